@@ -26,6 +26,21 @@
 // ("lm-share"), which takes the same lock bytes with as many calls, so that the pair still weighs each
 // side's round trips ("unix-none" takes no locks at all: the floor of the I/O, not a reference).
 // Goal: saves and reads <= 1.3 at both sizes. Not a test: scripts/netshare-check.sh runs it on each share.
+//
+// What the runs of 2026-12-30 (commit c78a96ab, the emulated guests of scripts/netshare-check.sh; the
+// figures are in README, "The shop's shared folder") showed. NFSv3's guest did not start in that run; on
+// the commit before, whose raw read took four rows, its reads were 1.22/1.28 at 250 and 1.23/1.29 at
+// 10,000, its saves 1.03 to 1.07. A save takes 24 lock, 20 unlock and 19 sync calls in the program, 30, 15
+// and 19 in SQLite's unix VFS and 30, 25 and 19 in raw SQLite through the store's VFS (the store's
+// transactions take each file's write lock at its first use). A read takes 8 lock and 8 unlock calls on
+// both sides, and the same other calls: per file a stat of the journal and of the WAL name, an fstat and
+// the 16-byte read of the change counter (strace in the SMB guest; no open, no schema read: the page cache
+// stays while the file is unchanged). Reads are still above 1.3 on SMB: the rest is the accessors' own CPU
+// work (outside the guest the read pair is 1.21 to 1.25, and 1.14 in instructions under callgrind; the raw
+// side opens SQLite in its default serialized mode, whose mutexes are 26 % of its instructions, so against
+// a raw side opened without them as the store opens its own the instructions are 1.34). It shows most on
+// SMB, where the client keeps the locks of a file only one workstation uses (a raw read there costs 3 ms in
+// the guest, against 40 ms on NFS) and the round trips that dilute it on NFS are few.
 #include "../tests/helpers/four_file_job.h"
 #include "paired_rounds.h"
 

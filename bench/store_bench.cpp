@@ -1,6 +1,7 @@
 // A clerk's save and read of a job through the store's accessors against the raw SQLite C API doing the
-// same work on the same schema and pragmas, in paired rounds (bench/paired_rounds.h), each figure with the
-// wall clock and the process's CPU time side by side, and the syncs (fdatasync) of a save on each side.
+// same work on the same schema and pragmas (and, as the store, without SQLite's mutexes), in paired rounds
+// (bench/paired_rounds.h), each figure with the wall clock and the process's CPU time side by side, and the
+// syncs (fdatasync) of a save on each side.
 //
 // The store runs as the program runs it: with the board index on (UseIndexDB -1), a vehicle on the board
 // keeps its customer, vehicle and inspection rows in インデックス.mdb beside its index row, and each of
@@ -23,7 +24,10 @@
 //  - fresh files: each round saves 250 (a board) or 1,000 vehicles into fresh copies of the empty
 //    databases; the reads and the index reads then work on the last round's files;
 //  - a grown history: the files hold a history that the rounds grow to 10,000 vehicles ("--history N"),
-//    250 new vehicles a round; the reads and re-saves (updates) take the last 250 saved.
+//    250 new vehicles a round; the reads and re-saves (updates) take the last 250 saved. The re-saves run
+//    twice: with every column as stored (SQLite then writes nothing: the work of the save alone), and as
+//    a clerk saves a job again, with one column changed (the board row's progress bits, the same new
+//    value on both sides each round).
 // At the end of each kind the stored contents of both sides are compared, every row and column of the
 // four tables. Goals: saves <= 1.15, reads <= 1.3, whole index read <= 1.3, the syncs of a save equal.
 // "--callgrind" runs each figure's two sides once, their instructions dumped under callgrind ("valgrind
@@ -48,6 +52,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -136,6 +141,22 @@ void prepareJobs(int from, int count)
 {
     preparedJobs().assign(size_t(count), templateJob());
     preparedFrom() = from;
+}
+
+// A clerk's save of a job again changes what the clerk did: here the board row's progress bits, set to
+// this value on both sides (nullopt: every column as the template holds it, the rows saved unchanged).
+std::optional<int32_t>& progressChange()
+{
+    static std::optional<int32_t> value;
+    return value;
+}
+
+// The prepared jobs with the change a clerk made since they were stored, if any.
+void changePreparedJobs()
+{
+    if (const std::optional<int32_t> progress = progressChange())
+        for (JobRows& job : preparedJobs())
+            job.index.進捗状況1 = *progress;
 }
 
 // The vehicle's ID is made once and set in its four records, as a screen sets the one ID it holds. The
@@ -263,6 +284,10 @@ void openOurs(const QString& folder)
 
 // ---- Raw side: prepared statements of the C API, every column written and read ---------------------
 
+// The raw side's connections are opened without SQLite's mutexes, as the store opens its own: each is used
+// by one thread at a time, and the reference does no more than the work needs.
+constexpr int kRawOpenMode = SQLITE_OPEN_NOMUTEX;
+
 // One stored value as the C API binds it.
 struct RawValue {
     int type = SQLITE_NULL;
@@ -374,8 +399,9 @@ sqlite3_int64 probeRow(sqlite3_stmt* probe, const QByteArray& key)
 
 struct RawTable {
     QByteArray keySuffix;
-    int recordColumn = -1; // the index row's board number: mode 1 never writes it
-    int visitColumn = -1;  // the index row's visit slot
+    int recordColumn = -1;   // the index row's board number: mode 1 never writes it
+    int visitColumn = -1;    // the index row's visit slot
+    int progressColumn = -1; // the index row's progress bits (progressChange)
     // The writes go to the table of a vehicle on the board; a read takes the board's (onBoard) or the
     // history's table.
     sqlite3_stmt *probe = nullptr, *insert = nullptr, *update = nullptr;
@@ -405,7 +431,7 @@ struct Raw {
     {
         folder = dataFolder;
         sqlite3_open_v2((folder + QStringLiteral("/raw-main.db")).toUtf8().constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kRawOpenMode, nullptr);
         sqlite3_busy_timeout(db, 2000);
         exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
         for (const QString& name : {dbname::Index, dbname::Kakushu}) {
@@ -430,6 +456,8 @@ struct Raw {
                 marks << QStringLiteral("?%1").arg(i + 1);
                 if (t == 0 && columns[i] == QStringLiteral("入庫回数"))
                     r.visitColumn = i;
+                if (t == 0 && columns[i] == QStringLiteral("進捗状況1"))
+                    r.progressColumn = i;
                 if (t == 0 && columns[i] == QStringLiteral("レコード"))
                     r.recordColumn = i;
                 else if (i > 0)
@@ -498,10 +526,13 @@ struct Raw {
             const QByteArray rowKey = key + r.keySuffix;
             const sqlite3_int64 rowid = probeRow(r.probe, rowKey);
             sqlite3_stmt* s = rowid ? r.update : r.insert;
+            const std::optional<int32_t> progress = progressChange();
             for (int i = 1; i < int(row.size()); ++i)
                 if (i == r.recordColumn) {
                     if (!rowid)
                         sqlite3_bind_int(s, i + 1, freeBoardNumber());
+                } else if (i == r.progressColumn && progress) {
+                    sqlite3_bind_int64(s, i + 1, *progress);
                 } else {
                     bindValue(s, i + 1, row[size_t(i)]);
                 }
@@ -565,8 +596,8 @@ struct Raw {
     {
         sqlite3* own = nullptr;
         int rows = 0;
-        if (sqlite3_open_v2(partFile(dataFolder, 0, true).toUtf8().constData(), &own, SQLITE_OPEN_READONLY,
-                            nullptr) == SQLITE_OK) {
+        if (sqlite3_open_v2(partFile(dataFolder, 0, true).toUtf8().constData(), &own,
+                            SQLITE_OPEN_READONLY | kRawOpenMode, nullptr) == SQLITE_OK) {
             sqlite3_stmt* s = nullptr;
             sqlite3_prepare_v2(own, "SELECT * FROM \"Fインデックス\" ORDER BY \"車両ID\"", -1, &s, nullptr);
             while (s && sqlite3_step(s) == SQLITE_ROW) {
@@ -872,8 +903,10 @@ struct Figures {
 
     // The saves of vehicles [from, from + count) on each side, in a span of their own: the files opened
     // before it and closed after it.
+    // `change(round)`, when given, sets the change a clerk made to the jobs of a round (progressChange).
     lm::bench::PairedWallCpu saves(const std::function<QString(bool ours)>& folderOf,
-                                   const std::function<int(int round)>& fromOf, int count, SyncCount& syncs)
+                                   const std::function<int(int round)>& fromOf, int count, SyncCount& syncs,
+                                   const std::function<void(int round)>& change = {})
     {
         return lm::bench::pairedRoundsWallCpu(
             rounds,
@@ -881,6 +914,9 @@ struct Figures {
                 const int from = fromOf(round);
                 openOurs(folderOf(true));
                 prepareJobs(from, count);
+                if (change)
+                    change(round);
+                changePreparedJobs();
                 lm::bench::WallCpu m;
                 countingSyncs(syncs.ours, [&] {
                     m = lm::bench::wallCpuMs([&] {
@@ -896,6 +932,8 @@ struct Figures {
                 const int from = fromOf(round);
                 Raw raw;
                 raw.open(folderOf(false));
+                if (change)
+                    change(round);
                 lm::bench::WallCpu m;
                 countingSyncs(syncs.raw, [&] {
                     m = lm::bench::wallCpuMs([&] {
@@ -972,13 +1010,27 @@ struct Figures {
         printSyncs(label, syncs);
         const int lastFrom = stored - perRound + 1;
         reads(label, ours, rawFolder, lastFrom, stored + 1);
-        // Saves of jobs already stored: every row found and updated.
+        // Saves of jobs already stored: every row found and updated. First with every column as stored:
+        // SQLite finds each row's bytes unchanged and writes nothing, so that this measures the work of the
+        // save alone, without the files.
         SyncCount again;
-        print(QStringLiteral("re-saves, %1, the last %2 saved a round").arg(label).arg(perRound),
+        print(QStringLiteral("re-saves unchanged, %1, the last %2 saved a round").arg(label).arg(perRound),
               saves(
                   folderOf, [&](int) { return lastFrom; }, perRound, again),
               kSaveGoal);
-        printSyncs(QStringLiteral("re-saves, ") + label, again);
+        printSyncs(QStringLiteral("re-saves unchanged, ") + label, again);
+        // Then as a clerk saves a job again, with a change (a step done: the board row's progress bits,
+        // another value each round): the changed file written and synced on both sides.
+        const int32_t progress = templateJob().index.進捗状況1;
+        SyncCount changed;
+        print(
+            QStringLiteral("re-saves with a change, %1, the last %2 saved a round").arg(label).arg(perRound),
+            saves(
+                folderOf, [&](int) { return lastFrom; }, perRound, changed,
+                [&](int round) { progressChange() = progress + 2 + round; }),
+            kSaveGoal);
+        progressChange().reset();
+        printSyncs(QStringLiteral("re-saves with a change, ") + label, changed);
         wholeIndex(label, ours, rawFolder);
         equalContents(label, ours, rawFolder);
         useOurs(QString());

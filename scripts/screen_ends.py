@@ -13,9 +13,11 @@ whose `outcome` member is that ScreenOutcome. What counts as another way:
                       function answers through (bool&; a plain bool parameter is what it is handed), or a
                       function of the logic returning a bool whose name says the screen closes (…_Closes,
                       …_ClosesAfter)
-    global hand-over  a use of the name of the global the vehicle a screen works on once travelled through
-                      (CurCarId), in any file: the vehicle is handed over in the opened screen's hand-over
-                      (VehicleRef) or a flow's arguments
+    global hand-over  a use of the name of a global a hand-over once travelled through (the vehicle a
+                      screen works on: CurCarId, the board's LastCarId; the record the scanner read:
+                      ExtExitCode), in any file: the vehicle is handed over in the opened screen's
+                      hand-over (VehicleRef), a flow's arguments or the outcome's job, an outside
+                      program's exit code is returned to the caller that waited for it
 
 The outcome's own header, with ScreenEnd, the one end enumeration, is not looked at. The platform layer (platform/) is below the screens:
 its files, sockets and programs close and finish in their own sense, and are not looked at. A widget file
@@ -45,7 +47,7 @@ CLOSE_FLAG = re.compile(
     r"^(close|closes|closed|closing|closeRequest|closeRequested|closeScreen|closeForm|minimi[sz]e\w*|"
     r"unload\w*|stay|stays|keepOpen)_?$", re.IGNORECASE)
 CLOSE_QUESTION = re.compile(r"^\w+_Closes\w*$")
-GLOBAL_HANDOVER = re.compile(r"\b(CurCarId)\b")
+GLOBAL_HANDOVER = re.compile(r"\b(CurCarId|LastCarId|ExtExitCode)\b")
 
 IDENT = r"[A-Za-z_]\w*"
 ENUM = re.compile(rf"\benum\s+(?:class\s+|struct\s+)?({IDENT})?\s*(?::\s*[\w:\s]+?)?\s*\{{([^{{}}]*)\}}")

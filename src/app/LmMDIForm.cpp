@@ -118,13 +118,9 @@ LmMDIForm::~LmMDIForm()
     // The prompter this window installed goes with it; another window's, installed since, stays.
     if (&prompter() == prompter_.get())
         setPrompter(&prompter_->asks());
-    screenHooks() = ScreenHooks{};
-    Board_Unwire();
     Line_Unwire();
     if (currentMain() == this) {
         // A window that follows this one has wired its own hooks already.
-        Links_Unwire();
-        Reservations_Unwire();
         currentMain() = nullptr;
     }
 }
@@ -244,10 +240,6 @@ void LmMDIForm::installHooks()
     auto* under = dynamic_cast<MainWindowPrompter*>(&prompter());
     prompter_ = std::make_unique<MainWindowPrompter>(under ? under->asks() : prompter(), std::move(side));
     setPrompter(prompter_.get());
-    screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
-        Menu_Enable(enabled, showGuidePanel, keepBoard);
-    };
-    Board_Wire(*this);
 }
 
 // ---- MenuHost ----------------------------------------------------------------------------------------
@@ -300,12 +292,31 @@ void LmMDIForm::hourglass()
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-bool LmMDIForm::loadForm(const ScreenOpening& opening)
+ScreenHostPorts LmMDIForm::screenPorts()
 {
-    // The board works on the settings as loaded now (refresh interval, line connection, kinds).
-    if (opening.id() == ScreenId::ProgressForm)
+    ScreenHostPorts ports;
+    ports.menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
+        Menu_Enable(enabled, showGuidePanel, keepBoard);
+    };
+    ports.jobWorkedOn = [this](const VehicleRef& job) { state_.lastJob = job; };
+    ports.menuShow = [this](const QString& item, bool visible) { MainMenu_Show(*this, item, visible); };
+    ports.boardCaption = [this](int step) {
+        const BoardScreen* b = board();
+        return b ? b->stepCaption(step) : QString();
+    };
+    return ports;
+}
+
+bool LmMDIForm::loadForm(const ScreenOpening& opened)
+{
+    // The board works on the settings as loaded now (refresh interval, line connection, kinds), and
+    // returns to the job last worked on.
+    const bool isBoard = opened.id() == ScreenId::ProgressForm;
+    if (isBoard)
         jobs::boardSettings() = jobs::BoardSettings::fromLoaded();
-    Screen* screen = Screen_Create(opening);
+    const ScreenOpening opening =
+        isBoard ? Screen_Opening<ScreenId::ProgressForm>(BoardOpen{state_.lastJob}) : opened;
+    Screen* screen = Screen_Create(opening, screenPorts());
     if (!screen) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
@@ -621,7 +632,7 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     remoteSupportMenu();
 
     bool needCheck = false;
-    if (Startup_EnvChk(needCheck) == 0)
+    if (Startup_EnvChk(needCheck, startupEnv_) == 0)
         return end(1);
     const jobs::BoardOrder order = jobs::BoardOrder_Read();
     state_.SortType = order.SortType;
@@ -629,9 +640,9 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     state_.DispType = order.DispType;
     checkProgressItems();
 
-    startupEnv().enableWindow = [this](bool on) { setEnabled(on); };
+    startupEnv_.enableWindow = [this](bool on) { setEnabled(on); };
     bool goOn = true;
-    Start_Guarded(QStringLiteral("データベースの調査"), [&] { goOn = DbCheck_Run(needCheck); });
+    Start_Guarded(QStringLiteral("データベースの調査"), [&] { goOn = DbCheck_Run(needCheck, startupEnv_); });
     if (!goOn)
         return end(1);
     Start_AfterDatabaseCheck();

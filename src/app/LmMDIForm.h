@@ -5,7 +5,9 @@
 
 #include "app/board_popup.h"
 #include "app/flows/main_prompter.h"
+#include "app/flows/startup.h"
 #include "app/menu_host.h"
+#include "lmstool/ui/screen.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -51,6 +53,8 @@ public:
     int widthTwips() const override;
     int heightTwips() const override;
     MainFormState& state() override { return state_; }
+    // What the start-up checks need of the running program (the Shift key, the drives; a test plays them).
+    StartupEnv& startupEnv() { return startupEnv_; }
     LinkPorts& links() override { return links_; }
     QString itemCaption(const QString& item) const override;
     void restoreMainIfMinimised() override;
@@ -99,6 +103,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What the screens this window opens ask of it: its menus, and the job they worked on.
+    ScreenHostPorts screenPorts();
     // The boxes asked while this window is up: the board paused, centred on the window, the status panel.
     std::unique_ptr<MainWindowPrompter> prompter_;
     void buildMenus();
@@ -124,6 +130,7 @@ private:
     QHash<int, QVector<QAction*>> progressItems_;
     QColor clockForeColor_;
     MainFormState state_;
+    StartupEnv startupEnv_;
     LinkPorts links_;
     CommPopup* commPopup_ = nullptr;
     bool closing_ = false;

@@ -1,80 +1,103 @@
 #include "app/board_wiring.h"
 
 #include "app/LmMDIForm.h"
+#include "app/line_wiring.h"
+#include "app/links_wiring.h"
 #include "app/menu_commands.h"
+#include "app/reservation_wiring.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_layout.h"
-#include "lmstool/menu_show.h"
 
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <type_traits>
 
 namespace lm::app
 {
 
-void Board_Wire(LmMDIForm& main)
+namespace
 {
-    jobs::BoardHost& h = jobs::boardHost();
-    h.reset();
-    h.runCommand = [&main](const QString& item, const BoardHandOff& handOff) {
+
+// The menu item's visibility and enabled state (-1 leaves one alone) and, when given, its caption.
+void setMenu(LmMDIForm& main, const QString& item, int visible, int enabled, const QString& caption)
+{
+    QAction* a = main.menuItem(item) ? main.menuItem(item) : main.findChild<QAction*>(item); // or a separator
+    if (!a)
+        return;
+    if (visible >= 0)
+        a->setVisible(visible != 0);
+    if (enabled >= 0)
+        a->setEnabled(enabled != 0);
+    if (!caption.isEmpty())
+        a->setText(caption);
+}
+
+// Runs `step` on the main window shown; nothing (or the value's default) without one.
+template <class Step> auto onMain(Step step)
+{
+    return [step](auto&&... args) {
+        using R = decltype(step(*mainForm(), args...));
+        if (LmMDIForm* main = mainForm())
+            return step(*main, args...);
+        if constexpr (!std::is_void_v<R>)
+            return R{};
+    };
+}
+
+} // namespace
+
+void MainMenu_Show(LmMDIForm& main, const QString& item, bool visible)
+{
+    const QString separator = jobs::Menu_SeparatorAction(item);
+    setMenu(main, separator.isEmpty() ? item : separator, visible ? 1 : 0, -1, {});
+}
+
+jobs::BoardHost Board_Host()
+{
+    // Read from the main window shown when the board asks: the registration is made once, at start.
+    jobs::BoardHost h;
+    h.runCommand = onMain([](LmMDIForm& main, const QString& item, const BoardHandOff& handOff) {
         return main.runCommand(item, handOff);
-    };
-    h.cancelReservationAsked = [&main] { ReserveCancel_Run(main, true); };
-    h.setMenu = [&main](const QString& item, int visible, int enabled, const QString& caption) {
-        QAction* a =
-            main.menuItem(item) ? main.menuItem(item) : main.findChild<QAction*>(item); // or a separator
-        if (!a)
-            return;
-        if (visible >= 0)
-            a->setVisible(visible != 0);
-        if (enabled >= 0)
-            a->setEnabled(enabled != 0);
-        if (!caption.isEmpty())
-            a->setText(caption);
-    };
-    // The print settings show the e-JIBAI menus by the same names as the board.
-    menuShowHook() = [&h](const QString& item, bool visible) {
-        const QString separator = jobs::Menu_SeparatorAction(item);
-        if (h.setMenu)
-            h.setMenu(separator.isEmpty() ? item : separator, visible ? 1 : 0, -1, {});
-    };
-    h.unloadMain = [&main] { main.unloadMain(); };
-    h.stopBoardLoader = [&main] { main.timer(3).stop(); };
-    h.mainWidthTwips = [&main] { return main.widthTwips(); };
-    h.windowState = [&main] {
+    });
+    h.cancelReservationAsked = onMain([](LmMDIForm& main) { ReserveCancel_Run(main, true); });
+    h.setMenu = onMain([](LmMDIForm& main, const QString& item, int visible, int enabled,
+                          const QString& caption) { setMenu(main, item, visible, enabled, caption); });
+    h.unloadMain = onMain([](LmMDIForm& main) { main.unloadMain(); });
+    h.stopBoardLoader = onMain([](LmMDIForm& main) { main.timer(3).stop(); });
+    h.mainWidthTwips = onMain([](LmMDIForm& main) { return main.widthTwips(); });
+    h.windowState = onMain([](LmMDIForm& main) {
         for (QMdiSubWindow* w : main.mdiArea()->subWindowList())
             if (w->widget() && w->widget()->objectName() == ScreenId_Name(ScreenId::ProgressForm))
                 return w->isMinimized() ? 1 : w->isMaximized() ? 2 : 0;
         return 0;
-    };
-    h.setWindowState = [&main](int state) { main.setBoardWindowState(state); };
-    h.loadForm = [&main](const ScreenOpening& opening) { return main.loadForm(opening); };
-    h.hourglass = [&main] { main.hourglass(); };
-    h.mainTimers = [&main](bool on) {
+    });
+    h.setWindowState = onMain([](LmMDIForm& main, int state) { main.setBoardWindowState(state); });
+    h.loadForm = onMain([](LmMDIForm& main, const ScreenOpening& opening) { return main.loadForm(opening); });
+    h.hourglass = onMain([](LmMDIForm& main) { main.hourglass(); });
+    h.mainTimers = onMain([](LmMDIForm& main, bool on) {
         for (int i = 1; i <= 4; ++i)
             if (i != 2)
                 on ? main.timer(i).start() : main.timer(i).stop();
-    };
-    h.timer4On = [&main] {
+    });
+    h.timer4On = onMain([](LmMDIForm& main) {
         if (!main.timer(4).isActive())
             main.timer(4).start();
-    };
-    h.popupProgressMenu = [&main](const QPoint& pos) { main.mnuProgress()->popup(pos); };
-    h.sortCaption = [&main](int sortType) {
+    });
+    h.popupProgressMenu = onMain([](LmMDIForm& main, const QPoint& pos) { main.mnuProgress()->popup(pos); });
+    h.sortCaption = onMain([](LmMDIForm& main, int sortType) {
         QAction* a = main.progressItem(BoardGroup::Sort, sortType);
         return a ? a->text() : QString();
-    };
-    h.setCurCarIdDisp = [&main](const QString& id) { main.state().CurCarIdDisp = id; };
-    h.menuEnable = [&main](bool enabled, bool showPanel, bool keepBoard) {
+    });
+    h.setCurCarIdDisp = onMain([](LmMDIForm& main, const QString& id) { main.state().CurCarIdDisp = id; });
+    h.menuEnable = onMain([](LmMDIForm& main, bool enabled, bool showPanel, bool keepBoard) {
         main.Menu_Enable(enabled, showPanel, keepBoard);
-    };
-}
-
-void Board_Unwire()
-{
-    jobs::boardHost().reset();
+    });
+    Line_BoardLinks(h);
+    Links_BoardLinks(h);
+    Reservations_BoardLinks(h);
+    return h;
 }
 
 BoardSelectionPorts BoardSelection_Ports()

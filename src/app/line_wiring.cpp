@@ -51,12 +51,6 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
         return line::LineReserve_Remove(lineNo, carId);
     };
 
-    jobs::BoardHost& b = jobs::boardHost();
-    b.Line_FileWatch = [] { return line::Line_FileWatch(); };
-    b.Line_ReserveResend = [] { line::Line_ReserveResend(); };
-    b.Line_FileCount = [](const QString& folder) { return line::Line_FileWaiting(folder); };
-    b.portSignals = [](int port) { return line::lineTransport().signalsOf(port - 1); };
-    b.Hhc_RecvFilesRun = [] { line::Hhc_RecvFilesRun(); };
     // An upload stored from port 2 is imported at once while the board is the active form, else at the
     // board's next refresh.
     line::Hhc_SetStoredHook([&main] {
@@ -145,6 +139,15 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
             main.timer(2).stop();
         line::LineRequest_Timer(runState().StartingUp);
     });
+}
+
+void Line_BoardLinks(jobs::BoardHost& b)
+{
+    b.Line_FileWatch = [] { return line::Line_FileWatch(); };
+    b.Line_ReserveResend = [] { line::Line_ReserveResend(); };
+    b.Line_FileCount = [](const QString& folder) { return line::Line_FileWaiting(folder); };
+    b.portSignals = [](int port) { return line::lineTransport().signalsOf(port - 1); };
+    b.Hhc_RecvFilesRun = [] { line::Hhc_RecvFilesRun(); };
 }
 
 soubi::SoubiPorts Soubi_Ports()

@@ -54,9 +54,9 @@ QString scannerFile()
 
 } // namespace
 
-void Links_Wire(LinkPorts& links)
+intake::IntakeLinks Intake_Links()
 {
-    intake::DoitForm::Links& d = intake::DoitForm::links();
+    intake::IntakeLinks d;
     d.HostLinkBusy = [] { return gHostBusy; };
     d.HostLinkActive = [] { return links::ai21().hostLinkActive; };
     d.HostCancel = [] { links::Ai21_Interrupt(); };
@@ -91,23 +91,32 @@ void Links_Wire(LinkPorts& links)
     d.Delete_Job = [](const QString& carId) {
         return jobs::Delete_Job(carId, false, true, jobs::BoardSettings::fromLoaded());
     };
+    return d;
+}
 
-    seibi::HostLinks& h = seibi::hostLinks();
+seibi::HostLinks Sheet_HostLinks()
+{
+    seibi::HostLinks h;
     h.session = [](seibi::SheetState& s, int mode) {
         const links::Ai21SessionResult r = session(mode, QString(), s.SheetCarId);
         // The user chose to replace the job's lines: the sheet takes the host's lines at this opening.
         if (r.replace)
             (mode == links::Ai21ModeInstructions ? s.Aux_SijiNew : s.Aux_BuhinNew) = -1;
-        seibi::hostLinks().exchangeFailed = links::ai21().hostCancelled;
-        return r.result;
+        return seibi::HostExchange{r.result, links::ai21().hostCancelled};
     };
     h.active = [] { return links::ai21().hostLinkActive; };
     h.interrupt = [] { links::Ai21_Interrupt(); };
+    return h;
+}
 
-    jobs::BoardHost& b = jobs::boardHost();
+void Links_BoardLinks(jobs::BoardHost& b)
+{
     b.ECRB_ReceiveAll = [] { links::ECRB_ReceiveAll(); };
     b.Tecset_DataRequest = [](const QString& carIdDisp) { links::Tecset_DataRequest(carIdDisp); };
+}
 
+void Links_Wire(LinkPorts& links)
+{
     LinkPorts& l = links;
     l.ECRB_BusyGuard = [] { return links::ECRB_BusyGuard(); };
     l.Trasas_Start = [] {
@@ -131,18 +140,6 @@ measure::GaugePorts Gauge_Ports()
     };
     g.active = [] { return links::trasasState().running; };
     return g;
-}
-
-void Links_Unwire()
-{
-    intake::DoitForm::Links& d = intake::DoitForm::links();
-    const auto regulation = d.CodeList_Show2;
-    d = {};
-    d.CodeList_Show2 = regulation;
-    seibi::hostLinks() = {};
-    jobs::BoardHost& b = jobs::boardHost();
-    b.ECRB_ReceiveAll = {};
-    b.Tecset_DataRequest = {};
 }
 
 } // namespace lm::app

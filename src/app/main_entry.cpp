@@ -45,7 +45,8 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     NameRegistrationDialog_Install();
     // One table of screens per area.
     masters::registerScreens();
-    jobs::registerScreens(app::Soubi_Ports());
+    jobs::registerScreens(
+        {app::Board_Host(), app::Soubi_Ports(), app::Intake_Links(), app::Sheet_HostLinks()});
     line::registerScreens();
     measure::registerScreens(app::Gauge_Ports(), app::BoardSelection_Ports());
     recordbook::registerScreens();

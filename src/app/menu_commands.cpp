@@ -363,10 +363,7 @@ void Hoteki_Run(MenuHost& host)
                         QStringLiteral("保安基準適合証印字"));
         return;
     }
-    host.hourglass();
-    if (host.board())
-        host.setBoardWindowState(1);
-    host.loadForm(ScreenOpening(screen));
+    MenuCommand_Open(host, screen, 0);
 }
 
 void Diagnosis_Run(MenuHost& host)

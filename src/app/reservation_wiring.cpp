@@ -12,17 +12,15 @@ namespace lm::app
 void Reservations_Wire(LinkPorts& links)
 {
     links.HolidayIni_Read = [] { reservations::HolidayIni_Read(); };
-    jobs::boardHost().Holiday_Set = [] { reservations::CalendarRule_SetLoaded(); };
-    jobs::boardHost().MailReserve_Fetch = [] {
+}
+
+void Reservations_BoardLinks(jobs::BoardHost& b)
+{
+    b.Holiday_Set = [] { reservations::CalendarRule_SetLoaded(); };
+    b.MailReserve_Fetch = [] {
         mail::MailTransport transport;
         mail::MailReserve_Fetch(transport);
     };
-}
-
-void Reservations_Unwire()
-{
-    jobs::boardHost().Holiday_Set = nullptr;
-    jobs::boardHost().MailReserve_Fetch = nullptr;
 }
 
 } // namespace lm::app

@@ -4,12 +4,14 @@
 // arrive by mail.
 
 #include "app/menu_host.h"
+#include "jobs/board/board_host.h"
 
 namespace lm::app
 {
 
 // The business calendar's read goes into the main window's `links`.
 void Reservations_Wire(LinkPorts& links);
-void Reservations_Unwire();
+// The board's hand-over of the closing rules and its mailbox fetch.
+void Reservations_BoardLinks(jobs::BoardHost& board);
 
 } // namespace lm::app

@@ -1,7 +1,6 @@
 #include "base/ext_process.h"
 
 #include "base/messages.h"
-#include "base/run_state.h"
 #include "platform/process/process.h"
 
 #include <QFileInfo>
@@ -19,52 +18,46 @@ QString programFileName(const QString& exePath)
     return exePath.mid(cut + 1);
 }
 
-// Starts the program and, when asked, waits for it. Returns false when the start or the wait failed.
-bool startAndMaybeWait(const QString& exePath, const QStringList& args, const WaitFormHook& waitForm,
-                       bool wait)
+// Starts the program and, when asked, waits for it; not ran when the start or the wait failed.
+ExtRun startAndMaybeWait(const QString& exePath, const QStringList& args, const WaitFormHook& waitForm,
+                         bool wait)
 {
     if (!wait)
-        return process::startDetached(exePath, args) != 0;
+        return {process::startDetached(exePath, args) != 0};
     process::Child child;
     if (!child.start(exePath, args))
-        return false;
+        return {};
     if (waitForm)
         waitForm();
     const process::WaitResult r = child.waitPumping(300);
     if (!r.finished)
-        return false;
-    runState().ExtExitCode = r.exitCode;
-    return true;
+        return {};
+    return {true, r.exitCode};
 }
 
 } // namespace
 
-bool ExtProcess_Run(const QString& exePath, const QStringList& args, const QStringList& messages,
-                    const WaitFormHook& waitForm, bool checkExists, bool wait, bool reportRunning)
+ExtRun ExtProcess_Run(const QString& exePath, const QStringList& args, const QStringList& messages,
+                      const WaitFormHook& waitForm, bool checkExists, bool wait, bool reportRunning)
 {
-    runState().ExtExitCode = 0;
     const QString fileName = programFileName(exePath);
     QString error;
-    bool failed = false;
     // The same program of another installation (another program folder) is not this one running.
     if (process::findRunning(fileName, exePath) != 0) {
         if (!reportRunning)
-            return true;
+            return {true};
         error = fileName + QStringLiteral("は既に実行されています｡");
-        failed = true;
     } else if (checkExists && !QFileInfo(exePath).isFile()) {
         error = messages.value(1);
-        failed = true;
-    } else if (!startAndMaybeWait(exePath, args, waitForm, wait)) {
+    } else if (const ExtRun run = startAndMaybeWait(exePath, args, waitForm, wait)) {
+        return run;
+    } else {
         error = messages.value(0);
-        failed = true;
     }
-    if (!failed)
-        return true;
     // A failure is a failure even when the caller gave no text for it.
     if (!error.isEmpty())
         Msg_Exclamation(error, QStringLiteral("外部ﾌﾟﾛｾｽ起動"));
-    return false;
+    return {};
 }
 
 qint64 ExtProcess_Kill(const QString& exeName, bool terminate)

@@ -11,7 +11,6 @@ struct RunState {
     bool WorkAbort = false;       // set when an error report tells the caller to abandon the operation
     QString TerminalName;         // this computer's name, stored at start-up
     bool ProductMode = true;      // false: hidden debug mode (development builds only)
-    int ExtExitCode = 0;          // exit code of the last outside program waited for; 0 when not waited
     bool RemoteSupportOn = false; // the start found the internet answering (remote support and recall search)
     int ProductModeNum = 0; // 1 or 0 as the product-mode switch was last set; the settings screen shows it
     int CityCodeDigits = 2; // 3 when the new address databases (住所\新都道府県.mdb) were there at start

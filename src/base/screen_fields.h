@@ -1,6 +1,7 @@
 #pragma once
-// The entry fields of a screen as plain values, for every screen's snapshot: a screen copies its controls
-// into these and back (controls/field_apply.h), and its rules read and write them without widgets.
+// The entry fields of a screen as plain values, for every screen's snapshot: each control hands its value
+// into its field as it changes, the screen shows the fields on its controls (controls/field_apply.h), and
+// its rules read and write them without widgets.
 
 #include <QDate>
 #include <QString>

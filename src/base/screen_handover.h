@@ -64,6 +64,12 @@ struct BoardHandOff {
     VehicleRef vehicle{};
 };
 
+// How the progress board opens: on the job it returns to, the one last worked on (the one selected as the
+// board last closed, or the job a work screen has just registered); none: its first row.
+struct BoardOpen {
+    VehicleRef returnTo{};
+};
+
 // How a screen that asks for its vehicle in a search of its own opens: for the vehicle picked in the
 // board's search (the screen asks nothing), or asking.
 struct FollowOpen {
@@ -130,6 +136,9 @@ struct SetMasterOpen {
 // The hand-over type of each screen; NoHandOver unless the screen takes one.
 template <ScreenId Id> struct ScreenHandOver {
     using type = NoHandOver;
+};
+template <> struct ScreenHandOver<ScreenId::ProgressForm> {
+    using type = BoardOpen;
 };
 template <> struct ScreenHandOver<ScreenId::DoitForm> {
     using type = IntakeOpen;

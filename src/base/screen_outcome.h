@@ -1,9 +1,9 @@
 #pragma once
 // What a screen's rule or flow returns when it has run: what the screen does next, as a value the screen
 // base applies in one place (Screen::applyOutcome, lmstool/ui/screen.h). The request (a beep, the focus,
-// keystrokes, a list to drop), a screen to open with its hand-over, and how the screen ends: it stays, it
-// closes (what was typed was stored or printed, so closing asks nothing), or it is minimised while the
-// screen it opened works.
+// keystrokes, a list to drop), a screen to open with its hand-over, the job worked on, and how the screen
+// ends: it stays, it closes (what was typed was stored or printed, so closing asks nothing), or it is
+// minimised while the screen it opened works.
 
 #include "base/screen_opening.h"
 #include "base/screen_request.h"
@@ -33,6 +33,8 @@ template <class Array = NoControl> struct ScreenOutcome {
     ScreenEnd end = ScreenEnd::Stay;
     ScreenRequest<Array> request{};
     std::optional<ScreenOpening> open{};
+    // The job the screen has just worked on (registered, say): the board that follows returns to it.
+    std::optional<VehicleRef> job{};
 
     static ScreenOutcome stay() { return {}; }
     static ScreenOutcome close() { return {ScreenEnd::Close}; }

@@ -2,8 +2,9 @@
 // The conformity-certificate screen as plain values: every field by its control name and index, the
 // choices and approvals as state, the order of the three insurance rows, and the screen's working state
 // (the job records, the issue-number state, the certificate kind and the flags of the load and the issue
-// flow). HotekiForm copies its widgets into a snapshot and back; the load, the entry rules, the checks,
-// the store and the prints work on the snapshot alone, so they run without widgets.
+// flow). The snapshot is HotekiForm's truth: each control hands its value in as it changes and the controls
+// show the snapshot; the load, the entry rules, the checks, the store and the prints work on the snapshot
+// alone, so they run without widgets.
 
 #include "base/screen_fields.h"
 #include "base/screen_request.h"

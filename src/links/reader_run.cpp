@@ -2,7 +2,6 @@
 
 #include "base/config_paths.h"
 #include "base/ext_process.h"
-#include "base/run_state.h"
 #include "links/qr_data.h"
 #include "settings/paths.h"
 
@@ -99,9 +98,10 @@ ReaderRunResult Reader_Run(ReaderKind kind)
     const FileMark before = fileMarkOf(qrFile);
     ReaderSupport_Run(0);
     ReaderRunResult r;
-    r.ran = ExtProcess_Run(program, args, messages, {}, true, true, true);
+    const ExtRun run = ExtProcess_Run(program, args, messages, {}, true, true, true);
     ReaderSupport_Run(1);
-    r.exitCode = runState().ExtExitCode;
+    r.ran = run.ran;
+    r.exitCode = run.exitCode;
     // Only a file that this run wrote is the run's result; one an earlier run left is not imported.
     const FileMark after = fileMarkOf(qrFile);
     if (r.ran && kind == ReaderKind::Qr && after.exists && !(after == before))

@@ -172,13 +172,16 @@ QList<UpgradeGroup> earlyGroups(int k, int u, int v, bool userVariantA)
                                                           {u"ブレーキロック軸3", "7", "23.5", "240.25"},
                                                           {u"ブレーキロック軸5", "7", "23.5", "252.50"},
                                                           {u"ブレーキロック軸7", "7", "23.5", "264.50"}}));
+    // The model's second dimensions in two rows above the expiry's line: the correction below puts the
+    // expiry (its caption, era and date, some 55 mm from its X) at 329.5 or 330, and a second row at 327.5
+    // printed the second length into it.
     if (nat8)
-        add(QStringLiteral("高さ2_2"), linesOf({{u"長さ2_1", "10", "116", "323.5"},
-                                                {u"長さ2_2", "10", "116", "327.5"},
-                                                {u"幅2_1", "10", "150", "323.5"},
-                                                {u"幅2_2", "10", "150", "327.5"},
-                                                {u"高さ2_1", "10", "183", "323.5"},
-                                                {u"高さ2_2", "10", "183", "327.5"}}));
+        add(QStringLiteral("高さ2_2"), linesOf({{u"長さ2_1", "10", "116", "321.0"},
+                                                {u"長さ2_2", "10", "116", "325.0"},
+                                                {u"幅2_1", "10", "150", "321.0"},
+                                                {u"幅2_2", "10", "150", "325.0"},
+                                                {u"高さ2_1", "10", "183", "321.0"},
+                                                {u"高さ2_2", "10", "183", "325.0"}}));
     if (nat8 && in(u, {1, 2, 4})) {
         QStringList lines;
         const QString axles[4] = {QStringLiteral("前前"), QStringLiteral("前後"), QStringLiteral("後前"),
@@ -225,8 +228,11 @@ QList<UpgradeGroup> earlyGroups(int k, int u, int v, bool userVariantA)
                                                         {u"燃料タンク容量1", "9", "266.5", "324.0"},
                                                         {u"燃料タンク単位2", "9", "281.5", "324.0"},
                                                         {u"燃料タンク容量2", "9", "280.5", "324.0"}}));
+    // The last application date below the fuel's row: at 332 it lay across the fuel's own-name items at
+    // 331, where the correction below leaves 燃料(CNG) on every book and all three on the trailer's (it
+    // lifts 燃料(ﾒﾀﾉｰﾙ) and 燃料(電気) to 328 on the others).
     if (national)
-        add(QStringLiteral("最終検査申請日"), linesOf({{u"最終検査申請日", "9", "215.0", "332.0"}}));
+        add(QStringLiteral("最終検査申請日"), linesOf({{u"最終検査申請日", "9", "215.0", "335.0"}}));
     if (k == 0)
         add(QStringLiteral("有効期間満了日(備考)"),
             linesOf({{u"有効期間満了日(備考)", "10", "26.5", "368.0"}}));

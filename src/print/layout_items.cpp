@@ -34,8 +34,11 @@ using align::C;
 using align::L;
 using align::R;
 
-// A name, the layouts and use classes it applies to, and its widest value. A widest value of 0 marks a
-// number that ends at its item; its width follows from its family (see `rightWidth`).
+// A name, the layouts and use classes it applies to, its widest value and where the value stands at the
+// item. A widest value of 0 marks a number that ends at its item; its width follows from its family (see
+// `rightWidth`). A value of a given width that the print sets ending at its item (the completion part's
+// values, its texts and not-applicable dashes among them) says R: the layouts are laid out from the
+// alignment, and a value laid as one that starts at its item runs back over the item on its left.
 struct Rule {
     const char16_t* name;
     Kinds kinds;
@@ -45,8 +48,11 @@ struct Rule {
 };
 
 // Vehicle data: identity, model, dimensions and weights, fuel, dates, requester and remarks. Layouts 1, 5
-// and 12 print the vehicle data by routines of their own, some of them under these names.
-const Rule kVehicleGeneral[] = {
+// and 12 print the vehicle data by routines of their own, some of them under these names. The identity
+// comes first: the explanation of the marks, the shop, the model's classes, the order, the user, the kind
+// of inspection, the plate, the chassis, the car, the first registration and the next check, all that a
+// statutory periodic inspection prints of the vehicle data on the other layouts.
+const Rule kVehicleIdentity[] = {
     {u"目視記号説明(／とＰ)", kGeneralData, kAllUses, 22},
     {u"受付店舗", kGeneralData, kAllUses, 30},
     {u"型式類別", kAllKinds, kAllUses, 10},
@@ -77,6 +83,8 @@ const Rule kVehicleGeneral[] = {
     {u"次回点検(=)", kGeneralData, kAllUses, 3},
     {u"メターリング・バルブの状態(＝)", kGeneralData, use(1), 2},
     {u"ブローバイ・ガス還元装置の配管の損傷(＝)", kGeneralData, use(1), 2},
+};
+const Rule kVehicleGeneral[] = {
     {u"前々軸重", kAllKinds & ~bit(12), kAllUses, 0},
     {u"前々軸重(Kg)", kAllKinds & ~bit(12), kAllUses, 2},
     {u"前後軸重", kAllKinds & ~bit(12), kAllUses, 0},
@@ -345,7 +353,7 @@ const Rule kCompletionGeneral[] = {
     {u"警音器(ﾃｽﾀ)", kAllKinds, kAllUses, 2},
     {u"荷台容積比", kAllKinds, use(1) | use(2), 20},
     {u"荷台容積比(基準値)", kAllKinds, use(1) | use(2), 6},
-    {u"荷台容積比(積載量)", kAllKinds, use(1) | use(2), 6},
+    {u"荷台容積比(積載量)", kAllKinds, use(1) | use(2), 6, R},
     {u"荷台容積比(記号1)", kAllKinds, use(1) | use(2), 2},
     {u"荷台容積比(記号2)", kAllKinds, use(1) | use(2), 2},
     {u"荷台容積比(記号3)", kAllKinds, use(1) | use(2), 2},
@@ -394,7 +402,7 @@ const Rule kCompletionBoth[] = {
     {u"光軸(左－左右)", kAllKinds, kAllUses, 0},
     {u"取付高さ(右)", kAllKinds, kAllUses, 0},
     {u"取付高さ(左)", kAllKinds, kAllUses, 0},
-    {u"補助前照灯", kAllKinds, kAllUses, 2},
+    {u"補助前照灯", kAllKinds, kAllUses, 6, R},
     {u"補助前照灯(視認)", kAllKinds, kAllUses, 2},
     {u"Ｈ測定方法(すれ違い灯)", kAllKinds, kAllUses, 2},
     {u"Ｈ測定方法(走行灯)", kAllKinds, kAllUses, 2},
@@ -471,9 +479,10 @@ const Rule kPeriodicSheet[] = {
     {u"原動機型式2行1", kAllKinds, kAllUses, 9, C},
     {u"原動機型式2行2", kAllKinds, kAllUses, 9, R},
     {u"車両登録番号", kAllKinds, kAllUses, 21},
-    {u"車両登録番号1行", kAllKinds, kAllUses, 21},
-    {u"車両登録番号2行1", kAllKinds, kAllUses, 12},
-    {u"車両登録番号2行2", kAllKinds, kAllUses, 12, R},
+    // The plate in one or two lines of its own on the goods, business and trailer sheets.
+    {u"車両登録番号1行", kAllKinds, use(1) | use(2) | use(4), 21},
+    {u"車両登録番号2行1", kAllKinds, use(1) | use(2) | use(4), 12},
+    {u"車両登録番号2行2", kAllKinds, use(1) | use(2) | use(4), 12, R},
     {u"車台番号1行", kAllKinds, kAllUses, 15},
     {u"車台番号2行1", kAllKinds, kAllUses, 15},
     {u"車台番号2行2", kAllKinds, kAllUses, 15, R},
@@ -560,6 +569,8 @@ const AlignRule kLayoutAlign[] = {
     {u"類別区分", bit(5), R, 4},
     {u"整備主任者", bit(14) | bit(15), C, 16},
     {u"検査員", bit(14) | bit(15) | bit(18), C, 16},
+    // Layout 14 sets the needle's "振れ無し" or "デジタル" as a value; layout 1 as a label.
+    {u"指示針の振れ(中央)", bit(14), R, 8},
 };
 // Names that end at their item on every layout although their value is text.
 const AlignRule kRightText[] = {
@@ -658,9 +669,37 @@ int specialCheckLines(int kind, int u, int version)
     return u == 1 && version >= 4 ? 3 : 2;
 }
 
+// The layouts that print their vehicle data whole on a statutory periodic inspection too: 1, 5 and 12,
+// which have routines of their own.
+bool printsWholeVehicleDataWhenPeriodic(int kind)
+{
+    return kind == 1 || kind == 5 || kind == 12;
+}
+
+// What a statutory periodic inspection prints of a general layout's vehicle data: the identity with its
+// first-registration and next-check dates, the car name and model where the statutory sheet sets them
+// into the layout's own items, and layout 6's axle and vehicle weights, which its mark block prints.
+void addPeriodicVehicleData(QVector<LayoutItemName>& out, int kind, int u)
+{
+    const LayoutDoc d = LayoutDoc::VehicleData;
+    addRules(out, kVehicleIdentity, d, kind, u);
+    QStringList more = {QStringLiteral("車名"), QStringLiteral("型式")};
+    if (kind == 6)
+        more << QStringLiteral("前々軸重") << QStringLiteral("前々軸重(Kg)") << QStringLiteral("前後軸重")
+             << QStringLiteral("前後軸重(Kg)") << QStringLiteral("後前軸重") << QStringLiteral("後々軸重")
+             << QStringLiteral("車両重量A");
+    for (const Rule& r : kVehicleGeneral)
+        if (more.contains(QString::fromUtf16(r.name)) && (r.kinds & bit(kind)) && (r.uses & use(u)))
+            addOnce(out, QString::fromUtf16(r.name), d, r.valueChars, r.valueChars == 0 ? R : r.align);
+    addDateFamilies(out, QStringLiteral("初度登録"), d, false);
+    if (kGeneralData & bit(kind))
+        addDateFamilies(out, QStringLiteral("次回点検"), d, true, C);
+}
+
 void addVehicleData(QVector<LayoutItemName>& out, int kind, int u)
 {
     const LayoutDoc d = LayoutDoc::VehicleData;
+    addRules(out, kVehicleIdentity, d, kind, u);
     addRules(out, kVehicleGeneral, d, kind, u);
     addRules(out, kVehicleLayout1, d, kind, u);
     addRules(out, kVehicleLayout5, d, kind, u);
@@ -875,10 +914,12 @@ void addCompletion(QVector<LayoutItemName>& out, int kind, int u)
     }
     for (int i = 1; i <= 23; ++i)
         addOnce(out, QStringLiteral("新完検目視(%1)").arg(i), d, 2);
+    // The lock marks end at their items on layout 4 and on layout 5's business book.
+    const ItemAlign lock = kind == 4 || (kind == 5 && u == 2) ? R : L;
     for (int i = 1; i <= 9; ++i)
-        addOnce(out, QStringLiteral("ブレーキロック%1").arg(i), d, 2);
+        addOnce(out, QStringLiteral("ブレーキロック%1").arg(i), d, 2, lock);
     for (int i : {1, 3, 5, 7})
-        addOnce(out, QStringLiteral("ブレーキロック軸%1").arg(i), d, 2);
+        addOnce(out, QStringLiteral("ブレーキロック軸%1").arg(i), d, 2, lock);
     for (int i = 1; i <= 6; ++i)
         addOnce(out, QStringLiteral("ﾄﾗｸﾀ枠%1").arg(i), d, 2);
     for (int i = 1; i <= 10; ++i)
@@ -944,18 +985,22 @@ QVector<LayoutItemName> periodicSheetItemNames(int u, int version)
     return out;
 }
 
-QVector<LayoutItemName> periodicFileItemNames(int kind, int u, int version)
+QVector<LayoutItemName> periodicFileItemNames(int kind, int u, int version, bool statutory)
 {
     QVector<LayoutItemName> out;
     if (kind < 0 || kind > 21 || u < 0 || u > 4)
         return out;
-    // The plain, (関東) and (大阪) files are also the sheets of their own.
-    if (kind == 0 || kind == 7 || kind == 15)
+    // The plain, (関東) and (大阪) statutory files are also the sheets of their own.
+    if (statutory && (kind == 0 || kind == 7 || kind == 15))
         out = periodicSheetItemNames(u, version);
     // With the record book set for periodic inspections, the edition's vehicle data, marks and parts
-    // column print here; a periodic inspection has no completion section.
+    // column print here (of the vehicle data only the identity on a statutory inspection, but on the
+    // layouts with routines of their own); a periodic inspection has no completion section.
     QVector<LayoutItemName> book;
-    addVehicleData(book, kind, u);
+    if (statutory && !printsWholeVehicleDataWhenPeriodic(kind))
+        addPeriodicVehicleData(book, kind, u);
+    else
+        addVehicleData(book, kind, u);
     addMarks(book, kind, u, version);
     addPartsColumn(book, kind, u);
     alignForLayout(book, kind);

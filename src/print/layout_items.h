@@ -61,11 +61,13 @@ QVector<LayoutItemName> olderBookItemNames(int kind, int use);
 // The names a periodic book of its own prints: the sheet's items, the identity items, the marks and the
 // parts column.
 QVector<LayoutItemName> periodicSheetItemNames(int use, int version);
-// The names a periodic file of edition `kind` (記録簿(<use>)W点検(Y), W its variant word) holds: when the
-// record book serves periodic inspections (点検簿の種類 99), the edition's vehicle data, marks and parts
-// column print on it; the plain, (関東) and (大阪) files (kind 0, 7 and 15) are also the periodic sheets
-// of their own and hold the sheet's names too.
-QVector<LayoutItemName> periodicFileItemNames(int kind, int use, int version);
+// The names a periodic file of edition `kind` holds: the statutory inspection's (記録簿(<use>)W点検(Y), W
+// its variant word) when `statutory`, else the other inspections' (記録簿(<use>)Wその他の点検(Y)). When
+// the record book serves periodic inspections (点検簿の種類 99), the edition's vehicle data, marks and
+// parts column print on it (of the vehicle data a statutory inspection prints only the identity, but on
+// layouts 1, 5 and 12); the plain, (関東) and (大阪) statutory files (kind 0, 7 and 15) are also the
+// periodic sheets of their own and hold the sheet's names too (the other inspections have no sheet).
+QVector<LayoutItemName> periodicFileItemNames(int kind, int use, int version, bool statutory);
 // The names of the parts slips.
 QVector<LayoutItemName> partsSlipItemNames(bool blankA4);
 // The fifteen field names of the blank-A4 parts slip, in their order.

@@ -153,6 +153,7 @@ QVector<ShippedLayout> buildSet()
                     l.use = use;
                     l.version = version;
                     l.name = base(use) + kirokuVariantWord(kind) + book + yearOf(version);
+                    l.statutory = book == QStringLiteral("点検");
                     l.listName = settings::styleItemListName(use, version, kind);
                     l.paper = kPeriodicPaper;
                     l.pictures = {l.name};
@@ -334,7 +335,7 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
         return l.version < 2 ? olderBookItemNames(l.kind, l.use)
                              : recordBookItemNames(l.kind, l.use, l.version);
     case ShippedType::Periodic:
-        return periodicFileItemNames(l.kind, l.use, l.version);
+        return periodicFileItemNames(l.kind, l.use, l.version, l.statutory);
     case ShippedType::Slip:
         return partsSlipItemNames(false);
     case ShippedType::SlipA4:

@@ -48,14 +48,15 @@ enum class ShippedType {
 struct ShippedLayout {
     QString name; // layout name, without ".txt"
     ShippedType type = ShippedType::Book;
-    int kind = 0;          // `KirokuboKind` whose names the layout holds (0 for a plain periodic sheet); 1
-                           // for the JA form of the insurance application
-    int use = 0;           // record-book use class 0 to 4
-    int version = 4;       // regulation edition 1 to 4 (1 also serves edition 0)
-    bool upgraded = false; // the record-book upgrade runs on this layout when a vehicle inspection prints
-    QString listName;      // the item list whose names are items here (without ".tbl"), empty for none
-    QSizeF paper;          // millimetres
-    QStringList pictures;  // the pictures drawn from this layout (without ".gif")
+    int kind = 0;           // `KirokuboKind` whose names the layout holds (0 for a plain periodic sheet); 1
+                            // for the JA form of the insurance application
+    int use = 0;            // record-book use class 0 to 4
+    int version = 4;        // regulation edition 1 to 4 (1 also serves edition 0)
+    bool upgraded = false;  // the record-book upgrade runs on this layout when a vehicle inspection prints
+    bool statutory = false; // a periodic file of the statutory inspection (点検), not of the others
+    QString listName;       // the item list whose names are items here (without ".tbl"), empty for none
+    QSizeF paper;           // millimetres
+    QStringList pictures;   // the pictures drawn from this layout (without ".gif")
 };
 
 // Every layout of the shipped set, in a fixed order.

@@ -8,7 +8,6 @@
 #include "print/marks.h"
 #include "print/print_target.h"
 #include "settings/key_values.h"
-#include "settings/mesinit_settings.h"
 #include "settings/prtinit_settings.h"
 
 #include <QStringList>
@@ -77,16 +76,6 @@ QString fittedToRoom(printer::PrintDevice& t, int i, const QString& value, doubl
 {
     const LoadedLayout& l = loadedLayout();
     return fittedToWidth(t, value, size, i < l.LayoutRoom.size() ? l.LayoutRoom[i] : 0.0, measured);
-}
-
-bool isBrakeRatioItem(const QString& name)
-{
-    // Every one of them starts with "8": the others are told apart at their first character.
-    if (name.isEmpty() || name.front() != u'8')
-        return false;
-    static const QStringList kItems = {QStringLiteral("8%以下(前々軸)"), QStringLiteral("8%以下(前後軸)"),
-                                       QStringLiteral("8%以下(後前軸)"), QStringLiteral("8%以下(後々軸)")};
-    return kItems.contains(name);
 }
 
 void shape(printer::PrintOp::Kind kind, float x1, float y1, float x2, float y2, bool useOffset)
@@ -288,8 +277,6 @@ void Print_ItemClip(const QString& itemName, const QString& value, float width, 
     double measured = -1;
     const QString text = width == 0 ? fittedToRoom(*t, i, value, pt, &measured) : value;
     double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, text, align, measured);
-    if (isBrakeRatioItem(itemName) && settings::mesIni().BrakeUnit == 1)
-        x -= 5;
     const double y = l.LayoutY[i] + dy - s.PrtOfsY;
     Layout_Drawn(i, text);
     if (width == 0 && s.PrtKeepBlanks) {
@@ -298,6 +285,11 @@ void Print_ItemClip(const QString& itemName, const QString& value, float width, 
     }
     QString rest;
     outputText(x, y, Text_FitWidth(text, width, rest));
+}
+
+void Print_BrakeLimit(const QString& itemName, const QString& text, int unit)
+{
+    Print_ItemClip(itemName, text, 0, AlignLeft, unit == 1 ? -5.0f : 0.0f, 0, false, -1);
 }
 
 QString Text_FitWidth(const QString& text, float width, QString& rest, float fontSize)

@@ -45,6 +45,9 @@ void Print_TextVertical(int size, float x, float y, const QString& text, bool bo
 void Print_ItemText(const QString& itemName, const QString& value, int align, float dx, float dy, bool bold);
 void Print_ItemClip(const QString& itemName, const QString& value, float width, int align, float dx, float dy,
                     bool bold, float size = -1);
+// The limit of an axle's brake difference ("8%以下", "0.78N/kg以下") at its item, in the unit `unit` of the
+// record it is written in (0 kg, 1 N): the longer N text starts 5 mm left of the item.
+void Print_BrakeLimit(const QString& itemName, const QString& text, int unit);
 // The longest head of text that fits width mm (0: the whole text); the rest goes to `rest`. A given font
 // size is set on the target first and stays set.
 QString Text_FitWidth(const QString& text, float width, QString& rest, float fontSize = -1);

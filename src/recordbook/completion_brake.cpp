@@ -170,7 +170,8 @@ void unknownWeightAxle(const CompletionPage& p, const Axle& x)
     const float larger = v.right >= v.left ? v.right : v.left;
     if (float(larger * 0.2) >= v.diff) {
         const float limit = p.brake.stdTable[0][x.rear ? 4 : 3];
-        labelAt(QStringLiteral("8%以下") + where, SingleText(limit) + L(p, 1) + QStringLiteral("以下"));
+        print::Print_BrakeLimit(QStringLiteral("8%以下") + where,
+                                SingleText(limit) + L(p, 1) + QStringLiteral("以下"), p.ctx.BrakeUnit());
     }
     wetRoller(p, x);
 }

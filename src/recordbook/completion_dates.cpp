@@ -8,6 +8,7 @@
 #include "print/print_text.h"
 #include "recordbook/book_print.h"
 #include "recordbook/completion_sections.h"
+#include "recordbook/other_checks.h"
 
 namespace lm::recordbook
 {
@@ -47,7 +48,9 @@ void Kake_MaintenanceDate(const CompletionPage& p)
 
 void Kake_Mileage(const CompletionPage& p)
 {
-    if (p.family != CompletionFamily::General || p.kind() != 6)
+    // The stored mileage fills the item only where the mark block left it empty: the one item would
+    // otherwise take the screen's mileage and the record's, one over the other.
+    if (p.family != CompletionFamily::General || p.kind() != 6 || Book_MileagePrinted(p.ctx))
         return;
     const qint64 km = p.ctx.sharyo.走行距離[0];
     if (km > 0)

@@ -316,7 +316,7 @@ void unknownAxle(const KakePage& p, int a)
     const QString text = SingleText(limit) + p.unit[1] + QStringLiteral("以下");
     const float fifth = float(0.2 * double(v.right >= v.left ? v.right : v.left));
     if (fifth >= v.diff)
-        kakeMark(QStringLiteral("8%以下") + axle, text);
+        print::Print_BrakeLimit(QStringLiteral("8%以下") + axle, text, p.unitCode());
     olderWetRoller(p, kAxles[a] + QStringLiteral("ローラー湿潤"));
 }
 

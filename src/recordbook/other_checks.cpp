@@ -240,12 +240,19 @@ void companyLines(const RecordBookContext& ctx, const Boxes& b)
     print::printState().PrtKeepBlanks = false;
 }
 
+bool mileagePrints(const RecordBookContext& ctx, const Boxes& b)
+{
+    const BookSettings& s = ctx.settings;
+    const BookControls& c = ctx.controls;
+    return c.ImNumber1[0].Enabled && c.ImNumber1[0].Value > 0 &&
+           ((b.v && (s.MileageTiming == 0 || b.joint)) || b.a);
+}
+
 void mileage(const RecordBookContext& ctx, const Boxes& b)
 {
     const BookSettings& s = ctx.settings;
     const BookControls& c = ctx.controls;
-    if (!(c.ImNumber1[0].Enabled && c.ImNumber1[0].Value > 0 &&
-          ((b.v && (s.MileageTiming == 0 || b.joint)) || b.a)))
+    if (!mileagePrints(ctx, b))
         return;
     if (s.MileageRed == 1)
         print::Print_SetColor(bookRed());
@@ -374,6 +381,11 @@ float nameRowWidth(const RecordBookContext& ctx, const NameRowCount& count, int 
         return kAdvice[kind];
     }
     return current;
+}
+
+bool Book_MileagePrinted(const RecordBookContext& ctx)
+{
+    return mileagePrints(ctx, boxesOf(ctx));
 }
 
 void Print_OtherChecks(const RecordBookContext& ctx, MarkTables& t)

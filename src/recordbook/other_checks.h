@@ -21,6 +21,10 @@ void Print_CheckMark(const RecordBookContext& ctx, uint8_t timing, QString& text
 // The whole block; empties the marks of items handed to the follow-up service.
 void Print_OtherChecks(const RecordBookContext& ctx, MarkTables& tables);
 
+// Whether the block prints the screen's mileage at 走行距離: a part that prints a mileage of its own there
+// leaves the item to it.
+bool Book_MileagePrinted(const RecordBookContext& ctx);
+
 // Name rows printed on the layout, the last other-check row and the first advice row (0: none).
 struct NameRowCount {
     int n = 0, lastOther = 0, firstAdvice = 0;

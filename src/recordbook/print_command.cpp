@@ -12,15 +12,18 @@
 #include "recordbook/book_dates.h"
 #include "recordbook/book_marks.h"
 #include "recordbook/book_run.h"
+#include "recordbook/call_mode.h"
 #include "recordbook/certificate_line.h"
 #include "recordbook/completion_run.h"
 #include "recordbook/parts_slip.h"
 #include "recordbook/print_state_store.h"
 #include "recordbook/vehicle_sections.h"
+#include "settings/ehoteki_settings.h"
 #include "settings/key_values.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
 #include "store/job_db.h"
 
 #include <optional>
@@ -28,10 +31,121 @@
 namespace lm::recordbook
 {
 
+PrintStateInputs Book_PrintInputs(const BookScreen& s)
+{
+    const SelectionState& sel = s.sel;
+    const BookEntries& e = s.entries;
+    PrintStateInputs v;
+    v.box = sel.box;
+    v.dateEnabled = sel.dateEnabled;
+    v.dates = sel.dates;
+    v.chiefEnabled = sel.chief;
+    v.chief = e.chief;
+    v.inspectors = e.inspectors;
+    v.mileageCheckEnabled = sel.mileageCheck;
+    v.mileageInspEnabled = sel.mileageInsp;
+    v.mileageCheck = e.mileageCheck;
+    v.mileageInsp = e.mileageInsp;
+    v.odoReplaced = e.odoReplaced;
+    v.fuelEnabled = sel.fuel;
+    v.tankCount = e.tankCount;
+    v.capacity1 = e.capacity1;
+    v.capacity2 = e.capacity2;
+    v.otherEnabled = sel.other;
+    v.otherText = sel.otherText;
+    v.orderNoEnabled = sel.orderNo && s.in.orderNoUnlinked == 1;
+    v.orderNo = e.orderNo;
+    v.lockBoxes = e.lockBoxes;
+    v.expiryMode = s.in.expiryMode;
+    v.BodyShapeClass = s.in.BodyShapeClass;
+    return v;
+}
+
+PrintCheckInputs Book_CheckInputs(const BookScreen& s)
+{
+    const SelectionState& sel = s.sel;
+    const BookEntries& e = s.entries;
+    const RecordBookContext& c = s.job.ctx;
+    PrintCheckInputs k;
+    k.formMode = sel.formMode;
+    k.box = sel.box;
+    k.boxEnabled = sel.boxEnabled;
+    k.steps1 = uint32_t(c.index.進捗状況1);
+    k.steps2 = uint32_t(c.index.進捗状況2);
+    k.HhcType = s.in.HhcType;
+    k.blankMarkCheck = settings::sysInt(settings::sysinit::kMarkBlankCheck);
+    k.inspectionHistory = settings::sysInt(settings::sysinit::kFKensa);
+    k.eCertificate = settings::eHotekiIni().Operation;
+    k.mileageCheckEnabled = sel.mileageCheck;
+    k.mileageInspEnabled = sel.mileageInsp;
+    k.mileageCheck = e.mileageCheck;
+    k.mileageInsp = e.mileageInsp;
+    k.mileageInspText = QString::number(e.mileageInsp);
+    const int visit = c.index.入庫回数;
+    k.storedVisitMileage = visit >= 1 && visit <= 5 ? c.sharyo.走行距離[size_t(visit)] : 0;
+    k.PrevMileage = s.job.PrevMileage;
+    k.PrevInspMileage = s.job.PrevInspMileage;
+    k.odoReplaced = e.odoReplaced;
+    k.firstInspector = e.inspectors[0];
+    k.inspectorFrame = sel.inspectors;
+    k.inspectorPrint = settings::prt1Number(settings::prtinit::c1::kInspectorNamePrint);
+    k.recordBook = Book_IsRecordBook(c.sharyo.検査, s.in.kinds);
+    k.inspectKind = c.sharyo.検査;
+    k.bookKind = c.sharyo.記録簿;
+    k.layout = s.in.layout;
+    k.kinds = s.in.kinds;
+    k.padTiming = c.settings.PadTiming;
+    return k;
+}
+
+BookControls Book_Controls(const BookScreen& s)
+{
+    const SelectionState& sel = s.sel;
+    const BookEntries& e = s.entries;
+    BookControls bc;
+    bc.SSCheck0 = sel.box;
+    bc.SSCheck1_11 = e.nutAdvice;
+    bc.SSCheck1_11Enabled = sel.nutFrame;
+    bc.SSCheck1_12 = e.oneTank;
+    bc.SSCheck3 = e.odoReplaced;
+    bc.Combo1 = {e.chief, e.inspectors[0], e.inspectors[1], e.inspectors[2]};
+    for (size_t i = 0; i < 4; ++i)
+        bc.Combo1Enabled[i] = i == 0 ? sel.chief : sel.inspectors;
+    bc.Combo1List1 = s.job.names[1].items;
+    for (size_t i = 0; i < 5; ++i)
+        bc.imDate1[i] = DateField{.Value = sel.dates[i], .Enabled = sel.dateEnabled[i]};
+    // The mileages print as the state holds them, in the boxes' format; the tanks as the boxes took them.
+    const std::array<int32_t, 5> numbers{e.mileageCheck, e.mileageInsp, e.tankCount, e.capacity1,
+                                         e.capacity2};
+    const std::array<bool, 5> enabled{sel.mileageFrame && sel.mileageCheck,
+                                      sel.mileageFrame && sel.mileageInsp, sel.fuel, sel.fuel,
+                                      sel.fuel && !e.oneTank};
+    for (size_t i = 0; i < 5; ++i)
+        bc.ImNumber1[i] = NumberField{
+            .Value = numbers[i], .Enabled = enabled[i], .Empty = false, .Text = QString::number(numbers[i])};
+    bc.imText1_0 = e.orderNo;
+    bc.SSFrame1_1Visible = s.orderFrame;
+    bc.SSFrame1_19Enabled = sel.fuel;
+    bc.SSFrame2Enabled = sel.other;
+    bc.imText2 = sel.otherText;
+    bc.imText1_1 = e.phone;
+    bc.SSOption5 = e.phoneKind;
+    // The completion part's locks and load-bed formula as ticked, the NR and recall answers while their
+    // frames are open.
+    for (size_t i = 0; i < e.lockBoxes.size(); ++i)
+        bc.SSCheck1[i] = e.lockBoxes[i] != 0;
+    bc.SSCheck1[10] = e.loadBedFormula;
+    bc.SSFrame1_17Enabled = sel.nr;
+    bc.SSFrame1_18Enabled = sel.recall;
+    bc.SSOption3 = e.nrDevice;
+    bc.SSOption4 = e.recall;
+    return bc;
+}
+
 RecordBookContext Book_Context(const BookScreen& s)
 {
     RecordBookContext ctx = s.job.ctx;
-    ctx.controls = s.controls;
+    ctx.controls = Book_Controls(s);
     ctx.FormMode = s.sel.formMode;
     return ctx;
 }
@@ -128,8 +242,8 @@ std::optional<ScreenOutcome<>> printBook(BookScreen& s)
         return ScreenOutcome<>::close();
     measure::BrakeVerdicts verdicts = s.job.verdicts;
     PrintRecords job{s.job.ctx.index, s.job.ctx.sharyo, s.job.ctx.kensa, s.job.ctx.hoken, s.job.ctx.carModel};
-    PrintStateFill fill =
-        PrintState_Fill(job, s.values, settings::mesIni(0), measure::ResultOptions_Current(), verdicts);
+    PrintStateFill fill = PrintState_Fill(job, Book_PrintInputs(s), settings::mesIni(0),
+                                          measure::ResultOptions_Current(), verdicts);
     const QString carId = s.job.ctx.index.車両ID;
     const DbResult saved = PrintState_SaveValues(fill, carId);
     AllDB_Close();
@@ -203,10 +317,11 @@ void BookPhoto_HandOver(const BookScreen& s)
 {
     if (!s.photoButton)
         return;
-    QString names = s.values.inspectors[0];
-    for (size_t i = 1; i < s.values.inspectors.size(); ++i)
-        if (!s.values.inspectors[i].isEmpty())
-            names += u',' + s.values.inspectors[i];
+    const std::array<QString, 3>& inspectors = s.entries.inspectors;
+    QString names = inspectors[0];
+    for (size_t i = 1; i < inspectors.size(); ++i)
+        if (!inspectors[i].isEmpty())
+            names += u',' + inspectors[i];
     PhotoVehicle v;
     v.検査員 = names;
     LinkProg_Photo(4, s.job.ctx.index.車両ID, v, false);
@@ -221,7 +336,8 @@ void PhotoCommand_Preview(const BookScreen& s)
 ScreenOutcome<> PrintCommand_Print(BookScreen& s)
 {
     BookPhoto_HandOver(s);
-    if (!PrintChecks_Run(s.checks, true) || !PrintChecks_Inspector(s.checks))
+    const PrintCheckInputs checks = Book_CheckInputs(s);
+    if (!PrintChecks_Run(checks, true) || !PrintChecks_Inspector(checks))
         return ScreenOutcome<>::stay();
     const QString title = CallMode_Title(s.sel.formMode);
     if (s.sel.box[0] && !s.MaxLoadAsked)
@@ -235,7 +351,7 @@ ScreenOutcome<> PrintCommand_Print(BookScreen& s)
     const QString confirm = print::Kiroku_PrintConfirm(c.sharyo.記録簿, c.sharyo.検査, s.job.parts.overflow,
                                                        partsNote(), s.sel.box[1], false, s.sel.formMode);
     if (Msg_Exclamation(confirm, title, 1) == 1) {
-        HandWritten_Notice(s.checks);
+        HandWritten_Notice(checks);
         const QString refused = RecordBook_Check(Book_Context(s));
         if (!refused.isEmpty()) {
             Msg_Critical(refused, QStringLiteral("記録簿印字"));
@@ -254,7 +370,8 @@ PreviewFinish PrintCommand_Preview(BookScreen& s, printer::PrintDevice& preview,
 {
     BookPhoto_HandOver(s);
     // The inspector's name is checked before the preview opens: its 印刷 would refuse only then.
-    if (!PrintChecks_Run(s.checks, false) || !PrintChecks_Inspector(s.checks))
+    const PrintCheckInputs checks = Book_CheckInputs(s);
+    if (!PrintChecks_Run(checks, false) || !PrintChecks_Inspector(checks))
         return PreviewFinish::refused();
     if (s.sel.box[0])
         askMaxLoad(s);

@@ -9,6 +9,10 @@
 #include "recordbook/print_selection.h"
 #include "recordbook/print_state.h"
 
+#include <QString>
+#include <array>
+#include <cstdint>
+
 namespace lm::printer
 {
 class PrintDevice;
@@ -17,19 +21,45 @@ class PrintDevice;
 namespace lm::recordbook
 {
 
-// The screen's state as the commands use it; the screen snapshots its controls into it first.
+// What the clerk enters on the record-book screen beside the selection (the dates and the その他 remark
+// are the selection's): each control hands its value in as it changes, and the screen shows it.
+struct BookEntries {
+    QString chief;                     // 整備主任者
+    std::array<QString, 3> inspectors; // 検査員氏名 1-3
+    int32_t mileageCheck = 0;          // 走行距離 at the check (ImNumber1(0))
+    int32_t mileageInsp = 0;           // at the inspection (ImNumber1(1))
+    bool odoReplaced = false;          // 整備時にオドメーターを交換
+    int tankCount = 0, capacity1 = 0, capacity2 = 0;
+    bool oneTank = false;            // 1個だけ
+    bool nutAdvice = false;          // アドバイスを印字する, as ticked
+    std::array<int, 10> lockBoxes{}; // the wheel, parking and separate brake locks
+    bool loadBedFormula = false;     // 計算式を印字する, as ticked
+    int nrDevice = -1;               // NR装置: 0 有, 1 無, -1 none chosen
+    int recall = -1;                 // リコール車対策: 0 対策済, 1 非該当, -1 none chosen
+    QString orderNo;
+    QString phone;      // 依頼者電話
+    int phoneKind = -1; // 0 自宅, 1 勤務先, -1 none
+};
+
+// The screen's state as the commands use it: the job, the selection and the entries are the truth; what
+// the print, the checks and the sections read is worked out from them.
 struct BookScreen {
     BookJob job;
     SelectionState sel;
     SelectionInputs in;
-    PrintStateInputs values; // the screen's values
-    PrintCheckInputs checks; // the screen's values the checks read
-    BookControls controls;   // the controls as the sections print them
+    BookEntries entries;
+    bool orderFrame = false; // the order-number frame is shown
     bool ReturnToOpener = true;
     bool MaxLoadAsked = false;
     int OtherCheckLines = 0;  // other-check lines before the parts on the last page printed
     bool photoButton = false; // SSCommand1(6): the photo program holds pictures of the vehicle
 };
+
+// The values a print stores, the values its checks read and the controls as the sections print them,
+// each from the screen's state.
+PrintStateInputs Book_PrintInputs(const BookScreen& s);
+PrintCheckInputs Book_CheckInputs(const BookScreen& s);
+BookControls Book_Controls(const BookScreen& s);
 
 // The section table of the job: the vehicle data, the completion part, the certificate-number line and
 // the parts column.

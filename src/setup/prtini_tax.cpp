@@ -416,11 +416,12 @@ bool PrtTax_Register(const PrtTaxSnapshot& s, ini::Baseline* opened)
     if (!PrtIni_WriteAndReload(PrtTax_Keys(s, settings::osInfo().OsPlatform == 2), kPrtTaxTitle, opened))
         return false;
     EJibaiDir_Store(s.returnDir);
-    // The e-JIBAI menus while a link is set and its launcher is here.
-    const bool link = prtIni().EJibaiLink() != 0 && PrtTaxContext::current().launcher;
-    for (const char16_t* item : {u"mnuMst_K1", u"mnuMst_K2", u"mnuPrint_N", u"mnuPrintSepa4"})
-        Menu_Show(QString::fromUtf16(item), link);
     return true;
+}
+
+bool PrtTax_EJibaiMenusShown()
+{
+    return prtIni().EJibaiLink() != 0 && PrtTaxContext::current().launcher;
 }
 
 } // namespace lm::setup

@@ -6,6 +6,7 @@
 #include "platform/ini/ini_file.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -76,9 +77,14 @@ void PrtTax_LayoutChosen(PrtTaxSnapshot& s, const PrtTaxContext& c, int panel, c
 // diagnosis sheet and the direct mail in both paper sections when the format choices or the layouts
 // differ from the fill. `nt`: an NT-family system.
 QList<ini::ProfileKey> PrtTax_Keys(const PrtTaxSnapshot& s, bool nt);
-// 登録: the keys in one batch, the return folder, the reload and the e-JIBAI menus (shown while a link is
-// set). False when the file could not be written (reported; the screen stays open).
+// 登録: the keys in one batch, the return folder and the reload. False when the file could not be written
+// (reported; the screen stays open).
 bool PrtTax_Register(const PrtTaxSnapshot& s, ini::Baseline* opened = nullptr);
+// The e-JIBAI menus and their separator, which a registration shows while a link is set and its launcher
+// is here (PrtTax_EJibaiMenusShown), and hides otherwise.
+inline const QStringList kEJibaiMenus = {QStringLiteral("mnuMst_K1"), QStringLiteral("mnuMst_K2"),
+                                         QStringLiteral("mnuPrint_N"), QStringLiteral("mnuPrintSepa4")};
+bool PrtTax_EJibaiMenusShown();
 
 inline const QString kPrtTaxTitle = QStringLiteral("印字環境-重量税・自賠責・ＳＫ関連");
 

@@ -93,8 +93,13 @@ public:
     void Form_Activate() override { ++activations; }
     bool timerEnabled(int t) const override { return timers[t - 1]; }
     void setTimerEnabled(int t, bool on) override { timers[t - 1] = on; }
+    QString stepCaption(int step) const override { return step == 5 ? instructionsCaption : QString(); }
+    // The job the main window opened it on.
+    void prepare(const BoardOpen& open) { returnTo = open.returnTo; }
 
     QString carIdDisp;
+    QString instructionsCaption = QStringLiteral("作業指示");
+    VehicleRef returnTo;
     int oldPlate = 0;
     int focusCount = 0;
     int activations = 0; // refreshes asked of the board
@@ -153,17 +158,17 @@ protected:
         storeState().reset();
         storeState().DataBaseDir = path(QStringLiteral("db"));
         schema::Schema_CreateMissing(storeState().DataBaseDir);
-        app::startupEnv().reset();
-        app::startupEnv().shiftHeld = [] { return false; };
         for (const QString& name : screenNames())
             RecordingScreen::enrol(ScreenOf(name), opened);
-        Screen_Register(ScreenId::ProgressForm, [this] {
+        Screen_Register<ScreenId::ProgressForm, FakeBoard>([this] {
             auto* b = new FakeBoard;
             b->carIdDisp = boardCarId;
             lastBoard = b;
             return b;
         });
+        startupEnv.shiftHeld = [] { return false; };
         main = std::make_unique<app::LmMDIForm>();
+        main->startupEnv() = startupEnv;
     }
     void TearDown() override
     {
@@ -171,7 +176,6 @@ protected:
         for (const QString& name : screenNames())
             Screen_Unregister(ScreenOf(name));
         Screen_Unregister(ScreenId::ProgressForm);
-        app::startupEnv().reset();
         app::Instance_Unlock();
         storeState().reset();
         SettingsTest::TearDown();
@@ -208,6 +212,8 @@ protected:
     QString boardCarId;
     FakeBoard* lastBoard = nullptr;
     std::unique_ptr<app::LmMDIForm> main;
+    // What the start-up checks find of the running program, handed to each main window the test makes.
+    app::StartupEnv startupEnv;
 };
 
 } // namespace lm::test

@@ -49,6 +49,31 @@ TEST_F(AppTest, AClickOnTheWorkAreaOrTheStatusPanelRefreshesTheBoard)
     }
 }
 
+// A screen the main window opens reaches the window through the ports it is handed: the step captions of
+// the board it shows (none without a board), and the job it worked on, which the board loaded next opens on.
+TEST_F(AppTest, TheScreensItOpensReachTheBoardItShowsAndItsNextBoardThroughTheirPorts)
+{
+    main->show();
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::SoubiForm)));
+    Screen* screen = main->loadedForm(ScreenId::SoubiForm);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->host().stepCaption(5).isEmpty()) << "no board";
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::ProgressForm)));
+    ASSERT_TRUE(lastBoard);
+    EXPECT_TRUE(lastBoard->returnTo.isNone()) << "no job worked on yet";
+    EXPECT_EQ(screen->host().stepCaption(5), QStringLiteral("作業指示"));
+    lastBoard->instructionsCaption = QStringLiteral("指示");
+    EXPECT_EQ(screen->host().stepCaption(5), QStringLiteral("指示"));
+
+    screen->host().workedOn(VehicleRef{QStringLiteral("品川　　 500 さ 1234")});
+    main->mdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::ProgressForm)));
+    EXPECT_EQ(lastBoard->returnTo, VehicleRef{QStringLiteral("品川　　 500 さ 1234")});
+    main->mdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The product-mode switch keeps the number the operating-environment screen shows.
 TEST_F(AppTest, TheProductModeSwitchKeepsItsNumber)
 {

@@ -271,6 +271,7 @@ TEST_F(HotekiLock, OwnLockOpensAndIsRewritten)
     EXPECT_TRUE(prompter.asked.isEmpty());
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].screen, "HotekiForm");
+    EXPECT_EQ(opened[0].vehicle, kCarId) << "opened on the board's vehicle";
     EXPECT_EQ(readFile(app::HotekiLock_Path()), "\"PC01\"\r\n");
 }
 

@@ -18,6 +18,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include "app/board_wiring.h"
 #include "controls/BusinessCalendarWidget.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/ui/ProgressForm.h"
@@ -75,6 +76,7 @@ protected:
     std::optional<int> start(const QString& dbFolder = QString())
     {
         main = std::make_unique<app::LmMDIForm>();
+        main->startupEnv() = startupEnv;
         prompter.asked.clear();
         const QString db = dbFolder.isEmpty() ? path(QStringLiteral("db")) : dbFolder;
         auto code = main->MDIForm_Load(
@@ -412,7 +414,7 @@ TEST_F(StartUp, ABackupMediumLeftInItsDriveIsEjectedUntilTheDriveIsEmpty)
     ASSERT_FALSE(start().has_value());
     writeIniKey(QStringLiteral("動作条件"), QStringLiteral("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ"), QStringLiteral("1"));
     const QString medium = path(QStringLiteral("media/e"));
-    app::startupEnv().driveFolder = [&](const QString& root) {
+    startupEnv.driveFolder = [&](const QString& root) {
         return root == QStringLiteral("E:\\") && QFileInfo(medium).isDir() ? medium : QString();
     };
     const QString ejector = path(QStringLiteral("program/MediaEject"));
@@ -712,6 +714,7 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
 
     main.reset(); // the board's hooks are those of the window started here
     main = std::make_unique<app::LmMDIForm>();
+    main->startupEnv() = startupEnv;
     prompter.asked.clear();
     const auto code = main->MDIForm_Load({QStringLiteral("/r[") + root + QStringLiteral("/db]"),
                                           QStringLiteral("/i[") + root + QStringLiteral("/data]")},
@@ -732,11 +735,12 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
     const reservations::HolidaySettings& calendar = reservations::holidaySettings();
     EXPECT_EQ(calendar.FiscalStartMonth, 4);
     EXPECT_EQ(calendar.ClosingWeeks, (std::array<int, 2>{-1, 10}));
-    ASSERT_TRUE(jobs::boardHost().Holiday_Set);
-    jobs::boardHost().Holiday_Set();
+    const jobs::BoardHost board = app::Board_Host(); // as the program registers the board
+    ASSERT_TRUE(board.Holiday_Set);
+    board.Holiday_Set();
     EXPECT_EQ(reservations::calendarRule().weekRest(7), 10);
     // The board's third button is 予約 in the demo: it opens the month screen with the sample bookings.
-    jobs::registerScreens();
+    jobs::registerScreens({board});
     reservations::registerScreens();
     QDeadlineTimer boardUp(30000);
     while (!main->board() && !boardUp.hasExpired())

@@ -38,7 +38,7 @@ protected:
             process::stop(pid, 200);
         TestEnv::TearDown();
     }
-    bool run(const QStringList& args, bool wait, bool reportRunning = true, bool checkExists = true)
+    ExtRun run(const QStringList& args, bool wait, bool reportRunning = true, bool checkExists = true)
     {
         return ExtProcess_Run(exe, args, kMessages, nullptr, checkExists, wait, reportRunning);
     }
@@ -46,17 +46,19 @@ protected:
     QString name, exe;
 };
 
-TEST_F(ExtProcessTest, WaitedExitCodeIsKeptAndANonWaitingCallResetsIt)
+TEST_F(ExtProcessTest, AWaitedProgramsExitCodeIsReturnedAndACallThatDoesNotWaitHasNone)
 {
     int minimised = 0;
-    EXPECT_TRUE(ExtProcess_Run(
+    const ExtRun waited = ExtProcess_Run(
         exe, {QStringLiteral("exit"), QStringLiteral("7"), QStringLiteral("0.3")}, kMessages,
-        [&] { ++minimised; }, true, true, true));
-    EXPECT_EQ(runState().ExtExitCode, 7);
+        [&] { ++minimised; }, true, true, true);
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(waited.exitCode, 7);
     EXPECT_EQ(minimised, 1);
 
-    EXPECT_TRUE(run({QStringLiteral("exit"), QStringLiteral("3")}, false));
-    EXPECT_EQ(runState().ExtExitCode, 0);
+    const ExtRun started = run({QStringLiteral("exit"), QStringLiteral("3")}, false);
+    EXPECT_TRUE(started);
+    EXPECT_EQ(started.exitCode, 0);
     EXPECT_TRUE(p.asked.isEmpty());
 }
 
@@ -96,8 +98,9 @@ TEST_F(ExtProcessTest, TheSameToolOfAnotherInstallationDoesNotCountAsRunning)
     ASSERT_NE(pid, 0);
     ASSERT_EQ(process::findRunning(name), pid);
 
-    EXPECT_TRUE(run({QStringLiteral("exit"), QStringLiteral("4")}, true));
-    EXPECT_EQ(runState().ExtExitCode, 4) << "this installation's tool ran";
+    const ExtRun ran = run({QStringLiteral("exit"), QStringLiteral("4")}, true);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(ran.exitCode, 4) << "this installation's tool ran";
     EXPECT_TRUE(p.asked.isEmpty());
     EXPECT_EQ(process::findRunning(name, other), pid);
     EXPECT_EQ(process::findRunning(name, exe), 0);
@@ -111,20 +114,21 @@ TEST_F(ExtProcessTest, MissingProgramShowsTheMissingOrTheStartMessage)
     };
     exe = path(QStringLiteral("NoSuchTool"));
     for (const Case& c : {Case{true, kMessages[1]}, Case{false, kMessages[0]}}) {
-        runState().ExtExitCode = 5;
-        EXPECT_FALSE(run({}, false, true, c.checkExists));
+        const ExtRun missing = run({}, false, true, c.checkExists);
+        EXPECT_FALSE(missing);
         EXPECT_EQ(p.last().text, c.shown);
         EXPECT_EQ(p.last().title, kTitle);
-        EXPECT_EQ(runState().ExtExitCode, 0);
+        EXPECT_EQ(missing.exitCode, 0);
     }
 }
 
 TEST_F(ExtProcessTest, AProgramKilledWhileWaitedForIsAFailedWait)
 {
     QTimer::singleShot(300, [this] { ExtProcess_Kill(name, true); });
-    EXPECT_FALSE(run({QStringLiteral("exit"), QStringLiteral("9"), QStringLiteral("20")}, true));
+    const ExtRun killed = run({QStringLiteral("exit"), QStringLiteral("9"), QStringLiteral("20")}, true);
+    EXPECT_FALSE(killed);
     EXPECT_EQ(p.last().text, kMessages[0]);
-    EXPECT_EQ(runState().ExtExitCode, 0);
+    EXPECT_EQ(killed.exitCode, 0);
 }
 
 TEST_F(ExtProcessTest, KillFindsOrStopsTheProgramInAnyLetterCase)

@@ -50,9 +50,13 @@ TEST_F(ECopyScreenTest, ElectronicPreviewAndItsCopyPart)
     open();
     form->SSCheck4[0]->setChecked(true);
     form->imNumber2[1]->setValue(52300);
-    form->imNumber2[1]->setEnabled(true);
-    // A locked certificate: the entry group is off, the odometer field itself is not.
-    form->SSFrame1[1]->setEnabled(false);
+    // A locked certificate: the entry group is off, the odometer field itself is not (the screen shows
+    // what its state says).
+    HotekiSnapshot locked = form->snapshot();
+    locked.f.imNumber2[1].Enabled = true;
+    locked.f.EntryFrameEnabled = false;
+    form->take(locked);
+    ASSERT_FALSE(form->SSFrame1[1]->isEnabled());
     form->SSCommand1_Click(4);
     Preview* preview = form->preview();
     ASSERT_TRUE(preview->isVisible());

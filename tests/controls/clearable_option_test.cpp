@@ -1,6 +1,7 @@
-// The option pairs a double-click clears, driven with real mouse events.
+// The option pairs a double-click clears, driven with real mouse events, and a pair followed as one answer.
 
 #include "controls/ClearableOption.h"
+#include "controls/field_apply.h"
 #include "support/test_env.h"
 
 #include <QGroupBox>
@@ -57,6 +58,22 @@ TEST_F(ClearableOptionTest, ADoubleClickOnTheOtherOptionClearsTheChoiceItMade)
     QTest::mouseDClick(pair[1], Qt::LeftButton);
     EXPECT_FALSE(pair[1]->isChecked());
     EXPECT_FALSE(pair[0]->isChecked());
+}
+
+// Followed as one answer, the pair hands in the option chosen by each click, and none once a
+// double-click has cleared it.
+TEST_F(ClearableOptionTest, FollowedAsOneAnswerThePairGivesTheChoiceOrNone)
+{
+    int answer = 7;
+    Options_Follow(&frame, {pair[0], pair[1]}, answer);
+    QTest::mouseClick(pair[1], Qt::LeftButton);
+    EXPECT_EQ(answer, 1);
+    QTest::mouseClick(pair[0], Qt::LeftButton);
+    EXPECT_EQ(answer, 0);
+    QTest::mouseDClick(pair[0], Qt::LeftButton);
+    EXPECT_EQ(answer, -1);
+    pair[1]->setChecked(true); // the program's choice is handed in as well
+    EXPECT_EQ(answer, 1);
 }
 
 TEST_F(ClearableOptionTest, ADisabledOptionKeepsItsChoice)

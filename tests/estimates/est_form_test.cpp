@@ -3,6 +3,9 @@
 // blocking window, the tab switch and the cancelled vehicle search.
 
 #include "est_form_fixture.h"
+#include "support/pdf_text.h"
+
+#include <algorithm>
 
 namespace lm::test
 {
@@ -163,6 +166,9 @@ TEST_F(EstFormTest, ReferenceCopyUnderANewNumberAndItsPrint)
     EXPECT_EQ(f->TDBGrid1[0]->model()->rowCount(), 1);
     EXPECT_EQ(f->Combo1[1]->currentIndex(), 0);
     EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("18,900  ")); // 18,000 at 5 %
+    // The paper takes the estimate's integer total from the state: a label the screen shows is no source.
+    ASSERT_EQ(f->screen().model.totals.grandTotal, 18900);
+    f->Label2[9]->setText(QStringLiteral("99,999  "));
     // 印字: the question, the copy stored under 2, the page to the PDF writer, the screen closed.
     prompter.answer(AnsOk);
     QTest::mouseClick(f->SSCommand1[2], Qt::LeftButton);
@@ -171,7 +177,15 @@ TEST_F(EstFormTest, ReferenceCopyUnderANewNumberAndItsPrint)
     EXPECT_EQ(estCell(QStringLiteral("SELECT COUNT(*) FROM D概算見積")).toInt(), 2);
     EXPECT_EQ(estCell(QStringLiteral("SELECT COUNT(*) FROM D基本料金 WHERE 見積No = 2")).toInt(), 1);
     EXPECT_EQ(estCell(QStringLiteral("SELECT COUNT(*) FROM D基本料金 WHERE 見積No = 1")).toInt(), 1);
-    EXPECT_EQ(pdfs().size(), 1);
+    ASSERT_EQ(pdfs().size(), 1);
+    QVector<test::PdfWord> words;
+    ASSERT_TRUE(test::pdfWords(pdfs().at(0), words));
+    const auto printed = [&words](const QString& text) {
+        return std::any_of(words.cbegin(), words.cend(),
+                           [&text](const test::PdfWord& w) { return w.text == text; });
+    };
+    EXPECT_TRUE(printed(QStringLiteral("18,900.-")));
+    EXPECT_FALSE(printed(QStringLiteral("99,999.-")));
 }
 
 // The dates of the header and of the issued-estimate list read as the date boxes show a date.

@@ -105,7 +105,8 @@ protected:
     // activates it and loads it until it is filled. Null when the screen is not registered.
     template <typename Form> Form* loadShown(const QString& name, int mode = -1)
     {
-        QPointer<Form> form = qobject_cast<Form*>(test::Screen_CreateNamed(name, mode, VehicleRef{CarA}));
+        QPointer<Form> form =
+            qobject_cast<Form*>(test::Screen_CreateNamed(name, mode, VehicleRef{CarA}, screenHost));
         if (!form)
             return nullptr;
         form->show();
@@ -122,7 +123,8 @@ protected:
     template <typename Form>
     Form* loadActivatedAtEachQuestion(QMdiArea& area, const QString& name, int mode = -1)
     {
-        QPointer<Form> form = qobject_cast<Form*>(test::Screen_CreateNamed(name, mode, VehicleRef{CarA}));
+        QPointer<Form> form =
+            qobject_cast<Form*>(test::Screen_CreateNamed(name, mode, VehicleRef{CarA}, screenHost));
         if (!form)
             return nullptr;
         QMdiSubWindow* sub = area.addSubWindow(form);
@@ -138,6 +140,8 @@ protected:
         prompter.onAsk = {};
         return form.data();
     }
+    // The main window's ports the screens opened here are handed (none set: no main window).
+    ScreenHostPorts screenHost;
 };
 
 } // namespace lm::test

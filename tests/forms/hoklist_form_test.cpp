@@ -32,13 +32,11 @@ protected:
     {
         TallyTest::SetUp();
         forms::registerScreens();
-        screenHooks().menuEnable = [](bool, bool&, bool) {};
     }
     void TearDown() override
     {
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        screenHooks() = ScreenHooks{};
         Screen_Unregister(ScreenId::HokListForm);
         TallyTest::TearDown();
     }

@@ -42,13 +42,11 @@ protected:
     {
         HokprtTest::SetUp();
         forms::registerScreens();
-        screenHooks().menuEnable = [](bool, bool&, bool) {};
     }
     void TearDown() override
     {
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        screenHooks() = ScreenHooks{};
         Screen_Unregister(ScreenId::HokprtForm);
         HokprtTest::TearDown();
     }

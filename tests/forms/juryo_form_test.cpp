@@ -32,7 +32,7 @@ protected:
     {
         JuryoTest::SetUp();
         forms::registerScreens();
-        screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool) {
+        screenHost.menuEnable = [this](bool enabled, bool& showGuidePanel, bool) {
             menuCalls << QStringLiteral("%1,%2").arg(enabled).arg(showGuidePanel);
         };
     }
@@ -40,7 +40,6 @@ protected:
     {
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        screenHooks() = ScreenHooks{};
         Screen_Unregister(ScreenId::JuryoForm);
         JuryoTest::TearDown();
     }

@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         OcrTest::SetUp();
-        screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
+        host.menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
             lightMenuCalls.push_back({enabled, showGuidePanel, keepBoard});
         };
         test::PaperTables_Defaults({7, 8, 9, 10});
@@ -64,7 +64,6 @@ protected:
     {
         test::Screens_DeleteAll();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        screenHooks() = ScreenHooks{};
         print::printState().reset();
         print::appPrinter().abortDoc();
         OcrTest::TearDown();
@@ -78,6 +77,7 @@ protected:
     {
         auto* form = new OcrSheetForm(sheet);
         form->prepare(VehicleOpen{0, VehicleRef{job.carId}});
+        form->setHost(host);
         form->load();
         settleLight();
         return form;
@@ -90,6 +90,7 @@ protected:
     }
 
     std::vector<MenuCall> lightMenuCalls;
+    ScreenHostPorts host; // the main window's ports the sheets are handed: the menu switch recorded
 };
 
 TEST_F(OcrLightScreenTest, SheetTwoTakesAFuelCodeAndPrintsTheMileageTyped)

@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         OcrTest::SetUp();
-        screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
+        host.menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
             menuCalls.push_back({enabled, showGuidePanel, keepBoard});
         };
         test::PaperTables_Defaults({4, 5, 6});
@@ -49,7 +49,6 @@ protected:
     {
         test::Screens_DeleteAll();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        screenHooks() = ScreenHooks{};
         print::printState().reset();
         OcrTest::TearDown();
     }
@@ -62,6 +61,7 @@ protected:
     {
         auto* form = new OcrSheetForm(sheet);
         form->prepare(VehicleOpen{0, VehicleRef{job.carId}});
+        form->setHost(host);
         form->load();
         settle();
         return form;
@@ -69,6 +69,7 @@ protected:
     static QLabel* panel(OcrSheetForm* f, int i) { return f->label(Panel, i); }
 
     std::vector<MenuCall> menuCalls;
+    ScreenHostPorts host; // the main window's ports the sheets are handed: the menu switch recorded
 };
 
 TEST_F(OcrScreenTest, ABoxTakesWhatItsFieldHoldsAndRefusesTheRestWithABeep)
@@ -188,6 +189,7 @@ TEST_F(OcrScreenTest, APressOnTheDelegatorsNameOpensItsList)
     settings::prtIni().ExamineeName = cfg.examineeName;
     auto* form = new IninPrtForm;
     form->prepare(VehicleOpen{0, VehicleRef{job.carId}});
+    form->setHost(host);
     form->load();
     settle();
     ASSERT_TRUE(form->isVisible());

@@ -62,7 +62,7 @@ protected:
             QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
         forms::registerScreens();
         certificate::registerScreens();
-        screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
+        host.menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
             menuCalls.push_back({enabled, showGuidePanel, keepBoard});
         };
         writeEHotekiIni(0, QStringLiteral("https://login.hoteki.example.jp/"));
@@ -71,7 +71,6 @@ protected:
     {
         Screens_DeleteAll();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        screenHooks() = ScreenHooks{};
         Screen_Unregister(ScreenId::OCRPaperSelForm);
         Screen_Unregister(ScreenId::eHotekiCheckForm);
         settings::keychainService() = QStringLiteral("Lumesta");
@@ -102,7 +101,7 @@ protected:
     void open(int formMode)
     {
         form = qobject_cast<forms::OCRPaperSelForm*>(
-            Screen_Create<ScreenId::OCRPaperSelForm>(VehicleOpen{formMode, VehicleRef{kVehicle}}));
+            Screen_Create<ScreenId::OCRPaperSelForm>(VehicleOpen{formMode, VehicleRef{kVehicle}}, host));
         ASSERT_TRUE(form);
         form->openUrl = [this](const QString& url) {
             opened << url;
@@ -148,6 +147,8 @@ protected:
     QStringList opened;       // the pages handed to the desktop
     bool desktopOpens = true; // whether the desktop had a program for them
     std::vector<MenuCall> menuCalls;
+    // The main window's ports as the chooser is handed them: its menu switch recorded.
+    ScreenHostPorts host;
 };
 
 } // namespace lm::test

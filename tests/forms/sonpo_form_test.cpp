@@ -30,7 +30,6 @@ protected:
     {
         InsuranceMasterTest::SetUp();
         forms::registerScreens();
-        screenHooks().menuEnable = [](bool, bool&, bool) {};
         writeSysinit(QStringLiteral("[自賠責関係]\n本拠地=東京都:\n"));
         settings::SysIni_Read();
     }
@@ -38,7 +37,6 @@ protected:
     {
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        screenHooks() = ScreenHooks{};
         Screen_Unregister(ScreenId::SonpoMstForm);
         InsuranceMasterTest::TearDown();
     }

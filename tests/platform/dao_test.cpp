@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -900,6 +901,67 @@ TEST_F(DaoTest, ARowWrittenByItsKeyRewritesTheFoundRowOrAddsOneWithTheKey)
                                  });
               }),
               ErrFieldTooSmall);
+}
+
+TEST_F(DaoTest, RowsWrittenAgainAndAgainByTheirKeysStoreTheColumnsEachWriteSets)
+{
+    // A table's writes keep the statement of the last one and bind into it as the columns are set: writes
+    // of one row after another, of the same columns and of others, one column set twice, one write that
+    // fails half-way. Each stores what it set, and every other column keeps what was stored.
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    addRow(*db, QStringLiteral("A"));
+    addRow(*db, QStringLiteral("B"));
+    struct Write {
+        const char* row;
+        int count;       // 回数, -1: not set
+        double amount;   // 金額, < 0: not set
+        bool countTwice; // 回数 set first to 99, then to `count`
+        bool fails;      // a text too long for 車両ID set after the others
+    };
+    const Write writes[] = {
+        {"A", 1, -1, false, false},     {"B", 2, -1, false, false},  {"A", 3, 10.5, false, false},
+        {"B", -1, 20.25, false, false}, {"A", 4, -1, true, false},   {"B", 5, 30, false, true},
+        {"B", 6, 40, false, false},     {"A", -1, 50, false, false}, {"A", 7, -1, false, false}};
+    std::map<QString, std::pair<int, double>> stored{{QStringLiteral("A"), {0, 0}},
+                                                     {QStringLiteral("B"), {0, 0}}};
+    for (const Write& w : writes) {
+        const QString id = QString::fromLatin1(w.row);
+        const int error = errorOf([&] {
+            db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), id, [&](RowCells& row) {
+                if (w.countTwice)
+                    row.setValue(QStringLiteral("回数"), 99);
+                if (w.count >= 0)
+                    row.setValue(QStringLiteral("回数"), w.count);
+                if (w.amount >= 0)
+                    row.setValue(QStringLiteral("金額"), w.amount);
+                if (w.fails)
+                    row.setValue(QStringLiteral("車両ID"), QString(13, u'長'));
+            });
+        });
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(id).arg(w.count).arg(w.amount).toStdString());
+        EXPECT_EQ(error, w.fails ? ErrFieldTooSmall : 0);
+        if (!w.fails) {
+            if (w.count >= 0)
+                stored[id].first = w.count;
+            if (w.amount >= 0)
+                stored[id].second = w.amount;
+        }
+        for (const auto& [key, values] : stored) {
+            EXPECT_EQ(
+                scalarOnDisk(
+                    file,
+                    QStringLiteral("SELECT coalesce(\"回数\", 0) FROM T WHERE \"車両ID\" = '%1'").arg(key)),
+                values.first)
+                << qPrintable(key);
+            EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT coalesce(\"金額\", 0) * 100 FROM T WHERE "
+                                                        "\"車両ID\" = '%1'")
+                                             .arg(key)),
+                      int(values.second * 100))
+                << qPrintable(key);
+        }
+    }
+    EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }
 
 TEST_F(DaoTest, ARowRemovedByItsKeyGoesAloneAndAMissingRowIsNoRemoval)

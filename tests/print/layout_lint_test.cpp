@@ -321,8 +321,9 @@ TEST_F(LayoutLintTest, ServiceMarkItemsFollowTheListsMainLines)
 }
 
 // A periodic file of an edition takes the record book's vehicle data, marks and parts column when the
-// record book serves periodic inspections; the plain, (関東) and (大阪) files are sheets of their own as
-// well. No completion section prints on any of them.
+// record book serves periodic inspections; the plain, (関東) and (大阪) statutory files are sheets of their
+// own as well, the other inspections' files are not; the statutory files take only the identity of the
+// vehicle data. No completion section prints on any of them.
 TEST_F(LayoutLintTest, PeriodicFilesHoldTheNamesOfEveryPrintThatReachesThem)
 {
     const struct {
@@ -331,8 +332,9 @@ TEST_F(LayoutLintTest, PeriodicFilesHoldTheNamesOfEveryPrintThatReachesThem)
         bool sheet;              // holds the sheet's own names
     } kCases[] = {
         {u"記録簿(乗用)(中部)点検(2021)", u"型式類別", false},
-        {u"記録簿(貨物)(関東)その他の点検(2018)", u"氏名2行1", true},
-        {u"記録簿(トレーラー)点検(2007)", u"車庫名", true},
+        {u"記録簿(貨物)(関東)点検(2018)", u"氏名2行1", true},
+        {u"記録簿(貨物)(関東)その他の点検(2018)", u"車両登録番号", false},
+        {u"記録簿(トレーラー)点検(2007)", u"車名と型式", true},
         {u"記録簿(事業用)(大阪)点検(2021)", u"部品名(3)抹消", true},
     };
     for (const auto& c : kCases) {
@@ -346,6 +348,8 @@ TEST_F(LayoutLintTest, PeriodicFilesHoldTheNamesOfEveryPrintThatReachesThem)
         EXPECT_TRUE(names.contains(QStringLiteral("車両登録番号")));
         EXPECT_TRUE(names.contains(QStringLiteral("その他点検(1)記号")));
         EXPECT_EQ(names.contains(QStringLiteral("氏名1行")), c.sheet);
+        // A statutory inspection prints only the vehicle's identity of the book's vehicle data.
+        EXPECT_EQ(names.contains(QStringLiteral("依頼欄1")), file.contains(QStringLiteral("その他の点検")));
         EXPECT_FALSE(names.contains(QStringLiteral("前々軸制動力(右)")));
         copyEdited(file + QStringLiteral(".txt"), [&removed](QStringList& lines) {
             lines.removeIf([&removed](const QString& l) {

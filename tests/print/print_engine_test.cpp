@@ -81,7 +81,7 @@ TEST_F(PrintEngineTest, FitWidthCutsTrimsAndKeepsBlanksOnRequest)
     EXPECT_EQ(Text_FitWidth(QStringLiteral(" AB "), 0, rest), QStringLiteral(" AB "));
 }
 
-TEST_F(PrintEngineTest, ClipAlignsByTheWholeValueAndMovesBrakeItems)
+TEST_F(PrintEngineTest, ClipAlignsByTheWholeValueAndTheBrakeLimitFollowsItsOwnUnit)
 {
     writeLayout(QStringLiteral("頁"),
                 QStringLiteral("名前,10,100,20\r\n8%以下(前後軸),10,50,30\r\n8%超,10,70,40\r\n"));
@@ -90,14 +90,13 @@ TEST_F(PrintEngineTest, ClipAlignsByTheWholeValueAndMovesBrakeItems)
     const QString value = QStringLiteral("ABCDEFGHIJ");
     Print_ItemClip(QStringLiteral("名前"), value, 10, AlignRight, 0, 0, false);
     Print_ItemClip(QStringLiteral("名前"), QString(), 10, AlignLeft, 0, 0, false); // empty: nothing
-    settings::mesIni().BrakeUnit = 1;
-    Print_ItemClip(QStringLiteral("8%以下(前後軸)"), QStringLiteral("5"), 0, AlignLeft, 0, 0, false);
+    // The limit's place follows the unit of the record it is written in, whatever the line's setting.
     settings::mesIni().BrakeUnit = 0;
+    Print_BrakeLimit(QStringLiteral("8%以下(前後軸)"), QStringLiteral("0.78N/kg以下"), 1);
+    settings::mesIni().BrakeUnit = 1;
+    Print_BrakeLimit(QStringLiteral("8%以下(前後軸)"), QStringLiteral("8%以下"), 0);
     Print_ItemClip(QStringLiteral("8%以下(前後軸)"), QStringLiteral("5"), 0, AlignLeft, 0, 0, false);
     Print_ItemClip(QStringLiteral("無い項目"), value, 0, AlignLeft, 0, 0, false);
-    settings::mesIni().BrakeUnit = 1;
-    Print_ItemClip(QStringLiteral("8%超"), QStringLiteral("5"), 0, AlignLeft, 0, 0,
-                   false); // not a brake item
     settings::mesIni().BrakeUnit = 0;
     const auto t = rec.texts();
     ASSERT_EQ(t.size(), 4);
@@ -106,7 +105,7 @@ TEST_F(PrintEngineTest, ClipAlignsByTheWholeValueAndMovesBrakeItems)
     EXPECT_LT(t[0].text.size(), value.size());
     EXPECT_NEAR(t[1].x1, 45, 1e-4);
     EXPECT_NEAR(t[2].x1, 50, 1e-4);
-    EXPECT_NEAR(t[3].x1, 70, 1e-4);
+    EXPECT_NEAR(t[3].x1, 50, 1e-4);
 }
 
 TEST_F(PrintEngineTest, ItemTextsAlignByTheWidthOfWhatPrintsInTheSizeItPrintsIn)

@@ -20,7 +20,7 @@ protected:
     {
         BookFixture::SetUp();
         settings::paths().PosDir = tmp.path(); // the tests' own layouts; the proof uses the shipped ones
-        settings::mesIni().BrakeUnit = 0;      // no shift of the limit items unless a test asks for it
+        settings::mesIni().BrakeUnit = 0;      // the line's setting, which no print of a record follows
         ctx.completion = recordbook::CompletionSettings{};
         settings::MesIniSettings& mes = ctx.completion.mes;
         mes.BrakeUnit = 0;

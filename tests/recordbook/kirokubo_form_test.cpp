@@ -131,6 +131,34 @@ TEST_F(KirokuboFormTest, TheFirstCompletionPrintCarriesTheCompletionMarks)
     EXPECT_EQ(storedSteps() & 0x40u, 0x40u);
 }
 
+// A wheel lock ticked on the screen prints its lock mark in the completion part, as the older screen's
+// does: the sections read the box from the screen's state.
+TEST_F(KirokuboFormTest, AWheelLockTickedOnTheScreenPrintsItsMark)
+{
+    // Without the line's results every lock box is open.
+    addJob(0, 0x1 | 0x10 | 0x20);
+    settings::prtIni().cond1.S[settings::prtinit::c1::kLockText] = QStringLiteral("ﾛｯｸ");
+    prompter.defaultAnswer = 6;
+    KirokuboNewForm* form = open(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->SSCheck0(5)->isChecked());
+    form->Combo1(1)->setEditText(QStringLiteral("検査 一郎"));
+    ASSERT_TRUE(form->SSCheck1(0)->isEnabled());
+    form->SSCheck1(0)->click();
+    EXPECT_EQ(form->state().entries.lockBoxes[0], 1);
+    prompter.defaultAnswer = 1;
+    form->SSCommand1(0)->click();
+    const QStringList files = pdfs();
+    ASSERT_FALSE(files.isEmpty()) << prompter.last().title.toStdString() << ": "
+                                  << prompter.last().text.toStdString();
+    QVector<test::PdfWord> words;
+    ASSERT_TRUE(test::pdfWords(files[0], words));
+    // The half-width mark reads back from the PDF in its compatibility form.
+    EXPECT_TRUE(std::any_of(words.cbegin(), words.cend(), [](const test::PdfWord& w) {
+        return w.text.normalized(QString::NormalizationForm_KC) == QStringLiteral("ロック");
+    }));
+}
+
 // A printer that cannot be chosen ends the print before anything is stored.
 TEST_F(KirokuboFormTest, APrinterThatCannotBeChosenStoresNothing)
 {
@@ -243,8 +271,8 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
     EXPECT_EQ(form->SSCommand1(3)->property("tag").toString(), QStringLiteral("5"))
         << "the mode kept at load";
     EXPECT_EQ(form->state().sel.formMode, 5) << "the book prints in the handed mode";
-    EXPECT_EQ(form->state().values.mileageCheck, 52000) << "the mileage the intake stored, in the state";
-    EXPECT_EQ(form->state().values.mileageInsp, 52000);
+    EXPECT_EQ(form->state().entries.mileageCheck, 52000) << "the mileage the intake stored, in the state";
+    EXPECT_EQ(form->state().entries.mileageInsp, 52000);
     form->SSCommand1(1)->click();
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();

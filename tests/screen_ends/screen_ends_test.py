@@ -33,8 +33,10 @@ class ScreenEnds(unittest.TestCase):
             f"{FLOW_H}:16: close flag: unload",
             f"{FLOW_CPP}:6: close flag: close",
             f"{FLOW_CPP}:8: global hand-over: CurCarId",
+            f"{FLOW_CPP}:9: global hand-over: LastCarId",
             f"{FORM}:4: end enumeration: WidgetEnd {{Stay, Close}}",
             f"{FORM}:8: global hand-over: CurCarId",
+            f"{FORM}:9: global hand-over: ExtExitCode",
         ]
         for line in expected:
             self.assertIn(line, out)
@@ -47,7 +49,7 @@ class ScreenEnds(unittest.TestCase):
         # platform layer.
         for text in ("base/screen_outcome.h", "Found", "selected", "Area_MayClose", "CommentEnd",
                      "StringEnd", "minimized", f"{FLOW_H}:18:", f"{FLOW_H}:19:", "area/quiet.h", "closed_", "platform/",
-                     "CurCarIdDisp"):
+                     "CurCarIdDisp", "LastCarIdShown"):
             self.assertNotIn(text, out)
 
     def test_a_known_file_is_listed_without_failing(self):

@@ -366,11 +366,10 @@ protected:
         SetupScreenTest::SetUp();
         settings::sysIni().key.I[settings::sysinit::kKankatsu] = 3;
         settings::osInfo().OsPlatform = 2; // this system counts as the NT family
-        menuShowHook() = [this](const QString& item, bool visible) { menus[item] = visible; };
+        screenHost.menuShow = [this](const QString& item, bool visible) { menus[item] = visible; };
     }
     void TearDown() override
     {
-        menuShowHook() = {};
         settings::osInfo() = settings::OsInfo{};
         SetupScreenTest::TearDown();
     }

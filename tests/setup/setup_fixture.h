@@ -44,7 +44,7 @@ protected:
     }
     template <class T> T* open(const QString& formName, int mode = -1)
     {
-        auto* s = qobject_cast<T*>(test::Screen_CreateNamed(formName, mode));
+        auto* s = qobject_cast<T*>(test::Screen_CreateNamed(formName, mode, {}, screenHost));
         EXPECT_TRUE(s) << formName.toStdString();
         if (!s)
             return nullptr;
@@ -97,6 +97,7 @@ protected:
         return nullptr;
     }
     std::unique_ptr<QMdiArea> area;
+    ScreenHostPorts screenHost; // the main window's ports the screens opened here are handed
 };
 
 } // namespace lm::test

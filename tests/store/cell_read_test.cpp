@@ -326,6 +326,21 @@ protected:
             expectSameWrite<Rec>(
                 table, list, [f](Rec& r) { f->read(r, QDateTime(QDate(12000, 1, 2), QTime(3, 4, 5))); },
                 QStringLiteral("far date"));
+        // Memos whose text takes more room than a write sets aside at once, between shorter texts; and
+        // every date a day apart, more dates than a save remembers the texts of.
+        expectSameWrite<Rec>(
+            table, list,
+            [&list](Rec& r) {
+                int day = 0;
+                for (const fields::Field<Rec>& f : list) {
+                    if (f.column.type == dao::ColumnType::Memo)
+                        f.read(r, QStringLiteral("長い備考%1").arg(day).repeated(1500 + 300 * day));
+                    else if (f.column.type == dao::ColumnType::Date)
+                        f.read(r, QDateTime(QDate(2024, 1, 1).addDays(day), QTime(day % 24, day % 60, 7)));
+                    ++day;
+                }
+            },
+            QStringLiteral("long memos, many dates"));
     }
 };
 

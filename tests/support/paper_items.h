@@ -4,11 +4,15 @@
 // a reader needs whole (a number, a date, a plate, a chassis number) drawn whole rather than cut to their
 // room.
 
+#include "base/era_dates.h"
 #include "platform/printer/print_device.h"
 #include "print/layout_file.h"
 #include "print/layout_index.h"
+#include "print/layout_set.h"
 #include "print/layout_unfilled.h"
 
+#include <QHash>
+#include <QRectF>
 #include <QSet>
 #include <QStringList>
 #include <QVector>
@@ -20,25 +24,43 @@
 namespace lm::test
 {
 
-// The names of the loaded layout's items the print draws at while it lives.
+// A text a print put down at an item of the loaded layout: the item and the place of its text op on the
+// device's pages.
+struct DrawnText {
+    int item = 0;
+    qsizetype page = 0, op = 0;
+};
+
+// The names of the loaded layout's items the print draws at while it lives; one made while another
+// lives watches beside it (a print's own items among a whole run's). Given the device drawn on, it also
+// notes where each item's text lies on its pages (`texts`, until `clearTexts`).
 class DrawnItems
 {
 public:
-    DrawnItems()
+    explicit DrawnItems(const printer::PrintDevice* device = nullptr) : outer_(print::Layout_DrawWatch())
     {
-        print::Layout_DrawWatch() = [this](int item) {
+        print::Layout_DrawWatch() = [this, device](int item) {
             drawn_.insert(print::loadedLayout().LayoutName.value(item).trimmed());
+            // The item's text is the next op drawn on the page being drawn.
+            if (device && !device->pages().isEmpty())
+                texts_.append({item, device->pages().size() - 1, device->pages().last().size()});
+            if (outer_)
+                outer_(item);
         };
     }
-    ~DrawnItems() { print::Layout_DrawWatch() = nullptr; }
+    ~DrawnItems() { print::Layout_DrawWatch() = outer_; }
     DrawnItems(const DrawnItems&) = delete;
     DrawnItems& operator=(const DrawnItems&) = delete;
 
     const QSet<QString>& names() const { return drawn_; }
     void clear() { drawn_.clear(); }
+    const QVector<DrawnText>& texts() const { return texts_; }
+    void clearTexts() { texts_.clear(); }
 
 private:
     QSet<QString> drawn_;
+    QVector<DrawnText> texts_;
+    print::LayoutDrawWatch outer_;
 };
 
 // The names of the items the loaded layout lays out, once each.
@@ -168,6 +190,109 @@ inline ::testing::AssertionResult ValuesDrawnWhole(const QVector<printer::PrintP
     return ::testing::AssertionFailure()
            << document.toStdString()
            << ": not drawn whole: " << cut.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The numbers drawn on each page, in the order drawn: every run of digits of every text (full-width
+// digits too), thousands separators kept within the run.
+inline QVector<QVector<qint64>> NumbersDrawn(const QVector<printer::PrintPage>& pages)
+{
+    QVector<QVector<qint64>> out;
+    for (const printer::PrintPage& page : pages) {
+        QVector<qint64> numbers;
+        for (const printer::PrintOp& op : page) {
+            if (op.kind != printer::PrintOp::Text)
+                continue;
+            const QString text = op.text.normalized(QString::NormalizationForm_KC);
+            QString run;
+            for (qsizetype i = 0; i <= text.size(); ++i) {
+                const bool digit = i < text.size() && text.at(i).isDigit();
+                const bool separator = i < text.size() && text.at(i) == u',' && !run.isEmpty() &&
+                                       i + 1 < text.size() && text.at(i + 1).isDigit();
+                if (digit) {
+                    run += text.at(i);
+                } else if (!separator && !run.isEmpty()) {
+                    numbers.append(run.toLongLong());
+                    run.clear();
+                }
+            }
+        }
+        out.append(numbers);
+    }
+    return out;
+}
+
+// Every one of `dates` is drawn whole on the pages: its year (the era's, the Western or its last two
+// digits), month and day as whole numbers one after another, in one text ("令和10年12月28日",
+// "R10.12.28") or over texts drawn one after another (a date the layout spreads over its 年, 月 and 日
+// items). A date cut to its room loses its day or more, and is named.
+inline ::testing::AssertionResult DatesDrawnWhole(const QVector<printer::PrintPage>& pages,
+                                                  const QVector<QDate>& dates, const QString& document)
+{
+    const QVector<QVector<qint64>> drawn = NumbersDrawn(pages);
+    QStringList cut;
+    for (const QDate& date : dates) {
+        const qint64 years[3] = {Wareki_Format(date, QStringLiteral("e")).toLongLong(), date.year(),
+                                 date.year() % 100};
+        const auto onPage = [&](const QVector<qint64>& n) {
+            for (qsizetype i = 0; i + 2 < n.size(); ++i)
+                if (std::find(std::begin(years), std::end(years), n[i]) != std::end(years) &&
+                    n[i + 1] == date.month() && n[i + 2] == date.day())
+                    return true;
+            return false;
+        };
+        if (std::none_of(drawn.begin(), drawn.end(), onPage))
+            cut << date.toString(Qt::ISODate);
+    }
+    if (cut.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << document.toStdString()
+           << ": dates not drawn whole: " << cut.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Every value drawn ending at its item (right-aligned at the item's X) starts no further left than the
+// room the design of the shipped layout `layoutName` keeps for the item's widest value: laid out as a value
+// that starts at its item, a right-aligned value runs back over the item on its left. `listFolder` holds
+// the item lists whose lines are items of the layout. Checked on the texts `drawn` noted on `pages`.
+inline ::testing::AssertionResult RightAlignedValuesKeepToTheirRoom(const DrawnItems& drawn,
+                                                                    const QVector<printer::PrintPage>& pages,
+                                                                    const QString& layoutName,
+                                                                    const QString& listFolder)
+{
+    const print::ShippedLayout* shipped = print::shippedLayout(layoutName);
+    if (!shipped)
+        return ::testing::AssertionFailure() << layoutName.toStdString() << " is no shipped layout";
+    const QHash<QString, print::LayoutItemName> table = print::layoutItemTable(*shipped, listFolder);
+    const print::LoadedLayout& l = print::loadedLayout();
+    constexpr double kSlack = 0.05;
+    QStringList faults;
+    for (const DrawnText& t : drawn.texts()) {
+        if (t.page >= pages.size() || t.op >= pages[t.page].size() || t.item >= l.LayoutName.size())
+            continue;
+        const printer::PrintOp& op = pages[t.page][t.op];
+        if (op.kind != printer::PrintOp::Text)
+            continue;
+        const double x = l.LayoutX[t.item];
+        const double right = op.x1 + printer::measureTextWidth(op.style, op.text);
+        if (qAbs(right - x) > kSlack || op.x1 > x - kSlack)
+            continue; // not a value that ends at its item
+        const QString name = l.LayoutName[t.item].trimmed();
+        print::LayoutItemName value =
+            table.value(name, print::LayoutItemName{name, print::LayoutDoc::Marks, 2});
+        value.name.clear();
+        const QRectF room = print::valueBox(value, x, l.LayoutY[t.item], l.LayoutSize[t.item]);
+        if (op.x1 < room.left() - kSlack)
+            faults << QStringLiteral("%1: 「%2」 from %3 mm, its room from %4 mm")
+                          .arg(name, op.text)
+                          .arg(op.x1, 0, 'f', 1)
+                          .arg(room.left(), 0, 'f', 1);
+    }
+    if (faults.isEmpty())
+        return ::testing::AssertionSuccess();
+    faults.removeDuplicates();
+    return ::testing::AssertionFailure()
+           << layoutName.toStdString() << ": values ending at their items run past their room: "
+           << faults.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace lm::test

@@ -16,6 +16,9 @@ struct MainFormState {
     // The vehicle the window's commands work on and open their screens on: the board's row as the last
     // vehicle step took it, or the vehicle the board handed (none: a new job).
     VehicleRef vehicle;
+    // The job last worked on, which the next board returns to: the one selected as the board last closed,
+    // or the job a work screen has just registered.
+    VehicleRef lastJob;
     bool CurChukoShinki = false;
     int VehicleKind = 0;  // 種別 of the selected vehicle's car model (2 light vehicle)
     QString MesIniFolder; // folder whose MESINIT.ini the last refresh looked at (ends in "/")

@@ -81,7 +81,7 @@ QString mountedDriveFolder(const QString& driveRoot)
 // Reminds the user to take the backup medium out: while the drive of the last backup has a medium, the
 // eject program is started and the user is told to put the medium away; without that program the
 // warning alone is shown. A network path (no drive letter) has no medium to take out.
-void BackupMedia_Chk()
+void BackupMedia_Chk(const StartupEnv& env)
 {
     const QString log = settings::paths().DataDir + QStringLiteral("/BACKUP.LOG");
     if (!QFile::exists(log))
@@ -96,7 +96,7 @@ void BackupMedia_Chk()
         QStringLiteral("バックアップ用メディアが挿入されたままです！") + kCrLf + QStringLiteral("ドライブ(") +
         drive + QStringLiteral(")からメディアを取り出して下さい。") + kCrLf +
         QStringLiteral("メディアを取り出さないで放置しておくとメディア損傷の原因となります。");
-    const auto folderOf = startupEnv().driveFolder ? startupEnv().driveFolder : mountedDriveFolder;
+    const auto folderOf = env.driveFolder ? env.driveFolder : mountedDriveFolder;
     const QString ejector = settings::paths().ProgramDir + QStringLiteral("MediaEject");
     while (!folderOf(drive + u'\\').isEmpty()) {
         if (!QFileInfo(ejector).isFile()) {
@@ -146,12 +146,6 @@ QString PremiumNotUpdatedMessage()
            QStringLiteral("「ｵﾌﾟｼｮﾝ」⇒「損保関係」⇒「自賠責保険料」で改正後の保険料を登録して下さい｡");
 }
 
-StartupEnv& startupEnv()
-{
-    static StartupEnv env;
-    return env;
-}
-
 QString ProgramVersion(const QString& path)
 {
     try {
@@ -183,7 +177,7 @@ void Instance_Unlock()
     instanceLock().reset();
 }
 
-int Startup_EnvChk(bool& needCheck)
+int Startup_EnvChk(bool& needCheck, const StartupEnv& env)
 {
     const auto& p = settings::paths();
     const QString notice = p.ProgramDir + QStringLiteral("RemoteUpdate.inf");
@@ -230,11 +224,11 @@ int Startup_EnvChk(bool& needCheck)
     QCoreApplication::setApplicationName(kApplicationTitle);
     if (ini::GetPrivateProfileInt(QStringLiteral("動作条件"), QStringLiteral("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ"), 0,
                                   p.DataDir + QStringLiteral("/SYSINIT.ini")) == 1)
-        BackupMedia_Chk();
+        BackupMedia_Chk(env);
     return -1;
 }
 
-bool DbCheck_Run(bool needCheck)
+bool DbCheck_Run(bool needCheck, const StartupEnv& env)
 {
     const auto& p = settings::paths();
     const QString title = QStringLiteral("ルメスタシステムを起動します");
@@ -257,7 +251,7 @@ bool DbCheck_Run(bool needCheck)
     }
 
     bool shiftStart = false;
-    const auto shift = startupEnv().shiftHeld ? startupEnv().shiftHeld : [] {
+    const auto shift = env.shiftHeld ? env.shiftHeld : [] {
         return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
     };
     while (shift()) {
@@ -346,17 +340,18 @@ bool DbCheck_Run(bool needCheck)
             }
         }
     }
-    if (startupEnv().enableWindow)
-        startupEnv().enableWindow(false);
+    if (env.enableWindow)
+        env.enableWindow(false);
     if (runCheck) {
         const QStringList messages = {
             QStringLiteral("データベース整合性でエラーが発生しました｡") + kCrLf +
                 QStringLiteral("ルメスタシステムの実行に不具合が発生する場合があります｡") + kCrLf + kCrLf,
             QStringLiteral("データベース整合性プログラムが存在しません｡") + kCrLf +
                 QStringLiteral("ルメスタシステムの実行に不具合が発生する場合があります｡") + kCrLf + kCrLf};
-        if (ExtProcess_Run(p.ProgramDir + QStringLiteral("DbMend"), {args}, messages, {}, true, true, true)) {
+        if (const ExtRun run = ExtProcess_Run(p.ProgramDir + QStringLiteral("DbMend"), {args}, messages, {},
+                                              true, true, true)) {
             // A check that ended with an error is a failure too, not a silent success.
-            const int code = runState().ExtExitCode;
+            const int code = run.exitCode;
             if (code == kDbMendPremiumNotUpdated && args == kPremiumUpdateSwitch)
                 Msg_Exclamation(PremiumNotUpdatedMessage(), QStringLiteral("保険料金テーブル更新"));
             else if (code != 0)
@@ -368,8 +363,8 @@ bool DbCheck_Run(bool needCheck)
     // The database password step of the original has no counterpart: our databases carry none.
     if (QFile::exists(JobDb_Path(dbname::Index)))
         Data_DeleteOrphans();
-    if (startupEnv().enableWindow)
-        startupEnv().enableWindow(true);
+    if (env.enableWindow)
+        env.enableWindow(true);
     return true;
 }
 

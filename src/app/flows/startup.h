@@ -9,7 +9,7 @@
 namespace lm::app
 {
 
-// What the checks need of the running program, replaceable by tests.
+// What the checks need of the running program: the main window hands its own (a test plays them).
 struct StartupEnv {
     std::function<bool()> shiftHeld;        // the Shift key is held
     std::function<void(bool)> enableWindow; // disables the main window during the check
@@ -17,7 +17,6 @@ struct StartupEnv {
     std::function<QString(const QString& driveRoot)> driveFolder;
     void reset() { *this = StartupEnv{}; }
 };
-StartupEnv& startupEnv();
 
 inline const QString kDbMendVersion = QStringLiteral("1.13.0035");
 inline const QString kDbTidyVersion = QStringLiteral("3.02.0002");
@@ -52,11 +51,11 @@ inline const QString kApplicationTitle = QStringLiteral("Lumesta System 4300K C9
 // needCheck is set when the database check program has another version than expected. They also note
 // which address code set is installed, clear the product-mode number, set the application title and
 // remind the user to take the backup medium out of its drive.
-int Startup_EnvChk(bool& needCheck);
+int Startup_EnvChk(bool& needCheck, const StartupEnv& env);
 
 // The database check: asks when it must run, runs DbMend and reloads the settings it may change.
 // False when the user cancelled and the program must end.
-bool DbCheck_Run(bool needCheck);
+bool DbCheck_Run(bool needCheck, const StartupEnv& env);
 
 // The older-family mode (VintraMode 1) keeps its service rows in LM7y0データ.mdb of the database
 // folder; registration and job deletion need the file. Creates it, with its tables, when the mode is on

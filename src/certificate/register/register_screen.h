@@ -2,8 +2,9 @@
 // The issue-register screen as plain values and one function per control event: the opening (layout,
 // parameters, registered numbers, default range and start row, mode), the print-mode and side options,
 // the Enter key and focus moves of the boxes, the range event of the boxes, the help texts, and the
-// print, delete, reset and frame commands. DaichoForm copies its controls into a snapshot, runs the rule,
-// shows the snapshot again and applies the outcome the rule returned (the focus, the close).
+// print, delete, reset and frame commands. DaichoForm's boxes hand their values into the snapshot as they
+// change; it runs the rule, shows the snapshot again and applies the outcome the rule returned (the focus,
+// the close).
 
 #include "base/screen_outcome.h"
 #include "certificate/register/register_rules.h"

@@ -2,7 +2,8 @@
 // The monthly issuance-results report screen as plain values and one function per event: the period
 // options and the month-count list, the period moves, the loading of the period's month files into the
 // grid, クリア and 登録 of a single month (written only over the counts this screen read), and the closing
-// sweep of month files without counts. HtkReportForm copies its controls into the snapshot and back.
+// sweep of month files without counts. HtkReportForm's count boxes hand their counts into the snapshot as
+// they change, and the screen shows the snapshot.
 
 #include "certificate/report/report_rules.h"
 

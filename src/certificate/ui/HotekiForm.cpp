@@ -99,87 +99,11 @@ HotekiForm::~HotekiForm()
 
 // ---- the snapshot ---------------------------------------------------------------------------------------
 
-HotekiFields HotekiForm::fieldsOf() const
+void HotekiForm::showFields(const HotekiFields& shown)
 {
-    HotekiFields f = snap_.f; // values the screen keeps beside its controls
-    for (size_t i = 0; i < 13; ++i)
-        f.imText1[i] = Field_Read(*imText1[i]);
-    f.ImText5 = Field_Read(*ImText5);
-    for (size_t i = 0; i < 10; ++i) {
-        NumberField& n = f.ImNumber1[i];
-        const QVariant v = ImNumber1[i]->Value();
-        n.Empty = v.isNull() && !ImNumber_KeptUnknown(*ImNumber1[i]);
-        n.Value = n.Empty ? 0 : int32_t(ImNumber_StoredValue(*ImNumber1[i]));
-        n.Tag = ImNumber1[i]->property("tag").toString();
-        n.Enabled = Field_OwnEnabled(*ImNumber1[i]);
-        n.Visible = !ImNumber1[i]->isHidden();
-    }
-    for (size_t i = 0; i < 2; ++i) {
-        const QVariant v = imNumber2[i]->Value();
-        f.imNumber2[i].Empty = v.isNull();
-        f.imNumber2[i].Value = v.isNull() ? 0 : int32_t(v.toDouble());
-        f.imNumber2[i].Tag = imNumber2[i]->property("tag").toString();
-        f.imNumber2[i].Enabled = Field_OwnEnabled(*imNumber2[i]);
-    }
-    for (size_t i = 0; i < 9; ++i)
-        f.imDate1[i] = Field_Read(*imDate1[i]);
-    f.ImDate2 = imDate(ImDate2);
-    f.PlannedDatePanelVisible = !Picture2->isHidden();
-    for (size_t i = 0; i < 4; ++i)
-        f.SSCheck1[i] = Field_Read(*SSCheck1[i]);
-    f.SSCheck2 = Field_Read(*SSCheck2);
-    f.SSCheck3 = Field_Read(*SSCheck3);
-    for (size_t i = 0; i < 2; ++i)
-        f.SSCheck4[i] = Field_Read(*SSCheck4[i]);
-    f.SSOption1 = SSOption1[0]->isChecked() ? 0 : (SSOption1[1]->isChecked() ? 1 : -1);
-    for (size_t i = 0; i < 5; ++i) {
-        f.CSComboBox1[i] = Field_Read(*CSComboBox1[i]);
-        f.ListDropped[i] = CSComboBox1[i]->view()->isVisible();
-    }
-    f.CSComboBox2 = Field_Read(*CSComboBox2);
-    f.LvChoice1 = LvChoice1->Value();
-    f.LvChoice1Enabled = Field_OwnEnabled(*LvChoice1);
-    for (size_t n = 0; n < 3; ++n) {
-        f.Ins[n].CertNo = imText1[5 + 2 * n]->Text();
-        f.Ins[n].Holder = imText1[6 + 2 * n]->Text();
-        f.Ins[n].Insurer = CSComboBox1[1 + n]->Text();
-        f.Ins[n].PaperOrE = LvChoice2[1 + n]->Value();
-    }
-    for (size_t i = 0; i < 4; ++i) {
-        f.SSPanel4[i].PersonId = SSPanel4[i]->property("tag").toString();
-        f.SSPanel4[i].Enabled = Field_OwnEnabled(*SSPanel4[i]);
-        f.SSPanel4[i].Visible = !SSPanel4[i]->isHidden();
-    }
-    f.ChannelEnabled = Field_OwnEnabled(*SSOption1[0]);
-    for (size_t n = 0; n < 3; ++n)
-        f.InsKindEnabled[n] = Field_OwnEnabled(*LvChoice2[1 + n]);
-    for (size_t i = 0; i < 2; ++i)
-        f.SSCommand4Enabled[i] = Field_OwnEnabled(*SSCommand4[i]);
-    f.CarIdDisp = SSPanel1[0]->text();
-    f.OrderNo = SSPanel1[1]->text();
-    f.OrderNoVisible = !SSFrame1[0]->isHidden();
-    f.KindLetter = SSPanel1[2]->text();
-    f.DesignationNo = SSPanel1[3]->text();
-    for (size_t i = 0; i < 5; ++i)
-        f.WorkshopLines[i] = Label3[i]->text();
-    f.InspectorsText = Label1_12->text();
-    f.OrderNoTitle = Label2->text();
-    for (size_t i = 0; i < 8; ++i) {
-        ButtonState& b = f.SSCommand1[i];
-        b.Caption = SSCommand1[i]->text();
-        b.Tag = SSCommand1[i]->property("tag").toString();
-        b.ToolTip = SSCommand1[i]->toolTip();
-        b.Visible = !SSCommand1[i]->isHidden();
-        b.Enabled = Field_OwnEnabled(*SSCommand1[i]);
-    }
-    f.EntryFrameEnabled = Field_OwnEnabled(*SSFrame1[1]);
-    f.TransmitFrameEnabled = Field_OwnEnabled(*SSFrame2);
-    f.Caption = windowTitle();
-    return f;
-}
-
-void HotekiForm::setFields(const HotekiFields& f)
-{
+    // The controls hand back what they take as they are assigned (into snap_.f): the values are read from
+    // a copy of their own.
+    const HotekiFields f = shown;
     snap_.f = f;
     // The controls take the values without running their rules; a control is assigned only when its value
     // differs, so that the field being typed in keeps its caret and its text not yet taken.
@@ -200,6 +124,7 @@ void HotekiForm::setFields(const HotekiFields& f)
     for (size_t i = 0; i < 10; ++i) {
         const NumberField& n = f.ImNumber1[i];
         assignNumber(ImNumber1[i], n, unknownOf(i));
+        takeNumber(i);
         ImNumber1[i]->setProperty("tag", n.Tag);
         ImNumber1[i]->setEnabled(n.Enabled);
         ImNumber1[i]->setVisible(n.Visible);
@@ -207,6 +132,7 @@ void HotekiForm::setFields(const HotekiFields& f)
     ImNumber1[0]->setDisplayFormat(f.IssueNoFormat.isEmpty() ? QStringLiteral("#######0") : f.IssueNoFormat);
     for (size_t i = 0; i < 2; ++i) {
         assignNumber(imNumber2[i], f.imNumber2[i], std::nullopt);
+        takeMileage(i);
         imNumber2[i]->setProperty("tag", f.imNumber2[i].Tag);
         imNumber2[i]->setEnabled(f.imNumber2[i].Enabled);
     }
@@ -236,9 +162,12 @@ void HotekiForm::setFields(const HotekiFields& f)
     SSOption1[1]->setChecked(f.SSOption1 == 1);
     SSOption1[0]->setAutoExclusive(true);
     SSOption1[1]->setAutoExclusive(true);
-    for (size_t i = 0; i < 5; ++i)
+    for (size_t i = 0; i < 5; ++i) {
         Field_Apply(*CSComboBox1[i], f.CSComboBox1[i]);
+        takeList(i);
+    }
     Field_Apply(*CSComboBox2, f.CSComboBox2);
+    takeIssuer();
     LvChoice1->setValue(f.LvChoice1);
     LvChoice1->setEnabled(f.LvChoice1Enabled);
     paintApprovals(f);
@@ -281,13 +210,6 @@ void HotekiForm::setFields(const HotekiFields& f)
     applying_ = wasApplying;
 }
 
-HotekiSnapshot HotekiForm::snapshot() const
-{
-    HotekiSnapshot s = snap_;
-    s.f = fieldsOf();
-    return s;
-}
-
 void HotekiForm::take(const HotekiSnapshot& snap)
 {
     take(snap, fieldTexts());
@@ -297,21 +219,21 @@ std::array<QString, 13> HotekiForm::fieldTexts() const
 {
     std::array<QString, 13> texts;
     for (size_t i = 0; i < texts.size(); ++i)
-        texts[i] = imText1[i]->Text();
+        texts[i] = snap_.f.imText1[i].Text;
     return texts;
 }
 
 void HotekiForm::take(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore)
 {
     snap_.s = snap.s;
-    setFields(snap.f);
+    showFields(snap.f);
     applyRequests();
     // A "0" the program puts into a name, address or use field opens its list as a typed one does, once
     // the screen is filled: the texts the opening puts there open nothing.
     if (closed_ || loading_ || snap_.s.FirstActivate)
         return;
     for (size_t i = 0; i < textsBefore.size(); ++i)
-        if (NameList_HasList(int(i)) && imText1[i]->Text() != textsBefore[i])
+        if (NameList_HasList(int(i)) && snap_.f.imText1[i].Text != textsBefore[i])
             nameListChanged(int(i));
 }
 
@@ -338,30 +260,31 @@ void HotekiForm::Form_Load()
     picture(SSCommand1[6], QStringLiteral("編集.gif"));
     preview_ = std::make_unique<Preview>();
     connect(preview_.get(), &Preview::PrevBtnClick, this, &HotekiForm::Preview_PrevBtnClick);
+    HotekiFields& f = snap_.f;
     QString title = QStringLiteral("保安基準適合証");
     if (set_.hokkaido())
         title += QStringLiteral("(北海道版)");
     if (set_.TestPrint != 0) {
-        SSCommand1[0]->hide();
-        SSCommand1[2]->setToolTip(QStringLiteral("保安基準適合証のテスト印字を行ないます｡"));
-        SSCommand1[2]->setText(SSCommand1[2]->text() + QStringLiteral("テスト"));
-        SSCommand1[5]->hide();
+        f.SSCommand1[0].Visible = false;
+        f.SSCommand1[2].ToolTip = QStringLiteral("保安基準適合証のテスト印字を行ないます｡");
+        f.SSCommand1[2].Caption += QStringLiteral("テスト");
+        f.SSCommand1[5].Visible = false;
         title += QStringLiteral("(テスト印字モード)");
     } else {
-        SSCommand1[0]->show();
-        SSCommand1[2]->setToolTip(QStringLiteral("保安基準適合証の印字を行ないます｡"));
-        SSCommand1[5]->setVisible(set_.TestPrintButtonAlways == 1);
+        f.SSCommand1[0].Visible = true;
+        f.SSCommand1[2].ToolTip = QStringLiteral("保安基準適合証の印字を行ないます｡");
+        f.SSCommand1[5].Visible = set_.TestPrintButtonAlways == 1;
     }
-    setWindowTitle(title);
+    f.Caption = title;
     // 台帳印字, 編集 and 送信 wait for the opening to show them: as the screen first shows they take no
     // room, which keeps it within the main window with テスト印字 beside the other buttons.
     for (int i : {3, 6, 7})
-        SSCommand1[size_t(i)]->hide();
+        f.SSCommand1[size_t(i)].Visible = false;
     s.EditCarId = vehicle_.id;
     s.HtkCarId = s.EditCarId;
     s.CurChukoShinki = s.EditCarId.startsWith(QStringLiteral("中古新規")) ? kTrue : 0;
     s.FirstActivate = true;
-    snap_.f = fieldsOf();
+    showFields(f);
     if (QWidget* frame = parentWidget())
         frame->installEventFilter(this);
     // Every activation of the window places it again.
@@ -435,12 +358,13 @@ void HotekiForm::Form_Unload(int& cancel)
         auto* area = frame ? frame->mdiArea() : nullptr;
         if (area) {
             const auto open = links_.Register_Open;
-            QTimer::singleShot(0, area, [area, open] {
+            QTimer::singleShot(0, area, [area, open, host = host()] {
                 if (open)
                     open(area->viewport());
                 else
-                    Screen_OpenBeside<ScreenId::DaichoForm>(area->viewport(),
-                                                            ModeOpen{kRegisterFromCertificate});
+                    Screen_OpenBeside(
+                        area->viewport(),
+                        Screen_Opening<ScreenId::DaichoForm>(ModeOpen{kRegisterFromCertificate}), host);
             });
         }
     }
@@ -646,6 +570,8 @@ bool HotekiForm::eventFilter(QObject* watched, QEvent* event)
     // The screen's window is its work-area frame: minimising and restoring happen there.
     if (watched == parentWidget() && event->type() == QEvent::WindowStateChange)
         QTimer::singleShot(0, this, [this] { Form_Resize(); });
+    if (listDropped(watched, event))
+        return Screen::eventFilter(watched, event);
     if (auto* w = qobject_cast<QWidget*>(watched); w && w != parentWidget() && controlEvent(w, event))
         return true;
     return Screen::eventFilter(watched, event);
@@ -665,7 +591,8 @@ void HotekiForm::openRegister(QWidget* from)
         links_.Register_Open(from);
         return;
     }
-    if (Screen_OpenBeside<ScreenId::DaichoForm>(from, ModeOpen{kRegisterFromCertificate}))
+    if (Screen_OpenBeside(from, Screen_Opening<ScreenId::DaichoForm>(ModeOpen{kRegisterFromCertificate}),
+                          host()))
         return;
     // Without the register the screen would stay minimised with its print pending: it comes back at once,
     // and coming back runs the deferred print as the register's closing would.

@@ -2,9 +2,9 @@
 // The conformity-certificate screen "保安基準適合証": the certificate as it will print (issue number and
 // date, workshop lines, inspection date, vehicle, user, capacity, load, weight, use, insurance period),
 // the values the certificate procedure needs beside it (vehicle class, expiries, final-application date,
-// sticker date, three insurance rows, mileage) and the electronic frame. The class builds the controls,
-// copies them into the screen's snapshot, calls the plain functions of the certificate modules and copies
-// the result back.
+// sticker date, three insurance rows, mileage) and the electronic frame. The screen's snapshot is the
+// truth: each control hands the one value it takes into it as it changes, the rules of the certificate
+// modules run over it, and the controls show it.
 
 #include "certificate/electronic/load_hooks.h"
 #include "certificate/hoteki_snapshot.h"
@@ -93,11 +93,9 @@ public:
     // Opens the selection list of imText1(index) (Down arrow, "0", mouse press).
     void NameList_Open(int index);
 
-    // The screen's values: the fields copied from the controls (and back: every control is assigned).
-    HotekiFields fieldsOf() const;
-    void setFields(const HotekiFields& f);
-    // The snapshot with the fields as the controls hold them now; take() puts a changed one back.
-    HotekiSnapshot snapshot() const;
+    // The screen's values as the controls have handed them in; take() puts a changed snapshot back and
+    // shows it.
+    const HotekiSnapshot& snapshot() const { return snap_; }
     void take(const HotekiSnapshot& snap);
     HotekiState& state() { return snap_.s; }
     const HotekiSettings& settings() const { return set_; }
@@ -168,6 +166,19 @@ private:
     void paintRequiredMarks(const HotekiFields& f);
     void placeAtTop();
 
+    // Values in (HotekiForm_values.cpp): each control's change hands its one value into the snapshot;
+    // a list and a number box settle on a value of their own once assigned, and hand that back.
+    void followValues();
+    void takeText(size_t index);
+    void takeNumber(size_t index);
+    void takeMileage(size_t index);
+    void takeList(size_t index);
+    void takeIssuer();
+    // The events of the lists' drop-downs (whether each is open); true for a drop-down's event.
+    bool listDropped(QObject* watched, QEvent* event);
+    // The snapshot's fields on the controls (every control is assigned where it shows something else).
+    void showFields(const HotekiFields& f);
+
     // Event wiring and the state -> widgets side (HotekiForm_events.cpp).
     void wireEvents();
     bool controlEvent(QWidget* w, QEvent* event);
@@ -183,7 +194,7 @@ private:
     // controls showing the values as the work has them at that moment (the fields filled so far, the
     // marks of a check), not as they stood before it began.
     void showingValues(HotekiSnapshot& snap, const std::function<void()>& work);
-    // The texts of imText1 as the controls show them; take() with the texts before a rule compares them.
+    // The texts of imText1 as the snapshot holds them; take() with the texts before a rule compares them.
     std::array<QString, 13> fieldTexts() const;
     void take(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore);
     // A list field's text now "0", typed or put there by the program: the beep, then its list.

@@ -59,6 +59,15 @@ namespace
 {
 
 const char* const kButtonCaptions[8] = {"登録", "中断", "印字", "台帳印字", "", "テスト印字", "編集", "送信"};
+// The tip of 印字 is set by the print mode as the screen loads.
+const char* const kButtonTips[8] = {"保安基準適合証データを登録します。",
+                                    "保安基準適合証を中断します。",
+                                    "",
+                                    "保安基準適合証交付簿印字処理を行ないます。",
+                                    "保安基準適合証の印刷プレビュー",
+                                    "保安基準適合証のテスト印字を行ないます。",
+                                    "編集可能モードへ切り替えます。",
+                                    "外部システムへ送信します。"};
 
 // Pixels of a field of `chars` full-width characters (the screen keeps within the main window).
 constexpr int kCharWidth = 14;
@@ -268,6 +277,7 @@ QGroupBox* HotekiForm::buildCertificateFrame()
         auto* lower = new QVBoxLayout;
         // The small upper box is a tractor's third value: hidden until the opening finds one, so that the
         // rows stand as they will for every other vehicle while the opening's questions are up.
+        snap_.f.ImNumber1[size_t(small)].Visible = false;
         ImNumber1[size_t(small)]->hide();
         lower->addWidget(ImNumber1[size_t(small)]);
         lower->addWidget(ImNumber1[size_t(second)]);
@@ -403,8 +413,8 @@ QGroupBox* HotekiForm::buildElectronicFrame()
     connect(CSComboBox2, &QComboBox::highlighted, this, [this] { CSComboBox2_Change(); });
     h->addStretch();
     // The visit's inspectors, beside the approvals they give.
-    Label1_12 =
-        named(new QLabel(QStringLiteral("完検印字時に入力した検査員名")), QStringLiteral("Label1_12"));
+    snap_.f.InspectorsText = QStringLiteral("完検印字時に入力した検査員名");
+    Label1_12 = named(new QLabel(snap_.f.InspectorsText), QStringLiteral("Label1_12"));
     h->addWidget(Label1_12);
     return SSFrame2;
 }
@@ -420,9 +430,13 @@ QWidget* HotekiForm::buildButtons()
     // How the final-application date is worked out.
     h->addWidget(SSCommand4[2]);
     h->addStretch();
+    // The buttons' captions and tips are the snapshot's: the rules change them (編集 / 取消, テスト).
     for (int i = 0; i < 8; ++i) {
-        auto* b =
-            named(new QPushButton(QString::fromUtf8(kButtonCaptions[i])), QStringLiteral("SSCommand1"), i);
+        ButtonState& state = snap_.f.SSCommand1[size_t(i)];
+        state.Caption = QString::fromUtf8(kButtonCaptions[i]);
+        state.ToolTip = QString::fromUtf8(kButtonTips[i]);
+        auto* b = named(new QPushButton(state.Caption), QStringLiteral("SSCommand1"), i);
+        b->setToolTip(state.ToolTip);
         SSCommand1[size_t(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
@@ -432,13 +446,6 @@ QWidget* HotekiForm::buildButtons()
     for (int i : {3, 0, 1, 2, 4, 5, 6, 7})
         h->addWidget(SSCommand1[size_t(i)]);
     Ctl_KeepRoomWhenHidden({SSCommand1[0]});
-    SSCommand1[0]->setToolTip(QStringLiteral("保安基準適合証データを登録します。"));
-    SSCommand1[1]->setToolTip(QStringLiteral("保安基準適合証を中断します。"));
-    SSCommand1[3]->setToolTip(QStringLiteral("保安基準適合証交付簿印字処理を行ないます。"));
-    SSCommand1[4]->setToolTip(QStringLiteral("保安基準適合証の印刷プレビュー"));
-    SSCommand1[5]->setToolTip(QStringLiteral("保安基準適合証のテスト印字を行ないます。"));
-    SSCommand1[6]->setToolTip(QStringLiteral("編集可能モードへ切り替えます。"));
-    SSCommand1[7]->setToolTip(QStringLiteral("外部システムへ送信します。"));
     return row;
 }
 

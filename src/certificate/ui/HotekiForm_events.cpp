@@ -97,6 +97,8 @@ void indicatorColour(QLabel* l, bool chosen)
 
 void HotekiForm::wireEvents()
 {
+    // The values first: every rule a change runs finds the control's new value in the snapshot.
+    followValues();
     // The focused command or row button shows cyan.
     auto* focusColour = new ButtonFocusColour(this);
     for (QPushButton* b : SSCommand1)
@@ -181,7 +183,7 @@ void HotekiForm::showingValues(HotekiSnapshot& snap, const std::function<void()>
 {
     const ShowThenAsk shown([this, &snap] {
         if (!closed_)
-            setFields(snap.f);
+            showFields(snap.f);
     });
     work();
 }
@@ -368,7 +370,7 @@ void HotekiForm::NameList_Open(int index)
                                  : below.y() * kTwipsPerPixel + 30;
     const bool chosen = CodeField_Select(x, y, request.title, request.kind, request.currentCode, field);
     const int selCode = chosen ? codeSelection().SelCode.toInt() : -1;
-    snap = snapshot(); // the dialog has written the chosen entry into the field
+    snap = snapshot(); // the chosen entry the dialog wrote into the field has come in with its change
     NameList_Take(snap, index, request, chosen, selCode);
     // Compared with the texts as the list opened: the text kept (the keep entry) is no new text.
     take(snap, request.texts);

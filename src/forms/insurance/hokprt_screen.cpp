@@ -889,7 +889,8 @@ ScreenOutcome<> Hokprt_Send(HokprtSnap& s, const HokprtSettings& set, const std:
                                     {set.dataDir + QStringLiteral("/e-jibaiurl.ini;") + paramFile},
                                     {QStringLiteral("e-jibai起動時にエラーが発生しました。") + kCrLf,
                                      QStringLiteral("e-jibai起動用プログラムが存在しません。") + kCrLf},
-                                    waitForm, true, true, true);
+                                    waitForm, true, true, true)
+                         .ran;
     // The file holds the contractor's data: it goes once the launcher has taken it.
     QFile::remove(paramFile);
     if (ran && !markDelivered(s, true))

@@ -195,14 +195,15 @@ void OCRPaperSelForm::openAfterClose(ScreenId screen)
     QMdiArea* area = frame ? frame->mdiArea() : nullptr;
     QPointer<QWidget> anchor = area ? area->viewport() : nullptr;
     QObject* context = anchor ? static_cast<QObject*>(anchor.data()) : qApp;
-    QTimer::singleShot(0, context, [anchor, opening = Screen_OpeningOn(screen, formMode_, open_.vehicle)] {
-        if (Screen_OpenBeside(anchor, opening))
-            return;
-        // A screen this version does not have is reported by the registry; then the board comes back as
-        // after 中断.
-        bool showPanel = true;
-        Menu_Enable(true, showPanel, false);
-    });
+    QTimer::singleShot(0, context,
+                       [anchor, opening = Screen_OpeningOn(screen, formMode_, open_.vehicle), host = host()] {
+                           if (Screen_OpenBeside(anchor, opening, host))
+                               return;
+                           // A screen this version does not have is reported by the registry; then the
+                           // board comes back as after 中断.
+                           bool showPanel = true;
+                           host.Menu_Enable(true, showPanel, false);
+                       });
 }
 
 } // namespace lm::forms

@@ -3,7 +3,6 @@
 #include "base/ini_access.h"
 #include "base/messages.h"
 #include "jobs/board/board_grid.h"
-#include "jobs/board/board_host.h"
 #include "platform/env/prompter.h"
 #include "settings/cust_pwd.h"
 #include "settings/paths.h"
@@ -15,15 +14,15 @@ namespace lm::jobs
 namespace
 {
 
-void run(const QString& item)
+void run(const BoardHost& host, const QString& item)
 {
-    if (boardHost().runCommand)
-        boardHost().runCommand(item, {});
+    if (host.runCommand)
+        host.runCommand(item, {});
 }
 
 } // namespace
 
-bool Check_TallyPeriod(const BoardSettings& s)
+bool Check_TallyPeriod(const BoardSettings& s, const BoardHost& host)
 {
     BoardShared& shared = boardShared();
     shared.IssueTallyPeriodOk = true;
@@ -35,11 +34,11 @@ bool Check_TallyPeriod(const BoardSettings& s)
                          QStringLiteral("集計期間を設定しないとルメスタシステムは使用できません｡") +
                          QStringLiteral("\r\n") + QStringLiteral("今すぐ集計期間の設定を行いますか？");
     if (Msg_Question(text, QStringLiteral("適合証交付実績集計設定エラー！")) == AnsYes) {
-        run(QStringLiteral("mnuOpt_B1B"));
+        run(host, QStringLiteral("mnuOpt_B1B"));
         return true;
     }
-    if (boardHost().unloadMain)
-        boardHost().unloadMain();
+    if (host.unloadMain)
+        host.unloadMain();
     return false;
 }
 
@@ -63,7 +62,8 @@ QString PasswordNoticeText(bool justStored, const QString& userName)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-bool Check_PasswordNotice(bool& shownThisLoad, NoticeAnswered& answered, const QString& job)
+bool Check_PasswordNotice(bool& shownThisLoad, NoticeAnswered& answered, const QString& job,
+                          const BoardHost& host)
 {
     settings::CustPwdState& pwd = settings::custPwd();
     bool justStored = false;
@@ -82,7 +82,7 @@ bool Check_PasswordNotice(bool& shownThisLoad, NoticeAnswered& answered, const Q
         // not send the clerk there a second time with the reminder.
         shownThisLoad = true;
         answered.note(job);
-        run(QStringLiteral("mnuMst_W"));
+        run(host, QStringLiteral("mnuMst_W"));
         return false;
     }
     return true;
@@ -110,7 +110,7 @@ bool Check_Sticker(bool& stickerUnconfirmed, bool& stickerAskArmed, NoticeAnswer
     return yes;
 }
 
-bool Check_WeightTax(const BoardSettings& s)
+bool Check_WeightTax(const BoardSettings& s, const BoardHost& host)
 {
     if (!s.JuryoTallyOn)
         return false;
@@ -121,7 +121,7 @@ bool Check_WeightTax(const BoardSettings& s)
             QStringLiteral("OKボタンをクリックすると集計設定画面が表示されるので") + QStringLiteral("\r\n") +
             QStringLiteral("店舗名称や使用する印紙などを設定＆登録して下さい｡"),
         QStringLiteral("重量税印紙集計設定"));
-    run(QStringLiteral("mnuPrint_D"));
+    run(host, QStringLiteral("mnuPrint_D"));
     return true;
 }
 

@@ -1,21 +1,24 @@
 #pragma once
 // The four checks that every refresh of the board runs: the certificate-issue tally period, the
 // customer-master password notice, the e-certificate sticker confirmation and the weight-tax tally
-// settings. Each returns what the refresh must do next; the questions go through the prompter.
+// settings. Each returns what the refresh must do next; the questions go through the prompter, and a
+// menu command it runs (or the program's end) through the board's host.
 
 #include "jobs/board/board_grid.h"
+#include "jobs/board/board_host.h"
 #include "jobs/board/board_settings.h"
 
 namespace lm::jobs
 {
 
 // Check 1. False when the program is to end (the user declined to set the period).
-bool Check_TallyPeriod(const BoardSettings& s);
+bool Check_TallyPeriod(const BoardSettings& s, const BoardHost& host);
 
 // Check 2. The reminder (notice B) comes at most once per load of the board (`shownThisLoad`), and not
 // again while the work stays on the job (`job`, the one last worked on) it was answered in. Returns true
 // when a notice was answered No (the grid re-reads its rows).
-bool Check_PasswordNotice(bool& shownThisLoad, NoticeAnswered& answered, const QString& job);
+bool Check_PasswordNotice(bool& shownThisLoad, NoticeAnswered& answered, const QString& job,
+                          const BoardHost& host);
 
 // Check 3: asks when a job's sticker is unconfirmed and the question is armed (once per load or
 // deactivation of the board), and not again while the work stays on the job it was answered in. True when
@@ -25,7 +28,7 @@ bool Check_Sticker(bool& stickerUnconfirmed, bool& stickerAskArmed, NoticeAnswer
 
 // Check 4. True when the tally settings are missing and the program closes for the tally program
 // (the refresh ends at once).
-bool Check_WeightTax(const BoardSettings& s);
+bool Check_WeightTax(const BoardSettings& s, const BoardHost& host);
 
 // The texts of notices A (defaults just stored) and B (defaults still in place).
 QString PasswordNoticeText(bool justStored, const QString& userName);

@@ -55,9 +55,6 @@ struct BoardShared {
     // The grid's position before a work form opened: first visible row, row within the view, column.
     bool SavedPosSet = false;
     int SavedTopRow = 0, SavedRowInView = 0, SavedColumn = 0;
-    // The job last worked on, as its vehicle ID: the one selected as the board last closed, or the job
-    // a work screen has just registered. The next board returns to it.
-    QString LastCarId;
     void reset() { *this = BoardShared{}; }
 };
 BoardShared& boardShared();

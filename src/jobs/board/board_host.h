@@ -1,7 +1,7 @@
 #pragma once
-// What the progress board needs of the main window and of the links built elsewhere. The main window
-// fills the hooks when it is created; an unset hook does nothing (the links of the inspection lines,
-// the handheld terminal, the dealer systems and the mail fetch answer nothing until they are built).
+// What the progress board needs of the main window and of the links built elsewhere, handed to the board
+// when the program registers it; an unset one does nothing (the links of the inspection lines, the
+// handheld terminal, the dealer systems and the mail fetch answer nothing until they are built).
 
 #include "base/screen_opening.h"
 
@@ -51,6 +51,5 @@ struct BoardHost {
 
     void reset() { *this = BoardHost{}; }
 };
-BoardHost& boardHost();
 
 } // namespace lm::jobs

@@ -17,7 +17,7 @@ ActivationPlan Activation_Plan(const DoitSettings& c, const ActivationInput& in)
     p.readerWatch = (c.QrLink == 1 || c.WebCamLink == 1) && in.readerToolFound;
     p.autoWeight = c.AutoWeightCalc == 1 ? QStringLiteral("1") : QStringLiteral("0");
     p.inspectionKindCode0 = in.formMode == 0;
-    p.carId = in.openerCarId == QStringLiteral("NEW_INPUT") ? QString() : in.openerCarId;
+    p.carId = in.openerCarId;
     p.linked = OutsideLink_Configured(c);
     p.orderNo = OrderNo_Setup(c, p.carId.isEmpty());
     return p;

@@ -16,7 +16,7 @@ namespace lm::intake
 // What the opener handed over and what the screen found around it.
 struct ActivationInput {
     int formMode = 0;    // 0 identity input, 1 number change
-    QString openerCarId; // the opener's vehicle ("NEW_INPUT" or empty for a new job)
+    QString openerCarId; // the opener's vehicle, empty for a new job
     bool printVisible = false;
     bool readerToolFound = false; // the QR or camera tool is at its path
 };

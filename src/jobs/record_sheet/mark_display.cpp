@@ -53,7 +53,7 @@ const QString kNameTables[3] = {QStringLiteral("M目視８１"), QStringLiteral(
                                 QStringLiteral("M目視８２")};
 
 // Step 6 of the build for one group: the names from the record with their master code lines.
-void loadNames(SheetState& s, int g)
+void loadNames(SheetState& s, int g, const ItemNameLookup& names)
 {
     for (int i = 0; i < s.groupCount[size_t(g)]; ++i) {
         ItemBox* box = s.groupBox(g, i);
@@ -67,7 +67,7 @@ void loadNames(SheetState& s, int g)
         else if (g == 5 && i < 7)
             name = s.kensa.アドバイス[size_t(i)];
         box->text = name;
-        const std::optional<QString> line = itemNameLookup()(kNameTables[g - 3], name);
+        const std::optional<QString> line = names ? names(kNameTables[g - 3], name) : std::nullopt;
         box->tag = line ? *line : QString(s.set.WorkCodeDigits, u' ') + QStringLiteral("000");
     }
 }
@@ -127,7 +127,7 @@ void MarkTables_Choose(SheetState& s)
     }
 }
 
-void Marks_Cut(SheetState& s)
+void Marks_Cut(SheetState& s, const ItemNameLookup& names)
 {
     const int n0 = s.groupCount[0], n1 = s.groupCount[1];
     for (int g : {0, 1, 6}) {
@@ -153,12 +153,12 @@ void Marks_Cut(SheetState& s)
         s.ResultMarks[6] = s.kensa.OBD診断整備結果;
     s.ResultMarks[3].clear();
     s.ResultMarks[4].clear();
-    MarkDisplay_Build(s, true);
+    MarkDisplay_Build(s, true, names);
 }
 
-ItemNameLookup& itemNameLookup()
+ItemNameLookup ItemNames_FromMasters()
 {
-    static ItemNameLookup lookup = [](const QString& table, const QString& name) -> std::optional<QString> {
+    return [](const QString& table, const QString& name) -> std::optional<QString> {
         const QString wanted = name.trimmed();
         if (wanted.isEmpty())
             return std::nullopt;
@@ -167,10 +167,9 @@ ItemNameLookup& itemNameLookup()
                 return e.codeText;
         return std::nullopt;
     };
-    return lookup;
 }
 
-void MarkDisplay_Build(SheetState& s, bool loading)
+void MarkDisplay_Build(SheetState& s, bool loading, const ItemNameLookup& names)
 {
     for (int g : {0, 1, 3, 4, 6})
         s.MarkDisplay[size_t(g)].clear();
@@ -195,16 +194,16 @@ void MarkDisplay_Build(SheetState& s, bool loading)
     s.AcceptMarks[4] = copies[4];
     if (loading)
         for (int g : {3, 4, 5})
-            loadNames(s, g);
+            loadNames(s, g, names);
 }
 
-void OtherMarks_Rebuild(SheetState& s, bool loading)
+void OtherMarks_Rebuild(SheetState& s, bool loading, const ItemNameLookup& names)
 {
     QString copy = s.AcceptMarks[4];
     buildGroup(s, 4, copy, true);
     s.AcceptMarks[4] = copy;
     if (loading)
-        loadNames(s, 4);
+        loadNames(s, 4, names);
 }
 
 QString MarkCode_FromText(const SheetState& s, const QString& text)

@@ -17,19 +17,22 @@ bool MaintSet_InForce(const SheetState& s);
 // Chooses MarkTextCodes and PopupMarkList for the input mode (modes 0, 2 and 3).
 void MarkTables_Choose(SheetState& s);
 
-// Cuts the record's stored strings into AcceptMarks and ResultMarks and builds the display.
-void Marks_Cut(SheetState& s);
-
 // The master entry of a stored item name: its code line, or nothing when the name is not in the table
-// (the sheet looks names up silently). Replaceable by tests.
+// (the sheet looks names up silently; an unset lookup finds none).
 using ItemNameLookup = std::function<std::optional<QString>(const QString& table, const QString& name)>;
-ItemNameLookup& itemNameLookup();
+// The lookup in the code lists of the masters, as the sheet opens on them.
+ItemNameLookup ItemNames_FromMasters();
+
+// Cuts the record's stored strings into AcceptMarks and ResultMarks and builds the display, the names
+// looked up in `names`.
+void Marks_Cut(SheetState& s, const ItemNameLookup& names);
 
 // Rebuilds MarkDisplay of every group for the input mode, pads the code strings, sets every item label's
-// caption and colour and, when loading, fills the name boxes of groups 3, 4 and 5 from the record.
-void MarkDisplay_Build(SheetState& s, bool loading);
+// caption and colour and, when loading, fills the name boxes of groups 3, 4 and 5 from the record with
+// their master lines from `names`.
+void MarkDisplay_Build(SheetState& s, bool loading, const ItemNameLookup& names = {});
 // The same for group 4 alone (labels coloured for every kind).
-void OtherMarks_Rebuild(SheetState& s, bool loading);
+void OtherMarks_Rebuild(SheetState& s, bool loading, const ItemNameLookup& names = {});
 
 // The code of a shown text in the mode's table ("" for ""); empty when the table does not hold it.
 QString MarkCode_FromText(const SheetState& s, const QString& text);

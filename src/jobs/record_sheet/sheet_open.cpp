@@ -144,7 +144,7 @@ ModeLayout Mode_Layout(const SheetState& s)
     return m;
 }
 
-OtherItemsTab OtherItems_Setup(SheetState& s)
+OtherItemsTab OtherItems_Setup(SheetState& s, const ItemNameLookup& names)
 {
     OtherItemsTab t;
     const int layout = s.set.KirokuboKind;
@@ -227,7 +227,7 @@ OtherItemsTab OtherItems_Setup(SheetState& s)
                         50};
         }
     }
-    OtherMarks_Rebuild(s, true);
+    OtherMarks_Rebuild(s, true, names);
     return t;
 }
 
@@ -286,10 +286,10 @@ bool Sheet_Open(SheetSession& x, const OpenContext& ctx)
         if (!print::KirokuStyle_Check(s.kind(), s.kensa))
             return false;
         MarkTables_Choose(s);
-        Marks_Cut(s);
+        Marks_Cut(s, ctx.itemNames);
         VisitDates_Fill(s, ctx.today, ctx.formMode);
         DateOrder_Ask(s);
-        VisitLists_Load(s, ctx.today, x.serviceParts);
+        VisitLists_Load(s, ctx.today, x.serviceParts, ctx.host);
         BodyShape_Lookup(s);
         TyreTab_Setup(s);
         x.layout = Mode_Layout(s);
@@ -303,7 +303,7 @@ bool Sheet_Open(SheetSession& x, const OpenContext& ctx)
         } else {
             x.work->choose(x.work->entries().isEmpty() ? -1 : 0);
         }
-        x.otherTab = OtherItems_Setup(s);
+        x.otherTab = OtherItems_Setup(s, ctx.itemNames);
         if (s.set.KirokuboKind == 15) {
             s.f.ImText4[0] = s.kensa.特殊点検名[0];
             s.f.ImText4[1] = s.kensa.アドバイス[0];

@@ -4,9 +4,11 @@
 // the tyre tab, the per-mode layout, the other-items tab and the colour pass. A failure reports itself
 // and answers false: the screen then closes.
 
+#include "jobs/record_sheet/mark_display.h"
 #include "jobs/record_sheet/master_list.h"
 #include "jobs/record_sheet/sheet_lists.h"
 #include "jobs/record_sheet/sheet_state.h"
+#include "jobs/record_sheet/visit_load.h"
 
 #include <QDate>
 #include <QRect>
@@ -42,7 +44,7 @@ struct OtherItemsTab {
 // Design sizes of the tab's rows (twips).
 inline constexpr int kOtherRowHeight = 270;
 inline constexpr int kOtherLabelWidth = 520;
-OtherItemsTab OtherItems_Setup(SheetState& s);
+OtherItemsTab OtherItems_Setup(SheetState& s, const ItemNameLookup& names);
 
 struct SheetSession {
     SheetState s;
@@ -53,11 +55,14 @@ struct SheetSession {
 };
 
 // What the opening knows besides the state: today, the opening record-book screen's mode (0 from the
-// menu) and the board's two step captions.
+// menu), the board's two step captions, the dealer-host links of its refreshes and the lookup of the
+// stored item names' master lines.
 struct OpenContext {
     QDate today;
     int formMode = 0;
     QString boardInstructions, boardParts;
+    HostLinks host{};
+    ItemNameLookup itemNames = ItemNames_FromMasters();
 };
 
 // Runs the set-up; false after a message (or a declined confirmation): the sheet closes.

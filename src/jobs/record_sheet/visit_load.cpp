@@ -83,17 +83,14 @@ void readBuhin(SheetState& s, BuhinRec& rec, bool notFoundAccepted)
         failVisit(r);
 }
 
-void loadWork(SheetState& s)
+void loadWork(SheetState& s, const HostLinks& host)
 {
     using namespace print;
     s.SijiFirstEntry = !hasBits(s.index.進捗状況1, prog1::Instructions) &&
                        !hasBits(s.index.進捗状況2, prog2::RequestsEntered);
     readSagyo(s, s.storedSagyo, true);
     s.Aux_SijiNew = 0;
-    hostLinks().exchangeFailed = false;
-    if (s.inputMode == ModeSiji)
-        HostSagyo_Refresh(s);
-    if (hostLinks().exchangeFailed)
+    if (s.inputMode == ModeSiji && HostSagyo_Refresh(s, host))
         throw DbError(ErrBase + kHostLinkError, QStringLiteral("外部接続"), QStringLiteral("作業指示"));
     int lines = 0;
     s.openedSagyo = s.storedSagyo;
@@ -126,7 +123,7 @@ void loadWork(SheetState& s)
     }
 }
 
-void loadParts(SheetState& s)
+void loadParts(SheetState& s, const HostLinks& host)
 {
     using namespace print;
     if (s.inputMode == ModeSiji || s.inputMode == ModeMokushi) {
@@ -144,9 +141,7 @@ void loadParts(SheetState& s)
     readBuhin(s, s.storedBuhin, true);
     s.openedBuhin = s.storedBuhin;
     s.Aux_BuhinNew = 0;
-    hostLinks().exchangeFailed = false;
-    HostBuhin_Refresh(s);
-    if (hostLinks().exchangeFailed)
+    if (HostBuhin_Refresh(s, host))
         throw DbError(ErrBase + kHostLinkError, QStringLiteral("外部接続"), QStringLiteral("交換部品"));
     if (!s.BuhinFirstEntry) {
         readBuhin(s, s.buhin, false);
@@ -186,47 +181,45 @@ void loadParts(SheetState& s)
 
 } // namespace
 
-HostLinks& hostLinks()
-{
-    static HostLinks links;
-    return links;
-}
-
 // The refresh asks the dealer host only through an installed outside link; without one it fetches nothing.
-static void hostRefresh(SheetState& s, int mode, const QString& title, bool& firstEntry, int& aux)
+// True when the exchange failed.
+static bool hostRefresh(SheetState& s, const HostLinks& h, int mode, const QString& title, bool& firstEntry,
+                        int& aux)
 {
     const bool offered = mode == 8 ? s.set.WorkDataLink == 1 : s.set.PartsDataLink == 1;
-    if (!hostLinks().session || s.set.LinkCpuKind == 0 || s.index.受注番号.trimmed().isEmpty() || !offered)
-        return;
+    if (!h.session || s.set.LinkCpuKind == 0 || s.index.受注番号.trimmed().isEmpty() || !offered)
+        return false;
     aux = firstEntry ? -1 : 0;
     if (!ask(s.set.LinkSystemName + QStringLiteral("から最新のﾃﾞｰﾀを取得しますか？"), title))
-        return;
-    HostLinks& h = hostLinks();
+        return false;
     if (s.set.LinkCpu != 1) {
-        if (h.session(s, mode) == -1)
+        const HostExchange r = h.session(s, mode);
+        if (r.result == -1)
             firstEntry = false;
-        return;
+        return r.failed;
     }
     // The line exchange can be stopped with the sheet's cancel button: the row's buttons are hidden
     // meanwhile, and stay hidden when it was stopped (the sheet then does not open).
     if (h.lineButtons)
         h.lineButtons(mode, true);
-    if (h.session(s, mode) == -1)
+    const HostExchange r = h.session(s, mode);
+    if (r.result == -1)
         firstEntry = false;
-    else if (h.exchangeFailed)
-        return;
+    else if (r.failed)
+        return true;
     if (h.lineButtons)
         h.lineButtons(mode, false);
+    return r.failed;
 }
 
-void HostSagyo_Refresh(SheetState& s)
+bool HostSagyo_Refresh(SheetState& s, const HostLinks& host)
 {
-    hostRefresh(s, 8, QStringLiteral("作業指示ﾃﾞｰﾀの確認"), s.SijiFirstEntry, s.Aux_SijiNew);
+    return hostRefresh(s, host, 8, QStringLiteral("作業指示ﾃﾞｰﾀの確認"), s.SijiFirstEntry, s.Aux_SijiNew);
 }
 
-void HostBuhin_Refresh(SheetState& s)
+bool HostBuhin_Refresh(SheetState& s, const HostLinks& host)
 {
-    hostRefresh(s, 16, QStringLiteral("交換部品ﾃﾞｰﾀの確認"), s.BuhinFirstEntry, s.Aux_BuhinNew);
+    return hostRefresh(s, host, 16, QStringLiteral("交換部品ﾃﾞｰﾀの確認"), s.BuhinFirstEntry, s.Aux_BuhinNew);
 }
 
 void VisitDates_Fill(SheetState& s, const QDate& today, int formMode)
@@ -282,7 +275,7 @@ void DateOrder_Ask(SheetState& s)
                    : QDate();
 }
 
-void VisitLists_Load(SheetState& s, const QDate& today, const ServiceParts& parts)
+void VisitLists_Load(SheetState& s, const QDate& today, const ServiceParts& parts, const HostLinks& host)
 {
     if (!s.kokyaku.目視パターン.isEmpty()) {
         s.setPattern.テーブル名 = s.kokyaku.目視パターン;
@@ -300,9 +293,9 @@ void VisitLists_Load(SheetState& s, const QDate& today, const ServiceParts& part
             failVisit(r);
     }
     if (s.inputMode != ModeBuhin)
-        loadWork(s);
+        loadWork(s, host);
     SagyoList_Load(s);
-    loadParts(s);
+    loadParts(s, host);
     BuhinList_Load(s, parts, today);
 }
 

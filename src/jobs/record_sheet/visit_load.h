@@ -19,23 +19,31 @@ void VisitDates_Fill(SheetState& s, const QDate& today, int formMode);
 void DateOrder_Ask(SheetState& s);
 // Steps 6 to 11: the set pattern, the service record and both lists. Throws DbError for a record that
 // cannot be read.
-void VisitLists_Load(SheetState& s, const QDate& today, const ServiceParts& parts);
+struct HostLinks;
+void VisitLists_Load(SheetState& s, const QDate& today, const ServiceParts& parts, const HostLinks& host);
 // Step 14: BodyShapeClass from the body-shape code of the car model (0 when the code is not listed).
 void BodyShape_Lookup(SheetState& s);
 
-// The dealer-host refreshes of the opening; they fetch nothing until an outside link is installed.
+// How a dealer-host exchange ended: -1 when the lines were stored into the visit; failed when it was
+// interrupted (the sheet does not open).
+struct HostExchange {
+    int result = 0;
+    bool failed = false;
+};
+
+// The dealer-host refreshes of the opening, handed to the sheet when the program registers it; they
+// fetch nothing without an outside link.
 struct HostLinks {
-    // Runs the exchange of a mode (8 work, 16 parts); -1 when the lines were stored into the visit.
-    std::function<int(SheetState& s, int mode)> session;
-    bool exchangeFailed = false;
+    // Runs the exchange of a mode (8 work, 16 parts).
+    std::function<HostExchange(SheetState& s, int mode)> session;
     // A line exchange runs, and its interrupt (the sheet's 通信中断).
     std::function<bool()> active;
     std::function<void()> interrupt;
     // The sheet hides the row's buttons while a line exchange of the mode runs (and shows them again).
     std::function<void(int mode, bool exchanging)> lineButtons;
 };
-HostLinks& hostLinks();
-void HostSagyo_Refresh(SheetState& s);
-void HostBuhin_Refresh(SheetState& s);
+// Each true when the exchange failed.
+bool HostSagyo_Refresh(SheetState& s, const HostLinks& host);
+bool HostBuhin_Refresh(SheetState& s, const HostLinks& host);
 
 } // namespace lm::seibi

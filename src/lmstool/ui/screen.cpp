@@ -52,7 +52,7 @@ void Screen::load()
 {
     bool unused = false;
     if (togglesMenus)
-        Menu_Enable(false, unused, keepBoard);
+        host_.Menu_Enable(false, unused, keepBoard);
     Form_Load();
     if (guardsEntries)
         watchEntries();
@@ -161,7 +161,7 @@ bool Screen::queryClose()
     // so that the next screen and the other workstations find the files free.
     AllDB_Close();
     if (togglesMenus)
-        Menu_Enable(true, showGuidePanel, keepBoard);
+        host_.Menu_Enable(true, showGuidePanel, keepBoard);
     return true;
 }
 
@@ -240,18 +240,6 @@ void Screen::placeInArea(int topShare)
     const QSize area = sub->mdiArea()->viewport()->size();
     sub->move(std::max(0, (area.width() - sub->width()) / 2),
               std::max(0, (area.height() - sub->height()) / topShare));
-}
-
-ScreenHooks& screenHooks()
-{
-    static ScreenHooks hooks;
-    return hooks;
-}
-
-void Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard)
-{
-    if (screenHooks().menuEnable)
-        screenHooks().menuEnable(enabled, showGuidePanel, keepBoard);
 }
 
 QWidget* Screen::control(const char* array, int index) const
@@ -439,12 +427,13 @@ QVector<ScreenId> Screen_RegisteredIds()
     return ids;
 }
 
-Screen* Screen_Create(const ScreenOpening& opening)
+Screen* Screen_Create(const ScreenOpening& opening, const ScreenHostPorts& host)
 {
     const std::optional<ScreenEntry>& entry = entries()[size_t(opening.id())];
     if (!entry)
         return nullptr;
     Screen* screen = entry->create();
+    screen->setHost(host);
     if (entry->prepare)
         entry->prepare(screen, opening.handOver());
     return screen;
@@ -464,10 +453,18 @@ namespace lm
 
 Screen* Screen_OpenBeside(QWidget* from, const ScreenOpening& opening)
 {
+    const Screen* opener = nullptr;
+    for (QWidget* w = from; w && !opener; w = w->parentWidget())
+        opener = qobject_cast<const Screen*>(w);
+    return Screen_OpenBeside(from, opening, opener ? opener->host() : ScreenHostPorts{});
+}
+
+Screen* Screen_OpenBeside(QWidget* from, const ScreenOpening& opening, const ScreenHostPorts& host)
+{
     QMdiArea* area = nullptr;
     for (QWidget* w = from ? from->parentWidget() : nullptr; w && !area; w = w->parentWidget())
         area = qobject_cast<QMdiArea*>(w);
-    Screen* screen = Screen_Create(opening);
+    Screen* screen = Screen_Create(opening, host);
     if (!screen) {
         Screen_ReportMissing(opening.id());
         return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every screen shown in the main window, the progress board's face towards the menus, and
 // the registry through which the menus and the screens open screens by id. It lies below the screen folders
-// so that every screen can derive from it; the main window installs the hooks.
+// so that every screen can derive from it; the main window hands each screen it opens its host ports, and
+// a screen hands them on to the screens it opens.
 
 #include "base/screen_opening.h"
 #include "base/screen_outcome.h"
@@ -20,6 +21,36 @@ namespace lm
 {
 
 class ButtonFocusColour;
+
+// What a screen asks of the main window it works in: Menu_Enable (the six menus off while a work screen
+// is open, back on with the board or the guide panel when it closes), the job it worked on, to which
+// the board that follows returns, a menu item or separator shown or hidden by its name (the print
+// settings show the e-JIBAI menus), and the caption of a step panel of the board it shows (the record
+// sheet's results confirmation names 作業指示 and 交換部品 as the board does). Unset (a screen outside
+// the program) each does nothing, and a caption is empty.
+struct ScreenHostPorts {
+    std::function<void(bool enabled, bool& showGuidePanel, bool keepBoard)> menuEnable;
+    std::function<void(const VehicleRef& job)> jobWorkedOn;
+    std::function<void(const QString& item, bool visible)> menuShow;
+    std::function<QString(int step)> boardCaption;
+
+    void Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard) const
+    {
+        if (menuEnable)
+            menuEnable(enabled, showGuidePanel, keepBoard);
+    }
+    void workedOn(const VehicleRef& job) const
+    {
+        if (jobWorkedOn && !job.isNone())
+            jobWorkedOn(job);
+    }
+    void showMenu(const QString& item, bool visible) const
+    {
+        if (menuShow)
+            menuShow(item, visible);
+    }
+    QString stepCaption(int step) const { return boardCaption ? boardCaption(step) : QString(); }
+};
 
 // A screen: an MDI child named as the program's form. Form_Load runs when the main window has placed
 // it, Form_Unload when it is about to close (setting cancel keeps it open). Both tell the main window so
@@ -85,11 +116,18 @@ public:
     template <class Array> bool applyOutcome(ScreenOutcome<Array> outcome)
     {
         applyRequest(outcome.request);
+        if (outcome.job)
+            host_.workedOn(*outcome.job);
         applyEnd(outcome.end, outcome.open);
         return outcome.closes();
     }
     // Keystrokes to the focused control, each processed before the next.
     void sendKeys(const KeySteps& keys);
+
+    // The main window's ports, handed in by whoever opens the screen (the main window, or a screen that
+    // opens another and hands on its own) before it loads.
+    void setHost(ScreenHostPorts host) { host_ = std::move(host); }
+    const ScreenHostPorts& host() const { return host_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +158,7 @@ protected:
 private:
     void applyEnd(ScreenEnd end, const std::optional<ScreenOpening>& open);
     void entryTyped();
+    ScreenHostPorts host_;
     // Every push button of the screen shows the focus and takes Enter through this one control, and every
     // combo box moves the focus on after an entry taken in its drop-down.
     void watchButtons();
@@ -134,14 +173,6 @@ private:
     }
     bool applyControls(bool beep, QWidget* focus, const KeySteps& keys, QWidget* dropDown);
 };
-
-// Menu_Enable of the main window: the six menus off while a work screen is open, back on (with the
-// board or the guide panel) when it closes. Unset outside the program.
-struct ScreenHooks {
-    std::function<void(bool enabled, bool& showGuidePanel, bool keepBoard)> menuEnable;
-};
-ScreenHooks& screenHooks();
-void Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard);
 
 // The progress board as the menus see it: the selected row, the grid focus, the sort and display
 // choices and its two timers. The board screen implements it.
@@ -170,6 +201,12 @@ public:
     // off (red), or idle in the button colour (the SD and RD lamps between transfers).
     enum class LampState { Off, On, Idle };
     virtual void Lamp_Show(int label, LampState state) { (void)label, (void)state; }
+    // The caption of step panel `step` (empty for one the board does not show).
+    virtual QString stepCaption(int step) const
+    {
+        (void)step;
+        return {};
+    }
 };
 
 using ScreenFactory = std::function<Screen*()>;
@@ -215,17 +252,20 @@ bool Screen_IsRegistered(ScreenId id);
 // The ids of every screen built into the program, in the order of the enumeration.
 QVector<ScreenId> Screen_RegisteredIds();
 
-// A new screen of that opening, given its hand-over but not loaded; nullptr when no such screen is built
-// into the program.
-Screen* Screen_Create(const ScreenOpening& opening);
-template <ScreenId Id> Screen* Screen_Create(HandOverOf<Id> handOver = {})
+// A new screen of that opening, given its hand-over and the main window's ports but not loaded; nullptr
+// when no such screen is built into the program.
+Screen* Screen_Create(const ScreenOpening& opening, const ScreenHostPorts& host = {});
+template <ScreenId Id> Screen* Screen_Create(HandOverOf<Id> handOver = {}, const ScreenHostPorts& host = {})
 {
-    return Screen_Create(Screen_Opening<Id>(std::move(handOver)));
+    return Screen_Create(Screen_Opening<Id>(std::move(handOver)), host);
 }
 // Says that the screen is not built into this version ("画面『…』はこのバージョンに組み込まれていません｡").
 void Screen_ReportMissing(ScreenId id);
-// Opens a screen from another one in the same work area, hands it its value and loads it; a screen not
-// built into the program is reported and nullptr returned.
+// Opens a screen from another one in the same work area, hands it its value and the main window's ports
+// and loads it; a screen not built into the program is reported and nullptr returned. The ports are those
+// of the screen `from` lies in (none when it lies in none), or the ones given: a screen that has gone by
+// the time the next one opens hands over what it held.
+Screen* Screen_OpenBeside(QWidget* from, const ScreenOpening& opening, const ScreenHostPorts& host);
 Screen* Screen_OpenBeside(QWidget* from, const ScreenOpening& opening);
 template <ScreenId Id> Screen* Screen_OpenBeside(QWidget* from, HandOverOf<Id> handOver = {})
 {

@@ -245,7 +245,7 @@ public:
             requireFits(ordinal);
             textChars_ += cell.text.size();
         }
-        set_[size_t(ordinal)] = 1;
+        mark(size_t(ordinal), 1);
         return true;
     }
     void setValue(int ordinal, const QVariant& v);
@@ -273,10 +273,33 @@ private:
     void requireFits(int ordinal) const;                 // the text cell of the column fits it
     const QVector<detail::FieldInfo>* fields_ = nullptr; // the writer's copy of the table's list
     const QHash<QString, int>* ordinals_ = nullptr;
-    std::vector<BoundCell> cells_;   // by position: the cells set
-    QVector<QVariant> values_;       // by position: the values set, in their stored form
-    std::vector<unsigned char> set_; // by position: 0 not set, 1 a cell, 2 a value
+    std::vector<BoundCell> cells_; // by position: the cells set
+    QVector<QVariant> values_;     // by position: the values set, in their stored form
+    // by position: 0 not set, 1 a cell, 2 a value, 3 a cell bound into the write's statement already
+    std::vector<unsigned char> set_;
     qsizetype textChars_ = 0; // at least the characters of the texts set (a text set again counts twice)
+    // A write whose statement is taken before its cells are set (Writer::save): bindMembers binds each
+    // member into it as it sets the member's cell. Null otherwise.
+    struct Binding;
+    Binding* binding_ = nullptr;
+    const int* parameter_ = nullptr; // the binding's parameter of each column (0: none)
+    // While a binding is on: the columns set, the columns set that its statement lacks, and the columns
+    // set as cells or values but not bound yet (a column set again may be there twice).
+    int setCount_ = 0, unplaced_ = 0;
+    std::vector<int> pending_;
+    // Marks column `o` set as `how` (set_).
+    void mark(size_t o, unsigned char how)
+    {
+        if (parameter_) {
+            if (set_[o] == 0) {
+                ++setCount_;
+                unplaced_ += parameter_[o] == 0 ? 1 : 0;
+            }
+            if (how != 3)
+                pending_.push_back(int(o));
+        }
+        set_[o] = how;
+    }
 };
 
 // Creates a new, empty database file (rollback journal, with its metadata table). Only the schema

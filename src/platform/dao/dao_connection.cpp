@@ -17,6 +17,7 @@
 #include <QVarLengthArray>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -815,7 +816,7 @@ int Connection::execHeldRow(Held& held, const QString& sql, const RowCells& row,
     char* texts = q.texts_.data();
     int index = 0;
     for (size_t i = 0; i < columns; ++i) {
-        if (set[i] == 1)
+        if (set[i] == 1 || set[i] == 3)
             bindCell(q.stmt_, ++index, row.cells_[i], texts);
         else if (set[i] == 2)
             bindValue(q.stmt_, ++index, row.values_[qsizetype(i)], texts);
@@ -825,6 +826,44 @@ int Connection::execHeldRow(Held& held, const QString& sql, const RowCells& row,
     while (q.next()) {
     }
     return sqlite3_changes(db_);
+}
+
+bool Connection::takeHeldRow(Held& held, const QString& sql, Query& run, RowCells::Binding& binding)
+{
+    const bool mine =
+        held.owner == heldOwner_ && heldOwner_ != 0 && held.slot >= 0 && size_t(held.slot) < held_.size();
+    if (mine ? held_[size_t(held.slot)].busy : held_.size() >= kHeldStatements)
+        return false;
+    bool fallback = false;
+    // Every parameter the text has is bound again by the run: none of the last run's is cleared.
+    run = takeHeld(held, sql, std::numeric_limits<int>::max(), fallback);
+    if (fallback) {
+        run.finish();
+        return false;
+    }
+    binding.stmt = run.stmt_;
+    return true;
+}
+
+int Connection::runHeldRow(Query& run, const RowCells& row, const int* parameter, int columns,
+                           const Param* extra, int extraCount, qsizetype textChars)
+{
+    const unsigned char* const set = row.set_.data();
+    run.texts_.resize(textChars > 0 ? 3 * textChars + detail::kUtf8Slack : 0);
+    char* texts = run.texts_.data();
+    for (const int i : row.pending_) {
+        if (set[i] == 1)
+            bindCell(run.stmt_, parameter[i], row.cells_[size_t(i)], texts);
+        else if (set[i] == 2)
+            bindValue(run.stmt_, parameter[i], row.values_[i], texts);
+    }
+    for (int i = 0; i < extraCount; ++i)
+        bindParam(run.stmt_, columns + 1 + i, extra[i], texts);
+    while (run.next()) {
+    }
+    const int changed = sqlite3_changes(db_);
+    run.finish();
+    return changed;
 }
 
 int Connection::execHeld(Held& held, const QString& sql, const Param* params, int count, qsizetype textChars)

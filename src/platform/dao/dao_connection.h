@@ -125,6 +125,15 @@ public:
     // keeps it), then the `extra` parameters; `textChars` counts the characters of the texts of both.
     int execHeldRow(Held& held, const QString& sql, const RowCells& row, const Param* extra, int extraCount,
                     qsizetype textChars);
+    // The held statement of a row's write taken before the row's cells are set, so that the members are
+    // bound into it as they are set (RowCells::Binding, whose statement this sets): false, nothing taken,
+    // when the held statement is under way or too many are held.
+    bool takeHeldRow(Held& held, const QString& sql, Query& run, RowCells::Binding& binding);
+    // The run of such a statement: the cells `row` set and did not bind yet (RowCells::pending_), each at
+    // its column's `parameter`, then the `extra` parameters after the parameters of the text's `columns`
+    // columns; `textChars` counts the characters of the texts among them at least. The rows changed.
+    int runHeldRow(Query& run, const RowCells& row, const int* parameter, int columns, const Param* extra,
+                   int extraCount, qsizetype textChars);
 
     // Transactions: nested ones are savepoints. The outermost of a workspace connection takes no lock
     // when it begins: each attached database joins it with its write lock (waited for within the busy

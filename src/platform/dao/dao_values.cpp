@@ -197,13 +197,23 @@ void requireTextFits(const QString& text, const FieldInfo& f)
 namespace
 {
 
-// "yyyy-MM-dd HH:mm:ss" digit by digit into `p` (19 characters): a save writes many dates, most of them
-// the zero date.
-template <class Char> void writeDateChars(int year, int month, int day, const QTime& t, Char* p)
+// The two digits of every number below 100, for the dates' fields.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int v = 0; v < 100; ++v) {
+        pairs[size_t(2 * v)] = char('0' + v / 10);
+        pairs[size_t(2 * v + 1)] = char('0' + v % 10);
+    }
+    return pairs;
+}();
+
+// "yyyy-MM-dd HH:mm:ss" into `p` (19 characters) from the date's fields and the milliseconds of its day
+// (the milliseconds of a second are not written): a save writes many dates, most of them the zero date.
+template <class Char> void writeDateChars(int year, int month, int day, int msOfDay, Char* p)
 {
     const auto two = [&p](int v) {
-        *p++ = Char('0' + v / 10);
-        *p++ = Char('0' + v % 10);
+        *p++ = Char(kDigitPairs[size_t(2 * v)]);
+        *p++ = Char(kDigitPairs[size_t(2 * v + 1)]);
     };
     two(year / 100);
     two(year % 100);
@@ -212,25 +222,21 @@ template <class Char> void writeDateChars(int year, int month, int day, const QT
     *p++ = Char('-');
     two(day);
     *p++ = Char(' ');
-    // The time's parts from its milliseconds at once.
-    const int ms = t.msecsSinceStartOfDay();
-    two(ms / 3600000);
+    const int seconds = msOfDay / 1000;
+    two(seconds / 3600);
     *p++ = Char(':');
-    two(ms / 60000 % 60);
+    two(seconds / 60 % 60);
     *p++ = Char(':');
-    two(ms / 1000 % 60);
+    two(seconds % 60);
 }
 
-} // namespace
-
-bool dateChars(const QDateTime& dt, char* out)
+// The stored text of a day (its Julian number) and a time of it, or false for a year outside 1-9999.
+bool civilDateChars(qint64 julianDay, int msOfDay, char* out)
 {
-    if (!dt.isValid())
-        return false;
     // The civil date of the day's Julian number (the proleptic Gregorian calendar QDate keeps), worked
-    // out at once: a save writes many dates. Counted from 1 March of year 0, so that a leap day ends its
-    // year; astronomical year 0 is QDate's year -1.
-    const qint64 z = dt.date().toJulianDay() - 1721120;
+    // out at once. Counted from 1 March of year 0, so that a leap day ends its year; astronomical year 0
+    // is QDate's year -1.
+    const qint64 z = julianDay - 1721120;
     const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
     const qint64 ofEra = z - era * 146097;                                                  // [0, 146096]
     const qint64 yearOfEra = (ofEra - ofEra / 1460 + ofEra / 36524 - ofEra / 146096) / 365; // [0, 399]
@@ -241,8 +247,38 @@ bool dateChars(const QDateTime& dt, char* out)
     const qint64 year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
     if (year < 1 || year > 9999)
         return false;
-    writeDateChars(int(year), month, day, dt.time(), out);
+    writeDateChars(int(year), month, day, msOfDay, out);
     return true;
+}
+
+// The texts of the dates written last, by their day and time: a save writes the same few dates (the
+// zero date, the job's days) into many columns, row after row.
+struct DateCharsEntry {
+    qint64 julianDay = 0;
+    int msOfDay = -1; // -1: empty
+    bool fits = false;
+    std::array<char, 19> chars{};
+};
+constexpr size_t kDateCharsEntries = 16;
+
+} // namespace
+
+bool dateChars(const QDateTime& dt, char* out)
+{
+    if (!dt.isValid())
+        return false;
+    const qint64 julianDay = dt.date().toJulianDay();
+    const int msOfDay = dt.time().msecsSinceStartOfDay();
+    constinit thread_local std::array<DateCharsEntry, kDateCharsEntries> known{};
+    DateCharsEntry& e = known[size_t(julianDay * 31 + msOfDay / 1000) % kDateCharsEntries];
+    if (e.msOfDay != msOfDay || e.julianDay != julianDay) {
+        e.julianDay = julianDay;
+        e.msOfDay = msOfDay;
+        e.fits = civilDateChars(julianDay, msOfDay, e.chars.data());
+    }
+    if (e.fits)
+        std::memcpy(out, e.chars.data(), e.chars.size());
+    return e.fits;
 }
 
 bool zeroDateChars(char* out)
@@ -271,7 +307,8 @@ QString dateText(const QDateTime& dt)
         return QString::fromLatin1(text);
     }
     QString out(19, Qt::Uninitialized);
-    writeDateChars(year, d.month(), d.day(), t, reinterpret_cast<char16_t*>(out.data()));
+    writeDateChars(year, d.month(), d.day(), t.msecsSinceStartOfDay(),
+                   reinterpret_cast<char16_t*>(out.data()));
     return out;
 }
 

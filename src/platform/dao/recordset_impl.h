@@ -151,6 +151,45 @@ struct Recordset::Impl {
     Row& currentPlace();
 };
 
+// Room for the UTF-8 of the texts a write binds one by one: blocks that stay where they are until the
+// room is used again, so that every text bound stays put until the statement runs, without knowing
+// beforehand how many there are.
+class TextBlocks
+{
+public:
+    // Room for `bytes` bytes from where the last text ended; `end` below says where this one ends.
+    char* take(qsizetype bytes)
+    {
+        if (block_ < blocks_.size() && blocks_[block_].size - used_ >= bytes)
+            return blocks_[block_].data.get() + used_;
+        return takeNew(bytes);
+    }
+    void end(char* at) { used_ = qsizetype(at - blocks_[block_].data.get()); }
+    void clear()
+    {
+        block_ = 0;
+        used_ = 0;
+    }
+
+private:
+    char* takeNew(qsizetype bytes); // the room in a block after the present one
+    struct Block {
+        std::unique_ptr<char[]> data;
+        qsizetype size = 0;
+    };
+    std::vector<Block> blocks_;
+    size_t block_ = 0;
+    qsizetype used_ = 0;
+};
+
+// The statement of a row's write taken before the row's cells are set (RowCells::Writer::save), with the
+// parameter of each column in it: RowCells::bindMembers binds each member it sets into it at once.
+struct RowCells::Binding {
+    sqlite3_stmt* stmt = nullptr;
+    const int* parameter = nullptr; // by column position: its parameter, 0 when the text has none
+    TextBlocks* texts = nullptr;
+};
+
 // The statements of Database::writeByKey for one table under one alias, made from the table's
 // description as a set makes them (so both write a row alike), and the cells of the row being written.
 struct RowCells::Writer {
@@ -162,11 +201,15 @@ struct RowCells::Writer {
     int keyOrdinal = -1;
     // The last write's columns (one byte each, 1 set) and text: [0] the rewrite, [1] the addition.
     struct Kept {
-        QByteArray written;
-        std::vector<unsigned char> marks; // the cells' marks the text was made for (RowCells::set_)
+        QByteArray written; // 1 for each column the text writes
         QString text;
+        std::vector<int> parameter; // by column position: its parameter in the text, 0 for none
+        int columns = 0;            // the columns it writes; the row's match follows their parameters
+        // Whether the text writes the columns the cells set, no more and no fewer.
+        bool writes(const std::vector<unsigned char>& set) const;
     };
     Kept kept[2];
+    TextBlocks texts; // the texts bound as the cells are set (RowCells::Binding)
     // The removal of a found row by its rowid and its match (rowMatch).
     QString removal;
     // The found row's key columns that hold a text, as their stored bytes (keyIsText: 1), bound back as

@@ -4,12 +4,14 @@
 #include "platform/dao/dao_connection.h"
 #include "platform/dao/lock_wait.h"
 #include "platform/dao/recordset_impl.h"
+#include "platform/dao/utf8_text.h"
 
 #include <QDateTime>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sqlite3.h>
 
 namespace lm::dao
 {
@@ -53,7 +55,7 @@ void RowCells::setCell(int ordinal, BoundCell&& cell)
         textChars_ += cell.text.size();
     }
     cells_[size_t(ordinal)] = std::move(cell);
-    set_[size_t(ordinal)] = 1;
+    mark(size_t(ordinal), 1);
 }
 
 void RowCells::requireFits(int ordinal) const
@@ -68,29 +70,54 @@ void RowCells::setValue(int ordinal, const QVariant& v)
     values_[ordinal] = detail::toStorage(v, fields_->at(ordinal));
     if (values_[ordinal].typeId() == QMetaType::QString)
         textChars_ += static_cast<const QString*>(values_[ordinal].constData())->size();
-    set_[size_t(ordinal)] = 2;
+    mark(size_t(ordinal), 2);
 }
+
+namespace
+{
+
+// A text bound at `parameter` of the binding's statement as UTF-8 (the files' own encoding, so that SQLite
+// neither copies nor converts it), in the binding's room, where it stays until the statement runs.
+void bindUtf8(sqlite3_stmt* stmt, TextBlocks& room, int parameter, const QString& text)
+{
+    if (text.isEmpty()) {
+        sqlite3_bind_text(stmt, parameter, "", 0, SQLITE_STATIC);
+        return;
+    }
+    char* const start = room.take(3 * text.size() + detail::kUtf8Slack);
+    char* const end = detail::utf8Into(start, text);
+    room.end(end);
+    sqlite3_bind_text64(stmt, parameter, start, sqlite3_uint64(end - start), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+} // namespace
 
 int RowCells::bindMembers(const void* record, const MemberCell* steps, int count, int* left)
 {
     const char* const base = static_cast<const char*>(record);
     BoundCell* const cells = cells_.data();
-    unsigned char* const set = set_.data();
     const size_t columns = set_.size();
+    Binding* const binding = binding_;
     int leftCount = 0;
-    const auto whole = [](BoundCell& c, qint64 n, const MemberCell& s) {
+    // Each member is set as its column's cell, and bound at once where the binding's statement has the
+    // column (`p`): the cell then serves only a write that turns out to need another statement.
+    const auto whole = [binding](BoundCell& c, int p, qint64 n, const MemberCell& s) {
         if (n < s.low || n > s.high)
             return false;
         c.kind = BoundCell::Whole;
         c.whole = n;
+        if (p > 0)
+            sqlite3_bind_int64(binding->stmt, p, n);
         return true;
     };
     for (int i = 0; i < count; ++i) {
         const MemberCell& s = steps[i];
         bool bound = false;
+        int p = 0;
         if (s.kind != MemberCell::Other && s.at >= 0 && size_t(s.at) < columns) {
             BoundCell& c = cells[s.at];
             const char* const m = base + s.offset;
+            p = binding ? parameter_[s.at] : 0;
             switch (s.kind) {
             case MemberCell::Text: {
                 const QString& text = *reinterpret_cast<const QString*>(m);
@@ -98,24 +125,28 @@ int RowCells::bindMembers(const void* record, const MemberCell* steps, int count
                     c.kind = BoundCell::TextAt;
                     c.textAt = &text;
                     textChars_ += text.size();
+                    if (p > 0)
+                        bindUtf8(binding->stmt, *binding->texts, p, text);
                     bound = true;
                 }
                 break;
             }
             case MemberCell::Byte:
-                bound = whole(c, *reinterpret_cast<const uint8_t*>(m), s);
+                bound = whole(c, p, *reinterpret_cast<const uint8_t*>(m), s);
                 break;
             case MemberCell::Int16:
-                bound = whole(c, *reinterpret_cast<const int16_t*>(m), s);
+                bound = whole(c, p, *reinterpret_cast<const int16_t*>(m), s);
                 break;
             case MemberCell::Int32:
-                bound = whole(c, *reinterpret_cast<const int32_t*>(m), s);
+                bound = whole(c, p, *reinterpret_cast<const int32_t*>(m), s);
                 break;
             case MemberCell::Single: {
                 const float x = *reinterpret_cast<const float*>(m);
                 if (std::isfinite(x)) {
                     c.kind = BoundCell::Real;
                     c.real = double(x);
+                    if (p > 0)
+                        sqlite3_bind_double(binding->stmt, p, c.real);
                     bound = true;
                 }
                 break;
@@ -126,6 +157,9 @@ int RowCells::bindMembers(const void* record, const MemberCell* steps, int count
                 if (d.isValid() ? detail::dateChars(d, c.ascii) : detail::zeroDateChars(c.ascii)) {
                     c.kind = BoundCell::Ascii;
                     c.asciiSize = 19;
+                    // The cell stays where it is until the write runs.
+                    if (p > 0)
+                        sqlite3_bind_text(binding->stmt, p, c.ascii, 19, SQLITE_STATIC);
                     bound = true;
                 }
                 break;
@@ -134,12 +168,34 @@ int RowCells::bindMembers(const void* record, const MemberCell* steps, int count
                 break;
             }
         }
-        if (bound)
-            set[s.at] = 1;
-        else
+        if (!bound) {
             left[leftCount++] = i;
+        } else if (p > 0) {
+            // Bound already: counted for the comparison with the statement's columns.
+            unsigned char& m = set_[size_t(s.at)];
+            setCount_ += m == 0 ? 1 : 0;
+            m = 3;
+        } else {
+            mark(size_t(s.at), 1);
+        }
     }
     return leftCount;
+}
+
+char* TextBlocks::takeNew(qsizetype bytes)
+{
+    constexpr qsizetype kBlock = 16 * 1024;
+    // The next block that holds it, else a new one; the blocks before keep the texts bound into them.
+    if (block_ < blocks_.size() && used_ > 0)
+        ++block_;
+    while (block_ < blocks_.size() && blocks_[block_].size < bytes)
+        ++block_;
+    if (block_ == blocks_.size()) {
+        const qsizetype size = std::max(kBlock, bytes);
+        blocks_.push_back(Block{std::make_unique<char[]>(size_t(size)), size});
+    }
+    used_ = 0;
+    return blocks_[block_].data.get();
 }
 
 void RowCells::setValue(const QString& column, const QVariant& v)
@@ -210,18 +266,33 @@ const QString& RowCells::Writer::searchText(const QString& keyColumn)
     return search;
 }
 
+bool RowCells::Writer::Kept::writes(const std::vector<unsigned char>& set) const
+{
+    if (text.isEmpty() || size_t(written.size()) != set.size())
+        return false;
+    const char* const w = written.constData();
+    unsigned char differ = 0; // no early way out: a loop the compiler runs many columns at a time
+    for (size_t i = 0; i < set.size(); ++i)
+        differ |= (set[i] != 0 ? 1 : 0) ^ (w[i] != 0 ? 1 : 0);
+    return differ == 0;
+}
+
 const QString& RowCells::Writer::writeText(bool insert)
 {
-    // The columns set, one byte each; a save of a table sets the same columns every time, so the text of
-    // the last write is compared before any other is looked for.
-    const size_t n = cells.set_.size();
+    // A save of a table sets the same columns every time, so the text of the last write is compared
+    // before any other is looked for.
     Kept& k = kept[insert ? 1 : 0];
-    if (!k.text.isEmpty() && k.marks == cells.set_)
+    if (k.writes(cells.set_))
         return k.text;
-    k.marks = cells.set_;
+    const size_t n = cells.set_.size();
     k.written = QByteArray(qsizetype(n), '\0');
+    k.parameter.assign(n, 0);
+    k.columns = 0;
     for (size_t i = 0; i < n; ++i)
-        k.written[qsizetype(i)] = cells.set_[i] != 0 ? 1 : 0;
+        if (cells.set_[i] != 0) {
+            k.written[qsizetype(i)] = 1;
+            k.parameter[i] = ++k.columns; // the text writes the columns in their order
+        }
     k.text = shape.writeText(k.written, insert);
     return k.text;
 }
@@ -336,6 +407,9 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     RowCells& cells = w->cells;
     std::fill(cells.set_.begin(), cells.set_.end(), 0);
     cells.textChars_ = 0;
+    cells.setCount_ = 0;
+    cells.unplaced_ = 0;
+    cells.pending_.clear();
 
     // Outside a transaction the search and the write are one, so that no other user writes between them.
     std::optional<Transaction> hold;
@@ -346,11 +420,39 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     // The row's place: its rowid and its first unique key as stored (the whole row without a key).
     Recordset::Impl::Row row;
     const bool found = w->find(c, keyColumn, key, row);
+
+    // The statement of the table's last write of this kind, taken before the cells are set, so that
+    // the members are bound into it as they are set: a save of a table sets the same columns every time.
+    // When it turns out to write other columns, the cells set are bound into the right one as usual.
+    Kept& last = w->kept[found ? 0 : 1];
+    Query run;
+    Binding binding;
+    if (!last.text.isEmpty() && c.takeHeldRow(w->held[found ? 0 : 1], last.text, run, binding)) {
+        w->texts.clear();
+        binding.parameter = last.parameter.data();
+        binding.texts = &w->texts;
+        cells.binding_ = &binding;
+        cells.parameter_ = binding.parameter;
+    }
+    const struct Unbind {
+        RowCells& cells;
+        ~Unbind()
+        {
+            cells.binding_ = nullptr;
+            cells.parameter_ = nullptr;
+        }
+    } unbind{cells};
     if (!found && adding)
         adding(cells);
     fill(cells);
     if (!found && !cells.isSet(w->keyOrdinal))
         cells.setValue(w->keyOrdinal, key);
+    // The columns set are the statement's when none lacks a parameter and as many are set as it has.
+    const bool bound = binding.stmt && cells.unplaced_ == 0 && cells.setCount_ == last.columns;
+    cells.binding_ = nullptr;
+    cells.parameter_ = nullptr;
+    if (!bound)
+        run.finish();
 
     const bool anySet = std::find_if(cells.set_.begin(), cells.set_.end(),
                                      [](unsigned char m) { return m != 0; }) != cells.set_.end();
@@ -363,15 +465,20 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
             QVariantList whole;
             qsizetype textChars = cells.textChars_;
             w->matchParams(rowid, row, whole, match, textChars);
-            const int changed = c.execHeldRow(w->held[0], w->writeText(false), cells, match.constData(),
-                                              int(match.size()), textChars);
+            const int changed = bound ? c.runHeldRow(run, cells, last.parameter.data(), last.columns,
+                                                     match.constData(), int(match.size()), textChars)
+                                      : c.execHeldRow(w->held[0], w->writeText(false), cells,
+                                                      match.constData(), int(match.size()), textChars);
             if (changed == 0)
                 throw DaoError(ErrDataChanged,
                                QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
         }
+    } else if (bound) {
+        c.runHeldRow(run, cells, last.parameter.data(), last.columns, nullptr, 0, cells.textChars_);
     } else {
         c.execHeldRow(w->held[1], w->writeText(true), cells, nullptr, 0, cells.textChars_);
     }
+    run.finish();
     if (hold)
         hold->commit();
     return !found;

@@ -7,6 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
 #include "controls/date_forms.h"
+#include "controls/field_apply.h"
 #include "measure/ui/brake_panel_paint.h"
 #include "platform/env/env.h"
 #include "print/print_target.h"
@@ -140,8 +141,6 @@ void KirokuboForm::build()
     completion->addWidget(dateFrame(10, 3, QStringLiteral("完成検査日")), 0, 1);
     completion->addWidget(SSFrame1_[11], 1, 0, 1, 2);
     left->addWidget(SSFrame1_[8]);
-    for (int i = 0; i < 4; ++i)
-        connect(imDate1_[size_t(i)], &ImDate::Change, this, [this] { read(); });
 
     MileageFrames_Build(
         SSFrame1_, ImNumber1_, SSCheck3_, 9999, this, [this](int i) { ImNumber1_Change(i); },
@@ -184,6 +183,36 @@ void KirokuboForm::build()
     QHBoxLayout* buttons = CommandRow_Build(SSCommand1_.data(), 6, kButtonCaptions, 5, this,
                                             [this](int i) { SSCommand1_Click(i); });
     grid->addLayout(buttons, 1, 0, 1, 2);
+    followValues();
+}
+
+// Each control hands the value it takes into the state as it changes; the rules and the commands read the
+// state alone.
+void KirokuboForm::followValues()
+{
+    older::OlderScreen& st = s_;
+    older::OlderTexts& texts = texts_;
+    // Each group of options is one answer: the one chosen, or none.
+    Options_Follow(this, {SSOption1_.begin(), SSOption1_.end()}, st.opt1);
+    Options_Follow(this, {SSOption2_.begin(), SSOption2_.end()}, st.opt2);
+    Options_Follow(this, {SSOption3_.begin(), SSOption3_.end()}, st.opt3);
+    Options_Follow(this, {SSOption4_.begin(), SSOption4_.end()}, st.opt4);
+    for (size_t i = 0; i < imDate1_.size(); ++i)
+        connect(imDate1_[i], &ImDate::Change, this,
+                [this, i, &st] { st.dates[i] = imDate1_[i]->Value().toDate(); });
+    for (size_t i = 0; i < SSCheck1_.size(); ++i)
+        connect(SSCheck1_[i], &QCheckBox::toggled, this, [&st, i](bool on) { st.box[i] = on; });
+    for (size_t i = 0; i < SSCheck2_.size(); ++i)
+        connect(SSCheck2_[i], &QCheckBox::toggled, this, [&st, i](bool on) { st.phoneKind[i] = on; });
+    connect(SSCheck3_, &QCheckBox::toggled, this, [&st](bool on) { st.odo = on; });
+    for (size_t i = 0; i < Combo1_.size(); ++i)
+        connect(Combo1_[i], &QComboBox::currentTextChanged, this,
+                [&texts, i](const QString& name) { texts.combo[i] = name; });
+    connect(imText2_, &QLineEdit::textChanged, this, [&st](const QString& text) { st.other = text; });
+    connect(imText1_[0], &QLineEdit::textChanged, this,
+            [&texts](const QString& text) { texts.orderNo = text; });
+    connect(imText1_[1], &QLineEdit::textChanged, this,
+            [&texts](const QString& text) { texts.phone = text; });
 }
 
 void KirokuboForm::Form_Load()
@@ -205,10 +234,8 @@ void KirokuboForm::Form_Activate()
     placeInArea(3);
     QApplication::restoreOverrideCursor();
     if (activated_) {
-        if (backFromRequests()) {
-            read();
+        if (backFromRequests())
             older::OlderJob_Reread(job_);
-        }
         return;
     }
     activated_ = true;
@@ -237,33 +264,12 @@ void KirokuboForm::showLists()
         Combo1_[size_t(i)]->setCurrentIndex(list.selected);
         if (list.selected < 0)
             Combo1_[size_t(i)]->setEditText(QString());
+        // The name the list shows is the state's.
+        texts_.combo[size_t(i)] =
+            list.selected >= 0 && list.selected < list.items.size() ? list.items[list.selected] : QString();
     }
     for (int p = 0; p < 6; ++p)
         measure::BrakePanel_Paint(SSPanel2_[size_t(p)], job_.job.lockColours[size_t(p)]);
-}
-
-void KirokuboForm::read()
-{
-    if (applying_)
-        return;
-    s_.opt1 = chosen(SSOption1_);
-    s_.opt2 = chosen(SSOption2_);
-    s_.opt3 = chosen(SSOption3_);
-    s_.opt4 = chosen(SSOption4_);
-    for (int i = 0; i < 4; ++i)
-        s_.dates[size_t(i)] = imDate1_[size_t(i)]->Value().toDate();
-    for (int i = 0; i < 5; ++i)
-        s_.numbers[size_t(i)] = int32_t(ImNumber1_[size_t(i)]->Value().toDouble());
-    for (int i = 0; i < 13; ++i)
-        s_.box[size_t(i)] = SSCheck1_[size_t(i)]->isChecked();
-    for (int i = 0; i < 2; ++i) {
-        s_.phoneKind[size_t(i)] = SSCheck2_[size_t(i)]->isChecked();
-        texts_.combo[size_t(i)] = Combo1_[size_t(i)]->currentText();
-    }
-    s_.odo = SSCheck3_->isChecked();
-    s_.other = imText2_->text();
-    texts_.orderNo = imText1_[0]->text();
-    texts_.phone = imText1_[1]->text();
 }
 
 void KirokuboForm::apply()
@@ -310,6 +316,8 @@ void KirokuboForm::apply()
         if (int32_t(ImNumber1_[size_t(i)]->Value().toDouble()) != s.numbers[size_t(i)] ||
             ImNumber1_[size_t(i)]->Value().isNull())
             setValue(ImNumber1_[size_t(i)], s.numbers[size_t(i)]);
+        // The box hands back what it settled on (a value it cannot hold leaves it empty).
+        s_.numbers[size_t(i)] = int32_t(ImNumber1_[size_t(i)]->Value().toDouble());
     }
     {
         const QSignalBlocker b(SSCheck3_);
@@ -334,7 +342,6 @@ void KirokuboForm::SSOption1_Click(int index)
 {
     if (!ready())
         return;
-    read();
     older::SSOption1_Click(s_, job_.in, index);
     apply();
 }
@@ -343,7 +350,6 @@ void KirokuboForm::SSOption2_Click(int index)
 {
     if (!ready())
         return;
-    read();
     older::SSOption2_Click(s_, job_.in, index);
     apply();
 }
@@ -352,7 +358,6 @@ void KirokuboForm::SSCheck1_Click(int index)
 {
     if (!ready())
         return;
-    read();
     older::SSCheck1_Click(s_, job_.in, index);
     apply();
 }
@@ -361,7 +366,6 @@ void KirokuboForm::SSCheck2_Click(int index)
 {
     if (!ready())
         return;
-    read();
     older::SSCheck2_Click(s_, index);
     apply();
 }
@@ -370,7 +374,6 @@ void KirokuboForm::SSCheck3_Click()
 {
     if (!ready())
         return;
-    read();
     older::SSCheck3_Click(s_);
     apply();
 }
@@ -379,16 +382,17 @@ void KirokuboForm::SSPanel2_Click(int index)
 {
     if (!ready())
         return;
-    read();
     older::SSPanel2_Click(s_, index);
     apply();
 }
 
 void KirokuboForm::ImNumber1_Change(int index)
 {
+    // The box hands the value it took into the state before its rule runs.
+    if (index >= 0 && index < int(ImNumber1_.size()))
+        s_.numbers[size_t(index)] = int32_t(ImNumber1_[size_t(index)]->Value().toDouble());
     if (!ready() || applying_)
         return;
-    read();
     older::ImNumber1_Change(s_, job_.in, index);
     apply();
 }
@@ -402,7 +406,6 @@ bool KirokuboForm::eventFilter(QObject* watched, QEvent* event)
 
 void KirokuboForm::imText2_GotFocus()
 {
-    read();
     older::imText2_GotFocus(s_);
     if (imText2_->text() != s_.other)
         imText2_->setText(s_.other);
@@ -418,7 +421,6 @@ void KirokuboForm::SSCommand1_Click(int index)
 {
     if (index > 5)
         return;
-    read();
     switch (index) {
     case 0:
         if (!applyOutcome(older::OlderPrint_Command(job_, s_, texts_)))

@@ -2,7 +2,8 @@
 // The record-book print screen of regulation edition 1 "記録簿印字": the job's dates, inspector and chief
 // mechanic, mileages, fuel tanks, brake locks and その他 text, the choice of what the vehicle-data page
 // prints, and the print, preview, batch and request buttons. The rules live in older_screen and
-// older_print; this class builds the controls, forwards their events and shows the snapshot back.
+// older_print; this class builds the controls, lets each hand its value into the state as it changes,
+// forwards their events and shows the state back.
 
 #include "recordbook/older_print.h"
 #include "recordbook/older_screen.h"
@@ -73,7 +74,7 @@ protected:
 
 private:
     void build();
-    void read();
+    void followValues();
     void apply();
     void showLists();
     void requests();

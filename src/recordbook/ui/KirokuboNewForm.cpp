@@ -9,6 +9,7 @@
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
 #include "controls/date_forms.h"
+#include "controls/field_apply.h"
 #include "lmstool/link_programs.h"
 #include "measure/preprint_check.h"
 #include "measure/result_view.h"
@@ -132,6 +133,9 @@ void KirokuboNewForm::build()
         Combo1_[size_t(i)]->installEventFilter(this);
         Combo1_[size_t(i)]->lineEdit()->installEventFilter(this);
         (i == 0 ? SSFrame1_[7] : SSFrame1_[11])->layout()->addWidget(Combo1_[size_t(i)]);
+        // The name comes in before the rule that checks it runs.
+        connect(Combo1_[size_t(i)], &QComboBox::currentTextChanged, this,
+                [this, i](const QString& name) { nameOf(i) = name; });
         if (i > 0)
             connect(Combo1_[size_t(i)], &QComboBox::currentTextChanged, this, [this, i] { Combo1_Click(i); });
     }
@@ -181,6 +185,35 @@ void KirokuboNewForm::build()
     QHBoxLayout* buttons = CommandRow_Build(SSCommand1_.data(), 7, kNewButtonCaptions, 5, this,
                                             [this](int i) { SSCommand1_Click(i); });
     grid->addLayout(buttons, 1, 0, 1, 2);
+    followValues();
+}
+
+// Each box hands the value it takes into the state as it changes (the names and numbers where they are
+// connected); the commands and the rules read the state alone.
+void KirokuboNewForm::followValues()
+{
+    SelectionState& sel = s_.sel;
+    BookEntries& e = s_.entries;
+    for (size_t i = 0; i < imDate1_.size(); ++i)
+        connect(imDate1_[i], &ImDate::Change, this, [this, i, &sel] { sel.dates[i] = imDate(imDate1_[i]); });
+    connect(imText2_, &QLineEdit::textChanged, this, [&sel](const QString& text) { sel.otherText = text; });
+    connect(imText1_[0], &QLineEdit::textChanged, this, [&e](const QString& text) { e.orderNo = text; });
+    connect(imText1_[1], &QLineEdit::textChanged, this, [&e](const QString& text) { e.phone = text; });
+    connect(SSCheck3_, &QCheckBox::toggled, this, [&e](bool on) { e.odoReplaced = on; });
+    for (size_t b = 0; b < e.lockBoxes.size(); ++b)
+        connect(SSCheck1_[b], &QCheckBox::toggled, this, [&e, b](bool on) { e.lockBoxes[b] = on ? 1 : 0; });
+    connect(SSCheck1_[10], &QCheckBox::toggled, this, [&e](bool on) { e.loadBedFormula = on; });
+    connect(SSCheck1_[11], &QCheckBox::toggled, this, [&e](bool on) { e.nutAdvice = on; });
+    connect(SSCheck1_[12], &QCheckBox::toggled, this, [&e](bool on) { e.oneTank = on; });
+    // Each pair of options is one answer: the one chosen, or none.
+    Options_Follow(this, {SSOption3_[0], SSOption3_[1]}, e.nrDevice);
+    Options_Follow(this, {SSOption4_[0], SSOption4_[1]}, e.recall);
+    Options_Follow(this, {SSOption5_[0], SSOption5_[1]}, e.phoneKind);
+}
+
+QString& KirokuboNewForm::nameOf(int index)
+{
+    return index == 0 ? s_.entries.chief : s_.entries.inspectors[size_t(index - 1)];
 }
 
 void KirokuboNewForm::Form_Load()
@@ -220,7 +253,7 @@ void KirokuboNewForm::Form_Activate()
     const QString carId = bookCarId();
     SSPanel1_->setText(carId);
     // The order number, when the shop uses one or enters it for a system that is not linked.
-    OrderFrame_Show(SSFrame1_[1]);
+    s_.orderFrame = OrderFrame_Show(SSFrame1_[1]);
     if (!Kirokubo_OpenJob(carId, s_.sel.formMode, env::today(), s_.job)) {
         closeScreen();
         return;
@@ -253,9 +286,8 @@ void KirokuboNewForm::Form_Activate()
 
 void KirokuboNewForm::markRequired()
 {
-    readScreen();
-    const bool missing =
-        PrintChecks_InspectorRequired(s_.checks) && s_.checks.firstInspector.trimmed().isEmpty();
+    const PrintCheckInputs checks = Book_CheckInputs(s_);
+    const bool missing = PrintChecks_InspectorRequired(checks) && checks.firstInspector.trimmed().isEmpty();
     // An empty box the print needs shows in the required colour until a name is in it.
     Ctl_MarkRequired(Combo1_[1]->lineEdit(), missing);
 }
@@ -274,21 +306,25 @@ void KirokuboNewForm::showJob()
     const RecordBookContext& c = s_.job.ctx;
     const QSignalBlocker block(this);
     for (int i = 0; i < 4; ++i) {
+        const NameList& names = s_.job.names[size_t(i)];
         const QSignalBlocker b(Combo1_[size_t(i)]);
         Combo1_[size_t(i)]->clear();
-        Combo1_[size_t(i)]->addItems(s_.job.names[size_t(i)].items);
-        Combo1_[size_t(i)]->setCurrentIndex(s_.job.names[size_t(i)].selected);
-        if (s_.job.names[size_t(i)].selected < 0)
+        Combo1_[size_t(i)]->addItems(names.items);
+        Combo1_[size_t(i)]->setCurrentIndex(names.selected);
+        if (names.selected < 0)
             Combo1_[size_t(i)]->setEditText(QString());
+        nameOf(i) = names.selected >= 0 && names.selected < names.items.size() ? names.items[names.selected]
+                                                                               : QString();
         Combo1_GotFocus(i);
     }
     const int k = c.index.入庫回数;
-    // The two mileages are the state's, taken from the records the intake stored and shown from it.
-    s_.values.mileageCheck = c.sharyo.走行距離[0];
-    s_.values.mileageInsp = k >= 1 && k <= 5 ? c.sharyo.検査時走行距離[size_t(k)] : 0;
-    const QSignalBlocker b0(ImNumber1_[0]), b1(ImNumber1_[1]), b2(ImNumber1_[2]);
-    ImNumber1_[0]->setValue(s_.values.mileageCheck);
-    ImNumber1_[1]->setValue(s_.values.mileageInsp);
+    // The two mileages are the state's, taken from the records the intake stored and shown from it; the
+    // tanks come in from their boxes as each takes its value.
+    s_.entries.mileageCheck = c.sharyo.走行距離[0];
+    s_.entries.mileageInsp = k >= 1 && k <= 5 ? c.sharyo.検査時走行距離[size_t(k)] : 0;
+    const QSignalBlocker b0(ImNumber1_[0]), b1(ImNumber1_[1]);
+    ImNumber1_[0]->setValue(s_.entries.mileageCheck);
+    ImNumber1_[1]->setValue(s_.entries.mileageInsp);
     ImNumber1_[2]->setValue(c.sharyo.燃料タンク数);
     ImNumber1_[3]->setValue(c.sharyo.タンク容量1);
     ImNumber1_[4]->setValue(c.sharyo.タンク容量2);
@@ -349,110 +385,10 @@ void KirokuboNewForm::showSelection()
     setOn(SSCommand1_[4], s.requestsButton);
 }
 
-void KirokuboNewForm::readScreen()
-{
-    SelectionState& sel = s_.sel;
-    for (int i = 0; i < 5; ++i)
-        sel.dates[size_t(i)] = imDate(imDate1_[size_t(i)]);
-    sel.otherText = imText2_->text();
-    PrintStateInputs& v = s_.values;
-    v.box = sel.box;
-    v.dateEnabled = sel.dateEnabled;
-    v.dates = sel.dates;
-    v.chiefEnabled = sel.chief;
-    v.chief = Combo1_[0]->currentText();
-    for (int i = 0; i < 3; ++i)
-        v.inspectors[size_t(i)] = Combo1_[size_t(i + 1)]->currentText();
-    v.mileageCheckEnabled = sel.mileageCheck;
-    v.mileageInspEnabled = sel.mileageInsp;
-    v.odoReplaced = SSCheck3_->isChecked();
-    v.fuelEnabled = sel.fuel;
-    v.tankCount = numberOf(ImNumber1_[2]);
-    v.capacity1 = numberOf(ImNumber1_[3]);
-    v.capacity2 = numberOf(ImNumber1_[4]);
-    v.otherEnabled = sel.other;
-    v.otherText = sel.otherText;
-    v.orderNoEnabled = sel.orderNo && s_.in.orderNoUnlinked == 1;
-    v.orderNo = imText1_[0]->text();
-    for (int b = 0; b < 10; ++b)
-        v.lockBoxes[size_t(b)] = SSCheck1_[size_t(b)]->isChecked() ? 1 : 0;
-    v.expiryMode = s_.in.expiryMode;
-    v.BodyShapeClass = s_.in.BodyShapeClass;
-
-    const RecordBookContext& c = s_.job.ctx;
-    PrintCheckInputs& k = s_.checks;
-    k.formMode = sel.formMode;
-    k.box = sel.box;
-    k.boxEnabled = sel.boxEnabled;
-    k.steps1 = uint32_t(c.index.進捗状況1);
-    k.steps2 = uint32_t(c.index.進捗状況2);
-    k.HhcType = s_.in.HhcType;
-    k.blankMarkCheck = settings::sysInt(settings::sysinit::kMarkBlankCheck);
-    k.inspectionHistory = settings::sysInt(settings::sysinit::kFKensa);
-    k.eCertificate = settings::eHotekiIni().Operation;
-    k.mileageCheckEnabled = sel.mileageCheck;
-    k.mileageInspEnabled = sel.mileageInsp;
-    k.mileageCheck = v.mileageCheck;
-    k.mileageInsp = v.mileageInsp;
-    k.mileageInspText = QString::number(v.mileageInsp);
-    const int visit = c.index.入庫回数;
-    k.storedVisitMileage = visit >= 1 && visit <= 5 ? c.sharyo.走行距離[size_t(visit)] : 0;
-    k.PrevMileage = s_.job.PrevMileage;
-    k.PrevInspMileage = s_.job.PrevInspMileage;
-    k.odoReplaced = v.odoReplaced;
-    k.firstInspector = v.inspectors[0];
-    k.inspectorFrame = sel.inspectors;
-    k.inspectorPrint = settings::prt1Number(settings::prtinit::c1::kInspectorNamePrint);
-    k.recordBook = Book_IsRecordBook(c.sharyo.検査, s_.in.kinds);
-    k.inspectKind = c.sharyo.検査;
-    k.bookKind = c.sharyo.記録簿;
-    k.layout = s_.in.layout;
-    k.kinds = s_.in.kinds;
-    k.padTiming = c.settings.PadTiming;
-
-    BookControls& bc = s_.controls;
-    bc.SSCheck0 = sel.box;
-    bc.SSCheck1_11 = SSCheck1_[11]->isChecked();
-    bc.SSCheck1_11Enabled = sel.nutFrame;
-    bc.SSCheck1_12 = SSCheck1_[12]->isChecked();
-    bc.SSCheck3 = v.odoReplaced;
-    for (int i = 0; i < 4; ++i) {
-        bc.Combo1[size_t(i)] = Combo1_[size_t(i)]->currentText();
-        bc.Combo1Enabled[size_t(i)] = i == 0 ? sel.chief : sel.inspectors;
-    }
-    bc.Combo1List1 = s_.job.names[1].items;
-    for (int i = 0; i < 5; ++i)
-        bc.imDate1[size_t(i)] =
-            DateField{.Value = sel.dates[size_t(i)], .Enabled = sel.dateEnabled[size_t(i)]};
-    for (int i = 0; i < 5; ++i) {
-        const ImNumber* n = ImNumber1_[size_t(i)];
-        bc.ImNumber1[size_t(i)] = NumberField{.Value = int32_t(n->Value().toDouble()),
-                                              .Enabled = n->isEnabled(),
-                                              .Empty = n->Value().isNull(),
-                                              .Text = n->text()};
-    }
-    // The mileages print as the state holds them, in the boxes' format.
-    const std::array<int32_t, 2> mileages{v.mileageCheck, v.mileageInsp};
-    for (size_t i = 0; i < 2; ++i) {
-        NumberField& n = bc.ImNumber1[i];
-        n.Value = mileages[i];
-        n.Empty = false;
-        n.Text = QString::number(mileages[i]);
-    }
-    bc.imText1_0 = imText1_[0]->text();
-    bc.SSFrame1_1Visible = SSFrame1_[1]->isVisible();
-    bc.SSFrame1_19Enabled = sel.fuel;
-    bc.SSFrame2Enabled = sel.other;
-    bc.imText2 = sel.otherText;
-    bc.imText1_1 = imText1_[1]->text();
-    bc.SSOption5 = SSOption5_[0]->isChecked() ? 0 : SSOption5_[1]->isChecked() ? 1 : -1;
-}
-
 void KirokuboNewForm::SSCheck0_Click(int index)
 {
     if (loading_)
         return;
-    readScreen();
     recordbook::SSCheck0_Click(s_.sel, s_.in, index, SSCheck0_[size_t(index)]->isChecked());
     showSelection();
 }
@@ -469,7 +405,6 @@ void KirokuboNewForm::imDate1_LostFocus(int index)
 {
     if (loading_)
         return;
-    readScreen();
     const DateInputs din = dateInputs();
     bool keep = true;
     if (index == 1)
@@ -483,28 +418,29 @@ void KirokuboNewForm::imDate1_LostFocus(int index)
 
 void KirokuboNewForm::ImNumber1_Change(int index)
 {
-    // The two mileages are the state's: the box hands the value it took.
-    if (index == 0)
-        s_.values.mileageCheck = numberOf(ImNumber1_[0]);
-    else if (index == 1)
-        s_.values.mileageInsp = numberOf(ImNumber1_[1]);
+    // The box hands the value it took into the state: the mileages, the tank count and capacities.
+    BookEntries& e = s_.entries;
+    const std::array<int32_t*, 5> values{&e.mileageCheck, &e.mileageInsp, &e.tankCount, &e.capacity1,
+                                         &e.capacity2};
+    if (index >= 0 && index < 5)
+        *values[size_t(index)] = numberOf(ImNumber1_[size_t(index)]);
     if (loading_ || odoUpdating_)
         return;
     const uint32_t steps = uint32_t(s_.job.ctx.index.進捗状況1);
     if (index == 0 || index == 1) {
         odoUpdating_ = true;
-        const int32_t check = s_.values.mileageCheck;
-        if (index == 0 && (steps & (0x1000000u | 0x400000u)) == 0 && check != s_.values.mileageInsp) {
-            s_.values.mileageInsp = check;
+        const int32_t check = e.mileageCheck;
+        if (index == 0 && (steps & (0x1000000u | 0x400000u)) == 0 && check != e.mileageInsp) {
+            e.mileageInsp = check;
             ImNumber1_[1]->setValue(check);
         }
-        const int32_t insp = s_.values.mileageInsp;
+        const int32_t insp = e.mileageInsp;
         const bool odo = index == 0 ? (s_.job.PrevMileage > check || check > insp) : check > insp;
         SSCheck3_->setChecked(odo);
         SSCheck3_->setProperty("tag", odo);
         odoUpdating_ = false;
     } else if (index == 2) {
-        SSCheck1_[12]->setChecked(numberOf(ImNumber1_[2]) == 1);
+        SSCheck1_[12]->setChecked(s_.entries.tankCount == 1);
     }
 }
 
@@ -547,7 +483,8 @@ void KirokuboNewForm::SSCheck3_Click()
     // The user cannot change it: only the mileages set it.
     if (!odoUpdating_) {
         const QSignalBlocker b(SSCheck3_);
-        SSCheck3_->setChecked(SSCheck3_->property("tag").toBool());
+        s_.entries.odoReplaced = SSCheck3_->property("tag").toBool();
+        SSCheck3_->setChecked(s_.entries.odoReplaced);
     }
 }
 
@@ -594,15 +531,16 @@ void KirokuboNewForm::Combo1_Click(int index)
     if (loading_)
         return;
     QComboBox* self = Combo1_[size_t(index)];
-    QString name = self->currentText();
+    QString name = nameOf(index);
     name.remove(QStringLiteral("手書き記入"));
     const QString previous = self->property("tag").toString();
+    // An inspector named twice goes back to the name the box had when it was entered.
     if (!name.isEmpty())
         for (int i = 1; i <= 3; ++i)
-            if (i != index && !Combo1_[size_t(i)]->currentText().isEmpty() &&
-                Combo1_[size_t(i)]->currentText() == name) {
+            if (i != index && !nameOf(i).isEmpty() && nameOf(i) == name) {
                 const QSignalBlocker b(self);
                 self->setEditText(previous);
+                nameOf(index) = previous;
                 break;
             }
     if (index == 1)
@@ -634,7 +572,6 @@ void KirokuboNewForm::switchMode()
 
 void KirokuboNewForm::SSCommand1_Click(int index)
 {
-    readScreen();
     switch (index) {
     case 0:
         applyOutcome(PrintCommand_Print(s_));
@@ -658,8 +595,8 @@ void KirokuboNewForm::SSCommand1_Click(int index)
         openRequests(s_.sel.formMode);
         break;
     case 5:
-        FuelTank_SaveDefaults(numberOf(ImNumber1_[2]), numberOf(ImNumber1_[3]), numberOf(ImNumber1_[4]),
-                              SSCheck1_[12]->isChecked());
+        FuelTank_SaveDefaults(s_.entries.tankCount, s_.entries.capacity1, s_.entries.capacity2,
+                              s_.entries.oneTank);
         break;
     case 6:
         PhotoCommand_Preview(s_);

@@ -1,8 +1,8 @@
 #pragma once
 // The record-book print screen "記録簿印字": one job, the sections to print, the dates, names, mileages,
 // brake locks, fuel tanks and その他 remark the book needs, and the print, preview and mode buttons. The
-// rules live in the recordbook modules; this class builds the controls, forwards their events and shows
-// the state back.
+// rules live in the recordbook modules; this class builds the controls, lets each hand its value into the
+// state as it changes, forwards their events and shows the state back.
 
 #include "controls/form_helpers.h"
 #include "recordbook/book_dates.h"
@@ -80,7 +80,9 @@ private:
     void showJob();
     void rereadAfterSheet();
     void showSelection();
-    void readScreen();
+    void followValues();
+    // The chief's (0) or an inspector's (1-3) name in the state.
+    QString& nameOf(int index);
     void markRequired();
     void switchMode();
     DateInputs dateInputs() const;

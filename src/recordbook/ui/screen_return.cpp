@@ -38,18 +38,19 @@ void Screen_CloseWindow(QWidget* screen)
         screen->close();
 }
 
-void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route)
+void UnloadRoute_Apply(Screen* screen, const UnloadRoute& route)
 {
     if (route.open) {
         // The screen opens once this one has gone (the measurement keys in the route's mode) and keeps the
         // menus off.
         QMdiArea* area = Screen_WorkArea(screen);
         QWidget* anchor = area ? area->viewport() : nullptr;
-        QTimer::singleShot(0, anchor ? static_cast<QObject*>(anchor) : qApp, [anchor, opening = *route.open] {
-            bool unused = false;
-            Menu_Enable(false, unused, false);
-            Screen_OpenBeside(anchor, opening);
-        });
+        QTimer::singleShot(0, anchor ? static_cast<QObject*>(anchor) : qApp,
+                           [anchor, opening = *route.open, host = screen->host()] {
+                               bool unused = false;
+                               host.Menu_Enable(false, unused, false);
+                               Screen_OpenBeside(anchor, opening, host);
+                           });
         return;
     }
     QMdiSubWindow* opener = route.opener ? Screen_OpenerWindow(screen, *route.opener) : nullptr;
@@ -63,9 +64,9 @@ void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route)
     if (route.focusTab && opener->widget())
         QMetaObject::invokeMethod(opener->widget(), "TabFocus");
     if (!route.menusBack)
-        QTimer::singleShot(0, opener, [] {
+        QTimer::singleShot(0, opener, [host = screen->host()] {
             bool unused = false;
-            Menu_Enable(false, unused, false);
+            host.Menu_Enable(false, unused, false);
         });
 }
 

@@ -12,6 +12,11 @@ class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
+namespace lm
+{
+class Screen;
+}
+
 namespace lm::recordbook
 {
 
@@ -21,6 +26,6 @@ QMdiSubWindow* Screen_OpenerWindow(QWidget* from, ScreenId opener);
 // Closes the screen's window (or the screen outside a work area).
 void Screen_CloseWindow(QWidget* screen);
 // Applies the route when `screen` closes.
-void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route);
+void UnloadRoute_Apply(Screen* screen, const UnloadRoute& route);
 
 } // namespace lm::recordbook

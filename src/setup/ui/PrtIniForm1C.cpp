@@ -405,7 +405,12 @@ QList<ini::ProfileKey> PrtIniForm1C::shownKeys()
 bool PrtIniForm1C::registerAll()
 {
     collect();
-    return PrtTax_Register(snap_, &opened());
+    if (!PrtTax_Register(snap_, &opened()))
+        return false;
+    const bool shown = PrtTax_EJibaiMenusShown();
+    for (const QString& item : kEJibaiMenus)
+        host().showMenu(item, shown);
+    return true;
 }
 
 } // namespace lm::setup

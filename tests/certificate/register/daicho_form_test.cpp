@@ -46,7 +46,8 @@ protected:
     }
     DaichoForm* openForm(int mode = 0)
     {
-        Screen* s = Screen_OpenBeside<ScreenId::DaichoForm>(area.viewport(), ModeOpen{mode});
+        Screen* s =
+            Screen_OpenBeside(area.viewport(), Screen_Opening<ScreenId::DaichoForm>(ModeOpen{mode}), host);
         form = qobject_cast<DaichoForm*>(s);
         for (int i = 0; i < 10 && form && !form->filled(); ++i)
             QApplication::processEvents();
@@ -63,6 +64,7 @@ protected:
     }
 
     QMdiArea area;
+    ScreenHostPorts host; // the main window's ports the register is handed
     QPointer<DaichoForm> form;
 };
 
@@ -163,7 +165,7 @@ TEST_F(DaichoFormTest, OnlyTheRegisterOfTheCertificateScreenLeavesTheMenusAlone)
     settings::sysIni().key.I[settings::sysinit::kKankatsu] = 0;
     settings::prtIni().cond2.S[settings::prtinit::c2::kRegisterLayout] = QStringLiteral("台帳(北海道)");
     QList<bool> menus;
-    screenHooks().menuEnable = [&menus](bool enabled, bool&, bool) { menus.append(enabled); };
+    host.menuEnable = [&menus](bool enabled, bool&, bool) { menus.append(enabled); };
     ASSERT_TRUE(openForm(kRegisterFromCertificate));
     EXPECT_EQ(form->snapshot().formMode, kRegisterFromCertificate);
     QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
@@ -172,7 +174,7 @@ TEST_F(DaichoFormTest, OnlyTheRegisterOfTheCertificateScreenLeavesTheMenusAlone)
     EXPECT_TRUE(menus.isEmpty());
 
     // From the menu, by its id alone, right after the certificate's register.
-    Screen* s = Screen_OpenBeside(area.viewport(), Screen_OpeningInMode(ScreenId::DaichoForm, -1));
+    Screen* s = Screen_OpenBeside(area.viewport(), Screen_OpeningInMode(ScreenId::DaichoForm, -1), host);
     form = qobject_cast<DaichoForm*>(s);
     for (int i = 0; i < 10 && form && !form->filled(); ++i)
         QApplication::processEvents();
@@ -182,7 +184,6 @@ TEST_F(DaichoFormTest, OnlyTheRegisterOfTheCertificateScreenLeavesTheMenusAlone)
     EXPECT_FALSE(form->ImNumber1[0]->isReadOnly()) << "the whole register is offered";
     QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
     settle();
-    screenHooks().menuEnable = {};
     EXPECT_EQ(menus, (QList<bool>{false, true}));
 }
 

@@ -126,6 +126,15 @@ TEST_P(RegisterPaper, EverySheetKeepsItsRowsInTheirColumns)
         for (int i = 0; i < kRows; ++i)
             whole << QString::number(kFirst + i) << (withoutPlates(i) ? chassisOf(i) : plateOf(i));
         EXPECT_TRUE(ValuesDrawnWhole(sheets.sheets, whole, QString::fromUtf8(layout)));
+        // And so do the dates the layout prints with their year.
+        const std::pair<const char16_t*, QDate> dated[] = {{u"車検満了日", QDate(2026, 12, 27)},
+                                                           {u"最終検査申請日", QDate(2025, 11, 30)},
+                                                           {u"保険期間(至)", QDate(2027, 12, 28)}};
+        QVector<QDate> dates;
+        for (const auto& [stem, date] : dated)
+            if (drawn.names().contains(QString::fromUtf16(stem) + QStringLiteral("(年)")))
+                dates.append(date);
+        EXPECT_TRUE(DatesDrawnWhole(sheets.sheets, dates, QString::fromUtf8(layout)));
     }
 }
 

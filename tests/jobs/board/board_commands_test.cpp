@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(settings::paths().DataDir));
         ASSERT_TRUE(QDir().mkpath(settings::paths().ProgramDir));
         // What the board asks of the main window, as it was asked.
-        jobs::boardHost().runCommand = [this](const QString& item, const BoardHandOff& handOff) {
+        boardHost.runCommand = [this](const QString& item, const BoardHandOff& handOff) {
             opened << Opened{item,
                              -1,
                              handOff.picked ? handOff.picked->carId : QString(),
@@ -52,7 +52,7 @@ protected:
                              handOff.scannedRecord};
             return true;
         };
-        jobs::boardHost().loadForm = [this](const ScreenOpening& opening) {
+        boardHost.loadForm = [this](const ScreenOpening& opening) {
             // The mode as the screen receives it in its hand-over (-1: none).
             const int mode = Screen_HandedMode(opening).value_or(-1);
             opened << Opened{ScreenId_Name(opening.id()), mode,  pickedOf(opening),
@@ -175,7 +175,7 @@ TEST_F(BoardCommands, TheFirstActivationGivesTheGrid25RowsThatTheRowLoadReplaces
         int rows;
     } cases[] = {{1, 25}, {0, 1}}; // minimised: no row load; normal: the loaded job
     for (const auto& c : cases) {
-        jobs::boardHost().windowState = [&c] { return c.windowState; };
+        boardHost.windowState = [&c] { return c.windowState; };
         open();
         EXPECT_EQ(form->grid()->model()->rowCount(), c.rows) << c.windowState;
     }
@@ -234,7 +234,7 @@ TEST_F(BoardCommands, TheChartFromTheSearchReadsLineOnesCriteriaAgainWhenTheirFi
         settings::mesIni().MesIniTime =
             c.fileChanged ? QDateTime(QDate(2001, 1, 1), QTime(0, 0)) : File_GetTime(mesinit);
         int atLoad = -1;
-        jobs::boardHost().loadForm = [&atLoad](const ScreenOpening&) {
+        form->boardHost().loadForm = [&atLoad](const ScreenOpening&) {
             atLoad = settings::mesIni().BrakeTesters;
             return true;
         };
@@ -332,11 +332,11 @@ TEST_F(BoardCommands, EndButtonStopsTheBoardLoaderHidesTheBoardAndClosesASecondL
     env::setElapsedSource([&clock] { return clock += 250; });
     QStringList steps;
     qint64 loaderStoppedAt = -1, closedAt = -1;
-    jobs::boardHost().stopBoardLoader = [&] {
+    form->boardHost().stopBoardLoader = [&] {
         steps << u"loader off"_s;
         loaderStoppedAt = clock;
     };
-    jobs::boardHost().unloadMain = [&] {
+    form->boardHost().unloadMain = [&] {
         steps << (form->isVisible() ? u"closed, board shown"_s : u"closed, board hidden"_s);
         closedAt = clock;
     };

@@ -58,7 +58,6 @@ protected:
         AccessorTest::SetUp();
         jobs::boardShared().reset();
         jobs::boardSettings() = jobs::BoardSettings{};
-        jobs::boardHost().reset();
         runState().reset();
         runState().TerminalName = QStringLiteral("PC01");
         registry::SetStoreFile(path(QStringLiteral("registry.ini")));
@@ -69,7 +68,6 @@ protected:
     }
     void TearDown() override
     {
-        jobs::boardHost().reset();
         registry::SetStoreFile(QString());
         settings::custPwd().reset();
         AccessorTest::TearDown();

@@ -13,6 +13,7 @@
 #include "platform/registry/registry.h"
 #include "settings/cust_pwd.h"
 #include "settings/sysinit_settings.h"
+#include "support/gui/main_window_ports.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         BoardTest::SetUp();
-        jobs::boardHost().Line_FileWatch = [this] {
+        boardHost.Line_FileWatch = [this] {
             ++polls;
             return takeIn > 0 ? takeIn-- : 0;
         };
@@ -42,8 +43,7 @@ protected:
     // Loads the board and runs its first activation, as the main window does, without showing it.
     void open()
     {
-        form = std::make_unique<jobs::ProgressForm>();
-        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        make();
         form->Form_Load();
         form->Form_Activate();
     }
@@ -51,12 +51,19 @@ protected:
     // being shown, as in the program.
     void openShown()
     {
-        form = std::make_unique<jobs::ProgressForm>();
-        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        make();
         form->Form_Load();
         form->resize(1600, 700);
         form->show();
         settle();
+    }
+    // The board as the main window makes it: on the job last worked on, telling it the job it leaves.
+    void make()
+    {
+        form = std::make_unique<jobs::ProgressForm>(boardHost);
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->setHost(main.ports());
+        form->prepare(main.boardOpen());
     }
     // Lets the deferred work of the board's handlers run.
     static void settle()
@@ -65,6 +72,9 @@ protected:
             QCoreApplication::processEvents();
     }
     std::unique_ptr<jobs::ProgressForm> form;
+    MainWindowPorts main;
+    // What the main window and the links do for the boards this test opens (the poll counted).
+    jobs::BoardHost boardHost;
     int polls = 0;
     int takeIn = 0;
 };

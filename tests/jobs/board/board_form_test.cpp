@@ -4,7 +4,6 @@
 #include "base/line_markers.h"
 #include "base/messages.h"
 #include "controls/ImDate.h"
-#include "jobs/board/board_captions.h"
 #include "jobs/board/board_checks.h"
 #include "jobs/board/ui/IndexPrtForm.h"
 #include "jobs/board/ui/ProgressForm.h"
@@ -66,25 +65,19 @@ TEST_F(BoardForm, DisplayWordShowsReceptionDateReceptionistAndLampTypes)
     EXPECT_EQ(form->grid()->model()->index(0, 21).data().toString(), QStringLiteral("佐藤"));
 }
 
-// The record sheet names the board's steps as the open board shows them; a closed board answers nothing,
-// and a board closing does not silence the one open after it.
-TEST_F(BoardForm, TheOpenBoardAnswersItsStepCaptionsUntilItCloses)
+// The record sheet names the board's steps as the board shows them: each step panel's caption as it
+// stands; a step without a panel has none.
+TEST_F(BoardForm, TheBoardAnswersItsStepCaptionsAsItShowsThem)
 {
     addJob(job(CarA), 1);
     open();
     ASSERT_FALSE(form->panel1(5)->text().isEmpty());
-    EXPECT_EQ(jobs::BoardCaption(5), form->panel1(5)->text());
-    EXPECT_EQ(jobs::BoardCaption(6), form->panel1(6)->text());
+    EXPECT_EQ(form->stepCaption(5), form->panel1(5)->text());
+    EXPECT_EQ(form->stepCaption(6), form->panel1(6)->text());
     form->panel1(5)->setText(QStringLiteral("指示"));
-    EXPECT_EQ(jobs::BoardCaption(5), QStringLiteral("指示"));
-
-    auto second = std::make_unique<ProgressForm>();
-    second->panel1(5)->setText(QStringLiteral("二枚目"));
-    form.reset();
-    EXPECT_EQ(jobs::BoardCaption(5), QStringLiteral("二枚目"));
-    second.reset();
-    EXPECT_TRUE(jobs::BoardCaption(5).isEmpty());
-    EXPECT_TRUE(jobs::BoardCaption(6).isEmpty());
+    EXPECT_EQ(form->stepCaption(5), QStringLiteral("指示"));
+    for (const int none : {-1, 1000})
+        EXPECT_TRUE(form->stepCaption(none).isEmpty()) << none;
 }
 
 TEST_F(BoardForm, ANewBoardReturnsToTheJobSelectedWhenTheLastOneClosed)
@@ -102,7 +95,7 @@ TEST_F(BoardForm, ANewBoardReturnsToTheJobSelectedWhenTheLastOneClosed)
 
     // A job no longer on the board: the first row.
     form.reset();
-    jobs::boardShared().LastCarId = QStringLiteral("消えた車両");
+    main.lastJob = VehicleRef{QStringLiteral("消えた車両")};
     open();
     EXPECT_EQ(form->grid()->currentIndex().row(), 0);
 }
@@ -110,7 +103,7 @@ TEST_F(BoardForm, ANewBoardReturnsToTheJobSelectedWhenTheLastOneClosed)
 TEST_F(BoardForm, PortLampsTakeTheSignalsAtActivationAndFollowTheLinkAfterwards)
 {
     settings::sysIni().key.I[settings::sysinit::kLineConnectMode] = 0;
-    jobs::boardHost().portSignals = [](int port) {
+    boardHost.portSignals = [](int port) {
         return port == 1 ? std::array<bool, 5>{true, true, false, true, false} : std::array<bool, 5>{};
     };
     open();
@@ -143,7 +136,7 @@ TEST_F(BoardForm, TecsetRequestTakesTheSelectedVehicleAsStored)
     ASSERT_EQ(Sharyo_Access(ModeWrite, old, msg), DbOk);
     AllDB_Close();
     QStringList requested;
-    jobs::boardHost().Tecset_DataRequest = [&](const QString& id) { requested << id; };
+    boardHost.Tecset_DataRequest = [&](const QString& id) { requested << id; };
     open();
     ASSERT_EQ(form->table().rowCount, 2);
     const int row = form->table().rows[0][28].toInt() == 1 ? 0 : 1;
@@ -198,7 +191,7 @@ TEST_F(BoardForm, LineFolderLoopEndsWhenAPassTakesNothingIn)
     jobs::boardSettings().LineConnectMode = 1;
     settings::sysIni().Line1_SharedDir = path(QStringLiteral("line1"));
     // The folder always looks pending; the poll takes in two files, then nothing.
-    jobs::boardHost().Line_FileCount = [](const QString&) { return true; };
+    boardHost.Line_FileCount = [](const QString&) { return true; };
     open();
     ASSERT_TRUE(form->timerEnabled(2));
     takeIn = 2;
@@ -232,7 +225,7 @@ TEST_F(BoardForm, LineFolderTickHoldsTheFreeFoldersAndLeavesTheOneAnotherTermina
         {"markers not in use", 0, nullptr, true, false, 1, {none, none}, {none, none}},
     };
     jobs::boardSettings().LineConnectMode = 1;
-    jobs::boardHost().Line_FileCount = [](const QString& folder) {
+    boardHost.Line_FileCount = [](const QString& folder) {
         return !QDir(folder).entryList({u"*.dat"_s}, QDir::Files).isEmpty();
     };
     int n = 0;
@@ -277,7 +270,7 @@ TEST_F(BoardForm, LineFolderTickHoldsTheFreeFoldersAndLeavesTheOneAnotherTermina
         // The line poll of a refresh: it sees the markers and takes in every waiting file.
         QStringList during;
         bool polling = false;
-        jobs::boardHost().Line_FileWatch = [&] {
+        boardHost.Line_FileWatch = [&] {
             if (!polling)
                 return 0; // the board's own first activation
             during = {holder(0), holder(1)};
@@ -295,7 +288,7 @@ TEST_F(BoardForm, LineFolderTickHoldsTheFreeFoldersAndLeavesTheOneAnotherTermina
         EXPECT_EQ(during, c.holdersDuring);
         EXPECT_EQ((QStringList{holder(0), holder(1)}), c.holdersAfter);
         form.reset();
-        jobs::boardHost().Line_FileWatch = {};
+        boardHost.Line_FileWatch = {};
     }
 }
 
@@ -303,7 +296,7 @@ TEST_F(BoardForm, MinimisedBoardTicksDoNothing)
 {
     jobs::boardSettings().RefreshTime = 1;
     open();
-    jobs::boardHost().windowState = [] { return 1; };
+    form->boardHost().windowState = [] { return 1; };
     const int refreshes = form->refreshCount();
     form->Timer1_Timer();
     form->Timer1_Timer();
@@ -318,7 +311,7 @@ TEST_F(BoardForm, LineFolderWatchLeavesTheTenSecondTickItsTurn)
     jobs::boardSettings().MailReserveOn = 1;
     jobs::boardSettings().MailInterval = 1;
     int fetches = 0;
-    jobs::boardHost().MailReserve_Fetch = [&fetches] { ++fetches; };
+    boardHost.MailReserve_Fetch = [&fetches] { ++fetches; };
     open();
     ASSERT_EQ(fetches, 1); // the fetch of the first activation
     ASSERT_TRUE(form->timerEnabled(1));
@@ -343,13 +336,13 @@ TEST_F(BoardForm, TheFirstMailFetchFindsTheBoardBuilt)
     jobs::boardSettings().MailInterval = 3;
     QString caption, firstCell;
     int fetches = 0;
-    jobs::boardHost().MailReserve_Fetch = [&] {
+    boardHost.MailReserve_Fetch = [&] {
         ++fetches;
         caption = form->panel1(20)->text();
         firstCell = form->grid()->model()->index(0, 21).data().toString();
     };
     open();
-    jobs::boardHost().MailReserve_Fetch = {};
+    form->boardHost().MailReserve_Fetch = {};
     EXPECT_EQ(fetches, 1);
     EXPECT_EQ(caption, QStringLiteral("受付者"));
     EXPECT_EQ(firstCell, QStringLiteral("佐藤"));
@@ -365,7 +358,7 @@ TEST_F(BoardForm, SpaceOnTheGridFetchesTheMailAndRefreshesAtOnce)
         jobs::boardSettings().MailReserveOn = 1;
         jobs::boardSettings().MailInterval = 3;
         int fetches = 0;
-        jobs::boardHost().MailReserve_Fetch = [&fetches] { ++fetches; };
+        boardHost.MailReserve_Fetch = [&fetches] { ++fetches; };
         openShown();
         ASSERT_EQ(fetches, 1);
         const int refreshes = form->refreshCount();
@@ -379,7 +372,7 @@ TEST_F(BoardForm, SpaceOnTheGridFetchesTheMailAndRefreshesAtOnce)
         form->Timer1_Timer();
         EXPECT_EQ(fetches, 3);
         form.reset();
-        jobs::boardHost().MailReserve_Fetch = {};
+        boardHost.MailReserve_Fetch = {};
     }
 }
 
@@ -461,7 +454,7 @@ TEST_F(BoardForm, WithoutPasswordNoticeAThenNoticeBThenNothing)
     // per load), and the loads that follow its screens do not.
     const QString other = form->currentCarIdDisp() == CarA ? CarB : CarA;
     form.reset();
-    jobs::boardShared().LastCarId = other;
+    main.lastJob = VehicleRef{other};
     open();
     ASSERT_EQ(prompter.asked.size(), 3);
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("工場出荷時の初期値が仮設定されています｡")));
@@ -478,7 +471,7 @@ TEST_F(BoardForm, PasswordScreenOpenedFromNoticeAOpensOnce)
     addJob(job(CarA), 1);
     settings::custPwd().reset();
     QStringList ran;
-    jobs::boardHost().runCommand = [&ran](const QString& item, const BoardHandOff&) {
+    boardHost.runCommand = [&ran](const QString& item, const BoardHandOff&) {
         ran << item;
         return true;
     };
@@ -489,7 +482,7 @@ TEST_F(BoardForm, PasswordScreenOpenedFromNoticeAOpensOnce)
     form->Form_Activate(); // the password screen closed: the board is active again
     EXPECT_EQ(prompter.asked.size(), 1) << prompter.last().text.toStdString();
     EXPECT_EQ(ran.count(QStringLiteral("mnuMst_W")), 1) << ran.join(u' ').toStdString();
-    jobs::boardHost().runCommand = nullptr;
+    form->boardHost().runCommand = nullptr;
 }
 
 // The e-certificate sticker question: once per load (or deactivation) of the board while a job's sticker
@@ -519,7 +512,7 @@ TEST_F(BoardForm, StickerQuestionIsAnsweredOncePerJobsWork)
     EXPECT_EQ(stickerQuestions(), 1);
     const QString other = form->currentCarIdDisp() == CarA ? CarB : CarA;
     form.reset();
-    jobs::boardShared().LastCarId = other;
+    main.lastJob = VehicleRef{other};
     open();
     EXPECT_EQ(stickerQuestions(), 2);
 }
@@ -671,13 +664,13 @@ TEST_F(BoardForm, MissingWeightTaxTallySettingsSendTheUserToTheTallyProgram)
     settings::paths().DataDir = path(u"data"_s);
     ASSERT_TRUE(QDir().mkpath(settings::paths().DataDir));
     QStringList ran;
-    jobs::boardHost().runCommand = [&ran](const QString& item, const BoardHandOff&) {
+    boardHost.runCommand = [&ran](const QString& item, const BoardHandOff&) {
         ran << item;
         return true;
     };
     jobs::BoardSettings s;
     s.JuryoTallyOn = true;
-    EXPECT_TRUE(jobs::Check_WeightTax(s));
+    EXPECT_TRUE(jobs::Check_WeightTax(s, boardHost));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, u"重量税印紙集計設定"_s);
     EXPECT_TRUE(prompter.last().text.startsWith(u"重量税印紙集計に必要な情報が設定されていません！"_s));
@@ -685,7 +678,7 @@ TEST_F(BoardForm, MissingWeightTaxTallySettingsSendTheUserToTheTallyProgram)
     // Once the tally program has named its bases, nothing is said.
     ini::WritePrivateProfileString(u"基本設定"_s, u"拠点リスト名"_s, u"本店"_s,
                                    settings::paths().DataDir + u"/TaxInit.ini"_s);
-    EXPECT_FALSE(jobs::Check_WeightTax(s));
+    EXPECT_FALSE(jobs::Check_WeightTax(s, boardHost));
     EXPECT_EQ(prompter.asked.size(), 1);
     settings::paths().reset();
 }

@@ -19,6 +19,7 @@
 #include "store/job_db.h"
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
+#include "support/gui/main_window_ports.h"
 #include "support/lists/scripted_code_lists.h"
 #include "support/shipped_data.h"
 
@@ -63,7 +64,6 @@ protected:
     {
         if (form)
             delete form.data();
-        intake::DoitForm::links() = {};
         jobs::boardShared().reset();
         lists.expectAllUsed();
         registry::SetStoreFile(QString());
@@ -90,8 +90,9 @@ protected:
         const bool officeList = opening.vehicle.isNone() && !lists.pending();
         if (officeList)
             lists.cancel(QStringLiteral("支局名"));
-        form = new intake::DoitForm();
+        form = new intake::DoitForm(intakeLinks);
         form->prepare(opening);
+        form->setHost(main.ports());
         form->load();
         form->activateWindow();
         QApplication::processEvents();
@@ -116,6 +117,8 @@ protected:
 
     ScriptedCodeLists lists;
     QPointer<intake::DoitForm> form;
+    intake::IntakeLinks intakeLinks; // what the program's links would do, as the screen is handed them
+    MainWindowPorts main;            // the job the intake registered, which the next board returns to
     IntakeOpen opening; // the mode, whether for the board's vehicle-search pick, the vehicle (none: new)
 };
 

@@ -120,9 +120,11 @@ TEST_F(DoitRegisterTest, TheBoardThatFollowsSelectsTheJobJustRegistered)
         clickRegister();
         ASSERT_TRUE(form.isNull() || !form->isVisible()) << serial;
     };
-    const auto loadBoard = [] {
+    const auto loadBoard = [this] {
         auto board = std::make_unique<jobs::ProgressForm>();
         board->setAttribute(Qt::WA_DeleteOnClose, false);
+        board->setHost(main.ports());
+        board->prepare(main.boardOpen());
         board->Form_Load();
         board->show();
         board->Form_Activate();

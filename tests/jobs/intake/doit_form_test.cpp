@@ -200,30 +200,27 @@ TEST_F(DoitFormTest, ReaderIsOfferedForANewJobWhenTheQrReaderIsLinked)
     EXPECT_EQ(form->ReaderRequested, 0);
 }
 
-// The board's scanner run hands the screen the record its tool read; an exit code left by another
-// outside program (the flag tool) is no record. The hand-over is the opening's only.
+// The board's scanner run hands the screen the record its tool read; without one handed (another tool
+// ran, or the scanner read nothing) no record is applied. The hand-over is the opening's only.
 TEST_F(DoitFormTest, ScannerRecordIsAppliedOnlyWhenTheBoardsScannerRunHandedItOver)
 {
     const struct {
         const char* name;
         int handed;
-        int exitCode;
         bool applied;
     } cases[] = {
-        {"the board's scanner read record 3", 3, 3, true},
-        {"another tool left exit code 3", 0, 3, false},
-        {"the scanner read nothing", 0, 0, false},
+        {"the board's scanner read record 3", 3, true},
+        {"the scanner read nothing", 0, false},
     };
     setSys(QStringLiteral("スキャナー連動"), 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int applied = 0;
         int appliedRecord = 0;
-        intake::DoitForm::links().Scan_DataSet = [&](intake::DoitForm&, int record) {
+        intakeLinks.Scan_DataSet = [&](intake::DoitForm&, int record) {
             ++applied;
             appliedRecord = record;
         };
-        runState().ExtExitCode = c.exitCode;
         opening = IntakeOpen{0, false, c.handed};
         prompter.asked.clear();
         prompter.answer(AnsNo);
@@ -242,7 +239,6 @@ TEST_F(DoitFormTest, ScannerRecordIsAppliedOnlyWhenTheBoardsScannerRunHandedItOv
         delete form.data();
     }
     opening = IntakeOpen{};
-    intake::DoitForm::links().Scan_DataSet = {};
 }
 
 TEST_F(DoitFormTest, DownKeyOpensTheOfficeListAndTheChoiceFillsTagAndName)
@@ -319,7 +315,7 @@ TEST_F(DoitFormTest, ClosingWithTypedEntriesAsks)
 
 TEST_F(DoitFormTest, NoListWhileTheDealerHostExchangeRuns)
 {
-    intake::DoitForm::links().HostLinkBusy = [] { return true; };
+    intakeLinks.HostLinkBusy = [] { return true; };
     open();
     const QString before = form->Label1[0]->text();
     form->ListRequested = intake::kTrue;
@@ -450,7 +446,7 @@ TEST_F(DoitFormTest, NumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOn
     form->imText1[3]->setText(QStringLiteral("1234"));
     form->state().CarNoBefore = QStringLiteral("中古新規1234");
     bool changed = false;
-    intake::DoitForm::links().CarNo_Change = [&](intake::DoitForm&) { changed = true; };
+    form->links().CarNo_Change = [&](intake::DoitForm&) { changed = true; };
     form->SSCommand1_Click(0);
     EXPECT_EQ(prompter.asked.size(), 1) << "a used-new vehicle needs no kana";
     EXPECT_FALSE(changed);

@@ -35,7 +35,7 @@ protected:
         settings::shikibetsuIni().Haigas.marks[6] = QStringLiteral("DBA:");
         settings::shikibetsuIni().Haigas.fuel[6][0] = 1;
         // Every regulation choice of the model-code rule is recorded and answered with engine kind 3.
-        intake::DoitForm::links().CodeList_Show2 = [this](const QString& model, const QString&) {
+        intakeLinks.CodeList_Show2 = [this](const QString& model, const QString&) {
             regulationAsked << model;
             intake::RegulationChoice c;
             c.chosen = true;
@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(form);
         // The request asks the host for a typed order number of five characters at least.
         form->imText2[0]->setText(QStringLiteral("45678"));
-        intake::DoitForm::links().HostRequest = [this, succeeds](intake::DoitForm& f) {
+        form->links().HostRequest = [this, succeeds](intake::DoitForm& f) {
             ++exchanges;
             if (!succeeds)
                 return false;

@@ -67,7 +67,7 @@ TEST_F(DoitLinksTest, TheReaderButtonAppliesTheQrFileWithTheOverwritePanel)
                               "類別区分=0001\n車両総重量1=1999\n車台番号=ABC-1\n使用者氏名=＊\n"
                               "走行距離計表示値=23456\n"));
     int runs = 0;
-    intake::DoitForm::links().ReaderRun = [&](links::ReaderKind kind) {
+    form->links().ReaderRun = [&](links::ReaderKind kind) {
         ++runs;
         EXPECT_EQ(kind, links::ReaderKind::Qr);
         EXPECT_FALSE(form->isEnabled()) << "the screen waits for the reader";
@@ -261,7 +261,7 @@ TEST_F(DoitLinksTest, AnOrderNumberOnTheBoardLoadsThatJobAndShortNumbersAskNothi
     open();
     ASSERT_TRUE(form);
     int requests = 0;
-    intake::DoitForm::links().HostRequest = [&](intake::DoitForm&) {
+    form->links().HostRequest = [&](intake::DoitForm&) {
         ++requests;
         return false;
     };
@@ -293,13 +293,13 @@ TEST_F(DoitLinksTest, TheLineRequestShowsItsInterruptAndAnInterruptedRequestKeep
     ASSERT_TRUE(form);
     bool cancelled = false;
     QString captionDuring;
-    intake::DoitForm::links().HostRequest = [&](intake::DoitForm& f) {
+    form->links().HostRequest = [&](intake::DoitForm& f) {
         captionDuring = f.SSCommand1[1]->text();
         EXPECT_FALSE(f.SSCommand1[0]->isEnabled());
         cancelled = true;
         return false;
     };
-    intake::DoitForm::links().HostCancelled = [&] { return cancelled; };
+    form->links().HostCancelled = [&] { return cancelled; };
     form->imText2[0]->setText(QStringLiteral("45678"));
     form->SSCommand2_Click();
     EXPECT_EQ(captionDuring, QStringLiteral("通信中断"));

@@ -267,7 +267,7 @@ TEST_F(DoitListFocusTest, OfficeOpensNoListDuringTheDealerHostExchange)
 {
     open();
     ASSERT_TRUE(form);
-    intake::DoitForm::links().HostLinkBusy = [] { return true; };
+    form->links().HostLinkBusy = [] { return true; };
     focus(t1(1));
     focus(t1(0));
     EXPECT_EQ(lists.opened.size(), 1) << "only the one of the first activation";
@@ -381,7 +381,7 @@ TEST_F(DoitModelCodeEnterTest, FieldLeftWhileAWindowWasOverTheScreenTakesItsRest
 TEST_F(DoitModelCodeEnterTest, CancelledRegulationChoiceKeepsTheFocusInTheModelCode)
 {
     int asked = 0;
-    intake::DoitForm::links().CodeList_Show2 = [&asked](const QString&, const QString&) {
+    form->links().CodeList_Show2 = [&asked](const QString&, const QString&) {
         ++asked;
         return intake::RegulationChoice{};
     };
@@ -392,7 +392,7 @@ TEST_F(DoitModelCodeEnterTest, CancelledRegulationChoiceKeepsTheFocusInTheModelC
     EXPECT_TRUE(t1(9)->Tag().isEmpty()) << "the next Enter analyses again";
 
     // A program without the regulation choice has nothing to ask: Enter moves on.
-    intake::DoitForm::links().CodeList_Show2 = {};
+    form->links().CodeList_Show2 = {};
     enterIn(9, QStringLiteral("QQQ-ZZ2"));
     EXPECT_EQ(form->focusWidget(), t1(10));
 }

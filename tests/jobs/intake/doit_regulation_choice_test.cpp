@@ -3,7 +3,7 @@
 // keeps the focus in 型式 and empties its Tag so that the next Enter asks again.
 #include "../../lmstool/dialog_watch.h"
 #include "doit_form_fixture.h"
-#include "jobs/board/ui/job_screens.h"
+#include "jobs/intake/ui/regulation_link.h"
 
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
@@ -25,7 +25,8 @@ protected:
     void SetUp() override
     {
         DoitFormEnv::SetUp();
-        jobs::registerScreens(); // the screen's regulation choice is the dialog
+        intakeLinks.CodeList_Show2 =
+            intake::RegulationChoice_Ask; // the screen's regulation choice is the dialog
         // The installation's relation settings: no row lists the symbols used here, the fuels are the
         // defaults (row 7 diesel and the others but petrol).
         settings::ShikibetsuIni_Read();

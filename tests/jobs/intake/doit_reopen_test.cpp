@@ -12,6 +12,7 @@
 #include "jobs/board/board_grid.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_settings.h"
+#include "jobs/intake/ui/regulation_link.h"
 #include "lmstool/ui/RegulationChoiceDialog.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
 #include "settings/cust_pwd.h"
@@ -37,30 +38,30 @@ protected:
     void SetUp() override
     {
         DoitFormEnv::SetUp();
-        jobs::registerScreens(); // the regulation choice is the dialog
+        // The regulation choice is the dialog, for the intake opened here and the one the board opens.
+        intakeLinks.CodeList_Show2 = intake::RegulationChoice_Ask;
+        jobs::registerScreens();
         settings::ShikibetsuIni_Read();
         jobs::boardShared().reset();
         jobs::boardSettings() = jobs::BoardSettings{};
-        jobs::boardHost().reset();
         runState().TerminalName = QStringLiteral("PC01");
         // A password of the user's own: the board shows no password notice.
         settings::custPwd().CustPwdName = QStringLiteral("山田");
         settings::custPwd().CustPwd = QByteArrayLiteral("record");
         // The main window's part: the board's commands open the certificate screen for the row.
-        jobs::boardHost().runCommand = [this](const QString& item, const BoardHandOff& handOff) {
+        boardHost.runCommand = [this](const QString& item, const BoardHandOff& handOff) {
             if (item != QStringLiteral("mnuInput_A"))
                 return false;
             const VehicleRef row{handOff.newJob ? QString() : board->currentCarIdDisp()};
             return openScreen(Screen_Opening<ScreenId::DoitForm>(IntakeOpen{0, false, 0, row}));
         };
-        jobs::boardHost().loadForm = [this](const ScreenOpening& opening) {
+        boardHost.loadForm = [this](const ScreenOpening& opening) {
             return opening.id() == ScreenId::DoitForm && openScreen(opening);
         };
     }
     void TearDown() override
     {
         board.reset();
-        jobs::boardHost().reset();
         settings::custPwd().reset();
         DoitFormEnv::TearDown();
     }
@@ -80,7 +81,7 @@ protected:
     }
     void openBoard()
     {
-        board = std::make_unique<jobs::ProgressForm>();
+        board = std::make_unique<jobs::ProgressForm>(boardHost);
         board->setAttribute(Qt::WA_DeleteOnClose, false);
         board->Form_Load();
         board->Form_Activate();
@@ -166,6 +167,7 @@ protected:
         prompter.asked.clear();
     }
 
+    jobs::BoardHost boardHost; // the main window's part: the board's commands open the certificate screen
     std::unique_ptr<jobs::ProgressForm> board;
 };
 

@@ -21,6 +21,37 @@ namespace lm::test
 // The day the intake's record tests run on.
 inline const QDate Today(2024, 6, 3);
 
+// A certificate typed into the intake for the plate already in the fields (designation left empty).
+inline void IntakeCertificate_Type(intake::DoitFields& f)
+{
+    const auto code = [](TextField& field, const QString& text, const QString& tag) {
+        field.Text = text;
+        field.Tag = tag;
+    };
+    code(f.imText1[4], QStringLiteral("普通"), QStringLiteral("00001000"));
+    code(f.imText1[5], QStringLiteral("乗用"), QStringLiteral("00001000"));
+    code(f.imText1[6], QStringLiteral("自家用"), QStringLiteral("00000000"));
+    code(f.imText1[7], QStringLiteral("箱型"), QStringLiteral("00001000"));
+    code(f.imText1[8], QStringLiteral("ルメスタ自動車"), QStringLiteral("00001000"));
+    f.imText1[9].Text = QStringLiteral("DBA-LM10");
+    f.imText1[10].Text = QStringLiteral("LM10-0001");
+    f.imText1[11].Text = QStringLiteral("LM15A");
+    code(f.imText1[12], QStringLiteral("ガソリン"), QStringLiteral("00002000"));
+    f.imText1[20].Text = QStringLiteral("1.49");
+    code(f.imText2[3], QStringLiteral("自家用乗用"), QStringLiteral("00000000"));
+    code(f.imText2[4], QStringLiteral("継続検査"), QStringLiteral("00000000"));
+    f.ImText3.Text = QStringLiteral("5");
+    f.ImNumber1[4].Value = 1100;
+    f.ImNumber1[5].Value = 1375;
+    f.ImNumber1[7].Value = 399;
+    f.ImNumber1[8].Value = 169;
+    f.ImNumber1[9].Value = 152;
+    f.ImNumber1[10].Value = 600;
+    f.ImNumber1[13].Value = 500;
+    f.imDate1[1].Value = QDate(2015, 4, 1);
+    f.ImDate2[0].Value = Today;
+}
+
 class IntakeTest : public AccessorTest
 {
 protected:

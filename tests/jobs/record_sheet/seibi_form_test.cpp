@@ -40,25 +40,27 @@ protected:
     {
         SheetTest::SetUp();
         ShippedData_InstallScreens(settings::paths().DataDir);
-        screenHooks().menuEnable = [this](bool enabled, bool&, bool) { menus.append(enabled); };
     }
     void TearDown() override
     {
         if (form)
             delete form.data();
-        screenHooks().menuEnable = {};
         SheetTest::TearDown();
     }
     void open(int mode)
     {
-        form = new SeibiForm();
+        form = new SeibiForm(hostLinks);
         form->prepare(SheetOpen{mode, 0, VehicleRef{CarA}});
+        ScreenHostPorts host;
+        host.menuEnable = [this](bool enabled, bool&, bool) { menus.append(enabled); };
+        form->setHost(host);
         form->load();
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     }
     QPointer<SeibiForm> form;
     QVector<bool> menus;
+    HostLinks hostLinks; // the dealer-host links the sheet is handed
 };
 
 TEST_F(SeibiFormTest, AJobNoLongerOnTheBoardClosesTheSheetWithTheNotFoundMessage)
@@ -459,7 +461,7 @@ TEST_F(SeibiFormTest, TheLineRefreshHidesItsButtonsAndTheInterruptStopsTheOpenin
     sys.key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("作業データ連動"))] = 1;
     bool active = false, interrupted = false, hiddenDuring = false;
     QString caption;
-    HostLinks& h = hostLinks();
+    HostLinks& h = hostLinks;
     h.active = [&] { return active; };
     h.interrupt = [&] { interrupted = true; };
     h.session = [&](SheetState&, int mode) {
@@ -469,8 +471,7 @@ TEST_F(SeibiFormTest, TheLineRefreshHidesItsButtonsAndTheInterruptStopsTheOpenin
         caption = form->SSCommand1[1]->text();
         form->SSCommand1_Click(1); // the user presses 通信中断
         active = false;
-        hostLinks().exchangeFailed = interrupted;
-        return 0;
+        return HostExchange{0, interrupted};
     };
     prompter.answer(AnsYes); // ai21から最新のﾃﾞｰﾀを取得しますか？
     open(ModeSiji);

@@ -158,7 +158,7 @@ TEST(ActivationPlanTest, OpenerAndSettingsDecideTheSetUp)
     c.QrLink = 1;
     c.AutoWeightCalc = 0;
     ActivationInput in;
-    in.openerCarId = QStringLiteral("NEW_INPUT");
+    in.openerCarId.clear(); // the board hands a new job over with no vehicle
     in.printVisible = true;
     in.readerToolFound = false;
     ActivationPlan p = Activation_Plan(c, in);

@@ -13,6 +13,13 @@ namespace
 
 using namespace seibi;
 
+// The masters' line of the one stored item name the cases use.
+const ItemNameLookup kNames = [](const QString&, const QString& name) -> std::optional<QString> {
+    if (name == QStringLiteral("ヘッドライト"))
+        return QStringLiteral("H01            001");
+    return std::nullopt;
+};
+
 // A passenger-car state of edition 2 with a few items per group and their labels.
 SheetState passenger(int inputMode, int markMode = 0)
 {
@@ -32,11 +39,6 @@ SheetState passenger(int inputMode, int markMode = 0)
             if (ItemBox* b = s.groupBox(g, i))
                 b->loaded = true;
         }
-    itemNameLookup() = [](const QString&, const QString& name) -> std::optional<QString> {
-        if (name == QStringLiteral("ヘッドライト"))
-            return QStringLiteral("H01            001");
-        return std::nullopt;
-    };
     return s;
 }
 
@@ -45,7 +47,7 @@ TEST(MarkDisplay, EmptyStringsBecomeBlanksOfTheGroupSizesAndShowYellow)
     SheetState s = passenger(ModeMokushi);
     s.kensa.OBD診断入検目視 = QStringLiteral("_");
     MarkTables_Choose(s);
-    Marks_Cut(s);
+    Marks_Cut(s, kNames);
     EXPECT_EQ(s.AcceptMarks[0], QStringLiteral("    "));
     EXPECT_EQ(s.AcceptMarks[1], QStringLiteral("  "));
     EXPECT_TRUE(s.AcceptMarks[6].isEmpty()) << "no OBD group before edition 4";
@@ -61,7 +63,7 @@ TEST(MarkDisplay, ResultsStartAsTheAcceptanceMarksAndShowTheirGlyphs)
     SheetState s = passenger(ModeSeibi);
     s.kensa.入検目視 = QStringLiteral("ﾚ_:&$A");
     MarkTables_Choose(s);
-    Marks_Cut(s);
+    Marks_Cut(s, kNames);
     EXPECT_EQ(s.ResultMarks[0], QStringLiteral("ﾚ_:&"));
     EXPECT_EQ(s.ResultMarks[1], QStringLiteral("$A"));
     const char16_t* shown[] = {u"レ", u"×", u"○", u"Ｐ"};
@@ -81,7 +83,7 @@ TEST(MarkDisplay, WorkInstructionsShowTheResultsOnceTheyAreRegistered)
     s.kensa.整備結果 = QStringLiteral("bbbbbb");
     s.index.進捗状況1 = int32_t(print::prog1::MaintResults);
     MarkTables_Choose(s);
-    Marks_Cut(s);
+    Marks_Cut(s, kNames);
     EXPECT_EQ(s.label(LabelArray::Label2, 0).caption, QStringLiteral("×"));
     s.index.進捗状況1 = 0;
     MarkDisplay_Build(s, false);
@@ -93,7 +95,7 @@ TEST(MarkDisplay, WordFormCellsAndCaptions)
     SheetState s = passenger(ModeMokushi, 1);
     s.kensa.入検目視 = QStringLiteral(":& s/a");
     MarkTables_Choose(s);
-    Marks_Cut(s);
+    Marks_Cut(s, kNames);
     EXPECT_EQ(s.MarkDisplay[0], QStringLiteral("分　省　　　分良"));
     EXPECT_EQ(s.label(LabelArray::Label2, 0).caption, QStringLiteral("分"));
     EXPECT_EQ(s.label(LabelArray::Label2, 0).colour, print::kColourToDo);
@@ -137,7 +139,7 @@ TEST(MarkDisplay, NamesComeWithTheirMasterLinesAndEmptyNamesAreGrey)
     s.kensa.その他点検名[1] = QStringLiteral("自由な名前");
     s.kensa.その他点検記号 = QStringLiteral("___");
     MarkTables_Choose(s);
-    Marks_Cut(s);
+    Marks_Cut(s, kNames);
     EXPECT_EQ(s.box(BoxArray::imText2, 180).text, QStringLiteral("ヘッドライト"));
     EXPECT_EQ(s.box(BoxArray::imText2, 180).tag, QStringLiteral("H01            001"));
     EXPECT_EQ(s.box(BoxArray::imText2, 181).tag, QString(15, u' ') + QStringLiteral("000"));

@@ -18,37 +18,6 @@ using namespace lm::intake;
 class RegisterFlowTest : public IntakeTest
 {
 protected:
-    static void code(TextField& f, const QString& text, const QString& tag)
-    {
-        f.Text = text;
-        f.Tag = tag;
-    }
-    // The certificate typed for the plate already in the fields (designation left empty).
-    static void typeCertificate(DoitFields& f)
-    {
-        code(f.imText1[4], QStringLiteral("普通"), QStringLiteral("00001000"));
-        code(f.imText1[5], QStringLiteral("乗用"), QStringLiteral("00001000"));
-        code(f.imText1[6], QStringLiteral("自家用"), QStringLiteral("00000000"));
-        code(f.imText1[7], QStringLiteral("箱型"), QStringLiteral("00001000"));
-        code(f.imText1[8], QStringLiteral("ルメスタ自動車"), QStringLiteral("00001000"));
-        f.imText1[9].Text = QStringLiteral("DBA-LM10");
-        f.imText1[10].Text = QStringLiteral("LM10-0001");
-        f.imText1[11].Text = QStringLiteral("LM15A");
-        code(f.imText1[12], QStringLiteral("ガソリン"), QStringLiteral("00002000"));
-        f.imText1[20].Text = QStringLiteral("1.49");
-        code(f.imText2[3], QStringLiteral("自家用乗用"), QStringLiteral("00000000"));
-        code(f.imText2[4], QStringLiteral("継続検査"), QStringLiteral("00000000"));
-        f.ImText3.Text = QStringLiteral("5");
-        f.ImNumber1[4].Value = 1100;
-        f.ImNumber1[5].Value = 1375;
-        f.ImNumber1[7].Value = 399;
-        f.ImNumber1[8].Value = 169;
-        f.ImNumber1[9].Value = 152;
-        f.ImNumber1[10].Value = 600;
-        f.ImNumber1[13].Value = 500;
-        f.imDate1[1].Value = QDate(2015, 4, 1);
-        f.ImDate2[0].Value = Today;
-    }
     QVariant indexValue(const QString& column)
     {
         return cell(dbname::Index, QStringLiteral("Fインデックス"),
@@ -63,7 +32,7 @@ TEST_F(RegisterFlowTest, NewPlateWithoutDesignationRegistersWithTheFirstSystemCo
                                    QStringLiteral("1234"));
     snap.s.NewInput = kTrue;
     ASSERT_TRUE(Doit_Read(1, snap)); // the serial field left
-    typeCertificate(snap.f);
+    IntakeCertificate_Type(snap.f);
     const RegisterResult r = Register_Run(snap, Today, false, ExhaustRelation{});
     ASSERT_EQ(r.registered, Registered::Written)
         << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
@@ -83,7 +52,7 @@ TEST_F(RegisterFlowTest, KnownPlateTypedIntoANewJobIsLoadedFirstAndRegisteredNex
          {RegNo_Convert(CarA, 1)});
     DoitSnapshot snap;
     snap.s.NewInput = kTrue;
-    typeCertificate(snap.f);
+    IntakeCertificate_Type(snap.f);
     for (int i = 0; i < 4; ++i)
         snap.f.imText1[i].Text = PlateFields_Of(CarA, false)[i];
     const RegisterResult first = Register_Run(snap, Today, false, ExhaustRelation{});
@@ -111,7 +80,7 @@ TEST_F(RegisterFlowTest, FullBoardRefusesANewPlateAndWritesNothing)
     addIndexRows(rows);
     DoitSnapshot snap = typedPlate(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
                                    QStringLiteral("1234"));
-    typeCertificate(snap.f);
+    IntakeCertificate_Type(snap.f);
     snap.f.imText1[13].Text = QStringLiteral("12345");
     snap.f.imText1[21].Text = QStringLiteral("0001");
     const RegisterResult r = Register_Run(snap, Today, false, ExhaustRelation{});
@@ -132,7 +101,7 @@ TEST_F(RegisterFlowTest, EmptyOfficeIsReportedWithTheFocusThere)
     DoitSnapshot snap = typedPlate(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
                                    QStringLiteral("1234"));
     ASSERT_TRUE(Doit_Read(1, snap));
-    typeCertificate(snap.f);
+    IntakeCertificate_Type(snap.f);
     snap.f.imText1[0].Text.clear();
     const RegisterResult r = Register_Run(snap, Today, false, ExhaustRelation{});
     EXPECT_EQ(r.registered, Registered::Kept);

@@ -335,7 +335,7 @@ TEST_P(OtherItemsTabTest, EveryRowLiesInsideTheFrame)
     s.set.KirokuboKind = c.layout;
     ASSERT_TRUE(Style_Choose(s).ok);
     Style_Adjust(s, true);
-    const OtherItemsTab tab = OtherItems_Setup(s);
+    const OtherItemsTab tab = OtherItems_Setup(s, ItemNames_FromMasters());
     ASSERT_TRUE(tab.used);
     ASSERT_EQ(s.groupCount[4], c.rows);
     EXPECT_EQ(s.otherColumns, c.columns);

@@ -222,7 +222,7 @@ TEST_F(Visit, ANewJobsPartsComeFromTheMarksThePatternAndTheDiagnosisSheet)
     int msg = 0;
     ASSERT_EQ(Buhin_Access(ModeWrite, diag, msg), DbOk);
     AllDB_Close();
-    VisitLists_Load(s, QDate(2024, 6, 3), {});
+    VisitLists_Load(s, QDate(2024, 6, 3), {}, {});
     ASSERT_EQ(s.buhinRows.size(), 3);
     EXPECT_EQ(s.buhinRows[0].name, QStringLiteral("オイル"));
     EXPECT_EQ(s.buhinRows[1].name, QStringLiteral("パッド"));
@@ -256,7 +256,7 @@ TEST_F(Visit, ANewJobsPartsStopAt120LinesWithOneMessage)
     int msg = 0;
     ASSERT_EQ(Buhin_Access(ModeWrite, diag, msg), DbOk);
     AllDB_Close();
-    VisitLists_Load(s, QDate(2024, 6, 3), {});
+    VisitLists_Load(s, QDate(2024, 6, 3), {}, {});
     ASSERT_EQ(s.buhinRows.size(), kListRows);
     EXPECT_EQ(s.buhinRows[0].name, QStringLiteral("オイル"));
     EXPECT_EQ(s.buhinRows[2].name, QStringLiteral("診断部品0"));

@@ -33,7 +33,7 @@ protected:
                                        program + QStringLiteral("/INI/LM-Photo.ini"));
         QDir().mkpath(path(QStringLiteral("cars")));
         s.job.ctx.index.車両ID = QStringLiteral("品川 500さ1234");
-        s.values.inspectors = {QStringLiteral("検査 一郎"), QString(), QStringLiteral("検査 三郎")};
+        s.entries.inspectors = {QStringLiteral("検査 一郎"), QString(), QStringLiteral("検査 三郎")};
     }
     void TearDown() override
     {

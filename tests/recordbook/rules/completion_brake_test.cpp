@@ -197,19 +197,26 @@ TEST_F(CompletionBrake, AnAxleOfUnknownWeightPrintsItsRemarksAndTheLimitWhenTheD
         EXPECT_TRUE(textAt(item(stem, QStringLiteral("差%"))).isEmpty());
         EXPECT_TRUE(textAt(item(stem, QStringLiteral("右単位K"))).isEmpty());
     }
-    // With the standards kept in N/kg the limit item stands 5 mm to the left.
-    settings::mesIni().BrakeUnit = 1;
-    setAxle(0, 300, 250, 50);
-    layoutOf(axleItems(QStringLiteral("前々軸"), false));
-    run();
+    // The limit stands where the unit of its own record puts it, whatever the line's setting holds: a
+    // record in N writes the longer N/kg text 5 mm to the left, a record in kg at the item.
     const QString limitItem = QStringLiteral("8%以下(前々軸)");
-    bool found = false;
-    for (const printer::PrintOp& op : opsOf(printer::PrintOp::Text))
-        if (op.text == QStringLiteral("8%以下")) {
-            found = true;
-            EXPECT_NEAR(op.x1, itemX(limitItem) - 5, 0.05);
-        }
-    EXPECT_TRUE(found);
+    for (const int unit : {0, 1}) {
+        SCOPED_TRACE(unit);
+        ctx.kensa.ブレーキ単位 = uint8_t(unit);
+        settings::mesIni().BrakeUnit = 1 - unit;
+        setAxle(0, 300, 250, 50);
+        layoutOf(axleItems(QStringLiteral("前々軸"), false));
+        run();
+        bool found = false;
+        for (const printer::PrintOp& op : opsOf(printer::PrintOp::Text))
+            if (op.text.endsWith(QStringLiteral("以下"))) {
+                found = true;
+                EXPECT_NEAR(op.x1, itemX(limitItem) - (unit == 1 ? 5 : 0), 0.05);
+            }
+        EXPECT_TRUE(found);
+    }
+    settings::mesIni().BrakeUnit = 0;
+    ctx.kensa.ブレーキ単位 = 0;
 }
 
 TEST_F(CompletionBrake, AnAbsentAxlePrintsTheNotApplicableTextAtExactlyItsFiveItemsOnLayout6)
@@ -416,11 +423,18 @@ TEST_F(CompletionBrake, Layout19StrikesAnAbsentAxlesFieldsAndLabelsAKgRecordInKg
     rerun();
     EXPECT_EQ(textAt(item("前々軸", "右単位")), QStringLiteral("kg"));
     EXPECT_EQ(textAt(QStringLiteral("8%以下(前々軸)")), QStringLiteral("8%以下"));
-    // The same record in N reads N and N/kg.
+    // The same record in N reads N and N/kg, the longer limit 5 mm left of its item.
     ctx.kensa.ブレーキ単位 = 1;
     rerun();
     EXPECT_EQ(textAt(item("前々軸", "右単位")), QStringLiteral("N"));
-    EXPECT_EQ(textAt(QStringLiteral("8%以下(前々軸)")), QStringLiteral("0.78N/kg以下"));
+    EXPECT_TRUE(textAt(QStringLiteral("8%以下(前々軸)")).isEmpty());
+    bool limitFound = false;
+    for (const printer::PrintOp& op : opsOf(printer::PrintOp::Text))
+        if (op.text == QStringLiteral("0.78N/kg以下")) {
+            limitFound = true;
+            EXPECT_NEAR(op.x1, itemX(QStringLiteral("8%以下(前々軸)")) - 5, 0.05);
+        }
+    EXPECT_TRUE(limitFound);
 
     // A weighed axle: values only, no unit text or mark.
     ctx.carModel.前前軸重 = 600;

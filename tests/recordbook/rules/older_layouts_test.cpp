@@ -9,6 +9,7 @@
 #include "settings/item_lists.h"
 #include "store/kensa_record.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -171,6 +172,31 @@ protected:
         b.Parts = PartsList_Build(parts, b.PartsLines[size_t(use)]);
         return b;
     }
+    // The completion part at its widest: every reading at its largest, by a tester (heard and seen in
+    // words of five), the 23 marks of the completion inspection (edition 0's or 1's), the requests and
+    // company lines of the settings and a running test of seven lines.
+    static void widestReadings(RecordBookContext& c, bool edition0)
+    {
+        KensaRec& k = c.kensa;
+        c.settings.KirokuboVersion = edition0 ? 0 : 1;
+        k.完検目視 = QString(23, QChar(u'$'));
+        k.SMT[1] = 99.9f;
+        k.SMT表示灯[1] = 99.9f;
+        k.指示針 = 99.9f;
+        k.警音器 = k.定常騒音 = k.排気騒音 = 999;
+        k.黒煙濃度 = k.黒煙値[1] = 99;
+        k.黒煙1回目 = k.黒煙2回目 = k.黒煙3回目 = 99;
+        k.測定キー = edition0 ? int32_t(0xFFFF) : int32_t(0xAAAA);
+        k.SMT走行テスト内容[1] = QStringList(7, QStringLiteral("走行テスト")).join(QStringLiteral("\r\n"));
+        c.completion.HearingText = c.completion.DieselVisualText = QStringLiteral("異常なし良");
+        c.completion.NeedleStrike = 0;
+        const QString line = QStringLiteral("東京都千代田区霞が関一丁目");
+        c.settings.KirokuboCompany = QStringList(5, line);
+        // The settings' request lines print where the job has none of its own.
+        c.sagyo = SagyoRec{};
+        for (QStringList& requests : c.settings.RequestLines)
+            requests = QStringList(15, line);
+    }
     QSet<QString> looked;
 };
 
@@ -213,8 +239,11 @@ TEST_F(OlderLayoutsTest, EverySectionNameIsInTheTable)
     EXPECT_EQ(layouts, 13 * 4);
 }
 
-// Every edition-1 book on paper, with the jobs of the branches above and one with its names, addresses
-// and numbers at their widest: no text over another, over a rule or off the paper.
+// Every edition-1 book on paper, with the jobs of the branches above, two with their names, addresses and
+// numbers at their widest (the expiry in the remarks, and at its own place) and two with the completion
+// part at its widest (editions 0 and 1): no text over another, over a rule or off the paper, every value
+// that ends at its item in its room, the dates drawn whole, and the parts of the book these jobs reach
+// drawn.
 TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
 {
     test::PaperTables_Defaults();
@@ -223,11 +252,14 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
     for (const print::ShippedLayout& l : print::shippedLayouts()) {
         if (l.type != print::ShippedType::Book || l.version != 1)
             continue;
-        for (int variant = 0; variant < 4; ++variant) {
+        test::DrawnItems reached(&rec);
+        for (int variant = 0; variant < 7; ++variant) {
             rec.abortDoc();
             open(l.name);
             OlderBook b = job(l.kind, l.use, variant % 3);
-            if (variant == 3) {
+            if (variant >= 5)
+                widestReadings(b.ctx, variant == 5);
+            if (variant == 3 || variant == 4) {
                 RecordBookContext& c = b.ctx;
                 c.kokyaku.使用者 = c.kokyaku.依頼者 = wide.left(25);
                 c.kokyaku.使用者住所 = c.kokyaku.依頼者住所 = wide.left(50);
@@ -242,12 +274,52 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
                 if (l.use >= 0 && l.use < 5)
                     c.settings.RemarkLines[size_t(l.use)] = QStringList(10, wide.left(25));
             }
+            if (variant == 4) {
+                // The expiry at its own place beside the model's second dimensions, the fuel's own name
+                // beside the last application date, the mileage of the screen and of the record.
+                RecordBookContext& c = b.ctx;
+                c.settings.ExpiryPlace = 0;
+                c.carModel.長さ2 = c.carModel.幅2 = c.carModel.高さ2 = 9999;
+                c.carModel.・燃料種類 = 6;
+                c.FuelName = QStringLiteral("電気");
+                c.sharyo.走行距離[0] = c.controls.ImNumber1[0].Value = 999999;
+            }
+            test::DrawnItems drawn;
             Print_Nuke(b);
             Print_Kake(b);
             Print_Parts1(b);
             EXPECT_TRUE(test::PaperIsClean(rec.pages(), l.paper,
                                            l.name + QStringLiteral(" variant %1").arg(variant)));
+            // The expiry and the last application date, where the book prints them, drawn whole.
+            QVector<QDate> dates;
+            if (drawn.names().contains(QStringLiteral("有効期間満了日")))
+                dates.append(b.ctx.controls.imDate1[1].Value);
+            if (drawn.names().contains(QStringLiteral("最終検査申請日")))
+                dates.append(b.ctx.kensa.最終検査申請日.date());
+            EXPECT_TRUE(test::DatesDrawnWhole(rec.pages(), dates,
+                                              l.name + QStringLiteral(" variant %1").arg(variant)));
+            EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(reached, rec.pages(), l.name,
+                                                                QStringLiteral(LM_DATA_DIR)))
+                << "variant " << variant;
+            reached.clearTexts();
         }
+        // The parts these jobs reach on every edition-1 book: the inspector and the chief mechanic, the
+        // request, remark and company lines and titles, the dates, the identity, the engine and the
+        // weights, the mileage, the parts, the lamps and the CO and HC readings, the completion marks of
+        // both editions.
+        EXPECT_TRUE(test::ItemsDrawn(
+            reached.names(),
+            {QStringLiteral("検査員"),     QStringLiteral("整備主任者"), QStringLiteral("依頼欄"),
+             QStringLiteral("備考欄"),     QStringLiteral("点検者"),     QStringLiteral("作業者"),
+             QStringLiteral("会社名"),     QStringLiteral("受付"),       QStringLiteral("完成予定"),
+             QStringLiteral("次回点検"),   QStringLiteral("点検日"),     QStringLiteral("整備日"),
+             QStringLiteral("有効"),       QStringLiteral("管理番号"),   QStringLiteral("車両登録番号"),
+             QStringLiteral("車名"),       QStringLiteral("車台番号"),   QStringLiteral("初度登録"),
+             QStringLiteral("原動機型式"), QStringLiteral("車両総重量"), QStringLiteral("車両重量"),
+             QStringLiteral("走行距離"),   QStringLiteral("部品名"),     QStringLiteral("光度"),
+             QStringLiteral("取付高さ"),   QStringLiteral("CO"),         QStringLiteral("HC"),
+             QStringLiteral("完検目視"),   QStringLiteral("新完検目視")},
+            l.name));
     }
 }
 

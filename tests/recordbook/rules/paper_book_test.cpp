@@ -91,8 +91,9 @@ protected:
         }
         ctx.controls.Combo1 = {test::PaperWide(10), test::PaperWide(10), test::PaperWide(10),
                                test::PaperWide(10)};
-        for (DateField& d : ctx.controls.imDate1)
-            d.Value = QDate(2028, 12, 28);
+        // Each date of its own, so that a date cut to its room is told from another drawn whole.
+        for (size_t d = 0; d < ctx.controls.imDate1.size(); ++d)
+            ctx.controls.imDate1[d].Value = QDate(2028, 12, 28 - 2 * int(d));
         ctx.controls.ImNumber1[0].Value = ctx.controls.ImNumber1[1].Value = 999999;
         ctx.controls.imText1_0 = QString(20, u'8');
         ctx.controls.imText2 = test::PaperWide(30);
@@ -165,17 +166,55 @@ protected:
             parts.部品名[size_t(r)] = test::PaperWide(40);
             parts.数量[size_t(r)] = 99.9f;
         }
+        // The column of the job's inspection and the sheet kinds it prints with.
         PartsColumn col;
         col.layout = c.layout;
         col.bookKind = c.use;
-        col.limit = PartsLineLimit_For(c.layout, c.version, 0, {})[size_t(c.use)];
+        col.inspectKind = ctx.sharyo.検査;
+        col.kinds = {ctx.settings.SheetKind, ctx.settings.OtherSheetKind};
+        col.limit = PartsLineLimit_For(c.layout, c.version, col.inspectKind, col.kinds)[size_t(c.use)];
         // With the strike lines the shop's setting draws over the first four parts lines.
         col.strikeLines = true;
         PartsList list = PartsList_Build(parts, col.limit);
         Print_Parts1(list, col);
     }
+    // The dates of the job the print drew an item of (`drawn`): the expiry, the next check, the
+    // maintenance and the last application.
+    static QVector<QDate> bookDates(const RecordBookContext& x, const QSet<QString>& drawn)
+    {
+        const std::pair<QDate, QString> dates[] = {
+            {x.controls.imDate1[1].Value, QStringLiteral("有効期間満了日")},
+            {x.controls.imDate1[4].Value, QStringLiteral("次回点検")},
+            {x.controls.imDate1[2].Value, QStringLiteral("整備日")},
+            {x.kensa.最終検査申請日.date(), QStringLiteral("最終検査申請日")}};
+        QVector<QDate> out;
+        for (const auto& [date, stem] : dates)
+            if (std::any_of(drawn.begin(), drawn.end(), [&](const QString& n) { return n.startsWith(stem); }))
+                out.append(date);
+        return out;
+    }
     // A change to the widest job that reaches the items only some jobs print.
     using BookFill = std::function<void(RecordBookContext&)>;
+    // The book's widest job from `fresh` with its completion part at its widest, changed by `fill` and
+    // then by `adjust`, printed on `layout`: kept clean, each right-aligned value in its room.
+    void printFill(const RecordBookContext& fresh, const BookCase& c, const BookFill& fill,
+                   const QString& layout, test::DrawnItems& drawn, const QString& run,
+                   const BookFill& adjust = {})
+    {
+        ctx = fresh;
+        choose(c, true);
+        completionWidest();
+        fill(ctx);
+        if (adjust)
+            adjust(ctx);
+        rec.abortDoc();
+        open(layout);
+        printBook(c);
+        EXPECT_TRUE(test::PaperIsClean(rec, layout + run));
+        EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
+            << (layout + run).toStdString();
+        drawn.clearTexts();
+    }
     static std::vector<BookFill> bookFills()
     {
         std::vector<BookFill> fills;
@@ -205,9 +244,11 @@ protected:
                 b.EraPrintMode = k % 3 == 2 ? 1 : 0;
                 // N on the weighed axles only (the line measures in the unit the record holds): the N
                 // form moves 8%以下 of an axle of unknown weight 5 mm left, into the advice lines' room on
-                // the books of small items (様式5, 兵庫, 様式16), open.
+                // the books of small items (様式5, 兵庫, 様式16), open. The line's own setting holds the
+                // other unit: the book follows its record.
                 x.kensa.ブレーキ単位 = uint8_t(k == 3 || k == 5 ? 1 : 0);
-                settings::mesIni().BrakeUnit = x.completion.mes.BrakeUnit = x.kensa.ブレーキ単位;
+                x.completion.mes.BrakeUnit = x.kensa.ブレーキ単位;
+                settings::mesIni().BrakeUnit = 1 - x.kensa.ブレーキ単位;
                 x.kokyaku.受付日[0] = QDateTime(QDate(2028, 12, 28), QTime());
                 x.index.完成予定 = QDateTime(QDate(2028, 12, 28), QTime(23, 0));
                 b.CompletionDatePrint = b.CompletionTimePrint = 1;
@@ -216,10 +257,8 @@ protected:
                 b.InspectorColumn = b.LeftTitle = b.RightTitle = b.RemarkTitle = 1;
                 b.LeftTitleText = b.RightTitleText = b.RemarkTitleText = test::PaperWide(5);
                 b.SacremText = test::PaperWide(5);
-                // The last application date where the fuel prints no name of its own beside it: the
-                // national books lay 最終検査申請日 (215/332) across the fuel's own-name items (230/331),
-                // open.
-                b.LastApplicationPrint = k == 2 ? 1 : 0;
+                // The last application date on every vehicle, beside each fuel's own mark or name.
+                b.LastApplicationPrint = 1;
                 x.kensa.最終検査申請日 = QDateTime(QDate(2028, 12, 28), QTime());
                 b.LargeSpecialInterim = 1;
                 x.controls.SSFrame1_1Visible = true;
@@ -230,9 +269,8 @@ protected:
                 for (uint8_t& done : x.service.処理区分)
                     done = k == 0 ? 2 : 0;
                 b.SheetKind = 99;
-                // Not with the expiry at its own place (k 5): the second length, width and height run
-                // into it on the national books, open.
-                if (k == 1 || k == 3) {
+                // With the expiry in the remarks (k 1, 3) and at its own place (k 5).
+                if (k == 1 || k == 3 || k == 5) {
                     m.定員2 = 98;
                     m.積載量2 = m.総重量2 = 99998;
                     m.長さ2 = m.幅2 = m.高さ2 = 9999;
@@ -288,13 +326,10 @@ protected:
                 // The completion date on its own; the NR and recall answers; the lamps' aims to either
                 // side.
                 x.completion.InspectionDateOff = 0;
-                // In brackets beside the acceptance and maintenance dates, with the mileage box off:
-                // with it on, layout 6 draws the mileage at 走行距離 twice (the mark block the screen's
-                // mileage, the completion part the stored one), open.
+                // In brackets beside the acceptance and maintenance dates, the mileage box on.
                 c.BracketDate = k >= 4 ? 1 : 0;
                 if (k >= 4) {
                     x.controls.imDate1[0].Enabled = x.controls.imDate1[2].Enabled = true;
-                    x.controls.ImNumber1[0].Enabled = false;
                     x.controls.imDate1[3].Value = QDate(2028, 12, 27);
                 }
                 x.controls.SSOption3 = x.controls.SSOption4 = k % 2;
@@ -304,14 +339,15 @@ protected:
                         x.kensa.HLT左右[1][l] = -x.kensa.HLT左右[1][l];
                     }
                 // The measuring codes in each of their forms (heard, by a tester, by sight; the words of
-                // a heard noise or a diesel seen kept short: their (文字) items, laid for words of more
-                // than three characters, run into the neighbouring columns of the small-item books,
-                // open); a twin-steered model's two
-                // slips; a relative noise rule; the locks by wheel or by axle; a wet roller; the lamps
-                // of one, two and four; an opacity meter's readings on a diesel; a running test.
+                // a heard noise or a diesel seen short, and long, at their (文字) items); a twin-steered
+                // model's two slips; a relative noise rule; the locks by wheel or by axle; a wet roller;
+                // the lamps of one, two and four; an opacity meter's readings on a diesel; a running
+                // test.
                 r.測定キー = 0;
                 for (int code = 0; code < 8; ++code)
                     r.測定キー = int32_t(uint32_t(r.測定キー) | (uint32_t(1 + (k + code) % 3) << (2 * code)));
+                if (k % 2 == 0)
+                    c.HearingText = c.DieselVisualText = test::PaperWide(5);
                 c.ExhaustNoiseTitle = 1;
                 b.ChiefComment = 1;
                 m.・軸操舵 = uint8_t(k % 2);
@@ -390,9 +426,7 @@ protected:
                 // The beam measured passing, driving and passing without a cut-off; the needle's
                 // swing printed or struck; the speed and the speed lamp fast and slow.
                 Verdict_SetBeam(r.判定[1], 1 + k % 3);
-                // (Not on the motorcycle: the 愛知 books lay its "振れ無し" into the room of the line left
-                // of it, open.)
-                c.NeedleStrike = k == 1 || k == 3 ? 0 : 1;
+                c.NeedleStrike = k == 4 || k == 6 ? 1 : 0;
                 r.SMT[1] = k % 2 ? 30 : 50;
                 r.SMT表示灯[1] = k % 2 ? 50 : 30;
                 if (k == 5)
@@ -460,7 +494,7 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
     const RecordBookContext fresh = ctx;
     for (const BookCase& c : everyBook()) {
         const QString layout = layoutOf(c);
-        test::DrawnItems drawn;
+        test::DrawnItems drawn(&rec);
         const std::vector<BookFill> fills = bookFills();
         for (size_t f = 0; f < fills.size(); ++f) {
             ctx = fresh;
@@ -469,12 +503,18 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
             fills[f](ctx);
             rec.abortDoc();
             open(layout);
+            test::DrawnItems fill;
             printBook(c);
             EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(f)));
-            // The plate, the chassis number and the mileage a reader takes from the book, drawn whole.
+            EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
+                << "fill " << f;
+            drawn.clearTexts();
+            // The plate, the chassis number, the mileage and the dates a reader takes from the book,
+            // drawn whole.
             if (f == 3) {
                 EXPECT_TRUE(test::ValuesDrawnWhole(
                     rec.pages(), {ctx.RegNoText, ctx.sharyo.車台番号, QStringLiteral("999999")}, layout));
+                EXPECT_TRUE(test::DatesDrawnWhole(rec.pages(), bookDates(ctx, fill.names()), layout));
             }
         }
         open(layout);
@@ -576,6 +616,158 @@ TEST_F(BookPaper, EachFuelOfTheCodeListIsMarkedAtItsOwnItem)
         }
 }
 
+// The periodic files of every book with the same fills: the statutory inspection on the 点検 file, as
+// the book's own section (点検簿の種類 99) and as the statutory sheet, and another inspection on the
+// その他の点検 file as the book's own section. Each fill is printed on its own and kept clean.
+TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
+{
+    const RecordBookContext fresh = ctx;
+    for (const BookCase& c : everyBook())
+        for (const bool statutory : {true, false}) {
+            const QString layout =
+                layoutOf(c, statutory ? QStringLiteral("点検") : QStringLiteral("その他の点検"));
+            test::DrawnItems drawn(&rec);
+            QSet<QString> looked;
+            print::Layout_LookupProbe() = [&looked](const QString& name) {
+                if (!name.contains(u'*'))
+                    looked.insert(name);
+            };
+            const std::vector<BookFill> fills = bookFills();
+            for (size_t f = 0; f < fills.size(); ++f)
+                for (const int sheetKind : {99, 0}) {
+                    if (!statutory && sheetKind != 99)
+                        continue;
+                    printFill(fresh, c, fills[f], layout, drawn,
+                              QStringLiteral(" fill %1 sheet kind %2").arg(f).arg(sheetKind),
+                              [&](RecordBookContext& x) {
+                                  // An address of two sheet lines and a plate of one beside the fills'
+                                  // others.
+                                  if (f == 2) {
+                                      x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(30);
+                                      x.RegNoText = QStringLiteral("品川 300 さ 1234");
+                                  }
+                                  x.sharyo.検査 = statutory ? 4 : 5;
+                                  x.settings.SheetKind = x.settings.OtherSheetKind = sheetKind;
+                              });
+                }
+            // The parts every periodic file's fills reach: the inspector and chief mechanic, the company
+            // lines, the next check and inspection dates, the mileage, the mark rows of the exhaust system,
+            // the frame and the coupling, the statutory sheet's lines of name, address, plate, chassis,
+            // engine and model where the file is a sheet, the book's own vehicle data, the request and
+            // remark lines and titles and the dates of reception and completion where its print reaches
+            // them (a statutory inspection prints only the vehicle's identity on most layouts).
+            const QStringList stems = {QStringLiteral("検査員"),
+                                       QStringLiteral("整備主任者"),
+                                       QStringLiteral("会社名"),
+                                       QStringLiteral("次回点検"),
+                                       QStringLiteral("点検日"),
+                                       QStringLiteral("走行距離"),
+                                       QStringLiteral("エグゾースト"),
+                                       QStringLiteral("車枠"),
+                                       QStringLiteral("連結"),
+                                       QStringLiteral("氏名1行"),
+                                       QStringLiteral("氏名2行"),
+                                       QStringLiteral("住所1行"),
+                                       QStringLiteral("住所2行"),
+                                       QStringLiteral("住所3行"),
+                                       QStringLiteral("車両登録番号1行"),
+                                       QStringLiteral("車両登録番号2行"),
+                                       QStringLiteral("車台番号1行"),
+                                       QStringLiteral("車台番号2行"),
+                                       QStringLiteral("原動機型式1行"),
+                                       QStringLiteral("原動機型式2行"),
+                                       QStringLiteral("型式(縮小)"),
+                                       QStringLiteral("依頼欄"),
+                                       QStringLiteral("依頼事項"),
+                                       QStringLiteral("備考欄"),
+                                       QStringLiteral("点検者"),
+                                       QStringLiteral("作業者"),
+                                       QStringLiteral("受付"),
+                                       QStringLiteral("完成予定"),
+                                       QStringLiteral("管理番号"),
+                                       QStringLiteral("最大積載量"),
+                                       QStringLiteral("車両総重量"),
+                                       QStringLiteral("車両重量"),
+                                       QStringLiteral("長さ"),
+                                       QStringLiteral("幅"),
+                                       QStringLiteral("高さ"),
+                                       QStringLiteral("総排気量")};
+            EXPECT_TRUE(test::ItemsDrawn(drawn.names(), stems, layout));
+            print::Layout_LookupProbe() = {};
+            // What the prints address on the file that the book of the edition lays outside its completion
+            // part is laid on the file too.
+            const QHash<QString, print::LayoutItemName> file =
+                print::layoutItemTable(*print::shippedLayout(layout), ctx.dataDir);
+            const QHash<QString, print::LayoutItemName> book =
+                print::layoutItemTable(*print::shippedLayout(layoutOf(c)), ctx.dataDir);
+            QStringList absent;
+            for (const QString& n : looked)
+                if (!file.contains(n) && book.contains(n) &&
+                    book.value(n).doc != print::LayoutDoc::Completion)
+                    absent << n;
+            absent.sort();
+            EXPECT_TRUE(absent.isEmpty())
+                << layout.toStdString() << " lacks " << absent.join(u' ').toStdString();
+        }
+}
+
+// The chain's own book (the firm style a shop may choose for its passenger cars, with the nationwide
+// book's items) with the book's fills: each kept clean, and the parts the fills reach on every book drawn.
+TEST_F(BookPaper, TheChainsBookFillsDrawItsParts)
+{
+    const RecordBookContext fresh = ctx;
+    const BookCase c{0, 0, 4};
+    const QString layout = print::firmBookStyleName(4);
+    test::DrawnItems drawn(&rec);
+    const std::vector<BookFill> fills = bookFills();
+    for (size_t f = 0; f < fills.size(); ++f)
+        printFill(fresh, c, fills[f], layout, drawn, QStringLiteral(" fill %1").arg(f));
+    EXPECT_TRUE(test::ItemsDrawn(
+        drawn.names(),
+        {QStringLiteral("検査員"),   QStringLiteral("新完検目視"), QStringLiteral("依頼欄"),
+         QStringLiteral("依頼事項"), QStringLiteral("備考欄"),     QStringLiteral("点検者"),
+         QStringLiteral("作業者"),   QStringLiteral("会社名"),     QStringLiteral("受付"),
+         QStringLiteral("完成予定"), QStringLiteral("次回点検"),   QStringLiteral("点検日"),
+         QStringLiteral("管理番号"), QStringLiteral("原動機型式"), QStringLiteral("車両総重量"),
+         QStringLiteral("車両重量"), QStringLiteral("長さ"),       QStringLiteral("幅"),
+         QStringLiteral("高さ"),     QStringLiteral("総排気量"),   QStringLiteral("光度"),
+         QStringLiteral("取付高さ"), QStringLiteral("CO"),         QStringLiteral("HC"),
+         QStringLiteral("走行距離")},
+        layout));
+}
+
+// The last application date keeps clear of each fuel's own item on the nationwide books of every use
+// class and edition: CNG's circle, the names of methanol and electricity, the electric word of a kW
+// engine.
+TEST_F(BookPaper, TheLastApplicationDateKeepsClearOfTheFuelsOwnItems)
+{
+    const struct {
+        int code;
+        const char* name;
+        bool kw;
+    } fuels[] = {{4, "CNG", false}, {5, "メタノール", false}, {6, "電気", false}, {0, "ガソリン", true}};
+    for (const int layout : {0, 3})
+        for (int use = 0; use <= 4; ++use)
+            for (int version = 2; version <= 4; ++version)
+                for (const auto& f : fuels) {
+                    const BookCase c{layout, use, version};
+                    choose(c, true);
+                    ctx.BodyShapeClass = 0;
+                    ctx.carModel.・燃料種類 = uint8_t(f.code);
+                    ctx.carModel.排気量kw = f.kw ? 1 : 0;
+                    ctx.FuelName = QString::fromUtf8(f.name);
+                    ctx.settings.LastApplicationPrint = 1;
+                    ctx.kensa.最終検査申請日 = QDateTime(QDate(2028, 12, 28), QTime());
+                    rec.abortDoc();
+                    open(layoutOf(c));
+                    Print_Nuke(ctx);
+                    Print_HotekiNo(ctx);
+                    EXPECT_TRUE(test::PaperIsClean(
+                        rec,
+                        layoutOf(c) + QStringLiteral(" fuel %1 and the last application date").arg(f.code)));
+                }
+}
+
 std::string caseName(const ::testing::TestParamInfo<std::tuple<BookCase, bool>>& info)
 {
     const BookCase& c = std::get<0>(info.param);
@@ -611,6 +803,7 @@ TEST_P(PeriodicPaper, TheSheetKeepsEveryValueInItsRoom)
     ASSERT_EQ(sheetChoice(ctx), SheetChoice::Statutory);
     const QString layout = layoutOf(c, QStringLiteral("点検"));
     open(layout);
+    test::DrawnItems drawn(&rec);
     Print_Nuke(ctx);
     // The widest sheet carries the owner's name: the check looks at a sheet that printed.
     if (full) {
@@ -623,6 +816,7 @@ TEST_P(PeriodicPaper, TheSheetKeepsEveryValueInItsRoom)
     }
     EXPECT_TRUE(
         test::PaperIsClean(rec, layout + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+    EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayoutAndEdition, PeriodicPaper,

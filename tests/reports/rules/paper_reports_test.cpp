@@ -468,6 +468,7 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     const auto [sheet, fill] = GetParam();
     const int kind = sheet.kind;
     const bool full = fill != SheetFill::Empty, other = fill == SheetFill::OtherItems;
+    DrawnItems drawn;
     const QString layout = printSheet(sheet, fill);
     ASSERT_FALSE(::testing::Test::HasFailure());
     const QString name = layout + (fill == SheetFill::Empty    ? QStringLiteral(" empty")
@@ -477,6 +478,11 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     // The chassis number and the mileage a reader takes from the sheet are drawn whole.
     if (full) {
         EXPECT_TRUE(ValuesDrawnWhole(rec.finished(), {narrowText(20), QStringLiteral("9999999")}, name));
+        // So is the expiry, where the sheet prints it.
+        if (std::any_of(drawn.names().begin(), drawn.names().end(),
+                        [](const QString& n) { return n.startsWith(QStringLiteral("有効期間満了日")); })) {
+            EXPECT_TRUE(DatesDrawnWhole(rec.finished(), {QDate(2028, 12, 28)}, name));
+        }
     }
     // Every value in its box of the sheet, every box on the A3 paper.
     QString error;

@@ -26,11 +26,12 @@ inline ScreenOpening OpeningOf(const QString& formName, int mode = -1, const Veh
     return mode < 0 ? ScreenOpening(ScreenOf(formName)) : Screen_OpeningInMode(ScreenOf(formName), mode);
 }
 
-// A new screen of that form name, given its hand-over (its type's default without a mode or a vehicle),
-// not loaded.
-inline Screen* Screen_CreateNamed(const QString& formName, int mode = -1, const VehicleRef& vehicle = {})
+// A new screen of that form name, given its hand-over (its type's default without a mode or a vehicle)
+// and the main window's ports, not loaded.
+inline Screen* Screen_CreateNamed(const QString& formName, int mode = -1, const VehicleRef& vehicle = {},
+                                  const ScreenHostPorts& host = {})
 {
-    return Screen_Create(OpeningOf(formName, mode, vehicle));
+    return Screen_Create(OpeningOf(formName, mode, vehicle), host);
 }
 
 } // namespace lm::test

@@ -201,6 +201,12 @@ void DaichoForm::wire()
     for (int i = 0; i < 3; ++i) {
         ImNumber* box = ImNumber1[size_t(i)];
         box->installEventFilter(this);
+        // The box hands the number it took into the snapshot (typed, or as it settles on what it is shown).
+        connect(box, &ImNumber::Change, this, [this, box, i] {
+            const QVariant v = box->Value();
+            s_.number[size_t(i)].value =
+                v.isNull() ? std::nullopt : std::optional<int32_t>(int32_t(v.toDouble()));
+        });
         connect(box, &ImNumber::LostFocus, this,
                 [this, i] { run([i](DaichoSnapshot& s) { return Number_LostFocus(s, i); }); });
         connect(box, &ImNumber::InvalidRange, this, [this, i] {
@@ -275,7 +281,6 @@ template <class Rule> void DaichoForm::run(Rule rule)
 {
     if (closing_ || applying_ || s_.firstActivate)
         return;
-    readControls();
     const DaichoOutcome outcome = rule(s_);
     apply();
     applyOutcome(outcome);
@@ -308,15 +313,6 @@ void DaichoForm::SSOption1_Click(int index)
         Option_Click(s, index);
         return DaichoOutcome::stay();
     });
-}
-
-void DaichoForm::readControls()
-{
-    for (int i = 0; i < 3; ++i) {
-        const QVariant v = ImNumber1[size_t(i)]->Value();
-        s_.number[size_t(i)].value =
-            v.isNull() ? std::nullopt : std::optional<int32_t>(int32_t(v.toDouble()));
-    }
 }
 
 void DaichoForm::apply()

@@ -1,7 +1,8 @@
 #pragma once
 // The issue-register screen "保安基準適合証交付簿": prints a range of issued certificates onto the register
-// sheets, resets or deletes register data. The class builds the controls, copies them into the screen's
-// snapshot before each rule of register_screen, shows the snapshot again and applies the rule's outcome.
+// sheets, resets or deletes register data. The class builds the controls, lets each hand its value into
+// the screen's snapshot as it changes, runs the rules of register_screen over it, shows the snapshot again
+// and applies the rule's outcome.
 
 #include "certificate/register/register_screen.h"
 #include "lmstool/ui/screen.h"
@@ -61,7 +62,6 @@ private:
     void fillOnView();
     // Runs a rule over the snapshot with the boxes' values as they are, then applies it.
     template <class Rule> void run(Rule rule);
-    void readControls();
     void apply();
     void showHelp(int code);
     void restoreCertificateScreen();

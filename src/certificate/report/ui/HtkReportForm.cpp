@@ -230,9 +230,13 @@ void HtkReportForm::wire()
     }
     connect(CSComboBox1, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { run([index](ReportSnapshot& s) { Period_ListChoice(s, index); }); });
-    for (ImNumber* box : ImNumber1)
-        if (box) {
+    for (size_t i = 0; i < ImNumber1.size(); ++i)
+        if (ImNumber* box = ImNumber1[i]) {
             box->installEventFilter(this);
+            // A count box hands the count it took into the snapshot; the totals are the rules'.
+            if (isCountIndex(int(i)))
+                connect(box, &ImNumber::Change, this,
+                        [this, box, i] { s_.grid[i] = int32_t(box->Value().toDouble()); });
             connect(box, &ImNumber::LostFocus, this,
                     [this] { run([](ReportSnapshot& s) { Totals_Compute(s.grid); }); });
         }
@@ -276,18 +280,8 @@ template <class Rule> void HtkReportForm::run(Rule rule)
 {
     if (closing_ || applying_ || s_.firstActivate)
         return;
-    readGrid();
     rule(s_);
     apply();
-}
-
-void HtkReportForm::readGrid()
-{
-    for (int c = 0; c < kReportClasses; ++c)
-        for (int k = 0; k < kReportKinds; ++k) {
-            const int i = countIndex(c, k);
-            s_.grid[size_t(i)] = int32_t(ImNumber1[size_t(i)]->Value().toDouble());
-        }
 }
 
 void HtkReportForm::apply()
@@ -351,7 +345,6 @@ void HtkReportForm::SSCommand1_Click(int index)
 {
     if (closing_ || s_.firstActivate)
         return;
-    readGrid();
     Totals_Compute(s_.grid);
     ScreenOutcome<> end;
     switch (index) {

@@ -1,7 +1,8 @@
 #pragma once
 // The monthly issuance-results report screen "保適交付実績報告書": the counts of one to twelve reporting
 // months from the month files, corrected, reset and registered for one month, printed or previewed. The
-// class builds the controls and copies the grid and the period state between them and report_screen.
+// class builds the controls, lets each count box hand its count into the snapshot as it changes, runs the
+// rules of report_screen over the snapshot and shows it again.
 
 #include "certificate/report/report_screen.h"
 #include "lmstool/ui/screen.h"
@@ -61,7 +62,6 @@ private:
     QWidget* buildGrid();
     void wire();
     template <class Rule> void run(Rule rule);
-    void readGrid();
     void apply();
     int fieldIndex(QObject* w) const;
     ScreenOutcome<> printOnPaper();

@@ -342,7 +342,7 @@ void HokListForm::wire()
         connect(ImDate1[size_t(i)], &ImDate::LostFocus, this, [this] {
             if (closing_ || !opened_)
                 return;
-            capture();
+            settleInsurer();
             if (Period_Check(snap_))
                 search();
         });
@@ -351,6 +351,28 @@ void HokListForm::wire()
     if (Combo1->lineEdit())
         Combo1->lineEdit()->installEventFilter(this);
     connect(SSCheck1, &QCheckBox::toggled, this, [this](bool on) { snap_.autoSearch = on; });
+    // Each box hands the value it takes into the snapshot as the clerk changes it (the screen's own
+    // assignments show the snapshot and hand nothing back).
+    const std::array<std::optional<QDate>*, 3> dates{&snap_.from, &snap_.to, &snap_.remit};
+    for (size_t i = 0; i < dates.size(); ++i)
+        connect(ImDate1[i], &ImDate::Change, this, [this, i, date = dates[i]] {
+            if (!applying_)
+                *date = imDate(ImDate1[i]);
+        });
+    for (auto signal : {&QComboBox::currentTextChanged, &QComboBox::editTextChanged})
+        connect(Combo1, signal, this, [this](const QString& text) {
+            if (!applying_)
+                snap_.insurerText = text;
+        });
+    connect(remarks, &QPlainTextEdit::textChanged, this, [this] {
+        if (!applying_)
+            snap_.texts[0] = pageText(0);
+    });
+    for (int i = 1; i < kTallyPageTexts; ++i)
+        connect(static_cast<ImText*>(ImText1[size_t(i)]), &ImText::Change, this, [this, i] {
+            if (!applying_)
+                snap_.texts[size_t(i)] = pageText(i);
+        });
     for (int i : {2, 7})
         connect(ImNumber1[size_t(i)], &ImNumber::LostFocus, this, [this, i] {
             if (closing_ || !opened_ || applying_)
@@ -420,18 +442,11 @@ void HokListForm::setPageText(int index, const QString& text)
     static_cast<ImText*>(ImText1[size_t(index)])->setText(text);
 }
 
-void HokListForm::capture()
+void HokListForm::settleInsurer()
 {
-    snap_.from = imDate(ImDate1[0]);
-    snap_.to = imDate(ImDate1[1]);
-    snap_.remit = imDate(ImDate1[2]);
-    snap_.insurerText = Combo1->currentText();
     // A choice the user typed over no longer stands.
     if (const TallyInsurer* i = snap_.chosenInsurer(); i && i->name != snap_.insurerText)
         snap_.insurer = -1;
-    snap_.autoSearch = SSCheck1->isChecked();
-    for (int i = 0; i < kTallyPageTexts; ++i)
-        snap_.texts[size_t(i)] = pageText(i);
 }
 
 void HokListForm::apply()
@@ -485,7 +500,7 @@ void HokListForm::SSCommand1_Click(int index)
 {
     if (closing_ || !opened_)
         return;
-    capture();
+    settleInsurer();
     if (index == 0) {
         search();
         return;
@@ -500,7 +515,7 @@ void HokListForm::SSCommand2_Click(int index)
 {
     if (closing_ || !opened_)
         return;
-    capture();
+    settleInsurer();
     Page_Switch(snap_, index);
     apply();
 }
@@ -509,7 +524,7 @@ void HokListForm::SSCommand4_Click(int index)
 {
     if (closing_ || !opened_)
         return;
-    capture();
+    settleInsurer();
     const bool wanted = Period_Shift(snap_, index);
     apply();
     if (wanted)
@@ -520,7 +535,7 @@ void HokListForm::Combo1_Click(int index)
 {
     if (closing_ || !opened_ || applying_)
         return;
-    capture();
+    settleInsurer();
     const bool wanted = Insurer_Choose(snap_, index);
     apply();
     if (wanted)
@@ -544,7 +559,7 @@ void HokListForm::SSCommand3_Click(int index)
     }
     if ((index != 0 && index != 2) || snap_.tally.page == 0)
         return;
-    capture();
+    settleInsurer();
     Texts_Store(snap_);
     if (index == 0) {
         printOnPaper();
@@ -585,7 +600,7 @@ bool HokListForm::eventFilter(QObject* watched, QEvent* event)
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 // Enter takes the typed name when it is an entry's, then goes on to 検索.
-                capture();
+                settleInsurer();
                 const bool wanted = Insurer_Left(snap_);
                 apply();
                 SSCommand1[0]->setFocus();
@@ -594,7 +609,7 @@ bool HokListForm::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut && !applying_) {
-            capture();
+            settleInsurer();
             const bool wanted = Insurer_Left(snap_);
             apply();
             if (wanted)

@@ -2,8 +2,8 @@
 // The premium tally screen "自賠責保険料集計表": the payment period and the insurer, the tally page by page
 // with its subtotals and totals, the entries of the sheet that no record holds (seven-day count, transfer
 // fee, spoiled certificates and remarks of each page, remittance date), and the print and preview of the
-// sheets. The widget builds the controls, copies them into the snapshot, runs the rules of hoklist_screen
-// and shows the snapshot again.
+// sheets. The widget builds the controls, lets each hand the value the clerk gives it into the snapshot,
+// runs the rules of hoklist_screen and shows the snapshot again.
 
 #include "forms/insurance/hoklist_screen.h"
 #include "lmstool/ui/screen.h"
@@ -80,7 +80,8 @@ private:
     QWidget* buildTotals();
     void wire();
     void open();
-    void capture();
+    // The insurer chosen from the list stands only while the name typed is its name.
+    void settleInsurer();
     void apply();
     void search();
     void printOnPaper();

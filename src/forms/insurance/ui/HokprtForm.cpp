@@ -147,6 +147,72 @@ void HokprtForm::build()
     // Spare height goes below the form, never between its rows.
     v->addStretch(1);
     Picture5 = static_cast<QFrame*>(buildPanel());
+    followValues();
+}
+
+// Each control hands the value it takes into the snapshot as it changes, typed or shown (a list hands
+// back the entry it settled on, a field the text it kept); the rules and the commands read the snapshot.
+void HokprtForm::followValues()
+{
+    HokprtSnap& s = snap_;
+    const auto text = [this](ImText* field, QString& value, const std::function<bool()>& mine = {}) {
+        connect(field, &ImText::Change, this, [field, &value, mine] {
+            if (!mine || mine())
+                value = field->Text();
+        });
+    };
+    const auto date = [this](ImDate* box, QDate& value, const std::function<bool()>& mine = {}) {
+        connect(box, &ImDate::Change, this, [box, &value, mine] {
+            if (!mine || mine())
+                value = dateValue(box);
+        });
+    };
+    // The certificate number and the application date have a box on each form.
+    const auto standard = [&s] { return !s.ja; };
+    const auto ja = [&s] { return s.ja; };
+    text(imText2, s.certificate, standard);
+    text(ImText3[0], s.certificate, ja);
+    date(ImDate2, s.applied, standard);
+    date(ImDate3, s.applied, ja);
+    text(ImText3[1], s.jaBranch);
+    text(ImText3[2], s.jaChassisCode);
+    text(ImText3[3], s.jaCoop);
+    const std::array<std::pair<int, QString*>, 8> fields{{{0, &s.chassis},
+                                                          {1, &s.address},
+                                                          {2, &s.kana},
+                                                          {3, &s.name},
+                                                          {4, &s.phone},
+                                                          {5, &s.postal},
+                                                          {6, &s.promoter},
+                                                          {8, &s.representative}}};
+    for (const auto& [index, value] : fields)
+        text(imText1[size_t(index)], *value);
+    date(imDate1[0], s.start);
+    date(imDate1[1], s.end);
+    date(imDate1[2], s.expiry);
+    const std::array<bool*, 3> checks{&s.regNoHidden, &s.expiryHidden, &s.ossLink};
+    for (size_t i = 0; i < checks.size(); ++i)
+        connect(SSCheck1[i], &QCheckBox::toggled, this, [value = checks[i]](bool on) { *value = on; });
+    connect(SSOption1[1], &QRadioButton::toggled, this, [&s](bool on) { s.member = !on; });
+    const std::array<int*, 6> lists{&s.period, nullptr, &s.cls, &s.insurer, &s.specialUse, &s.rateKind};
+    for (size_t i = 0; i < lists.size(); ++i)
+        if (int* value = lists[i])
+            connect(CSComboBox1[i], &QComboBox::currentIndexChanged, this,
+                    [value, rate = i == 5](int index) { *value = rate ? qMax(0, index) : index; });
+    // The base is the entry its text names, typed or chosen.
+    const auto base = [this, &s] {
+        s.baseText = CSComboBox1[1]->currentText();
+        s.base = CSComboBox1[1]->findText(s.baseText);
+    };
+    connect(CSComboBox1[1], &QComboBox::currentTextChanged, this, base);
+    connect(CSComboBox1[1], &QComboBox::editTextChanged, this, base);
+    connect(ImNumber1[0], &ImNumber::Change, this,
+            [this, &s] { s.premium = ImNumber1[0]->Value().toDouble(); });
+    for (size_t i = 1; i < 3; ++i)
+        connect(ImNumber1[i], &ImNumber::Change, this, [this, &s, i] {
+            if (!s.ja)
+                (i == 1 ? s.fee : s.net) = ImNumber1[i]->Value().toDouble();
+        });
 }
 
 QWidget* HokprtForm::buildHeader(bool ja)
@@ -524,47 +590,11 @@ void HokprtForm::markMissing()
         Ctl_MarkRequired(box, snap_.missing.contains(name));
 }
 
-void HokprtForm::capture()
-{
-    HokprtSnap& s = snap_;
-    s.certificate = s.ja ? ImText3[0]->Text() : imText2->Text();
-    s.applied = dateValue(s.ja ? ImDate3 : ImDate2);
-    s.jaBranch = ImText3[1]->Text();
-    s.jaChassisCode = ImText3[2]->Text();
-    s.jaCoop = ImText3[3]->Text();
-    s.regNoHidden = SSCheck1[0]->isChecked();
-    s.expiryHidden = SSCheck1[1]->isChecked();
-    s.ossLink = SSCheck1[2]->isChecked();
-    s.chassis = imText1[0]->Text();
-    s.start = dateValue(imDate1[0]);
-    s.end = dateValue(imDate1[1]);
-    s.expiry = dateValue(imDate1[2]);
-    s.address = imText1[1]->Text();
-    s.kana = imText1[2]->Text();
-    s.name = imText1[3]->Text();
-    s.phone = imText1[4]->Text();
-    s.postal = imText1[5]->Text();
-    s.promoter = imText1[6]->Text();
-    s.representative = imText1[8]->Text();
-    s.member = !SSOption1[1]->isChecked();
-    s.period = CSComboBox1[0]->currentIndex();
-    s.base = CSComboBox1[1]->findText(CSComboBox1[1]->currentText());
-    s.baseText = CSComboBox1[1]->currentText();
-    s.cls = CSComboBox1[2]->currentIndex();
-    s.insurer = CSComboBox1[3]->currentIndex();
-    s.specialUse = CSComboBox1[4]->currentIndex();
-    s.rateKind = qMax(0, CSComboBox1[5]->currentIndex());
-    s.premium = ImNumber1[0]->Value().toDouble();
-    if (!s.ja) {
-        s.fee = ImNumber1[1]->Value().toDouble();
-        s.net = ImNumber1[2]->Value().toDouble();
-    }
-}
-
 void HokprtForm::apply()
 {
     applying_ = true;
-    const HokprtSnap& s = snap_;
+    // Shown from a copy: each control hands back into the snapshot what it takes as it is assigned.
+    const HokprtSnap s = snap_;
     SSPanel2[1]->setText(s.orderNo);
     SSPanel3[1]->setText(s.orderNo);
     imText2->setText(s.ja ? QString() : s.certificate);
@@ -634,7 +664,6 @@ void HokprtForm::runRule(const std::function<void()>& rule)
 {
     if (applying_ || closed_ || snap_.loading)
         return;
-    capture();
     const bool ended = HokprtFlow_Rule(rule);
     if (!ended) {
         closeScreen();
@@ -734,7 +763,6 @@ void HokprtForm::imText1_Select(int index)
                           : index == 3 ? QStringLiteral("契約者の氏名")
                                        : QStringLiteral("自/事の別");
     const QPoint below = field->mapToGlobal(QPoint(0, field->height() + 2));
-    capture();
     const HokCodePick picked = HokprtFlow_PickCode(snap_, index, [&] {
         HokCodePick p;
         p.chosen = CodeField_Select(below.x() * 15, below.y() * 15, title, kind,
@@ -756,7 +784,6 @@ void HokprtForm::imText1_Select(int index)
 void HokprtForm::SSCommand5_Click(int index)
 {
     if (index == 0) {
-        capture();
         const HandEntryRefusal r =
             HandPeriod_Enter(snap_, set_, ImNumber5[0]->Value().toInt(), ImNumber5[1]->Value().toDouble());
         if (!r.message.isEmpty()) {
@@ -778,7 +805,6 @@ void HokprtForm::SSCommand1_Click(int index)
     switch (index) {
     case 0:
     case 2: {
-        capture();
         std::optional<ScreenOutcome<>> stopped;
         {
             // The boxes of the missing entries are marked before the message names them.
@@ -816,7 +842,6 @@ void HokprtForm::SSCommand1_Click(int index)
             closeScreen();
         break;
     case 3:
-        capture();
         preview_->Cls();
         preview_->PreviewType = 1;
         preview_->setFormWidth(9810);
@@ -869,14 +894,12 @@ bool HokprtForm::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < 6; ++i)
             if (watched == CSComboBox1[size_t(i)]) {
                 if (i == 2) {
-                    capture();
                     runRule([&] { Class_Chosen(snap_, set_, true); });
                 }
                 const HokFocus order[6] = {HokFocus::ExpiryDate,  HokFocus::PrintButton, HokFocus::Insurer,
                                            HokFocus::Certificate, HokFocus::Base,        HokFocus::Class};
                 HokFocus next = order[i];
                 if (i == 0 && CSComboBox1[0]->codeValue() == QStringLiteral("7")) {
-                    capture();
                     HandPanel_Open(snap_);
                     apply();
                     next = HokFocus::HandPanel;

@@ -2,8 +2,8 @@
 // The compulsory-insurance application screen "自賠責保険申込書": a picture of the standard or the JA form
 // filled from the job, the premium, insurer and code masters; the lists of period, base location, class,
 // insurer, special use and rate kind; the hand entry of a free period; print, register, preview, and the
-// send to e-JIBAI in place of the print. The widget builds the controls, copies them into the screen's
-// snapshot, runs the rules of hokprt_screen and shows the snapshot again.
+// send to e-JIBAI in place of the print. The widget builds the controls, lets each hand its value into the
+// screen's snapshot as it changes, runs the rules of hokprt_screen and shows the snapshot again.
 
 #include "forms/insurance/hokprt_screen.h"
 #include "lmstool/ui/screen.h"
@@ -92,7 +92,7 @@ private:
     QWidget* buildPanel();
     void fill();
     void markMissing();
-    void capture();
+    void followValues();
     void apply();
     void applyMode();
     void moveFocus(HokFocus focus);

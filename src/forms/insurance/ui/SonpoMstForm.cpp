@@ -529,6 +529,43 @@ void SonpoMstForm::wire()
         t->installEventFilter(this);
     for (QTableView* g : {TDBGrid1[1], TDBGrid2, TDBGrid3[1]})
         g->installEventFilter(this);
+    followValues();
+}
+
+// Each field hands the value it takes into the snapshot as it changes (typed, or as it settles on what it
+// is shown); a code list's row is handed in as the clerk moves in it.
+void SonpoMstForm::followValues()
+{
+    PremiumTab& p = snap_.p;
+    BaseTab& b = snap_.b;
+    InsurerTab& ins = snap_.i;
+    connect(imText1[0], &ImText::Change, this, [this, &p] { p.edit.name = imText1[0]->Text(); });
+    connect(imText1[1], &ImText::Change, this, [this, &p] { p.edit.code = imText1[1]->Text(); });
+    for (int i = 0; i < kPremiumPeriods; ++i)
+        connect(ImNumber1[size_t(i)], &ImNumber::Change, this,
+                [this, &p, i] { p.edit.amounts[size_t(i)] = ImNumber1[size_t(i)]->Value().toDouble(); });
+    for (int n = 0; n < kBaseRows; ++n) {
+        BaseRow& r = b.rows[size_t(n)];
+        const std::array<std::pair<ImText*, QString*>, 3> columns{{{imText2[size_t(n)], &r.name},
+                                                                   {imText2[size_t(n + 30)], &r.ejCode},
+                                                                   {imText2[size_t(n + 60)], &r.jaCode}}};
+        for (const auto& [field, value] : columns)
+            connect(field, &ImText::Change, this, [field, value] { *value = field->Text(); });
+    }
+    connect(imNumber2[0], &ImNumber::Change, this, [this, &b] { b.fee = numberOf(imNumber2[0]); });
+    connect(imNumber2[1], &ImNumber::Change, this, [this, &b] { b.transferFee = numberOf(imNumber2[1]); });
+    for (int f = 0; f < kInsurerFields; ++f)
+        connect(ImText3[size_t(f)], &ImText::Change, this,
+                [this, &ins, f] { ins.fields[size_t(f)] = ImText3[size_t(f)]->Text(); });
+    // The lists' rows while the screen is not showing the snapshot (a list read again moves its row).
+    connect(TDBGrid1[1]->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, &p] {
+        if (!applying_)
+            p.codeRow = currentRow(TDBGrid1[1]);
+    });
+    connect(TDBGrid3[1]->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, &ins] {
+        if (!applying_)
+            ins.ejCurrent = currentRow(TDBGrid3[1]);
+    });
 }
 
 void SonpoMstForm::Form_Load()
@@ -580,7 +617,6 @@ template <class Rule> void SonpoMstForm::run(Rule rule)
 {
     if (closing_ || snap_.firstActivate || applying_)
         return;
-    capture(snap_);
     if constexpr (std::is_void_v<decltype(rule(snap_))>) {
         rule(snap_);
         apply();
@@ -600,34 +636,11 @@ void SonpoMstForm::closeByOutcome()
     QTimer::singleShot(0, this, [this] { Screen_Close(this); });
 }
 
-void SonpoMstForm::capture(SonpoSnap& snap) const
-{
-    PremiumTab& p = snap.p;
-    p.edit.name = imText1[0]->Text();
-    p.edit.code = imText1[1]->Text();
-    for (int i = 0; i < kPremiumPeriods; ++i)
-        p.edit.amounts[size_t(i)] = ImNumber1[size_t(i)]->Value().toDouble();
-    p.codeRow = currentRow(TDBGrid1[1]);
-    for (int n = 0; n < kBaseRows; ++n) {
-        BaseRow& r = snap.b.rows[size_t(n)];
-        r.name = imText2[size_t(n)]->Text();
-        r.ejCode = imText2[size_t(n + 30)]->Text();
-        r.jaCode = imText2[size_t(n + 60)]->Text();
-    }
-    snap.b.fee = numberOf(imNumber2[0]);
-    snap.b.transferFee = numberOf(imNumber2[1]);
-    for (int i = 0; i < kInsurerFields; ++i)
-        snap.i.fields[size_t(i)] = ImText3[size_t(i)]->Text();
-    snap.i.ejCurrent = currentRow(TDBGrid3[1]);
-}
-
 bool SonpoMstForm::hasUnsavedEntries() const
 {
     if (closing_ || snap_.firstActivate)
         return false;
-    SonpoSnap now = snap_;
-    capture(now);
-    return Sonpo_Unsaved(now) || typingInField();
+    return Sonpo_Unsaved(snap_) || typingInField();
 }
 
 void SonpoMstForm::applyPremium()
@@ -666,6 +679,7 @@ void SonpoMstForm::applyPremium()
         n->setEnabled(free);
     codeModel_->reread();
     setCurrentRow(TDBGrid1[1], p.codeRow);
+    snap_.p.codeRow = currentRow(TDBGrid1[1]); // where the list settled
     SSFrame1[3]->setVisible(p.codeListOpen && snap_.tab == 0);
 }
 
@@ -707,6 +721,7 @@ void SonpoMstForm::applyInsurer()
         SSCommand3[size_t(b)]->setEnabled(free);
     ejModel_->reread();
     setCurrentRow(TDBGrid3[1], i.ejCurrent);
+    snap_.i.ejCurrent = currentRow(TDBGrid3[1]); // where the list settled
     SSFrame3[2]->setVisible(i.listOpen && snap_.tab == 2);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The insurance-master screen "損保関係": three tabs for the premium tables of 保険料.mdb, the base
 // locations and fees of SYSINIT.ini and the insurers of M損保, each with its pick list. The widget builds
-// the controls, copies them into the snapshot, runs the rules of sonpo_screen and shows the snapshot again.
+// the controls, lets each field hand its value into the snapshot as it changes, runs the rules of
+// sonpo_screen and shows the snapshot again.
 
 #include "forms/insurance/sonpo_screen.h"
 #include "lmstool/ui/screen.h"
@@ -89,7 +90,7 @@ private:
     void buildPopups();
     void wire();
     void open();
-    void capture(SonpoSnap& snap) const;
+    void followValues();
     void apply();
     void applyPremium();
     void applyBase();

@@ -5,7 +5,6 @@
 #include "controls/ImDate.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
-#include "jobs/board/board_host.h"
 #include "jobs/board/index_print.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"

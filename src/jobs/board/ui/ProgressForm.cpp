@@ -8,7 +8,6 @@
 #include "base/text_helpers.h"
 #include "controls/button_focus.h"
 #include "jobs/board/board_activate.h"
-#include "jobs/board/board_captions.h"
 #include "jobs/board/board_checks.h"
 #include "jobs/board/board_events.h"
 #include "jobs/board/board_host.h"
@@ -30,7 +29,7 @@ namespace lm::jobs
 
 // ---- Form ---------------------------------------------------------------------------------------------
 
-ProgressForm::ProgressForm() : BoardScreen(ScreenId::ProgressForm)
+ProgressForm::ProgressForm(BoardHost host) : BoardScreen(ScreenId::ProgressForm), boardHost_(std::move(host))
 {
     setWindowTitle(QStringLiteral("作業進捗"));
     keepBoard = true;
@@ -39,12 +38,10 @@ ProgressForm::ProgressForm() : BoardScreen(ScreenId::ProgressForm)
     Timer2.setInterval(3000);
     connect(&Timer1, &QTimer::timeout, this, &ProgressForm::Timer1_Timer);
     connect(&Timer2, &QTimer::timeout, this, &ProgressForm::Timer2_Timer);
-    BoardCaption_Answer(this, [this](int step) { return panel1(step) ? panel1(step)->text() : QString(); });
 }
 
 ProgressForm::~ProgressForm()
 {
-    BoardCaption_Withdraw(this);
     // A board closed while it shows a job: the next one returns to it. A board hidden for a work screen
     // remembered its job then, and the work screen may have named another one since (a new job).
     if (!snap_.jobRemembered)
@@ -55,7 +52,13 @@ void ProgressForm::rememberJob()
 {
     const int r = currentRow();
     if (r >= 0 && r < snap_.table.rowCount)
-        boardShared().LastCarId = BoardRow_CarId(snap_.table.rows[size_t(r)]);
+        host().workedOn(VehicleRef{BoardRow_CarId(snap_.table.rows[size_t(r)])});
+}
+
+QString ProgressForm::stepCaption(int step) const
+{
+    const QLabel* panel = step >= 0 && size_t(step) < SSPanel1.size() ? SSPanel1[size_t(step)] : nullptr;
+    return panel ? panel->text() : QString();
 }
 
 int ProgressForm::windowState() const
@@ -136,7 +139,6 @@ void ProgressForm::Form_Activate()
         snap_.table.rowCount = 25;
         rereadGrid();
         snap_.BoardSelRow = 0;
-        snap_.returnTo = boardShared().LastCarId;
         // The mail is fetched once the board is built, so that its notice stands over a whole board.
         snap_.firstMailFetch = snap_.settings.mailReserveOn();
         applyMenuSet();
@@ -169,7 +171,7 @@ void ProgressForm::Form_Activate()
             TDBGrid1_Click();
         }
         focusGrid();
-        if (!Check_TallyPeriod(snap_.settings)) {
+        if (!Check_TallyPeriod(snap_.settings, boardHost())) {
             activating_ = false;
             return;
         }
@@ -179,13 +181,13 @@ void ProgressForm::Form_Activate()
     const int sel = snap_.BoardSelRow;
     const QString job =
         sel >= 0 && sel < snap_.table.rowCount ? BoardRow_CarId(snap_.table.rows[size_t(sel)]) : QString();
-    if (Check_PasswordNotice(snap_.PwdNoticeShown, notices.PwdReminder, job))
+    if (Check_PasswordNotice(snap_.PwdNoticeShown, notices.PwdReminder, job, boardHost()))
         rereadGrid();
     if (Check_Sticker(snap_.StickerUnconfirmed, snap_.StickerAskArmed, notices.StickerQuestion, job)) {
         Grid_Update();
     }
     rereadGrid();
-    if (Check_WeightTax(snap_.settings)) {
+    if (Check_WeightTax(snap_.settings, boardHost())) {
         activating_ = false;
         return;
     }

@@ -6,6 +6,7 @@
 #include "jobs/board/board_commands.h"
 #include "jobs/board/board_events.h"
 #include "jobs/board/board_grid.h"
+#include "jobs/board/board_host.h"
 #include "jobs/board/board_layout.h"
 #include "jobs/board/board_snapshot.h"
 #include "jobs/board/board_timer.h"
@@ -59,10 +60,17 @@ class ProgressForm : public BoardScreen
 {
     Q_OBJECT
 public:
-    ProgressForm();
+    // What it needs of the main window and the links, as the program registers it.
+    explicit ProgressForm(BoardHost host = {});
+    // The host it was handed (a test plays a part of the main window after the board opened).
+    BoardHost& boardHost() { return boardHost_; }
+    const BoardHost& boardHost() const { return boardHost_; }
     ~ProgressForm() override;
 
+    // The job it returns to at its first load.
+    void prepare(const BoardOpen& open) { snap_.returnTo = open.returnTo.id; }
     void Form_Load() override;
+    QString stepCaption(int step) const override;
     void Form_Activate() override;
     void Form_Deactivate();
     void Form_KeyDown(int keyCode, bool ctrl = false, bool shift = false);
@@ -120,6 +128,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    BoardHost boardHost_;
     void buildControls();
     void setPictures();
     void rememberJob();

@@ -332,7 +332,7 @@ void ProgressForm::applyMenuSet()
 void ProgressForm::layoutByConfiguration()
 {
     const BoardSettings& s = snap_.settings;
-    auto menu = [](const QString& item, int visible, int enabled) {
+    auto menu = [this](const QString& item, int visible, int enabled) {
         if (boardHost().setMenu)
             boardHost().setMenu(item, visible, enabled, QString());
     };

@@ -4,7 +4,6 @@
 
 #include "base/config_paths.h"
 #include "base/ext_process.h"
-#include "base/run_state.h"
 #include "jobs/board/board_commands.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_print.h"
@@ -40,7 +39,6 @@ void ProgressForm::openForm(const ScreenOpening& opening)
 
 void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
 {
-    RunState& rs = runState();
     switch (Board_ButtonCommand(index, snap_.settings)) {
     case BoardCommand::NewJob:
         runMenu(QStringLiteral("mnuInput_A"), BoardHandOff{.newJob = true});
@@ -91,16 +89,16 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
     case BoardCommand::Scanner: {
         hostMenuEnable(false, true, true);
         setEnabled(false);
-        ExtProcess_Run(snap_.settings.ScanToolPath,
-                       {QStringLiteral("LM"), QStringLiteral("1"), QStringLiteral("-1")},
-                       {QStringLiteral("車検証読み取り機能の起動時にエラーが発生しました｡"),
-                        snap_.settings.ScanToolPath + QStringLiteral("が存在しません｡")},
-                       nullptr, true, true, true);
+        const ExtRun scan = ExtProcess_Run(
+            snap_.settings.ScanToolPath, {QStringLiteral("LM"), QStringLiteral("1"), QStringLiteral("-1")},
+            {QStringLiteral("車検証読み取り機能の起動時にエラーが発生しました｡"),
+             snap_.settings.ScanToolPath + QStringLiteral("が存在しません｡")},
+            nullptr, true, true, true);
         setEnabled(true);
         hostMenuEnable(true, true, true);
         // The tool's exit code is the number of the record it read; below 1 it read nothing. The intake
         // opens for a new job with that record.
-        if (const int record = rs.ExtExitCode; record >= 1)
+        if (const int record = scan.exitCode; record >= 1)
             runMenu(QStringLiteral("mnuInput_A"), BoardHandOff{.scannedRecord = record, .newJob = true});
         break;
     }
@@ -166,11 +164,11 @@ BoardCommandPorts ProgressForm::commandPorts()
     p.enableBoard = [this] { setEnabled(true); };
     p.activate = [this] { Form_Activate(); };
     p.runMenu = [this](const QString& item) { runMenu(item); };
-    p.cancelReservation = [] {
+    p.cancelReservation = [this] {
         if (boardHost().cancelReservationAsked)
             boardHost().cancelReservationAsked();
     };
-    p.setCurCarIdDisp = [](const QString& disp) {
+    p.setCurCarIdDisp = [this](const QString& disp) {
         if (boardHost().setCurCarIdDisp)
             boardHost().setCurCarIdDisp(disp);
     };
@@ -180,7 +178,7 @@ BoardCommandPorts ProgressForm::commandPorts()
         if (boardHost().mainTimers)
             boardHost().mainTimers(on);
     };
-    p.tecsetRequest = [](const QString& id) {
+    p.tecsetRequest = [this](const QString& id) {
         if (boardHost().Tecset_DataRequest)
             boardHost().Tecset_DataRequest(id);
     };

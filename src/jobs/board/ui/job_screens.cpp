@@ -11,14 +11,18 @@
 namespace lm::jobs
 {
 
-void registerScreens(const soubi::SoubiPorts& soubi)
+void registerScreens(JobScreenPorts ports)
 {
-    Screen_Register<ScreenId::ProgressForm, ProgressForm>();
+    if (!ports.intake.CodeList_Show2)
+        ports.intake.CodeList_Show2 = intake::RegulationChoice_Ask;
+    Screen_Register<ScreenId::ProgressForm, ProgressForm>(
+        [board = ports.board] { return new ProgressForm(board); });
     Screen_Register<ScreenId::IndexPrtForm, IndexPrtForm>();
-    Screen_Register<ScreenId::DoitForm, intake::DoitForm>();
-    Screen_Register<ScreenId::SoubiForm, SoubiForm>([soubi] { return new SoubiForm(soubi); });
-    Screen_Register<ScreenId::SeibiForm, seibi::SeibiForm>();
-    intake::DoitForm::links().CodeList_Show2 = intake::RegulationChoice_Ask;
+    Screen_Register<ScreenId::DoitForm, intake::DoitForm>(
+        [intake = ports.intake] { return new intake::DoitForm(intake); });
+    Screen_Register<ScreenId::SoubiForm, SoubiForm>([soubi = ports.soubi] { return new SoubiForm(soubi); });
+    Screen_Register<ScreenId::SeibiForm, seibi::SeibiForm>(
+        [sheet = ports.sheet] { return new seibi::SeibiForm(sheet); });
 }
 
 } // namespace lm::jobs

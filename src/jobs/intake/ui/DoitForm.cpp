@@ -101,13 +101,8 @@ int32_t numberFieldStored(const ImNumber* field)
     return int32_t(vb::CLng(ImNumber_StoredValue(*field)));
 }
 
-DoitForm::Links& DoitForm::links()
-{
-    static Links l;
-    return l;
-}
-
-DoitForm::DoitForm(QWidget* parent) : Screen(ScreenId::DoitForm, parent)
+DoitForm::DoitForm(Links links, QWidget* parent)
+    : Screen(ScreenId::DoitForm, parent), links_(std::move(links))
 {
     setWindowTitle(QStringLiteral("自動車検査証入力"));
     guardsEntries = true;

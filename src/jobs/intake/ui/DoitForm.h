@@ -11,6 +11,7 @@
 #include "jobs/intake/doit_settings.h"
 #include "jobs/intake/doit_snapshot.h"
 #include "jobs/intake/field_help.h"
+#include "jobs/intake/ui/intake_links.h"
 #include "links/cardeed.h"
 #include "links/qr_data.h"
 #include "links/reader_run.h"
@@ -48,7 +49,9 @@ class DoitForm : public Screen
 {
     Q_OBJECT
 public:
-    explicit DoitForm(QWidget* parent = nullptr);
+    // What the register command uses of the screens and links of other parts.
+    using Links = IntakeLinks;
+    explicit DoitForm(Links links = {}, QWidget* parent = nullptr);
 
     // The mode the opener names, and whether for the board's vehicle-search pick.
     void prepare(const IntakeOpen& open);
@@ -188,31 +191,9 @@ public:
     // Help lines of the help panel (a single line stands centred).
     void Help_Show(const QString& line0, const QString& line1);
 
-    // What the register command uses of the screens and links of other parts; unset ones answer that
-    // they are not built yet.
-    struct Links {
-        std::function<bool()> HostLinkBusy;
-        std::function<void(DoitForm&)> CarNo_Change;
-        // Runs the certificate reader and waits for it.
-        std::function<links::ReaderRunResult(links::ReaderKind)> ReaderRun;
-        // The dealer-host exchange of the request command for the order number in the state's LinkOrderNo:
-        // true when it stored the vehicle's records (and left its ID in the screen's JobCarId); the screen
-        // then loads them.
-        std::function<bool(DoitForm&)> HostRequest;
-        // The user interrupted the line exchange.
-        std::function<bool()> HostCancelled;
-        // The exhaust-regulation choice for a model code that no regulation matched.
-        std::function<RegulationChoice(const QString& model, const QString& fuelCode)> CodeList_Show2;
-        std::function<void(DoitForm&)> RecallOpen;
-        std::function<void(DoitForm&, int record)> Scan_DataSet;
-        std::function<bool(const QString& carId)> Delete_Job;
-        // The dealer-host exchange of the request command runs, and its cancel.
-        std::function<bool()> HostLinkActive;
-        std::function<void()> HostCancel;
-        // Marks the applied scanner record as taken.
-        std::function<void(int recordNo)> CarDeed_MarkTaken;
-    };
-    static Links& links();
+    // The links the screen was handed (a test plays one part after the screen opened through it).
+    const Links& links() const { return links_; }
+    Links& links() { return links_; }
 
 protected:
     void closeByOutcome() override { unloadForm(); }
@@ -220,6 +201,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    Links links_;
     int scannedRecord_ = 0;  // the certificate record the board's scanner run read (0: none)
     VehicleRef openVehicle_; // the vehicle the opener handed (none: a new job)
     void buildControls();

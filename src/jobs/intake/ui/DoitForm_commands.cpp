@@ -180,13 +180,13 @@ void DoitForm::registerVehicle(int index)
         r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
     }
     applyCheckRequests();
-    const RegisterFinish done = Register_Finish(r, s, index, settings::sysIni().VehiclePhoto);
+    RegisterFinish done = Register_Finish(r, s, index, settings::sysIni().VehiclePhoto);
     if (done.relock)
         RegNo_Lock();
     if (done.saved) {
         entriesSaved(); // what was typed is stored: back from the print screen, closing asks nothing
         // The board that follows returns to the job just registered (a new one too).
-        jobs::boardShared().LastCarId = CarID_Make();
+        done.outcome.job = VehicleRef{CarID_Make()};
         if (done.markScanTaken && links().CarDeed_MarkTaken)
             links().CarDeed_MarkTaken(s.ScanRecordNo);
         if (done.photo)

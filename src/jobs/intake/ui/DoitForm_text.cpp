@@ -331,12 +331,12 @@ namespace
 
 // The regulation choice of the screen's dialog; a choice that was not made leaves a moment before the
 // key goes on.
-RegulationChooser regulationChooser()
+RegulationChooser regulationChooser(const RegulationChooser& show)
 {
-    if (!DoitForm::links().CodeList_Show2)
+    if (!show)
         return {};
-    return [](const QString& model, const QString& fuelCode) {
-        const RegulationChoice c = DoitForm::links().CodeList_Show2(model, fuelCode);
+    return [show](const QString& model, const QString& fuelCode) {
+        const RegulationChoice c = show(model, fuelCode);
         if (!c.chosen)
             WaitSeconds(1);
         return c;
@@ -351,7 +351,8 @@ bool DoitForm::modelRule()
 {
     snap_.f = fieldsOf();
     snap_.s.ModelRulePending = 0;
-    const bool keyLeft = ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu, regulationChooser());
+    const bool keyLeft = ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu,
+                                             regulationChooser(links().CodeList_Show2));
     setFields(snap_.f);
     // Without a regulation choice to show, nothing was refused: the key goes on.
     return keyLeft || !links().CodeList_Show2;
@@ -364,7 +365,8 @@ void DoitForm::runModelRule()
     if (!snap_.s.ModelRulePending)
         return;
     snap_.s.ModelRulePending = 0;
-    ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu, regulationChooser());
+    ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu,
+                        regulationChooser(links().CodeList_Show2));
 }
 
 // Runs the identification chain of one change on the screen's values and writes back the fields it

@@ -9,7 +9,6 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
-#include "jobs/board/board_captions.h"
 #include "jobs/record_sheet/list_commands.h"
 #include "jobs/record_sheet/mark_display.h"
 #include "jobs/record_sheet/sheet_lists.h"
@@ -75,7 +74,7 @@ void ItemLabelWidget::mousePressEvent(QMouseEvent* event)
     QLabel::mousePressEvent(event);
 }
 
-SeibiForm::SeibiForm() : Screen(ScreenId::SeibiForm)
+SeibiForm::SeibiForm(HostLinks host) : Screen(ScreenId::SeibiForm), host_(std::move(host))
 {
     setWindowTitle(QStringLiteral("整備結果"));
     // Closing brings back the guide panel (or the board).
@@ -86,7 +85,6 @@ SeibiForm::SeibiForm() : Screen(ScreenId::SeibiForm)
 
 SeibiForm::~SeibiForm()
 {
-    hostLinks().lineButtons = {};
     delete popup;
     delete waku;
 }
@@ -110,7 +108,6 @@ void SeibiForm::Form_Load()
     SSCommand1[2]->setIcon(QIcon(cfgpath::join(bmp, QStringLiteral("印刷.gif"))));
     SSPanel0->setVisible(s.set.InstrMarkPrint == 1 && s.inputMode == ModeSiji);
     placeInMainWindow();
-    hostLinks().lineButtons = [this](int mode, bool exchanging) { hostButtons(mode, exchanging); };
     show();
     // The set-up follows once the main window has shown the sheet.
     QMetaObject::invokeMethod(
@@ -137,7 +134,8 @@ void SeibiForm::firstActivation()
     SheetState& s = x_.s;
     SSPanel1[0]->setText(s.SheetCarId);
     // The board's step captions 作業指示 and 交換部品, for the results confirmation.
-    OpenContext ctx{env::now().date(), s.bookMode, jobs::BoardCaption(5), jobs::BoardCaption(6)};
+    OpenContext ctx{env::now().date(), s.bookMode, host().stepCaption(5), host().stepCaption(6), host_};
+    ctx.host.lineButtons = [this](int mode, bool exchanging) { hostButtons(mode, exchanging); };
     if (!Sheet_Open(x_, ctx)) {
         unloadForm();
         return;
@@ -361,9 +359,9 @@ void SeibiForm::SSCommand1_Click(int index)
 {
     SheetState& s = x_.s;
     // While the dealer host's line exchange runs, 通信中断 stops it instead of leaving the sheet.
-    if (index == 1 && hostLinks().active && hostLinks().active()) {
-        if (s.set.LinkCpuKind != 0 && hostLinks().interrupt)
-            hostLinks().interrupt();
+    if (index == 1 && host_.active && host_.active()) {
+        if (s.set.LinkCpuKind != 0 && host_.interrupt)
+            host_.interrupt();
         return;
     }
     if (!setUp_)

@@ -63,7 +63,8 @@ class SeibiForm : public Screen
 {
     Q_OBJECT
 public:
-    SeibiForm();
+    // The dealer-host links of its opening's refreshes and of its 通信中断.
+    explicit SeibiForm(HostLinks host = {});
     ~SeibiForm() override;
 
     // The input mode the opener names and, from the record-book screen, that screen's mode.
@@ -126,6 +127,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const HostLinks host_;
     void buildTop();
     void buildTabs();
     QWidget* buildPictureTab();

@@ -6,5 +6,6 @@ void Area_Run()
     bool close = false;
     (void)close;
     const QString id = runState().CurCarId;
+    boardShared().LastCarId = id;
 }
 } // namespace lm

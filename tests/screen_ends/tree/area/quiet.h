@@ -7,6 +7,7 @@ struct Quiet {
     bool enclosed = false;
     QString CurCarIdDisp; // the plate as shown, not the global CurCarId
     QString text = "LastCarId";
+    QString LastCarIdShown; // the last plate shown, not the board's LastCarId
 };
 bool Quiet_Closed(const Quiet& q);
 } // namespace lm

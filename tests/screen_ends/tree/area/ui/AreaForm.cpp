@@ -6,5 +6,6 @@ class AreaForm
 {
     bool closed_ = false;
     QString back() const { return runState().CurCarId; }
+    int record() const { return runState().ExtExitCode; }
 };
 } // namespace lm

@@ -1,0 +1,21 @@
+#pragma once
+// The main window's part towards the screens a test opens: the job a screen worked on (the board's row as
+// it closed, the job an intake registered) is kept, and the next board opens on it.
+
+#include "lmstool/ui/screen.h"
+
+namespace lm::test
+{
+
+struct MainWindowPorts {
+    VehicleRef lastJob;
+    ScreenHostPorts ports()
+    {
+        ScreenHostPorts p;
+        p.jobWorkedOn = [this](const VehicleRef& job) { lastJob = job; };
+        return p;
+    }
+    BoardOpen boardOpen() const { return BoardOpen{lastJob}; }
+};
+
+} // namespace lm::test
