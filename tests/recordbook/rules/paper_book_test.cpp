@@ -313,7 +313,10 @@ protected:
                 b.OtherColumn = 1;
                 b.UserVariantA = k == 6;
                 if (k == 6) {
+                    // A model on its one line (a short one: the 愛知 periodic files give the line the room of
+                    // the first of two).
                     b.ModelOneLine = 1;
+                    m.型式 = QStringLiteral("DBA-XYZ1");
                     x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(10);
                     x.sagyo = SagyoRec{};
                 }
