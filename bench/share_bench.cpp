@@ -25,22 +25,27 @@
 // SQLite's unix locking cannot commit: there the raw side is plain SQLite through the store's own VFS
 // ("lm-share"), which takes the same lock bytes with as many calls, so that the pair still weighs each
 // side's round trips ("unix-none" takes no locks at all: the floor of the I/O, not a reference).
+// "--callgrind" (under "valgrind --tool=callgrind --instr-atstart=yes") runs each figure's two sides once,
+// their instructions dumped as figure<N>-ours and figure<N>-raw.
 // Goal: saves and reads <= 1.3 at both sizes. Not a test: scripts/netshare-check.sh runs it on each share.
 //
-// What the runs of 2026-12-30 (commit c78a96ab, the emulated guests of scripts/netshare-check.sh; the
-// figures are in README, "The shop's shared folder") showed. NFSv3's guest did not start in that run; on
-// the commit before, whose raw read took four rows, its reads were 1.22/1.28 at 250 and 1.23/1.29 at
-// 10,000, its saves 1.03 to 1.07. A save takes 24 lock, 20 unlock and 19 sync calls in the program, 30, 15
-// and 19 in SQLite's unix VFS and 30, 25 and 19 in raw SQLite through the store's VFS (the store's
-// transactions take each file's write lock at its first use). A read takes 8 lock and 8 unlock calls on
-// both sides, and the same other calls: per file a stat of the journal and of the WAL name, an fstat and
-// the 16-byte read of the change counter (strace in the SMB guest; no open, no schema read: the page cache
-// stays while the file is unchanged). Reads are still above 1.3 on SMB: the rest is the accessors' own CPU
-// work (outside the guest the read pair is 1.21 to 1.25, and 1.14 in instructions under callgrind; the raw
-// side opens SQLite in its default serialized mode, whose mutexes are 26 % of its instructions, so against
-// a raw side opened without them as the store opens its own the instructions are 1.34). It shows most on
-// SMB, where the client keeps the locks of a file only one workstation uses (a raw read there costs 3 ms in
-// the guest, against 40 ms on NFS) and the round trips that dilute it on NFS are few.
+// What the runs of 2026-12-30 showed (the emulated guests of scripts/netshare-check.sh, SMB on commit
+// 6ebf937b and NFSv4.2 on 5fafc76d; the figures are in README, "The shop's shared folder"). NFSv3's pair on
+// the commit before the line read below was within 1.3 (reads 0.99/1.14 at 250, 1.05/1.12 at 10,000). A
+// save takes 24 lock, 20 unlock and 19 sync calls in the program, 30, 15 and 19 in SQLite's unix VFS and
+// 30, 25 and 19 in raw SQLite through the store's VFS (the store's transactions take each file's write lock
+// at its first use). A read takes 8 lock and 8 unlock calls on both sides, and the same other calls: per
+// file a stat of the journal and of the WAL name, an fstat and the 16-byte read of the change counter
+// (strace in the SMB guest; no open, no schema read: the page cache stays while the file is unchanged).
+// Reads were 1.37 to 1.46 on SMB while the line read took every column of its rows: a row holds ten groups,
+// most of them empty, and SQLite copies every text it hands over (an empty one too) and frees it when the
+// statement is reset. The line read now takes each group's code, and its action and text only where the
+// code holds a line: under callgrind a read is 308,000 instructions against the raw side's 411,000 at 250
+// vehicles and 321,000 against 424,000 at 10,000 (before, 460,000 against 411,000). Outside the guest the
+// pair is 1.01 to 1.07 timed: the accessors' code is larger than the raw loop, and its instruction-cache
+// misses (7,600 a read against 2,200 in callgrind's cache model) cost about what the fewer instructions
+// save. The raw side opens SQLite in its default serialized mode (its mutexes are a quarter of its
+// instructions); the store opens its own without them.
 #include "../tests/helpers/four_file_job.h"
 #include "paired_rounds.h"
 
@@ -472,6 +477,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    bench::useBenchOptions(args);
     const auto option = [&](const char* name, const QString& fallback) {
         const int at = int(args.indexOf(QString::fromLatin1(name)));
         return at >= 0 && at + 1 < args.size() ? args[at + 1] : fallback;

@@ -119,6 +119,22 @@ std::optional<IndexProbe> probeOf(const QVariant& visit)
     }
 }
 
+// The column a probe of the vehicle's row (mode 8) takes: its visit slot, not the row whole.
+const dao::Recordset::TakenColumns& visitColumn()
+{
+    static const dao::Recordset::TakenColumns columns{
+        QStringLiteral("visit"), [](const QVector<dao::detail::FieldInfo>& fields) {
+            const QString name = QStringLiteral("入庫回数");
+            const QString folded = dao::normalizedName(name);
+            for (const dao::detail::FieldInfo& f : fields)
+                if (f.name == name || f.norm == folded)
+                    return f.quoted;
+            throw dao::DaoError(dao::ErrItemNotFound,
+                                QStringLiteral("列 '%1' はこのコレクションにありません。").arg(name));
+        }};
+    return columns;
+}
+
 // `seen` takes what a search of the vehicle's row found, as its probe would find it.
 DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, dao::Database& d,
               std::optional<IndexProbe>& seen)
@@ -154,6 +170,7 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
     const dao::Criteria search = byVehicle ? dao::Criteria{{QStringLiteral("車両ID"), key}}
                                            : dao::Criteria{{QStringLiteral("レコード"), int(rec.レコード)}};
     bool found = false;
+    QVariant visit; // mode 8: the found row's 入庫回数
     if (mode == ModeRead) {
         // The row's columns go straight into the record; the set keeps only the row's place.
         const dao::Recordset::Take taken = rs.findFirstTaking(search, [&](const dao::StoredCell* cells, int) {
@@ -164,6 +181,16 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;
         found = taken == dao::Recordset::Take::Found;
+    } else if (mode == ModeExists) {
+        // Of the row only its visit slot is read.
+        const dao::Recordset::Take taken =
+            rs.findFirstTaking(search, visitColumn(), [&](const dao::StoredCell* cells, int) {
+                visit = dao::detail::fromStorage(
+                    cells[0].value(), rs.fieldInfos().at(rs.ordinalOf(QStringLiteral("入庫回数"))));
+            });
+        found = taken != dao::Recordset::Take::NoMatch;
+        if (taken == dao::Recordset::Take::Found)
+            visit = rs.value(QStringLiteral("入庫回数"));
     } else {
         rs.findFirst(search);
         found = !rs.noMatch();
@@ -188,7 +215,6 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
                 seen = IndexProbe{DbNotFound, 0};
             return DbNotFound;
         }
-        const QVariant visit = rs.value(QStringLiteral("入庫回数"));
         if (visit.isNull())
             throw vb::VbError(vb::ErrTypeMismatch);
         rec.入庫回数 = vb::CByte(visit);

@@ -5,6 +5,8 @@
 #include "store/line_layout.h"
 #include "vehicle/vehicle_id.h"
 
+#include <array>
+
 namespace lm
 {
 
@@ -17,16 +19,23 @@ constexpr int kVisits = 5;
 
 // What differs between the two twin families.
 struct LineFamily {
-    QString table; // family name: "F作業", "F部品"
-    JobDb history; // database of the visits not in progress
+    LineFamily(const QString& name, JobDb db) : table(name), history(db)
+    {
+        for (int n = 1; n <= kTables; ++n)
+            tables[size_t(n - 1)] = table + QString::number(n);
+    }
+    QString table;                       // family name: "F作業", "F部品"
+    JobDb history;                       // database of the visits not in progress
+    std::array<QString, kTables> tables; // the family's tables, "F作業1" to "F作業5", spelt once
 };
 
 const LineFamily kWork{QStringLiteral("F作業"), JobDb::Sagyo};
 const LineFamily kParts{QStringLiteral("F部品"), JobDb::Buhin};
 
-QString tableName(const LineFamily& f, int n)
+// The family's table n (from 1).
+const QString& tableName(const LineFamily& f, int n)
 {
-    return f.table + QString::number(n);
+    return f.tables.at(size_t(n - 1));
 }
 
 int codeColumn(int group)
@@ -64,22 +73,48 @@ bool holdsNoLine(const dao::StoredCell& codes)
            ((codes.kind == dao::StoredCell::Text || codes.kind == dao::StoredCell::Blob) && codes.size == 0);
 }
 
+// The columns a read of a line table takes, three a group: the group's code, action and text where the
+// code holds a line, else Null. A row holds every group, most of them empty, and an empty group's columns
+// are never used: the engine does not take them from the row (each text it takes is a copy). Whether the
+// code holds a line is asked by its length, not by a comparison, which would take the column's collation.
+const dao::Recordset::TakenColumns& lineColumns()
+{
+    static const dao::Recordset::TakenColumns columns{
+        QStringLiteral("lines"), [](const QVector<dao::detail::FieldInfo>& fields) {
+            const int last = codeColumn(LineGroups - 1) + 2;
+            if (fields.size() <= last)
+                throw dao::DaoError(dao::ErrItemNotFound,
+                                    QStringLiteral("列 %1 はこのコレクションにありません。").arg(last));
+            QStringList list;
+            for (int g = 0; g < LineGroups; ++g) {
+                const int c = codeColumn(g);
+                const QString& code = fields.at(c).quoted;
+                const QString holdsLine = QStringLiteral("CASE WHEN length(%1) THEN ").arg(code);
+                list << holdsLine + code + QStringLiteral(" END")
+                     << holdsLine + fields.at(c + 1).quoted + QStringLiteral(" END")
+                     << holdsLine + fields.at(c + 2).quoted + QStringLiteral(" END");
+            }
+            return list.join(QStringLiteral(", "));
+        }};
+    return columns;
+}
+
 // A visit's lines, table by table until one has no row for it. Each row's columns are taken as the engine
-// holds them (a row holds 201 columns, most groups empty): only a group that holds lines becomes texts.
+// holds them, those of the groups that hold lines only (lineColumns): only such a group becomes texts.
 template <class Rec> DbResult readVisit(dao::Database& d, Pass& p, Rec& rec)
 {
     lines::clearLines(rec);
+    const dao::Criteria visit{{QStringLiteral("車両ID"), p.key + QString::number(rec.入庫回数)}};
     for (int n = 1; n <= kTablesWithLines; ++n) {
         dao::Recordset rs = openPassTable(d, p, n);
-        const dao::Criteria visit{{QStringLiteral("車両ID"), p.key + QString::number(rec.入庫回数)}};
-        const dao::Recordset::Take took = rs.findFirstTaking(visit, [&](const dao::StoredCell* cells, int) {
-            for (int g = 0; g < LineGroups; ++g) {
-                const int c = codeColumn(g);
-                if (!holdsNoLine(cells[c]))
-                    lines::unpackGroup(rec, n, g,
-                                       {cells[c].value(), cells[c + 1].value(), cells[c + 2].value()});
-            }
-        });
+        const dao::Recordset::Take took =
+            rs.findFirstTaking(visit, lineColumns(), [&](const dao::StoredCell* cells, int) {
+                for (int g = 0; g < LineGroups; ++g) {
+                    const dao::StoredCell* group = cells + 3 * g;
+                    if (!holdsNoLine(group[0]))
+                        lines::unpackGroup(rec, n, g, {group[0].value(), group[1].value(), group[2].value()});
+                }
+            });
         if (took == dao::Recordset::Take::NoMatch)
             return n == 1 ? DbNotFound : DbOk;
         if (took == dao::Recordset::Take::Found) {

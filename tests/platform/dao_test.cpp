@@ -1305,6 +1305,75 @@ TEST_F(DaoTest, AHeldKeySearchFindsTheFirstRowOnEveryConnectionAndInsideItself)
     EXPECT_EQ(inner, 1);
 }
 
+// A search that takes some columns of the found row hands over the cells of its list in the list's order
+// (names and expressions of the table's columns), the list made once for the table and kept under its
+// name beside the whole row's search; the set then stands on the row and reads its other values. A set
+// that cannot search so moves as findFirst does and answers Found.
+TEST_F(DaoTest, ASearchTakingSomeColumnsHandsOverTheirCellsInTheListsOrder)
+{
+    const QString file = path("pick.mdb");
+    createDatabaseFile(file);
+    auto db = Database::open(file);
+    db->execute(QStringLiteral("CREATE TABLE P (\"車両ID\" VARCHAR(12), \"甲\" VARCHAR(8), \"乙\" INTEGER, "
+                               "\"丙\" LONGTEXT)"));
+    db->execute(QStringLiteral("CREATE UNIQUE INDEX P_id ON P (\"車両ID\")"));
+    db->execute(QStringLiteral("INSERT INTO P VALUES ('A1', '', 7, '長い文章'), ('B2', 'コード', 8, NULL)"));
+    int made = 0;
+    const Recordset::TakenColumns pick{QStringLiteral("pick"), [&](const QVector<detail::FieldInfo>& f) {
+                                           ++made;
+                                           return f.at(2).quoted + QStringLiteral(", NULLIF(") +
+                                                  f.at(1).quoted + QStringLiteral(", ''), ") + f.at(3).quoted;
+                                       }};
+    const struct {
+        const char* id;
+        Recordset::Take take;
+        std::vector<StoredCell::Kind> kinds; // of the three cells handed over
+        qint64 number;
+        const char* other; // 甲 as the set reads it after the search
+    } cases[] = {
+        {"A1", Recordset::Take::Taken, {StoredCell::Whole, StoredCell::Null, StoredCell::Text}, 7, ""},
+        {"B2", Recordset::Take::Taken, {StoredCell::Whole, StoredCell::Text, StoredCell::Null}, 8, "コード"},
+        {"C3", Recordset::Take::NoMatch, {}, 0, nullptr},
+        {"A1", Recordset::Take::Taken, {StoredCell::Whole, StoredCell::Null, StoredCell::Text}, 7, ""}};
+    for (const auto& c : cases) {
+        Recordset rs = db->openRecordset(QStringLiteral("P"), dbReadOnly);
+        std::vector<StoredCell::Kind> kinds;
+        qint64 number = 0;
+        int count = 0;
+        const Recordset::Take took =
+            rs.findFirstTaking(Criteria{{QStringLiteral("車両ID"), QString::fromLatin1(c.id)}}, pick,
+                               [&](const StoredCell* cells, int n) {
+                                   count = n;
+                                   for (int i = 0; i < n; ++i)
+                                       kinds.push_back(cells[i].kind);
+                                   number = cells[0].whole;
+                               });
+        EXPECT_EQ(took, c.take) << c.id;
+        EXPECT_EQ(kinds, c.kinds) << c.id;
+        if (c.take != Recordset::Take::Taken)
+            continue;
+        EXPECT_EQ(count, 3) << c.id;
+        EXPECT_EQ(number, c.number) << c.id;
+        EXPECT_EQ(rs.value(QStringLiteral("甲")).toString(), QString::fromUtf8(c.other)) << c.id;
+        // The whole row's search of the same set is its own: every column, in the table's order.
+        Recordset whole = db->openRecordset(QStringLiteral("P"), dbReadOnly);
+        int columns = 0;
+        whole.findFirstTaking(Criteria{{QStringLiteral("車両ID"), QString::fromLatin1(c.id)}},
+                              [&](const StoredCell*, int n) { columns = n; });
+        EXPECT_EQ(columns, 4) << c.id;
+    }
+    EXPECT_EQ(made, 1);
+    // A set whose keys are read searches its rows itself: the row is found, its cells are not handed over.
+    Recordset walked = db->openRecordset(QStringLiteral("P"), dbReadOnly);
+    walked.rewind();
+    bool taken = false;
+    EXPECT_EQ(walked.findFirstTaking(Criteria{{QStringLiteral("車両ID"), QStringLiteral("B2")}}, pick,
+                                     [&](const StoredCell*, int) { taken = true; }),
+              Recordset::Take::Found);
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(walked.value(QStringLiteral("乙")).toInt(), 8);
+}
+
 // Many values searched at once find, for each value, the row findFirst finds for it alone: by a unique key,
 // by an indexed column several rows share (the one stored first), by a column without an index (without
 // regard to case), with Nulls, missing values, values twice and other case among them; lists of every

@@ -238,6 +238,38 @@ TEST_F(LineTables, ReadStopsAtTheFirstMissingTable)
     EXPECT_EQ(prompter.last().title, QStringLiteral("F作業エラー"));
 }
 
+// A group's lines are what its code column holds: a Null or empty code holds none, whatever its action
+// and text columns hold; a code with lines needs its text column (another program may have left it Null).
+TEST_F(LineTables, AGroupIsReadByItsCodeColumn)
+{
+    const struct {
+        const char* values; // code, action and text of group 1, then of group 2
+        DbResult result;
+        const char* names; // the names read back for lines 1 and 4 (groups 1 and 2), "|"-joined
+    } cases[] = {
+        {"NULL, '1', '残り^', 'AC1', '1', '名^'", DbOk, "|名"},
+        {"'', '1', '残り^', 'AC1', '2', '名^'", DbOk, "|名"},
+        {"'AC1', '1', '前^', '', NULL, NULL", DbOk, "前|"},
+        {"'AC1', '1', '前^', NULL, '9', '後^'", DbOk, "前|"},
+        {"'AC1', '1', NULL, '', '', ''", DbTableError, ""},
+    };
+    for (const auto& c : cases) {
+        const QString key = RegNo_Convert(CarA, 1) + QStringLiteral("1");
+        exec(dbname::Sagyo, kWork1, QStringLiteral("DELETE FROM %T"));
+        exec(dbname::Sagyo, kWork1,
+             QStringLiteral("INSERT INTO %T (車両ID, コード01, 処置01, 指示名01, コード02, 処置02, 指示名02) "
+                            "VALUES (?, %1)")
+                 .arg(QString::fromUtf8(c.values)),
+             {key});
+        SagyoRec rec = work(CarA, 1);
+        int msg = 0;
+        EXPECT_EQ(Sagyo_Access(ModeRead, rec, msg), c.result) << c.values;
+        if (c.result == DbOk) {
+            EXPECT_EQ(rec.指示名[0] + u'|' + rec.指示名[3], QString::fromUtf8(c.names)) << c.values;
+        }
+    }
+}
+
 TEST_F(LineTables, BrokenStoredGroupIsATableError)
 {
     const QString key = RegNo_Convert(CarA, 1) + QStringLiteral("1");

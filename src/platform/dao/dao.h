@@ -151,6 +151,17 @@ public:
     // keys are read) moves as findFirst does and answers Found without calling `take`.
     enum class Take { NoMatch, Taken, Found };
     Take findFirstTaking(const Criteria& criteria, const CellReader& take);
+    // The columns of a row that findFirstTaking hands over, for a reader that needs only some of a wide
+    // row: a SELECT list over the table's columns (names or expressions of them), made by `make` from the
+    // set's columns once for each description of the table and kept under `name` with the table's
+    // statements. A column the engine does not hand over is one it does not take from the row: a list
+    // that leaves out what the reader never uses is work the engine saves on every row.
+    struct TakenColumns {
+        QString name;
+        std::function<QString(const QVector<detail::FieldInfo>& fields)> make;
+    };
+    // findFirstTaking with the cells of `columns`, in its list's order.
+    Take findFirstTaking(const Criteria& criteria, const TakenColumns& columns, const CellReader& take);
     // findFirst for a writer: of the first matching row only its place and its key are read (its other
     // values are read when they are asked for), so that a row written whole is not read whole first. A
     // set that cannot search its table that way moves as findFirst does.

@@ -251,12 +251,15 @@ private:
     QHash<QString, TableInfo> fieldCache_;
     QSet<QString> verifiedTables_;
     // The descriptions table() gave last, by the names they were asked for, while the descriptions and
-    // the attachments stay as they were (a save of a job asks for each of its tables on every row).
+    // the attachments stay as they were (a save of a job asks for each of its tables on every row). Room
+    // for more tables than one job's read or save reaches (its index, customer, vehicle and inspection
+    // rows and the work and parts lines' four tables each): a read that asks for more tables than there is
+    // room for, in turn, would find none of them here.
     struct Recent {
         QString schema, table;
         const TableInfo* info = nullptr;
     };
-    Recent recentTables_[8];
+    Recent recentTables_[16];
     int nextRecent_ = 0;
     const TableInfo& remember(const QString& schema, const QString& table, const TableInfo& info);
     void forgetRecentTables();

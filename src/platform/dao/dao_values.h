@@ -41,6 +41,7 @@ struct WriteTexts {
         QString schema;
         int ordinal = -1;
         QString order;
+        QString columns; // the name of the columns taken (Recordset::TakenColumns), empty for every column
         QString sql;
         quint64 heldOwner = 0;
         int heldSlot = -1;

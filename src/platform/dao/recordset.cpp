@@ -707,6 +707,20 @@ Recordset::Take Recordset::findFirstTaking(const Criteria& criteria, const CellR
     return d->findFirstInTable(criteria, &take) ? Take::Taken : Take::NoMatch;
 }
 
+Recordset::Take Recordset::findFirstTaking(const Criteria& criteria, const TakenColumns& columns,
+                                           const CellReader& take)
+{
+    if (d->table.isEmpty() || d->keysLoaded || d->fields.isEmpty())
+        return findFirst(criteria) ? Take::Found : Take::NoMatch;
+    return d->findFirstInTable(criteria, &take, false, &columns) ? Take::Taken : Take::NoMatch;
+}
+
+QString Recordset::Impl::firstRowText(const QString& list, const QString& where) const
+{
+    return QStringLiteral("SELECT rowid, ") + list + QStringLiteral(" FROM ") + target() + where + orderSql +
+           QStringLiteral(" LIMIT 1");
+}
+
 bool Recordset::findFirstPlace(const Criteria& criteria)
 {
     if (d->table.isEmpty() || d->keysLoaded || d->fields.isEmpty() || d->keyColumns.isEmpty())
@@ -714,7 +728,8 @@ bool Recordset::findFirstPlace(const Criteria& criteria)
     return d->findFirstInTable(criteria, nullptr, true);
 }
 
-std::optional<Query> Recordset::Impl::keySearch(const Criteria& criteria, QVariant& bound)
+std::optional<Query> Recordset::Impl::keySearch(const Criteria& criteria, QVariant& bound,
+                                                const TakenColumns* columns)
 {
     if (!texts || criteria.size() != 1 || !baseWhere.isEmpty())
         return std::nullopt;
@@ -723,13 +738,17 @@ std::optional<Query> Recordset::Impl::keySearch(const Criteria& criteria, QVaria
         return std::nullopt;
     const int ordinal = requireOrdinal(c.column);
     std::vector<detail::WriteTexts::KeySearch>& kept = texts->keySearches;
+    const QString& taken = columns ? columns->name : QString();
     auto it = std::find_if(kept.begin(), kept.end(), [&](const detail::WriteTexts::KeySearch& k) {
-        return k.ordinal == ordinal && k.schema == schema && k.order == orderSql;
+        return k.ordinal == ordinal && k.schema == schema && k.order == orderSql && k.columns == taken;
     });
     if (it == kept.end()) {
         // The text as the general search spells it, so that both find the same row alike.
         QVariantList unused;
-        kept.push_back({schema, ordinal, orderSql, selectText(true, whereSql(criteria, unused), true)});
+        const QString where = whereSql(criteria, unused);
+        kept.push_back(
+            {schema, ordinal, orderSql, taken,
+             columns ? firstRowText(columns->make(fields), where) : selectText(true, where, true)});
         it = kept.end() - 1;
     }
     bound = detail::toCriterion(c.value, fields.at(ordinal)); // read-only: the list stays shared
@@ -741,17 +760,20 @@ std::optional<Query> Recordset::Impl::keySearch(const Criteria& criteria, QVaria
     return q;
 }
 
-bool Recordset::Impl::findFirstInTable(const Criteria& criteria, const CellReader* take, bool placeOnly)
+bool Recordset::Impl::findFirstInTable(const Criteria& criteria, const CellReader* take, bool placeOnly,
+                                       const TakenColumns* columns)
 {
     // Only the first matching row of the set is read, through the table's indexes.
     QVariant bound;
-    std::optional<Query> byKey = placeOnly ? std::nullopt : keySearch(criteria, bound);
+    std::optional<Query> byKey = placeOnly ? std::nullopt : keySearch(criteria, bound, columns);
     Query q = byKey ? std::move(*byKey) : [&] {
         QVariantList params = baseParams;
         QString where = whereSql(criteria, params);
         if (!baseWhere.isEmpty())
             where = where.isEmpty() ? baseWhere : baseWhere + QStringLiteral(" AND ") + where.mid(7);
-        return use().query(selectText(true, where, true, placeOnly), params);
+        return use().query(columns ? firstRowText(columns->make(fields), where)
+                                   : selectText(true, where, true, placeOnly),
+                           params);
     }();
     if (!q.next()) {
         noMatch = true;
@@ -771,8 +793,9 @@ bool Recordset::Impl::findFirstInTable(const Criteria& criteria, const CellReade
         if (buffers.size() <= depth)
             buffers.resize(depth + 1);
         std::vector<StoredCell> cells = std::move(buffers[depth]);
-        cells.resize(size_t(fields.size()));
-        q.cells(1, int(fields.size()), cells.data());
+        const int count = columns ? q.columnCount() - 1 : int(fields.size());
+        cells.resize(size_t(count));
+        q.cells(1, count, cells.data());
         ++depth;
         const auto giveBack = qScopeGuard([&] {
             --depth;

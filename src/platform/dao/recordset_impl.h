@@ -123,11 +123,16 @@ struct Recordset::Impl {
     bool find(const Criteria& criteria, int from);
     // The search of a table's set; with `take`, the found row's columns go to it and the row's values
     // are read again when asked for.
-    bool findFirstInTable(const Criteria& criteria, const CellReader* take = nullptr, bool placeOnly = false);
+    // With `columns`, the cells `take` gets are those of its list.
+    bool findFirstInTable(const Criteria& criteria, const CellReader* take = nullptr, bool placeOnly = false,
+                          const TakenColumns* columns = nullptr);
     // The run of findFirstInTable's search for a criteria of one column "=" a value on a set without a
     // base query, by the table's held statement (detail::WriteTexts::KeySearch); nullopt for any
     // other criteria. `bound` keeps the value bound for the run.
-    std::optional<Query> keySearch(const Criteria& criteria, QVariant& bound);
+    std::optional<Query> keySearch(const Criteria& criteria, QVariant& bound,
+                                   const TakenColumns* columns = nullptr);
+    // The SELECT of the first row by `where` with the columns of `list` (a SELECT list) after its rowid.
+    QString firstRowText(const QString& list, const QString& where) const;
     // The key columns' positions, and the SELECT list of rowid and the keys (for a search of a place).
     QVector<int> keyOrdinals() const;
     // Reads the values of the row at `index` and of the unread rows after it.
