@@ -395,14 +395,12 @@ protected:
                     c.TrailerSumNg = c.TrailerTowing = 1;
                     r.BT右[1] = r.BT左[1] = {1, 1, 1, 1};
                 }
-                // The words of a heard noise, an auxiliary lamp and a diesel seen, longer than their rows
-                // take: their (文字) items, values that end at their place.
-                if (k >= 4)
-                    c.HearingText = QStringLiteral("聴感良好");
-                if (k == 4) {
-                    c.AuxVisualText = QStringLiteral("目視良好");
-                    c.DieselVisualText = QStringLiteral("目視で良好");
-                }
+                // The long words at the (文字) items the even vehicles leave: the auxiliary lamp seen (k 4)
+                // and the noise row heard on k 5.
+                if (k == 4)
+                    c.AuxVisualText = test::PaperWide(5);
+                if (k == 5)
+                    c.HearingText = test::PaperWide(5);
                 // The tractor's noise-reduction frame.
                 c.TractorNr = k == 4 ? 1 : 0;
                 // A two-differential car whose parking brake falls short of the line's standard.
