@@ -263,4 +263,9 @@ void Nuke1_Dates(const RecordBookContext& ctx)
     titlesAndRemarks(ctx, expiry(ctx));
 }
 
+int RequesterAddress_LineLength(int layout)
+{
+    return requestLayout(layout).lineLength;
+}
+
 } // namespace lm::recordbook

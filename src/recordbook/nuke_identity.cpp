@@ -225,4 +225,9 @@ void Print_Nuke1(const RecordBookContext& ctx, MarkTables& tables)
     Nuke1_Dates(ctx);
 }
 
+int UserName_LineLength(int layout)
+{
+    return userNameLength(layout);
+}
+
 } // namespace lm::recordbook

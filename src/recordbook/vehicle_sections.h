@@ -18,6 +18,10 @@ void Print_Nuke1(const RecordBookContext& ctx, MarkTables& tables);
 
 // Blocks of the general section, in print order.
 void Nuke1_Identity(const RecordBookContext& ctx);
+// The characters one line of the user's name takes on the general layout `layout`'s upper part, and one
+// line of the requester's address on its lower part.
+int UserName_LineLength(int layout);
+int RequesterAddress_LineLength(int layout);
 void Nuke1_WeightsAndBody(const RecordBookContext& ctx);
 void Nuke1_Fuel(const RecordBookContext& ctx);
 // The loaded layout's item of the fuel the code list names `name`, "燃料(" + name + ")", also where the

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace lm::test
 {
@@ -72,35 +73,69 @@ inline QSet<QString> LayoutItems_Names()
     return names;
 }
 
+// The loaded layout's items the fills drew, counted against those it lays out: the items the layout's own
+// code names as filled by no print (`unfilled`, each with its reason) are left out of the count; each must
+// be in the layout and stay undrawn (`stale` names those that are not), so that the list neither goes stale
+// nor hides an item a print has come to fill.
+struct DrawnCount {
+    qsizetype laidOut = 0;
+    QStringList missing, stale;
+    qsizetype drawn() const { return laidOut - missing.size(); }
+};
+inline DrawnCount DrawnItems_Count(const QSet<QString>& drawn,
+                                   const QVector<print::LayoutUnfilledItem>& unfilled)
+{
+    QSet<QString> laidOut = LayoutItems_Names();
+    DrawnCount c;
+    for (const print::LayoutUnfilledItem& u : unfilled) {
+        if (!laidOut.remove(u.item) || drawn.contains(u.item))
+            c.stale << u.item;
+    }
+    for (const QString& name : laidOut)
+        if (!drawn.contains(name))
+            c.missing << name;
+    std::sort(c.missing.begin(), c.missing.end());
+    c.laidOut = laidOut.size();
+    return c;
+}
+// The failure that names the count, the items not drawn and the stale list.
+inline ::testing::AssertionResult DrawnCount_Failure(const DrawnCount& c, const QString& document,
+                                                     const std::string& reached, qsizetype unfilled)
+{
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << document.toStdString() << ": " << c.drawn() << " of " << c.laidOut << " items drawn" << reached
+            << " (" << unfilled << " filled by no print)";
+    if (!c.missing.isEmpty())
+        failure << "; not drawn: " << c.missing.join(QStringLiteral(" | ")).toStdString();
+    if (!c.stale.isEmpty())
+        failure << "; listed as filled by no print but drawn or not laid out: "
+                << c.stale.join(QStringLiteral(" | ")).toStdString();
+    return failure;
+}
+
 // The count of the loaded layout's items drawn is the count it lays out: every item took a value, a mark or
-// a figure in one of the document's fills. The items the layout's own code names as filled by no print
-// (`unfilled`, each with its reason) are left out of the count; each must be in the layout and stay undrawn,
-// so that the list neither goes stale nor hides an item a print has come to fill. The items not drawn are
+// a figure in one of the document's fills, but those listed as filled by no print. The items not drawn are
 // named.
 inline ::testing::AssertionResult EveryItemDrawn(const QSet<QString>& drawn, const QString& document,
                                                  const QVector<print::LayoutUnfilledItem>& unfilled = {})
 {
-    QSet<QString> laidOut = LayoutItems_Names();
-    QStringList missing, stale;
-    for (const print::LayoutUnfilledItem& u : unfilled) {
-        if (!laidOut.remove(u.item) || drawn.contains(u.item))
-            stale << u.item;
-    }
-    for (const QString& name : laidOut)
-        if (!drawn.contains(name))
-            missing << name;
-    if (missing.isEmpty() && stale.isEmpty())
+    const DrawnCount c = DrawnItems_Count(drawn, unfilled);
+    if (c.missing.isEmpty() && c.stale.isEmpty())
         return ::testing::AssertionSuccess();
-    std::sort(missing.begin(), missing.end());
-    ::testing::AssertionResult failure = ::testing::AssertionFailure();
-    failure << document.toStdString() << ": " << (laidOut.size() - missing.size()) << " of " << laidOut.size()
-            << " items drawn (" << unfilled.size() << " filled by no print)";
-    if (!missing.isEmpty())
-        failure << "; not drawn: " << missing.join(QStringLiteral(" | ")).toStdString();
-    if (!stale.isEmpty())
-        failure << "; listed as filled by no print but drawn or not laid out: "
-                << stale.join(QStringLiteral(" | ")).toStdString();
-    return failure;
+    return DrawnCount_Failure(c, document, {}, unfilled.size());
+}
+
+// At least `floor` of the loaded layout's items were drawn, those listed as filled by no print aside (each
+// must stay undrawn, as for EveryItemDrawn): the count a document's fills have reached, held while the rest
+// is still to be reached. The items not drawn are named.
+inline ::testing::AssertionResult ItemsDrawnAtLeast(const QSet<QString>& drawn, const QString& document,
+                                                    int floor,
+                                                    const QVector<print::LayoutUnfilledItem>& unfilled = {})
+{
+    const DrawnCount c = DrawnItems_Count(drawn, unfilled);
+    if (c.drawn() >= floor && c.stale.isEmpty())
+        return ::testing::AssertionSuccess();
+    return DrawnCount_Failure(c, document, ", " + std::to_string(floor) + " reached before", unfilled.size());
 }
 
 // Every item of the loaded layout whose name starts with one of `stems` was drawn: the parts of a layout a

@@ -7,11 +7,13 @@
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "recordbook/book_fixture.h"
+#include "recordbook/book_unfilled.h"
 #include "recordbook/certificate_line.h"
 #include "recordbook/completion_run.h"
 #include "recordbook/parts_list.h"
 #include "recordbook/parts_slip.h"
 #include "recordbook/periodic_sheet.h"
+#include "recordbook/rules/book_items_drawn.h"
 #include "recordbook/vehicle_sections.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paper_sizes.h"
@@ -80,6 +82,7 @@ protected:
         ctx.BodyShapeName = test::PaperWide(10);
         test::PaperWidest_Model(ctx.carModel);
         ctx.kensa.入検目視 = ctx.kensa.整備結果 = QString(140, QChar(u'ﾚ'));
+        ctx.kensa.OBD診断入検目視 = ctx.kensa.OBD診断整備結果 = QStringLiteral("ﾚ");
         ctx.kensa.点検日 = QDateTime(QDate(2028, 12, 28), QTime());
         test::PaperWidest_Checks(ctx.kensa);
         for (int r = 0; r < 60; ++r) {
@@ -143,6 +146,9 @@ protected:
         k.ブレーキロック.fill(1);
         k.HLT_OVS.fill(1);
         k.右灯高さ = k.左灯高さ = 999;
+        // The tread of every tyre, inner and outer, and the lining of every wheel.
+        k.タイヤ溝.fill(99.9f);
+        k.パッド残り.fill(99.9f);
         ctx.controls.SSCheck1.fill(true);
         ctx.controls.SSFrame1_17Enabled = ctx.controls.SSFrame1_18Enabled = true;
         ctx.controls.SSOption3 = ctx.controls.SSOption4 = 0;
@@ -167,6 +173,8 @@ protected:
         col.inspectKind = ctx.sharyo.検査;
         col.kinds = {ctx.settings.SheetKind, ctx.settings.OtherSheetKind};
         col.limit = PartsLineLimit_For(c.layout, c.version, col.inspectKind, col.kinds)[size_t(c.use)];
+        // With the strike lines the shop's setting draws over the first four parts lines.
+        col.strikeLines = true;
         PartsList list = PartsList_Build(parts, col.limit);
         Print_Parts1(list, col);
     }
@@ -210,11 +218,11 @@ protected:
     static std::vector<BookFill> bookFills()
     {
         std::vector<BookFill> fills;
-        // Seven vehicles between them: each size class, use, fuel and private or business use; the era
+        // Eight vehicles between them: each size class, use, fuel and private or business use; the era
         // in no form, in letters and in kanji; kg and N; a trailer, a tractor and a motorcycle; the
         // model's second values; short and long names; the fuel tanks or the その他 text over one, two
         // and three lines; the customer body's own items; the settings' request lines.
-        for (int k = 0; k < 7; ++k)
+        for (int k = 0; k < 8; ++k)
             fills.push_back([k](RecordBookContext& x) {
                 static const char* const kinds[4] = {"普通", "小型", "軽", "大特"};
                 static const char* const uses[5] = {"乗用", "貨物", "特種", "乗合", "幼児専用"};
@@ -227,8 +235,10 @@ protected:
                 CarModelRec& m = x.carModel;
                 x.KindName = QString::fromUtf8(kinds[k % 4]);
                 x.UseName = QString::fromUtf8(uses[k % 5]);
-                m.・燃料種類 = uint8_t(fuels[k].code);
-                x.FuelName = QString::fromUtf8(fuels[k].name);
+                // (The trailer, k 3, strikes its fuel: it takes 電気, which the kW engine also marks.)
+                const int fuel = k == 3 ? 5 : k == 5 ? 3 : k;
+                m.・燃料種類 = uint8_t(fuels[fuel].code);
+                x.FuelName = QString::fromUtf8(fuels[fuel].name);
                 x.sharyo.自事 = uint8_t(k % 2);
                 b.EraPrint = k % 3 == 0 ? 0 : 1;
                 b.EraPrintMode = k % 3 == 2 ? 1 : 0;
@@ -253,7 +263,11 @@ protected:
                 b.LargeSpecialInterim = 1;
                 x.controls.SSFrame1_1Visible = true;
                 x.kokyaku.受付者 = QString(8, u'8');
-                x.sharyo.検査 = k == 0 ? 3 : k == 1 ? 4 : 0;
+                x.sharyo.検査 = k == 0 ? 3 : k == 7 ? 4 : 0;
+                // The follow-up service's results beside the marks of the 12-month check (k 0): every item
+                // left for later.
+                for (uint8_t& done : x.service.処理区分)
+                    done = k == 0 ? 2 : 0;
                 b.SheetKind = 99;
                 // With the expiry in the remarks (k 1, 3) and at its own place (k 5).
                 if (k == 1 || k == 3 || k == 5) {
@@ -273,25 +287,36 @@ protected:
                     x.kokyaku.使用者 = x.kokyaku.依頼者 = test::PaperWide(5);
                     x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(5);
                     x.sharyo.車台番号 = QString(10, u'W');
+                    b.ChassisOneLine = 1;
                     m.型式 = QStringLiteral("DBA-XYZ1");
                     m.原動機型式 = QString(6, u'W');
                     x.CarNameText = x.BodyShapeName = test::PaperWide(3);
                 }
-                if (k == 3)
+                if (k == 3) {
                     x.kokyaku.使用者 = x.kokyaku.依頼者 =
                         test::PaperWide(10) + QStringLiteral("   ") + test::PaperWide(10);
+                    // The requester's own address, its first line cut off by three blanks and the rest
+                    // over as many lines as it takes.
+                    b.NameAddressLower = 1;
+                    x.kokyaku.依頼者住所 = test::PaperWide(1) + QStringLiteral("   ") + test::PaperWide(46);
+                }
                 if (k < 3) {
                     x.controls.SSFrame1_19Enabled = true;
                     x.controls.SSCheck1_12 = k == 1;
                     x.controls.ImNumber1[2].Value = 9;
                     x.controls.ImNumber1[3].Value = x.controls.ImNumber1[4].Value = 9999;
                 } else {
-                    x.controls.SSFrame2Enabled = true;
+                    // (Neither the tanks nor the text on k 6: its その他 column not applicable.)
+                    x.controls.SSFrame2Enabled = k != 6;
                     x.controls.imText2 = test::PaperWide(10 * (1 + k % 3));
                 }
                 b.OtherColumn = 1;
                 b.UserVariantA = k == 6;
                 if (k == 6) {
+                    // A model on its one line (a short one: the 愛知 periodic files give the line the room of
+                    // the first of two).
+                    b.ModelOneLine = 1;
+                    m.型式 = QStringLiteral("DBA-XYZ1");
                     x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(10);
                     x.sagyo = SagyoRec{};
                 }
@@ -329,21 +354,69 @@ protected:
                 c.ExhaustNoiseTitle = 1;
                 b.ChiefComment = 1;
                 m.・軸操舵 = uint8_t(k % 2);
-                r.SST[1] = {k % 2 ? -9.9f : 9.9f, k % 2 ? 9.9f : -9.9f};
+                // Each axle slipping in and out (the second axle on the twin-steered models, k 1 and 5).
+                static const float slips[8][2] = {{9.9f, -9.9f}, {-9.9f, 9.9f}, {-9.9f, 9.9f}, {9.9f, -9.9f},
+                                                  {9.9f, -9.9f}, {9.9f, -9.9f}, {-9.9f, 9.9f}, {9.9f, -9.9f}};
+                r.SST[1] = {slips[k][0], slips[k][1]};
                 m.騒音規制年度 = k == 6 ? QStringLiteral("相対値規制") : QString();
                 c.AxleLockPrint = k % 2;
                 r.BT総和判定種別 = uint8_t(k == 2 || k == 3 ? 1 : 0);
-                m.・前照灯数 = uint8_t(k % 3);
+                // Two, four and one lamps on each beam: the beam goes round with k, the lamps with k and
+                // k / 3. Four-lamp settings strike the rows a two-lamp model has no lamp for: the
+                // driving beam's sub lamps (k 0) and the passing beam's main lamps (k 5).
+                m.・前照灯数 = uint8_t((k + k / 3) % 3);
+                c.Driving2 = k == 0 ? 1 : 0;
+                // The tester reads no sub lamp of a two-lamp model: it can find none over its scale.
+                if (m.・前照灯数 == 0)
+                    r.HLT_OVS[2] = r.HLT_OVS[3] = 0;
+                c.PassingMainChubu = 1;
+                // The engine kinds: two-stroke and special petrol engines (their marks), diesels whose
+                // smoke is taken as opacity by the meter (k 1) or by sight with the value in the remarks
+                // (k 4), and a diesel whose smoke density the line's smoke meter takes (k 6).
+                if (k == 0 || k == 2)
+                    m.・エンジン = uint8_t(k == 0 ? 1 : 2);
                 if (k == 1 || k == 4) {
                     m.・エンジン = uint8_t(k == 1 ? 3 : 8);
                     r.オパシ計測 = 1;
+                    r.オパシ視認[1] = 1;
                     c.mes.OpacityPrint = c.mes.OpacityInstalled = c.mes.SmokeDisplay = 1;
                     c.ThresholdLine = 1;
                 }
-                // A running test of one to seven lines (three lines and fewer take the three-line items).
-                r.SMT走行テスト識別[1] = 1;
+                if (k == 6) {
+                    m.・エンジン = 4;
+                    c.mes.SmokeTester = 1;
+                    c.mes.SmokeAllVehicles = c.mes.SmokeDisplay = 1;
+                    r.DS[1] = {99.9f, 99.9f, 99.9f};
+                }
+                // A trailer whose main brakes fall short of the line's lock standard, each axle's wheels
+                // locked; the towing vehicle's remark.
+                if (k == 3) {
+                    c.mes.BrakeStd = settings::MesIni_Load(QString()).BrakeStd;
+                    c.TrailerSumNg = c.TrailerTowing = 1;
+                    r.BT右[1] = r.BT左[1] = {1, 1, 1, 1};
+                }
+                // The long words at the (文字) items the even vehicles leave: the auxiliary lamp seen (k 4)
+                // and the noise row heard on k 5.
+                if (k == 4)
+                    c.AuxVisualText = test::PaperWide(5);
+                if (k == 5)
+                    c.HearingText = test::PaperWide(5);
+                // The tractor's noise-reduction frame.
+                c.TractorNr = k == 4 ? 1 : 0;
+                // A two-differential car whose parking brake falls short of the line's standard.
+                if (k == 6) {
+                    c.mes.BrakeStd = settings::MesIni_Load(QString()).BrakeStd;
+                    m.・駐車位置 = 6;
+                    c.TwoDiffParkingNg = 1;
+                    r.BT駐車[1] = 1;
+                }
+                // A running test of one to eight lines (three lines and fewer take the three-line items; the
+                // first seven print), or none, its field struck through (k 1).
+                r.SMT走行テスト識別[1] = k == 1 ? 0 : 1;
+                c.RunningStrike = 1;
                 r.SMT走行テスト内容[1] = QStringList(k + 1, test::PaperWide(10)).join(QStringLiteral("\r\n"));
-                r.Wタイヤ = {1, 1, 1, 1};
+                // Single tyres (k 0, 3, 6) and twin tyres on every axle.
+                r.Wタイヤ = k % 3 == 0 ? std::array<uint8_t, 4>{} : std::array<uint8_t, 4>{1, 1, 1, 1};
                 x.HokenKeiChuKo = k == 3 ? 5 : 0;
                 x.MarkIssued = k % 2 == 1;
                 // The wheel-nut notice ticked, or stored as the first advice line and not ticked.
@@ -414,7 +487,7 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
 }
 
 // The fills of a record book that between them reach the items only some jobs print, on every shipped
-// book: the widest job with its completion part at its widest, and seven vehicles between them of each
+// book: the widest job with its completion part at its widest, and eight vehicles between them of each
 // size class, use, fuel, era form, brake unit and body kind. Each fill is printed on its own and kept
 // clean, and the parts of the layout the fills reach took a value, a mark or a figure in one of them.
 TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
@@ -464,6 +537,14 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
              QStringLiteral("HC"),         QStringLiteral("走行距離"),   QStringLiteral("エグゾースト"),
              QStringLiteral("車枠"),       QStringLiteral("連結")},
             layout));
+        // Of the rest, the count these fills reach on the book; the items its print leaves empty on it
+        // whatever the job holds are listed with their reasons and stay undrawn.
+        QVector<print::LayoutUnfilledItem> unfilled;
+        const QSet<QString> laidOut = test::LayoutItems_Names();
+        for (const print::LayoutUnfilledItem& u : BookLayout_UnfilledItems(c.layout, c.use, c.version))
+            if (laidOut.contains(u.item))
+                unfilled.append(u);
+        EXPECT_TRUE(test::ItemsDrawnAtLeast(drawn.names(), layout, BookItems_DrawnFloor(layout), unfilled));
     }
 }
 

@@ -1,0 +1,112 @@
+#include "recordbook/book_unfilled.h"
+
+#include "recordbook/parts_list.h"
+#include "recordbook/vehicle_sections.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace lm::recordbook
+{
+
+namespace
+{
+
+void addAll(QVector<print::LayoutUnfilledItem>& out, const QStringList& items, const QString& reason)
+{
+    for (const QString& item : items)
+        out.append({item, reason});
+}
+
+// The completion part's items that only some layouts' forms have a print for, with those layouts.
+struct LayoutBoundItems {
+    QStringList items;
+    std::initializer_list<int> layouts;
+    const char* reason;
+};
+
+} // namespace
+
+QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use, int version)
+{
+    QVector<print::LayoutUnfilledItem> out;
+    addAll(out,
+           {QStringLiteral("ブレーキ計測結果"), QStringLiteral("手書き記入"),
+            QStringLiteral("手動ﾌﾞﾚｰｷ走行ﾃｽﾄﾛｯｸ確認")},
+           QStringLiteral("the name of a text the program shows or prints elsewhere (the print screen's "
+                          "brake-lock frame, the inspector lists' handwritten-entry choice, the second line "
+                          "of the two-differential remark, printed at 2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ2); no print draws "
+                          "at it"));
+    const LayoutBoundItems bound[] = {
+        {{QStringLiteral("カットオフ有(右)"), QStringLiteral("カットオフ有(左)"),
+          QStringLiteral("カットオフ無(右)"), QStringLiteral("カットオフ無(左)")},
+         {21},
+         "the passing beam's cut-off line is marked in these boxes on layout 21's form only"},
+        {{QStringLiteral("オパシ(タイトル)"), QStringLiteral("黒煙(タイトル)")},
+         {5, 21},
+         "the titles of the three smoke and opacity readings print on the forms of layouts 5 and 21 only"},
+        {{QStringLiteral("NR装置(有)"), QStringLiteral("NR装置(無)"), QStringLiteral("リコール(対策済)"),
+          QStringLiteral("リコール(非該当)")},
+         {3, 5, 10, 11, 14},
+         "the NR device and recall answers print on the forms of layouts 3, 5, 10, 11 and 14 only"},
+        {{QStringLiteral("分離制動力"), QStringLiteral("分離制動力(%)"), QStringLiteral("分離制動力(単位N)"),
+          QStringLiteral("分離制動力(%単位N)")},
+         {5, 10, 14, 15},
+         "a trailer's separate brake prints in these rows on layouts 5, 10, 14 and 15 only (the others "
+         "draw its frame)"},
+        {{QStringLiteral("指示針の振れ(中央)")},
+         {1, 14},
+         "the speedometer needle's no-swing or digital word is centred on the forms of layouts 1 and 14 "
+         "only"},
+        {{QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ2(IN)"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ2(OUT)")},
+         {10, 14},
+         "the second steering axle's direction circles print on layouts 10 and 14 only (the others write "
+         "the direction beside the value)"},
+    };
+    for (const LayoutBoundItems& b : bound)
+        if (std::find(b.layouts.begin(), b.layouts.end(), layout) == b.layouts.end())
+            addAll(out, b.items, QString::fromUtf8(b.reason));
+    if (use != 1 && use != 2 && layout != 19)
+        addAll(
+            out, {QStringLiteral("表示灯の誤差(＋)"), QStringLiteral("表示灯の誤差(－)")},
+            QStringLiteral("the speed lamp's error is printed for goods and business vehicles only (but on "
+                           "layout 19); the other books leave its row empty or write it not applicable"));
+    // The customer's name and address of the general vehicle section (layouts 1, 5 and 12 have sections
+    // of their own) split over the lines their length fills: the lines past the longest name (25
+    // characters) or address (50, or a first line cut off by three blanks and 46 after it) stay empty.
+    const bool general = layout != 1 && layout != 5 && layout != 12;
+    constexpr int kNameChars = 25, kAddressChars = 50, kAddressAfterBlanks = 46;
+    if (general && UserName_LineLength(layout) >= kNameChars)
+        addAll(
+            out, {QStringLiteral("使用者氏名1"), QStringLiteral("使用者氏名2")},
+            QStringLiteral("the user's name takes %1 characters at most, one line of this layout: it never "
+                           "splits over two")
+                .arg(kNameChars));
+    const int addressLine = RequesterAddress_LineLength(layout);
+    for (int n = 2; n <= 4 && general; ++n)
+        if ((n - 1) * addressLine >= kAddressChars && (n - 2) * addressLine >= kAddressAfterBlanks)
+            out.append({QStringLiteral("依頼者住所%1").arg(n),
+                        QStringLiteral("the requester's address of %1 characters at most fills %2 lines of "
+                                       "this layout's %3")
+                            .arg(kAddressChars)
+                            .arg(n - 1)
+                            .arg(addressLine)});
+    // The book's parts column ends at its limit, where the note takes the line and the rest of the parts
+    // go on the parts slip: the lines after it, and the note line's quantity, stay empty.
+    const int limit = use >= 0 && use <= 4 ? PartsLineLimit_For(layout, version, 0, {})[size_t(use)] : 0;
+    if (limit > 0) {
+        const QString reason = QStringLiteral("past the book's parts column of %1 lines: its last line takes "
+                                              "the note and the parts after it "
+                                              "go on the parts slip")
+                                   .arg(limit);
+        out.append({QStringLiteral("部品数量(%1)").arg(limit), reason});
+        for (int n = limit + 1; n <= 50; ++n) {
+            out.append({QStringLiteral("部品名(%1)").arg(n), reason});
+            out.append({QStringLiteral("部品数量(%1)").arg(n), reason});
+        }
+    }
+    return out;
+}
+
+} // namespace lm::recordbook

@@ -1,0 +1,17 @@
+#pragma once
+// The items a record book's layout carries that its print leaves empty on that book whatever the job
+// holds, each with why: the names the layouts share with texts the print writes elsewhere, the items the
+// completion part fills only on other layouts, and the parts lines past the book's parts column.
+
+#include "print/layout_unfilled.h"
+
+#include <QVector>
+
+namespace lm::recordbook
+{
+
+// The items no print of the book of layout `layout` (KirokuboKind), record-book kind `use` (0 to 4) and
+// regulation edition `version` fills; a name the loaded layout does not carry may be among them.
+QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use, int version);
+
+} // namespace lm::recordbook
