@@ -87,7 +87,7 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
     chk_tmp = os.path.join(out, "tmpchk")
     os.makedirs(chk_tmp, exist_ok=True)
     tc = time.time()
-    trace = ["strace", "-f", "-tt", "-e", "trace=%file,openat,close,unlink,fcntl", "-o",
+    trace = ["strace", "-f", "-tt", "-e", "trace=%file,openat,close,unlink,fcntl,pread64,pwrite64,ftruncate,fsync,fdatasync", "-o",
              os.path.join(keep, "strace%03d.txt" % k)] if os.environ.get("CRASH_TRACE") else []
     if trace:
         shutil.copytree(dba, os.path.join(keep, "before%03d" % k))

@@ -101,14 +101,19 @@ setup_nfs() {
     grep -E ' nfs4? ' /proc/mounts
 }
 
-# The command as workstation B (see above).
+# The command as workstation B (see above). B is another computer: in a mount namespace of its own A's
+# mount is not there, so that a path A wrote into the shared folder (a multi-file commit's super-journal
+# and journals name each other by the writer's path) names nothing for B, as on a second PC, instead of
+# reaching the file through A's own client.
+A_MOUNT=/mnt/nA; [ "$PROTO" = smb ] && A_MOUNT=/mnt/wsA
 cat >/tmp/onB.sh <<EOF
 #!/bin/bash
 if [ "$PROTO" = nfs4 ]; then
-    exec ip netns exec ws2 unshare -u bash -c 'hostname ws2; mkdir -p /mnt/nC; grep -q " /mnt/nC " /proc/mounts ||
-        timeout 60 mount -t nfs -o vers=4.2,retry=0 10.10.0.1:/ /mnt/nC; exec "\$@"' onB "\$@"
+    exec ip netns exec ws2 unshare -u bash -c 'hostname ws2; umount -l $A_MOUNT 2>/dev/null; mkdir -p /mnt/nC;
+        grep -q " /mnt/nC " /proc/mounts || timeout 60 mount -t nfs -o vers=4.2,retry=0 10.10.0.1:/ /mnt/nC;
+        exec "\$@"' onB "\$@"
 fi
-exec "\$@"
+exec unshare -m --propagation private bash -c 'umount -l $A_MOUNT 2>/dev/null; exec "\$@"' onB "\$@"
 EOF
 chmod +x /tmp/onB.sh
 
