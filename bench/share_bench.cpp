@@ -232,8 +232,11 @@ struct Raw {
     }
     bool open(const QString& folder, const QByteArray& vfs)
     {
+        // Opened as the store opens its own connections (one thread each: no serialized mutexes), so that
+        // the pair compares the work, not the mutexes the store does without.
         if (sqlite3_open_v2((folder + QStringLiteral("/raw-main.db")).toUtf8().constData(), &db,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs.constData()) != SQLITE_OK) {
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            vfs.constData()) != SQLITE_OK) {
             std::fprintf(stderr, "raw open: %s\n", sqlite3_errmsg(db));
             return false;
         }
