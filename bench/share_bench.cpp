@@ -44,8 +44,9 @@
 // vehicles and 321,000 against 424,000 at 10,000 (before, 460,000 against 411,000). Outside the guest the
 // pair is 1.01 to 1.07 timed: the accessors' code is larger than the raw loop, and its instruction-cache
 // misses (7,600 a read against 2,200 in callgrind's cache model) cost about what the fewer instructions
-// save. The raw side opens SQLite in its default serialized mode (its mutexes are a quarter of its
-// instructions); the store opens its own without them.
+// save. The raw side opened SQLite in its default serialized mode then (its mutexes are a quarter of its
+// instructions); it now opens without them, as the store opens its own, and the read pair rose by 0.1 to
+// 0.2 (NFSv4.2's read CPU 1.32 at 10,000 on commit b40ccfba).
 #include "../tests/helpers/four_file_job.h"
 #include "paired_rounds.h"
 
