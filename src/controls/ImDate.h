@@ -26,6 +26,8 @@ public:
 
     // QDate, or a null QVariant for no date.
     QVariant Value() const;
+    // The date shown; an invalid QDate for no date.
+    QDate date() const { return value_; }
     // A QDate, QDateTime, OLE serial or date text; anything that is no date empties the control.
     void setValue(const QVariant& value);
     // The text shown; assigning text reads it as a date (era or Western) like typed text.

@@ -14,12 +14,6 @@ namespace lm
 namespace
 {
 
-QDate dateOf(const ImDate& w)
-{
-    const QVariant v = w.Value();
-    return v.isNull() ? QDate() : v.toDate();
-}
-
 QStringList itemsOf(const CSComboBox& w)
 {
     QStringList items;
@@ -65,7 +59,7 @@ void Field_Apply(ImText& w, const TextField& f)
 
 void Field_Apply(ImDate& w, const DateField& f)
 {
-    if (dateOf(w) != f.Value)
+    if (w.date() != f.Value)
         w.setValue(f.Value.isValid() ? QVariant(f.Value) : QVariant());
     w.setEnabled(f.Enabled);
     applyVisible(w, f.Visible);
@@ -108,7 +102,7 @@ TextField Field_Read(const ImText& w)
 
 DateField Field_Read(const ImDate& w)
 {
-    return {dateOf(w), Field_OwnEnabled(w), !w.isHidden()};
+    return {w.date(), Field_OwnEnabled(w), !w.isHidden()};
 }
 
 CheckField Field_Read(const QCheckBox& w)

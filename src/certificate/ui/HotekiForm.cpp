@@ -55,12 +55,6 @@ namespace lm::certificate
 namespace
 {
 
-QDate imDate(const ImDate* d)
-{
-    const QVariant v = d->Value();
-    return v.isNull() ? QDate() : v.toDate();
-}
-
 // The value a car model's master keeps for "not known" in the second capacity, the loads and the gross
 // weights: the fields show it empty and keep it for storing.
 std::optional<double> unknownOf(size_t index)
@@ -138,7 +132,7 @@ void HotekiForm::showFields(const HotekiFields& shown)
     }
     for (size_t i = 0; i < 9; ++i)
         Field_Apply(*imDate1[i], f.imDate1[i]);
-    if (imDate(ImDate2) != f.ImDate2)
+    if (ImDate2->date() != f.ImDate2)
         ImDate2->setValue(f.ImDate2.isValid() ? QVariant(f.ImDate2) : QVariant());
     // The panel closing lets go of the focus rather than passing it on: the rule that closes it says
     // where the focus goes.

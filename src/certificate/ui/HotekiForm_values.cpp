@@ -22,12 +22,6 @@ namespace lm::certificate
 namespace
 {
 
-QDate dateOf(const ImDate& d)
-{
-    const QVariant v = d.Value();
-    return v.isNull() ? QDate() : v.toDate();
-}
-
 // The insurance row of an insurance text field (5-10), or -1.
 int insuranceRowOf(size_t textIndex)
 {
@@ -47,8 +41,8 @@ void HotekiForm::followValues()
         connect(imNumber2[i], &ImNumber::Change, this, [this, i] { takeMileage(i); });
     for (size_t i = 0; i < imDate1.size(); ++i)
         connect(imDate1[i], &ImDate::Change, this,
-                [this, i] { snap_.f.imDate1[i].Value = dateOf(*imDate1[i]); });
-    connect(ImDate2, &ImDate::Change, this, [this] { snap_.f.ImDate2 = dateOf(*ImDate2); });
+                [this, i] { snap_.f.imDate1[i].Value = imDate1[i]->date(); });
+    connect(ImDate2, &ImDate::Change, this, [this] { snap_.f.ImDate2 = ImDate2->date(); });
     const auto followCheck = [this](QCheckBox* box, CheckField& field) {
         connect(box, &QCheckBox::toggled, this, [&field](bool on) { field.Value = on ? 1 : 0; });
     };

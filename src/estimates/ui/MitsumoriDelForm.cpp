@@ -227,9 +227,8 @@ EstDelConditions MitsumoriDelForm::conditions() const
     EstDelConditions c;
     c.numberFrom = imText1[0]->Text();
     c.numberTo = imText1[1]->Text();
-    const QVariant from = imDate1[0]->Value(), to = imDate1[1]->Value();
-    c.dateFrom = from.isNull() ? QDate() : from.toDate();
-    c.dateTo = to.isNull() ? QDate() : to.toDate();
+    c.dateFrom = imDate1[0]->date();
+    c.dateTo = imDate1[1]->date();
     c.customer = imText1[2]->Text();
     for (int i = 0; i < 4; ++i)
         c.plate[size_t(i)] = imText1[size_t(i + 3)]->Text();

@@ -67,12 +67,6 @@ QVariant dateValue(const QDate& d)
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
-QDate dateOf(const ImDate* field)
-{
-    const QVariant v = field->Value();
-    return v.isNull() ? QDate() : v.toDate();
-}
-
 int intOf(const ImNumber* field)
 {
     return int(field->Value().toDouble());
@@ -211,9 +205,9 @@ void SijiprtForm::showInputs(const SijiInputs& in)
 SijiInputs SijiprtForm::inputs() const
 {
     SijiInputs in;
-    in.reception = dateOf(imDate1[0]);
-    in.inspection = dateOf(imDate1[1]);
-    in.expiry = dateOf(imDate1[2]);
+    in.reception = imDate1[0]->date();
+    in.inspection = imDate1[1]->date();
+    in.expiry = imDate1[2]->date();
     in.expiryEnabled = SSFrame1[5]->isEnabled();
     in.mileage = ImNumber1->Value().toDouble();
     in.mileageEnabled = SSFrame1[6]->isEnabled();

@@ -105,9 +105,8 @@ void VintraScreen::ImDate2_Change(int index)
 
 void VintraScreen::SSCommand2_Click(int index)
 {
-    const QVariant d0 = ImDate2[0]->Value(), d1 = ImDate2[1]->Value();
-    s_.popup.checkDate = d0.isNull() ? QDate() : d0.toDate();
-    s_.popup.nextDate = d1.isNull() ? QDate() : d1.toDate();
+    s_.popup.checkDate = ImDate2[0]->date();
+    s_.popup.nextDate = ImDate2[1]->date();
     s_.popup.checkKm = ImNumber3[0]->Value().toDouble();
     s_.popup.measured = ImNumber3[1]->Value().toDouble();
     s_.ops->commit(s_.grid, s_.popup, index, s_.wear, [this](int r) { Data_Set1(r); });
