@@ -299,6 +299,7 @@ ScreenHostPorts LmMDIForm::screenPorts()
         Menu_Enable(enabled, showGuidePanel, keepBoard);
     };
     ports.jobWorkedOn = [this](const VehicleRef& job) { state_.lastJob = job; };
+    ports.boardStartsNext = [this](const OssCommand& program) { state_.boardStarts = program; };
     ports.menuShow = [this](const QString& item, bool visible) { MainMenu_Show(*this, item, visible); };
     ports.boardCaption = [this](int step) {
         const BoardScreen* b = board();
@@ -315,7 +316,9 @@ bool LmMDIForm::loadForm(const ScreenOpening& opened)
     if (isBoard)
         jobs::boardSettings() = jobs::BoardSettings::fromLoaded();
     const ScreenOpening opening =
-        isBoard ? Screen_Opening<ScreenId::ProgressForm>(BoardOpen{state_.lastJob}) : opened;
+        isBoard ? Screen_Opening<ScreenId::ProgressForm>(
+                      BoardOpen{state_.lastJob, std::exchange(state_.boardStarts, std::nullopt)})
+                : opened;
     Screen* screen = Screen_Create(opening, screenPorts());
     if (!screen) {
         while (QApplication::overrideCursor())

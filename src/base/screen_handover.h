@@ -64,10 +64,20 @@ struct BoardHandOff {
     VehicleRef vehicle{};
 };
 
+// The one-stop-service hand-off: the program and its one argument (the link file), kept apart so that
+// no blank or quote in a folder name can split or add an argument.
+struct OssCommand {
+    QString Program;
+    QString Argument;
+};
+
 // How the progress board opens: on the job it returns to, the one last worked on (the one selected as the
-// board last closed, or the job a work screen has just registered); none: its first row.
+// board last closed, or the job a work screen has just registered); none: its first row. `oss`: the
+// one-stop-service program the certificate's send asked for, which the board starts once it has loaded
+// (so that it never opens over the certificate's window).
 struct BoardOpen {
     VehicleRef returnTo{};
+    std::optional<OssCommand> oss{};
 };
 
 // How a screen that asks for its vehicle in a search of its own opens: for the vehicle picked in the

@@ -35,6 +35,9 @@ template <class Array = NoControl> struct ScreenOutcome {
     std::optional<ScreenOpening> open{};
     // The job the screen has just worked on (registered, say): the board that follows returns to it.
     std::optional<VehicleRef> job{};
+    // A program the board that follows starts once it has loaded (the certificate's send to the
+    // one-stop service, whose window must not open under the closing screen's).
+    std::optional<OssCommand> boardStarts{};
 
     static ScreenOutcome stay() { return {}; }
     static ScreenOutcome close() { return {ScreenEnd::Close}; }

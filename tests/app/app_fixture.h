@@ -94,12 +94,17 @@ public:
     bool timerEnabled(int t) const override { return timers[t - 1]; }
     void setTimerEnabled(int t, bool on) override { timers[t - 1] = on; }
     QString stepCaption(int step) const override { return step == 5 ? instructionsCaption : QString(); }
-    // The job the main window opened it on.
-    void prepare(const BoardOpen& open) { returnTo = open.returnTo; }
+    // The job the main window opened it on, and the program it is to start once loaded.
+    void prepare(const BoardOpen& open)
+    {
+        returnTo = open.returnTo;
+        starts = open.oss;
+    }
 
     QString carIdDisp;
     QString instructionsCaption = QStringLiteral("作業指示");
     VehicleRef returnTo;
+    std::optional<OssCommand> starts;
     int oldPlate = 0;
     int focusCount = 0;
     int activations = 0; // refreshes asked of the board

@@ -50,7 +50,9 @@ TEST_F(AppTest, AClickOnTheWorkAreaOrTheStatusPanelRefreshesTheBoard)
 }
 
 // A screen the main window opens reaches the window through the ports it is handed: the step captions of
-// the board it shows (none without a board), and the job it worked on, which the board loaded next opens on.
+// the board it shows (none without a board), and the job it worked on and the program it asks the next
+// board to start (the certificate's one-stop-service send), which the board loaded next, and only that
+// one, is opened with.
 TEST_F(AppTest, TheScreensItOpensReachTheBoardItShowsAndItsNextBoardThroughTheirPorts)
 {
     main->show();
@@ -65,11 +67,22 @@ TEST_F(AppTest, TheScreensItOpensReachTheBoardItShowsAndItsNextBoardThroughTheir
     lastBoard->instructionsCaption = QStringLiteral("指示");
     EXPECT_EQ(screen->host().stepCaption(5), QStringLiteral("指示"));
 
+    EXPECT_FALSE(lastBoard->starts) << "nothing to start yet";
+
     screen->host().workedOn(VehicleRef{QStringLiteral("品川　　 500 さ 1234")});
+    screen->host().startWithBoard(
+        OssCommand{QStringLiteral("/opt/oss/OssBridge.exe"), QStringLiteral("/data/品川300あ1234.txt")});
     main->mdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::ProgressForm)));
     EXPECT_EQ(lastBoard->returnTo, VehicleRef{QStringLiteral("品川　　 500 さ 1234")});
+    ASSERT_TRUE(lastBoard->starts);
+    EXPECT_EQ(lastBoard->starts->Program, QStringLiteral("/opt/oss/OssBridge.exe"));
+    EXPECT_EQ(lastBoard->starts->Argument, QStringLiteral("/data/品川300あ1234.txt"));
+    main->mdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::ProgressForm)));
+    EXPECT_FALSE(lastBoard->starts) << "the program is handed to one board only";
     main->mdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -19,6 +19,8 @@ struct MainFormState {
     // The job last worked on, which the next board returns to: the one selected as the board last closed,
     // or the job a work screen has just registered.
     VehicleRef lastJob;
+    // The program a closing screen asked the next board to start once loaded (the one-stop service).
+    std::optional<OssCommand> boardStarts;
     bool CurChukoShinki = false;
     int VehicleKind = 0;  // 種別 of the selected vehicle's car model (2 light vehicle)
     QString MesIniFolder; // folder whose MESINIT.ini the last refresh looked at (ends in "/")

@@ -5,7 +5,7 @@
 #include "base/config_paths.h"
 #include "base/files.h"
 #include "base/messages.h"
-#include "jobs/board/board_grid.h"
+#include "base/screen_handover.h"
 #include "lmstool/code_list.h"
 #include "platform/codepage/codepage.h"
 #include "platform/vb/vb.h"
@@ -160,7 +160,7 @@ std::optional<QByteArray> OssLink_Bytes(const HotekiSnapshot& stored, QString* r
     return bytes;
 }
 
-bool Oss_FileWrite(const HotekiSnapshot& stored)
+std::optional<OssCommand> Oss_FileWrite(const HotekiSnapshot& stored)
 {
     const settings::EHotekiSettings& e = settings::eHotekiIni();
     const QString program = cfgpath::toLocal(e.OssPath + kProgramName);
@@ -168,11 +168,11 @@ bool Oss_FileWrite(const HotekiSnapshot& stored)
         Msg_Exclamation(
             QStringLiteral("連携アプリが見つかりませんでした。\r\n正しく設定されているか確認して下さい。"),
             kOssTitle, 0);
-        return false;
+        return std::nullopt;
     }
     const QString name = OssLink_FileName(stored.s.EditCarId);
     if (!FileName_Check(name, kOssTitle))
-        return false;
+        return std::nullopt;
     const QString dir = cfgpath::withoutTrailingSeparator(e.OssDataDir);
     const QString path = cfgpath::join(dir, name);
     // The data folder is made when missing, one level only: its parent is the certificate service's
@@ -183,16 +183,13 @@ bool Oss_FileWrite(const HotekiSnapshot& stored)
         Msg_Exclamation(refusal + QStringLiteral("\r\n") +
                             QStringLiteral("保適データを書き出せませんでした。"),
                         kOssTitle, 0);
-        return false;
+        return std::nullopt;
     }
     if ((!QFileInfo(dir).isDir() && !QDir().mkdir(dir)) || !File_SaveWhole(path, *bytes)) {
         Msg_Exclamation(QStringLiteral("保適データを書き出せませんでした。"), kOssTitle, 0);
-        return false;
+        return std::nullopt;
     }
-    jobs::BoardShared& shared = jobs::boardShared();
-    shared.OssCmdLine = {QFileInfo(program).absoluteFilePath(), QFileInfo(path).absoluteFilePath()};
-    shared.OssPending = true;
-    return true;
+    return OssCommand{QFileInfo(program).absoluteFilePath(), QFileInfo(path).absoluteFilePath()};
 }
 
 } // namespace lm::certificate

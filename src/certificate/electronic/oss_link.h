@@ -3,6 +3,7 @@
 // INI-like link file with the vehicle's and the insurance data, and the program with the file's path
 // left for the progress board, which starts it once the certificate screen has closed.
 
+#include "base/screen_handover.h"
 #include "certificate/hoteki_snapshot.h"
 
 #include <QByteArray>
@@ -21,8 +22,9 @@ QString OssLink_FileName(const QString& editCarId);
 std::optional<QByteArray> OssLink_Bytes(const HotekiSnapshot& stored, QString* refusal = nullptr);
 
 // Writes the link file into the one-stop-service data folder (created when missing, one level) whole,
-// and leaves the program and the file for the board. Messages: the program missing, a vehicle ID that
-// makes no safe file name, a failing write; nothing is left for the board then. True when handed over.
-bool Oss_FileWrite(const HotekiSnapshot& stored);
+// and answers the program with the file, which the board starts once the certificate has closed.
+// Messages: the program missing, a vehicle ID that makes no safe file name, a failing write; nothing is
+// answered then.
+std::optional<OssCommand> Oss_FileWrite(const HotekiSnapshot& stored);
 
 } // namespace lm::certificate

@@ -476,26 +476,29 @@ void pressPreview(HotekiSnapshot& snap, IssueHooks& hooks)
         hooks.printCertificate(snap);
 }
 
-ScreenEnd pressSend(HotekiSnapshot& snap, IssueHooks& hooks)
+// The send stores the certificate and hands the one-stop-service program to the board that follows,
+// which starts it once the screen has closed.
+ScreenOutcome<HotekiControl> pressSend(HotekiSnapshot& snap, IssueHooks& hooks)
 {
     const QString title = QStringLiteral("電子保適連携アプリ");
     if (settings::eHotekiIni().OssPath.isEmpty()) {
         Msg_Info(QStringLiteral("連携パスが設定されていません。") + kCrLf +
                      QStringLiteral("設定の確認をして下さい。"),
                  title, 0);
-        return ScreenEnd::Stay;
+        return {};
     }
     if (electronic(snap) && !run(hooks.checkRequestChars, snap))
-        return ScreenEnd::Stay;
+        return {};
     if (!checksPass(snap, hooks, QStringLiteral("送信")))
-        return ScreenEnd::Stay;
+        return {};
+    ScreenOutcome<HotekiControl> outcome = ScreenOutcome<HotekiControl>::close();
     if (hooks.store(snap, Send) &&
         yes(QStringLiteral("外部システムへ保適データを送信します。") + kCrLf +
                 QStringLiteral("送信しても宜しいですか？"),
             QStringLiteral("送信確認"), 256) &&
         hooks.sendOss)
-        hooks.sendOss(snap);
-    return ScreenEnd::Close;
+        outcome.boardStarts = hooks.sendOss(snap);
+    return outcome;
 }
 
 void notBuiltMessage()
@@ -547,7 +550,7 @@ IssueHooks IssueHooks_Default()
     h.printElectronic = [](HotekiSnapshot& snap, printer::PrintDevice* preview) {
         return ECopy_PrintPage(snap, preview);
     };
-    h.sendOss = [](HotekiSnapshot& snap) { Oss_FileWrite(snap); };
+    h.sendOss = [](HotekiSnapshot& snap) { return Oss_FileWrite(snap); };
     h.editMode = [](HotekiSnapshot& snap) { EditMode_Click(snap, HotekiSettings_Load()); };
     return h;
 }
@@ -557,6 +560,7 @@ ScreenOutcome<HotekiControl> IssueFlow_Click(HotekiSnapshot& snap, int index, Is
     HotekiState& s = snap.s;
     s.Request.focus.reset();
     ScreenEnd end = ScreenEnd::Stay;
+    std::optional<OssCommand> boardStarts;
     if (!hooks.store)
         hooks.store = [](HotekiSnapshot& snap, int i) { return Hoteki_StoreIssued(snap, i, storePicture); };
     // A test print switches the mode on for its own press only.
@@ -584,9 +588,12 @@ ScreenOutcome<HotekiControl> IssueFlow_Click(HotekiSnapshot& snap, int index, Is
             if (hooks.editMode)
                 hooks.editMode(snap);
             break;
-        case Send:
-            end = pressSend(snap, hooks);
+        case Send: {
+            const ScreenOutcome<HotekiControl> sent = pressSend(snap, hooks);
+            end = sent.end;
+            boardStarts = sent.boardStarts;
             break;
+        }
         default:
             break;
         }
@@ -597,7 +604,9 @@ ScreenOutcome<HotekiControl> IssueFlow_Click(HotekiSnapshot& snap, int index, Is
     }
     testPrintSetting() = testPrint;
     AllDB_Close();
-    return {end};
+    ScreenOutcome<HotekiControl> outcome{end};
+    outcome.boardStarts = boardStarts;
+    return outcome;
 }
 
 ScreenOutcome<HotekiControl> Deferred_TimerFired(HotekiSnapshot& snap, IssueHooks& hooks)

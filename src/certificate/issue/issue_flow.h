@@ -42,7 +42,7 @@ struct IssueHooks {
     // The electronic certificate's page (the certificate and its copy) on the printer, or on the preview
     // when one is given (ECopy_PrintPage).
     std::function<ECopyPrinted(HotekiSnapshot&, printer::PrintDevice* preview)> printElectronic;
-    std::function<void(HotekiSnapshot&)> sendOss;
+    std::function<std::optional<OssCommand>(HotekiSnapshot&)> sendOss;
     std::function<void(HotekiSnapshot&)> editMode;
 };
 

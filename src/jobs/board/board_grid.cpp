@@ -35,13 +35,12 @@ QString BoardRow_CarId(const BoardRow& row)
     return row[28].toInt() == 1 ? FixedField_Rearrange(shown, true) : shown;
 }
 
-bool Oss_RunPending(BoardShared& shared, int issuerOtherPc)
+bool Oss_RunPending(std::optional<OssCommand>& pending, int issuerOtherPc)
 {
     bool started = false;
-    if (!shared.OssCmdLine.isEmpty() && shared.OssPending && issuerOtherPc != 1)
-        started = QProcess::startDetached(shared.OssCmdLine.Program, {shared.OssCmdLine.Argument});
-    shared.OssPending = false;
-    shared.OssCmdLine.clear();
+    if (pending && !pending->Program.isEmpty() && issuerOtherPc != 1)
+        started = QProcess::startDetached(pending->Program, {pending->Argument});
+    pending.reset();
     return started;
 }
 

@@ -3,11 +3,13 @@
 // Fインデックス in one of five fixed orders with the vehicle, customer, car-model and inspection reads
 // per row, and the bookmark arithmetic through which the grid reads them.
 
+#include "base/screen_handover.h"
 #include "jobs/board/board_settings.h"
 
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace lm::jobs
@@ -16,15 +18,6 @@ namespace lm::jobs
 inline constexpr int kBoardMaxRows = 250;
 inline constexpr int kBoardCells = 29;
 using BoardRow = std::array<QVariant, kBoardCells>;
-
-// The one-stop-service hand-off: the program and its one argument (the link file), kept apart so that
-// no blank or quote in a folder name can split or add an argument.
-struct OssCommand {
-    QString Program;
-    QString Argument;
-    bool isEmpty() const { return Program.isEmpty(); }
-    void clear() { *this = OssCommand{}; }
-};
 
 // A notice of the board answered during the work on a job (the job last worked on as it was answered):
 // the loads of the board that follow that job's work screens do not ask it again.
@@ -44,10 +37,6 @@ struct BoardShared {
     bool BoardFirstLoad = true;     // until the end of the first load after start-up
     bool StickerConfirmNow = false; // the user confirmed the stickers: the next load clears the bits
     bool IssueTallyPeriodOk = true;
-    OssCommand OssCmdLine; // set by the certificate screen, run at the next load of the board
-    bool OssPending = false;
-    bool DoitLinkSkip = false;
-    bool SeibiUnsaved = false;
     // The factory-password reminder and the sticker question, each once per load of the board; the
     // board is loaded anew each time a work screen closes, and once answered neither is asked again
     // while the work stays on the same job.
@@ -62,10 +51,10 @@ BoardShared& boardShared();
 // The vehicle ID of a board row: its plate as shown, old plates with their fields in stored order.
 QString BoardRow_CarId(const BoardRow& row);
 
-// The board's load runs a pending one-stop-service hand-off (unless the issuer approves on another
-// computer) as the program with its one argument, and empties the slot in every case. True when the
-// program was started.
-bool Oss_RunPending(BoardShared& shared, int issuerOtherPc);
+// The board's load runs the one-stop-service program it was opened with (unless the issuer approves on
+// another computer) with its one argument, and empties the slot in every case. True when the program
+// was started.
+bool Oss_RunPending(std::optional<OssCommand>& pending, int issuerOtherPc);
 
 // The rows of the last complete load.
 struct BoardTable {

@@ -24,8 +24,9 @@ struct BoardSnapshot {
     bool PwdNoticeShown = false; // the factory-password reminder was given since this board was loaded
     int SelWorkItem = 0, PrevWorkItem = 0;
     int BoardSelRow = 0;
-    QString returnTo;           // the job to select once the first load has read the rows
-    bool jobRemembered = false; // hidden for a work screen: the job it showed is remembered already
+    QString returnTo;              // the job to select once the first load has read the rows
+    std::optional<OssCommand> oss; // the one-stop-service program to start once the board has loaded
+    bool jobRemembered = false;    // hidden for a work screen: the job it showed is remembered already
     int RefreshTicks = 1, MailTicks = 1;
     QString FlagToolDir;
     int refreshCount = 0; // activations so far

@@ -31,6 +31,7 @@ class ButtonFocusColour;
 struct ScreenHostPorts {
     std::function<void(bool enabled, bool& showGuidePanel, bool keepBoard)> menuEnable;
     std::function<void(const VehicleRef& job)> jobWorkedOn;
+    std::function<void(const OssCommand& program)> boardStartsNext;
     std::function<void(const QString& item, bool visible)> menuShow;
     std::function<QString(int step)> boardCaption;
 
@@ -43,6 +44,11 @@ struct ScreenHostPorts {
     {
         if (jobWorkedOn && !job.isNone())
             jobWorkedOn(job);
+    }
+    void startWithBoard(const OssCommand& program) const
+    {
+        if (boardStartsNext)
+            boardStartsNext(program);
     }
     void showMenu(const QString& item, bool visible) const
     {
@@ -118,6 +124,8 @@ public:
         applyRequest(outcome.request);
         if (outcome.job)
             host_.workedOn(*outcome.job);
+        if (outcome.boardStarts)
+            host_.startWithBoard(*outcome.boardStarts);
         applyEnd(outcome.end, outcome.open);
         return outcome.closes();
     }

@@ -99,7 +99,8 @@ protected:
 TEST_F(RequestOssTest, TheStoredCertificateIsHandedOverInOneFile)
 {
     ASSERT_TRUE(Hoteki_StoreIssued(snap, 7));
-    ASSERT_TRUE(Oss_FileWrite(snap));
+    const std::optional<OssCommand> handed = Oss_FileWrite(snap);
+    ASSERT_TRUE(handed);
     const QByteArray expected = cp932::encode(
         vehicleLines() +
         lines({"[自賠責1]", "保険会社名=中央損保", "証書番号=C789", "期間自=", "期間至=2026/07/03",
@@ -111,10 +112,8 @@ TEST_F(RequestOssTest, TheStoredCertificateIsHandedOverInOneFile)
               QStringList{QStringLiteral("品川300あ1234.txt")});
     // The send's store writes no request file.
     EXPECT_TRUE(QDir(settings::eHotekiIni().EHotekiWaitUploadDir).entryList(QDir::Files).isEmpty());
-    const jobs::BoardShared& shared = jobs::boardShared();
-    EXPECT_TRUE(shared.OssPending);
-    EXPECT_EQ(shared.OssCmdLine.Program, QFileInfo(program).absoluteFilePath());
-    EXPECT_EQ(shared.OssCmdLine.Argument, QFileInfo(linkFile()).absoluteFilePath());
+    EXPECT_EQ(handed->Program, QFileInfo(program).absoluteFilePath());
+    EXPECT_EQ(handed->Argument, QFileInfo(linkFile()).absoluteFilePath());
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
@@ -213,26 +212,22 @@ TEST_F(RequestOssTest, RefusalsLeaveNothingForTheBoard)
         ASSERT_EQ(prompter.asked.size(), 1) << c.name;
         EXPECT_EQ(prompter.last().title, QStringLiteral("電子保適連携")) << c.name;
         EXPECT_EQ(prompter.last().text, c.message) << c.name;
-        EXPECT_TRUE(jobs::boardShared().OssCmdLine.isEmpty()) << c.name;
-        EXPECT_FALSE(jobs::boardShared().OssPending) << c.name;
     }
     EXPECT_FALSE(QFileInfo::exists(dataDir)); // nothing was written
 }
 
 TEST_F(RequestOssTest, TheBoardStartsTheProgramWithTheFileAsItsOneArgument)
 {
-    ASSERT_TRUE(Oss_FileWrite(Hoteki_RecordsFromScreen(snap)));
-    jobs::BoardShared& shared = jobs::boardShared();
+    std::optional<OssCommand> pending = Oss_FileWrite(Hoteki_RecordsFromScreen(snap));
+    ASSERT_TRUE(pending);
 
     // The issuer approves on another computer: nothing starts, the slot is emptied all the same.
-    EXPECT_FALSE(jobs::Oss_RunPending(shared, 1));
-    EXPECT_TRUE(shared.OssCmdLine.isEmpty());
-    EXPECT_FALSE(shared.OssPending);
+    EXPECT_FALSE(jobs::Oss_RunPending(pending, 1));
+    EXPECT_FALSE(pending);
 
-    ASSERT_TRUE(Oss_FileWrite(Hoteki_RecordsFromScreen(snap)));
-    EXPECT_TRUE(jobs::Oss_RunPending(shared, 0));
-    EXPECT_TRUE(shared.OssCmdLine.isEmpty());
-    EXPECT_FALSE(shared.OssPending);
+    pending = Oss_FileWrite(Hoteki_RecordsFromScreen(snap));
+    EXPECT_TRUE(jobs::Oss_RunPending(pending, 0));
+    EXPECT_FALSE(pending);
     const std::optional<QStringList> args = recordedArguments(program);
     ASSERT_TRUE(args.has_value());
     EXPECT_EQ(*args, QStringList{QFileInfo(linkFile()).absoluteFilePath()});
@@ -259,7 +254,12 @@ TEST_F(RequestOssTest, TheSendPressStoresAsksAndHandsOver)
                   QStringLiteral("外部システムへ保適データを送信します。\r\n送信しても宜しいですか？"));
         EXPECT_EQ(outcome.end, ScreenEnd::Close);
         EXPECT_EQ(QFileInfo::exists(linkFile()), answer == AnsYes);
-        EXPECT_EQ(jobs::boardShared().OssPending, answer == AnsYes);
+        // The program with its file is handed to the board that follows, only when sent.
+        ASSERT_EQ(outcome.boardStarts.has_value(), answer == AnsYes);
+        if (answer == AnsYes) {
+            EXPECT_EQ(outcome.boardStarts->Program, QFileInfo(program).absoluteFilePath());
+            EXPECT_EQ(outcome.boardStarts->Argument, QFileInfo(linkFile()).absoluteFilePath());
+        }
     }
     EXPECT_TRUE(QDir(settings::eHotekiIni().EHotekiWaitUploadDir).entryList(QDir::Files).isEmpty());
     HotekiRec stored;

@@ -93,7 +93,7 @@ void ProgressForm::Form_Load()
     }
     snap_.BoardFirstActivate = true;
     snap_.StickerAskArmed = true;
-    Oss_RunPending(boardShared(), snap_.settings.IssuerOtherPc);
+    Oss_RunPending(snap_.oss, snap_.settings.IssuerOtherPc);
 }
 
 void ProgressForm::hideEvent(QHideEvent* event)
@@ -125,8 +125,6 @@ void ProgressForm::Form_Activate()
     Timer2.stop();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    boardShared().DoitLinkSkip = false;
-    boardShared().SeibiUnsaved = false;
     if (snap_.BoardFirstActivate) {
         snap_.settings = boardSettings();
         runState().WorkAbort = false;

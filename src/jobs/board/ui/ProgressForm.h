@@ -68,7 +68,11 @@ public:
     ~ProgressForm() override;
 
     // The job it returns to at its first load.
-    void prepare(const BoardOpen& open) { snap_.returnTo = open.returnTo.id; }
+    void prepare(const BoardOpen& open)
+    {
+        snap_.returnTo = open.returnTo.id;
+        snap_.oss = open.oss;
+    }
     void Form_Load() override;
     QString stepCaption(int step) const override;
     void Form_Activate() override;
