@@ -28,6 +28,16 @@ namespace lm
 class CommPopup;
 }
 
+namespace lm::line
+{
+class LineLink;
+}
+
+namespace lm::links
+{
+struct TrasasState;
+}
+
 namespace lm::app
 {
 
@@ -56,6 +66,13 @@ public:
     // What the start-up checks need of the running program (the Shift key, the drives; a test plays them).
     StartupEnv& startupEnv() { return startupEnv_; }
     LinkPorts& links() override { return links_; }
+    // The tread and pad gauge link of the program's run: started with the window, used by the measuring
+    // keys it shows.
+    links::TrasasState& gaugeLink() { return *gauge_; }
+    // The inspection line's link of the program's run: its ports reach this window.
+    line::LineLink& lineLink() { return *line_; }
+    // The busy popup of a transfer, shown through this window's prompter.
+    CommPopup* commPopup() const { return commPopup_; }
     QString itemCaption(const QString& item) const override;
     void restoreMainIfMinimised() override;
 
@@ -132,6 +149,8 @@ private:
     MainFormState state_;
     StartupEnv startupEnv_;
     LinkPorts links_;
+    std::unique_ptr<links::TrasasState> gauge_;
+    std::unique_ptr<line::LineLink> line_;
     CommPopup* commPopup_ = nullptr;
     bool closing_ = false;
     bool endAtOnce_ = false;

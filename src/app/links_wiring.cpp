@@ -1,5 +1,6 @@
 #include "app/links_wiring.h"
 
+#include "app/LmMDIForm.h"
 #include "app/menu_host.h"
 #include "base/ext_process.h"
 #include "base/messages.h"
@@ -115,30 +116,49 @@ void Links_BoardLinks(jobs::BoardHost& b)
     b.Tecset_DataRequest = [](const QString& carIdDisp) { links::Tecset_DataRequest(carIdDisp); };
 }
 
-void Links_Wire(LinkPorts& links)
+void Links_Wire(LinkPorts& links, links::TrasasState& gauge)
 {
     LinkPorts& l = links;
     l.ECRB_BusyGuard = [] { return links::ECRB_BusyGuard(); };
-    l.Trasas_Start = [] {
-        links::trasasState().linkMode = settings::sysIni().key.I[settings::sysinit::kTrasas];
-        links::Trasas_Start();
+    l.Trasas_Start = [&gauge] {
+        gauge.linkMode = settings::sysIni().key.I[settings::sysinit::kTrasas];
+        links::Trasas_Start(gauge);
     };
     l.Trasas_Stop = [] { links::Trasas_StopBridge(); };
 }
 
+namespace
+{
+links::TrasasState* shownGauge()
+{
+    LmMDIForm* main = mainForm();
+    return main ? &main->gaugeLink() : nullptr;
+}
+} // namespace
+
 measure::GaugePorts Gauge_Ports()
 {
     measure::GaugePorts g;
-    g.bindControls = [](QWidget* form) { links::Trasas_BindControls(form); };
-    g.connect = [](bool ask) { return links::Trasas_Connect(ask); };
+    g.bindControls = [](QWidget* form) {
+        if (links::TrasasState* t = shownGauge())
+            links::Trasas_BindControls(*t, form);
+    };
+    g.connect = [](bool ask) {
+        links::TrasasState* t = shownGauge();
+        return t && links::Trasas_Connect(*t, ask);
+    };
     g.setControl = [](int slot, QWidget* indicator, QWidget* target) {
-        links::Trasas_SetControl(slot, indicator, target);
+        if (links::TrasasState* t = shownGauge())
+            links::Trasas_SetControl(*t, slot, indicator, target);
     };
     g.disconnect = [] {
-        if (links::trasasState().receiving)
-            links::Trasas_Disconnect();
+        if (links::TrasasState* t = shownGauge(); t && t->receiving)
+            links::Trasas_Disconnect(*t);
     };
-    g.active = [] { return links::trasasState().running; };
+    g.active = [] {
+        const links::TrasasState* t = shownGauge();
+        return t && t->running;
+    };
     return g;
 }
 

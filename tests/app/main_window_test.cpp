@@ -2,8 +2,10 @@
 // closing of the busy pop-up when a command looks up the vehicle kind.
 #include "app_fixture.h"
 
+#include "app/links_wiring.h"
 #include "app/menu_prereq.h"
 #include "line/line_state.h"
+#include "links/ui/trasas.h"
 #include "lmstool/ui/CommPopup.h"
 #include "store/sharyo_table.h"
 
@@ -74,6 +76,29 @@ TEST_F(AppTest, TheScreensItOpensReachTheBoardItShowsAndItsNextBoardThroughTheir
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The measuring keys' gauge port works on the gauge link of the main window shown: what the screen binds
+// lands in that window's link, and without a window the program has no link (not active, not connected).
+TEST_F(AppTest, TheGaugePortWorksOnTheLinkOfTheWindowShown)
+{
+    const measure::GaugePorts gauge = app::Gauge_Ports(); // as the program registers the measuring keys
+    QWidget form, indicator, field;
+    gauge.bindControls(&form);
+    gauge.setControl(1, &indicator, &field);
+    links::TrasasState& link = main->gaugeLink();
+    EXPECT_EQ(link.form, &form);
+    EXPECT_EQ(link.indicators[1], &indicator);
+    EXPECT_EQ(link.targets[1], &field);
+    EXPECT_FALSE(gauge.active()) << "the bridge was not started";
+    link.running = true;
+    EXPECT_TRUE(gauge.active());
+
+    main.reset();
+    EXPECT_FALSE(gauge.active()) << "no window, no link";
+    EXPECT_FALSE(gauge.connect(false)) << "not connected";
+    gauge.bindControls(&form); // nothing to bind to, and no fault
+    gauge.disconnect();
+}
+
 // The product-mode switch keeps the number the operating-environment screen shows.
 TEST_F(AppTest, TheProductModeSwitchKeepsItsNumber)
 {
@@ -90,14 +115,11 @@ TEST_F(AppTest, TheProductModeSwitchKeepsItsNumber)
     EXPECT_EQ(prompter.asked.size(), 1) << "switching back shows nothing";
 }
 
-// Looking up the vehicle kind closes the busy pop-up of a line transfer, found or not.
+// Looking up the vehicle kind closes the busy pop-up of a line transfer, found or not. The pop-up is the
+// window's, shown through the prompter it installs.
 TEST_F(AppTest, TheVehicleKindLookUpClosesTheBusyPopUp)
 {
-    CommPopup popup;
-    line::lineHost().popupShow = [&](const QString& title, const QString& l1, const QString& l2) {
-        popup.ShowLines(title, l1, l2, main.get());
-    };
-    line::lineHost().popupHide = [&] { popup.Hide(); };
+    CommPopup& popup = *main->commPopup();
     struct Case {
         const char* what;
         bool registered;
