@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 class QAction;
 class QCheckBox;
@@ -158,5 +159,19 @@ private:
 
 // The program's one main window while it exists (the board and other screens reach it through this).
 LmMDIForm* mainForm();
+
+// A port of a screen registered at start: runs `step` on the main window shown when it is called, and
+// without one does nothing (or returns the value's default). The registration is made once, before any
+// window exists.
+template <class Step> auto OnMainForm(Step step)
+{
+    return [step](auto&&... args) {
+        using R = decltype(step(*mainForm(), args...));
+        if (LmMDIForm* main = mainForm())
+            return step(*main, args...);
+        if constexpr (!std::is_void_v<R>)
+            return R{};
+    };
+}
 
 } // namespace lm::app

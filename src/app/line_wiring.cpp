@@ -22,7 +22,6 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <type_traits>
 
 namespace lm::app
 {
@@ -33,13 +32,7 @@ namespace
 // Runs `step` on the line link of the main window shown; nothing (or the value's default) without one.
 template <class Step> auto onLink(Step step)
 {
-    return [step](auto&&... args) {
-        using R = decltype(step(mainForm()->lineLink(), args...));
-        if (LmMDIForm* main = mainForm())
-            return step(main->lineLink(), args...);
-        if constexpr (!std::is_void_v<R>)
-            return R{};
-    };
+    return OnMainForm([step](LmMDIForm& main, auto&&... args) { return step(main.lineLink(), args...); });
 }
 
 void refreshBoard(LmMDIForm& main)

@@ -127,38 +127,21 @@ void Links_Wire(LinkPorts& links, links::TrasasState& gauge)
     l.Trasas_Stop = [] { links::Trasas_StopBridge(); };
 }
 
-namespace
-{
-links::TrasasState* shownGauge()
-{
-    LmMDIForm* main = mainForm();
-    return main ? &main->gaugeLink() : nullptr;
-}
-} // namespace
-
 measure::GaugePorts Gauge_Ports()
 {
     measure::GaugePorts g;
-    g.bindControls = [](QWidget* form) {
-        if (links::TrasasState* t = shownGauge())
-            links::Trasas_BindControls(*t, form);
-    };
-    g.connect = [](bool ask) {
-        links::TrasasState* t = shownGauge();
-        return t && links::Trasas_Connect(*t, ask);
-    };
-    g.setControl = [](int slot, QWidget* indicator, QWidget* target) {
-        if (links::TrasasState* t = shownGauge())
-            links::Trasas_SetControl(*t, slot, indicator, target);
-    };
-    g.disconnect = [] {
-        if (links::TrasasState* t = shownGauge(); t && t->receiving)
-            links::Trasas_Disconnect(*t);
-    };
-    g.active = [] {
-        const links::TrasasState* t = shownGauge();
-        return t && t->running;
-    };
+    g.bindControls = OnMainForm(
+        [](LmMDIForm& main, QWidget* form) { links::Trasas_BindControls(main.gaugeLink(), form); });
+    g.connect =
+        OnMainForm([](LmMDIForm& main, bool ask) { return links::Trasas_Connect(main.gaugeLink(), ask); });
+    g.setControl = OnMainForm([](LmMDIForm& main, int slot, QWidget* indicator, QWidget* target) {
+        links::Trasas_SetControl(main.gaugeLink(), slot, indicator, target);
+    });
+    g.disconnect = OnMainForm([](LmMDIForm& main) {
+        if (main.gaugeLink().receiving)
+            links::Trasas_Disconnect(main.gaugeLink());
+    });
+    g.active = OnMainForm([](LmMDIForm& main) { return main.gaugeLink().running; });
     return g;
 }
 

@@ -2,11 +2,14 @@
 // closing of the busy pop-up when a command looks up the vehicle kind.
 #include "app_fixture.h"
 
+#include "app/line_wiring.h"
 #include "app/links_wiring.h"
 #include "app/menu_prereq.h"
+#include "line/hhc_link.h"
 #include "line/line_state.h"
 #include "links/ui/trasas.h"
 #include "lmstool/ui/CommPopup.h"
+#include "settings/paths.h"
 #include "store/sharyo_table.h"
 
 #include <QLabel>
@@ -97,6 +100,28 @@ TEST_F(AppTest, TheGaugePortWorksOnTheLinkOfTheWindowShown)
     EXPECT_FALSE(gauge.connect(false)) << "not connected";
     gauge.bindControls(&form); // nothing to bind to, and no fault
     gauge.disconnect();
+}
+
+// The equipment screen, registered at start, downloads to the handheld terminal through the line link of
+// the main window shown (here the PDA's download file); without a window there is no link and nothing is
+// written.
+TEST_F(AppTest, TheHandheldDownloadGoesThroughTheLineLinkOfTheWindowShown)
+{
+    settings::paths().HhcTempDir = path(QStringLiteral("HhcTemp"));
+    const soubi::SoubiPorts ports = app::Soubi_Ports(); // as the program registers the screen
+    line::HhcVehicle v;
+    v.carIdDisp = kCarId;
+    v.mileage = 123;
+    const QString file = settings::paths().HhcTempDir + u'/' + line::HhcSendFile_Name(kCarId);
+    QByteArray frame = line::Hhc_FrameInit();
+    ASSERT_TRUE(ports.Hhc_Send(3, v, frame));
+    EXPECT_EQ(readFile(file), frame);
+    ASSERT_TRUE(QFile::remove(file));
+
+    main.reset();
+    frame = line::Hhc_FrameInit();
+    EXPECT_FALSE(ports.Hhc_Send(3, v, frame)) << "no window, no line link";
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 // The product-mode switch keeps the number the operating-environment screen shows.
