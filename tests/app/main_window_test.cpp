@@ -9,6 +9,7 @@
 #include "line/line_state.h"
 #include "links/ui/trasas.h"
 #include "lmstool/ui/CommPopup.h"
+#include "lmstool/ui/show_then_ask.h"
 #include "settings/paths.h"
 #include "store/sharyo_table.h"
 
@@ -100,6 +101,23 @@ TEST_F(AppTest, TheGaugePortWorksOnTheLinkOfTheWindowShown)
     EXPECT_FALSE(gauge.connect(false)) << "not connected";
     gauge.bindControls(&form); // nothing to bind to, and no fault
     gauge.disconnect();
+}
+
+// The busy pop-up of a transfer is the window's also while a screen's work shows its values before each
+// question: the work's prompter hands the pop-up on to the window's, and showing it asks nothing.
+TEST_F(AppTest, TheBusyPopUpIsTheWindowsAlsoInsideAScreensWork)
+{
+    CommPopup& popup = *main->commPopup();
+    int shown = 0;
+    {
+        ShowThenAsk work([&] { ++shown; });
+        line::CommPopup_Show(1, QStringLiteral("受信中"), QString());
+        EXPECT_TRUE(popup.isVisible());
+        line::CommPopup_Hide();
+        EXPECT_FALSE(popup.isVisible());
+    }
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
 // The equipment screen, registered at start, downloads to the handheld terminal through the line link of
