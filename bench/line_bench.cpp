@@ -6,6 +6,7 @@
 #include "paired_rounds.h"
 
 #include "line/line_files.h"
+#include "line/line_link.h"
 #include "line/line_state.h"
 #include "platform/env/prompter.h"
 #include "settings/mesinit_settings.h"
@@ -78,10 +79,11 @@ int main(int argc, char** argv)
     settings::paths().LineRecvDir = tmp.filePath(QStringLiteral("検査受信"));
 
     int sink = 0;
+    line::LineLink link; // a link without a board: the poll alone
     const lm::bench::Side ours = [&](int) {
         return lm::bench::timedMs([&] {
             for (int i = 0; i < kPolls; ++i)
-                sink += line::Line_FileWatch();
+                sink += line::Line_FileWatch(link);
         });
     };
     const lm::bench::Side raw = [&](int) {

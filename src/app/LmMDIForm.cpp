@@ -22,6 +22,8 @@
 #include "base/line_markers.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "line/line_link.h"
+#include "links/ui/trasas.h"
 #include "lmstool/link_programs.h"
 #include "lmstool/ui/CommPopup.h"
 #include "lmstool/ui/link_main_window.h"
@@ -80,7 +82,7 @@ LmMDIForm* mainForm()
     return currentMain();
 }
 
-LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
+LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent), gauge_(std::make_unique<links::TrasasState>())
 {
     setObjectName(QStringLiteral("LmMDIForm"));
     setWindowTitle(QStringLiteral("ルメスタシステム"));
@@ -99,6 +101,7 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
     connect(&timers_[2], &QTimer::timeout, this, &LmMDIForm::Timer3_Timer);
     connect(&timers_[3], &QTimer::timeout, this, &LmMDIForm::Timer4_Timer);
     currentMain() = this;
+    commPopup_ = new CommPopup(this);
     installHooks();
 #ifndef QT_NO_SESSIONMANAGER
     // Log-off or shut-down: the session manager asks the program to save; it closes without questions.
@@ -106,8 +109,8 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
         connect(app, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager&) { sessionEnding(); });
 #endif
-    Line_Wire(*this, commPopup_);
-    Links_Wire(links_);
+    line_ = Line_Wire(*this);
+    Links_Wire(links_, *gauge_);
     Reservations_Wire(links_);
     Screen_Register<ScreenId::SelectJobPanel, SelectJobPanel>([this] { return new SelectJobPanel(*this); });
     Screen_Register<ScreenId::VersionForm, VersionForm>();
@@ -118,7 +121,6 @@ LmMDIForm::~LmMDIForm()
     // The prompter this window installed goes with it; another window's, installed since, stays.
     if (&prompter() == prompter_.get())
         setPrompter(&prompter_->asks());
-    Line_Unwire();
     if (currentMain() == this) {
         // A window that follows this one has wired its own hooks already.
         currentMain() = nullptr;
@@ -215,6 +217,14 @@ void LmMDIForm::buildStatusPanel()
 void LmMDIForm::installHooks()
 {
     MainWindowSide side;
+    side.showBusy = [this](const QString& title, const QString& line1, const QString& line2) {
+        if (commPopup_)
+            commPopup_->ShowLines(title, line1, line2, this);
+    };
+    side.hideBusy = [this] {
+        if (commPopup_)
+            commPopup_->Hide();
+    };
     side.showStatus = [this](const QString& text, std::optional<unsigned> fore,
                              std::optional<unsigned> back) {
         panel_->setText(text);
@@ -575,7 +585,6 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     rs.StartingUp = true;
     rs.ProductMode = true;
     Start_StoreReset();
-    commPopup_ = new CommPopup(this);
     // An action that waits on the keychain (a mail fetch, an approval) says so while it waits.
     settings::Keychain_SetWaitNotice([this](const QString& text) {
         if (!commPopup_)

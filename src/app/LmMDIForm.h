@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 class QAction;
 class QCheckBox;
@@ -26,6 +27,16 @@ class QMenu;
 namespace lm
 {
 class CommPopup;
+}
+
+namespace lm::line
+{
+class LineLink;
+}
+
+namespace lm::links
+{
+struct TrasasState;
 }
 
 namespace lm::app
@@ -56,6 +67,13 @@ public:
     // What the start-up checks need of the running program (the Shift key, the drives; a test plays them).
     StartupEnv& startupEnv() { return startupEnv_; }
     LinkPorts& links() override { return links_; }
+    // The tread and pad gauge link of the program's run: started with the window, used by the measuring
+    // keys it shows.
+    links::TrasasState& gaugeLink() { return *gauge_; }
+    // The inspection line's link of the program's run: its ports reach this window.
+    line::LineLink& lineLink() { return *line_; }
+    // The busy popup of a transfer, shown through this window's prompter.
+    CommPopup* commPopup() const { return commPopup_; }
     QString itemCaption(const QString& item) const override;
     void restoreMainIfMinimised() override;
 
@@ -132,6 +150,8 @@ private:
     MainFormState state_;
     StartupEnv startupEnv_;
     LinkPorts links_;
+    std::unique_ptr<links::TrasasState> gauge_;
+    std::unique_ptr<line::LineLink> line_;
     CommPopup* commPopup_ = nullptr;
     bool closing_ = false;
     bool endAtOnce_ = false;
@@ -139,5 +159,19 @@ private:
 
 // The program's one main window while it exists (the board and other screens reach it through this).
 LmMDIForm* mainForm();
+
+// A port of a screen registered at start: runs `step` on the main window shown when it is called, and
+// without one does nothing (or returns the value's default). The registration is made once, before any
+// window exists.
+template <class Step> auto OnMainForm(Step step)
+{
+    return [step](auto&&... args) {
+        using R = decltype(step(*mainForm(), args...));
+        if (LmMDIForm* main = mainForm())
+            return step(*main, args...);
+        if constexpr (!std::is_void_v<R>)
+            return R{};
+    };
+}
 
 } // namespace lm::app

@@ -12,7 +12,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <type_traits>
 
 namespace lm::app
 {
@@ -34,18 +33,6 @@ void setMenu(LmMDIForm& main, const QString& item, int visible, int enabled, con
         a->setText(caption);
 }
 
-// Runs `step` on the main window shown; nothing (or the value's default) without one.
-template <class Step> auto onMain(Step step)
-{
-    return [step](auto&&... args) {
-        using R = decltype(step(*mainForm(), args...));
-        if (LmMDIForm* main = mainForm())
-            return step(*main, args...);
-        if constexpr (!std::is_void_v<R>)
-            return R{};
-    };
-}
-
 } // namespace
 
 void MainMenu_Show(LmMDIForm& main, const QString& item, bool visible)
@@ -58,40 +45,43 @@ jobs::BoardHost Board_Host()
 {
     // Read from the main window shown when the board asks: the registration is made once, at start.
     jobs::BoardHost h;
-    h.runCommand = onMain([](LmMDIForm& main, const QString& item, const BoardHandOff& handOff) {
+    h.runCommand = OnMainForm([](LmMDIForm& main, const QString& item, const BoardHandOff& handOff) {
         return main.runCommand(item, handOff);
     });
-    h.cancelReservationAsked = onMain([](LmMDIForm& main) { ReserveCancel_Run(main, true); });
-    h.setMenu = onMain([](LmMDIForm& main, const QString& item, int visible, int enabled,
-                          const QString& caption) { setMenu(main, item, visible, enabled, caption); });
-    h.unloadMain = onMain([](LmMDIForm& main) { main.unloadMain(); });
-    h.stopBoardLoader = onMain([](LmMDIForm& main) { main.timer(3).stop(); });
-    h.mainWidthTwips = onMain([](LmMDIForm& main) { return main.widthTwips(); });
-    h.windowState = onMain([](LmMDIForm& main) {
+    h.cancelReservationAsked = OnMainForm([](LmMDIForm& main) { ReserveCancel_Run(main, true); });
+    h.setMenu = OnMainForm([](LmMDIForm& main, const QString& item, int visible, int enabled,
+                              const QString& caption) { setMenu(main, item, visible, enabled, caption); });
+    h.unloadMain = OnMainForm([](LmMDIForm& main) { main.unloadMain(); });
+    h.stopBoardLoader = OnMainForm([](LmMDIForm& main) { main.timer(3).stop(); });
+    h.mainWidthTwips = OnMainForm([](LmMDIForm& main) { return main.widthTwips(); });
+    h.windowState = OnMainForm([](LmMDIForm& main) {
         for (QMdiSubWindow* w : main.mdiArea()->subWindowList())
             if (w->widget() && w->widget()->objectName() == ScreenId_Name(ScreenId::ProgressForm))
                 return w->isMinimized() ? 1 : w->isMaximized() ? 2 : 0;
         return 0;
     });
-    h.setWindowState = onMain([](LmMDIForm& main, int state) { main.setBoardWindowState(state); });
-    h.loadForm = onMain([](LmMDIForm& main, const ScreenOpening& opening) { return main.loadForm(opening); });
-    h.hourglass = onMain([](LmMDIForm& main) { main.hourglass(); });
-    h.mainTimers = onMain([](LmMDIForm& main, bool on) {
+    h.setWindowState = OnMainForm([](LmMDIForm& main, int state) { main.setBoardWindowState(state); });
+    h.loadForm =
+        OnMainForm([](LmMDIForm& main, const ScreenOpening& opening) { return main.loadForm(opening); });
+    h.hourglass = OnMainForm([](LmMDIForm& main) { main.hourglass(); });
+    h.mainTimers = OnMainForm([](LmMDIForm& main, bool on) {
         for (int i = 1; i <= 4; ++i)
             if (i != 2)
                 on ? main.timer(i).start() : main.timer(i).stop();
     });
-    h.timer4On = onMain([](LmMDIForm& main) {
+    h.timer4On = OnMainForm([](LmMDIForm& main) {
         if (!main.timer(4).isActive())
             main.timer(4).start();
     });
-    h.popupProgressMenu = onMain([](LmMDIForm& main, const QPoint& pos) { main.mnuProgress()->popup(pos); });
-    h.sortCaption = onMain([](LmMDIForm& main, int sortType) {
+    h.popupProgressMenu =
+        OnMainForm([](LmMDIForm& main, const QPoint& pos) { main.mnuProgress()->popup(pos); });
+    h.sortCaption = OnMainForm([](LmMDIForm& main, int sortType) {
         QAction* a = main.progressItem(BoardGroup::Sort, sortType);
         return a ? a->text() : QString();
     });
-    h.setCurCarIdDisp = onMain([](LmMDIForm& main, const QString& id) { main.state().CurCarIdDisp = id; });
-    h.menuEnable = onMain([](LmMDIForm& main, bool enabled, bool showPanel, bool keepBoard) {
+    h.setCurCarIdDisp =
+        OnMainForm([](LmMDIForm& main, const QString& id) { main.state().CurCarIdDisp = id; });
+    h.menuEnable = OnMainForm([](LmMDIForm& main, bool enabled, bool showPanel, bool keepBoard) {
         main.Menu_Enable(enabled, showPanel, keepBoard);
     });
     Line_BoardLinks(h);

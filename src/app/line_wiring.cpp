@@ -11,6 +11,7 @@
 #include "line/hhc_link.h"
 #include "line/line_files.h"
 #include "line/line_handlers.h"
+#include "line/line_link.h"
 #include "line/line_reserve.h"
 #include "line/line_state.h"
 #include "line/line_transport.h"
@@ -25,53 +26,48 @@
 namespace lm::app
 {
 
-void Line_Wire(LmMDIForm& main, CommPopup*& popup)
+namespace
 {
+
+// Runs `step` on the line link of the main window shown; nothing (or the value's default) without one.
+template <class Step> auto onLink(Step step)
+{
+    return OnMainForm([step](LmMDIForm& main, auto&&... args) { return step(main.lineLink(), args...); });
+}
+
+void refreshBoard(LmMDIForm& main)
+{
+    if (BoardScreen* board = main.board()) {
+        board->Grid_Update();
+        board->Mark_Set();
+    }
+}
+
+} // namespace
+
+std::unique_ptr<line::LineLink> Line_Wire(LmMDIForm& main)
+{
+    line::LinePorts l;
     // A shape code the list does not know is chosen from the body-shape list (cancel: no reservation).
-    line::setBodyKindLookup([](int shapeCode) -> std::optional<int> {
+    l.bodyKind = [](int shapeCode) -> std::optional<int> {
         if (const std::optional<int> kind = BodyKind_Lookup(shapeCode))
             return kind;
         if (CodeList_Show(QStringLiteral("車体形状"), QString::number(shapeCode).rightJustified(5, u'0'),
                           QString()))
             return codeSelection().SelNo;
         return std::nullopt;
-    });
-    LinkPorts& h = main.links();
-    h.CommPort_Open = [](int lineCpu, int hhcType, bool messages) {
-        line::CommPort_Open(lineCpu, hhcType, messages);
     };
-    h.CommPort_Close = [] { line::CommPort_Close(); };
-    h.MeasReserve_Start = [](const QString& carId, bool fromMenu, int kind) {
-        line::MeasReserve_Start(carId, fromMenu, kind != 0);
-    };
-    h.Line_CalibrateSend = [] { line::Line_CalibrateSend(); };
-    h.Comm_BusyChk = [] { return line::Comm_BusyChk(); };
-    h.Line_PcAbsentMsg = [] { line::Line_PcAbsentMsg(); };
-    h.LineReserve_Remove = [](int lineNo, const QString& carId) {
-        return line::LineReserve_Remove(lineNo, carId);
-    };
-
     // An upload stored from port 2 is imported at once while the board is the active form, else at the
     // board's next refresh.
-    line::Hhc_SetStoredHook([&main] {
+    l.uploadStored = [&main] {
         if (!main.boardIsActiveChild())
             return;
         line::Hhc_RecvFilesRun();
-        if (BoardScreen* board = main.board()) {
-            board->Grid_Update();
-            board->Mark_Set();
-        }
-    });
-
-    line::LineHost& l = line::lineHost();
+        refreshBoard(main);
+    };
     l.boardActive = [&main] { return main.boardIsActiveChild(); };
     l.boardLoaded = [&main] { return main.board() != nullptr; };
-    l.boardRefresh = [&main] {
-        if (BoardScreen* board = main.board()) {
-            board->Grid_Update();
-            board->Mark_Set();
-        }
-    };
+    l.boardRefresh = [&main] { refreshBoard(main); };
     l.boardReload = [&main] {
         if (BoardScreen* board = main.board()) {
             board->Grid_Update();
@@ -91,14 +87,6 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
         QMdiSubWindow* w = main.mdiArea()->activeSubWindow();
         return w && w->widget() && w->widget()->objectName() == ScreenId_Name(ScreenId::SoubiForm);
     };
-    l.popupShow = [&main, &popup](const QString& title, const QString& l1, const QString& l2) {
-        if (popup)
-            popup->ShowLines(title, l1, l2, &main);
-    };
-    l.popupHide = [&popup] {
-        if (popup)
-            popup->Hide();
-    };
     l.confirmVehicle = [&main](const QString& car, int row,
                                const QByteArray& verdicts) -> std::optional<line::VehicleChoice> {
         const bool boardOpen = main.board() != nullptr;
@@ -114,17 +102,14 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
         return line::VehicleChoice{dlg.carIdDisp(), dlg.row()};
     };
     // A frame stored from a serial port is taken in at once while the board is the active form.
-    line::lineTransport().frameStored = [&main] {
+    l.frameStored = [&main] {
         if (!main.boardIsActiveChild())
             return;
-        line::Line_FileWatch();
-        if (BoardScreen* board = main.board()) {
-            board->Grid_Update();
-            board->Mark_Set();
-        }
+        line::Line_FileWatch(main.lineLink());
+        refreshBoard(main);
     };
     // The board's port lamps follow the modem lines and light while data moves.
-    line::lineTransport().lampChanged = [&main](int index, line::PortLamp lamp, bool on) {
+    l.lampChanged = [&main](int index, line::PortLamp lamp, bool on) {
         BoardScreen* board = main.board();
         if (!board)
             return;
@@ -134,19 +119,37 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
         using S = BoardScreen::LampState;
         board->Lamp_Show((index == 0 ? 2 : 10) + offset, on ? S::On : transfer ? S::Idle : S::Off);
     };
+    auto link = std::make_unique<line::LineLink>(std::move(l));
+
+    LinkPorts& h = main.links();
+    h.CommPort_Open = [&main](int lineCpu, int hhcType, bool messages) {
+        line::CommPort_Open(main.lineLink(), lineCpu, hhcType, messages);
+    };
+    h.CommPort_Close = [&main] { line::CommPort_Close(main.lineLink()); };
+    h.MeasReserve_Start = [&main](const QString& carId, bool fromMenu, int kind) {
+        line::MeasReserve_Start(main.lineLink(), carId, fromMenu, kind != 0);
+    };
+    h.Line_CalibrateSend = [&main] { line::Line_CalibrateSend(main.lineLink()); };
+    h.Comm_BusyChk = [] { return line::Comm_BusyChk(); };
+    h.Line_PcAbsentMsg = [] { line::Line_PcAbsentMsg(); };
+    h.LineReserve_Remove = [](int lineNo, const QString& carId) {
+        return line::LineReserve_Remove(lineNo, carId);
+    };
     QObject::connect(&main.timer(2), &QTimer::timeout, &main, [&main] {
         if (line::lineState().LineReqPending)
             main.timer(2).stop();
-        line::LineRequest_Timer(runState().StartingUp);
+        line::LineRequest_Timer(main.lineLink(), runState().StartingUp);
     });
+    return link;
 }
 
 void Line_BoardLinks(jobs::BoardHost& b)
 {
-    b.Line_FileWatch = [] { return line::Line_FileWatch(); };
-    b.Line_ReserveResend = [] { line::Line_ReserveResend(); };
+    b.Line_FileWatch = onLink([](line::LineLink& link) { return line::Line_FileWatch(link); });
+    b.Line_ReserveResend = onLink([](line::LineLink& link) { line::Line_ReserveResend(link); });
     b.Line_FileCount = [](const QString& folder) { return line::Line_FileWaiting(folder); };
-    b.portSignals = [](int port) { return line::lineTransport().signalsOf(port - 1); };
+    b.portSignals =
+        onLink([](line::LineLink& link, int port) { return link.transport().signalsOf(port - 1); });
     b.Hhc_RecvFilesRun = [] { line::Hhc_RecvFilesRun(); };
 }
 
@@ -160,21 +163,46 @@ soubi::SoubiPorts Soubi_Ports()
         Msg_Exclamation(error, QStringLiteral("トヨタe-CRB"));
         return false;
     };
+    p.Hhc_Send = onLink([](line::LineLink& link, int hhcType, const line::HhcVehicle& v, QByteArray& frame) {
+        return line::Hhc_Send(link, hhcType, v, frame);
+    });
     p.ReserveAll_Run = [] {
         if (LmMDIForm* main = mainForm())
             ReserveAll_Run(*main, true);
     };
-    p.Comm_StatusChk = [] { return line::Comm_StatusChk(line::lineState().ComPortNo[1], QString()); };
-    p.MeasReserve_Completion = [](const QString& carId) { line::MeasReserve_Start(carId, false, true); };
+    p.Comm_StatusChk = onLink([](line::LineLink& link) {
+        return line::Comm_StatusChk(link, line::lineState().ComPortNo[1], QString());
+    });
+    p.MeasReserve_Completion = onLink([](line::LineLink& link, const QString& carId) {
+        line::MeasReserve_Start(link, carId, false, true);
+    });
     return p;
 }
 
-void Line_Unwire()
+line::ApointPorts Apoint_Ports()
 {
-    line::lineHost().reset();
-    line::setBodyKindLookup({});
-    line::lineTransport().frameStored = nullptr;
-    line::lineTransport().lampChanged = nullptr;
+    line::ApointPorts p;
+    p.statusChk = onLink([](line::LineLink& link, int number, const QString& path) {
+        return line::Comm_StatusChk(link, number, path);
+    });
+    p.transfer =
+        onLink([](line::LineLink& link, int lineNo, const line::LineJob& job, const line::ReserveInput& in,
+                  bool withCriteria) { return line::Reserve_Transfer(link, lineNo, job, in, withCriteria); });
+    p.bodyClass = onLink([](line::LineLink& link, const CarModelRec& model) {
+        return line::Line_BodyClass(link.ports(), model);
+    });
+    p.dummyResult =
+        onLink([](line::LineLink& link, const IndexRec& index, bool intensityOnly, bool axisOnly) {
+            line::Line_DummyResult(link, index, intensityOnly, axisOnly, false);
+        });
+    return p;
+}
+
+std::function<bool(int& lineKind, int& hhcKind)> CommPort_Check()
+{
+    return onLink([](line::LineLink& link, int& lineKind, int& hhcKind) {
+        return line::CommPort_Open(link, lineKind, hhcKind, false);
+    });
 }
 
 } // namespace lm::app

@@ -1,5 +1,6 @@
 #include "app/links_wiring.h"
 
+#include "app/LmMDIForm.h"
 #include "app/menu_host.h"
 #include "base/ext_process.h"
 #include "base/messages.h"
@@ -115,13 +116,13 @@ void Links_BoardLinks(jobs::BoardHost& b)
     b.Tecset_DataRequest = [](const QString& carIdDisp) { links::Tecset_DataRequest(carIdDisp); };
 }
 
-void Links_Wire(LinkPorts& links)
+void Links_Wire(LinkPorts& links, links::TrasasState& gauge)
 {
     LinkPorts& l = links;
     l.ECRB_BusyGuard = [] { return links::ECRB_BusyGuard(); };
-    l.Trasas_Start = [] {
-        links::trasasState().linkMode = settings::sysIni().key.I[settings::sysinit::kTrasas];
-        links::Trasas_Start();
+    l.Trasas_Start = [&gauge] {
+        gauge.linkMode = settings::sysIni().key.I[settings::sysinit::kTrasas];
+        links::Trasas_Start(gauge);
     };
     l.Trasas_Stop = [] { links::Trasas_StopBridge(); };
 }
@@ -129,16 +130,18 @@ void Links_Wire(LinkPorts& links)
 measure::GaugePorts Gauge_Ports()
 {
     measure::GaugePorts g;
-    g.bindControls = [](QWidget* form) { links::Trasas_BindControls(form); };
-    g.connect = [](bool ask) { return links::Trasas_Connect(ask); };
-    g.setControl = [](int slot, QWidget* indicator, QWidget* target) {
-        links::Trasas_SetControl(slot, indicator, target);
-    };
-    g.disconnect = [] {
-        if (links::trasasState().receiving)
-            links::Trasas_Disconnect();
-    };
-    g.active = [] { return links::trasasState().running; };
+    g.bindControls = OnMainForm(
+        [](LmMDIForm& main, QWidget* form) { links::Trasas_BindControls(main.gaugeLink(), form); });
+    g.connect =
+        OnMainForm([](LmMDIForm& main, bool ask) { return links::Trasas_Connect(main.gaugeLink(), ask); });
+    g.setControl = OnMainForm([](LmMDIForm& main, int slot, QWidget* indicator, QWidget* target) {
+        links::Trasas_SetControl(main.gaugeLink(), slot, indicator, target);
+    });
+    g.disconnect = OnMainForm([](LmMDIForm& main) {
+        if (main.gaugeLink().receiving)
+            links::Trasas_Disconnect(main.gaugeLink());
+    });
+    g.active = OnMainForm([](LmMDIForm& main) { return main.gaugeLink().running; });
     return g;
 }
 

@@ -10,19 +10,25 @@
 #include "jobs/record_sheet/visit_load.h"
 #include "measure/gauge_link.h"
 
+namespace lm::links
+{
+struct TrasasState;
+}
+
 namespace lm::app
 {
 
 // Wires the links into the board, and the main window's `links` the menus' e-CRB guard and the gauge
-// bridge's start and stop.
-void Links_Wire(LinkPorts& links);
+// bridge's start and stop on the window's gauge link.
+void Links_Wire(LinkPorts& links, links::TrasasState& gauge);
 // The intake's readers, dealer-host request, scanner records and job delete, and the record sheet's
 // dealer-host refresh, as the screens are handed them when the program registers them.
 intake::IntakeLinks Intake_Links();
 seibi::HostLinks Sheet_HostLinks();
 // The board's e-CRB import and TECSET request.
 void Links_BoardLinks(jobs::BoardHost& board);
-// The gauge bridge's functions as the measuring keys' port.
+// The gauge bridge's functions as the measuring keys' port, on the gauge link of the main window shown
+// (without one, the program has no gauge link).
 measure::GaugePorts Gauge_Ports();
 
 } // namespace lm::app

@@ -47,7 +47,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     masters::registerScreens();
     jobs::registerScreens(
         {app::Board_Host(), app::Soubi_Ports(), app::Intake_Links(), app::Sheet_HostLinks()});
-    line::registerScreens();
+    line::registerScreens(app::Apoint_Ports());
     measure::registerScreens(app::Gauge_Ports(), app::BoardSelection_Ports());
     recordbook::registerScreens();
     certificate::registerScreens();
@@ -57,7 +57,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     reports::registerScreens(app::BoardSelection_Ports());
     reservations::registerScreens();
     mail::registerScreens();
-    setup::registerScreens();
+    setup::registerScreens(app::CommPort_Check());
 }
 
 int runProgram(int argc, char** argv)

@@ -50,13 +50,13 @@ QString markerPath(const QString& folder)
     return cfgpath::join(local, QLatin1String(kMarkerFileName));
 }
 
-bool isStale(const MarkerState& s, const QString& path)
+bool isStale(const MarkerState& s, const QString& path, const ShareClock& shareNow)
 {
-    return ShareMarker_IsStale(path, s.StaleMarkerSeconds, s.shareNow);
+    return ShareMarker_IsStale(path, s.StaleMarkerSeconds, shareNow);
 }
 
 // A line's marker as the check sees it: whether it exists and whether another terminal holds the line.
-void checkLine(MarkerState& s, int line)
+void checkLine(MarkerState& s, int line, const ShareClock& shareNow)
 {
     const QString& path = s.ProhibitPath[line];
     if (path.isEmpty() || !QFileInfo::exists(path))
@@ -66,7 +66,7 @@ void checkLine(MarkerState& s, int line)
         s.ProhibitFileMissing[line] = false;
         return;
     }
-    if (isStale(s, path) && ShareMarker_ClearStale(path, s.StaleMarkerSeconds, s.shareNow))
+    if (isStale(s, path, shareNow) && ShareMarker_ClearStale(path, s.StaleMarkerSeconds, shareNow))
         return;
     s.ProhibitFileMissing[line] = false;
     s.LineHeldByOther[line] = true;
@@ -125,14 +125,14 @@ void AccessProhibit_Paths(MarkerState& s)
     s.ProhibitPath[1] = markerPath(s.Line2_SharedDir);
 }
 
-void AccessProhibit_Check(MarkerState& s)
+void AccessProhibit_Check(MarkerState& s, const ShareClock& shareNow)
 {
     s.LineHeldByOther = {false, false};
     s.ProhibitFileMissing = {true, true};
     if (!AccessProhibit_Active(s))
         return;
     for (int line = 0; line < 2; ++line)
-        checkLine(s, line);
+        checkLine(s, line, shareNow);
 }
 
 void AccessProhibit_Write(MarkerState& s)

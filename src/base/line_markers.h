@@ -14,10 +14,10 @@
 // this terminal has just written beside the marker), never by this computer's clock, which may run ahead
 // of the share's. A holder whose pass runs long calls AccessProhibit_Refresh so its marker stays young.
 
-#include <QDateTime>
+#include "base/share_markers.h"
+
 #include <QString>
 #include <array>
-#include <functional>
 
 namespace lm
 {
@@ -31,8 +31,6 @@ struct MarkerState {
     QString ProgramDir;
     QString TerminalName;
     int StaleMarkerSeconds = 600;
-    // The share's clock for a marker's folder; unset: the time of a file written there just now.
-    std::function<QDateTime(const QString& folder)> shareNow;
 
     // Marker state per line (index 0 line 1, index 1 line 2).
     std::array<QString, 2> ProhibitPath;
@@ -51,8 +49,9 @@ bool AccessProhibit_Active(const MarkerState& s);
 
 // Sets ProhibitPath from the line folders (a line without a folder gets no marker path).
 void AccessProhibit_Paths(MarkerState& s = markerState());
-// Resets both lines to free and missing, then reads each line's marker.
-void AccessProhibit_Check(MarkerState& s = markerState());
+// Resets both lines to free and missing, then reads each line's marker. A marker's age is judged by
+// `shareNow`, the share's clock for the marker's folder (unset: the time of a file written there just now).
+void AccessProhibit_Check(MarkerState& s = markerState(), const ShareClock& shareNow = {});
 // Creates this terminal's marker for every line not held by another. A line whose marker another
 // terminal created first, or whose marker cannot be written, becomes held by other for this pass.
 void AccessProhibit_Write(MarkerState& s = markerState());

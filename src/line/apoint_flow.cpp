@@ -5,6 +5,7 @@
 #include "base/run_state.h"
 #include "line/comm_ports.h"
 #include "line/line_files.h"
+#include "line/line_link.h"
 #include "line/line_reserve.h"
 #include "line/line_state.h"
 #include "platform/env/prompter.h"
@@ -31,7 +32,8 @@ bool askYes(const QString& text, const QString& title)
 // A trial booking outside the product: the low-beam mode, then whether it is only marked measured (true:
 // marked, with the dummy result written).
 bool trialMarkedMeasured(const ApointSnapshot& snap, const ApointQuestions& ask,
-                         const settings::MesIniSettings& mes, const std::function<void(bool)>& writeMarks)
+                         const settings::MesIniSettings& mes, const ApointPorts& ports,
+                         const std::function<void(bool)>& writeMarks)
 {
     const bool lowBeam =
         ask.lowBeam && askYes(QStringLiteral("すれ違い灯モードでヘッドライトを検査しますか？"),
@@ -42,7 +44,8 @@ bool trialMarkedMeasured(const ApointSnapshot& snap, const ApointQuestions& ask,
                 QStringLiteral("検査予約実行")))
         return false;
     writeMarks(false);
-    Line_DummyResult(snap.job.index, mode.intensity, mode.axis, false);
+    if (ports.dummyResult)
+        ports.dummyResult(snap.job.index, mode.intensity, mode.axis);
     return true;
 }
 
@@ -62,7 +65,7 @@ bool transferAndMark(const ApointSnapshot& snap, const ApointBookPlan& plan,
 {
     const settings::SysIniSettings& sys = settings::sysIni();
     const ApointLink link = Apoint_Link(plan, sys, lineState().ComPortNo);
-    if (!ports.statusChk(link.statusNumber, link.statusDir))
+    if (!ports.statusChk || !ports.statusChk(link.statusNumber, link.statusDir))
         return false;
     CommPopup_Show(link.popupPort, link.popupText, link.popupCaption);
     lineState().CommBusy = true;
@@ -71,8 +74,9 @@ bool transferAndMark(const ApointSnapshot& snap, const ApointBookPlan& plan,
     in.items = plan.booking.captions;
     in.wheelbase = snap.wheelbase;
     in.rearSlip = sideSlip;
-    const std::optional<int> klass = Line_BodyClass(snap.job.model);
-    if (!klass || (in.bodyClass = *klass, !ports.transfer(plan.line, snap.job, in, true)))
+    const std::optional<int> klass =
+        ports.bodyClass ? ports.bodyClass(snap.job.model) : std::optional<int>(0);
+    if (!klass || (in.bodyClass = *klass, !ports.transfer || !ports.transfer(plan.line, snap.job, in, true)))
         throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
     const ApointAfter after = Apoint_After(plan, sys, mes.SstDiagnosis, sideSlip);
     if (!after.reserveIni.isEmpty())
@@ -85,9 +89,18 @@ bool transferAndMark(const ApointSnapshot& snap, const ApointBookPlan& plan,
 }
 } // namespace
 
-ApointPorts ApointPorts_Line()
+ApointPorts ApointPorts_Line(LineLink& link)
 {
-    return ApointPorts{Comm_StatusChk, Reserve_Transfer};
+    ApointPorts p;
+    p.statusChk = [&link](int number, const QString& path) { return Comm_StatusChk(link, number, path); };
+    p.transfer = [&link](int line, const LineJob& job, const ReserveInput& in, bool withCriteria) {
+        return Reserve_Transfer(link, line, job, in, withCriteria);
+    };
+    p.bodyClass = [&link](const CarModelRec& model) { return Line_BodyClass(link.ports(), model); };
+    p.dummyResult = [&link](const IndexRec& index, bool intensityOnly, bool axisOnly) {
+        Line_DummyResult(link, index, intensityOnly, axisOnly, false);
+    };
+    return p;
 }
 
 ScreenOutcome<> ApointFlow_Book(const ApointSnapshot& snap, const ApointPorts& ports)
@@ -115,7 +128,7 @@ ScreenOutcome<> ApointFlow_Book(const ApointSnapshot& snap, const ApointPorts& p
     const ApointQuestions ask = Apoint_Questions(a, runState().ProductMode, mes.LowBeamTwoStep,
                                                  SideSlipDiagnosis_Offered(snap.job.model, mes));
     try {
-        if (ask.trial && trialMarkedMeasured(snap, ask, mes, writeMarks))
+        if (ask.trial && trialMarkedMeasured(snap, ask, mes, ports, writeMarks))
             return {ScreenOutcome<>::close()};
         const bool sideSlip = ask.sideSlip && askSideSlip();
         if (!transferAndMark(snap, plan, mes, sideSlip, ports, writeMarks))

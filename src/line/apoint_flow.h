@@ -29,13 +29,20 @@ struct ApointSnapshot {
     int wheelbase = 0;
 };
 
-// The line link of the booking: the partner's reachability and the transfer of the frames.
+class LineLink;
+
+// The line link of the booking: the partner's reachability, the transfer of the frames, the body class of
+// the car model and the trial's dummy result. An unset member is a link the program does not have: the
+// partner is not reached, nothing is sent.
 struct ApointPorts {
     std::function<bool(int number, const QString& path)> statusChk;
     std::function<bool(int line, const LineJob& job, const ReserveInput& in, bool withCriteria)> transfer;
+    std::function<std::optional<int>(const CarModelRec& model)> bodyClass;
+    std::function<void(const IndexRec& index, bool intensityOnly, bool axisOnly)> dummyResult;
 };
-// The link of this program (Comm_StatusChk, Reserve_Transfer).
-ApointPorts ApointPorts_Line();
+// The ports over a link (Comm_StatusChk, Reserve_Transfer, Line_BodyClass, Line_DummyResult), which must
+// outlive them.
+ApointPorts ApointPorts_Line(LineLink& link);
 
 // What the screen does afterwards: close, or stay open for another choice.
 

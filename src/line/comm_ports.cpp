@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "line/line_builders.h"
+#include "line/line_link.h"
 #include "line/line_state.h"
 #include "line/line_transport.h"
 #include "platform/comm/serial_port.h"
@@ -67,7 +68,7 @@ QString CommPort_SettingFaults(int& lineKind, int& hhcKind, bool& port1Needed, b
     return faults.join(kCrLf);
 }
 
-bool CommPort_Open(int& lineKind, int& hhcKind, bool showMsg)
+bool CommPort_Open(LineLink& link, int& lineKind, int& hhcKind, bool showMsg)
 {
     auto& sys = settings::sysIni();
     bool need1 = false, need2 = false;
@@ -86,7 +87,7 @@ bool CommPort_Open(int& lineKind, int& hhcKind, bool showMsg)
         CommPort_SettingFaults(l, h, need1, need2);
     }
     if (faults.isEmpty()) {
-        LineTransport& t = lineTransport();
+        LineTransport& t = link.transport();
         t.closeAll();
         const auto& ports = lineState().ComPortNo;
         QStringList opened;
@@ -125,9 +126,9 @@ bool CommPort_Open(int& lineKind, int& hhcKind, bool showMsg)
     return true;
 }
 
-void CommPort_Close()
+void CommPort_Close(LineLink& link)
 {
-    lineTransport().closeAll();
+    link.transport().closeAll();
 }
 
 bool Comm_BusyChk()
@@ -171,7 +172,7 @@ QString handheldHints()
 }
 } // namespace
 
-bool Comm_StatusChk(int number, const QString& path)
+bool Comm_StatusChk(LineLink& link, int number, const QString& path)
 {
     const auto& sys = settings::sysIni();
     const auto& ports = lineState().ComPortNo;
@@ -191,7 +192,7 @@ bool Comm_StatusChk(int number, const QString& path)
             hints = index == 1 && sys.HhcType() == 1 && sys.LineDouble == 0 ? handheldHints() : lineHints();
             tail = QStringLiteral("これらに異常が無く何度やっても駄目なら通信ケーブルの断線か") + kCrLf +
                    QStringLiteral("通信関連デバイスの故障が考えられます｡");
-            const comm::SerialPort* p = lineTransport().port(index);
+            const comm::SerialPort* p = link.transport().port(index);
             if (p)
                 const_cast<comm::SerialPort*>(p)->pollPins();
             reachable = p && p->isOpen() && p->pins().cts;
@@ -230,7 +231,7 @@ void Line_PcAbsentMsg()
                     QStringLiteral("検査ライン接続パソコン"));
 }
 
-void Line_CalibrateSend()
+void Line_CalibrateSend(LineLink& link)
 {
     const auto& sys = settings::sysIni();
     const QString title = QStringLiteral("校正コマンド送信");
@@ -250,7 +251,7 @@ void Line_CalibrateSend()
         return;
     }
     const int port = sys.LineDouble == 1 && line == 1 ? lineState().ComPortNo[1] : lineState().ComPortNo[0];
-    if (!Comm_StatusChk(port, QString()))
+    if (!Comm_StatusChk(link, port, QString()))
         return;
     const QString label = line == 0 ? sys.PortLabel1 : sys.PortLabel2;
     CommPopup_Show(port, QStringLiteral("校正コマンドを") + label + QStringLiteral("へ送信中！"),
@@ -259,10 +260,10 @@ void Line_CalibrateSend()
     const settings::MesIniSettings& mes = settings::MesIni_Fresh(line);
     bool ok = true;
     if (env.LineCpu != 5)
-        ok =
-            lineTransport().Line_FrameSend(Line_CriteriaFrame(mes, env, SharyoRec{}, CarModelRec{}, 1), line);
+        ok = link.transport().Line_FrameSend(Line_CriteriaFrame(mes, env, SharyoRec{}, CarModelRec{}, 1),
+                                             line);
     if (ok)
-        lineTransport().Line_FrameSend(Line_CalibrateFrame(), line);
+        link.transport().Line_FrameSend(Line_CalibrateFrame(), line);
     CommPopup_Hide();
 }
 

@@ -5,8 +5,8 @@
 #include "base/text_helpers.h"
 #include "line/line_files.h"
 #include "line/line_frame.h"
+#include "line/line_link.h"
 #include "line/line_state.h"
-#include "line/line_transport.h"
 #include "platform/codepage/codepage.h"
 #include "platform/comm/serial_port.h"
 #include "platform/env/env.h"
@@ -43,25 +43,9 @@ bool putText(QByteArray& frame, int position, const QString& text, int last)
     return true;
 }
 
-// The state of port 2 in handheld mode.
-struct HhcPortState {
-    int blockIdx = 0;
-    uint8_t replyKind = 0, replyCode = 0;
-    QByteArray rx;
-    QByteArray block1, block2;
-    bool storeFailReported = false; // a failing store is told once, until a store succeeds again
-    std::function<void()> stored;
-};
-
-HhcPortState& hp()
+comm::SerialPort* port2(LineLink& link)
 {
-    static HhcPortState s;
-    return s;
-}
-
-comm::SerialPort* port2()
-{
-    return lineTransport().port(1);
+    return link.transport().port(1);
 }
 
 QByteArray message(uint8_t b1, uint8_t b2)
@@ -72,9 +56,9 @@ QByteArray message(uint8_t b1, uint8_t b2)
     return m;
 }
 
-void answer(uint8_t kind, uint8_t code)
+void answer(LineLink& link, uint8_t kind, uint8_t code)
 {
-    lineTransport().send(1, message(kind, code));
+    link.transport().send(1, message(kind, code));
 }
 
 // A display-form ID part: characters that can name a file inside its folder.
@@ -88,10 +72,10 @@ bool safeText(const QString& text)
 
 // A received block or frame that could not be kept: the terminal gets a NAK and repeats it; the clerk is
 // told once, until a store succeeds again.
-void storeFailed(const QString& text)
+void storeFailed(LineLink& link, const QString& text)
 {
-    answer(NAK, 3);
-    HhcPortState& s = hp();
+    answer(link, NAK, 3);
+    HhcUpload& s = link.upload();
     if (s.storeFailReported)
         return;
     s.storeFailReported = true;
@@ -100,40 +84,38 @@ void storeFailed(const QString& text)
 
 // Stores the accepted upload as the vehicle's file (replacing an earlier one) and signals it; false when
 // the file could not be written.
-bool storeUpload()
+bool storeUpload(LineLink& link)
 {
     // A tablet hands over files only; what reaches the port is not kept.
     if (settings::sysIni().HhcType() == 4)
         return true;
-    HhcPortState& s = hp();
+    HhcUpload& s = link.upload();
     const QString dir = settings::paths().HhcTempDir;
     QDir().mkpath(dir);
     QSaveFile f(dir + u'/' + HhcRecvFile_Name(s.block1));
     if (!(f.open(QIODevice::WriteOnly) && f.write(s.block1 + s.block2) == 2 * kHhcFrameSize && f.commit()))
         return false;
-    if (s.stored)
-        QTimer::singleShot(0, [] {
-            if (hp().stored)
-                hp().stored();
-        });
+    // Signalled in the transport's context: a link that is gone meanwhile signals nothing.
+    if (link.ports().uploadStored)
+        QTimer::singleShot(0, &link.transport(), [&link] { link.ports().uploadStored(); });
     return true;
 }
 
 // A whole block (255 bytes) while an upload is expected. What is acknowledged has been kept: a block 2
 // or a result frame is stored before its ACK, and one that cannot be stored is answered NAK.
-void takeBlock(const QByteArray& block)
+void takeBlock(LineLink& link, const QByteArray& block)
 {
-    HhcPortState& s = hp();
+    HhcUpload& s = link.upload();
     const auto b1 = uint8_t(block[0]), b2 = uint8_t(block[1]), end = uint8_t(block[253]);
     const bool lineFrame = b1 == STX && b2 == 0xFF;
     const bool framing =
         b1 != STX || (!lineFrame && end != ETB && s.blockIdx == 1) || (s.blockIdx == 2 && end != ETX);
     if (framing) {
-        answer(NAK, 2);
+        answer(link, NAK, 2);
         return;
     }
     if (!Hhc_BccGood(block)) {
-        answer(NAK, 1);
+        answer(link, NAK, 1);
         if (lineFrame)
             s.blockIdx = 0;
         return;
@@ -141,31 +123,31 @@ void takeBlock(const QByteArray& block)
     if (lineFrame) {
         // The terminal standing in for the line returns a result frame: stored as one of port 2.
         s.blockIdx = 0;
-        if (!Line_RecvSave(block, QString(), 1)) {
-            storeFailed(QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀから受信した計測結果を保存できません｡\r\n") +
-                        Line_SerialRecvDir());
+        if (!Line_RecvSave(link, block, QString(), 1)) {
+            storeFailed(link, QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀから受信した計測結果を保存できません｡\r\n") +
+                                  Line_SerialRecvDir());
             return;
         }
         s.storeFailReported = false;
         lineState().LineRecvFlags |= 2;
-        answer(ACK, 0);
+        answer(link, ACK, 0);
         return;
     }
     if (s.blockIdx == 1) {
         s.block1 = block;
         s.blockIdx = 2;
-        answer(ACK, 0);
+        answer(link, ACK, 0);
         return;
     }
     s.block2 = block;
-    if (!storeUpload()) {
-        storeFailed(QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀから受信したﾃﾞｰﾀを保存できません｡\r\n") +
-                    settings::paths().HhcTempDir);
+    if (!storeUpload(link)) {
+        storeFailed(link, QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀから受信したﾃﾞｰﾀを保存できません｡\r\n") +
+                              settings::paths().HhcTempDir);
         return; // still waiting for block 2: the terminal repeats it
     }
     s.storeFailReported = false;
     s.blockIdx = 0;
-    answer(ACK, 0);
+    answer(link, ACK, 0);
 }
 
 bool messageStart(char c)
@@ -274,17 +256,17 @@ QString HhcRecvFile_Name(const QByteArray& block1)
            QStringLiteral(".bin");
 }
 
-bool Port2_SendWait(const QByteArray& bytes)
+bool Port2_SendWait(LineLink& link, const QByteArray& bytes)
 {
-    HhcPortState& s = hp();
-    comm::SerialPort* p = port2();
+    HhcUpload& s = link.upload();
+    comm::SerialPort* p = port2(link);
     QTimer tick;
     tick.start(50);
     for (int attempt = 0; attempt < 4; ++attempt) {
         s.replyKind = 0;
         s.replyCode = 0;
         s.rx.clear();
-        lineTransport().send(1, bytes);
+        link.transport().send(1, bytes);
         const qint64 start = env::elapsedMs();
         while (s.replyKind == 0) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -312,7 +294,7 @@ bool Port2_SendWait(const QByteArray& bytes)
     return false;
 }
 
-bool Hhc_Send(int hhcType, const HhcVehicle& v, QByteArray& frame)
+bool Hhc_Send(LineLink& link, int hhcType, const HhcVehicle& v, QByteArray& frame)
 {
     QString refusal;
     const std::optional<QByteArray> filled = Hhc_FillFrame(frame, v, &refusal);
@@ -324,11 +306,11 @@ bool Hhc_Send(int hhcType, const HhcVehicle& v, QByteArray& frame)
     frame = *filled;
     if (hhcType == 1) {
         frame[252] = char(Hhc_Bcc(frame));
-        hp().blockIdx = 0;
-        if (!Port2_SendWait(message(ENQ, 0)))
+        link.upload().blockIdx = 0;
+        if (!Port2_SendWait(link, message(ENQ, 0)))
             return false;
-        hp().blockIdx = 0;
-        return Port2_SendWait(frame);
+        link.upload().blockIdx = 0;
+        return Port2_SendWait(link, frame);
     }
     if (hhcType == 3 || hhcType == 4) {
         // The file is named after the vehicle: a name that could leave the folder is refused.
@@ -349,16 +331,16 @@ bool Hhc_Send(int hhcType, const HhcVehicle& v, QByteArray& frame)
     return true;
 }
 
-void Hhc_PortChunk(const QByteArray& chunk)
+void Hhc_PortChunk(LineLink& link, const QByteArray& chunk)
 {
-    HhcPortState& s = hp();
+    HhcUpload& s = link.upload();
     if (s.blockIdx != 0) {
         // A block is expected. One that does not begin with STX (an ENQ, stray bytes) is answered once
         // with NAK code 2 for the whole arrival, the state unchanged; bytes that arrive with a block past
         // its 255 belong to it and are dropped.
         if (s.rx.isEmpty() && (chunk.isEmpty() || uint8_t(chunk[0]) != STX)) {
             if (!chunk.isEmpty())
-                answer(NAK, 2);
+                answer(link, NAK, 2);
             return;
         }
         s.rx.append(chunk);
@@ -366,7 +348,7 @@ void Hhc_PortChunk(const QByteArray& chunk)
             return;
         const QByteArray block = s.rx.left(kHhcFrameSize);
         s.rx.clear();
-        takeBlock(block);
+        takeBlock(link, block);
         return;
     }
     // Idle: a message is three bytes from ENQ, ACK or NAK. Anything else is stray and dropped byte by
@@ -384,7 +366,7 @@ void Hhc_PortChunk(const QByteArray& chunk)
         s.replyKind = uint8_t(msg[0]);
         s.replyCode = uint8_t(msg[1]);
         if (uint8_t(msg[0]) == ENQ) {
-            answer(ACK, 0);
+            answer(link, ACK, 0);
             s.blockIdx = 1;
             s.rx.clear(); // the upload's blocks follow in their own arrivals
             return;
@@ -392,22 +374,14 @@ void Hhc_PortChunk(const QByteArray& chunk)
     }
 }
 
-int Hhc_BlockIndex()
+int Hhc_BlockIndex(const LineLink& link)
 {
-    return hp().blockIdx;
+    return link.upload().blockIdx;
 }
 
-void Hhc_Reset()
+void Hhc_Reset(LineLink& link)
 {
-    HhcPortState& s = hp();
-    auto hook = s.stored;
-    s = HhcPortState{};
-    s.stored = hook;
-}
-
-void Hhc_SetStoredHook(std::function<void()> hook)
-{
-    hp().stored = std::move(hook);
+    link.upload() = HhcUpload{};
 }
 
 } // namespace lm::line

@@ -13,6 +13,8 @@
 namespace lm::line
 {
 
+class LineLink;
+
 inline constexpr int kHhcFrameSize = 255;
 inline constexpr uint8_t ENQ = 0x05;
 inline constexpr uint8_t ETX = 0x03;
@@ -49,19 +51,27 @@ QString HhcSendFile_Name(const QString& carIdDisp);
 QString HhcRecvFile_Name(const QByteArray& block1);
 inline const QString kHhcUnknownFile = QStringLiteral("H_UNKNOWN.bin");
 
-// Downloads the vehicle by `hhcType`: 1 serial, 3 and 4 the download file, any other kind nothing.
-// False when the odometer cannot be carried (message shown) or the serial download failed.
-bool Hhc_Send(int hhcType, const HhcVehicle& v, QByteArray& frame);
+// The state of port 2 in handheld mode, kept by the link.
+struct HhcUpload {
+    int blockIdx = 0; // 0 idle, 1 waiting for block 1, 2 waiting for block 2
+    uint8_t replyKind = 0, replyCode = 0;
+    QByteArray rx;
+    QByteArray block1, block2;
+    bool storeFailReported = false; // a failing store is told once, until a store succeeds again
+};
+
+// Downloads the vehicle by `hhcType`: 1 serial on the link's port 2, 3 and 4 the download file, any other
+// kind nothing. False when the odometer cannot be carried (message shown) or the serial download failed.
+bool Hhc_Send(LineLink& link, int hhcType, const HhcVehicle& v, QByteArray& frame);
 
 // Sends bytes on port 2 and waits for the answer (four attempts of 4 s); false after the message.
-bool Port2_SendWait(const QByteArray& bytes);
+bool Port2_SendWait(LineLink& link, const QByteArray& bytes);
 
 // The upload on port 2: feeds received bytes (called for port 2 while it serves the handheld terminal).
-void Hhc_PortChunk(const QByteArray& chunk);
+// An upload stored as a file is signalled (queued, after the receive event) to the link's uploadStored.
+void Hhc_PortChunk(LineLink& link, const QByteArray& chunk);
 // The upload sequence state: 0 idle, 1 waiting for block 1, 2 waiting for block 2.
-int Hhc_BlockIndex();
-void Hhc_Reset();
-// Called (queued, after the receive event) when an upload was stored as a file.
-void Hhc_SetStoredHook(std::function<void()> hook);
+int Hhc_BlockIndex(const LineLink& link);
+void Hhc_Reset(LineLink& link);
 
 } // namespace lm::line

@@ -6,6 +6,7 @@
 #include "base/text_helpers.h"
 #include "line/line_frame.h"
 #include "line/line_handlers.h"
+#include "line/line_link.h"
 #include "line/line_state.h"
 #include "line/line_transport.h"
 #include "lmstool/code_list.h"
@@ -267,7 +268,8 @@ bool isResultName(const QString& n)
 }
 
 // One line's FA2OA folder on a network link; true when a handler changed something for the line.
-int folderPass(const QString& share, const QString& fa, const QString& oa, int line, bool& changed)
+int folderPass(LineLink& link, const QString& share, const QString& fa, const QString& oa, int line,
+               bool& changed)
 {
     int taken = 0;
     while (Line_FileWaiting(share)) {
@@ -276,7 +278,7 @@ int folderPass(const QString& share, const QString& fa, const QString& oa, int l
         if (isResultName(s)) {
             const QString file = inFolder(fa, s);
             LineArchive_Copy(QStringLiteral("全て"), file);
-            const FrameOutcome r = Line_FrameHandle(readAll(file), file, inFolder(oa, s), line);
+            const FrameOutcome r = Line_FrameHandle(link, readAll(file), file, inFolder(oa, s), line);
             changed = r.result;
             if (!r.consumed)
                 break;
@@ -288,7 +290,7 @@ int folderPass(const QString& share, const QString& fa, const QString& oa, int l
         if (QFileInfo::exists(cancel)) {
             LineArchive_Copy(QStringLiteral("全て"), cancel);
             // The marker goes once its frame was applied or stored again for the retry, never before.
-            changed = LineCancel_Recv(readAll(cancel), line);
+            changed = LineCancel_Recv(link, readAll(cancel), line);
             QFile::remove(cancel);
             ++taken;
             // A refused list, stored again, is retried at the next poll, not met again in this one.
@@ -302,7 +304,7 @@ int folderPass(const QString& share, const QString& fa, const QString& oa, int l
             LineArchive_Copy(QStringLiteral("全て"), req);
             Line_VersionCheck(req);
             QFile::remove(req);
-            LineRequest_Recv(line);
+            LineRequest_Recv(link, line);
             changed = true;
             ++taken;
             handled = true;
@@ -313,7 +315,7 @@ int folderPass(const QString& share, const QString& fa, const QString& oa, int l
     return taken;
 }
 
-int tempPass()
+int tempPass(LineLink& link)
 {
     const QString d = settings::paths().LineTempRecvDir;
     int taken = 0;
@@ -323,7 +325,7 @@ int tempPass()
         if (isResultName(s)) {
             const QString file = inFolder(d, s);
             LineArchive_Copy(QStringLiteral("全て"), file);
-            const FrameOutcome r = Line_FrameHandle(readAll(file), file, QString(), 255);
+            const FrameOutcome r = Line_FrameHandle(link, readAll(file), file, QString(), 255);
             if (!r.consumed)
                 break;
             QFile::remove(file);
@@ -333,7 +335,7 @@ int tempPass()
         const QString cancel = inFolder(d, QStringLiteral("CANCEL"));
         if (QFileInfo::exists(cancel)) {
             LineArchive_Copy(QStringLiteral("全て"), cancel);
-            LineCancel_Recv(readAll(cancel), 255);
+            LineCancel_Recv(link, readAll(cancel), 255);
             QFile::remove(cancel);
             ++taken;
             handled = true;
@@ -344,7 +346,7 @@ int tempPass()
     return taken;
 }
 
-int serialPass()
+int serialPass(LineLink& link)
 {
     int taken = 0;
     const QString dir = Line_SerialRecvDir();
@@ -355,7 +357,7 @@ int serialPass()
             break;
         const QString s = files.first();
         const QString file = cfgpath::join(dir, s);
-        const FrameOutcome r = Line_FrameHandle(readAll(file), file, QString());
+        const FrameOutcome r = Line_FrameHandle(link, readAll(file), file, QString());
         if (!QFileInfo::exists(file))
             break;
         if (r.consumed || s.contains(QStringLiteral("CAN"), Qt::CaseInsensitive) ||
@@ -369,7 +371,7 @@ int serialPass()
 }
 } // namespace
 
-int Line_FileWatch()
+int Line_FileWatch(LineLink& link)
 {
     LineState& st = lineState();
     if (st.CommBusy || st.PollRunning || filesSys().LineCpu() == 5)
@@ -379,7 +381,7 @@ int Line_FileWatch()
         ~Reset() { lineState().PollRunning = false; }
     } reset;
     if (filesSys().LineConnectMode() == 0)
-        return serialPass();
+        return serialPass(link);
     MarkerState& ms = markerState();
     AccessProhibit_Check(ms);
     if ((!ms.LineHeldByOther[0] && ms.ProhibitFileMissing[0]) ||
@@ -395,11 +397,11 @@ int Line_FileWatch()
         if (ms.LineHeldByOther[size_t(k)] || (k == 1 && s.LineDouble == 0))
             continue;
         bool changed = false;
-        taken += folderPass(lines[k].share, lines[k].fa, lines[k].oa, k, changed);
+        taken += folderPass(link, lines[k].share, lines[k].fa, lines[k].oa, k, changed);
         if (changed)
             Sync_FileTouch(cfgpath::join(lines[k].oa, QStringLiteral("SYNC")));
     }
-    taken += tempPass();
+    taken += tempPass(link);
     AccessProhibit_Remove(ms);
     return taken;
 }
@@ -409,7 +411,7 @@ QString Line_SerialRecvDir()
     return local(filesSys().Line1FA2OADir);
 }
 
-bool Line_RecvSave(const QByteArray& frameIn, const QString& path, int port, QString* savedAt)
+bool Line_RecvSave(LineLink& link, const QByteArray& frameIn, const QString& path, int port, QString* savedAt)
 {
     QByteArray frame = frameIn.left(kFrameSize);
     frame.resize(kFrameSize, '\0');
@@ -427,15 +429,17 @@ bool Line_RecvSave(const QByteArray& frameIn, const QString& path, int port, QSt
         return false;
     if (savedAt)
         *savedAt = target;
-    if (lineHost().boardActive && lineHost().boardActive() && !lineState().PollRunning) {
-        Line_FileWatch();
-        if (lineHost().boardRefresh)
-            lineHost().boardRefresh();
+    const LinePorts& ports = link.ports();
+    if (ports.boardActive && ports.boardActive() && !lineState().PollRunning) {
+        Line_FileWatch(link);
+        if (ports.boardRefresh)
+            ports.boardRefresh();
     }
     return true;
 }
 
-void Line_DummyResult(const IndexRec& index, bool intensityOnly, bool axisOnly, bool resetItems)
+void Line_DummyResult(LineLink& link, const IndexRec& index, bool intensityOnly, bool axisOnly,
+                      bool resetItems)
 {
     QByteArray f = readAll(cfgpath::join(settings::paths().DataDir, QStringLiteral("LINEDMY.BIN")));
     if (f.size() < kFrameSize) {
@@ -473,7 +477,7 @@ void Line_DummyResult(const IndexRec& index, bool intensityOnly, bool axisOnly, 
             ? QString()
             : cfgpath::join(lineState().LineRecvDir, Line_VehicleNo(index.車両ID, index.レコード));
     lineState().LineRecvFlags |= 1;
-    Line_RecvSave(frame.bytes(), path, 0);
+    Line_RecvSave(link, frame.bytes(), path, 0);
 }
 
 } // namespace lm::line

@@ -17,6 +17,8 @@
 namespace lm::line
 {
 
+class LineLink;
+
 // The OA2FA and FA2OA folders of a line (index 0 or 1; line 2 only with two lines).
 QString Line_SendDir(int line);
 QString Line_RecvDir(int line);
@@ -57,10 +59,11 @@ bool Line_FileWaiting(const QString& folder);
 QString Line_VersionCheck(const QString& path);
 
 // One poll of the line folders; the number of files taken in.
-int Line_FileWatch();
+int Line_FileWatch(LineLink& link);
 
 // The debug-mode dummy result: LINEDMY.BIN of the data folder stored as the line's result for the job.
-void Line_DummyResult(const IndexRec& index, bool intensityOnly, bool axisOnly, bool resetItems);
+void Line_DummyResult(LineLink& link, const IndexRec& index, bool intensityOnly, bool axisOnly,
+                      bool resetItems);
 
 // Line 1's FA2OA folder as this computer reaches it: where a serial link stores the frames it receives
 // and where the poll reads them. Empty when the setting names nothing that can be reached here.
@@ -69,8 +72,9 @@ QString Line_SerialRecvDir();
 // Stores a frame as a received file: on a serial link under the name built from the frame (port 0 or
 // 1, 255 without suffix) in line 1's FA2OA folder; on a network link under the given path. False when it
 // could not be stored (the folder cannot be reached or the file not written); else the file's local path
-// is at *savedAt when given.
-bool Line_RecvSave(const QByteArray& frame, const QString& path, int port, QString* savedAt = nullptr);
+// is at *savedAt when given. While the link's board is the active form the poll takes it in at once.
+bool Line_RecvSave(LineLink& link, const QByteArray& frame, const QString& path, int port,
+                   QString* savedAt = nullptr);
 
 } // namespace lm::line
 

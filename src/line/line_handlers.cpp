@@ -8,6 +8,7 @@
 #include "line/line_files.h"
 #include "line/line_frame.h"
 #include "line/line_jobs.h"
+#include "line/line_link.h"
 #include "line/line_reserve.h"
 #include "line/line_state.h"
 #include "line/line_transport.h"
@@ -243,8 +244,8 @@ QString errorFirstLine(const ErrState& e, int row)
 
 // The beam-mode check after a headlight result: asks for or forces a re-measurement in the other beam
 // mode, or reserves the second stage of a two-stage low-beam measurement.
-void beamCheck(const LineFrame& f, const LineJob& job, const QString& carId, int stage, int line,
-               int bodyClass, const DecodeMarks& mk)
+void beamCheck(LineLink& link, const LineFrame& f, const LineJob& job, const QString& carId, int stage,
+               int line, int bodyClass, const DecodeMarks& mk)
 {
     const auto& mes = settings::MesIni_Fresh(line);
     const int beamByte = f.at(107);
@@ -296,22 +297,22 @@ void beamCheck(const LineFrame& f, const LineJob& job, const QString& carId, int
         else
             Msg_Exclamation(M, title);
         if (answer == AnsYes) {
-            MeasReserve_Headlight(carId, stage == 1, line, true, true, true);
+            MeasReserve_Headlight(link, carId, stage == 1, line, true, true, true);
             return;
         }
     }
     if (answer == AnsNo && beamByte == 2) {
         if (mes.LowBeamTwoStep == 1 && mk.aimTaken) {
-            MeasReserve_Headlight(carId, stage == 1, line, true, false, false);
+            MeasReserve_Headlight(link, carId, stage == 1, line, true, false, false);
         } else if (mes.LowBeamTwoStep == 2 && mk.intensityTaken) {
-            MeasReserve_Headlight(carId, stage == 1, line, false, true, false);
+            MeasReserve_Headlight(link, carId, stage == 1, line, false, true, false);
         }
     }
 }
 } // namespace
 
-FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, const QString& reservePath,
-                              int folderLine)
+FrameOutcome Line_FrameHandle(LineLink& link, const QByteArray& bytes, const QString& filePath,
+                              const QString& reservePath, int folderLine)
 {
     FrameOutcome out;
     if (bytes.size() < kFrameSize)
@@ -331,14 +332,14 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
         // bytes of a cancellation), for the line whose folder holds it. Applied, the file is taken; refused
         // again, it is taken once its new copy lies elsewhere.
         QString keptAt;
-        out.result = LineCancel_Recv(bytes.left(kFrameSize), folderLine, &keptAt);
+        out.result = LineCancel_Recv(link, bytes.left(kFrameSize), folderLine, &keptAt);
         out.consumed = out.result || (!keptAt.isEmpty() && QFileInfo(keptAt) != QFileInfo(filePath));
         return out;
     }
     if (fn == 8) {
         lineState().LineReqPending = true;
-        if (lineHost().armRequestTimer)
-            lineHost().armRequestTimer();
+        if (link.ports().armRequestTimer)
+            link.ports().armRequestTimer();
         return out;
     }
     if (fn != 4)
@@ -371,9 +372,10 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
     std::optional<dao::Transaction> trans;
     const auto confirm = [&](bool& discard) {
         discard = false;
-        if (!lineHost().confirmVehicle)
+        if (!link.ports().confirmVehicle)
             return false; // no dialog: the file waits
-        const std::optional<VehicleChoice> c = lineHost().confirmVehicle(carId, row, f.bytes().mid(160, 14));
+        const std::optional<VehicleChoice> c =
+            link.ports().confirmVehicle(carId, row, f.bytes().mid(160, 14));
         if (!c) {
             discard = true;
             return false;
@@ -466,7 +468,7 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
         ds.LineCpu = sys().LineCpu();
         ds.LineCpuActive = sys().LineCpuActive;
         ds.ProductMode = runState().ProductMode;
-        ds.bodyClass = Line_BodyClass(job.model).value_or(0);
+        ds.bodyClass = Line_BodyClass(link.ports(), job.model).value_or(0);
         ds.brakeRejudge = switchOn(QStringLiteral("MBT再判定.ini"));
         ds.headlightRejudge = switchOn(QStringLiteral("HLT再判定.ini"));
         const DecodeMarks mk = Result_Decode(f, job.kensa, job.vehicle, job.model, job.index, ds);
@@ -527,7 +529,7 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
             discardReservation(reservePath, line);
         AllDB_Close();
         if (mk.headlight)
-            beamCheck(f, job, carId, stage, line, ds.bodyClass, mk);
+            beamCheck(link, f, job, carId, stage, line, ds.bodyClass, mk);
         return out;
     } catch (...) {
         // Whatever failed below (the store, a value of the frame the decoding cannot take) ends this
@@ -633,7 +635,7 @@ QString cancelRetryDir(int line)
 }
 } // namespace
 
-bool LineCancel_Recv(const QByteArray& bytes, int line, QString* keptAt)
+bool LineCancel_Recv(LineLink& link, const QByteArray& bytes, int line, QString* keptAt)
 {
     const LineFrame f(bytes.left(kFrameSize));
     const bool serial = sys().LineConnectMode() == 0;
@@ -723,8 +725,8 @@ bool LineCancel_Recv(const QByteArray& bytes, int line, QString* keptAt)
     });
     AllDB_Close();
     if (!fault) {
-        if (lineHost().boardLoaded && lineHost().boardLoaded() && lineHost().boardRefresh)
-            lineHost().boardRefresh();
+        if (link.ports().boardLoaded && link.ports().boardLoaded() && link.ports().boardRefresh)
+            link.ports().boardRefresh();
         return true;
     }
     const ErrState err = fault->state();
@@ -751,7 +753,7 @@ bool LineCancel_Recv(const QByteArray& bytes, int line, QString* keptAt)
                         QStringLiteral("次に進捗画面が表示される時に自動再実行します｡"),
                     QStringLiteral("計測予約キャンセル受信エラー"));
     const QString kept = cfgpath::join(cancelRetryDir(line), Line_VehicleNo(rec.車両ID, rec.レコード));
-    Line_RecvSave(f.bytes(), kept, 255, keptAt);
+    Line_RecvSave(link, f.bytes(), kept, 255, keptAt);
     return false;
 }
 
@@ -773,7 +775,8 @@ QStringList reservedJobs()
     return ids;
 }
 
-bool sendRebuilt(const LineJob& job, const RebuiltReserve& rb, bool resend, const QByteArray& held)
+bool sendRebuilt(LineLink& link, const LineJob& job, const RebuiltReserve& rb, bool resend,
+                 const QByteArray& held)
 {
     ReserveInput in;
     in.fromMenu = rb.fromMenu;
@@ -781,14 +784,14 @@ bool sendRebuilt(const LineJob& job, const RebuiltReserve& rb, bool resend, cons
     in.items = rb.items;
     in.rearSlip = resend ? false : rb.sideSlipDiagnosis;
     in.wheelbase = Reserve_Wheelbase(job.model, settings::MesIni_Fresh(rb.line));
-    const std::optional<int> klass = Line_BodyClass(job.model);
+    const std::optional<int> klass = Line_BodyClass(link.ports(), job.model);
     if (!klass)
         return false;
     in.bodyClass = *klass;
     if (resend && held.size() == kFrameSize) {
         const settings::MesIniSettings& mes = settings::MesIni_Fresh(rb.line);
         const LineEnv env = LineEnv::current();
-        LineTransport& t = lineTransport();
+        LineTransport& t = link.transport();
         if (!t.Line_FrameSend(Line_CriteriaFrame(mes, env, job.vehicle, job.model, 1), rb.line))
             return false;
         if (sys().OwnCriteriaJudge() == 1 &&
@@ -796,11 +799,11 @@ bool sendRebuilt(const LineJob& job, const RebuiltReserve& rb, bool resend, cons
             return false;
         return t.Line_FrameSend(LineFrame(held), rb.line);
     }
-    return Reserve_Transfer(rb.line, job, in, true);
+    return Reserve_Transfer(link, rb.line, job, in, true);
 }
 } // namespace
 
-bool LineRequest_Recv(int line)
+bool LineRequest_Recv(LineLink& link, int line)
 {
     LineState& st = lineState();
     int inspStage = 0;
@@ -816,7 +819,7 @@ bool LineRequest_Recv(int line)
             CommPopup_Show(st.ComPortNo[size_t(sys().LineDouble == 1 && rb.line == 1 ? 1 : 0)],
                            QStringLiteral("データを") + name + QStringLiteral("へ送信中！"),
                            QString(name).replace(QStringLiteral("検査ライン"), QStringLiteral("LINE")));
-            if (!sendRebuilt(job, rb, false, {})) {
+            if (!sendRebuilt(link, job, rb, false, {})) {
                 AllDB_Close();
                 st.CommBusy = false;
                 CommPopup_Hide();
@@ -848,7 +851,7 @@ bool LineRequest_Recv(int line)
     return false;
 }
 
-void Line_ReserveResend()
+void Line_ReserveResend(LineLink& link)
 {
     if (sys().LineConnectMode() == 1 || sys().LineCpu() == 3)
         return;
@@ -885,7 +888,7 @@ void Line_ReserveResend()
                         st.ComPortNo[size_t(sys().LineDouble == 1 && rb.line == 1 ? 1 : 0)],
                         QStringLiteral("データを") + name + QStringLiteral("へ送信中！"),
                         QString(name).replace(QStringLiteral("検査ライン"), QStringLiteral("LINE")));
-                    if (sendRebuilt(job, rb, true, held)) {
+                    if (sendRebuilt(link, job, rb, true, held)) {
                         CommPopup_Hide();
                         st.CommBusy = false;
                     } else if (!failures.contains(job.index.車両ID)) {
@@ -916,7 +919,7 @@ void Line_ReserveResend()
                         QStringLiteral("検査予約失敗！"));
 }
 
-void LineRequest_Timer(bool startingUp)
+void LineRequest_Timer(LineLink& link, bool startingUp)
 {
     if (startingUp)
         return;
@@ -929,11 +932,11 @@ void LineRequest_Timer(bool startingUp)
     if (st.LineReqPending) {
         st.LineReqPending = false;
         if ((st.LineRecvFlags & 1) && !ms.LineHeldByOther[0]) {
-            LineRequest_Recv(0);
+            LineRequest_Recv(link, 0);
             Sync_FileTouch(cfgpath::join(sys().Line1OA2FADir, QStringLiteral("SYNC")));
         }
         if ((st.LineRecvFlags & 2) && !ms.LineHeldByOther[1]) {
-            LineRequest_Recv(1);
+            LineRequest_Recv(link, 1);
             Sync_FileTouch(cfgpath::join(sys().Line2OA2FADir, QStringLiteral("SYNC")));
         }
         st.LineRecvFlags = 0;

@@ -11,6 +11,8 @@
 namespace lm::line
 {
 
+class LineLink;
+
 struct FrameOutcome {
     bool result = false;   // a result was stored, forwarded or discarded at the user's choice
     bool consumed = false; // the caller deletes the file
@@ -19,8 +21,8 @@ struct FrameOutcome {
 // Handles one received frame read from filePath; reservePath is the same name in the line's OA2FA
 // folder on a network link (else empty). `line` is the line whose folder the file lay in (0 or 1; 255 the
 // folder of another account's frames), for a cancellation list stored there for its retry.
-FrameOutcome Line_FrameHandle(const QByteArray& frame, const QString& filePath, const QString& reservePath,
-                              int line = 0);
+FrameOutcome Line_FrameHandle(LineLink& link, const QByteArray& frame, const QString& filePath,
+                              const QString& reservePath, int line = 0);
 
 // The first line of a reception error's message for an accessor result (1 file, 2 table, 3 query, 4 no
 // record — of that row number when given — 9 in use); other codes give the description.
@@ -41,12 +43,12 @@ std::vector<CancelEntry> LineCancel_Entries(const QByteArray& frame, bool serial
 // Applies a cancellation frame for line 0 or 1, or 255 for any line (the frame came from the folder of
 // another account's frames). False after an error: the frame is then stored again for a later attempt, in
 // the folder of the line it came from, at *keptAt when given.
-bool LineCancel_Recv(const QByteArray& frame, int line, QString* keptAt = nullptr);
+bool LineCancel_Recv(LineLink& link, const QByteArray& frame, int line, QString* keptAt = nullptr);
 // Sends every reservation of that line again; false when a send failed or an error occurred.
-bool LineRequest_Recv(int line);
+bool LineRequest_Recv(LineLink& link, int line);
 // Re-sends the reservations held back on a serial link (R*.bin of line 1's OA2FA folder).
-void Line_ReserveResend();
+void Line_ReserveResend(LineLink& link);
 // The main window's Timer2: answers the pending request of each port that delivered frames.
-void LineRequest_Timer(bool startingUp);
+void LineRequest_Timer(LineLink& link, bool startingUp);
 
 } // namespace lm::line

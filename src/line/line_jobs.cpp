@@ -1,5 +1,6 @@
 #include "line/line_jobs.h"
 
+#include "line/line_link.h"
 #include "lmstool/code_list.h"
 #include "measure/job_model.h"
 #include "store/db_error.h"
@@ -15,24 +16,13 @@ namespace
 {
     throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
 }
-
-BodyKindLookup& bodyKind()
-{
-    static BodyKindLookup lookup;
-    return lookup;
-}
 } // namespace
 
-void setBodyKindLookup(BodyKindLookup lookup)
+std::optional<int> Line_BodyClass(const LinePorts& ports, const CarModelRec& model)
 {
-    bodyKind() = std::move(lookup);
-}
-
-std::optional<int> Line_BodyClass(const CarModelRec& model)
-{
-    if (!bodyKind())
+    if (!ports.bodyKind)
         return 0;
-    return bodyKind()(model.形状コード);
+    return ports.bodyKind(model.形状コード);
 }
 
 std::optional<QString> Line_CarName(const CarModelRec& model)

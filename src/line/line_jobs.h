@@ -31,11 +31,13 @@ LineJob LineJob_Read(const QString& carIdDisp, bool withCustomer);
 // The car model of a job from its F車種 row or, without one, the master's; raises on a failed read.
 void LineJob_Model(LineJob& job);
 
+struct LinePorts;
+
 // The body class of a car model's shape code (0 none, 1 trailer, 2 two-wheeler, 3 tractor), or nothing
-// when the code has no entry. Answered by the code lists' body-kind look-up the main window installs.
+// when the code has no entry. Answered by the link's body-kind look-up (the code lists', with the choice
+// from the body-shape list); without one every code is class 0.
 using BodyKindLookup = std::function<std::optional<int>(int shapeCode)>;
-void setBodyKindLookup(BodyKindLookup lookup);
-std::optional<int> Line_BodyClass(const CarModelRec& model);
+std::optional<int> Line_BodyClass(const LinePorts& ports, const CarModelRec& model);
 
 // The car name of a model's 車名コード ("メーカー不明" style callers decide the fallback).
 std::optional<QString> Line_CarName(const CarModelRec& model);

@@ -5,6 +5,7 @@
 #include "base/run_state.h"
 #include "line/comm_ports.h"
 #include "line/line_files.h"
+#include "line/line_link.h"
 #include "line/line_state.h"
 #include "line/line_transport.h"
 #include "measure/brake_standards.h"
@@ -56,11 +57,12 @@ int portOf(int line)
 
 // The link to the line checked (its shared folder on a network link, else its port) and the sending
 // popup shown; false when the check has found it down (and said so).
-bool lineReady(int line, int port)
+bool lineReady(LineLink& link, int line, int port)
 {
-    const bool ok = networked() ? Comm_StatusChk(line, line == 0 ? reserveSys().Line1_SharedDir
-                                                                 : reserveSys().Line2_SharedDir)
-                                : Comm_StatusChk(port, QString());
+    const bool ok =
+        networked() ? Comm_StatusChk(link, line,
+                                     line == 0 ? reserveSys().Line1_SharedDir : reserveSys().Line2_SharedDir)
+                    : Comm_StatusChk(link, port, QString());
     if (!ok)
         return false;
     CommPopup_Show(port, QStringLiteral("データを") + lineLabel(line) + QStringLiteral("へ送信中！"),
@@ -167,7 +169,8 @@ int Reserve_Wheelbase(const CarModelRec& model, const settings::MesIniSettings& 
     return wb;
 }
 
-bool Reserve_Transfer(int line, const LineJob& job, const ReserveInput& inIn, bool withCriteria)
+bool Reserve_Transfer(LineLink& link, int line, const LineJob& job, const ReserveInput& inIn,
+                      bool withCriteria)
 {
     const settings::MesIniSettings& mes = settings::MesIni_Fresh(line);
     const LineEnv env = LineEnv::current();
@@ -194,7 +197,7 @@ bool Reserve_Transfer(int line, const LineJob& job, const ReserveInput& inIn, bo
                         QStringLiteral("ハンドヘルド"));
         return false;
     }
-    LineTransport& t = lineTransport();
+    LineTransport& t = link.transport();
     if (withCriteria && env.LineCpu != 5) {
         if (!t.Line_FrameSend(f1, line))
             return false;
@@ -298,7 +301,7 @@ void reportError(const DbError& e, const QString& title)
 }
 } // namespace
 
-bool MeasReserve_Start(const QString& carId, bool fromMenu, bool completion)
+bool MeasReserve_Start(LineLink& link, const QString& carId, bool fromMenu, bool completion)
 {
     QString title = QStringLiteral("計測予約");
     LineState& st = lineState();
@@ -331,7 +334,7 @@ bool MeasReserve_Start(const QString& carId, bool fromMenu, bool completion)
             else if (buttons == 1)
                 answer = AnsCancel;
         } else if (!((reserveSys().HhcType() == 5 || reserveSys().HhcType() == 6) &&
-                     lineHost().equipmentActive && lineHost().equipmentActive())) {
+                     link.ports().equipmentActive && link.ports().equipmentActive())) {
             answer = Msg_Exclamation(text, runTitle, 1);
         }
         const std::optional<int> chosen = LineChoice_Line(answer, reserveSys().LineDouble != 0, usable);
@@ -360,8 +363,8 @@ bool MeasReserve_Start(const QString& carId, bool fromMenu, bool completion)
                     int32_t(smokeNumeric ? uint32_t(rec.汎用フラグ1) | print::general1::SmokeNumeric
                                          : uint32_t(rec.汎用フラグ1) & ~print::general1::SmokeNumeric);
             });
-            if (lineHost().boardReload)
-                lineHost().boardReload();
+            if (link.ports().boardReload)
+                link.ports().boardReload();
         };
         if (!runState().ProductMode) {
             bool intensity = false, axis = false;
@@ -376,7 +379,7 @@ bool MeasReserve_Start(const QString& carId, bool fromMenu, bool completion)
                         QStringLiteral("『はい(Y)』で計測済み状態に､『いいえ(N)』で通信を実行します｡"),
                     QStringLiteral("検査予約実行")) == AnsYes) {
                 writeMarks();
-                Line_DummyResult(job.index, intensity, axis, false);
+                Line_DummyResult(link, job.index, intensity, axis, false);
                 return true;
             }
         }
@@ -399,10 +402,10 @@ bool MeasReserve_Start(const QString& carId, bool fromMenu, bool completion)
         }
         const int port = handheldPath() ? lineState().ComPortNo[1] : portOf(line);
         if (handheldPath()) {
-            if (!Comm_StatusChk(lineState().ComPortNo[1], QString()))
+            if (!Comm_StatusChk(link, lineState().ComPortNo[1], QString()))
                 return false;
             CommPopup_Show(port, QStringLiteral("データをハンドヘルドへ送信中！"), QStringLiteral("HHC"));
-        } else if (!lineReady(line, port)) {
+        } else if (!lineReady(link, line, port)) {
             return false;
         }
         st.CommBusy = true;
@@ -412,11 +415,11 @@ bool MeasReserve_Start(const QString& carId, bool fromMenu, bool completion)
         in.items = items;
         in.wheelbase = wheelbase;
         in.rearSlip = sideSlip;
-        const std::optional<int> klass = Line_BodyClass(job.model);
+        const std::optional<int> klass = Line_BodyClass(link.ports(), job.model);
         if (!klass)
             throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
         in.bodyClass = *klass;
-        if (!Reserve_Transfer(line, job, in, true))
+        if (!Reserve_Transfer(link, line, job, in, true))
             throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
         if (mes.SstDiagnosis == 1) {
             if (sideSlip)
@@ -441,8 +444,8 @@ bool MeasReserve_Start(const QString& carId, bool fromMenu, bool completion)
     return false;
 }
 
-bool MeasReserve_Headlight(const QString& carId, bool completion, int line, bool intensityOnly, bool axisOnly,
-                           bool redo)
+bool MeasReserve_Headlight(LineLink& link, const QString& carId, bool completion, int line,
+                           bool intensityOnly, bool axisOnly, bool redo)
 {
     if (line != 0 && line != 1)
         return false;
@@ -471,18 +474,18 @@ bool MeasReserve_Headlight(const QString& carId, bool completion, int line, bool
                 rec.進捗状況2 = int32_t(line == 1 ? p2 | print::prog2::OnLine2 : p2);
                 rec.汎用フラグ1 = int32_t(print::general1::Headlight);
             });
-            if (lineHost().boardReload)
-                lineHost().boardReload();
+            if (link.ports().boardReload)
+                link.ports().boardReload();
         };
         if (!runState().ProductMode &&
             Msg_Question(QStringLiteral("開発環境で検査予約を実行しました｡計測済み状態にしますか？") + kCrLf +
                              QStringLiteral("『はい(Y)』で計測済み状態に､『いいえ(N)』で通信を実行します｡"),
                          QStringLiteral("検査予約実行")) == AnsYes) {
             writeMarks();
-            Line_DummyResult(job.index, intensityOnly, axisOnly, true);
+            Line_DummyResult(link, job.index, intensityOnly, axisOnly, true);
             return true;
         }
-        if (!lineReady(line, portOf(line)))
+        if (!lineReady(link, line, portOf(line)))
             return false;
         st.CommBusy = true;
         ReserveInput in;
@@ -492,16 +495,16 @@ bool MeasReserve_Headlight(const QString& carId, bool completion, int line, bool
         in.intensityOnly = intensityOnly;
         in.axisOnly = axisOnly;
         in.headlightOnly = redo;
-        const std::optional<int> klass = Line_BodyClass(job.model);
+        const std::optional<int> klass = Line_BodyClass(link.ports(), job.model);
         in.bodyClass = klass.value_or(0);
         // On a network link the criteria frames are rebuilt for this vehicle, not left from another.
-        if (!klass || !Reserve_Transfer(line, job, in, false))
+        if (!klass || !Reserve_Transfer(link, line, job, in, false))
             throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
         if (networked())
             Sync_FileTouch(cfgpath::join(st.LineSendDir, QStringLiteral("SYNC")));
         writeMarks();
-        if (lineHost().boardUnload)
-            lineHost().boardUnload();
+        if (link.ports().boardUnload)
+            link.ports().boardUnload();
         return true;
     } catch (const DbError& e) {
         reportError(e, title);

@@ -14,6 +14,8 @@
 namespace lm::line
 {
 
+class LineLink;
+
 // The eight measurement names in the line's order of items.
 QStringList Reserve_AllItems();
 
@@ -34,11 +36,12 @@ void Reserve_Marks(IndexRec& rec, uint32_t mark, int line, bool sideSlipDiagnosi
 // Writes the marks through a fresh read inside one transaction; raises DbError on a failed write.
 void Reserve_MarksWrite(const QString& carIdDisp, const std::function<void(IndexRec&)>& change);
 
-// Sends (serial) or files (network) the frames of a reservation on a line: criteria 1, criteria 9 (serial
-// only with the in-house judgement; network always), then the reservation frame. withCriteria false
-// sends only the reservation on a serial link (a re-measurement); on a network link the three frames
-// are always built for this vehicle. False after the sender's or the refusal's message.
-bool Reserve_Transfer(int line, const LineJob& job, const ReserveInput& in, bool withCriteria);
+// Sends (serial, on the link's ports) or files (network) the frames of a reservation on a line: criteria 1,
+// criteria 9 (serial only with the in-house judgement; network always), then the reservation frame.
+// withCriteria false sends only the reservation on a serial link (a re-measurement); on a network link the
+// three frames are always built for this vehicle. False after the sender's or the refusal's message.
+bool Reserve_Transfer(LineLink& link, int line, const LineJob& job, const ReserveInput& in,
+                      bool withCriteria);
 
 // The reservation a job's marks stand for, rebuilt from its records (request answer and re-send).
 struct RebuiltReserve {
@@ -53,8 +56,8 @@ RebuiltReserve Reserve_Rebuild(const LineJob& job, int& inspStage);
 int Reserve_Wheelbase(const CarModelRec& model, const settings::MesIniSettings& mes);
 
 // Reserves the job of the vehicle `carId` (display form) on a line.
-bool MeasReserve_Start(const QString& carId, bool fromMenu, bool completion);
-bool MeasReserve_Headlight(const QString& carId, bool completion, int line, bool intensityOnly, bool axisOnly,
-                           bool redo);
+bool MeasReserve_Start(LineLink& link, const QString& carId, bool fromMenu, bool completion);
+bool MeasReserve_Headlight(LineLink& link, const QString& carId, bool completion, int line,
+                           bool intensityOnly, bool axisOnly, bool redo);
 
 } // namespace lm::line

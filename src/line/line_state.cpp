@@ -1,5 +1,7 @@
 #include "line/line_state.h"
 
+#include "platform/env/prompter.h"
+
 namespace lm::line
 {
 
@@ -9,24 +11,17 @@ LineState& lineState()
     return s;
 }
 
-LineHost& lineHost()
-{
-    static LineHost h;
-    return h;
-}
-
 void CommPopup_Show(int number, const QString& line1, const QString& line2)
 {
     const QString title = number == 0 ? QStringLiteral("VURIVU") : QString::number(number);
-    if (lineHost().popupShow)
-        lineHost().popupShow(title, line1, line2);
+    prompter().showBusy(title, line1, line2);
     lineState().PopupShown = true;
 }
 
 void CommPopup_Hide()
 {
-    if (lineState().PopupShown && lineHost().popupHide)
-        lineHost().popupHide();
+    if (lineState().PopupShown)
+        prompter().hideBusy();
     lineState().PopupShown = false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Shared state of the line link (one instance, reset by test fixtures) and what the link needs of the
-// main window and the progress board, filled by the main window when it is created.
+// Shared state of the line link (one instance, reset by test fixtures), the vehicle confirmation the link
+// asks of the main window, and the busy popup of a transfer.
 
 #include <QByteArray>
 #include <QString>
@@ -35,23 +35,8 @@ struct VehicleChoice {
 using ConfirmVehicle = std::function<std::optional<VehicleChoice>(const QString& carIdDisp, int row,
                                                                   const QByteArray& verdicts)>;
 
-struct LineHost {
-    std::function<bool()> boardActive;  // the progress board is the main window's active form
-    std::function<bool()> boardLoaded;  // a progress board exists
-    std::function<void()> boardRefresh; // Grid_Update and Mark_Set of the board
-    // After a reservation: reload the board, return to the saved row and run its row click.
-    std::function<void()> boardReload;
-    std::function<void()> boardUnload;     // unload the board (the main window loads it afresh)
-    std::function<void()> armRequestTimer; // the main window's Timer2, 1000 ms
-    std::function<bool()> equipmentActive; // the equipment screen is the active form
-    std::function<void(const QString& title, const QString& line1, const QString& line2)> popupShow;
-    std::function<void()> popupHide;
-    ConfirmVehicle confirmVehicle;
-    void reset() { *this = LineHost{}; }
-};
-LineHost& lineHost();
-
-// The busy popup: the port number (or "VURIVU" for 0) as its title, and two lines.
+// The busy popup, shown by the installed prompter (the main window's): the port number (or "VURIVU" for 0)
+// as its title, and two lines.
 void CommPopup_Show(int number, const QString& line1, const QString& line2);
 void CommPopup_Hide();
 

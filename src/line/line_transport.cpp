@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "line/hhc_link.h"
 #include "line/line_files.h"
+#include "line/line_link.h"
 #include "line/line_state.h"
 #include "platform/comm/serial_port.h"
 #include "platform/env/env.h"
@@ -101,14 +102,8 @@ QString LineReply_Text(int code)
     }
 }
 
-LineTransport::LineTransport() = default;
+LineTransport::LineTransport(LineLink& link) : link_(link) {}
 LineTransport::~LineTransport() = default;
-
-LineTransport& lineTransport()
-{
-    static LineTransport t;
-    return t;
-}
 
 bool LineTransport::open(int index, int portNo, bool line, QString* error)
 {
@@ -149,8 +144,8 @@ std::array<bool, 5> LineTransport::signalsOf(int index) const
 
 void LineTransport::lamp(int index, PortLamp which, bool on)
 {
-    if (lampChanged)
-        lampChanged(index, which, on);
+    if (link_.ports().lampChanged)
+        link_.ports().lampChanged(index, which, on);
 }
 
 void LineTransport::send(int index, const QByteArray& bytes)
@@ -171,7 +166,7 @@ void LineTransport::onChunk(int index, const QByteArray& chunk)
         // Port 2 serving the handheld terminal.
         guard_ = true;
         lamp(index, PortLamp::Rd, true);
-        Hhc_PortChunk(chunk);
+        Hhc_PortChunk(link_, chunk);
         lamp(index, PortLamp::Rd, false);
         guard_ = false;
         return;
@@ -224,11 +219,8 @@ void LineTransport::acceptFrame(int index, QByteArray frame)
     writeFailReported_ = false;
     send(index, LineReply(ACK, 0));
     lineState().LineRecvFlags |= uint8_t(index == 0 ? 1 : 2);
-    if (frameStored)
-        QTimer::singleShot(0, this, [this] {
-            if (frameStored)
-                frameStored();
-        });
+    if (link_.ports().frameStored)
+        QTimer::singleShot(0, this, [this] { link_.ports().frameStored(); });
 }
 
 bool LineTransport::Line_FrameSend(const LineFrame& frame, int port)

@@ -19,6 +19,8 @@ class SerialPort;
 namespace lm::line
 {
 
+class LineLink;
+
 // One port's receiver: idle or assembling a frame (255 bytes) or a reply (3 bytes while a send waits).
 class LineReceiver
 {
@@ -48,11 +50,12 @@ enum class PortLamp { Cd, Sd, Rd, Dsr, Cts };
 // Text of a reply code after four failed sends.
 QString LineReply_Text(int code);
 
+// The transport of a link: the lamps, the stored frames and port 2's handheld data reach its link.
 class LineTransport : public QObject
 {
     Q_OBJECT
 public:
-    LineTransport();
+    explicit LineTransport(LineLink& link);
     ~LineTransport() override;
 
     // Opens port index 0 or 1 on a COM number for the line (or, index 1 without a second line, for the
@@ -71,10 +74,6 @@ public:
     // Signals of a port for the board's lamps: CD, DTR enabled, DSR, RTS enabled, CTS.
     std::array<bool, 5> signalsOf(int index) const;
 
-    // Called (queued, after the receive event) when a frame was stored as a file.
-    std::function<void()> frameStored;
-    // Called when a lamp of port index 0 or 1 changes: on (modem line on, or data moving) or off.
-    std::function<void(int index, PortLamp lamp, bool on)> lampChanged;
     LineReceiver& receiver(int index) { return rx_[size_t(index)]; }
 
 private:
@@ -82,6 +81,7 @@ private:
     void lamp(int index, PortLamp which, bool on);
     void acceptFrame(int index, QByteArray frame);
 
+    LineLink& link_;
     std::array<std::unique_ptr<comm::SerialPort>, 2> ports_;
     std::array<LineReceiver, 2> rx_;
     std::array<bool, 2> lineOnPort_{true, false};
@@ -89,7 +89,5 @@ private:
     uint8_t replyKind_ = 0, replyCode_ = 0;
     bool writeFailReported_ = false;
 };
-
-LineTransport& lineTransport();
 
 } // namespace lm::line

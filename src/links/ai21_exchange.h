@@ -39,17 +39,16 @@ QByteArray Ai21Tcp_RequestRecord(const QString& localTime, const QString& localI
 // The folder of the socket log: the registry's Path\LogDir, else the data folder's ai21Log (ends in "/").
 QString Ai21_LogDir();
 
-// The link's socket object (made on first use, kept for the run).
-clsWinSock& ai21Sock();
-
-bool Ai21Tcp_Connect();
+// Every step takes the socket of the session that runs it: the session owns it from its connect to its
+// close, so no connection outlives the exchange that opened it.
+bool Ai21Tcp_Connect(clsWinSock& s);
 // One request out and the answer records in, into `blocks` (sized by the caller); `received` is the
 // number of records taken. True while no socket error was collected on the connection.
-bool Ai21Tcp_Exchange(const QString& sendText, std::vector<QByteArray>& blocks, int& received);
-bool Ai21Tcp_VehicleRequest(const QString& key);
-bool Ai21Tcp_InstructionRequest(const QString& key);
-bool Ai21Tcp_PartsRequest(const QString& key);
-bool Ai21Tcp_DeleteRequest(const QString& key);
-bool Ai21Tcp_Close();
+bool Ai21Tcp_Exchange(clsWinSock& s, const QString& sendText, std::vector<QByteArray>& blocks, int& received);
+bool Ai21Tcp_VehicleRequest(clsWinSock& s, const QString& key);
+bool Ai21Tcp_InstructionRequest(clsWinSock& s, const QString& key);
+bool Ai21Tcp_PartsRequest(clsWinSock& s, const QString& key);
+bool Ai21Tcp_DeleteRequest(clsWinSock& s, const QString& key);
+bool Ai21Tcp_Close(clsWinSock& s);
 
 } // namespace lm::links

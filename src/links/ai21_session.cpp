@@ -132,7 +132,9 @@ bool bscAttempt(int mode, const QString& key)
 bool tcpAttempt(int mode, const QString& key)
 {
     Ai21LinkState& a = ai21();
-    a.tcpError = !Ai21Tcp_Connect();
+    // The attempt's own connection: opened here and closed before it returns.
+    clsWinSock sock;
+    a.tcpError = !Ai21Tcp_Connect(sock);
     if (!a.tcpError) {
         const auto step = [&](bool ok) {
             if (!ok)
@@ -140,17 +142,17 @@ bool tcpAttempt(int mode, const QString& key)
             return ok;
         };
         if (!answerRead([&] {
-                bool ok = step(Ai21Tcp_VehicleRequest(key));
+                bool ok = step(Ai21Tcp_VehicleRequest(sock, key));
                 if (ok && mode == Ai21ModeInstructions)
-                    ok = step(Ai21Tcp_InstructionRequest(key));
+                    ok = step(Ai21Tcp_InstructionRequest(sock, key));
                 else if (ok && mode == Ai21ModeParts)
-                    ok = step(Ai21Tcp_PartsRequest(key));
+                    ok = step(Ai21Tcp_PartsRequest(sock, key));
                 if (ok)
-                    step(Ai21Tcp_DeleteRequest(key));
+                    step(Ai21Tcp_DeleteRequest(sock, key));
             }))
             a.tcpError = true;
     }
-    Ai21Tcp_Close();
+    Ai21Tcp_Close(sock);
     line::CommPopup_Hide();
     return !a.tcpError && !a.dataError;
 }

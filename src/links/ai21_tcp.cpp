@@ -75,20 +75,21 @@ bool tcpHeaderGood(const std::vector<QByteArray>& blocks, const QString& command
 }
 
 // The common steps of a command: the request, the exchange and the header check.
-bool command(const QString& cmd, const QString& key, int blockCount, const QString& step,
+bool command(clsWinSock& s, const QString& cmd, const QString& key, int blockCount, const QString& step,
              std::vector<QByteArray>& blocks, int& received)
 {
     blocks.assign(size_t(blockCount), QByteArray(kAi21TextSize, ' '));
-    if (!Ai21Tcp_Exchange(Ai21_RequestText(cmd, key), blocks, received))
+    if (!Ai21Tcp_Exchange(s, Ai21_RequestText(cmd, key), blocks, received))
         return false;
     return tcpHeaderGood(blocks, cmd, key, step);
 }
 
-bool listCommand(const QString& cmd, const QString& key, const QString& step, bool instructions)
+bool listCommand(clsWinSock& s, const QString& cmd, const QString& key, const QString& step,
+                 bool instructions)
 {
     std::vector<QByteArray> blocks;
     int received = 0;
-    if (!command(cmd, key, 51, step, blocks, received))
+    if (!command(s, cmd, key, 51, step, blocks, received))
         return false;
     Ai21LinkState& a = ai21();
     const std::optional<int> counted = Ai21_ItemCount(blocks[0]);
@@ -161,15 +162,8 @@ QByteArray Ai21Tcp_RequestRecord(const QString& localTime, const QString& localI
            QByteArray(48, ' ') + fieldBytes(sendText, kAi21TextSize);
 }
 
-clsWinSock& ai21Sock()
+bool Ai21Tcp_Connect(clsWinSock& s)
 {
-    static clsWinSock sock;
-    return sock;
-}
-
-bool Ai21Tcp_Connect()
-{
-    clsWinSock& s = ai21Sock();
     const TcpSettings t = tcpSettings();
     s.setHostIP(t.host);
     s.setHostPort(t.port);
@@ -184,9 +178,8 @@ bool Ai21Tcp_Connect()
     return s.ErrCol_Disp(false);
 }
 
-bool Ai21Tcp_Exchange(const QString& sendText, std::vector<QByteArray>& blocks, int& received)
+bool Ai21Tcp_Exchange(clsWinSock& s, const QString& sendText, std::vector<QByteArray>& blocks, int& received)
 {
-    clsWinSock& s = ai21Sock();
     received = 0;
     if (!s.IsConnect()) {
         s.ErrCol_Set(QStringLiteral("(NonAPI)"), WskNotConnected);
@@ -224,13 +217,13 @@ bool Ai21Tcp_Exchange(const QString& sendText, std::vector<QByteArray>& blocks, 
     return s.ErrCol_Disp(false);
 }
 
-bool Ai21Tcp_VehicleRequest(const QString& key)
+bool Ai21Tcp_VehicleRequest(clsWinSock& s, const QString& key)
 {
     Ai21LinkState& a = ai21();
     a.store.clear();
     std::vector<QByteArray> blocks;
     int received = 0;
-    if (!command(kCmdVehicle, key, 5, QStringLiteral("車両ヘッダー内容チェック"), blocks, received))
+    if (!command(s, kCmdVehicle, key, 5, QStringLiteral("車両ヘッダー内容チェック"), blocks, received))
         return false;
     for (int i = 0; i < received && i < 5; ++i)
         a.store.blocks[size_t(i)] = blocks[size_t(i)];
@@ -242,26 +235,25 @@ bool Ai21Tcp_VehicleRequest(const QString& key)
     return true;
 }
 
-bool Ai21Tcp_InstructionRequest(const QString& key)
+bool Ai21Tcp_InstructionRequest(clsWinSock& s, const QString& key)
 {
-    return listCommand(kCmdInstr, key, QStringLiteral("整備ヘッダー内容チェック"), true);
+    return listCommand(s, kCmdInstr, key, QStringLiteral("整備ヘッダー内容チェック"), true);
 }
 
-bool Ai21Tcp_PartsRequest(const QString& key)
+bool Ai21Tcp_PartsRequest(clsWinSock& s, const QString& key)
 {
-    return listCommand(kCmdParts, key, QStringLiteral("部品ヘッダー内容チェック"), false);
+    return listCommand(s, kCmdParts, key, QStringLiteral("部品ヘッダー内容チェック"), false);
 }
 
-bool Ai21Tcp_DeleteRequest(const QString& key)
+bool Ai21Tcp_DeleteRequest(clsWinSock& s, const QString& key)
 {
     std::vector<QByteArray> blocks;
     int received = 0;
-    return command(kCmdDelete, key, 1, QStringLiteral("削除ヘッダー内容チェック"), blocks, received);
+    return command(s, kCmdDelete, key, 1, QStringLiteral("削除ヘッダー内容チェック"), blocks, received);
 }
 
-bool Ai21Tcp_Close()
+bool Ai21Tcp_Close(clsWinSock& s)
 {
-    clsWinSock& s = ai21Sock();
     if (s.IsConnect())
         s.WSK_ShutDown();
     if (s.IsSocket())

@@ -4,7 +4,6 @@
 #include "base/files.h"
 #include "base/line_markers.h"
 #include "base/messages.h"
-#include "line/comm_ports.h"
 #include "line/line_state.h"
 #include "lmstool/link_programs.h"
 #include "measure/brake_standards.h"
@@ -139,7 +138,7 @@ void laterWriteFailed(const QString& file)
 
 } // namespace
 
-SysIniSink SysIniSink::program()
+SysIniSink SysIniSink::program(std::function<bool(int& lineKind, int& hhcKind)> openPorts)
 {
     SysIniSink sink;
     // The keys a registration sets as consequences of the clerk's choices (the line kind's MESINIT.ini
@@ -151,9 +150,7 @@ SysIniSink SysIniSink::program()
     sink.saveSetting = [](const QString& section, const QString& key, const QString& value) {
         registry::SaveSetting(section, key, value);
     };
-    sink.openPorts = [](int& lineKind, int& hhcKind) {
-        return line::CommPort_Open(lineKind, hhcKind, false);
-    };
+    sink.openPorts = std::move(openPorts);
     sink.exists = [](const QString& path) {
         const QString local = cfgpath::toLocal(path);
         return !local.isEmpty() && QFileInfo::exists(local);

@@ -35,7 +35,9 @@ struct SysIniSink {
     std::function<void(const QString& section, const QString& key, const QString& value)> saveSetting;
     std::function<bool(int& lineKind, int& hhcKind)> openPorts;
     PathProbe exists;
-    static SysIniSink program();
+    // The program's files and registry, and the ports opened through `openPorts` (the line link's, which
+    // the screen is handed when the program registers it).
+    static SysIniSink program(std::function<bool(int& lineKind, int& hhcKind)> openPorts);
 };
 
 // Keeps what the registration would write to SYSINIT.ini and PRTINIT.ini once the pages are filled.

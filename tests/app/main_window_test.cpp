@@ -2,9 +2,15 @@
 // closing of the busy pop-up when a command looks up the vehicle kind.
 #include "app_fixture.h"
 
+#include "app/line_wiring.h"
+#include "app/links_wiring.h"
 #include "app/menu_prereq.h"
+#include "line/hhc_link.h"
 #include "line/line_state.h"
+#include "links/ui/trasas.h"
 #include "lmstool/ui/CommPopup.h"
+#include "lmstool/ui/show_then_ask.h"
+#include "settings/paths.h"
 #include "store/sharyo_table.h"
 
 #include <QLabel>
@@ -87,6 +93,68 @@ TEST_F(AppTest, TheScreensItOpensReachTheBoardItShowsAndItsNextBoardThroughTheir
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The measuring keys' gauge port works on the gauge link of the main window shown: what the screen binds
+// lands in that window's link, and without a window the program has no link (not active, not connected).
+TEST_F(AppTest, TheGaugePortWorksOnTheLinkOfTheWindowShown)
+{
+    const measure::GaugePorts gauge = app::Gauge_Ports(); // as the program registers the measuring keys
+    QWidget form, indicator, field;
+    gauge.bindControls(&form);
+    gauge.setControl(1, &indicator, &field);
+    links::TrasasState& link = main->gaugeLink();
+    EXPECT_EQ(link.form, &form);
+    EXPECT_EQ(link.indicators[1], &indicator);
+    EXPECT_EQ(link.targets[1], &field);
+    EXPECT_FALSE(gauge.active()) << "the bridge was not started";
+    link.running = true;
+    EXPECT_TRUE(gauge.active());
+
+    main.reset();
+    EXPECT_FALSE(gauge.active()) << "no window, no link";
+    EXPECT_FALSE(gauge.connect(false)) << "not connected";
+    gauge.bindControls(&form); // nothing to bind to, and no fault
+    gauge.disconnect();
+}
+
+// The busy pop-up of a transfer is the window's also while a screen's work shows its values before each
+// question: the work's prompter hands the pop-up on to the window's, and showing it asks nothing.
+TEST_F(AppTest, TheBusyPopUpIsTheWindowsAlsoInsideAScreensWork)
+{
+    CommPopup& popup = *main->commPopup();
+    int shown = 0;
+    {
+        ShowThenAsk work([&] { ++shown; });
+        line::CommPopup_Show(1, QStringLiteral("受信中"), QString());
+        EXPECT_TRUE(popup.isVisible());
+        line::CommPopup_Hide();
+        EXPECT_FALSE(popup.isVisible());
+    }
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+// The equipment screen, registered at start, downloads to the handheld terminal through the line link of
+// the main window shown (here the PDA's download file); without a window there is no link and nothing is
+// written.
+TEST_F(AppTest, TheHandheldDownloadGoesThroughTheLineLinkOfTheWindowShown)
+{
+    settings::paths().HhcTempDir = path(QStringLiteral("HhcTemp"));
+    const soubi::SoubiPorts ports = app::Soubi_Ports(); // as the program registers the screen
+    line::HhcVehicle v;
+    v.carIdDisp = kCarId;
+    v.mileage = 123;
+    const QString file = settings::paths().HhcTempDir + u'/' + line::HhcSendFile_Name(kCarId);
+    QByteArray frame = line::Hhc_FrameInit();
+    ASSERT_TRUE(ports.Hhc_Send(3, v, frame));
+    EXPECT_EQ(readFile(file), frame);
+    ASSERT_TRUE(QFile::remove(file));
+
+    main.reset();
+    frame = line::Hhc_FrameInit();
+    EXPECT_FALSE(ports.Hhc_Send(3, v, frame)) << "no window, no line link";
+    EXPECT_FALSE(QFile::exists(file));
+}
+
 // The product-mode switch keeps the number the operating-environment screen shows.
 TEST_F(AppTest, TheProductModeSwitchKeepsItsNumber)
 {
@@ -103,14 +171,11 @@ TEST_F(AppTest, TheProductModeSwitchKeepsItsNumber)
     EXPECT_EQ(prompter.asked.size(), 1) << "switching back shows nothing";
 }
 
-// Looking up the vehicle kind closes the busy pop-up of a line transfer, found or not.
+// Looking up the vehicle kind closes the busy pop-up of a line transfer, found or not. The pop-up is the
+// window's, shown through the prompter it installs.
 TEST_F(AppTest, TheVehicleKindLookUpClosesTheBusyPopUp)
 {
-    CommPopup popup;
-    line::lineHost().popupShow = [&](const QString& title, const QString& l1, const QString& l2) {
-        popup.ShowLines(title, l1, l2, main.get());
-    };
-    line::lineHost().popupHide = [&] { popup.Hide(); };
+    CommPopup& popup = *main->commPopup();
     struct Case {
         const char* what;
         bool registered;

@@ -145,17 +145,17 @@ TEST_F(LineMarkerTest, AgeIsJudgedByTheSharesClock)
     const QDateTime shareTime = QDateTime::currentDateTime().addSecs(-1200);
     writeMarker(1, QStringLiteral("\"PC02\",\"/opt/lumesta/\"\r\n"));
     setWritten(marker(1), shareTime.addSecs(-5));
-    self.shareNow = [&](const QString& folder) {
+    const ShareClock shareNow = [&](const QString& folder) {
         EXPECT_EQ(QDir(folder), QDir(path(QStringLiteral("line1"))));
         return shareTime;
     };
-    AccessProhibit_Check(self);
+    AccessProhibit_Check(self, shareNow);
     EXPECT_TRUE(self.LineHeldByOther[0]);
     EXPECT_TRUE(QFileInfo::exists(marker(1)));
 
     // Older than the limit by the share's clock: the terminal is gone.
     setWritten(marker(1), shareTime.addSecs(-601));
-    AccessProhibit_Check(self);
+    AccessProhibit_Check(self, shareNow);
     EXPECT_FALSE(self.LineHeldByOther[0]);
     EXPECT_FALSE(QFileInfo::exists(marker(1)));
 }

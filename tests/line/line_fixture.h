@@ -6,6 +6,7 @@
 #include "base/line_markers.h"
 #include "base/run_state.h"
 #include "line/line_jobs.h"
+#include "line/line_link.h"
 #include "line/line_state.h"
 #include "platform/codepage/codepage.h"
 #include "platform/ini/ini_file.h"
@@ -48,8 +49,6 @@ protected:
         QDir().mkpath(p.DataDir);
         QDir().mkpath(p.ProgramDir);
         line::lineState().reset();
-        line::lineHost().reset();
-        line::setBodyKindLookup({});
         markerState().reset();
         setLine(1, 0);
         writeMesIni(QStringLiteral("MESINIT.ini"), QString());
@@ -57,7 +56,6 @@ protected:
     void TearDown() override
     {
         AllDB_Close();
-        line::lineHost().reset();
         line::lineState().reset();
         settings::sysIni().reset();
         settings::paths().reset();
@@ -161,6 +159,8 @@ protected:
         AllDB_Close();
         return k;
     }
+    // The test's line link, as the main window owns the program's: no board, no dialogs, body class 0.
+    line::LineLink link;
     // Pumps events until done() or the real-time bound.
     template <typename F> static bool pumpUntil(F&& done, int ms = 10000)
     {

@@ -85,8 +85,7 @@ protected:
     void SetUp() override
     {
         LinksTest::SetUp();
-        TrasasState& t = trasasState();
-        t = TrasasState{};
+        TrasasState& t = gauge;
         t.linkMode = 1;
         t.pauseAfterDisconnect = 10;
         t.pauseAfterStart = 10;
@@ -104,21 +103,22 @@ protected:
     }
     void TearDown() override
     {
-        Trasas_Disconnect();
+        Trasas_Disconnect(gauge);
         Trasas_StopBridge();
-        trasasState() = TrasasState{};
         LinksTest::TearDown();
     }
     void connectScreen()
     {
-        ASSERT_TRUE(Trasas_Start());
-        Trasas_BindControls(&form);
-        ASSERT_TRUE(Trasas_Connect(false));
-        Trasas_SetControl(0, indicators[0], field);
-        Trasas_SetControl(1, indicators[1], nullptr);
-        Trasas_SetControl(2, indicators[2], nullptr);
+        ASSERT_TRUE(Trasas_Start(gauge));
+        Trasas_BindControls(gauge, &form);
+        ASSERT_TRUE(Trasas_Connect(gauge, false));
+        Trasas_SetControl(gauge, 0, indicators[0], field);
+        Trasas_SetControl(gauge, 1, indicators[1], nullptr);
+        Trasas_SetControl(gauge, 2, indicators[2], nullptr);
         ASSERT_TRUE(pumpUntil([&] { return bridge.last != nullptr; }));
     }
+    // The test's own link, as the main window owns the program's.
+    TrasasState gauge;
     HostPeer bridge{1};
     QWidget form;
     ImNumber* field = nullptr;
@@ -132,7 +132,7 @@ TEST_F(TrasasLinkTest, AReadingInTwoPacketsGoesIntoTheBoundField)
     const QByteArray msg = utf16(QStringLiteral("STX,TIRE,a,b,TEST,3.5,ETX"));
     bridge.last->write(msg.left(7));
     bridge.last->flush();
-    ASSERT_TRUE(pumpUntil([&] { return !trasasState().recv.text.isEmpty() || trasasState().recv.oddByte; }));
+    ASSERT_TRUE(pumpUntil([&] { return !gauge.recv.text.isEmpty() || gauge.recv.oddByte; }));
     bridge.last->write(msg.mid(7));
     bridge.last->flush();
     ASSERT_TRUE(pumpUntil([&] { return field->Value().toDouble() == 3.5; }));
@@ -153,7 +153,7 @@ TEST_F(TrasasLinkTest, ABurstOfReadingsIsReadWholeAtOneNotification)
     bridge.last->flush();
     EXPECT_TRUE(pumpUntil([&] { return field->Value().toDouble() == 3.2; }))
         << "the last reading of the burst";
-    EXPECT_TRUE(trasasState().recv.text.isEmpty());
+    EXPECT_TRUE(gauge.recv.text.isEmpty());
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
@@ -183,7 +183,7 @@ TEST_F(TrasasLinkTest, AClosedConnectionTurnsRedAndGreenAfterTheReconnect)
     ASSERT_TRUE(pumpUntil([&] { return indicators[2]->styleSheet().contains(QStringLiteral("#ff0000")); }));
     ASSERT_TRUE(pumpUntil([&] { return indicators[2]->styleSheet().contains(QStringLiteral("#00ff00")); }));
     EXPECT_EQ(bridge.connections, 2);
-    EXPECT_TRUE(trasasState().receiving);
+    EXPECT_TRUE(gauge.receiving);
     const QByteArray msg = utf16(QStringLiteral("STX,TIRE,a,b,TEST,4.2,ETX"));
     bridge.last->write(msg);
     bridge.last->flush();
@@ -196,19 +196,19 @@ TEST_F(TrasasLinkTest, ABridgeThatRanBeforeIsNotOursToStop)
     other.start(Trasas_Folder() + QStringLiteral("/GaugeBridge"),
                 {QStringLiteral("exit"), QStringLiteral("0"), QStringLiteral("30")});
     ASSERT_TRUE(other.waitForStarted());
-    ASSERT_TRUE(Trasas_Start());
+    ASSERT_TRUE(Trasas_Start(gauge));
     EXPECT_EQ(Trasas_BridgePid(), 0);
     Trasas_StopBridge();
     EXPECT_EQ(other.state(), QProcess::Running);
     other.kill();
     other.waitForFinished();
 
-    trasasState().linkMode = 0;
-    EXPECT_FALSE(Trasas_Start());
+    gauge.linkMode = 0;
+    EXPECT_FALSE(Trasas_Start(gauge));
     EXPECT_TRUE(prompter.asked.isEmpty());
-    trasasState().linkMode = 1;
+    gauge.linkMode = 1;
     QFile::remove(Trasas_Folder() + QStringLiteral("/Trasas.ini"));
-    EXPECT_FALSE(Trasas_Start());
+    EXPECT_FALSE(Trasas_Start(gauge));
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("Trasas.iniの設定値が不正です\r\nトレサス非連動として実行されます"));
 }
@@ -220,11 +220,11 @@ TEST_F(TrasasLinkTest, WhatTheBridgeSendsBeforeTheReceiveStartsIsReadToo)
         c->write(utf16(QStringLiteral("STX,TIRE,ID01,CH1,STATE,TRUE,ETX")));
         c->flush();
     };
-    ASSERT_TRUE(Trasas_Start());
-    Trasas_BindControls(&form);
-    ASSERT_TRUE(Trasas_Connect(false));
-    Trasas_SetControl(0, indicators[0], field);
-    ASSERT_TRUE(pumpUntil([&] { return bridge.last != nullptr && trasasState().recv.text.isEmpty(); }));
+    ASSERT_TRUE(Trasas_Start(gauge));
+    Trasas_BindControls(gauge, &form);
+    ASSERT_TRUE(Trasas_Connect(gauge, false));
+    Trasas_SetControl(gauge, 0, indicators[0], field);
+    ASSERT_TRUE(pumpUntil([&] { return bridge.last != nullptr && gauge.recv.text.isEmpty(); }));
     bridge.last->write(utf16(QStringLiteral("STX,TIRE,ID01,CH1,TEST,3.5,ETX")));
     bridge.last->flush();
     EXPECT_TRUE(pumpUntil([&] { return field->Value().toDouble() == 3.5; }));

@@ -5,6 +5,8 @@
 #include "setup/setup_rules_fixture.h"
 #include "support/gui/screen_of.h"
 
+#include "line/comm_ports.h"
+#include "line/line_link.h"
 #include "lmstool/ui/screen.h"
 #include "setup/ui/setup_screens.h"
 #include "support/gui/leave_cases.h"
@@ -29,7 +31,10 @@ protected:
     void SetUp() override
     {
         SetupTest::SetUp();
-        setup::registerScreens();
+        // The operating-environment screen opens the ports of the test's line link, as the program's own.
+        setup::registerScreens([this](int& lineKind, int& hhcKind) {
+            return line::CommPort_Open(lineLink, lineKind, hhcKind, false);
+        });
         area = std::make_unique<QMdiArea>();
         area->resize(1500, 1000);
         area->show();
@@ -40,8 +45,10 @@ protected:
             w->close();
         settle();
         area.reset();
+        setup::registerScreens(); // the registration keeps nothing of this test's link
         SetupTest::TearDown();
     }
+    line::LineLink lineLink;
     template <class T> T* open(const QString& formName, int mode = -1)
     {
         auto* s = qobject_cast<T*>(test::Screen_CreateNamed(formName, mode, {}, screenHost));

@@ -46,4 +46,16 @@ void MainWindowPrompter::showStatus(const QString& text, std::optional<unsigned>
         side_.showStatus(text, fore, back);
 }
 
+void MainWindowPrompter::showBusy(const QString& title, const QString& line1, const QString& line2)
+{
+    if (side_.showBusy)
+        side_.showBusy(title, line1, line2);
+}
+
+void MainWindowPrompter::hideBusy()
+{
+    if (side_.hideBusy)
+        side_.hideBusy();
+}
+
 } // namespace lm::app

@@ -3,7 +3,7 @@
 // what a box means for the window around it. While a box is up the progress board's two timers are
 // switched off and get their earlier state back afterwards (not during start-up, and not without a
 // board); a custom box without an owner is centred on the window's size (its position not added); the
-// status panel is the window's.
+// status panel and the busy popup are the window's.
 
 #include "base/messages.h"
 #include "platform/env/prompter.h"
@@ -23,6 +23,9 @@ struct MainWindowSide {
     std::function<MsgOwner()> geometry;
     std::function<void(const QString& text, std::optional<unsigned> fore, std::optional<unsigned> back)>
         showStatus;
+    // The window's busy popup of a transfer.
+    std::function<void(const QString& title, const QString& line1, const QString& line2)> showBusy;
+    std::function<void()> hideBusy;
 };
 
 class MainWindowPrompter : public Prompter
@@ -33,6 +36,8 @@ public:
     int ask(const MessageRequest& request) override;
     void beep(int soundType) override { asks_.beep(soundType); }
     void showStatus(const QString& text, std::optional<unsigned> fore, std::optional<unsigned> back) override;
+    void showBusy(const QString& title, const QString& line1, const QString& line2) override;
+    void hideBusy() override;
     // The prompter it asks through.
     Prompter& asks() const { return asks_; }
 

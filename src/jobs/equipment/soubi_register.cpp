@@ -186,7 +186,7 @@ bool transfer(SoubiState& s, const SoubiPorts& ports)
         v.mileage = s.sharyo.走行距離[0];
         v.engine = s.model.・エンジン;
         v.opacity = s.kensa.オパシ計測;
-        ok = line::Hhc_Send(h, v, s.hhcFrame);
+        ok = ports.Hhc_Send && ports.Hhc_Send(h, v, s.hhcFrame);
     }
     line::CommPopup_Hide();
     ls.CommBusy = false;

@@ -6,6 +6,7 @@
 
 #include "base/screen_outcome.h"
 #include "jobs/equipment/soubi_state.h"
+#include "line/hhc_link.h"
 
 #include <functional>
 
@@ -19,12 +20,14 @@ struct PressOutcome {
     int sendResult = 0; // 0 none, 1 sent and closed, 2 send cancelled and closed
 };
 
-// The outside world of the send: the dealer system's file (answers false until it is built), the
-// completion reservation of every item, the port check before a serial transfer, and the completion
-// reservation on the handheld terminal when no line is linked. The program hands them to the screen when
-// it registers it; an unset one is a link this program does not have.
+// The outside world of the send: the dealer system's file (answers false until it is built), the download
+// to the handheld terminal, the completion reservation of every item, the port check before a serial
+// transfer, and the completion reservation on the handheld terminal when no line is linked. The program hands
+// them to the screen when it registers it; an unset one is a link this program does not have.
 struct SoubiPorts {
     std::function<bool(const SoubiState&)> ECRB_SendVehicle;
+    // The download to the handheld terminal by its kind (line::Hhc_Send on the program's line link).
+    std::function<bool(int hhcType, const line::HhcVehicle& v, QByteArray& frame)> Hhc_Send;
     std::function<void()> ReserveAll_Run;
     std::function<bool()> Comm_StatusChk;
     std::function<void(const QString& carId)> MeasReserve_Completion;

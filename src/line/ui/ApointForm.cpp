@@ -55,7 +55,7 @@ void closeScreen(QWidget* screen)
 }
 } // namespace
 
-ApointForm::ApointForm() : Screen(ScreenId::ApointForm)
+ApointForm::ApointForm(ApointPorts ports) : Screen(ScreenId::ApointForm), ports_(std::move(ports))
 {
     auto* top = new QVBoxLayout(this);
     auto* carFrame = new QGroupBox(QStringLiteral("【 車両登録番号 】"), this);
@@ -241,7 +241,7 @@ void ApointForm::book()
     snap.job = s_.job;
     snap.carId = s_.carId;
     snap.wheelbase = s_.wheelbase;
-    applyOutcome(ApointFlow_Book(snap, ApointPorts_Line()));
+    applyOutcome(ApointFlow_Book(snap, ports_));
 }
 
 void ApointForm::closeByOutcome()

@@ -5,6 +5,7 @@
 // apoint_flow, whose outcome the widget applies.
 
 #include "line/apoint_book.h"
+#include "line/apoint_flow.h"
 #include "line/apoint_logic.h"
 #include "line/line_jobs.h"
 #include "lmstool/ui/screen.h"
@@ -28,7 +29,8 @@ class ApointForm : public Screen
 {
     Q_OBJECT
 public:
-    ApointForm();
+    // The booking reaches the line through `ports`, which the program hands in when it registers the screen.
+    explicit ApointForm(ApointPorts ports);
 
     // The kind the menu names: 0 pre-inspection, 1 completion, 2 and 3 their retests.
     void prepare(const VehicleOpen& open)
@@ -69,6 +71,7 @@ private:
     QGroupBox* itemFrame_ = nullptr;
     QLabel* note_ = nullptr;
     LvChoice* LvChoice1_ = nullptr;
+    const ApointPorts ports_;
     ApointState s_;
     bool firstActivation_ = true;
     bool coupling_ = false; // an item's coupled item being ticked with it

@@ -6,9 +6,9 @@
 namespace lm::line
 {
 
-void registerScreens()
+void registerScreens(const ApointPorts& apoint)
 {
-    Screen_Register<ScreenId::ApointForm, ApointForm>();
+    Screen_Register<ScreenId::ApointForm, ApointForm>([apoint] { return new ApointForm(apoint); });
 }
 
 } // namespace lm::line

@@ -1,10 +1,13 @@
 #pragma once
 // The screens of the inspection line in the screen registry.
 
+#include "line/apoint_flow.h"
+
 namespace lm::line
 {
 
-// Registers the screens of this area in the screen registry, one line a screen.
-void registerScreens();
+// Registers the screens of this area in the screen registry, one line a screen; the single-test booking
+// takes the line link's ports the program hands in.
+void registerScreens(const ApointPorts& apoint);
 
 } // namespace lm::line

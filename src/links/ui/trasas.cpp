@@ -16,69 +16,55 @@ namespace
 
 constexpr uint32_t kGreen = 0x00FF00, kRed = 0x0000FF; // 0x00BBGGRR
 
-void setStatusColour(uint32_t colour)
+void setStatusColour(const TrasasState& t, uint32_t colour)
 {
-    if (QWidget* w = trasasState().indicators[2])
+    if (QWidget* w = t.indicators[2])
         measure::Sokkey_Paint(w, colour);
 }
 
 } // namespace
-
-TrasasState& trasasState()
-{
-    static TrasasState s;
-    return s;
-}
-
-clsWinSock& trasasSock()
-{
-    static clsWinSock sock;
-    return sock;
-}
 
 QString Trasas_Folder()
 {
     return cfgpath::join(settings::paths().ProgramDir, QStringLiteral("Trasas"));
 }
 
-bool Trasas_Start()
+bool Trasas_Start(TrasasState& t)
 {
-    return GaugeFlow_Start(trasasState(), Trasas_Folder(), GaugeBridgePorts_Default());
+    return GaugeFlow_Start(t, Trasas_Folder(), GaugeBridgePorts_Default());
 }
 
-void Trasas_BindControls(QWidget* form)
+void Trasas_BindControls(TrasasState& t, QWidget* form)
 {
-    TrasasState& t = trasasState();
     t.form = form;
     for (int i = 0; i < 3; ++i) {
         t.targets[size_t(i)] = nullptr;
         t.indicators[size_t(i)] = nullptr;
     }
-    trasasSock().setHWnd(form);
+    t.sock.setHWnd(form);
 }
 
-bool Trasas_Connect(bool ask)
+bool Trasas_Connect(TrasasState& t, bool ask)
 {
-    return GaugeFlow_Connect(trasasState(), ask, GaugeSocketPorts_Of(trasasSock(), [](int event) {
+    return GaugeFlow_Connect(t, ask, GaugeSocketPorts_Of(t.sock, [&t](int event) {
                                  if (event == kFdRead)
-                                     Trasas_Receive();
+                                     Trasas_Receive(t);
                                  else if (event == kFdClose)
-                                     Trasas_Reconnect();
+                                     Trasas_Reconnect(t);
                              }));
 }
 
-void Trasas_SetControl(int slot, QWidget* indicator, QWidget* target)
+void Trasas_SetControl(TrasasState& t, int slot, QWidget* indicator, QWidget* target)
 {
     if (slot < 0 || slot > 2)
         return;
-    TrasasState& t = trasasState();
     t.targets[size_t(slot)] = target;
     t.indicators[size_t(slot)] = indicator;
 }
 
-bool Trasas_Disconnect()
+bool Trasas_Disconnect(TrasasState& t)
 {
-    clsWinSock& s = trasasSock();
+    clsWinSock& s = t.sock;
     if (s.IsEvent())
         s.WSK_EndRecv();
     if (s.IsSubclass())
@@ -89,7 +75,7 @@ bool Trasas_Disconnect()
         s.WSK_DisConnect();
     if (s.IsStartup())
         s.WSK_Close();
-    trasasState().receiving = false;
+    t.receiving = false;
     return s.ErrCol_Disp(true);
 }
 
@@ -97,21 +83,21 @@ namespace
 {
 
 // The bound widgets of the screen: the indicators shown and hidden, the number field of a slot.
-GaugeTargets boundTargets()
+GaugeTargets boundTargets(const TrasasState& t)
 {
     GaugeTargets g;
-    g.hasIndicator = [](int slot) { return trasasState().indicators[size_t(slot)] != nullptr; };
-    g.showIndicator = [](int slot, bool visible) {
-        if (QWidget* w = trasasState().indicators[size_t(slot)])
+    g.hasIndicator = [&t](int slot) { return t.indicators[size_t(slot)] != nullptr; };
+    g.showIndicator = [&t](int slot, bool visible) {
+        if (QWidget* w = t.indicators[size_t(slot)])
             w->setVisible(visible);
     };
-    g.fieldRange = [](int slot) -> std::optional<GaugeRange> {
-        if (auto* field = qobject_cast<ImNumber*>(trasasState().targets[size_t(slot)].data()))
+    g.fieldRange = [&t](int slot) -> std::optional<GaugeRange> {
+        if (auto* field = qobject_cast<ImNumber*>(t.targets[size_t(slot)].data()))
             return GaugeRange{field->MinValue(), field->MaxValue()};
         return std::nullopt;
     };
-    g.setField = [](int slot, double value) {
-        if (auto* field = qobject_cast<ImNumber*>(trasasState().targets[size_t(slot)].data()))
+    g.setField = [&t](int slot, double value) {
+        if (auto* field = qobject_cast<ImNumber*>(t.targets[size_t(slot)].data()))
             field->setValue(value);
     };
     return g;
@@ -119,38 +105,37 @@ GaugeTargets boundTargets()
 
 } // namespace
 
-void Trasas_Receive()
+void Trasas_Receive(TrasasState& t)
 {
     GaugeFlow_Receive(
-        trasasState(), [] { return GaugeSocket_Read(trasasSock()); }, boundTargets());
+        t, [&t] { return GaugeSocket_Read(t.sock); }, boundTargets(t));
 }
 
-void Trasas_Reconnect()
+void Trasas_Reconnect(TrasasState& t)
 {
-    TrasasState& t = trasasState();
     if (t.reconnecting)
         return;
     t.reconnecting = true;
     for (int slot : {0, 1})
         if (QWidget* w = t.indicators[size_t(slot)])
             w->hide();
-    setStatusColour(kRed);
-    Trasas_Disconnect();
+    setStatusColour(t, kRed);
+    Trasas_Disconnect(t);
+    // The timers run in the bound screen's context: they go with it, and the link outlives the screen.
     QObject* context = t.form ? static_cast<QObject*>(t.form.data()) : nullptr;
-    const auto connectAgain = [] {
-        TrasasState& st = trasasState();
-        st.reconnecting = false;
-        if (st.running && Trasas_Connect(false))
-            setStatusColour(kGreen);
+    const auto connectAgain = [&t] {
+        t.reconnecting = false;
+        if (t.running && Trasas_Connect(t, false))
+            setStatusColour(t, kGreen);
     };
     // The bridge is given time to end and to start before the link connects again; the screen stays
     // responsive meanwhile.
-    const auto restart = [context, connectAgain] {
-        Trasas_Start();
+    const auto restart = [&t, context, connectAgain] {
+        Trasas_Start(t);
         if (context)
-            QTimer::singleShot(trasasState().pauseAfterStart, context, connectAgain);
+            QTimer::singleShot(t.pauseAfterStart, context, connectAgain);
         else
-            trasasState().reconnecting = false;
+            t.reconnecting = false;
     };
     if (context)
         QTimer::singleShot(t.pauseAfterDisconnect, context, restart);

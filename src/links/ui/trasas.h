@@ -16,26 +16,27 @@ class QWidget;
 namespace lm::links
 {
 
-// The link's state with the widgets of the screen it is bound to.
+// The link for the program's run: its state, its socket to the bridge and the widgets of the screen it is
+// bound to. Its owner (the main window, or a test) keeps it for as long as the link may be used and hands
+// it to each step; the socket's notifications reach the link they belong to.
 struct TrasasState : GaugeLink {
     QPointer<QWidget> form;
     std::array<QPointer<QWidget>, 3> targets, indicators;
     // Pauses of the reconnect (the bridge's end, then its start), milliseconds.
     int pauseAfterDisconnect = 1000, pauseAfterStart = 2000;
     bool reconnecting = false;
+    clsWinSock sock;
 };
-TrasasState& trasasState();
-clsWinSock& trasasSock();
 
 // The program folder's Trasas folder: the bridge and its settings file.
 QString Trasas_Folder();
-bool Trasas_Start();
-void Trasas_BindControls(QWidget* form);
-bool Trasas_Connect(bool ask);
+bool Trasas_Start(TrasasState& t);
+void Trasas_BindControls(TrasasState& t, QWidget* form);
+bool Trasas_Connect(TrasasState& t, bool ask);
 // Binds a slot's target field and indicator (nullptr empties it).
-void Trasas_SetControl(int slot, QWidget* indicator, QWidget* target);
-bool Trasas_Disconnect();
-void Trasas_Receive();
-void Trasas_Reconnect();
+void Trasas_SetControl(TrasasState& t, int slot, QWidget* indicator, QWidget* target);
+bool Trasas_Disconnect(TrasasState& t);
+void Trasas_Receive(TrasasState& t);
+void Trasas_Reconnect(TrasasState& t);
 
 } // namespace lm::links

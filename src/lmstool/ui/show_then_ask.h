@@ -37,6 +37,11 @@ public:
     {
         asks_->showStatus(text, fore, back);
     }
+    void showBusy(const QString& title, const QString& line1, const QString& line2) override
+    {
+        asks_->showBusy(title, line1, line2);
+    }
+    void hideBusy() override { asks_->hideBusy(); }
 
 private:
     std::function<void()> show_;

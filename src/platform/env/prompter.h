@@ -61,6 +61,15 @@ public:
         (void)fore;
         (void)back;
     }
+    // The main window's busy popup of a transfer: a title and two lines, shown until hidden. A prompter
+    // without a main window shows nothing.
+    virtual void showBusy(const QString& title, const QString& line1, const QString& line2)
+    {
+        (void)title;
+        (void)line1;
+        (void)line2;
+    }
+    virtual void hideBusy() {}
 };
 
 // The installed prompter. Without one (companion tools), a fallback logs the message and answers the

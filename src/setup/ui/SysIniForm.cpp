@@ -80,7 +80,8 @@ QStringList rowsOf(const QStringList& names)
 
 } // namespace
 
-SysIniForm::SysIniForm() : Screen(ScreenId::SysIniForm)
+SysIniForm::SysIniForm(std::function<bool(int& lineKind, int& hhcKind)> openPorts)
+    : Screen(ScreenId::SysIniForm), openPorts_(std::move(openPorts))
 {
     guardsEntries = true;
     setWindowTitle(QStringLiteral("動作環境"));
@@ -622,7 +623,7 @@ void SysIniForm::SSCommand0_Click(int index)
 {
     if (firstActivation_)
         return;
-    const SysIniSink sink = SysIniSink::program();
+    const SysIniSink sink = SysIniSink::program(openPorts_ ? openPorts_ : [](int&, int&) { return false; });
     if (index == 1) {
         // 中断 drops what was typed only when the clerk says so.
         if (!mayDropEntries())

@@ -7,6 +7,7 @@
 #include "setup/sysini_snapshot.h"
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -31,7 +32,9 @@ class SysIniForm : public Screen
 {
     Q_OBJECT
 public:
-    SysIniForm();
+    // The ports of the line link are opened through `openPorts`, which the program hands in when it
+    // registers the screen (without it a registration finds them unusable).
+    explicit SysIniForm(std::function<bool(int& lineKind, int& hhcKind)> openPorts = {});
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
@@ -110,6 +113,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const std::function<bool(int& lineKind, int& hhcKind)> openPorts_;
     void build();
     QWidget* buildBasic();
     QWidget* buildMasters();

@@ -13,12 +13,12 @@
 namespace lm::setup
 {
 
-void registerScreens()
+void registerScreens(std::function<bool(int& lineKind, int& hhcKind)> openPorts)
 {
     Screen_Register<ScreenId::MeasIniForm1, MeasIniForm1>();
     Screen_Register<ScreenId::MeasIniForm2, MeasIniForm2>();
     Screen_Register<ScreenId::CodeDefForm, CodeDefForm>();
-    Screen_Register<ScreenId::SysIniForm, SysIniForm>();
+    Screen_Register<ScreenId::SysIniForm, SysIniForm>([openPorts] { return new SysIniForm(openPorts); });
     Screen_Register<ScreenId::PrtIniForm1, PrtIniForm1>();
     Screen_Register<ScreenId::PrtIniForm1A, PrtIniForm1A>();
     Screen_Register<ScreenId::PrtIniForm1B, PrtIniForm1B>();

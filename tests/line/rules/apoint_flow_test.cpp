@@ -48,7 +48,7 @@ protected:
         s.screen.ticked[0] = sideSlipTicked;
         return s;
     }
-    ScreenOutcome<> book(const ApointSnapshot& s) { return ApointFlow_Book(s, ApointPorts_Line()); }
+    ScreenOutcome<> book(const ApointSnapshot& s) { return ApointFlow_Book(s, ApointPorts_Line(link)); }
     QStringList titles() const
     {
         QStringList out;

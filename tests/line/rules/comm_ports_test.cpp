@@ -29,7 +29,7 @@ TEST_F(CommPortsTest, SamePortForLineAndHandheldIsOneMessage)
 {
     ports(QStringLiteral("3"), QStringLiteral("3"));
     int lineKind = 0, hhcKind = 1;
-    EXPECT_FALSE(CommPort_Open(lineKind, hhcKind, true));
+    EXPECT_FALSE(CommPort_Open(link, lineKind, hhcKind, true));
     EXPECT_EQ(lineKind, 3);
     EXPECT_EQ(hhcKind, 0);
     ASSERT_EQ(prompter.asked.size(), 1);
@@ -44,7 +44,7 @@ TEST_F(CommPortsTest, NetworkedLineKeepsPortOneClosed)
     setLine(1, 0);
     ports(QStringLiteral("4"), QStringLiteral("0"));
     int lineKind = 0, hhcKind = 0;
-    EXPECT_TRUE(CommPort_Open(lineKind, hhcKind, true));
+    EXPECT_TRUE(CommPort_Open(link, lineKind, hhcKind, true));
     EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("ComPort1")),
               QStringLiteral("0"));
     EXPECT_EQ(lineState().ComPortNo[0], 0);
@@ -59,11 +59,11 @@ TEST_F(CommPortsTest, BusyCheckAndUnknownPartner)
     EXPECT_EQ(prompter.last().title, QStringLiteral("通信実行エラー"));
     EXPECT_TRUE(lineState().CommBusy);
     const qsizetype before = prompter.asked.size();
-    EXPECT_FALSE(Comm_StatusChk(7, QString()));
+    EXPECT_FALSE(Comm_StatusChk(link, 7, QString()));
     EXPECT_EQ(prompter.asked.size(), before + 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("通信相手が不明です｡ 通信できません｡"));
     // A networked line's local share answers at once.
-    EXPECT_TRUE(Comm_StatusChk(0, settings::sysIni().Line1_SharedDir));
+    EXPECT_TRUE(Comm_StatusChk(link, 0, settings::sysIni().Line1_SharedDir));
 }
 
 } // namespace

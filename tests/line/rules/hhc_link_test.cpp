@@ -50,18 +50,24 @@ protected:
         registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("ComDevice2"), peer.device());
         settings::paths().HhcTempDir = path(QStringLiteral("HhcTemp"));
         env::setElapsedSource([this] { return clock += step; });
-        Hhc_Reset();
         QString error;
-        ASSERT_TRUE(lineTransport().open(1, 2, false, &error)) << error.toStdString();
+        ASSERT_TRUE(hhc.transport().open(1, 2, false, &error)) << error.toStdString();
     }
     void TearDown() override
     {
-        Hhc_SetStoredHook({});
-        Hhc_Reset();
-        lineTransport().closeAll();
+        hhc.transport().closeAll();
         LineTest::TearDown();
     }
+    static LinePorts countingUploads(int& n)
+    {
+        LinePorts p;
+        p.uploadStored = [&n] { ++n; };
+        return p;
+    }
 
+    // The uploads the link signals stored, and the link whose port 2 serves the terminal.
+    int stored = 0;
+    LineLink hhc{countingUploads(stored)};
     PtyPeer peer;
     qint64 clock = 0;
     qint64 step = 1;
@@ -97,7 +103,7 @@ TEST_F(HhcLinkTest, SerialDownloadSendsEnqThenTheCheckedFrame)
 {
     peer.setScript([](const QByteArray&) { return QList<QByteArray>{Ack}; });
     QByteArray frame = Hhc_FrameInit();
-    ASSERT_TRUE(Hhc_Send(1, vehicle(), frame));
+    ASSERT_TRUE(Hhc_Send(hhc, 1, vehicle(), frame));
     ASSERT_TRUE(peer.waitFrames(2));
     const QList<QByteArray> sent = peer.frames();
     ASSERT_EQ(sent.size(), 2);
@@ -118,12 +124,12 @@ TEST_F(HhcLinkTest, ASilentTerminalGetsFourEnqsAndTheNoAnswerMessage)
 {
     step = 1000; // every look at the clock is a second later: each wait ends after a few looks
     QByteArray frame = Hhc_FrameInit();
-    EXPECT_FALSE(Hhc_Send(1, vehicle(), frame));
+    EXPECT_FALSE(Hhc_Send(hhc, 1, vehicle(), frame));
     ASSERT_TRUE(peer.waitFrames(4));
     // A later answered download shows that nothing more was written after the fourth ENQ.
     step = 1;
     peer.setScript([](const QByteArray&) { return QList<QByteArray>{Ack}; });
-    ASSERT_TRUE(Hhc_Send(1, vehicle(), frame));
+    ASSERT_TRUE(Hhc_Send(hhc, 1, vehicle(), frame));
     ASSERT_TRUE(peer.waitFrames(6));
     const QList<QByteArray> sent = peer.frames();
     for (int i = 0; i < 5; ++i)
@@ -139,10 +145,10 @@ TEST_F(HhcLinkTest, AnOdometerOverSixDigitsIsNotSent)
 {
     QByteArray frame = Hhc_FrameInit();
     EXPECT_FALSE(Hhc_FillFrame(frame, vehicle(1234567)).has_value());
-    EXPECT_FALSE(Hhc_Send(1, vehicle(1234567), frame));
+    EXPECT_FALSE(Hhc_Send(hhc, 1, vehicle(1234567), frame));
     ASSERT_EQ(prompter.asked.size(), 1);
     peer.setScript([](const QByteArray&) { return QList<QByteArray>{Ack}; });
-    ASSERT_TRUE(Hhc_Send(1, vehicle(999999), frame));
+    ASSERT_TRUE(Hhc_Send(hhc, 1, vehicle(999999), frame));
     ASSERT_TRUE(peer.waitFrames(2));
     EXPECT_EQ(peer.frames().size(), 2) << "only the later download went out";
     EXPECT_EQ(peer.frames()[1].mid(41, 6), QByteArray("999999"));
@@ -151,7 +157,7 @@ TEST_F(HhcLinkTest, AnOdometerOverSixDigitsIsNotSent)
 TEST_F(HhcLinkTest, PdaFileCarriesABlankForTheCheckByte)
 {
     QByteArray frame = Hhc_FrameInit();
-    ASSERT_TRUE(Hhc_Send(3, vehicle(), frame));
+    ASSERT_TRUE(Hhc_Send(hhc, 3, vehicle(), frame));
     const QByteArray file = readFile(settings::paths().HhcTempDir + u'/' + HhcSendFile_Name(CarA));
     ASSERT_EQ(file.size(), 255);
     EXPECT_EQ(uint8_t(file[252]), 0x20);
@@ -161,12 +167,10 @@ TEST_F(HhcLinkTest, PdaFileCarriesABlankForTheCheckByte)
 
 TEST_F(HhcLinkTest, UploadAnswersFramingAndCheckErrorsAndStoresTwoGoodBlocks)
 {
-    int stored = 0;
-    Hhc_SetStoredHook([&] { ++stored; });
     peer.write(QByteArray("\x05\x00\x00", 3));
     ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 1; }));
     EXPECT_EQ(peer.replies()[0], Ack);
-    EXPECT_EQ(Hhc_BlockIndex(), 1);
+    EXPECT_EQ(Hhc_BlockIndex(hhc), 1);
     const struct {
         QByteArray sent;
         QByteArray answer;
@@ -184,7 +188,7 @@ TEST_F(HhcLinkTest, UploadAnswersFramingAndCheckErrorsAndStoresTwoGoodBlocks)
         ++n;
         ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == n; })) << n;
         EXPECT_EQ(peer.replies()[n - 1], st.answer) << n;
-        EXPECT_EQ(Hhc_BlockIndex(), st.state) << n;
+        EXPECT_EQ(Hhc_BlockIndex(hhc), st.state) << n;
     }
     ASSERT_TRUE(pumpUntil([&] { return stored == 1; }));
     const QByteArray file =
@@ -200,7 +204,7 @@ TEST_F(HhcLinkTest, AStrayByteOnTheIdlePortDoesNotStopTheNextEnquiry)
     peer.write(QByteArray("\x05\x00\x00", 3));
     ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 1; }));
     EXPECT_EQ(peer.replies()[0], Ack);
-    EXPECT_EQ(Hhc_BlockIndex(), 1);
+    EXPECT_EQ(Hhc_BlockIndex(hhc), 1);
 }
 
 TEST_F(HhcLinkTest, ABadBlockDrawsOneNakAndAnExtraByteNone)
@@ -216,7 +220,7 @@ TEST_F(HhcLinkTest, ABadBlockDrawsOneNakAndAnExtraByteNone)
     peer.write(block(ETB) + QByteArray(1, '\0'));
     ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 3; }));
     peer.write(block(ETX));
-    ASSERT_TRUE(pumpUntil([&] { return Hhc_BlockIndex() == 0 && peer.replies().size() >= 4; }));
+    ASSERT_TRUE(pumpUntil([&] { return Hhc_BlockIndex(hhc) == 0 && peer.replies().size() >= 4; }));
     EXPECT_EQ(peer.replies(), (QList<QByteArray>{Ack, QByteArray("\x15\x02\x00", 3), Ack, Ack}));
 }
 
@@ -225,8 +229,6 @@ TEST_F(HhcLinkTest, AnUploadIsStoredBeforeItsAckAndAFailedStoreIsRepeated)
     // The upload folder lies under a file: nothing can be kept there.
     writeFile(path(QStringLiteral("blocked")), "x");
     settings::paths().HhcTempDir = path(QStringLiteral("blocked/HhcTemp"));
-    int stored = 0;
-    Hhc_SetStoredHook([&] { ++stored; });
     const QByteArray nak3("\x15\x03\x00", 3);
     peer.write(QByteArray("\x05\x00\x00", 3));
     ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 1; }));
@@ -236,7 +238,7 @@ TEST_F(HhcLinkTest, AnUploadIsStoredBeforeItsAckAndAFailedStoreIsRepeated)
         peer.write(block(ETX));
         ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == n; }));
         EXPECT_EQ(peer.replies()[n - 1], nak3);
-        EXPECT_EQ(Hhc_BlockIndex(), 2); // the terminal repeats block 2
+        EXPECT_EQ(Hhc_BlockIndex(hhc), 2); // the terminal repeats block 2
     }
     ASSERT_TRUE(pumpUntil([&] { return !prompter.asked.isEmpty(); }));
     QCoreApplication::processEvents();
@@ -246,7 +248,7 @@ TEST_F(HhcLinkTest, AnUploadIsStoredBeforeItsAckAndAFailedStoreIsRepeated)
     peer.write(block(ETX));
     ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 5 && stored == 1; }));
     EXPECT_EQ(peer.replies()[4], Ack);
-    EXPECT_EQ(Hhc_BlockIndex(), 0);
+    EXPECT_EQ(Hhc_BlockIndex(hhc), 0);
     EXPECT_EQ(
         readFile(settings::paths().HhcTempDir + QStringLiteral("/H") + CarA + QStringLiteral(".bin")).size(),
         510);

@@ -109,7 +109,7 @@ TEST_F(HhcSimRun, EachDownloadIsAnsweredWithItsEntryVisualCheck)
         QByteArray frame = Hhc_FrameInit();
         if (!c.pattern.isEmpty())
             HhcFrame_SetMarks(frame, c.pattern, QString());
-        ASSERT_TRUE(Hhc_Send(3, v, frame));
+        ASSERT_TRUE(Hhc_Send(link, 3, v, frame));
         ASSERT_TRUE(QFile::exists(file(c.car, ".TXT")));
     }
     for (const auto& c : cases)

@@ -29,7 +29,7 @@ protected:
         LineTest::SetUp();
         addJob(NetCar, 7);
     }
-    bool reserve(bool completion = true) { return MeasReserve_Start(NetCar, true, completion); }
+    bool reserve(bool completion = true) { return MeasReserve_Start(link, NetCar, true, completion); }
     // A cancellation list of the vehicle's reservation, with its end mark when `ended`.
     static LineFrame cancelList(const QString& carId, bool ended = true)
     {
@@ -45,6 +45,32 @@ protected:
         return listed;
     }
 };
+
+// The body class of the car model comes from the link's body-kind look-up: a shape it cannot place (the
+// clerk cancelled the body-shape list) books nothing; a class it gives books the job.
+TEST_F(LineNetworkTest, TheLinksBodyKindLookUpDecidesWhetherTheJobIsBooked)
+{
+    struct Case {
+        const char* what;
+        std::optional<int> kind;
+        bool booked;
+    };
+    for (const Case& c : {Case{"no class for the shape", std::nullopt, false}, Case{"class 0", 0, true}}) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(oa() + CarNo);
+        int asked = 0;
+        LinePorts ports;
+        ports.bodyKind = [&](int) {
+            ++asked;
+            return c.kind;
+        };
+        LineLink own(ports);
+        EXPECT_EQ(MeasReserve_Start(own, NetCar, true, true), c.booked);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(QFile::exists(oa() + CarNo), c.booked);
+        EXPECT_EQ((uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations) != 0, c.booked);
+    }
+}
 
 TEST_F(LineNetworkTest, CompletionReservationWritesTheThreeFramesAndMarksTheJob)
 {
@@ -196,7 +222,7 @@ TEST_F(LineNetworkTest, PolledResultLandsInTheJobWithItsPassMark)
     AllDB_Close();
     const qsizetype before = prompter.asked.size();
     writeFile(fa() + CarNo, resultFrame(NetCar, 7));
-    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(Line_FileWatch(link), 1);
     EXPECT_EQ(prompter.asked.size(), before) << prompter.last().text.toStdString();
     EXPECT_FALSE(QFile::exists(fa() + CarNo));
     EXPECT_FALSE(QFile::exists(oa() + CarNo)); // the line's pending reservation goes with it
@@ -239,7 +265,7 @@ TEST_F(LineNetworkTest, AResultKeepsWhatAnotherStationIsCommittingToTheVisit)
     // While the result arrives, another workstation is committing the certificate and a mark.
     test::LateCommit other(dbFile(dbname::Index),
                            QStringLiteral("UPDATE F検査 SET 適合証交付番号 = 4242, 入検目視 = 'ﾚxﾚ'"));
-    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(Line_FileWatch(link), 1);
     other.join();
     EXPECT_TRUE(other.committed());
     const KensaRec k = kensaOf(NetCar);
@@ -254,7 +280,7 @@ TEST_F(LineNetworkTest, AResultThatLeavesAnItemOfTheVehicleUnmeasuredHasNotPasse
     // every item it holds but has not judged the vehicle: both bits, the gap mark, "完▲" on the board.
     ASSERT_TRUE(reserve());
     writeFile(fa() + CarNo, resultFrame(NetCar, 7, {}, false));
-    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(Line_FileWatch(link), 1);
     const KensaRec k = kensaOf(NetCar);
     EXPECT_EQ(Verdict_Safety(k.判定[1], VgMainBrake), 1);
     EXPECT_EQ(Verdict_Safety(k.判定[1], VgParkingBrake), 0);
@@ -272,7 +298,7 @@ TEST_F(LineNetworkTest, NumericClassIsTriedInItsPaddedForms)
     addJob(padded, 9, 0x8003); // reserved for the completion inspection
     // The line sends the class 5 as a number, low byte first.
     writeFile(fa() + QStringLiteral("0051234009"), resultFrame(padded, 9, QByteArray("\x05\x00", 2)));
-    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(Line_FileWatch(link), 1);
     EXPECT_EQ(kensaOf(padded).BT左[1][0], 300);
     EXPECT_EQ(uint32_t(indexOf(padded).進捗状況1) & print::prog1::CompPassed, print::prog1::CompPassed);
 }
@@ -283,10 +309,10 @@ TEST_F(LineNetworkTest, IncompleteFileHoldsTheFolder)
     const QByteArray frame = resultFrame(NetCar, 7);
     writeFile(fa() + CarNo, frame.left(200));
     writeFile(fa() + QStringLiteral("WATCH"), "");
-    EXPECT_EQ(Line_FileWatch(), 0);
+    EXPECT_EQ(Line_FileWatch(link), 0);
     EXPECT_TRUE(QFile::exists(fa() + CarNo));
     writeFile(fa() + CarNo, frame);
-    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(Line_FileWatch(link), 1);
     EXPECT_TRUE(QFile::exists(fa() + QStringLiteral("WATCH"))); // the line's marker stays
 }
 
@@ -298,7 +324,7 @@ TEST_F(LineNetworkTest, UnknownStageIsKeptAsideNotApplied)
     f.set(253, 0);
     Bcc_Set(0, f);
     writeFile(fa() + CarNo, f.bytes());
-    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(Line_FileWatch(link), 1);
     EXPECT_EQ(kensaOf(NetCar).BT左[1][0], 0);
     const QDir failed(settings::paths().LineRecvDir + QStringLiteral("/取込失敗"));
     ASSERT_EQ(failed.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
@@ -349,7 +375,7 @@ TEST_F(LineNetworkTest, ARequestCutShortOrOutOfRangeIsStillAnswered)
         QFile::remove(oa() + CarNo);
         prompter.asked.clear();
         writeFile(fa() + QStringLiteral("REQ"), c.content);
-        EXPECT_EQ(Line_FileWatch(), 1);
+        EXPECT_EQ(Line_FileWatch(link), 1);
         EXPECT_EQ(QFile::exists(on), c.onAfter);
         EXPECT_NE(QFile::exists(off), c.onAfter);
         EXPECT_FALSE(QFile::exists(fa() + QStringLiteral("REQ")));
@@ -365,7 +391,7 @@ TEST_F(LineNetworkTest, HeadlightRemeasurementCarriesThisVehiclesCriteria)
     int msg = 0;
     ASSERT_EQ(Index_Access(1, rec, msg), DbOk);
     AllDB_Close();
-    ASSERT_TRUE(MeasReserve_Headlight(NetCar, true, 0, true, true, true));
+    ASSERT_TRUE(MeasReserve_Headlight(link, NetCar, true, 0, true, true, true));
     const QByteArray file = readFile(oa() + CarNo);
     ASSERT_EQ(file.size(), 765);
     // Built for this vehicle in this run, not left over from another reservation (or zero bytes).
@@ -392,7 +418,7 @@ TEST_F(LineNetworkTest, CancellationClearsTheMarksAndThePendingFile)
         f.set(7 + i, plate.at(1 + i));
     f.set(5 + 17, 0xFF);
     writeFile(fa() + QStringLiteral("CANCEL"), f.bytes());
-    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(Line_FileWatch(link), 1);
     EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u);
     EXPECT_FALSE(QFile::exists(oa() + CarNo));
     EXPECT_FALSE(QFile::exists(fa() + QStringLiteral("CANCEL")));
@@ -410,7 +436,7 @@ TEST_F(LineNetworkTest, ACancellationKeepsTheStepAnotherWorkstationSetMeanwhile)
     writeFile(fa() + QStringLiteral("CANCEL"), cancelList(NetCar).bytes());
     test::LateCommit other(dbFile(dbname::Index),
                            QStringLiteral("UPDATE Fインデックス SET 進捗状況1 = 進捗状況1 | 65536"));
-    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(Line_FileWatch(link), 1);
     other.join();
     EXPECT_TRUE(other.committed());
     const IndexRec job = indexOf(NetCar);
@@ -446,7 +472,7 @@ TEST_F(LineNetworkTest, ACancellationWithoutItsEndMarkIsRefusedAndKeptForTheRetr
     for (const auto& c : cases) {
         prompter.asked.clear();
         writeFile(fa() + QStringLiteral("CANCEL"), c.frame);
-        EXPECT_EQ(Line_FileWatch(), 1) << c.name;
+        EXPECT_EQ(Line_FileWatch(link), 1) << c.name;
         EXPECT_EQ(prompter.titledTexts(), QStringList{title + u'|' + text}) << c.name;
         EXPECT_NE(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u)
             << c.name << ": no entry is applied";
@@ -455,7 +481,7 @@ TEST_F(LineNetworkTest, ACancellationWithoutItsEndMarkIsRefusedAndKeptForTheRetr
         EXPECT_FALSE(QFile::exists(fa() + QStringLiteral("CANCEL"))) << c.name;
         // The next poll retries it, as promised, and keeps it again.
         prompter.asked.clear();
-        Line_FileWatch();
+        Line_FileWatch(link);
         EXPECT_EQ(prompter.titledTexts(), QStringList{title + u'|' + text}) << c.name;
         EXPECT_EQ(readFile(kept), LineFrame(c.frame).bytes()) << c.name;
         QFile::remove(kept);
@@ -463,7 +489,7 @@ TEST_F(LineNetworkTest, ACancellationWithoutItsEndMarkIsRefusedAndKeptForTheRetr
     // The poll goes on: a cancellation that ends is applied.
     prompter.asked.clear();
     writeFile(fa() + QStringLiteral("CANCEL"), cancelList(NetCar).bytes());
-    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(Line_FileWatch(link), 1);
     EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u);
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
@@ -491,7 +517,7 @@ TEST_F(LineNetworkTest, ACancellationEntryOutOfRangeNamesNoVehicleAndTheListGoes
         f.set(22 + i, real.at(5 + i));
     writeFile(fa() + QStringLiteral("CANCEL"), f.bytes());
     prompter.asked.clear();
-    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(Line_FileWatch(link), 1);
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u)
         << "the entry after it is applied";
@@ -510,7 +536,7 @@ TEST_F(LineNetworkTest, ARefusedCancellationIsKeptAndRetriedOnTheLineItCameFrom)
     for (const int line : {1, 2}) {
         LineDirs_Set(line == 1 ? 1 : 0); // the last transfer was on the other line
         writeFile(fa(line) + QStringLiteral("CANCEL"), cut);
-        Line_FileWatch();
+        Line_FileWatch(link);
         EXPECT_EQ(readFile(fa(line) + kept), LineFrame(cut).bytes()) << "line " << line;
         EXPECT_FALSE(QFile::exists(fa(3 - line) + kept)) << "line " << line;
         EXPECT_FALSE(QFile::exists(fa(line) + QStringLiteral("CANCEL"))) << "line " << line;
@@ -522,7 +548,7 @@ TEST_F(LineNetworkTest, ARefusedCancellationIsKeptAndRetriedOnTheLineItCameFrom)
     ASSERT_TRUE(QFile::exists(oa(2) + CarNo));
     prompter.asked.clear();
     writeFile(fa(2) + kept, cancelList(NetCar).bytes());
-    Line_FileWatch();
+    Line_FileWatch(link);
     EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u);
     EXPECT_FALSE(QFile::exists(oa(2) + CarNo)) << "the line's pending reservation goes";
     EXPECT_FALSE(QFile::exists(fa(2) + kept)) << "an applied retry is taken";
@@ -560,7 +586,7 @@ TEST_F(AlignmentHandOverTest, DiagnosisRunIsCopiedUnderItsRunNumberAndTouchesNoJ
 {
     const QString file = path(QStringLiteral("diag.bin"));
     writeFile(file, diagnosisFrame(2));
-    const FrameOutcome out = Line_FrameHandle(diagnosisFrame(2), file, QString());
+    const FrameOutcome out = Line_FrameHandle(link, diagnosisFrame(2), file, QString());
     EXPECT_TRUE(out.result);
     EXPECT_TRUE(out.consumed);
     EXPECT_EQ(readFile(align(QStringLiteral("MAN1203000"))), diagnosisFrame(2));
@@ -573,7 +599,7 @@ TEST_F(AlignmentHandOverTest, DiagnosisRunWithoutAnAlignmentFolderIsReportedAndK
     linkProgState().AlignFA2OADir.clear();
     const QString file = path(QStringLiteral("diag.bin"));
     writeFile(file, diagnosisFrame(2));
-    const FrameOutcome out = Line_FrameHandle(diagnosisFrame(2), file, QString());
+    const FrameOutcome out = Line_FrameHandle(link, diagnosisFrame(2), file, QString());
     EXPECT_FALSE(out.result);
     EXPECT_TRUE(out.consumed);
     ASSERT_FALSE(prompter.asked.isEmpty());
@@ -588,10 +614,10 @@ TEST_F(AlignmentHandOverTest, PassedDiagnosisOnASerialLinkIsCopiedOnlyThere)
     // On a network link a verdict of 1 is an ordinary result of the vehicle.
     const QString file = path(QStringLiteral("diag.bin"));
     writeFile(file, diagnosisFrame(1));
-    Line_FrameHandle(diagnosisFrame(1), file, QString());
+    Line_FrameHandle(link, diagnosisFrame(1), file, QString());
     EXPECT_FALSE(QFile::exists(align(QStringLiteral("MAN1203000"))));
     setLine(0, 0, 4);
-    Line_FrameHandle(diagnosisFrame(1), file, QString());
+    Line_FrameHandle(link, diagnosisFrame(1), file, QString());
     EXPECT_TRUE(QFile::exists(align(QStringLiteral("MAN1203000"))));
 }
 
@@ -602,14 +628,14 @@ TEST_F(AlignmentHandOverTest, SerialResultWithTheDiagnosisCodeIsCopiedUnderTheVe
     f.set(217, 27);
     const QString file = path(QStringLiteral("L007-0.bin"));
     writeFile(file, f.bytes());
-    const FrameOutcome out = Line_FrameHandle(f.bytes(), file, QString());
+    const FrameOutcome out = Line_FrameHandle(link, f.bytes(), file, QString());
     EXPECT_TRUE(out.result);
     EXPECT_EQ(kensaOf(NetCar).BT左[1][0], 300);
     EXPECT_EQ(readFile(align(Line_VehicleNo(NetCar, 7))), f.bytes());
     // Without the code, or on another kind of line computer, nothing is handed over.
     QFile::remove(align(Line_VehicleNo(NetCar, 7)));
     setLine(0, 0, 1);
-    Line_FrameHandle(f.bytes(), file, QString());
+    Line_FrameHandle(link, f.bytes(), file, QString());
     EXPECT_FALSE(QFile::exists(align(Line_VehicleNo(NetCar, 7))));
 }
 

@@ -27,6 +27,14 @@ QByteArray lineFrame(int function, int row)
     return f.bytes();
 }
 
+// A lamp of a port as the board is told of it.
+struct LampEvent {
+    int index;
+    PortLamp lamp;
+    bool on;
+    bool operator==(const LampEvent&) const = default;
+};
+
 class LineTransportTest : public LineTest
 {
 protected:
@@ -41,19 +49,28 @@ protected:
     }
     void TearDown() override
     {
-        lineTransport().closeAll();
-        // The hooks of a test capture its locals.
-        lineTransport().frameStored = nullptr;
-        lineTransport().lampChanged = nullptr;
+        serial.transport().closeAll();
         comm::setPinSource({});
         LineTest::TearDown();
     }
     void openPort2()
     {
         QString error;
-        ASSERT_TRUE(lineTransport().open(1, 2, true, &error)) << error.toStdString();
+        ASSERT_TRUE(serial.transport().open(1, 2, true, &error)) << error.toStdString();
+    }
+    LinePorts recording()
+    {
+        LinePorts p;
+        p.frameStored = [this] { ++stored; };
+        p.lampChanged = [this](int index, PortLamp lamp, bool on) { lamps.append({index, lamp, on}); };
+        return p;
     }
 
+    // The frames the link signals stored and the lamps it lights, as the board is told of them, and the
+    // link whose transport serves the line.
+    int stored = 0;
+    QList<LampEvent> lamps;
+    LineLink serial{recording()};
     PtyPeer peer;
     qint64 clock = 0;
 };
@@ -61,8 +78,6 @@ protected:
 TEST_F(LineTransportTest, ResultFrameIsStoredBeforeItsAcknowledgement)
 {
     openPort2();
-    int stored = 0;
-    lineTransport().frameStored = [&] { ++stored; };
     peer.write(lineFrame(4, 7));
     ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 1 && stored == 1; }));
     EXPECT_EQ(peer.replies()[0], QByteArray("\x06\x00\x00", 3));
@@ -97,19 +112,9 @@ TEST_F(LineTransportTest, LampsFollowTheModemLinesAndLightWhileDataMoves)
 {
     comm::PinStates pins;
     comm::setPinSource([&](int) { return std::optional<comm::PinStates>(pins); });
-    struct Event {
-        int index;
-        PortLamp lamp;
-        bool on;
-        bool operator==(const Event&) const = default;
-    };
-    QList<Event> events;
-    lineTransport().lampChanged = [&](int index, PortLamp lamp, bool on) {
-        events.append({index, lamp, on});
-    };
+    using Event = LampEvent;
+    QList<Event>& events = lamps;
     openPort2();
-    int stored = 0;
-    lineTransport().frameStored = [&] { ++stored; };
     peer.write(lineFrame(4, 7));
     ASSERT_TRUE(pumpUntil([&] { return stored == 1; }));
     // The answer goes out with SD lit inside the handling of the received data, which RD brackets.
@@ -124,7 +129,7 @@ TEST_F(LineTransportTest, LampsFollowTheModemLinesAndLightWhileDataMoves)
     events.clear();
     pins.dsr = true;
     pins.cts = true;
-    lineTransport().port(1)->pollPins();
+    serial.transport().port(1)->pollPins();
     EXPECT_TRUE(events.contains(Event{1, PortLamp::Dsr, true}));
     EXPECT_TRUE(events.contains(Event{1, PortLamp::Cts, true}));
     EXPECT_FALSE(events.contains(Event{1, PortLamp::Cd, true}));
@@ -136,7 +141,7 @@ TEST_F(LineTransportTest, ReplySplitOverTwoChunksCompletesTheSend)
     peer.setScript([](const QByteArray&) {
         return QList<QByteArray>{QByteArray("\x06", 1), QByteArray("\x00\x00", 2)};
     });
-    EXPECT_TRUE(lineTransport().Line_FrameSend(Line_FrameStart(1), 1));
+    EXPECT_TRUE(serial.transport().Line_FrameSend(Line_FrameStart(1), 1));
     EXPECT_EQ(peer.frames().size(), 1);
     EXPECT_TRUE(prompter.asked.isEmpty())
         << (prompter.asked.isEmpty() ? QString() : prompter.last().text).toStdString();
@@ -149,7 +154,7 @@ TEST_F(LineTransportTest, SilentLineGetsFourSendsAndOneMessage)
     env::setElapsedSource([this] { return clock += 1000; });
     LineFrame f = Line_FrameStart(3);
     Bcc_Set(1, f);
-    EXPECT_FALSE(lineTransport().Line_FrameSend(f, 1));
+    EXPECT_FALSE(serial.transport().Line_FrameSend(f, 1));
     ASSERT_TRUE(peer.waitFrames(4));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("LINE送信"));
@@ -163,7 +168,7 @@ TEST_F(LineTransportTest, NakOnEverySendShowsTheLinesReason)
 {
     openPort2();
     peer.setScript([](const QByteArray&) { return QList<QByteArray>{QByteArray("\x15\x05\x00", 3)}; });
-    EXPECT_FALSE(lineTransport().Line_FrameSend(Line_FrameStart(3), 1));
+    EXPECT_FALSE(serial.transport().Line_FrameSend(Line_FrameStart(3), 1));
     EXPECT_EQ(peer.frames().size(), 4);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("これ以上は検査予約する事が出来ません。")));

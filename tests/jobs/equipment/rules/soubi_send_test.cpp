@@ -5,8 +5,8 @@
 #include "jobs/equipment/equipment_fixture.h"
 #include "jobs/equipment/soubi_register.h"
 #include "line/hhc_link.h"
+#include "line/line_link.h"
 #include "line/line_state.h"
-#include "line/line_transport.h"
 #include "platform/env/env.h"
 #include "platform/registry/registry.h"
 #include "print/marks.h"
@@ -39,9 +39,8 @@ protected:
         line::lineState().reset();
         // Every look at the clock is a millisecond later: a wait that is answered ends at once.
         env::setElapsedSource([this] { return clock += 1; });
-        line::Hhc_Reset();
         QString error;
-        ASSERT_TRUE(line::lineTransport().open(1, 2, false, &error)) << error.toStdString();
+        ASSERT_TRUE(handheld.transport().open(1, 2, false, &error)) << error.toStdString();
         peer.setScript([](const QByteArray&) { return QList<QByteArray>{Ack}; });
 
         addJob(0, p1::Registered);
@@ -54,6 +53,9 @@ protected:
         ASSERT_EQ(Kokyaku_Access(ModeWrite, k, msg), DbOk);
         AllDB_Close();
         reservations = 0;
+        ports.Hhc_Send = [this](int hhcType, const line::HhcVehicle& v, QByteArray& frame) {
+            return line::Hhc_Send(handheld, hhcType, v, frame);
+        };
         ports.MeasReserve_Completion = [this](const QString& carId) {
             ++reservations;
             reservedCar = carId;
@@ -61,8 +63,7 @@ protected:
     }
     void TearDown() override
     {
-        line::Hhc_Reset();
-        line::lineTransport().closeAll();
+        handheld.transport().closeAll();
         line::lineState().reset();
         registry::SetStoreFile(QString());
         EquipmentTest::TearDown();
@@ -98,7 +99,9 @@ protected:
     qint64 clock = 0;
     int reservations = 0;
     QString reservedCar; // the vehicle the reservation was made for
-    // The send's links as the test plays them: the handheld terminal's completion reservation counted.
+    // The line link whose port 2 serves the terminal, and the send's links as the test plays them: the
+    // download on that link, the handheld terminal's completion reservation counted.
+    line::LineLink handheld;
     SoubiPorts ports;
 };
 
