@@ -615,14 +615,14 @@ void DoitForm::ImNumber1_Change(int index)
 {
     if (rulesRunning_)
         return;
-    writeNumberRules(NumberField_OnChange(snap_, index, {set_.EHotekiMode, set_.EHotekiDefault}));
+    NumberField_OnChange(snap_, index, {set_.EHotekiMode, set_.EHotekiDefault});
+    showWeights();
 }
 
-// Shows the number fields and boxes the weight rules changed; their own change rules have run on the
-// snapshot already.
-void DoitForm::writeNumberRules(const QList<int>& written)
+// Shows the number fields and boxes the weight rules changed, quietly: their own change rules have run on
+// the snapshot already.
+void DoitForm::showWeights()
 {
-    (void)written;
     showFields(snap_.f);
 }
 
@@ -664,7 +664,8 @@ void DoitForm::ImText3_LostFocus()
         returnFocus(ImText3);
         return;
     }
-    writeNumberRules(GrossWeight_Apply(snap_));
+    GrossWeight_Apply(snap_);
+    showWeights();
     identChain(ShikibetsuTrigger::CapacityLeft);
 }
 

@@ -254,7 +254,7 @@ private:
     void textGotFocus(int group, int index);
     bool codeEntryHasFocus() const;
     void identChain(ShikibetsuTrigger trigger);
-    void writeNumberRules(const QList<int>& written);
+    void showWeights();
     void officeChanged();
     void serialLeft();
     void addressKey(bool enter);

@@ -147,7 +147,6 @@ void DoitForm::buildOverwritePanel()
     };
     SSPanel3[0] = label(4, 4, 452, 26);
     SSPanel3[0]->setAlignment(Qt::AlignCenter);
-    SSPanel3[0]->setProperty("Tag", QStringLiteral("QRコードと車種マスターの＊が違います！"));
     SSPanel3[0]->setStyleSheet(QStringLiteral("background-color: #000080; color: #ffffff;"));
     LvChoice2 = new LvChoice(Picture3);
     LvChoice2->setObjectName(QStringLiteral("LvChoice2"));
@@ -187,7 +186,7 @@ void DoitForm::Field_OverwriteAsk(links::QrField field, int index, const QString
         setFieldText(field, index, value);
         return;
     }
-    Overwrite_Ask(snap_.f, SSPanel3[0]->property("Tag").toString(), itemName, newText,
+    Overwrite_Ask(snap_.f, QStringLiteral("QRコードと車種マスターの＊が違います！"), itemName, newText,
                   fieldText(field, index));
     overwriteTarget_ = OverwriteTarget{field, index};
     showState();

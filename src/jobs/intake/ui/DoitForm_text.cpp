@@ -459,8 +459,10 @@ void DoitForm::bodyShapeChanged()
         codeFieldSet(f.imText2[3], s.KirokuboKindList, *out.recordBookCode);
     if (out.applyRecordBookKeys)
         identChain(ShikibetsuTrigger::Yoto);
-    if (out.eCertUpdate)
-        writeNumberRules(NumberField_OnChange(snap_, 23, {set_.EHotekiMode, set_.EHotekiDefault}));
+    if (out.eCertUpdate) {
+        NumberField_OnChange(snap_, 23, {set_.EHotekiMode, set_.EHotekiDefault});
+        showWeights();
+    }
 }
 
 // The serial number left: read as a number ("0012" -> "12"), zero or nothing refused with the focus

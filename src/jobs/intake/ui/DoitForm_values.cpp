@@ -52,16 +52,17 @@ void DoitForm::followValues()
         connect(imText2[i], &ImText::Change, this, [this, i] { takeText(snap_.f.imText2[i], *imText2[i]); });
     connect(ImText3, &ImText::Change, this, [this] { takeText(snap_.f.ImText3, *ImText3); });
     for (size_t i = 0; i < imDate1.size(); ++i)
-        connect(imDate1[i], &ImDate::Change, this, [this, i] { snap_.f.imDate1[i].Value = imDate1[i]->date(); });
+        connect(imDate1[i], &ImDate::Change, this,
+                [this, i] { snap_.f.imDate1[i].Value = imDate1[i]->date(); });
     for (size_t i = 0; i < ImDate2.size(); ++i)
-        connect(ImDate2[i], &ImDate::Change, this, [this, i] { snap_.f.ImDate2[i].Value = ImDate2[i]->date(); });
+        connect(ImDate2[i], &ImDate::Change, this,
+                [this, i] { snap_.f.ImDate2[i].Value = ImDate2[i]->date(); });
     connect(ImTime2, &ImTime::Change, this, [this] { takeTime(); });
     for (size_t i = 0; i < ImNumber1.size(); ++i)
         if (ImNumber1[i])
             connect(ImNumber1[i], &ImNumber::Change, this, [this, i] { takeNumber(i); });
-    connect(ImNumber3, &ImNumber::Change, this, [this] {
-        snap_.f.ImNumber3.Value = numberFieldStored(ImNumber3);
-    });
+    connect(ImNumber3, &ImNumber::Change, this,
+            [this] { snap_.f.ImNumber3.Value = numberFieldStored(ImNumber3); });
     for (size_t i = 0; i < LvCheck1.size(); ++i)
         connect(LvCheck1[i], &LvChoice::Change, this, [this, i] {
             snap_.f.LvCheck1[i].Value = LvCheck1[i]->Value() == QStringLiteral("1") ? 1 : 0;
