@@ -56,15 +56,22 @@ void OrderNoSetup_Apply(DoitFields& f, const OrderNoSetup& o)
     f.SSFrame2[1].Caption = o.title;
     f.SSFrame2[1].Enabled = o.frameEnabled;
     f.imText2[0].Enabled = o.fieldEnabled;
+    if (o.fieldReadOnly)
+        f.OrderNoReadOnly = *o.fieldReadOnly;
     f.SSCommand2.Enabled = o.requestEnabled;
 }
 
 void PlateLock_Apply(DoitFields& f, const PlateLock& lock)
 {
-    if (!lock.usedNew)
-        return;
-    f.imText1[1].Text.clear();
-    f.imText1[2].Text.clear();
+    f.imText1ReadOnly[1] = f.imText1ReadOnly[2] = false;
+    if (lock.usedNew) {
+        f.imText1[1].Text.clear();
+        f.imText1[2].Text.clear();
+        f.imText1ReadOnly[1] = f.imText1ReadOnly[2] = true;
+    }
+    if (lock.locked)
+        for (size_t i = 0; i < 4; ++i)
+            f.imText1ReadOnly[i] = true;
 }
 
 void Capacity_Apply(DoitFields& f, const CapacityChange& c)

@@ -25,7 +25,8 @@ void ReadOnly_Apply(DoitFields& f);
 void ReaderButton_Apply(DoitFields& f, const ReaderButtonLayout& l);
 // The order-number frame's caption and the field's and the request button's states.
 void OrderNoSetup_Apply(DoitFields& f, const OrderNoSetup& o);
-// A used vehicle without plates has no class number or kana.
+// The plate lock: a used vehicle without plates has no class number or kana (emptied and read-only); a
+// locked plate is read-only whole; else the class number and kana are open.
 void PlateLock_Apply(DoitFields& f, const PlateLock& lock);
 // The capacity's change: its text and Tag, the bracketed capacity's value and state.
 void Capacity_Apply(DoitFields& f, const CapacityChange& c);

@@ -82,6 +82,10 @@ struct DoitFields {
     std::array<ComboField, 2> CSComboBox1;   // 0 使用の本拠の位置, 1 騒音規制
     bool LvChoice1Enabled = true;
     std::array<bool, 2> CSComboBox1Visible{true, true};
+    // Fields shown but not to be typed in: the locked plate, the used-new vehicle's class number and
+    // kana, and the order number where only the dealer host gives it.
+    std::array<bool, 22> imText1ReadOnly{};
+    bool OrderNoReadOnly = false;
 
     // The controls beside the fields: the command buttons (0 register, 1 cancel, 2 reader, 3 print), the
     // order-number request, the automatic-weight default and the recall page, the frames of the

@@ -523,12 +523,19 @@ TEST_F(DoitFormTest, TheSnapshotShowsOnTheControlsAndTheControlsHandTheirValuesI
     // A code set on the field (as a code list sets it) is handed in with it.
     form->imText1[8]->setTag(QStringLiteral("00011"));
     EXPECT_EQ(in.imText1[8].Tag, QStringLiteral("00011"));
-    // A number beyond its box settles on the box's own value, and the snapshot holds that.
+    // A box that settles on a value of its own once assigned hands that back: a number beyond its box
+    // shows as 0, a record's zero date is no date, a text longer than its field is cut to its length.
     intake::DoitFields over = form->snapshot().f;
     over.ImNumber1[8].Value = 12345;
+    over.imDate1[0].Value = QDate(1899, 12, 30);
+    over.imText1[1].Text = QStringLiteral("50012");
     form->showFields(over);
-    EXPECT_EQ(form->ImNumber1[8]->Value(), QVariant(0.0)) << "a value beyond the box shows as 0";
+    EXPECT_EQ(form->ImNumber1[8]->Value(), QVariant(0.0));
     EXPECT_EQ(form->snapshot().f.ImNumber1[8].Value, 0);
+    EXPECT_TRUE(form->imDate1[0]->Value().isNull());
+    EXPECT_FALSE(form->snapshot().f.imDate1[0].Value.isValid());
+    EXPECT_EQ(form->snapshot().f.imText1[1].Text, form->imText1[1]->text());
+    EXPECT_LT(form->snapshot().f.imText1[1].Text.size(), 5) << "the class number holds three characters";
 }
 
 } // namespace

@@ -73,13 +73,28 @@ TEST(DoitShown, TheOrderNumberSetUpAndTheUsedNewPlate)
     EXPECT_FALSE(f.imText2[0].Enabled);
     EXPECT_TRUE(f.SSCommand2.Enabled);
 
+    const bool orderNoReadOnly[] = {false, true};
+    for (const bool readOnly : orderNoReadOnly) {
+        o.fieldReadOnly = readOnly;
+        OrderNoSetup_Apply(f, o);
+        EXPECT_EQ(f.OrderNoReadOnly, readOnly);
+    }
+    o.fieldReadOnly.reset();
+    OrderNoSetup_Apply(f, o);
+    EXPECT_TRUE(f.OrderNoReadOnly) << "unset: as it was";
+
     f.imText1[1].Text = QStringLiteral("300");
     f.imText1[2].Text = QStringLiteral("あ");
     PlateLock_Apply(f, {false, true});
     EXPECT_EQ(f.imText1[1].Text, QStringLiteral("300")) << "a locked plate keeps its class number";
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(f.imText1ReadOnly[i]) << "locked " << i;
     PlateLock_Apply(f, {true, false});
     EXPECT_TRUE(f.imText1[1].Text.isEmpty());
     EXPECT_TRUE(f.imText1[2].Text.isEmpty());
+    EXPECT_TRUE(f.imText1ReadOnly[1] && f.imText1ReadOnly[2]);
+    PlateLock_Apply(f, {false, false});
+    EXPECT_FALSE(f.imText1ReadOnly[1] || f.imText1ReadOnly[2]) << "the class number and kana open again";
 }
 
 // A trailer has no engine: capacity 0, displacement 0, no engine model, fuel 該当なし, and the engine
@@ -259,7 +274,8 @@ TEST(DoitShown, TheOverwritePanelAsksAndHandsOnTheChosenValue)
         EXPECT_FALSE(f.SSCommand1[2].Enabled);
         f.Overwrite.Choice = QString::fromUtf16(c.choice);
         ASSERT_TRUE(f.Overwrite.decided());
-        EXPECT_EQ(Overwrite_Chosen(f), QString::fromUtf16(c.taken)) << QString::fromUtf16(c.choice).toStdString();
+        EXPECT_EQ(Overwrite_Chosen(f), QString::fromUtf16(c.taken))
+            << QString::fromUtf16(c.choice).toStdString();
         EXPECT_FALSE(f.Overwrite.Visible);
         EXPECT_TRUE(f.EntryAreaEnabled && f.SSFrame2[0].Enabled && f.SSCommand1[0].Enabled);
     }

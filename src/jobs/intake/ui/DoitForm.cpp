@@ -381,8 +381,6 @@ void DoitForm::applyOrderNoSetup(const OrderNoSetup& o, int digits)
     showState();
     // The field shows its characters full-width (two bytes each): it holds the order number's digits.
     imText2[0]->setMaxLength(imText2[0]->Format() == QStringLiteral("Ｚ") ? 2 * digits : digits);
-    if (o.fieldReadOnly)
-        imText2[0]->setReadOnly(*o.fieldReadOnly);
     if (o.colour != FieldColour::Keep)
         Ctl_ForceColors(
             imText2[0],
@@ -584,20 +582,15 @@ void DoitForm::Manryo_Check()
 void DoitForm::RegNo_Lock()
 {
     const PlateLock lock = RegNo_LockPlan(snap_.f, snap_.s);
-    imText1[1]->setReadOnly(false);
-    imText1[2]->setReadOnly(false);
     Ctl_SetColors(imText1[2], RestPink, 0);
     PlateLock_Apply(snap_.f, lock);
     showState();
-    if (lock.usedNew) {
-        for (int i : {1, 2}) {
-            imText1[size_t(i)]->setReadOnly(true);
+    if (lock.usedNew)
+        for (int i : {1, 2})
             Ctl_SetColors(imText1[size_t(i)], RestGrey, 0);
-        }
-    }
+    // A locked plate is out of the tab order and says why.
     if (lock.locked) {
         for (int i = 0; i < 4; ++i) {
-            imText1[size_t(i)]->setReadOnly(true);
             imText1[size_t(i)]->setFocusPolicy(Qt::ClickFocus);
             imText1[size_t(i)]->setToolTip(RegNo_LockTip());
         }

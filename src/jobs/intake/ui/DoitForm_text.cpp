@@ -193,7 +193,8 @@ void DoitForm::textGotFocus(int group, int index)
     // The rule works on a copy of the values: a focus change inside a fill must not touch the fill's.
     DoitFields f = snap_.f;
     TextFocusFacts facts;
-    facts.readOnly = t->isReadOnly();
+    facts.readOnly =
+        group == 1 ? snap_.f.imText1ReadOnly[size_t(index)] : index == 0 && snap_.f.OrderNoReadOnly;
     facts.byMouse = focusByMouse_;
     facts.hostBusy = links().HostLinkBusy && links().HostLinkBusy();
     facts.popupSuppress = CodePopupSuppress != 0;
@@ -248,7 +249,7 @@ void DoitForm::imText1_LostFocus(int index)
 {
     typedNameLeft(1, index);
     ImText* t = imText1[size_t(index)];
-    Ctl_SetColors(t, imText1_RestColor(index, t->isReadOnly(), snap_.s.ShapeKind), 0);
+    Ctl_SetColors(t, imText1_RestColor(index, snap_.f.imText1ReadOnly[size_t(index)], snap_.s.ShapeKind), 0);
     switch (TextLeave_Rule(1, index)) {
     case TextLeaveRule::AlignRight:
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -390,10 +391,11 @@ void DoitForm::officeChanged()
     Ident_OfficeChanged(f);
     snap_.f.imText1[1].Text = f.classNo;
     snap_.f.imText1[2].Text = f.kana;
+    snap_.f.imText1ReadOnly[1] = f.classNoReadOnly;
+    snap_.f.imText1ReadOnly[2] = f.kanaReadOnly;
     showFields(snap_.f);
     const std::pair<ImText*, bool> plate[] = {{imText1[1], f.classNoReadOnly}, {imText1[2], f.kanaReadOnly}};
     for (const auto& [field, readOnly] : plate) {
-        field->setReadOnly(readOnly);
         if (readOnly)
             Ctl_SetColors(field, RestGrey, 0);
         else if (field == imText1[2])
@@ -470,7 +472,7 @@ void DoitForm::bodyShapeChanged()
 void DoitForm::serialLeft()
 {
     ImText* t = imText1[3];
-    if (t->isReadOnly())
+    if (snap_.f.imText1ReadOnly[3])
         return;
     DoitFields f = snap_.f;
     const SerialLeave step = Serial_Leave(f, snap_.s);

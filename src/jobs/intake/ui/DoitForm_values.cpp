@@ -200,6 +200,11 @@ void DoitForm::showSnapshot(bool quiet)
 // The buttons, frames and captions as the snapshot has them.
 void DoitForm::showControls(const DoitFields& f)
 {
+    for (size_t i = 0; i < imText1.size(); ++i)
+        if (imText1[i]->isReadOnly() != f.imText1ReadOnly[i])
+            imText1[i]->setReadOnly(f.imText1ReadOnly[i]);
+    if (imText2[0]->isReadOnly() != f.OrderNoReadOnly)
+        imText2[0]->setReadOnly(f.OrderNoReadOnly);
     for (size_t i = 0; i < SSCommand1.size(); ++i) {
         if (SSCommand1[i]->text() != f.SSCommand1[i].Caption)
             SSCommand1[i]->setText(f.SSCommand1[i].Caption);
