@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSet>
-#include <cmath>
 
 namespace lm::intake
 {
