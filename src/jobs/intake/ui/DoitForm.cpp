@@ -679,9 +679,11 @@ void DoitForm::Timer1_Timer()
                                                 now, Timer1.interval());
     if (!tick.write)
         return;
+    // Only the time is shown: the clock also ticks while a message box of a flow is up, with the rest of the
+    // snapshot being worked on.
     ClockWriting = kTrue;
     snap_.f.ImTime2 = now;
-    showState();
+    showTime();
     ClockWriting = 0;
     if (tick.everyMinute)
         Timer1.setInterval(60000);

@@ -223,7 +223,8 @@ private:
     // for a value typed (showState), or quietly (`quiet`, as showFields shows a fill).
     void showState();
     void showSnapshot(bool quiet);
-    // The buttons, frames and captions.
+    // The completion time alone; the buttons, frames and captions.
+    void showTime();
     void showControls(const DoitFields& f);
     void setTabOrder(bool carNameFirst);
     void ReaderBtn_Off();

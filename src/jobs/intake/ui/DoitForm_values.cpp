@@ -156,11 +156,7 @@ void DoitForm::showSnapshot(bool quiet)
         Field_Apply(*imDate1[i], DateField(f.imDate1[i]));
     for (size_t i = 0; i < ImDate2.size(); ++i)
         Field_Apply(*ImDate2[i], DateField(f.ImDate2[i]));
-    if (const QTime t = f.ImTime2; ImTime2->Value().toTime() != t) {
-        ImTime2->setValue(t.isValid() ? QVariant(t) : QVariant());
-        takeTime();
-    }
-    ImTime2->setEnabled(f.ImTime2Enabled);
+    showTime();
     // A number is assigned where it stands for another value or shows otherwise (empty for a value the
     // car model does not know), so that the box being typed in keeps what it shows.
     const auto number = [](ImNumber* n, int index, const NumberField v) {
@@ -194,6 +190,16 @@ void DoitForm::showSnapshot(bool quiet)
         takeList(i);
     }
     showControls(f);
+}
+
+// The completion time as the snapshot has it; the box hands back the time it settles on.
+void DoitForm::showTime()
+{
+    if (const QTime t = snap_.f.ImTime2; ImTime2->Value().toTime() != t) {
+        ImTime2->setValue(t.isValid() ? QVariant(t) : QVariant());
+        takeTime();
+    }
+    ImTime2->setEnabled(snap_.f.ImTime2Enabled);
 }
 
 // The buttons, frames and captions as the snapshot has them.
