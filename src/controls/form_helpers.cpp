@@ -100,7 +100,9 @@ void ImNumber_ShowKnown(ImNumber& control, double value, std::optional<double> u
         return;
     }
     control.setProperty(kUnknownValue, QVariant());
-    ImNumber_SetValue(control, QString::number(value));
+    // The value itself, not its six-digit text: a seven-digit mileage would read back rounded or beyond
+    // the box ("1.23457e+06", "1e+07").
+    control.setValue(value < control.MinValue() || value > control.MaxValue() ? 0.0 : value);
 }
 
 double ImNumber_StoredValue(const ImNumber& control)

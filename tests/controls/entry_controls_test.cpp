@@ -560,6 +560,29 @@ TEST_F(EntryControlsTest, FormHelpers)
     ImNumber_SetValue(*n, QString());
     EXPECT_EQ(n->Value(), QVariant(0.0));
 
+    // A value shown as known is the value itself, to the last of its digits; beyond the box it is 0, and
+    // the value that stands for "not known" shows empty and is kept for storing.
+    auto* km = add<ImNumber>();
+    km->setRange(0, 9999999);
+    const struct {
+        double value;
+        std::optional<double> unknown;
+        QVariant shown;
+        double stored;
+    } known[] = {
+        {1234567, std::nullopt, QVariant(1234567.0), 1234567},
+        {9999999, std::nullopt, QVariant(9999999.0), 9999999},
+        {999999, std::nullopt, QVariant(999999.0), 999999},
+        {12345678, std::nullopt, QVariant(0.0), 0},
+        {9999999, 9999999.0, QVariant(), 9999999},
+        {120, 9999999.0, QVariant(120.0), 120},
+    };
+    for (const auto& c : known) {
+        ImNumber_ShowKnown(*km, c.value, c.unknown);
+        EXPECT_EQ(km->Value(), c.shown) << c.value;
+        EXPECT_EQ(ImNumber_StoredValue(*km), c.stored) << c.value;
+    }
+
     auto* t = add<ImText>();
     t->setObjectName(QStringLiteral("imText12"));
     Ctl_SetColors(t, 0xFFF4FF, 0x000000);

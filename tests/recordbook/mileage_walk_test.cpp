@@ -1,17 +1,21 @@
-// The mileage a clerk types at the vehicle intake, followed to the record book's paper: the intake's
-// state registers it, the intake's outcome opens the record book on the vehicle it registered, and the
-// book's state, the values its print stores and the controls its sections print all carry it. Nothing on
-// the way reads a box or a global: the hand-over is the opening's value.
+// The mileage a clerk types at the vehicle intake, followed to the record book's paper: the intake's box
+// hands it into the intake's state, the state registers it, the intake's outcome opens the record book on
+// the vehicle it registered, and the book's state, the values its print stores and the controls its
+// sections print all carry it. Nothing on the way reads a box, copies the whole form or takes a global:
+// the hand-over is the opening's value.
 
 #include "jobs/intake/doit_flows.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/intake_fixture.h"
 #include "jobs/intake/register_flow.h"
+#include "jobs/intake/ui/DoitForm.h"
 #include "measure/result_view.h"
 #include "recordbook/kirokubo_form_fixture.h"
 #include "settings/mesinit_settings.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 
 using namespace lm;
 using namespace lm::recordbook;
@@ -20,6 +24,17 @@ namespace lm::recordbook
 {
 namespace
 {
+
+// The intake screen has no whole-form copy: its snapshot is what its boxes handed in.
+template <class Screen> constexpr bool kCopiesWholeForm = requires(const Screen& screen)
+{
+    screen.fieldsOf();
+}
+|| requires(Screen& screen, const intake::DoitFields& f)
+{
+    screen.setFields(f);
+};
+static_assert(!kCopiesWholeForm<intake::DoitForm>, "the intake's values travel in its snapshot");
 
 class MileageWalkTest : public KirokuboFormTest
 {
@@ -58,7 +73,8 @@ TEST_F(MileageWalkTest, TheMileageTypedAtIntakeIsTheOneTheRecordBookPrints)
 {
     using namespace intake;
     constexpr int32_t typed = 61234;
-    // The intake: a new job on plate CarA, its certificate typed and the mileage in its state.
+    // The intake: a new job on plate CarA, its certificate typed, and the mileage typed into the intake
+    // screen's box, which hands it into the screen's state.
     DoitSnapshot snap;
     const std::array<QString, 4> plate = PlateFields_Of(test::CarA, false);
     for (int i = 0; i < 4; ++i)
@@ -66,7 +82,20 @@ TEST_F(MileageWalkTest, TheMileageTypedAtIntakeIsTheOneTheRecordBookPrints)
     snap.s.NewInput = kTrue;
     ASSERT_TRUE(Doit_Read(1, snap));
     test::IntakeCertificate_Type(snap.f);
-    snap.f.imNumber2.Value = typed;
+    {
+        DoitForm intake;
+        intake.showFields(snap.f);
+        intake.show();
+        intake.activateWindow();
+        QApplication::processEvents();
+        intake.imNumber2->setFocus();
+        QTest::keyClicks(intake.imNumber2, QString::number(typed));
+        intake.imNumber2->clearFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(intake.snapshot().f.imNumber2.Value, typed) << "the box hands the typed mileage in";
+        EXPECT_EQ(intake.snapshot().f.imText1[3].Text, plate[3]) << "the rest of the state stays as shown";
+        snap.f = intake.snapshot().f;
+    }
     const RegisterResult r = Register_Run(snap, test::Today, false, ExhaustRelation{});
     ASSERT_EQ(r.registered, Registered::Written)
         << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());

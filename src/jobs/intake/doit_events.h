@@ -2,9 +2,10 @@
 // What happens as the clerk moves through the certificate screen's fields and presses keys in them:
 // which focus events reach the fields' rules while windows come and go over the screen, which rule a
 // key sets off, what a field does when it is entered or left, and where Enter goes on. Each rule is a
-// plain function over the screen's snapshot, its field values (a copy the screen takes for the rule)
-// and its working state (and the few screen flags it reads); it changes the field values and leaves the
-// focus and beep requests in the state, or returns what the screen is to do with the control itself.
+// plain function over the screen's snapshot, its field values (the screen's own, or a copy where the
+// screen takes only the field the rule is for) and its working state (and the few screen flags it
+// reads); it changes the field values and leaves the focus and beep requests in the state, or returns
+// what the screen is to do with the control itself.
 
 #include "jobs/intake/doit_snapshot.h"
 #include "lmstool/code_list.h"

@@ -1,9 +1,10 @@
 #pragma once
 // The certificate screen as plain values: every entry field by its control name and index, the Tags of
-// the code fields, the enabled states the rules read, and the screen's working state (the vehicle's job
-// records, the car model and the flags of the load and the fills). The screen copies its widgets into a
-// snapshot and back; the loading, filling, checking and writing of the job records work on the snapshot
-// alone, so they run without widgets.
+// the code fields, what the program sets on its controls (enabled, shown, captions, the help lines), and
+// the screen's working state (the vehicle's job records, the car model and the flags of the load and the
+// fills). The snapshot is the screen's truth: each control hands the one value it takes into it as it
+// changes, and the controls show it; the loading, filling, checking and writing of the job records work
+// on the snapshot alone, so they run without widgets.
 
 #include "base/screen_fields.h"
 #include "base/screen_request.h"
@@ -56,7 +57,15 @@ inline ControlArrayName ControlArray_Name(DoitControl a)
 }
 using DoitField = Control<DoitControl>;
 
-// The values of the entry fields (by the screen's control names and indices).
+// A button, a frame or a caption as the program sets it: its caption (a frame's title), enabled and shown.
+struct DoitControlState {
+    QString Caption;
+    bool Enabled = true;
+    bool Visible = true;
+};
+
+// The values of the entry fields (by the screen's control names and indices) and the states of the
+// controls beside them.
 struct DoitFields {
     std::array<TextField, 22> imText1; // certificate items (office 0 ... classification number 21)
     std::array<TextField, 9> imText2;  // reception items (order number 0 ... common name 8)
@@ -71,6 +80,33 @@ struct DoitFields {
     std::array<CheckField, 10> LvCheck1;     // the check boxes: Value 1 ticked, 0 not
     QString LvChoice1 = QStringLiteral("1"); // displacement unit: "1" litres, "2" kW
     std::array<ComboField, 2> CSComboBox1;   // 0 使用の本拠の位置, 1 騒音規制
+    bool LvChoice1Enabled = true;
+    std::array<bool, 2> CSComboBox1Visible{true, true};
+    // Fields shown but not to be typed in: the locked plate, the used-new vehicle's class number and
+    // kana, and the order number where only the dealer host gives it.
+    std::array<bool, 22> imText1ReadOnly{};
+    bool OrderNoReadOnly = false;
+
+    // The controls beside the fields: the command buttons (0 register, 1 cancel, 2 reader, 3 print), the
+    // order-number request, the automatic-weight default and the recall page, the frames of the
+    // certificate's rows, the second row's closing brackets and the captions (0, 1 the help lines, 2 the
+    // displacement unit, 3 the noise reference value).
+    std::array<DoitControlState, 4> SSCommand1;
+    DoitControlState SSCommand2;
+    std::array<DoitControlState, 2> SSCommand3;
+    std::array<DoitControlState, 13> SSFrame2;
+    std::array<DoitControlState, 4> Label0;
+    std::array<DoitControlState, 4> Label1;
+    // The certificate picture and its first frame (off while the overwrite panel asks).
+    bool EntryAreaEnabled = true;
+    // The overwrite panel: which of a reader's value and the field's value is right.
+    struct OverwriteAsk {
+        bool Visible = false;
+        QString Caption;                 // which item differs
+        std::array<QString, 2> Values{}; // 0 the reader's value, 1 the field's
+        QString Choice;                  // "1" the reader's, "2" the field's, empty none yet
+        bool decided() const { return !Choice.isEmpty(); }
+    } Overwrite;
 };
 
 // The screen's working state: the job records of the vehicle, the car model and the flags that the load,

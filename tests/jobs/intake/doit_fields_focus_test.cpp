@@ -413,8 +413,11 @@ TEST_F(DoitFieldsFocus, EnterInTheUnitChoiceMovesToFuelOrTheFirstOpenAxle)
     press(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), form->imText1[12]);
 
-    form->imText1[12]->setEnabled(false);
-    form->ImNumber1[10]->setEnabled(false);
+    changeShown([](intake::DoitFields& f) {
+        f.imText1[12].Enabled = false;
+        f.ImNumber1[10].Enabled = false;
+    });
+    ASSERT_FALSE(form->imText1[12]->isEnabled());
     focus(form->LvChoice1);
     press(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), form->ImNumber1[11]);
@@ -426,7 +429,7 @@ TEST_F(DoitFieldsFocus, AxleAndAutoWeightBoxes)
     open();
     ASSERT_EQ(form->LvCheck1[6]->Value(), QStringLiteral("1"));
     form->ImNumber1[11]->setValue(800);
-    form->LvCheck1[1]->setEnabled(true);
+    changeShown([](intake::DoitFields& f) { f.LvCheck1[1].Enabled = true; });
     tick(1, true);
     EXPECT_EQ(form->ImNumber1[11]->Value().toDouble(), 0.0);
     EXPECT_EQ(form->state().AxleNoWeightAny, -1);
@@ -580,7 +583,7 @@ TEST_F(DoitFieldsFocus, UnknownAxleIsZeroedAndEndsTheRearAxleDerivation)
     form->ImNumber1[4]->setValue(1500);
     form->ImNumber1[10]->setValue(800);
     ASSERT_EQ(form->ImNumber1[13]->Value().toDouble(), 700.0);
-    form->LvCheck1[0]->setEnabled(true);
+    changeShown([](intake::DoitFields& f) { f.LvCheck1[0].Enabled = true; });
     tick(0, true);
     EXPECT_EQ(form->ImNumber1[10]->Value().toDouble(), 0.0);
     EXPECT_EQ(form->ImNumber1[13]->Value().toDouble(), 1500.0) << "derived once more with the zero";

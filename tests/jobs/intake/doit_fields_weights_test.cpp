@@ -60,7 +60,9 @@ TEST_F(DoitFieldsWeights, GrossWeightFromCapacityLoadAndWeight)
 
 TEST_F(DoitFieldsWeights, RearAxleDerivedAndTheLoadedValueBackWhenTheAxlesWeighTooMuch)
 {
-    form->ImNumber1[13]->setProperty("tagText", QStringLiteral("650")); // as the fill leaves it
+    intake::DoitFields loaded = form->snapshot().f;
+    loaded.ImNumber1[13].Tag = QStringLiteral("650"); // as the fill leaves it
+    form->showFields(loaded);
     setNumber(4, 1500);
     setNumber(10, 800);
     EXPECT_EQ(number(13), 700);
@@ -79,7 +81,7 @@ TEST_F(DoitFieldsWeights, RearAxleDerivedAndTheLoadedValueBackWhenTheAxlesWeighT
     type(form->ImNumber1[13], QStringLiteral("600"));
     leaveTo(form->ImNumber1[4]);
     EXPECT_EQ(form->ImNumber1[13]->text(), QStringLiteral("600"));
-    EXPECT_EQ(form->fieldsOf().ImNumber1[13].Value, 600);
+    EXPECT_EQ(form->snapshot().f.ImNumber1[13].Value, 600);
 }
 
 TEST_F(DoitFieldsWeights, CapacityFormulaTakesThePlaceOfTheBracketedCapacity)
@@ -152,32 +154,32 @@ TEST_F(DoitFieldsWeights, UnknownValuesOfTheCarModelShowEmptyAndTypedOnesStick)
     m.前前軸重 = m.前後軸重 = m.後前軸重 = m.後後軸重 = 32767;
     intake::Shashu_DataSet(snap, ExhaustRelation{});
     EXPECT_TRUE(prompter.asked.isEmpty()) << "unknown axles are no excess";
-    form->setFields(snap.f);
+    form->showFields(snap.f);
 
     const std::pair<int, long> unknowns[] = {{1, 99},     {2, 99999},  {3, 99999},  {5, 999999}, {6, 999999},
                                              {10, 32767}, {11, 32767}, {12, 32767}, {13, 32767}};
     for (const auto& [i, stored] : unknowns) {
         EXPECT_TRUE(form->ImNumber1[size_t(i)]->Value().isNull()) << "field " << i;
         EXPECT_TRUE(form->ImNumber1[size_t(i)]->text().isEmpty()) << "field " << i;
-        EXPECT_EQ(form->fieldsOf().ImNumber1[size_t(i)].Value, stored) << "field " << i;
+        EXPECT_EQ(form->snapshot().f.ImNumber1[size_t(i)].Value, stored) << "field " << i;
     }
     EXPECT_EQ(number(4), 1200);
 
     type(form->ImNumber1[13], QStringLiteral("500"));
     leaveTo(form->ImNumber1[4]);
     EXPECT_EQ(form->ImNumber1[13]->text(), QStringLiteral("500"));
-    EXPECT_EQ(form->fieldsOf().ImNumber1[13].Value, 500);
+    EXPECT_EQ(form->snapshot().f.ImNumber1[13].Value, 500);
 
     // The vehicle weight changed with the load unknown: no gross weight from the unknown load.
     type(form->ImNumber1[4], QStringLiteral("1300"));
     leaveTo(form->ImNumber1[2]);
     EXPECT_TRUE(form->ImNumber1[5]->Value().isNull());
-    EXPECT_EQ(form->fieldsOf().ImNumber1[5].Value, 999999);
+    EXPECT_EQ(form->snapshot().f.ImNumber1[5].Value, 999999);
     EXPECT_EQ(number(13), 500) << "no rear axle from unknown front axles";
 
     type(form->ImNumber1[2], QStringLiteral("350"));
     leaveTo(form->ImNumber1[3]);
-    EXPECT_EQ(form->fieldsOf().ImNumber1[2].Value, 350);
+    EXPECT_EQ(form->snapshot().f.ImNumber1[2].Value, 350);
 }
 
 // Second values the vehicle does not have (0) show as nothing, brackets' boxes empty, and are stored as 0
@@ -194,10 +196,10 @@ TEST_F(DoitFieldsWeights, SecondValuesTheVehicleHasNotShowEmptyAndStoreZero)
     m.総重量1 = 1825;
     m.総重量2 = 0;
     intake::Shashu_DataSet(snap, ExhaustRelation{});
-    form->setFields(snap.f);
+    form->showFields(snap.f);
     for (int i : {1, 3, 6}) {
         EXPECT_TRUE(form->ImNumber1[size_t(i)]->text().isEmpty()) << "field " << i;
-        EXPECT_EQ(form->fieldsOf().ImNumber1[size_t(i)].Value, 0) << "field " << i;
+        EXPECT_EQ(form->snapshot().f.ImNumber1[size_t(i)].Value, 0) << "field " << i;
     }
     EXPECT_EQ(number(2), 350);
     EXPECT_EQ(number(5), 1825);
@@ -205,7 +207,7 @@ TEST_F(DoitFieldsWeights, SecondValuesTheVehicleHasNotShowEmptyAndStoreZero)
     type(form->ImNumber1[3], QStringLiteral("200"));
     leaveTo(form->ImNumber1[4]);
     EXPECT_EQ(form->ImNumber1[3]->text(), QStringLiteral("200"));
-    EXPECT_EQ(form->fieldsOf().ImNumber1[3].Value, 200);
+    EXPECT_EQ(form->snapshot().f.ImNumber1[3].Value, 200);
 }
 
 } // namespace

@@ -107,6 +107,15 @@ protected:
         QApplication::processEvents();
     }
 
+    // What the program sets on the controls (enabled, shown, captions) is the screen's snapshot: a test
+    // that starts from another state changes it there and shows it.
+    void changeShown(const std::function<void(intake::DoitFields&)>& change)
+    {
+        intake::DoitFields f = form->snapshot().f;
+        change(f);
+        form->showFields(f);
+    }
+
     // Types a text into a field key by key, full-width and half-width kana included.
     void typeKeys(QWidget* field, const QString& text)
     {

@@ -407,27 +407,27 @@ TEST_F(DoitFormTest, ExpiryCheckAsksForAPastDateAndClearsItOnYes)
     form->imText2[3]->setTag(QStringLiteral("00000000"));
     form->imText2[4]->setTag(QStringLiteral("00000000"));
     form->imDate1[2]->setValue(QDate(2024, 6, 3));
-    form->Manryo_Check(form->imText2[3], form->imText2[4], form->imDate1[2]);
+    form->Manryo_Check();
     EXPECT_TRUE(prompter.asked.isEmpty()) << "today is not past";
 
     form->imDate1[2]->setValue(QDate(2024, 6, 2));
     prompter.answer(AnsNo);
-    form->Manryo_Check(form->imText2[3], form->imText2[4], form->imDate1[2]);
+    form->Manryo_Check();
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("検査証有効期間満了日超過確認"));
     EXPECT_EQ(form->imDate1[2]->Value(), QVariant(QDate(2024, 6, 2)));
     prompter.answer(AnsYes);
-    form->Manryo_Check(form->imText2[3], form->imText2[4], form->imDate1[2]);
+    form->Manryo_Check();
     EXPECT_TRUE(form->imDate1[2]->Value().isNull());
 
     form->imDate1[2]->setValue(QDate(2024, 6, 2));
     form->imText2[3]->setTag(QStringLiteral("00009000"));
-    form->Manryo_Check(form->imText2[3], form->imText2[4], form->imDate1[2]);
+    form->Manryo_Check();
     EXPECT_EQ(prompter.asked.size(), 2) << "record-book code 9: no question";
     settings::prtIni().cond1.I[111] = 0;
     form->imText2[3]->setTag(QStringLiteral("00000000"));
     form->Form_Load(); // settings are read at load
-    form->Manryo_Check(form->imText2[3], form->imText2[4], form->imDate1[2]);
+    form->Manryo_Check();
     EXPECT_EQ(prompter.asked.size(), 2) << "the check switched off";
 }
 
@@ -481,26 +481,61 @@ TEST_F(DoitFormTest, CompletionTimeFollowsTheClockUntilTheUserEditsIt)
     EXPECT_EQ(form->ImTime2->Value(), QVariant(QTime(10, 6)));
 }
 
-TEST_F(DoitFormTest, FieldsCopyIntoTheSnapshotAndBack)
+// The snapshot is the screen's truth: what it holds shows on the controls, and what is typed or chosen
+// there is handed back into it, a box that settles on a value of its own handing that back.
+TEST_F(DoitFormTest, TheSnapshotShowsOnTheControlsAndTheControlsHandTheirValuesIn)
 {
     open();
-    intake::DoitFields f = form->fieldsOf();
+    intake::DoitFields f = form->snapshot().f;
     f.imText1[8] = {QStringLiteral("トヨタ"), QStringLiteral("00010"), true, true};
     f.imDate1[0].Value = QDate(2022, 6, 10);
     f.ImNumber1[4].Value = 1250;
     f.LvCheck1[5].Value = 1;
     f.LvChoice1 = QStringLiteral("2");
     f.ImTime2 = QTime(17, 30);
-    form->setFields(f);
-    const intake::DoitFields back = form->fieldsOf();
-    EXPECT_EQ(back.imText1[8].Text, QStringLiteral("トヨタ"));
-    EXPECT_EQ(back.imText1[8].Tag, QStringLiteral("00010"));
-    EXPECT_EQ(back.imDate1[0].Value, QDate(2022, 6, 10));
-    EXPECT_EQ(back.ImNumber1[4].Value, 1250);
-    EXPECT_EQ(back.LvCheck1[5].Value, 1);
-    EXPECT_EQ(back.LvChoice1, QStringLiteral("2"));
-    EXPECT_EQ(back.ImTime2, QTime(17, 30));
+    f.SSCommand1[3].Enabled = false;
+    f.SSFrame2[3].Caption = QStringLiteral("車庫名");
+    form->showFields(f);
+    EXPECT_EQ(form->imText1[8]->text(), QStringLiteral("トヨタ"));
+    EXPECT_EQ(form->imText1[8]->Tag(), QStringLiteral("00010"));
+    EXPECT_EQ(form->imDate1[0]->date(), QDate(2022, 6, 10));
+    EXPECT_EQ(form->ImNumber1[4]->Value(), QVariant(1250.0));
+    EXPECT_EQ(form->LvCheck1[5]->Value(), QStringLiteral("1"));
+    EXPECT_EQ(form->LvChoice1->Value(), QStringLiteral("2"));
     EXPECT_EQ(form->ImTime2->text(), QStringLiteral("PM05時30分"));
+    EXPECT_FALSE(form->SSCommand1[3]->isEnabled());
+    EXPECT_EQ(form->SSFrame2[3]->title(), QStringLiteral("車庫名"));
+
+    // Typed and chosen on the controls: each hands its value in.
+    form->imText1[10]->setFocus();
+    typeKeys(form->imText1[10], QStringLiteral("ABC-123"));
+    form->ImNumber1[7]->setValue(4690);
+    form->imDate1[2]->setValue(QDate(2026, 6, 9));
+    form->LvCheck1[4]->setValue(QStringLiteral("1"));
+    form->ImTime2->setValue(QTime(9, 15));
+    const intake::DoitFields& in = form->snapshot().f;
+    EXPECT_EQ(in.imText1[10].Text, QStringLiteral("ABC-123"));
+    EXPECT_EQ(in.ImNumber1[7].Value, 4690);
+    EXPECT_EQ(in.imDate1[2].Value, QDate(2026, 6, 9));
+    EXPECT_EQ(in.LvCheck1[4].Value, 1);
+    EXPECT_EQ(in.ImTime2, QTime(9, 15));
+    EXPECT_EQ(in.imText1[8].Text, QStringLiteral("トヨタ")) << "the rest stays as shown";
+    // A code set on the field (as a code list sets it) is handed in with it.
+    form->imText1[8]->setTag(QStringLiteral("00011"));
+    EXPECT_EQ(in.imText1[8].Tag, QStringLiteral("00011"));
+    // A box that settles on a value of its own once assigned hands that back: a number beyond its box
+    // shows as 0, a record's zero date is no date, a text longer than its field is cut to its length.
+    intake::DoitFields over = form->snapshot().f;
+    over.ImNumber1[8].Value = 12345;
+    over.imDate1[0].Value = QDate(1899, 12, 30);
+    over.imText1[1].Text = QStringLiteral("50012");
+    form->showFields(over);
+    EXPECT_EQ(form->ImNumber1[8]->Value(), QVariant(0.0));
+    EXPECT_EQ(form->snapshot().f.ImNumber1[8].Value, 0);
+    EXPECT_TRUE(form->imDate1[0]->Value().isNull());
+    EXPECT_FALSE(form->snapshot().f.imDate1[0].Value.isValid());
+    EXPECT_EQ(form->snapshot().f.imText1[1].Text, form->imText1[1]->text());
+    EXPECT_LT(form->snapshot().f.imText1[1].Text.size(), 5) << "the class number holds three characters";
 }
 
 } // namespace

@@ -345,7 +345,7 @@ TEST_F(DoitLinksTest, ADefaultThatCannotBeWrittenIsToldAndTheButtonStays)
                                                QStringLiteral("1"), sysinit));
     const int before = settings::sysIni().key.I[settings::sysinit::kAutoWeightCalc];
     form->LvCheck1[6]->setValue(QStringLiteral("0"));
-    form->SSCommand3[0]->setEnabled(true);
+    changeShown([](intake::DoitFields& f) { f.SSCommand3[0].Enabled = true; });
     QFile::setPermissions(sysinit, QFileDevice::ReadOwner);
     prompter.answer(AnsYes);
     form->SSCommand3_Click(0);
@@ -353,6 +353,7 @@ TEST_F(DoitLinksTest, ADefaultThatCannotBeWrittenIsToldAndTheButtonStays)
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("ﾌｧｲﾙ[SYSINIT.ini]に書き込めません｡\r\n初期値は変更されていません｡"));
     EXPECT_TRUE(form->SSCommand3[0]->isEnabled());
+    EXPECT_TRUE(form->snapshot().f.SSCommand3[0].Enabled) << "a refused default leaves the button as it was";
     EXPECT_EQ(settings::sysIni().key.I[settings::sysinit::kAutoWeightCalc], before);
     EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("動作条件"), QStringLiteral("重量自動算出"),
                                            QString(), sysinit),

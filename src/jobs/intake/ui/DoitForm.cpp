@@ -1,5 +1,7 @@
 #include "jobs/intake/ui/DoitForm.h"
 
+#include "jobs/intake/doit_shown.h"
+
 #include "jobs/intake/host_request.h"
 
 #include "base/ext_process.h"
@@ -79,15 +81,6 @@ constexpr int kFormHeight = 9645;
 
 } // namespace
 
-void codeFieldSet(ImText* field, const QString& kind, int code)
-{
-    TextField value{field->text(), field->Tag(), true, true};
-    if (!CodeField_SetSilent(kind, code, value))
-        return;
-    field->setTag(value.Tag);
-    field->setText(value.Text);
-}
-
 void numberFieldShow(ImNumber* field, int index, int32_t value)
 {
     // A second value the vehicle does not have (0) shows as nothing, as a value the master does not hold.
@@ -133,6 +126,7 @@ void DoitForm::Form_Load()
 {
     set_ = DoitSettings_Load();
     DoitState& s = snap_.s;
+    DoitFields& f = snap_.f;
     const LoadPlan plan = Form_LoadPlan(set_, s.FormMode);
     // 1. The menus are off (the screen base did that); the drop-down buttons the site switches off.
     Form_LockDropDowns(this);
@@ -144,9 +138,9 @@ void DoitForm::Form_Load()
     setPicture(SSCommand1[3], QStringLiteral("印刷.gif"));
     Picture1->setPixmap(QPixmap(Picture_Path(set_.BmpDir, QStringLiteral("情報.gif"))));
     // 4. The print button only for record books of 2007 and later.
-    SSCommand1[3]->setVisible(plan.printVisible);
+    f.SSCommand1[3].Visible = plan.printVisible;
     if (plan.printDisabled)
-        SSCommand1[3]->setEnabled(false);
+        f.SSCommand1[3].Enabled = false;
     // 5., 6. Reader button.
     ReaderRequested = 0;
     QrAfterHost = 0;
@@ -155,38 +149,19 @@ void DoitForm::Form_Load()
     KeyCharsAllowed = QStringLiteral("0123456789") + QChar(13) + QChar(9) + QChar(8);
     // 8. The captions of a user variant; the one-person inspection only for the other one.
     if (plan.garageCaptions) {
-        SSFrame2[3]->setTitle(QStringLiteral("車庫名"));
-        SSFrame2[4]->setTitle(QStringLiteral("局番号"));
+        f.SSFrame2[3].Caption = QStringLiteral("車庫名");
+        f.SSFrame2[4].Caption = QStringLiteral("局番号");
     }
     if (!plan.oneManCheck) {
-        LvCheck1[9]->setEnabled(false);
-        LvCheck1[9]->hide();
+        f.LvCheck1[9].Enabled = false;
+        f.LvCheck1[9].Visible = false;
     }
     // 9. The certificate picture.
     Picture2->setPixmap(QPixmap(Picture_Path(set_.BmpDir, QStringLiteral("検査証.gif"))));
     // 10. Enabled state by call mode.
-    if (plan.readOnly) {
-        for (int i : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21})
-            imText1[size_t(i)]->setEnabled(false);
-        for (ImText* t : imText2)
-            t->setEnabled(false);
-        ImText3->setEnabled(false);
-        for (ImDate* d : imDate1)
-            d->setEnabled(false);
-        for (ImDate* d : ImDate2)
-            d->setEnabled(false);
-        for (int i = 1; i <= 13; ++i)
-            ImNumber1[size_t(i)]->setEnabled(false);
-        ImTime2->setEnabled(false);
-        imNumber2->setEnabled(false);
-        LvChoice1->setEnabled(false);
-        SSCommand2->setEnabled(false);
-        for (CSComboBox* c : CSComboBox1)
-            c->setEnabled(false);
-        for (int i : {0, 1, 2, 3, 4, 6, 7})
-            LvCheck1[size_t(i)]->setEnabled(false);
-        Label1[2]->setEnabled(false);
-    } else {
+    if (plan.readOnly)
+        ReadOnly_Apply(f);
+    else {
         imText2[0]->setFormat(QStringLiteral("Ｚ"));
     }
     // 11. Tab order, with the car name first when the car-model search asks for it.
@@ -194,15 +169,15 @@ void DoitForm::Form_Load()
     // 12. The designed font, height and top of 長さ and the bracketed capacity.
     recordDesignedPlaces();
     // 13. Base locations.
-    CSComboBox1[0]->setVisible(true);
-    CSComboBox1[0]->setEnabled(!plan.readOnly);
-    CSComboBox1[0]->addItems(BaseLocation_Items(set_.BaseLocationList));
-    CSComboBox1[0]->setCurrentIndex(-1);
+    f.CSComboBox1Visible[0] = true;
+    f.CSComboBox1[0].Enabled = !plan.readOnly;
+    f.CSComboBox1[0].Items += BaseLocation_Items(set_.BaseLocationList);
+    f.CSComboBox1[0].ListIndex = -1;
     // 14. Noise regulation years.
-    CSComboBox1[1]->addItems(NoiseYear_Items(set_.NoiseYearNames));
-    CSComboBox1[1]->setCurrentIndex(-1);
-    ImNumber3->hide();
-    Label1[3]->hide();
+    f.CSComboBox1[1].Items += NoiseYear_Items(set_.NoiseYearNames);
+    f.CSComboBox1[1].ListIndex = -1;
+    f.ImNumber3.Visible = false;
+    f.Label1[3].Visible = false;
     // 15. Help line position; the first-registration field is taller for its era text.
     HelpTop = Label1[0]->y() * kTwips;
     imDate1[1]->resize(imDate1[1]->width(), 465 / kTwips);
@@ -211,8 +186,9 @@ void DoitForm::Form_Load()
     // 17. Recall button.
     SSCommand3[1]->setToolTip(set_.RecallSearchUrl);
     // 18. Electronic conformity certificate.
-    LvCheck1[8]->setEnabled(true);
-    LvCheck1[8]->setValue(plan.eHotekiTicked ? QStringLiteral("1") : QStringLiteral("0"));
+    f.LvCheck1[8].Enabled = true;
+    f.LvCheck1[8].Value = plan.eHotekiTicked ? 1 : 0;
+    showState();
     // 19.
     s.FirstRegChanged = 0;
     s.MileageEntered = 0;
@@ -240,13 +216,12 @@ void DoitForm::setReaderButton(int readerKind)
 
 namespace
 {
+// The reader button's picture and the help panel's width beside it (its caption and state are the
+// snapshot's, ReaderButton_Apply).
 void applyReaderLayout(DoitForm& f, const ReaderButtonLayout& l, const QString& bmpDir)
 {
     QPushButton* b = f.SSCommand1[2];
     b->setIcon(l.picture.isEmpty() ? QIcon() : QIcon(QPixmap(Picture_Path(bmpDir, l.picture))));
-    b->setText(l.caption);
-    b->setEnabled(l.enabled);
-    b->setVisible(l.enabled);
     f.SSPanel1->setGeometry(l.panelLeft / kTwips, f.SSPanel1->y(), l.panelWidth / kTwips,
                             f.SSPanel1->height());
     for (int i = 0; i < 2; ++i)
@@ -256,17 +231,26 @@ void applyReaderLayout(DoitForm& f, const ReaderButtonLayout& l, const QString& 
 
 void DoitForm::ReaderBtn_QR()
 {
-    applyReaderLayout(*this, ReaderButton_Layout(1, set_.KirokuboVersion), set_.BmpDir);
+    const ReaderButtonLayout l = ReaderButton_Layout(1, set_.KirokuboVersion);
+    ReaderButton_Apply(snap_.f, l);
+    showState();
+    applyReaderLayout(*this, l, set_.BmpDir);
 }
 
 void DoitForm::ReaderBtn_Scan()
 {
-    applyReaderLayout(*this, ReaderButton_Layout(2, set_.KirokuboVersion), set_.BmpDir);
+    const ReaderButtonLayout l = ReaderButton_Layout(2, set_.KirokuboVersion);
+    ReaderButton_Apply(snap_.f, l);
+    showState();
+    applyReaderLayout(*this, l, set_.BmpDir);
 }
 
 void DoitForm::ReaderBtn_Off()
 {
-    applyReaderLayout(*this, ReaderButton_Layout(0, set_.KirokuboVersion), set_.BmpDir);
+    const ReaderButtonLayout l = ReaderButton_Layout(0, set_.KirokuboVersion);
+    ReaderButton_Apply(snap_.f, l);
+    showState();
+    applyReaderLayout(*this, l, set_.BmpDir);
 }
 
 bool DoitForm::event(QEvent* event)
@@ -296,14 +280,15 @@ void DoitForm::firstActivation()
     ActivationInput in;
     in.formMode = s.FormMode;
     in.openerCarId = openVehicle_.id;
-    in.printVisible = SSCommand1[3]->isVisible();
+    in.printVisible = snap_.f.SSCommand1[3].Visible;
     in.readerToolFound = ReaderTool_Found(c);
     const ActivationPlan plan = Activation_Plan(c, in);
+    DoitFields& f = snap_.f;
     // 1. The recall search needs the internet: the same state as the main window's remote support.
-    SSCommand3[1]->setEnabled(runState().RemoteSupportOn);
+    f.SSCommand3[1].Enabled = runState().RemoteSupportOn;
     // 2.
     if (plan.hidePrint)
-        SSCommand1[3]->hide();
+        f.SSCommand1[3].Visible = false;
     // 3. Working state.
     Activation_ResetState(s);
     DateEditing = TimeEditing = ClockWriting = ListRequested = ListInProgress = 0;
@@ -316,14 +301,15 @@ void DoitForm::firstActivation()
         Timer2.start(1000);
     // 5. Defaults.
     const QDateTime now = env::now();
-    ImDate2[0]->setValue(now.date());
-    ImDate2[1]->setValue(now.date());
-    ImTime2->setValue(now.time());
-    LvCheck1[6]->setValue(plan.autoWeight);
-    Timer1.start(1000);
+    f.ImDate2[0].Value = now.date();
+    f.ImDate2[1].Value = now.date();
+    f.ImTime2 = now.time();
+    f.LvCheck1[6].Value = plan.autoWeight == QStringLiteral("1") ? 1 : 0;
     // 6.
     if (plan.inspectionKindCode0)
-        codeFieldSet(imText2[4], QStringLiteral("検査"), 0);
+        CodeField_SetSilent(QStringLiteral("検査"), 0, f.imText2[4]);
+    showState();
+    Timer1.start(1000);
     // 7. Vehicle.
     s.JobCarId = plan.carId;
     // A certificate the board's scanner run read, handed over for this opening.
@@ -342,8 +328,8 @@ void DoitForm::firstActivation()
     // 13.
     s.FirstActivate = 0;
     // 14. Reader offer and the first focus.
-    const ReaderOfferPlan offer = Reader_Offer(c, s.NewInput != 0, SSCommand1[2]->isEnabled(), scannedRecord,
-                                               bool(links().Scan_DataSet));
+    const ReaderOfferPlan offer = Reader_Offer(c, s.NewInput != 0, snap_.f.SSCommand1[2].Enabled,
+                                               scannedRecord, bool(links().Scan_DataSet));
     if (offer.offer == ReaderOffer::ApplyScan)
         links().Scan_DataSet(*this, scannedRecord);
     else if (ReaderOfferFlow_Ask(offer))
@@ -352,7 +338,7 @@ void DoitForm::firstActivation()
     if (readerRuns)
         SSCommand1_Click(2);
     focusFirst(First_Focus(c, {s.NewInput != 0, s.HostRequested != 0, readerRuns,
-                               imText1[0]->text().trimmed().isEmpty(), s.CertReaderUsed != 0}));
+                               snap_.f.imText1[0].Text.trimmed().isEmpty(), s.CertReaderUsed != 0}));
     // 15.
     s.CertReaderUsed = 0;
     // 16. A refused intake closes the screen; the number change remembers the plate it started from.
@@ -361,7 +347,8 @@ void DoitForm::firstActivation()
         return;
     }
     if (s.FormMode == 1)
-        s.CarNoBefore = imText1[0]->text() + imText1[1]->text() + imText1[2]->text() + imText1[3]->text();
+        s.CarNoBefore = snap_.f.imText1[0].Text + snap_.f.imText1[1].Text + snap_.f.imText1[2].Text +
+                        snap_.f.imText1[3].Text;
 }
 
 // Loads the handed-over vehicle's records (the board's vehicle-search pick in display form too); false
@@ -371,11 +358,10 @@ bool DoitForm::loadVehicle()
     DoitState& s = snap_.s;
     s.CurCarIdDisp = s.JobCarId;
     s.SearchCarId = RegNo_Convert(s.JobCarId, 1);
-    snap_.f = fieldsOf();
     if (!Doit_Read(0, snap_))
         return false;
     runModelRule();
-    setFields(snap_.f);
+    showFields(snap_.f);
     s.FormSubMode = 0;
     return true;
 }
@@ -383,28 +369,23 @@ bool DoitForm::loadVehicle()
 // Puts the loaded records on the screen (with the intake confirmation) and locks the plate.
 void DoitForm::fillFromRecords()
 {
-    snap_.f = fieldsOf();
     Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
-    setFields(snap_.f);
+    showFields(snap_.f);
     RegNo_Lock();
     snap_.s.IntakeCheckPending = 0;
 }
 
 void DoitForm::applyOrderNoSetup(const OrderNoSetup& o, int digits)
 {
-    SSFrame2[1]->setTitle(o.title);
+    OrderNoSetup_Apply(snap_.f, o);
+    showState();
     // The field shows its characters full-width (two bytes each): it holds the order number's digits.
     imText2[0]->setMaxLength(imText2[0]->Format() == QStringLiteral("Ｚ") ? 2 * digits : digits);
-    SSFrame2[1]->setEnabled(o.frameEnabled);
-    if (o.fieldReadOnly)
-        imText2[0]->setReadOnly(*o.fieldReadOnly);
     if (o.colour != FieldColour::Keep)
         Ctl_ForceColors(
             imText2[0],
             vbColorOf(palette().color(o.colour == FieldColour::Window ? QPalette::Base : QPalette::Button)),
             0);
-    imText2[0]->setEnabled(o.fieldEnabled);
-    SSCommand2->setEnabled(o.requestEnabled);
     if (o.requestCovers) {
         SSCommand2->setGeometry(imText2[0]->x(), SSCommand2->y(), 2810 / kTwips, SSCommand2->height());
         QPalette p = SSCommand2->palette();
@@ -481,85 +462,13 @@ void DoitForm::notBuilt(const QString& what)
     NotBuilt_Tell(what);
 }
 
-// ---- snapshot -------------------------------------------------------------------------------------
-
-DoitFields DoitForm::fieldsOf() const
-{
-    DoitFields f;
-    for (size_t i = 0; i < imText1.size(); ++i)
-        f.imText1[i] = Field_Read(*imText1[i]);
-    for (size_t i = 0; i < imText2.size(); ++i)
-        f.imText2[i] = Field_Read(*imText2[i]);
-    f.ImText3 = Field_Read(*ImText3);
-    for (size_t i = 0; i < imDate1.size(); ++i)
-        f.imDate1[i] = Field_Read(*imDate1[i]);
-    for (size_t i = 0; i < ImDate2.size(); ++i)
-        f.ImDate2[i] = Field_Read(*ImDate2[i]);
-    f.ImTime2 = ImTime2->Value().toTime();
-    f.ImTime2Enabled = Field_OwnEnabled(*ImTime2);
-    // A number keeps the value it stands for while it shows empty (a weight the car model does not know).
-    const auto number = [](const ImNumber* n) {
-        NumberField v;
-        v.Value = numberFieldStored(n);
-        v.Tag = n->property("tagText").toString();
-        v.Enabled = Field_OwnEnabled(*n);
-        v.Visible = !n->isHidden();
-        return v;
-    };
-    for (size_t i = 0; i < ImNumber1.size(); ++i)
-        if (ImNumber1[i])
-            f.ImNumber1[i] = number(ImNumber1[i]);
-    // The mileage is taken into the state by its box's change (imNumber2_Change), not read back here.
-    f.imNumber2 = number(imNumber2);
-    f.imNumber2.Value = snap_.f.imNumber2.Value;
-    f.ImNumber3 = number(ImNumber3);
-    for (size_t i = 0; i < LvCheck1.size(); ++i)
-        f.LvCheck1[i] = Field_Read(*LvCheck1[i]);
-    f.LvChoice1 = LvChoice1->Value();
-    for (size_t i = 0; i < CSComboBox1.size(); ++i)
-        f.CSComboBox1[i] = Field_Read(*CSComboBox1[i]);
-    return f;
-}
-
-void DoitForm::setFields(const DoitFields& f)
-{
-    // A fill writes values that belong together (stored records, a checked entry): the identification
-    // rules do not derive them again.
-    const QScopedValueRollback<bool> quiet(rulesRunning_, true);
-    for (size_t i = 0; i < imText1.size(); ++i)
-        Field_Apply(*imText1[i], f.imText1[i]);
-    for (size_t i = 0; i < imText2.size(); ++i)
-        Field_Apply(*imText2[i], f.imText2[i]);
-    Field_Apply(*ImText3, f.ImText3);
-    for (size_t i = 0; i < imDate1.size(); ++i)
-        Field_Apply(*imDate1[i], f.imDate1[i]);
-    for (size_t i = 0; i < ImDate2.size(); ++i)
-        Field_Apply(*ImDate2[i], f.ImDate2[i]);
-    ImTime2->setValue(f.ImTime2.isValid() ? QVariant(f.ImTime2) : QVariant());
-    ImTime2->setEnabled(f.ImTime2Enabled);
-    const auto number = [](ImNumber* n, int index, const NumberField& v) {
-        numberFieldShow(n, index, v.Value);
-        n->setProperty("tagText", v.Tag);
-        n->setEnabled(v.Enabled);
-    };
-    for (size_t i = 0; i < ImNumber1.size(); ++i)
-        if (ImNumber1[i])
-            number(ImNumber1[i], int(i), f.ImNumber1[i]);
-    number(imNumber2, 0, f.imNumber2);
-    number(ImNumber3, 0, f.ImNumber3);
-    for (size_t i = 0; i < LvCheck1.size(); ++i)
-        Field_Apply(*LvCheck1[i], f.LvCheck1[i]);
-    LvChoice1->setValue(f.LvChoice1);
-    for (size_t i = 0; i < CSComboBox1.size(); ++i)
-        Field_Apply(*CSComboBox1[i], f.CSComboBox1[i]);
-}
-
 // ---- code lists and formats -------------------------------------------------------------------------
 
 void DoitForm::Help_Show(const QString& line0, const QString& line1)
 {
-    Label1[0]->setText(line0);
-    Label1[1]->setText(line1);
+    snap_.f.Label1[0].Caption = line0;
+    snap_.f.Label1[1].Caption = line1;
+    showControls(snap_.f);
     // A single line stands centred: 120 twips lower.
     const int top = HelpTop / kTwips + (line1.isEmpty() ? 120 / kTwips : 0);
     Label1[0]->move(Label1[0]->x(), top);
@@ -588,8 +497,9 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
         return;
     // A name typed before the list is asked for is looked up first.
     typedNameLeft(group, index);
+    const TextField& value = group == 1 ? snap_.f.imText1[size_t(index)] : snap_.f.imText2[size_t(index)];
     // 4. Current code.
-    const QVariant code = CodeList_StartCode(group, index, edit->Tag());
+    const QVariant code = CodeList_StartCode(group, index, value.Tag);
     // 5. Help lines.
     const QStringList help = CodeList_HelpLines(place->caption, group == 1 && index == 0);
     Help_Show(help[0], help[1]);
@@ -600,19 +510,28 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     // An entry taken moves the focus on to the next field once this has run (CodeField_Select).
     CodeField_Select(left, top, place->caption, place->kind, code, edit);
     // 7. The motorcycle record book is for two-wheeled vehicles only (refused, the field keeps the focus).
-    recordBookRefused(group, index, edit, place->kind, code.toInt());
+    recordBookRefused(group, index, place->kind, code.toInt());
     // 8.
     field->setFocus();
 }
 
 // The motorcycle record book chosen for a vehicle that is not two-wheeled is refused and the kind
 // chosen before comes back.
-bool DoitForm::recordBookRefused(int group, int index, ImText* edit, const QString& kind, int previousCode)
+bool DoitForm::recordBookRefused(int group, int index, const QString& kind, int previousCode)
 {
-    if (!RecordBookFlow_Refused(group, index, snap_.s.ShapeKind, edit->Tag(), edit->text()))
+    TextField& field = group == 1 ? snap_.f.imText1[size_t(index)] : snap_.f.imText2[size_t(index)];
+    if (!RecordBookFlow_Refused(group, index, snap_.s.ShapeKind, field.Tag, field.Text))
         return false;
-    codeFieldSet(edit, kind, previousCode);
+    codeFieldSet(field, kind, previousCode);
     return true;
+}
+
+// Sets a code field to the entry of a code (Tag first, then the name) and shows it, its change rule
+// running; a code that is not in the list leaves the field as it is.
+void DoitForm::codeFieldSet(TextField& field, const QString& kind, int code)
+{
+    if (CodeField_SetSilent(kind, code, field))
+        showState();
 }
 
 bool DoitForm::codeEntryHasFocus() const
@@ -623,22 +542,25 @@ bool DoitForm::codeEntryHasFocus() const
 
 QString DoitForm::CodeFormConv(ImText* ctrl, int convMode)
 {
-    const CodeFormResult r = CodeFormConv_Text(ctrl->text(), ctrl->property("index").toInt(), convMode);
+    const size_t index = size_t(ctrl->property("index").toInt());
+    TextField& field = ctrl == imText2[index] ? snap_.f.imText2[index] : snap_.f.imText1[index];
+    const CodeFormResult r = CodeFormConv_Text(field.Text, int(index), convMode);
     if (r.maxLength > 0)
         ctrl->setMaxLength(r.maxLength);
-    ctrl->setText(r.text);
+    field.Text = r.text;
+    showState();
     return r.result;
 }
 
 // ---- guards ---------------------------------------------------------------------------------------
 
-bool DoitForm::printsExpiry(const ImText* recordBookField, const ImText* inspectionField,
-                            const ImDate* expiryField)
+bool DoitForm::printsExpiry(const TextField& recordBookField, const TextField& inspectionField,
+                            const DateField& expiryField)
 {
     // Only a date that has passed can be asked about: the record-book layout is chosen only then.
-    const int book = int(vb::Val(recordBookField->Tag().left(5)));
-    const int inspection = int(vb::Val(inspectionField->Tag().left(5)));
-    if (!Expiry_AskDue(set_.ManryoCheckOn, expiryField->Value().toDate(), env::today(), book))
+    const int book = int(vb::Val(recordBookField.Tag.left(5)));
+    const int inspection = int(vb::Val(inspectionField.Tag.left(5)));
+    if (!Expiry_AskDue(set_.ManryoCheckOn, expiryField.Value, env::today(), book))
         return false;
     int periodic = 0;
     QString layoutName, pictureName;
@@ -649,32 +571,26 @@ bool DoitForm::printsExpiry(const ImText* recordBookField, const ImText* inspect
     return print::Layout_FindItem(QStringLiteral("有効*"), item);
 }
 
-void DoitForm::Manryo_Check(ImText* recordBookField, ImText* inspectionField, ImDate* expiryField)
+void DoitForm::Manryo_Check()
 {
-    const bool prints = printsExpiry(recordBookField, inspectionField, expiryField);
-    snap_.f = fieldsOf();
-    snap_.f.imDate1[2].Value = expiryField->Value().toDate();
+    const DoitFields& f = snap_.f;
+    const bool prints = printsExpiry(f.imText2[3], f.imText2[4], f.imDate1[2]);
     intake::Manryo_Check(snap_, env::today(), prints);
-    if (!snap_.f.imDate1[2].Value.isValid())
-        expiryField->setValue(QVariant());
+    showState();
 }
 
 void DoitForm::RegNo_Lock()
 {
-    const PlateLock lock = RegNo_LockPlan(fieldsOf(), snap_.s);
-    imText1[1]->setReadOnly(false);
-    imText1[2]->setReadOnly(false);
+    const PlateLock lock = RegNo_LockPlan(snap_.f, snap_.s);
     Ctl_SetColors(imText1[2], RestPink, 0);
-    if (lock.usedNew) {
-        for (int i : {1, 2}) {
-            imText1[size_t(i)]->setText(QString());
-            imText1[size_t(i)]->setReadOnly(true);
+    PlateLock_Apply(snap_.f, lock);
+    showState();
+    if (lock.usedNew)
+        for (int i : {1, 2})
             Ctl_SetColors(imText1[size_t(i)], RestGrey, 0);
-        }
-    }
+    // A locked plate is out of the tab order and says why.
     if (lock.locked) {
         for (int i = 0; i < 4; ++i) {
-            imText1[size_t(i)]->setReadOnly(true);
             imText1[size_t(i)]->setFocusPolicy(Qt::ClickFocus);
             imText1[size_t(i)]->setToolTip(RegNo_LockTip());
         }
@@ -683,7 +599,7 @@ void DoitForm::RegNo_Lock()
 
 QString DoitForm::CarID_Make() const
 {
-    return CarID_MakeFrom(fieldsOf());
+    return CarID_MakeFrom(snap_.f);
 }
 
 // ---- field handlers -------------------------------------------------------------------------------
@@ -692,20 +608,15 @@ void DoitForm::ImNumber1_Change(int index)
 {
     if (rulesRunning_)
         return;
-    snap_.f = fieldsOf();
-    const QList<int> written = NumberField_OnChange(snap_, index, {set_.EHotekiMode, set_.EHotekiDefault});
-    writeNumberRules(written);
+    NumberField_OnChange(snap_, index, {set_.EHotekiMode, set_.EHotekiDefault});
+    showWeights();
 }
 
-// Writes back the number fields and boxes the weight rules changed; their own change rules have run on
+// Shows the number fields and boxes the weight rules changed, quietly: their own change rules have run on
 // the snapshot already.
-void DoitForm::writeNumberRules(const QList<int>& written)
+void DoitForm::showWeights()
 {
-    const QScopedValueRollback<bool> quiet(rulesRunning_, true);
-    for (int i : written)
-        numberFieldShow(ImNumber1[size_t(i)], i, snap_.f.ImNumber1[size_t(i)].Value);
-    for (int box : {0, 1, 2, 3, 8})
-        Field_Apply(*LvCheck1[size_t(box)], snap_.f.LvCheck1[size_t(box)]);
+    showFields(snap_.f);
 }
 
 // ---- capacity field ---------------------------------------------------------------------------------
@@ -713,27 +624,23 @@ void DoitForm::writeNumberRules(const QList<int>& written)
 void DoitForm::ImText3_Change()
 {
     // The layout follows every change of the text, whatever wrote it.
-    ImNumber* bracket = ImNumber1[1];
-    const CapacityChange c = Capacity_OnChange(ImText3->text(), snap_.s.FormMode, bracket->isEnabled());
-    if (c.tag)
-        ImText3->setTag(*c.tag);
-    if (c.bracketValue)
-        bracket->setValue(qlonglong(*c.bracketValue));
-    bracket->setEnabled(c.bracketEnabled);
+    DoitFields& f = snap_.f;
+    const CapacityChange c = Capacity_OnChange(f.ImText3.Text, snap_.s.FormMode, f.ImNumber1[1].Enabled);
+    Capacity_Apply(f, c);
     // The wide field reaches over the place of the bracketed capacity on its right.
     ImText3->resize(c.width / kTwips, ImText3->height());
     if (c.bracketEnabled)
-        bracket->raise();
+        ImNumber1[1]->raise();
     else
         ImText3->raise();
-    if (c.text && *c.text != ImText3->text())
-        ImText3->setText(*c.text);
+    showState();
 }
 
 void DoitForm::ImText3_GotFocus()
 {
-    const QString trimmed = ImText3->text().trimmed();
-    ImText3->setText(trimmed.isEmpty() ? QStringLiteral("0") : trimmed);
+    const QString trimmed = snap_.f.ImText3.Text.trimmed();
+    snap_.f.ImText3.Text = trimmed.isEmpty() ? QStringLiteral("0") : trimmed;
+    showState();
     Ctl_SetColors(ImText3, FocusBackColor, 0);
     showHelp(ImText3_Help());
 }
@@ -741,16 +648,17 @@ void DoitForm::ImText3_GotFocus()
 void DoitForm::ImText3_LostFocus()
 {
     Ctl_SetColors(ImText3, ImText3_RestColor(snap_.s.ShapeKind), 0);
-    const CapacityLeave r = CapacityFlow_OnLeave(ImText3->text());
-    if (r.text != ImText3->text())
-        ImText3->setText(r.text);
-    ImText3->setTag(r.tag);
+    const CapacityLeave r = CapacityFlow_OnLeave(snap_.f.ImText3.Text);
+    snap_.f.ImText3.Text = r.text;
+    showState();
+    snap_.f.ImText3.Tag = r.tag;
+    showState();
     if (!r.accepted) {
         returnFocus(ImText3);
         return;
     }
-    snap_.f = fieldsOf();
-    writeNumberRules(GrossWeight_Apply(snap_));
+    GrossWeight_Apply(snap_);
+    showWeights();
     identChain(ShikibetsuTrigger::CapacityLeft);
 }
 
@@ -771,8 +679,11 @@ void DoitForm::Timer1_Timer()
                                                 now, Timer1.interval());
     if (!tick.write)
         return;
+    // Only the time is shown: the clock also ticks while a message box of a flow is up, with the rest of the
+    // snapshot being worked on.
     ClockWriting = kTrue;
-    ImTime2->setValue(now);
+    snap_.f.ImTime2 = now;
+    showTime();
     ClockWriting = 0;
     if (tick.everyMinute)
         Timer1.setInterval(60000);
@@ -781,7 +692,7 @@ void DoitForm::Timer1_Timer()
 void DoitForm::CSComboBox1_GotFocus(int index)
 {
     CSComboBox* c = CSComboBox1[size_t(index)];
-    if (c->isEnabled())
+    if (snap_.f.CSComboBox1[size_t(index)].Enabled)
         Ctl_ForceColors(c, FocusBackColor, 0);
     const QStringList help = ComboHelp_Lines(index, set_.KeyboardKind);
     Help_Show(help[0], help[1]);
@@ -805,12 +716,11 @@ void DoitForm::CSComboBox1_Change(int index)
 {
     if (index != 1)
         return;
-    DoitFields f = fieldsOf();
+    DoitFields& f = snap_.f;
     const bool relative = NoiseRegulation_Change(f, snap_.s);
-    if (relative)
-        ImNumber3->setValue(f.ImNumber3.Value);
-    ImNumber3->setVisible(relative);
-    Label1[3]->setVisible(relative);
+    f.ImNumber3.Visible = relative;
+    f.Label1[3].Visible = relative;
+    showState();
 }
 
 bool DoitForm::eventFilter(QObject* watched, QEvent* event)
@@ -823,6 +733,14 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
     const bool text1 = name == QStringLiteral("imText1");
     const bool text2 = name == QStringLiteral("imText2");
     const auto type = event->type();
+    // A code field's code is handed in as it is set, whoever sets it (a code list, the postal look-up).
+    if (type == QEvent::DynamicPropertyChange && (text1 || text2 || w == ImText3)) {
+        TextField& field = text1   ? snap_.f.imText1[size_t(index)]
+                           : text2 ? snap_.f.imText2[size_t(index)]
+                                   : snap_.f.ImText3;
+        field.Tag = static_cast<const ImText*>(w)->Tag();
+        return Screen::eventFilter(watched, event);
+    }
     if (type == QEvent::FocusOut || type == QEvent::FocusIn) {
         FocusEventFacts facts;
         facts.focusIn = type == QEvent::FocusIn;
@@ -867,7 +785,7 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
             else
                 imText2_KeyDown(index, key->key(), shift);
             // A key the rule used up goes no further (Enter does not move on).
-            if (TextKey_Rule(fieldsOf(), text1 ? 1 : 2, index, key->key()).used || left == 0)
+            if (TextKey_Rule(snap_.f, text1 ? 1 : 2, index, key->key()).used || left == 0)
                 return true;
             if (filterKey(static_cast<ImText*>(w), text1 ? 1 : 2, index, key->text()))
                 return true;

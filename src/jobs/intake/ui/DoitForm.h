@@ -3,7 +3,8 @@
 // certificate picture from the screen's position table, its set-up when it loads, the start of the intake
 // when it is first activated, the code lists of its code fields, the expiry check and the plate lock,
 // and the register and cancel commands. The field rules and the job-record work are plain functions on
-// the screen's value snapshot; the screen copies its fields into the snapshot and back.
+// the screen's value snapshot, which is the screen's truth: each control hands the one value it takes into
+// it as it changes, and the controls show it.
 
 #include "jobs/intake/activation_plan.h"
 #include "jobs/intake/carmodel_intake.h"
@@ -21,6 +22,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <array>
 #include <optional>
@@ -59,19 +61,20 @@ public:
     void Form_Activate();
     void Form_Unload(int& cancel) override;
 
-    // Copies the fields into the snapshot's field values and back (the back copy assigns every field,
-    // so each field's change event fires for a new value).
-    DoitFields fieldsOf() const;
-    void setFields(const DoitFields& f);
-
+    // The screen's values as the controls have handed them in, and what the program sets on them.
+    const DoitSnapshot& snapshot() const { return snap_; }
+    // Puts changed field values in and shows them (each control is assigned where it shows something
+    // else, quietly: values that belong together derive nothing again).
+    void showFields(const DoitFields& f);
     // The working state of the intake (job records, found flags, screen flags).
     DoitState& state() { return snap_.s; }
 
     // Code lists and field formats.
     void CodeList_Open(QWidget* field, int group, int index);
     QString CodeFormConv(ImText* ctrl, int convMode);
-    // The expiry check before registration and the plate lock.
-    void Manryo_Check(ImText* recordBookField, ImText* inspectionField, ImDate* expiryField);
+    // The expiry check before registration (on the record book, the inspection kind and the expiry
+    // date the snapshot holds) and the plate lock.
+    void Manryo_Check();
     void RegNo_Lock();
     // The vehicle ID the four plate fields make, in display form.
     QString CarID_Make() const;
@@ -94,7 +97,8 @@ public:
     void QR_DataSet(const QString& path);
     // Writes a QR value into a field, first asking on the overwrite panel when `ask` is set and the field
     // holds another value; returns when the field has its value (or the screen closed meanwhile).
-    void Field_OverwriteAsk(QWidget* target, const QString& itemName, const QString& newText, bool ask);
+    void Field_OverwriteAsk(links::QrField field, int index, const QString& itemName, const QString& newText,
+                            bool ask);
     void EntryArea_Enable(bool enabled);
     void LvChoice2_Change();
     void SSCommand4_Click();
@@ -206,13 +210,33 @@ private:
     VehicleRef openVehicle_; // the vehicle the opener handed (none: a new job)
     void buildControls();
     void setUpFields();
+    // Values in (DoitForm_values.cpp): each control's change hands its one value into the snapshot; a
+    // box that settles on a value of its own once assigned hands that back.
+    void followValues();
+    void takeText(TextField& field, const ImText& box);
+    void takeNumber(size_t index);
+    void takeTime();
+    void takeList(size_t index);
+    // The hidden controls and the captions of the build, as the snapshot's first states.
+    void designedStates(const QSet<const QWidget*>& hidden);
+    // The snapshot on the controls: what the program set in it, each control's change rule running as
+    // for a value typed (showState), or quietly (`quiet`, as showFields shows a fill).
+    void showState();
+    void showSnapshot(bool quiet);
+    // The completion time alone; the buttons, frames and captions.
+    void showTime();
+    void showControls(const DoitFields& f);
     void setTabOrder(bool carNameFirst);
     void ReaderBtn_Off();
     void ReaderBtn_QR();
     void ReaderBtn_Scan();
     void setReaderButton(int readerKind);
-    // The screen field a QR step goes to.
-    QWidget* qrField(links::QrField field, int index) const;
+    // The field a reader's value goes to, by the reader's names: its text as the box shows it, its value
+    // set and shown, whether it takes one, and the room it gives.
+    QString fieldText(links::QrField field, int index) const;
+    void setFieldText(links::QrField field, int index, const QString& text);
+    bool fieldEnabled(links::QrField field, int index) const;
+    links::QrRoom qrRoom(links::QrField field, int index) const;
     void setPicture(QPushButton* button, const QString& file);
     void firstActivation();
     bool loadVehicle();
@@ -224,15 +248,14 @@ private:
     void registerVehicle(int index);
     bool applyCheckRequests();
     bool applyRequests();
-    bool printsExpiry(const ImText* recordBookField, const ImText* inspectionField,
-                      const ImDate* expiryField);
+    bool printsExpiry(const TextField& recordBookField, const TextField& inspectionField,
+                      const DateField& expiryField);
     void modelCodeCheck(int index, int* key = nullptr);
     int modelCodeEnter(int index);
     void textGotFocus(int group, int index);
     bool codeEntryHasFocus() const;
     void identChain(ShikibetsuTrigger trigger);
-    void writeIdentFields();
-    void writeNumberRules(const QList<int>& written);
+    void showWeights();
     void officeChanged();
     void serialLeft();
     void addressKey(bool enter);
@@ -244,7 +267,7 @@ private:
     void nameRowCodeLeft(int index);
     void dateFocus(ImDate* field, int group, int index);
     void dateLeft(ImDate* field, int group, int index);
-    void dateValueRule(ImDate* field);
+    void dateValueRule(DateField& field);
     void numberColors(int index, bool focus);
     void restColor(QWidget* w, quint32 colour);
     void recordDesignedPlaces();
@@ -258,7 +281,9 @@ private:
     void fuelChosen(int before);
     bool typedNamePending(int group, int index) const;
     void typedNameLeft(int group, int index);
-    bool recordBookRefused(int group, int index, ImText* edit, const QString& kind, int previousCode);
+    bool recordBookRefused(int group, int index, const QString& kind, int previousCode);
+    // Sets a code field to the entry of a code and shows it (a code not in the list leaves it as it is).
+    void codeFieldSet(TextField& field, const QString& kind, int code);
     static int cityCodeDigits();
     static QStringList companyLines();
     HelpContext helpContext() const;
@@ -268,6 +293,7 @@ private:
     void readerClick();
     void carDeedToScreen(const links::CarDeedValues& v);
     void buildOverwritePanel();
+    void showOverwritePanel();
     int twipsX(const QWidget* w) const;
     int twipsY(const QWidget* w) const;
 
@@ -297,12 +323,12 @@ private:
     bool restoringTyped_ = false;
     // The overwrite panel's wait and the field it writes.
     QEventLoop* overwriteWait_ = nullptr;
-    QPointer<QWidget> overwriteTarget_;
+    struct OverwriteTarget {
+        links::QrField field;
+        int index = 0;
+    };
+    std::optional<OverwriteTarget> overwriteTarget_;
 };
-
-// Sets a code field to the entry of a code without showing the list (Tag first, then the name); a code
-// that is not in the list leaves the field as it is.
-void codeFieldSet(ImText* field, const QString& kind, int code);
 
 // Shows the value of number field `ImNumber1` index: a capacity or weight the car model does not know
 // (its stored "unknown" value) shows empty and is kept for storing until the clerk types a value.

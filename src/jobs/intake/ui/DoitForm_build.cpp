@@ -119,6 +119,7 @@ void DoitForm::buildControls()
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(0, 0, 14985 / kPixelTwips, 6735 / kPixelTwips);
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QSet<const QWidget*> hidden;
     for (const print::ScreenPlace& p : places()) {
         QWidget* parent = p.area == u'C' ? static_cast<QWidget*>(Picture2) : this;
         QWidget* w = nullptr;
@@ -175,8 +176,10 @@ void DoitForm::buildControls()
         w->setProperty("index", p.index);
         w->setProperty("tab", p.tab);
         w->setGeometry(pixels(p));
-        if (p.hidden)
+        if (p.hidden) {
             w->hide();
+            hidden.insert(w);
+        }
     }
     // The help panel: its picture and the two help lines.
     if (SSPanel1) {
@@ -195,6 +198,7 @@ void DoitForm::buildControls()
     ImDate10->setObjectName(QStringLiteral("ImDate10"));
     ImDate10->setGeometry(0, 0, 1, 1);
     ImDate10->hide();
+    designedStates(hidden);
 }
 
 void DoitForm::setUpFields()
@@ -279,6 +283,8 @@ void DoitForm::setUpFields()
         b->setFocusPolicy(Qt::ClickFocus);
     SSCommand1[3]->setFocusPolicy(Qt::ClickFocus);
 
+    // Each control hands its value into the snapshot before its own rule runs.
+    followValues();
     // One handler per event of each control array, with the index.
     for (size_t i = 0; i < imText1.size(); ++i) {
         connect(imText1[i], &ImText::Change, this, [this, i] { imText1_Change(int(i)); });

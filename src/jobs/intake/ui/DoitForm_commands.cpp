@@ -3,6 +3,8 @@
 
 #include "jobs/intake/ui/DoitForm.h"
 
+#include "jobs/intake/doit_shown.h"
+
 #include "jobs/intake/host_request.h"
 #include "jobs/intake/shown_forms.h"
 
@@ -82,7 +84,7 @@ void DoitForm::SSCommand1_Click(int index)
     if (closed_)
         return;
     const CommandPlan p =
-        Command_Click(index, fieldsOf(), s, set_, links().HostLinkActive && links().HostLinkActive());
+        Command_Click(index, snap_.f, s, set_, links().HostLinkActive && links().HostLinkActive());
     switch (p.step) {
     case CommandStep::None:
         return;
@@ -108,7 +110,7 @@ void DoitForm::SSCommand1_Click(int index)
     case CommandStep::NumberChange:
         break;
     }
-    switch (NumberChangeFlow_Check(fieldsOf(), s)) {
+    switch (NumberChangeFlow_Check(snap_.f, s)) {
     case NumberChangeStep::Refused:
         applyRequests();
         return;
@@ -128,17 +130,18 @@ void DoitForm::SSCommand1_Click(int index)
 void DoitForm::changeCarNo()
 {
     const DoitState& s = snap_.s;
+    const DoitFields& f = snap_.f;
     CarNoChangeInput in;
     in.oldId = s.LoadedCarId;
-    in.office = imText1[0]->text();
-    in.classNo = imText1[1]->text();
-    in.kana = imText1[2]->text();
-    in.serial = imText1[3]->text();
-    in.user = imText1[17]->text();
-    in.userAddress = imText1[19]->text();
+    in.office = f.imText1[0].Text;
+    in.classNo = f.imText1[1].Text;
+    in.kana = f.imText1[2].Text;
+    in.serial = f.imText1[3].Text;
+    in.user = f.imText1[17].Text;
+    in.userAddress = f.imText1[19].Text;
     in.userShown = intake::Shown_Text(s.opened.kokyaku.使用者);
     in.userAddressShown = intake::Shown_Text(s.opened.kokyaku.使用者住所);
-    in.shubetsuTag = imText1[4]->Tag();
+    in.shubetsuTag = f.imText1[4].Tag;
     in.engineKind = s.EngineKinds[0];
     switch (CarNo_Change(in).result) {
     case CarNoChangeResult::Changed:
@@ -152,11 +155,11 @@ void DoitForm::changeCarNo()
     }
 }
 
-// Writes back what the check changed and shows its help lines; moves the focus where it asked.
+// Shows what the check changed and its help lines; moves the focus where it asked.
 bool DoitForm::applyCheckRequests()
 {
     DoitState& s = snap_.s;
-    setFields(snap_.f);
+    showFields(snap_.f);
     if (!s.HelpLine0.isEmpty() || !s.HelpLine1.isEmpty())
         Help_Show(s.HelpLine0, s.HelpLine1);
     return applyRequests();
@@ -171,9 +174,9 @@ bool DoitForm::applyRequests()
 void DoitForm::registerVehicle(int index)
 {
     DoitState& s = snap_.s;
-    const bool prints = printsExpiry(imText2[3], imText2[4], imDate1[2]);
-    const DoitFields typed = fieldsOf();
-    snap_.f = typed;
+    const bool prints = printsExpiry(snap_.f.imText2[3], snap_.f.imText2[4], snap_.f.imDate1[2]);
+    // A run that is to be made again starts from the values as they were typed.
+    const DoitFields typed = snap_.f;
     RegisterResult r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
     if (Register_RunAgain(r, s)) {
         snap_.f = typed;
@@ -202,9 +205,11 @@ void DoitForm::SSCommand1_GotFocus(int index)
         Help_Show(help.line0, help.line1);
     if (!help.entryCheck)
         return;
-    // The register button shows the verdict of the check in the help lines; nothing is reset.
-    snap_.f = fieldsOf();
+    // The register button shows the verdict of the check in the help lines; nothing is reset, and the
+    // values stay as typed.
+    const DoitFields typed = snap_.f;
     Entry_Check(snap_, 0);
+    snap_.f = typed;
     Help_Show(snap_.s.HelpLine0, snap_.s.HelpLine1);
     snap_.s.Request.focus.reset();
 }
@@ -216,14 +221,13 @@ void DoitForm::Host_DataSet()
         return;
     snap_.s.NewInput = kTrue;
     if (plan.readJob) {
-        snap_.f = fieldsOf();
         if (!Doit_Read(0, snap_)) {
             unloadForm();
             return;
         }
         runModelRule();
         HostData_Read(snap_, set_, env::today(), DoitExhaustRelation());
-        setFields(snap_.f);
+        showFields(snap_.f);
         RegNo_Lock();
     }
     // The fill wrote its values quietly: the rules that derive values follow the loaded data now.

@@ -2,6 +2,8 @@
 // their change rules, and the two-row and plate layouts the boxes and the body shape switch.
 #include "jobs/intake/ui/DoitForm.h"
 
+#include "jobs/intake/doit_shown.h"
+
 #include "base/messages.h"
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
@@ -38,21 +40,23 @@ void DoitForm::imDate1_Change(int index)
 {
     if (index == 1)
         snap_.s.FirstRegChanged = kTrue;
-    dateValueRule(imDate1[size_t(index)]);
+    dateValueRule(snap_.f.imDate1[size_t(index)]);
 }
 
 void DoitForm::ImDate2_Change(int index)
 {
-    dateValueRule(ImDate2[size_t(index)]);
+    dateValueRule(snap_.f.ImDate2[size_t(index)]);
 }
 
 // Outside editing a date field holds a real date or nothing: the zero date of a record is cleared.
-void DoitForm::dateValueRule(ImDate* field)
+void DoitForm::dateValueRule(DateField& field)
 {
     if (DateEditing)
         return;
-    if (!field->Value().isNull() && !DateValue_Keeps(field->Value()))
-        field->setValue(QVariant());
+    if (field.Value.isValid() && !DateValue_Keeps(field.Value)) {
+        field.Value = QDate();
+        showState();
+    }
 }
 
 void DoitForm::dateFocus(ImDate* field, int group, int index)
@@ -60,7 +64,7 @@ void DoitForm::dateFocus(ImDate* field, int group, int index)
     DateEditing = kTrue;
     Ctl_SetColors(field, FocusBackColor, 0);
     if (group == 1 && index == 1)
-        field->setToolTip(FirstReg_ToolTip(LvCheck1[5]->Value() == QStringLiteral("1")));
+        field->setToolTip(FirstReg_ToolTip(snap_.f.LvCheck1[5].Value == 1));
     showHelp(DateField_Help(group, index));
 }
 
@@ -74,11 +78,12 @@ void DoitForm::dateLeft(ImDate* field, int group, int index)
     QMetaObject::invokeMethod(
         this,
         [this] {
-            const QVariant expiry = imDate1[2]->Value();
-            if (const auto d =
-                    Manryo_Propose(imDate1[0]->Value().toDate(), expiry.isNull() ? QDate() : expiry.toDate(),
-                                   imText1[0]->text().trimmed(), env::today()))
-                imDate1[2]->setValue(*d);
+            DoitFields& f = snap_.f;
+            if (const auto d = Manryo_Propose(f.imDate1[0].Value, f.imDate1[2].Value,
+                                              f.imText1[0].Text.trimmed(), env::today())) {
+                f.imDate1[2].Value = *d;
+                showState();
+            }
         },
         Qt::QueuedConnection);
 }
@@ -114,12 +119,9 @@ void DoitForm::restColor(QWidget* w, quint32 colour)
 
 void DoitForm::ImTime2_Change()
 {
-    DoitFields f;
-    f.ImTime2 = ImTime2->Value().toTime();
-    if (CompletionTime_Change(f, snap_.s, ClockWriting != 0))
+    if (CompletionTime_Change(snap_.f, snap_.s, ClockWriting != 0))
         Timer1.stop();
-    if (f.ImTime2.isNull() && !ImTime2->Value().isNull())
-        ImTime2->setValue(QVariant());
+    showState();
 }
 
 void DoitForm::ImTime2_GotFocus()
@@ -165,7 +167,7 @@ void DoitForm::imNumber2_Change()
     km.Value = v.isNull() ? 0 : int32_t(v.toDouble());
     Mileage_Change(snap_.f, snap_.s);
     if (!v.isNull() && km.Value != int32_t(v.toDouble()))
-        imNumber2->setValue(km.Value);
+        showState();
 }
 
 void DoitForm::imNumber2_GotFocus()
@@ -181,15 +183,18 @@ void DoitForm::imNumber2_LostFocus()
 
 void DoitForm::LvCheck1_Click(int index)
 {
-    const bool ticked = LvCheck1[size_t(index)]->Value() == QStringLiteral("1");
+    DoitFields& f = snap_.f;
+    const bool ticked = f.LvCheck1[size_t(index)].Value == 1;
     switch (index) {
     case 0:
     case 1:
     case 2:
     case 3: {
-        const AxleBoxOutcome o = AxleBox_Click(fieldsOf(), index, rulesRunning_);
-        if (o.zeroWeight)
-            ImNumber1[size_t(10 + index)]->setValue(0);
+        const AxleBoxOutcome o = AxleBox_Click(f, index, rulesRunning_);
+        if (o.zeroWeight) {
+            f.ImNumber1[size_t(10 + index)].Value = 0;
+            showState();
+        }
         AxleNoWeightAny = snap_.s.AxleNoWeightAny = o.noWeightAny;
         break;
     }
@@ -202,7 +207,8 @@ void DoitForm::LvCheck1_Click(int index)
         DateForm_Apply(imDate1[1], ticked ? DateKind::Year : DateKind::Month);
         break;
     case 6:
-        SSCommand3[0]->setEnabled(ticked != (set_.AutoWeightCalc == 1));
+        f.SSCommand3[0].Enabled = ticked != (set_.AutoWeightCalc == 1);
+        showState();
         break;
     case 7:
         platePlaces(ticked);
@@ -239,6 +245,8 @@ void stackBelow(QWidget* upper, QWidget* lower)
 // The second row of capacity, load and weights over the bracketed values (body shapes of kind 3).
 void DoitForm::secondRowLayout(bool shown)
 {
+    SecondRow_Show(snap_.f, shown);
+    showState();
     const std::pair<int, int> pairs[] = {{20, 1}, {21, 3}, {22, 4}, {23, 6}};
     for (const auto& [upper, lower] : pairs) {
         ImNumber* l = ImNumber1[size_t(lower)];
@@ -249,19 +257,16 @@ void DoitForm::secondRowLayout(bool shown)
             l->setGeometry(l->x(), capacityPlace_.top, l->width(), capacityPlace_.height);
         }
     }
-    for (int i = 0; i < 4; ++i) {
-        ImNumber1[size_t(20 + i)]->setVisible(shown);
-        Label0[size_t(i)]->setVisible(shown);
-    }
 }
 
 // The bracketed body dimensions over 長さ, 幅 and 高さ (the two-row dimensions box).
 void DoitForm::dimensionRowLayout(bool shown)
 {
+    DimensionRow_Show(snap_.f, shown);
+    showState();
     for (int k = 0; k < 3; ++k) {
         ImNumber* upper = ImNumber1[size_t(14 + k)];
         ImNumber* lower = ImNumber1[size_t(7 + k)];
-        upper->setVisible(shown);
         if (shown) {
             stackBelow(upper, lower);
         } else {
@@ -269,7 +274,7 @@ void DoitForm::dimensionRowLayout(bool shown)
             lower->setGeometry(lower->x(), lengthPlace_.top, lower->width(), lengthPlace_.height);
         }
     }
-    if (shown && LvCheck1[4]->isEnabled())
+    if (shown && snap_.f.LvCheck1[4].Enabled)
         ImNumber1[14]->setFocus();
 }
 
@@ -286,22 +291,8 @@ void DoitForm::platePlaces(bool classFirst)
 void DoitForm::recordBookAxles()
 {
     const DoitState& s = snap_.s;
-    const AxleFieldState st = AxleFields_ForRecordBook(imText2[3]->text(), s.ShapeKind, s.FormMode);
-    if (st.zeroMiddleAxles) {
-        ImNumber1[11]->setValue(0);
-        ImNumber1[12]->setValue(0);
-    }
-    if (st.setEnabled) {
-        ImNumber1[10]->setEnabled(st.frontFront);
-        ImNumber1[11]->setEnabled(st.frontRear);
-        ImNumber1[12]->setEnabled(st.rearFront);
-        ImNumber1[13]->setEnabled(st.rearRear);
-        for (int box : {1, 2}) {
-            if (st.clearMiddleBoxes)
-                LvCheck1[size_t(box)]->setValue(QStringLiteral("0"));
-            LvCheck1[size_t(box)]->setEnabled(!st.clearMiddleBoxes);
-        }
-    }
+    RecordBookAxles_Apply(snap_.f, s);
+    showState();
     if (s.ShapeKind == ShapeTrailer) {
         Ctl_SetColors(imText1[11], RestGrey, 0);
         Ctl_SetColors(imText1[12], RestGrey, 0);
@@ -314,14 +305,14 @@ void DoitForm::recordBookAxles()
 // a kW value typed with its decimals stays as typed.
 void DoitForm::displacementLeft()
 {
-    ImText* d = imText1[20];
-    if (d->Tag().isEmpty())
-        d->setTag(d->text());
-    const int unit = LvChoice1->ListIndex();
-    if (d->text().contains(u'.') && unit == 1)
-        return;
-    if (const auto formatted = Displacement_Format(d->Tag(), unit); formatted && *formatted != d->text())
-        d->setText(*formatted);
+    TextField& d = snap_.f.imText1[20];
+    if (d.Tag.isEmpty())
+        d.Tag = d.Text;
+    const int unit = Unit_Index(snap_.f);
+    if (!(d.Text.contains(u'.') && unit == 1))
+        if (const auto formatted = Displacement_Format(d.Tag, unit))
+            d.Text = *formatted;
+    showState();
 }
 
 void DoitForm::LvChoice1_GotFocus()
@@ -341,24 +332,26 @@ void DoitForm::LvChoice1_KeyPress(int& keyAscii)
     if (keyAscii != 13)
         return;
     keyAscii = 0;
-    UnitChoice_Enter(fieldsOf(), snap_.s);
+    UnitChoice_Enter(snap_.f, snap_.s);
     applyRequests();
 }
 
 void DoitForm::LvChoice1_Click()
 {
-    const UnitChoicePlan p = UnitChoice_Click(snap_.s, LvChoice1->ListIndex(), rulesRunning_, fuelSetsUnit_,
-                                              ModelLookupActive != 0);
+    const UnitChoicePlan p =
+        UnitChoice_Click(snap_.s, Unit_Index(snap_.f), rulesRunning_, fuelSetsUnit_, ModelLookupActive != 0);
     if (p.modelRule)
         imText1_KeyDown(9, Qt::Key_Return, 0);
     if (p.fuelCode)
-        codeFieldSet(imText1[12], QStringLiteral("燃料種類"), *p.fuelCode);
+        codeFieldSet(snap_.f.imText1[12], QStringLiteral("燃料種類"), *p.fuelCode);
     const int unit = UnitChoiceFlow_FormatUnit(p);
     if (unit < 0)
         return;
-    ImText* displacement = imText1[20];
-    if (const auto d = Displacement_Format(displacement->text(), unit); d && *d != displacement->text())
-        displacement->setText(*d);
+    TextField& displacement = snap_.f.imText1[20];
+    if (const auto d = Displacement_Format(displacement.Text, unit)) {
+        displacement.Text = *d;
+        showState();
+    }
 }
 
 // Focus and keys of an item of a choice control: the choice is one field, entered and left as a whole.
@@ -397,17 +390,18 @@ bool DoitForm::choiceItemEvent(LvChoice* choice, QEvent* event)
 // then the fuel is checked against the model code's regulation.
 void DoitForm::fuelChosen(int before)
 {
-    const FuelChoice c = Fuel_Chosen(fieldsOf(), snap_.s, LvChoice1->ListIndex());
+    const FuelChoice c = Fuel_Chosen(snap_.f, snap_.s, Unit_Index(snap_.f));
     if (c.unit >= 0) {
         const QScopedValueRollback<bool> keep(fuelSetsUnit_, true);
-        LvChoice1->setListIndex(c.unit);
+        Unit_Set(snap_.f, c.unit);
+        showState();
     }
     if (!c.checkDue)
         return;
     const FuelCheckStep step =
-        FuelFlow_CheckChosen(fieldsOf(), snap_.s, before, c.fuelCode, DoitExhaustRelation());
+        FuelFlow_CheckChosen(snap_.f, snap_.s, before, c.fuelCode, DoitExhaustRelation());
     if (step.toNone)
-        codeFieldSet(imText1[12], QStringLiteral("燃料種類"), 9);
+        codeFieldSet(snap_.f.imText1[12], QStringLiteral("燃料種類"), 9);
 }
 
 } // namespace lm::intake

@@ -4,6 +4,8 @@
 
 #include "jobs/intake/ui/DoitForm.h"
 
+#include "jobs/intake/doit_shown.h"
+
 #include "jobs/intake/field_codes.h"
 
 #include "base/era_dates.h"
@@ -54,24 +56,78 @@ int choose(QWidget* parent, const QString& comment, const QStringList& options)
     return f.SelectIndex;
 }
 
-QString textOf(QWidget* w)
+// The number a text stands for in a box of that range (its leading number; 0 outside the range).
+int32_t numberOfText(const QString& text, const links::QrRoom& room)
 {
-    if (auto* t = qobject_cast<ImText*>(w))
-        return t->text();
-    if (auto* n = qobject_cast<ImNumber*>(w))
-        return n->text();
-    return {};
-}
-
-void setTextOf(QWidget* w, const QString& text)
-{
-    if (auto* t = qobject_cast<ImText*>(w))
-        t->setText(text);
-    else if (auto* n = qobject_cast<ImNumber*>(w))
-        ImNumber_SetValue(*n, text.trimmed());
+    const double v = vb::Val(text.trimmed());
+    return int32_t(v < room.min || v > room.max ? 0.0 : v);
 }
 
 } // namespace
+
+// The text a reader's value is compared with: a text field's, a number as its box shows it.
+QString DoitForm::fieldText(links::QrField field, int index) const
+{
+    const DoitFields& f = snap_.f;
+    switch (field) {
+    case links::QrField::Text1:
+        return f.imText1[size_t(index)].Text;
+    case links::QrField::Text3:
+        return f.ImText3.Text;
+    case links::QrField::Number1: {
+        const int32_t v = f.ImNumber1[size_t(index)].Value;
+        const std::optional<int32_t> marker =
+            NumberField_IsSecondValue(index) && v == 0 ? 0 : NumberField_UnknownMarker(index);
+        return marker && *marker == v ? QString() : QString::number(v);
+    }
+    case links::QrField::Number2:
+        return QString::number(f.imNumber2.Value);
+    case links::QrField::Date1:
+        break;
+    }
+    return {};
+}
+
+// A reader's value into the field, shown with the field's change rule running.
+void DoitForm::setFieldText(links::QrField field, int index, const QString& text)
+{
+    DoitFields& f = snap_.f;
+    switch (field) {
+    case links::QrField::Text1:
+        f.imText1[size_t(index)].Text = text;
+        break;
+    case links::QrField::Text3:
+        f.ImText3.Text = text;
+        break;
+    case links::QrField::Number1:
+        f.ImNumber1[size_t(index)].Value = numberOfText(text, qrRoom(field, index));
+        break;
+    case links::QrField::Number2:
+        f.imNumber2.Value = numberOfText(text, qrRoom(field, index));
+        break;
+    case links::QrField::Date1:
+        return;
+    }
+    showState();
+}
+
+bool DoitForm::fieldEnabled(links::QrField field, int index) const
+{
+    const DoitFields& f = snap_.f;
+    switch (field) {
+    case links::QrField::Text1:
+        return f.imText1[size_t(index)].Enabled;
+    case links::QrField::Date1:
+        return f.imDate1[size_t(index)].Enabled;
+    case links::QrField::Number1:
+        return f.ImNumber1[size_t(index)].Enabled;
+    case links::QrField::Text3:
+        return f.ImText3.Enabled;
+    case links::QrField::Number2:
+        return f.imNumber2.Enabled;
+    }
+    return false;
+}
 
 // ---- the overwrite panel -----------------------------------------------------------------------------
 
@@ -91,7 +147,6 @@ void DoitForm::buildOverwritePanel()
     };
     SSPanel3[0] = label(4, 4, 452, 26);
     SSPanel3[0]->setAlignment(Qt::AlignCenter);
-    SSPanel3[0]->setProperty("Tag", QStringLiteral("QRコードと車種マスターの＊が違います！"));
     SSPanel3[0]->setStyleSheet(QStringLiteral("background-color: #000080; color: #ffffff;"));
     LvChoice2 = new LvChoice(Picture3);
     LvChoice2->setObjectName(QStringLiteral("LvChoice2"));
@@ -107,35 +162,35 @@ void DoitForm::buildOverwritePanel()
     SSCommand4 = new QPushButton(QStringLiteral("決定"), Picture3);
     SSCommand4->setObjectName(QStringLiteral("SSCommand4"));
     SSCommand4->setGeometry(360, 140, 90, 32);
-    connect(LvChoice2, &LvChoice::Change, this, [this] { LvChoice2_Change(); });
+    // The panel's choice is handed in as it changes.
+    connect(LvChoice2, &LvChoice::Change, this, [this] {
+        snap_.f.Overwrite.Choice = LvChoice2->Value();
+        LvChoice2_Change();
+    });
     connect(SSCommand4, &QPushButton::clicked, this, [this] { SSCommand4_Click(); });
     Picture3->hide();
 }
 
 void DoitForm::EntryArea_Enable(bool enabled)
 {
-    Picture2->setEnabled(enabled);
-    SSFrame2[0]->setEnabled(enabled);
-    SSCommand1[0]->setEnabled(enabled);
-    SSCommand1[2]->setEnabled(enabled);
+    EntryArea_Apply(snap_.f, enabled);
+    showState();
 }
 
-void DoitForm::Field_OverwriteAsk(QWidget* target, const QString& itemName, const QString& newText, bool ask)
+void DoitForm::Field_OverwriteAsk(links::QrField field, int index, const QString& itemName,
+                                  const QString& newText, bool ask)
 {
-    const QString current = textOf(target).trimmed();
+    const QString current = fieldText(field, index).trimmed();
     const QString value = newText.trimmed();
     if (!ask || value == current) {
-        setTextOf(target, value);
+        setFieldText(field, index, value);
         return;
     }
-    EntryArea_Enable(false);
-    SSPanel3[0]->setText(SSPanel3[0]->property("Tag").toString().replace(u'＊', itemName));
-    SSPanel3[1]->setText(newText);
-    SSPanel3[2]->setText(textOf(target));
-    LvChoice2->setListIndex(-1);
-    SSCommand4->setEnabled(false);
-    overwriteTarget_ = target;
-    Picture3->show();
+    Overwrite_Ask(snap_.f, QStringLiteral("QRコードと車種マスターの＊が違います！"), itemName, newText,
+                  fieldText(field, index));
+    overwriteTarget_ = OverwriteTarget{field, index};
+    showState();
+    showOverwritePanel();
     Picture3->raise();
     LvChoice2->setFocus();
     // The screen stays responsive to the panel (and to the buttons left enabled) until a choice is made;
@@ -148,18 +203,33 @@ void DoitForm::Field_OverwriteAsk(QWidget* target, const QString& itemName, cons
 
 void DoitForm::LvChoice2_Change()
 {
-    SSCommand4->setEnabled(LvChoice2->ListIndex() >= 0);
+    showOverwritePanel();
+}
+
+// The overwrite panel as the snapshot has it; 決定 once a value is chosen.
+void DoitForm::showOverwritePanel()
+{
+    const DoitFields::OverwriteAsk& ask = snap_.f.Overwrite;
+    SSPanel3[0]->setText(ask.Caption);
+    SSPanel3[1]->setText(ask.Values[0]);
+    SSPanel3[2]->setText(ask.Values[1]);
+    if (LvChoice2->Value() != ask.Choice)
+        LvChoice2->setValue(ask.Choice);
+    SSCommand4->setEnabled(ask.decided());
+    if (Picture3->isHidden() == ask.Visible)
+        Picture3->setVisible(ask.Visible);
 }
 
 void DoitForm::SSCommand4_Click()
 {
-    const QString chosen = LvChoice2->Value();
-    if (chosen.isEmpty())
+    if (!snap_.f.Overwrite.decided())
         return;
+    const QString chosen = Overwrite_Chosen(snap_.f);
+    showOverwritePanel();
+    showState();
     if (overwriteTarget_)
-        setTextOf(overwriteTarget_, SSPanel3[size_t(chosen.toInt())]->text());
-    Picture3->hide();
-    EntryArea_Enable(true);
+        setFieldText(overwriteTarget_->field, overwriteTarget_->index, chosen);
+    overwriteTarget_.reset();
     if (overwriteWait_)
         overwriteWait_->quit();
 }
@@ -197,34 +267,45 @@ void DoitForm::readerClick()
         ReaderRequested = 0;
 }
 
+// The certificate's values into the fields one after another, each shown with its change rule running.
 void DoitForm::carDeedToScreen(const links::CarDeedValues& v)
 {
-    imText1[0]->setText(v.office);
-    imText1[1]->setText(v.classNo);
-    imText1[2]->setText(v.kana);
-    imText1[3]->setText(v.serial);
-    imDate1[1]->setValue(v.firstReg.isValid() ? QVariant(v.firstReg) : QVariant());
-    LvCheck1[5]->setValue(v.monthUnstated ? QStringLiteral("1") : QStringLiteral("0"));
-    imDate1[2]->setValue(v.expiry.isValid() ? QVariant(v.expiry) : QVariant());
-    imDate1[0]->setValue(v.issueDate.isValid() ? QVariant(v.issueDate) : QVariant());
+    DoitFields& f = snap_.f;
+    const auto text = [this, &f](size_t index, const QString& value) {
+        f.imText1[index].Text = value;
+        showState();
+    };
+    const auto date = [this, &f](size_t index, const QDate& value) {
+        f.imDate1[index].Value = value.isValid() ? value : QDate();
+        showState();
+    };
+    text(0, v.office);
+    text(1, v.classNo);
+    text(2, v.kana);
+    text(3, v.serial);
+    date(1, v.firstReg);
+    f.LvCheck1[5].Value = v.monthUnstated ? 1 : 0;
+    showState();
+    date(2, v.expiry);
+    date(0, v.issueDate);
     // Car name and body shape through the names of the code lists; an unknown car name is code 9999.
     QString carName = v.carName;
     const int carCode = MakerName_Normalize(QStringLiteral("車名"), carName)
                             ? int(vb::Val(codeSelection().SelCode.toString()))
                             : 9999;
-    codeFieldSet(imText1[8], QStringLiteral("車名"), carCode);
-    codeFieldSet(imText1[7], QStringLiteral("車体形状"), int(vb::Val(v.bodyCode)));
-    if (imText1[7]->text().trimmed().isEmpty()) {
+    codeFieldSet(f.imText1[8], QStringLiteral("車名"), carCode);
+    codeFieldSet(f.imText1[7], QStringLiteral("車体形状"), int(vb::Val(v.bodyCode)));
+    if (f.imText1[7].Text.trimmed().isEmpty()) {
         QString shape = v.bodyName;
         const int code = MakerName_Normalize(QStringLiteral("車体形状"), shape)
                              ? int(vb::Val(codeSelection().SelCode.toString()))
                              : int(vb::Val(v.bodyCode));
-        codeFieldSet(imText1[7], QStringLiteral("車体形状"), code);
+        codeFieldSet(f.imText1[7], QStringLiteral("車体形状"), code);
     }
-    imText1[13]->setText(v.designation);
-    imText1[21]->setText(v.category);
-    imText1[17]->setText(v.userName);
-    imText1[19]->setText(v.userAddress);
+    text(13, v.designation);
+    text(21, v.category);
+    text(17, v.userName);
+    text(19, v.userAddress);
     // Whose name fills the requester fields, and whether the certificate's codes are taken.
     const links::RequesterChoice choice =
         links::CarDeed_RequesterChoice(set_.CertReaderRequester, set_.CertReaderUseCodes);
@@ -238,33 +319,39 @@ void DoitForm::carDeedToScreen(const links::CarDeedValues& v)
                               : choose(this, QStringLiteral("名称・住所コードを使用するか選択してください。"),
                                        {QStringLiteral("使用する"), QStringLiteral("使用しない")}) == 0;
     const links::RequesterFill req =
-        links::CarDeed_Requester(v, party, useCodes, imText1[17]->text(), imText1[19]->text());
-    imText1[14]->setText(req.name);
-    imText1[16]->setText(req.address);
-    imText1[15]->setText(!req.reqNameCode.isEmpty() ? req.reqNameCode : req.reqAddrCode);
-    imText1[18]->setText(!req.userNameCode.isEmpty() ? req.userNameCode : req.userAddrCode);
+        links::CarDeed_Requester(v, party, useCodes, f.imText1[17].Text, f.imText1[19].Text);
+    text(14, req.name);
+    text(16, req.address);
+    text(15, !req.reqNameCode.isEmpty() ? req.reqNameCode : req.reqAddrCode);
+    text(18, !req.userNameCode.isEmpty() ? req.userNameCode : req.userAddrCode);
     const CarDeedUseCodes use = CarDeed_UseCodes(v.jijiCode, v.youtoCode);
-    codeFieldSet(imText1[6], QStringLiteral("自事"), use.jiji);
-    codeFieldSet(imText1[5], QStringLiteral("用途"), use.youto);
-    imText1[10]->setText(v.chassis);
-    imText1[9]->setText(v.model);
-    imText1[11]->setText(v.engine);
-    ImText3->setText(v.capacity);
+    codeFieldSet(f.imText1[6], QStringLiteral("自事"), use.jiji);
+    codeFieldSet(f.imText1[5], QStringLiteral("用途"), use.youto);
+    text(10, v.chassis);
+    text(9, v.model);
+    text(11, v.engine);
+    f.ImText3.Text = v.capacity;
+    showState();
     for (const auto& [index, value] : v.numbers)
-        if (ImNumber* n = ImNumber1[size_t(index)])
-            ImNumber_SetValue(*n, value);
-    imText1[20]->setText(v.displacement);
-    LvChoice1->setValue(v.displacementKw ? QStringLiteral("2") : QStringLiteral("1"));
+        if (ImNumber1[size_t(index)])
+            setFieldText(links::QrField::Number1, index, QString::number(value));
+    text(20, v.displacement);
+    f.LvChoice1 = v.displacementKw ? QStringLiteral("2") : QStringLiteral("1");
+    showState();
     const CarDeedKindCodes kind = CarDeed_KindCodes(v.kindCode, v.fuelCode);
-    codeFieldSet(imText1[4], QStringLiteral("種別"), kind.kind);
-    codeFieldSet(imText1[12], QStringLiteral("燃料種類"), kind.fuel);
-    CSComboBox1[1]->setText(v.noiseYear);
+    codeFieldSet(f.imText1[4], QStringLiteral("種別"), kind.kind);
+    codeFieldSet(f.imText1[12], QStringLiteral("燃料種類"), kind.fuel);
+    // The noise regulation's year as the list names it (an entry of that name, if any, is chosen).
+    f.CSComboBox1[1].Text = v.noiseYear;
+    f.CSComboBox1[1].ListIndex = CSComboBox1[1]->findText(v.noiseYear);
+    showState();
 }
 
 void DoitForm::CarDeed_DataSet(const std::optional<links::CarDeedValues>& record, int recordNo)
 {
     DoitState& s = snap_.s;
-    LvCheck1[6]->setValue(QStringLiteral("0"));
+    snap_.f.LvCheck1[6].Value = 0;
+    showState();
     const bool applied = record.has_value();
     bool followedUp = false;
     // While the record's values and their rules are applied, no code list opens on a focus.
@@ -283,39 +370,33 @@ void DoitForm::CarDeed_DataSet(const std::optional<links::CarDeedValues>& record
             followedUp = true;
         }
     }
-    if (const auto box = CarDeed_WeightBox(s, set_, followedUp, imText1[13]->text(), imText1[21]->text()))
-        LvCheck1[6]->setValue(*box);
+    if (const auto box =
+            CarDeed_WeightBox(s, set_, followedUp, snap_.f.imText1[13].Text, snap_.f.imText1[21].Text)) {
+        snap_.f.LvCheck1[6].Value = *box == QStringLiteral("1") ? 1 : 0;
+        showState();
+    }
 }
 
-QWidget* DoitForm::qrField(links::QrField field, int index) const
+// The room a field gives a reader's value: a number box's range, a text field's length.
+links::QrRoom DoitForm::qrRoom(links::QrField field, int index) const
 {
-    switch (field) {
-    case links::QrField::Text1:
-        return imText1[size_t(index)];
-    case links::QrField::Date1:
-        return imDate1[size_t(index)];
-    case links::QrField::Number1:
-        return ImNumber1[size_t(index)];
-    case links::QrField::Text3:
-        return ImText3;
-    case links::QrField::Number2:
-        return imNumber2;
-    }
-    return nullptr;
+    const ImNumber* n = field == links::QrField::Number1   ? ImNumber1[size_t(index)]
+                        : field == links::QrField::Number2 ? imNumber2
+                                                           : nullptr;
+    if (n)
+        return links::QrRoom{true, n->MinValue(), n->MaxValue(), 0};
+    if (field == links::QrField::Text1)
+        return links::QrRoom{false, 0, 0, imText1[size_t(index)]->MaxLength()};
+    if (field == links::QrField::Text3)
+        return links::QrRoom{false, 0, 0, ImText3->MaxLength()};
+    return links::QrRoom{};
 }
 
 void DoitForm::QR_DataSet(const QString& path)
 {
-    const links::QrPlate plate{imText1[0]->text(), imText1[1]->text(), imText1[2]->text(),
-                               imText1[3]->text()};
-    const auto room = [this](links::QrField f, int index) {
-        QWidget* w = qrField(f, index);
-        if (const auto* n = qobject_cast<const ImNumber*>(w))
-            return links::QrRoom{true, n->MinValue(), n->MaxValue(), 0};
-        if (const auto* t = qobject_cast<const ImText*>(w))
-            return links::QrRoom{false, 0, 0, t->MaxLength()};
-        return links::QrRoom{};
-    };
+    const DoitFields& f = snap_.f;
+    const links::QrPlate plate{f.imText1[0].Text, f.imText1[1].Text, f.imText1[2].Text, f.imText1[3].Text};
+    const auto room = [this](links::QrField field, int index) { return qrRoom(field, index); };
     const std::optional<links::QrPlan> planned =
         QrFlow_Plan(path, QrAfterHost != 0, runState().ProductMode, plate, room);
     if (!planned)
@@ -330,23 +411,21 @@ void DoitForm::QR_DataSet(const QString& path)
     for (const links::QrStep& step : plan.steps) {
         if (!self || closed_)
             return; // the screen closed while the panel waited: the other items are dropped
-        QWidget* field = qrField(step.field, step.index);
-        if (step.onlyEnabled && field && !field->isEnabled())
+        if (step.onlyEnabled && !fieldEnabled(step.field, step.index))
             continue;
         switch (step.kind) {
         case links::QrStep::Set:
-            if (auto* t = qobject_cast<ImText*>(field))
-                t->setText(step.value);
-            else
-                setTextOf(field, step.value);
+            setFieldText(step.field, step.index, step.value);
             break;
         case links::QrStep::Overwrite:
-            Field_OverwriteAsk(field, step.key, step.value, plan.ask);
+            Field_OverwriteAsk(step.field, step.index, step.key, step.value, plan.ask);
             break;
         case links::QrStep::Date:
             // A text the date control cannot read leaves the date that is there.
-            if (const QVariant d = ImDate_ParseEra(step.value); !d.isNull())
-                static_cast<ImDate*>(field)->setValue(d);
+            if (const QVariant d = ImDate_ParseEra(step.value); !d.isNull()) {
+                snap_.f.imDate1[size_t(step.index)].Value = d.toDate();
+                showState();
+            }
             break;
         case links::QrStep::LeaveSerial:
             imText1_LostFocus(3);
@@ -370,21 +449,23 @@ void DoitForm::SSCommand2_Click()
         return;
     DoitState& s = snap_.s;
     // The field shows the number full-width; the host and the stored order numbers carry it half-width.
-    s.LinkOrderNo = vb::StrConv(imText2[0]->text().trimmed(), vb::vbNarrow);
+    s.LinkOrderNo = vb::StrConv(snap_.f.imText2[0].Text.trimmed(), vb::vbNarrow);
     if (!(s.LinkOrderNo.isEmpty() && s.JobCarId.isEmpty())) {
         if (const std::optional<OrderNoJob> job = OrderNo_Find(s.LinkOrderNo, set_.OrderNoDigits)) {
             // A job on the board already has this order number: it is loaded as if its plate was typed.
-            imText1[0]->setText(job->office);
-            imText1[1]->setText(job->classNo);
-            imText1[2]->setText(job->kana);
-            imText1[3]->setText(job->serial);
+            const QString plate[] = {job->office, job->classNo, job->kana, job->serial};
+            for (size_t i = 0; i < 4; ++i) {
+                snap_.f.imText1[i].Text = plate[i];
+                showState();
+            }
             s.JobCarId.clear();
             imText1_LostFocus(3);
             if (s.FormSubMode == 2)
                 s.FormSubMode = 0;
             else
                 SSCommand1[0]->setFocus();
-            SSCommand2->setEnabled(false);
+            snap_.f.SSCommand2.Enabled = false;
+            showState();
             return;
         }
     }
@@ -394,9 +475,8 @@ void DoitForm::SSCommand2_Click()
     QPointer<DoitForm> self(this);
     if (set_.LinkCpu == 1) {
         // The line exchange can be interrupted with the cancel button meanwhile.
-        SSCommand1[0]->setEnabled(false);
-        SSCommand1[1]->setText(QStringLiteral("通信中断"));
-        SSCommand2->setEnabled(false);
+        HostExchange_Begin(snap_.f);
+        showState();
         const bool stored = links().HostRequest && links().HostRequest(*this);
         if (!self)
             return;
@@ -404,14 +484,14 @@ void DoitForm::SSCommand2_Click()
             Host_DataSet();
         if (!self)
             return;
-        SSCommand1[1]->setText(QStringLiteral("ｷｬﾝｾﾙ"));
-        SSCommand2->setEnabled(true);
-        if (links().HostCancelled && links().HostCancelled()) {
-            SSCommand1[0]->setEnabled(false);
+        HostExchange_End(snap_.f);
+        const bool cancelled = links().HostCancelled && links().HostCancelled();
+        snap_.f.SSCommand1[0].Enabled = !cancelled;
+        showState();
+        if (cancelled) {
             s.HostRequested = 0;
             return;
         }
-        SSCommand1[0]->setEnabled(true);
     } else {
         const bool stored = links().HostRequest && links().HostRequest(*this);
         if (!self)
@@ -439,8 +519,11 @@ void DoitForm::SSCommand3_Click(int index)
             links().RecallOpen(*this);
         return;
     }
-    if (AutoWeightFlow_SetDefault(set_, LvCheck1[6]->Value()))
-        SSCommand3[0]->setEnabled(false);
+    if (AutoWeightFlow_SetDefault(set_, snap_.f.LvCheck1[6].Value == 1 ? QStringLiteral("1")
+                                                                       : QStringLiteral("0"))) {
+        snap_.f.SSCommand3[0].Enabled = false;
+        showState();
+    }
 }
 
 void DoitForm::SSCommand2_GotFocus()

@@ -2,6 +2,8 @@
 // identification chain they set off and the look-ups that start from them.
 #include "jobs/intake/ui/DoitForm.h"
 
+#include "jobs/intake/doit_shown.h"
+
 #include "base/ext_process.h"
 #include "base/files.h"
 #include "base/messages.h"
@@ -80,26 +82,25 @@ void DoitForm::typedNameLeft(int group, int index)
 {
     if (!CodeField_TakesTypedName(group, index))
         return;
-    ImText* t = group == 1 ? imText1[size_t(index)] : imText2[size_t(index)];
+    const ImText* t = group == 1 ? imText1[size_t(index)] : imText2[size_t(index)];
     if (!t->Edited())
         return;
+    TextField& field = group == 1 ? snap_.f.imText1[size_t(index)] : snap_.f.imText2[size_t(index)];
     const auto place = CodeList_Place(group, index, set_.UserVariantA, snap_.s.KirokuboKindList);
-    const auto entry = place ? CodeList_EntryNamed(place->kind, t->text()) : std::nullopt;
-    TextField field{t->text(), t->Tag()};
+    const auto entry = place ? CodeList_EntryNamed(place->kind, field.Text) : std::nullopt;
     const TypedNameOutcome o = TypedName_Leave(field, snap_.s, entry, t->ProgramText());
     if (!o.chosen) {
         const QScopedValueRollback<bool> quiet(restoringTyped_, true);
-        t->setText(field.Text);
+        showState();
         applyRequests();
         return;
     }
-    t->setTag(field.Tag);
-    t->setText(field.Text);
+    showState();
     if (o.sameText)
         group == 1 ? imText1_Change(index) : imText2_Change(index);
     if (group == 1 && index == 12)
         fuelChosen(o.codeBefore);
-    recordBookRefused(group, index, t, place->kind, o.codeBefore);
+    recordBookRefused(group, index, place->kind, o.codeBefore);
 }
 
 void DoitForm::imText1_Change(int index)
@@ -108,12 +109,12 @@ void DoitForm::imText1_Change(int index)
     if (typedNamePending(1, index))
         return;
     // The first-registration field follows the size class, also one the identification rules derived.
+    DoitFields& f = snap_.f;
     if (index == 4) {
-        const FirstRegLayout l = FirstReg_Layout(int(vb::Val(imText1[4]->Tag().left(5))));
+        const FirstRegLayout l = FirstReg_Layout(int(vb::Val(f.imText1[4].Tag.left(5))));
         imDate1[1]->resize(imDate1[1]->width(), l.height / print::kTwipsPerPixel);
-        if (!l.monthBoxVisible)
-            LvCheck1[5]->setValue(QStringLiteral("0"));
-        LvCheck1[5]->setVisible(l.monthBoxVisible);
+        FirstReg_Apply(f, l);
+        showState();
     }
     if (rulesRunning_)
         return;
@@ -124,9 +125,10 @@ void DoitForm::imText1_Change(int index)
         return;
     case TextChangeRule::Kana: {
         // The kana is stored in full-width hiragana; the rewrite comes back here once.
-        const QString kana = Kana_Normalize(imText1[2]->text());
-        if (kana != imText1[2]->text()) {
-            imText1[2]->setText(kana);
+        const QString kana = Kana_Normalize(f.imText1[2].Text);
+        if (kana != f.imText1[2].Text) {
+            f.imText1[2].Text = kana;
+            showState();
             return;
         }
         identChain(change.trigger);
@@ -139,13 +141,17 @@ void DoitForm::imText1_Change(int index)
         bodyShapeChanged();
         return;
     case TextChangeRule::BaseLocation:
-        if (const auto p = BaseLocation_Propose(imText1[19]->text(), CSComboBox1[0]->Text(),
-                                                imText1[0]->text(), companyLines()))
-            CSComboBox1[0]->setText(*p);
+        if (const auto p = BaseLocation_Propose(f.imText1[19].Text, f.CSComboBox1[0].Text, f.imText1[0].Text,
+                                                companyLines())) {
+            // The box shows the proposal as a text of its own (the entry of that name, if any, is chosen).
+            f.CSComboBox1[0].Text = *p;
+            f.CSComboBox1[0].ListIndex = -1;
+            showState();
+        }
         return;
     case TextChangeRule::DisplacementSign:
-        if (const QString t = Displacement_ClearSign(imText1[20]->text()); t != imText1[20]->text())
-            imText1[20]->setText(t);
+        f.imText1[20].Text = Displacement_ClearSign(f.imText1[20].Text);
+        showState();
         return;
     case TextChangeRule::None:
         return;
@@ -161,7 +167,7 @@ HelpContext DoitForm::helpContext() const
     c.orderNoTitleLong = set_.OrderNoTitleLong;
     c.shapeKind = snap_.s.ShapeKind;
     c.companyLines = companyLines();
-    c.firstRegYearOnly = LvCheck1[5]->Value() == QStringLiteral("1");
+    c.firstRegYearOnly = snap_.f.LvCheck1[5].Value == 1;
     return c;
 }
 
@@ -185,18 +191,19 @@ void DoitForm::textGotFocus(int group, int index)
 {
     ImText* t = group == 1 ? imText1[size_t(index)] : imText2[size_t(index)];
     // The rule works on a copy of the values: a focus change inside a fill must not touch the fill's.
-    DoitFields f = fieldsOf();
+    DoitFields f = snap_.f;
     TextFocusFacts facts;
-    facts.readOnly = t->isReadOnly();
+    facts.readOnly =
+        group == 1 ? snap_.f.imText1ReadOnly[size_t(index)] : index == 0 && snap_.f.OrderNoReadOnly;
     facts.byMouse = focusByMouse_;
     facts.hostBusy = links().HostLinkBusy && links().HostLinkBusy();
     facts.popupSuppress = CodePopupSuppress != 0;
     facts.listRequested = ListRequested != 0;
     facts.listInProgress = ListInProgress != 0;
     const TextFocusRequest r = TextFocus_Rule(f, snap_.s, group, index, facts);
-    const QString& text = (group == 1 ? f.imText1[size_t(index)] : f.imText2[size_t(index)]).Text;
-    if (t->text() != text)
-        t->setText(text);
+    (group == 1 ? snap_.f.imText1[size_t(index)] : snap_.f.imText2[size_t(index)]).Text =
+        (group == 1 ? f.imText1[size_t(index)] : f.imText2[size_t(index)]).Text;
+    showState();
     Ctl_SetColors(t, FocusBackColor, group == 1 ? FocusForeColor : 0);
     if (r.passOn) {
         QMetaObject::invokeMethod(
@@ -242,7 +249,7 @@ void DoitForm::imText1_LostFocus(int index)
 {
     typedNameLeft(1, index);
     ImText* t = imText1[size_t(index)];
-    Ctl_SetColors(t, imText1_RestColor(index, t->isReadOnly(), snap_.s.ShapeKind), 0);
+    Ctl_SetColors(t, imText1_RestColor(index, snap_.f.imText1ReadOnly[size_t(index)], snap_.s.ShapeKind), 0);
     switch (TextLeave_Rule(1, index)) {
     case TextLeaveRule::AlignRight:
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -251,10 +258,10 @@ void DoitForm::imText1_LostFocus(int index)
         serialLeft();
         return;
     case TextLeaveRule::ChassisPropose: {
-        DoitFields f = fieldsOf();
+        DoitFields f = snap_.f;
         ChassisNo_OnLeave(f, set_.ChassisAutoOff == 1);
-        if (imText1[10]->text() != f.imText1[10].Text)
-            imText1[10]->setText(f.imText1[10].Text);
+        snap_.f.imText1[10].Text = f.imText1[10].Text;
+        showState();
         return;
     }
     case TextLeaveRule::Displacement:
@@ -280,7 +287,7 @@ void DoitForm::imText1_LostFocus(int index)
 int DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
-    const TextKeyRequest r = TextKey_Rule(fieldsOf(), 1, index, keyCode);
+    const TextKeyRequest r = TextKey_Rule(snap_.f, 1, index, keyCode);
     switch (r.rule) {
     case TextKeyRule::AddressLookup:
         addressKey(r.enter);
@@ -318,11 +325,12 @@ int DoitForm::modelCodeEnter(int index)
 // expiry date); in an empty 使用者 address it copies the 依頼者 address.
 void DoitForm::userRowFromRequester(int index)
 {
-    DoitFields f = fieldsOf();
-    UserRow_FromRequester(f, snap_.s, index, CSComboBox1[0]->isVisible());
-    for (size_t i : {17u, 18u, 19u})
-        if (imText1[i]->text() != f.imText1[i].Text)
-            imText1[i]->setText(f.imText1[i].Text);
+    DoitFields f = snap_.f;
+    UserRow_FromRequester(f, snap_.s, index, f.CSComboBox1Visible[0]);
+    for (size_t i : {17u, 18u, 19u}) {
+        snap_.f.imText1[i].Text = f.imText1[i].Text;
+        showState();
+    }
     applyRequests();
 }
 
@@ -349,11 +357,10 @@ RegulationChooser regulationChooser(const RegulationChooser& show)
 // model code.
 bool DoitForm::modelRule()
 {
-    snap_.f = fieldsOf();
     snap_.s.ModelRulePending = 0;
     const bool keyLeft = ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu,
                                              regulationChooser(links().CodeList_Show2));
-    setFields(snap_.f);
+    showFields(snap_.f);
     // Without a regulation choice to show, nothing was refused: the key goes on.
     return keyLeft || !links().CodeList_Show2;
 }
@@ -369,43 +376,27 @@ void DoitForm::runModelRule()
                         regulationChooser(links().CodeList_Show2));
 }
 
-// Runs the identification chain of one change on the screen's values and writes back the fields it
-// changed; their own change events stay quiet meanwhile, as the chain has followed them already.
+// Runs the identification chain of one change on the screen's values and shows the fields it changed;
+// their own change events stay quiet meanwhile, as the chain has followed them already.
 void DoitForm::identChain(ShikibetsuTrigger trigger)
 {
-    snap_.f = fieldsOf();
     const IdentEffects effects = Shikibetsu_Apply(snap_, trigger);
-    writeIdentFields();
+    showFields(snap_.f);
     IdentEffects_Tell(effects);
-}
-
-void DoitForm::writeIdentFields()
-{
-    const QScopedValueRollback<bool> quiet(rulesRunning_, true);
-    const auto put = [](ImText* t, const TextField& v) {
-        if (t->Tag() != v.Tag)
-            t->setTag(v.Tag);
-        if (t->text() != v.Text)
-            t->setText(v.Text);
-    };
-    for (int i : {1, 2, 4, 5, 6})
-        put(imText1[size_t(i)], snap_.f.imText1[size_t(i)]);
-    put(imText2[3], snap_.f.imText2[3]);
 }
 
 void DoitForm::officeChanged()
 {
-    snap_.f = fieldsOf();
     IdentFields f = Ident_Fields(snap_);
     Ident_OfficeChanged(f);
-    const QScopedValueRollback<bool> quiet(rulesRunning_, true);
-    const std::pair<ImText*, std::pair<QString, bool>> plate[] = {
-        {imText1[1], {f.classNo, f.classNoReadOnly}}, {imText1[2], {f.kana, f.kanaReadOnly}}};
-    for (const auto& [field, value] : plate) {
-        if (field->text() != value.first)
-            field->setText(value.first);
-        field->setReadOnly(value.second);
-        if (value.second)
+    snap_.f.imText1[1].Text = f.classNo;
+    snap_.f.imText1[2].Text = f.kana;
+    snap_.f.imText1ReadOnly[1] = f.classNoReadOnly;
+    snap_.f.imText1ReadOnly[2] = f.kanaReadOnly;
+    showFields(snap_.f);
+    const std::pair<ImText*, bool> plate[] = {{imText1[1], f.classNoReadOnly}, {imText1[2], f.kanaReadOnly}};
+    for (const auto& [field, readOnly] : plate) {
+        if (readOnly)
             Ctl_SetColors(field, RestGrey, 0);
         else if (field == imText1[2])
             Ctl_SetColors(field, RestPink, 0);
@@ -417,11 +408,13 @@ void DoitForm::officeChanged()
 // city for an empty address of a new input; Down always searches.
 void DoitForm::addressKey(bool enter)
 {
-    DoitFields f = fieldsOf();
+    DoitFields f = snap_.f;
     const std::optional<int> mailNoOnly = AddressKey_Lookup(f, snap_.s, enter);
     if (!mailNoOnly)
         return;
-    imText1[16]->setTag(f.imText1[16].Tag);
+    snap_.f.imText1[16].Tag = f.imText1[16].Tag;
+    showState();
+    // The postal look-up's dialog writes the address and the postal code it found into their boxes.
     GetMailNo(*mailNoOnly, imText1[0], imText1[16], imText2[5]);
 }
 
@@ -430,76 +423,47 @@ void DoitForm::addressKey(bool enter)
 void DoitForm::bodyShapeChanged()
 {
     DoitState& s = snap_.s;
-    s.ShapeKind = uint8_t(vb::Val(imText1[7]->Tag().mid(5, 3)));
+    DoitFields& f = snap_.f;
+    s.ShapeKind = uint8_t(vb::Val(f.imText1[7].Tag.mid(5, 3)));
     BodyShapeInput in;
     in.shapeKind = s.ShapeKind;
     in.kirokuboVersion = set_.KirokuboVersion;
     in.newInput = s.NewInput != 0;
     in.formMode = s.FormMode;
-    in.recordBookText = imText2[3]->text();
-    in.yotoText = imText1[5]->text();
-    in.frontRearAxle = numberFieldStored(ImNumber1[11]);
-    in.rearFrontAxle = numberFieldStored(ImNumber1[12]);
+    in.recordBookText = f.imText2[3].Text;
+    in.yotoText = f.imText1[5].Text;
+    in.frontRearAxle = f.ImNumber1[11].Value;
+    in.rearFrontAxle = f.ImNumber1[12].Value;
     const BodyShapeOutcome out = BodyShape_Rule(in);
 
     secondRowLayout(out.secondRowShown);
-    ImText* engine = imText1[11];
-    ImText* fuel = imText1[12];
-    ImText* displacement = imText1[20];
-    const QList<QWidget*> tinted = {ImText3, ImNumber1[1], displacement, engine, fuel};
+    const QList<QWidget*> tinted = {ImText3, ImNumber1[1], imText1[20], imText1[11], imText1[12]};
     for (QWidget* w : tinted)
         Ctl_SetColors(w, out.engineFieldsGrey ? RestGrey : RestPink, 0);
+    // Each step is shown before the next, the fields' change rules running as they follow.
     if (out.trailer) {
-        s.EngineKinds[0] = QStringLiteral("00009");
-        s.EngineKindCount = 1;
-        ImText3->setText(QStringLiteral("0"));
-        ImNumber1[1]->setValue(0);
-        displacement->setText(
-            Displacement_Format(QStringLiteral("0"), LvChoice1->ListIndex()).value_or(QStringLiteral("0")));
-        engine->setText(QString());
-        fuel->setTag(TrailerFuelTag);
-        fuel->setText(QStringLiteral("該当なし"));
+        BodyShape_Trailer(f, s);
+        showState();
     }
     if (out.engineFieldsEnabled) {
-        const bool on = *out.engineFieldsEnabled;
-        const QList<QWidget*> engineFields = {ImText3,   ImNumber1[1], engine,      displacement,
-                                              LvChoice1, fuel,         Label1[2],   CSComboBox1[1],
-                                              ImNumber3, Label1[3],    SSFrame2[7], imNumber2};
-        for (QWidget* w : engineFields)
-            w->setEnabled(on);
-        if (on) {
-            ImNumber1[10]->setEnabled(true);
-            ImNumber1[11]->setEnabled(true);
-        }
+        EngineFields_Enable(f, *out.engineFieldsEnabled);
+        showState();
     }
-    if (out.middleAxlesZeroed) {
-        for (int i : {11, 12}) {
-            ImNumber1[size_t(i)]->setValue(0);
-            ImNumber1[size_t(i)]->setEnabled(false);
-            LvCheck1[size_t(i - 10)]->setValue(QStringLiteral("0"));
-            LvCheck1[size_t(i - 10)]->setEnabled(false);
-        }
-    } else if (out.middleAxlesEnabled) {
-        ImNumber1[11]->setEnabled(true);
-        ImNumber1[12]->setEnabled(true);
-        if (out.frontRearBoxEnabled)
-            LvCheck1[1]->setEnabled(true);
-        if (out.rearFrontBoxEnabled)
-            LvCheck1[2]->setEnabled(true);
-    }
+    MiddleAxles_Apply(f, out);
+    showState();
     if (out.yotoCode)
-        codeFieldSet(imText1[5], QStringLiteral("用途"), *out.yotoCode);
+        codeFieldSet(f.imText1[5], QStringLiteral("用途"), *out.yotoCode);
     if (out.yotoEnabled) {
-        imText1[5]->setEnabled(true);
-        SSFrame2[5]->setEnabled(true);
+        Yoto_Enable(f);
+        showState();
     }
     if (out.recordBookCode)
-        codeFieldSet(imText2[3], s.KirokuboKindList, *out.recordBookCode);
+        codeFieldSet(f.imText2[3], s.KirokuboKindList, *out.recordBookCode);
     if (out.applyRecordBookKeys)
         identChain(ShikibetsuTrigger::Yoto);
     if (out.eCertUpdate) {
-        snap_.f = fieldsOf();
-        writeNumberRules(NumberField_OnChange(snap_, 23, {set_.EHotekiMode, set_.EHotekiDefault}));
+        NumberField_OnChange(snap_, 23, {set_.EHotekiMode, set_.EHotekiDefault});
+        showWeights();
     }
 }
 
@@ -508,12 +472,12 @@ void DoitForm::bodyShapeChanged()
 void DoitForm::serialLeft()
 {
     ImText* t = imText1[3];
-    if (t->isReadOnly())
+    if (snap_.f.imText1ReadOnly[3])
         return;
-    DoitFields f = fieldsOf();
+    DoitFields f = snap_.f;
     const SerialLeave step = Serial_Leave(f, snap_.s);
-    if (f.imText1[3].Text != t->text())
-        t->setText(f.imText1[3].Text);
+    snap_.f.imText1[3].Text = f.imText1[3].Text;
+    showState();
     if (step == SerialLeave::Refused) {
         SerialNo_ReportZero();
         returnFocus(t);
@@ -521,17 +485,16 @@ void DoitForm::serialLeft()
         if (!vehicleLookup())
             return;
     }
-    if (SizeClass_DefaultDue(fieldsOf()))
-        codeFieldSet(imText1[4], QStringLiteral("種別"), 9);
+    if (SizeClass_DefaultDue(snap_.f))
+        codeFieldSet(snap_.f.imText1[4], QStringLiteral("種別"), 9);
 }
 
 // Reads the records of the typed plate and fills the screen from them; false when the screen closed.
 bool DoitForm::vehicleLookup()
 {
     DoitState& s = snap_.s;
-    snap_.f = fieldsOf();
     VehicleLookup_Begin(snap_.f);
-    Field_Apply(*imText2[0], snap_.f.imText2[0]);
+    showState();
     if (!Doit_Read(1, snap_)) {
         unloadForm();
         return false;
@@ -576,29 +539,38 @@ bool DoitForm::vehicleLookup()
 // cannot be read has been reported; the screen keeps every entry.
 void DoitForm::nameRowCodeLeft(int index)
 {
-    ImText* code = imText1[size_t(index)];
+    ImText* box = imText1[size_t(index)];
     // Shown with its dashes; a code of no possible length has been emptied.
-    const QString digits = CodeFormConv(code, 0);
-    if (digits.isEmpty() || code->text() == code->Tag())
+    const QString digits = CodeFormConv(box, 0);
+    DoitFields& f = snap_.f;
+    TextField& code = f.imText1[size_t(index)];
+    if (digits.isEmpty() || code.Text == code.Tag)
         return;
-    code->setTag(code->text());
-    ImText* name = imText1[size_t(index == 15 ? 14 : 17)];
-    ImText* address = imText1[size_t(index == 15 ? 16 : 19)];
-    const CodeLookupResult r =
-        NameRowCodeFlow_Lookup(digits, cityCodeDigits(), snap_.s.CertReaderUsed != 0, address->text());
-    if (r.failed)
-        return;
-    if (r.notRegistered) {
-        // Checked again when it is left next time; the focus comes back to it once the leave is done.
-        code->setTag(QString());
-        QTimer::singleShot(0, code, [code] { code->setFocus(Qt::OtherFocusReason); });
+    code.Tag = code.Text;
+    const size_t name = size_t(index == 15 ? 14 : 17);
+    const size_t address = size_t(index == 15 ? 16 : 19);
+    const CodeLookupResult r = NameRowCodeFlow_Lookup(digits, cityCodeDigits(), snap_.s.CertReaderUsed != 0,
+                                                      f.imText1[address].Text);
+    if (r.failed) {
+        showState();
         return;
     }
-    if (r.name)
-        name->setText(*r.name);
+    if (r.notRegistered) {
+        // Checked again when it is left next time; the focus comes back to it once the leave is done.
+        code.Tag.clear();
+        showState();
+        QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+        return;
+    }
+    showState();
+    if (r.name) {
+        f.imText1[name].Text = *r.name;
+        showState();
+    }
     if (r.address) {
-        address->setText(*r.address);
-        address->setCursorPosition(int(address->text().size()));
+        f.imText1[address].Text = *r.address;
+        showState();
+        imText1[address]->setCursorPosition(int(imText1[address]->text().size()));
     }
 }
 
@@ -611,9 +583,12 @@ int DoitForm::cityCodeDigits()
 // replacement. True when the key event is used up.
 bool DoitForm::filterKey(ImText* field, int group, int index, const QString& typed)
 {
-    const TypedKeyRequest r = TypedKey_Filter(fieldsOf(), group, index, typed);
-    if (r.clearTag)
-        field->setTag(QString());
+    const TypedKeyRequest r = TypedKey_Filter(snap_.f, group, index, typed);
+    if (r.clearTag) {
+        (group == 1 ? snap_.f.imText1[size_t(index)] : snap_.f.imText2[size_t(index)]).Tag.clear();
+        showState();
+    }
+    // A replaced key is typed as its replacement: the box hands in what it then holds.
     if (r.insert)
         field->insert(QString(*r.insert));
     return r.used;
@@ -623,12 +598,11 @@ void DoitForm::modelCodeCheck(int index, int* key)
 {
     if (index != 13 && index != 21)
         return;
-    snap_.f = fieldsOf();
     const bool found = ShashuCode_Check(snap_, index, key);
     runModelRule();
     if (found)
         Shashu_DataSet(snap_, DoitExhaustRelation());
-    setFields(snap_.f);
+    showFields(snap_.f);
 }
 
 void DoitForm::imText1_MouseDown(int index)
@@ -638,7 +612,8 @@ void DoitForm::imText1_MouseDown(int index)
     if (!(t->focusPolicy() & Qt::TabFocus))
         return;
     // The fuel before the list, for the model analysis after it.
-    const int before = index == 12 && !t->text().isEmpty() ? int(vb::Val(t->Tag().left(5))) : -1;
+    const TextField& fuel = snap_.f.imText1[size_t(index)];
+    const int before = index == 12 && !fuel.Text.isEmpty() ? int(vb::Val(fuel.Tag.left(5))) : -1;
     ListInProgress = ListRequested = kTrue;
     CodeList_Open(t, 1, index);
     ListInProgress = 0;
@@ -650,17 +625,17 @@ void DoitForm::imText2_Change(int index)
 {
     if (typedNamePending(2, index))
         return;
-    ImText* t = imText2[size_t(index)];
+    TextField& field = snap_.f.imText2[size_t(index)];
     if (index == 7) {
-        t->setToolTip(t->text());
+        imText2[size_t(index)]->setToolTip(field.Text);
         return;
     }
     if (index != 3 && index != 4)
         return;
-    DoitFields f = fieldsOf();
+    DoitFields f = snap_.f;
     const bool axles = RecordKind_Change(f, snap_.s, index);
-    if (t->text() != f.imText2[size_t(index)].Text)
-        t->setText(f.imText2[size_t(index)].Text);
+    field.Text = f.imText2[size_t(index)].Text;
+    showState();
     applyRequests();
     if (axles)
         recordBookAxles();
@@ -674,19 +649,20 @@ void DoitForm::imText2_GotFocus(int index)
 void DoitForm::imText2_LostFocus(int index)
 {
     typedNameLeft(2, index);
-    ImText* t = imText2[size_t(index)];
-    Ctl_SetColors(t, imText2_RestColor(index), 0);
+    Ctl_SetColors(imText2[size_t(index)], imText2_RestColor(index), 0);
+    TextField& field = snap_.f.imText2[size_t(index)];
     const TextLeaveRule rule = TextLeave_Rule(2, index);
     if (rule == TextLeaveRule::PostalCode)
-        t->setText(PostalCode_OnLeave(t->text()));
+        field.Text = PostalCode_OnLeave(field.Text);
     else if (rule == TextLeaveRule::MailAddress)
-        t->setText(MailAddress_OnLeave(t->text()));
+        field.Text = MailAddress_OnLeave(field.Text);
+    showState();
 }
 
 void DoitForm::imText2_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
-    if (TextKey_Rule(fieldsOf(), 2, index, keyCode).rule == TextKeyRule::OpenList)
+    if (TextKey_Rule(snap_.f, 2, index, keyCode).rule == TextKeyRule::OpenList)
         imText2_MouseDown(index);
 }
 
