@@ -225,6 +225,15 @@ void LmMDIForm::installHooks()
         panel_->setAutoFillBackground(back.has_value());
         panel_->setPalette(pal);
     };
+    // An action that waits on the keychain (a mail fetch, an approval) says so while it waits.
+    side.waitNotice = [this](const QString& text) {
+        if (!commPopup_)
+            return;
+        if (text.isEmpty())
+            commPopup_->Hide();
+        else
+            commPopup_->Show(text, this);
+    };
     side.geometry = [this] {
         return MsgOwner{x() * kTwipsPerPixel, y() * kTwipsPerPixel, widthTwips(), heightTwips()};
     };
@@ -573,15 +582,6 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     rs.ProductMode = true;
     Start_StoreReset();
     commPopup_ = new CommPopup(this);
-    // An action that waits on the keychain (a mail fetch, an approval) says so while it waits.
-    settings::Keychain_SetWaitNotice([this](const QString& text) {
-        if (!commPopup_)
-            return;
-        if (text.isEmpty())
-            commPopup_->Hide();
-        else
-            commPopup_->Show(text, this);
-    });
     print::installLayoutHooks();
     const auto end = [&](int code) {
         rs.StartingUp = false;
@@ -776,7 +776,6 @@ void LmMDIForm::MDIForm_Unload()
     // Only the gauge bridge this program started is stopped; one that ran before is not ours.
     if (links_.Trasas_Stop)
         links_.Trasas_Stop();
-    settings::Keychain_SetWaitNotice({});
     delete commPopup_;
     commPopup_ = nullptr;
     Instance_Unlock();

@@ -46,4 +46,10 @@ void MainWindowPrompter::showStatus(const QString& text, std::optional<unsigned>
         side_.showStatus(text, fore, back);
 }
 
+void MainWindowPrompter::showWaitNotice(const QString& text)
+{
+    if (side_.waitNotice)
+        side_.waitNotice(text);
+}
+
 } // namespace lm::app

@@ -23,6 +23,8 @@ struct MainWindowSide {
     std::function<MsgOwner()> geometry;
     std::function<void(const QString& text, std::optional<unsigned> fore, std::optional<unsigned> back)>
         showStatus;
+    // The window's wait notice (an empty text hides it).
+    std::function<void(const QString& text)> waitNotice;
 };
 
 class MainWindowPrompter : public Prompter
@@ -33,6 +35,7 @@ public:
     int ask(const MessageRequest& request) override;
     void beep(int soundType) override { asks_.beep(soundType); }
     void showStatus(const QString& text, std::optional<unsigned> fore, std::optional<unsigned> back) override;
+    void showWaitNotice(const QString& text) override;
     // The prompter it asks through.
     Prompter& asks() const { return asks_; }
 

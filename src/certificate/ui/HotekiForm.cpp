@@ -485,12 +485,14 @@ void HotekiForm::SSCheck4_Click(int index)
 
 void HotekiForm::SSPanel4_Click(int index)
 {
-    runRule([this, index](HotekiSnapshot& snap) { ApprovalPanel_Click(snap, set_, index); });
+    runRule([this, index](HotekiSnapshot& snap) {
+        ApprovalPanel_Click(snap, set_, index, links_.ports.approve);
+    });
 }
 
 void HotekiForm::CSComboBox2_Click()
 {
-    runRule([this](HotekiSnapshot& snap) { IssuerList_Select(snap, set_); });
+    runRule([this](HotekiSnapshot& snap) { IssuerList_Select(snap, set_, links_.ports.approve); });
 }
 
 void HotekiForm::CSComboBox2_Change()

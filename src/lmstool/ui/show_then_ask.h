@@ -37,6 +37,7 @@ public:
     {
         asks_->showStatus(text, fore, back);
     }
+    void showWaitNotice(const QString& text) override { asks_->showWaitNotice(text); }
 
 private:
     std::function<void()> show_;
