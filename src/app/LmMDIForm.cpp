@@ -582,7 +582,6 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     rs.ProductMode = true;
     Start_StoreReset();
     commPopup_ = new CommPopup(this);
-    print::installLayoutHooks();
     const auto end = [&](int code) {
         rs.StartingUp = false;
         return std::optional<int>(code);
@@ -646,7 +645,8 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     if (!goOn)
         return end(1);
     Start_AfterDatabaseCheck();
-    Start_Guarded(QStringLiteral("設定ファイルの読込み"), [] { settings::loadSettingsAfterDatabaseCheck(); });
+    Start_Guarded(QStringLiteral("設定ファイルの読込み"),
+                  [] { settings::loadSettingsAfterDatabaseCheck(print::Layout_AddMissingItems); });
     Start_Guarded(QStringLiteral("データベースの調査"), [] { OlderFamilyDb_Ensure(); });
     OlderFamily_Settle();
     Exit_Deletion(false, widthTwips(), heightTwips());

@@ -8,7 +8,8 @@ namespace lm::app
 
 certificate::CertificatePorts Certificate_Ports()
 {
-    return {.approve = certificate::ApprovalDialog_Program(), .writePicture = certificate::ECopyPicture_Program()};
+    return {.approve = certificate::ApprovalDialog_Program(),
+            .writePicture = certificate::ECopyPicture_Program()};
 }
 
 certificate::HotekiLinks Certificate_Links()

@@ -27,6 +27,7 @@
 #include "jobs/board/job_delete.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
+#include "print/layout_file.h"
 #include "settings/ehoteki_samples.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/paths.h"
@@ -330,7 +331,7 @@ void HotekiForm::Form_Unload(int& cancel)
     HotekiSnapshot snap = snapshot();
     HotekiCloseHooks hooks;
     hooks.Settings_Reload = links_.Settings_Reload ? links_.Settings_Reload : [] {
-        settings::PrtIni_Read();
+        settings::PrtIni_Read(print::Layout_AddMissingItems);
         return HotekiSettings_Load();
     };
     hooks.Delete_Job = links_.Delete_Job ? links_.Delete_Job : [carId = snap.s.HtkCarId] {
