@@ -235,6 +235,15 @@ void LmMDIForm::installHooks()
         panel_->setAutoFillBackground(back.has_value());
         panel_->setPalette(pal);
     };
+    // An action that waits on the keychain (a mail fetch, an approval) says so while it waits.
+    side.waitNotice = [this](const QString& text) {
+        if (!commPopup_)
+            return;
+        if (text.isEmpty())
+            commPopup_->Hide();
+        else
+            commPopup_->Show(text, this);
+    };
     side.geometry = [this] {
         return MsgOwner{x() * kTwipsPerPixel, y() * kTwipsPerPixel, widthTwips(), heightTwips()};
     };
@@ -585,16 +594,6 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     rs.StartingUp = true;
     rs.ProductMode = true;
     Start_StoreReset();
-    // An action that waits on the keychain (a mail fetch, an approval) says so while it waits.
-    settings::Keychain_SetWaitNotice([this](const QString& text) {
-        if (!commPopup_)
-            return;
-        if (text.isEmpty())
-            commPopup_->Hide();
-        else
-            commPopup_->Show(text, this);
-    });
-    print::installLayoutHooks();
     const auto end = [&](int code) {
         rs.StartingUp = false;
         return std::optional<int>(code);
@@ -658,7 +657,8 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     if (!goOn)
         return end(1);
     Start_AfterDatabaseCheck();
-    Start_Guarded(QStringLiteral("設定ファイルの読込み"), [] { settings::loadSettingsAfterDatabaseCheck(); });
+    Start_Guarded(QStringLiteral("設定ファイルの読込み"),
+                  [] { settings::loadSettingsAfterDatabaseCheck(print::Layout_AddMissingItems); });
     Start_Guarded(QStringLiteral("データベースの調査"), [] { OlderFamilyDb_Ensure(); });
     OlderFamily_Settle();
     Exit_Deletion(false, widthTwips(), heightTwips());
@@ -788,7 +788,6 @@ void LmMDIForm::MDIForm_Unload()
     // Only the gauge bridge this program started is stopped; one that ran before is not ours.
     if (links_.Trasas_Stop)
         links_.Trasas_Stop();
-    settings::Keychain_SetWaitNotice({});
     delete commPopup_;
     commPopup_ = nullptr;
     Instance_Unlock();

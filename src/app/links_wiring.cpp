@@ -17,6 +17,7 @@
 #include "links/reader_run.h"
 #include "links/tecset.h"
 #include "links/ui/trasas.h"
+#include "lmstool/ui/NameRegistrationDialog.h"
 #include "measure/gauge_link.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
@@ -70,6 +71,7 @@ intake::IntakeLinks Intake_Links()
         return true;
     };
     d.ReaderRun = [](links::ReaderKind kind) { return links::Reader_Run(kind); };
+    d.NameRegister = NameRegistrationDialog_Opener();
     d.Scan_DataSet = [](intake::DoitForm& f, int record) {
         std::optional<links::CarDeedValues> values;
         const std::optional<InputFault> fault = Input_Read([&] {

@@ -2,6 +2,7 @@
 
 #include "app/LmMDIForm.h"
 #include "app/board_wiring.h"
+#include "app/certificate_wiring.h"
 #include "app/event_guard.h"
 #include "app/line_wiring.h"
 #include "app/links_wiring.h"
@@ -14,7 +15,6 @@
 #include "jobs/board/ui/job_screens.h"
 #include "line/ui/line_screens.h"
 #include "lmstool/ui/CodeListDialog.h"
-#include "lmstool/ui/NameRegistrationDialog.h"
 #include "lmstool/ui/program_look.h"
 #include "mail/ui/mail_screens.h"
 #include "masters/ui/master_screens.h"
@@ -42,7 +42,6 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     Db_LockWaitInstall();
     ToolkitQueues_Install();
     CodeListDialog_Install();
-    NameRegistrationDialog_Install();
     // One table of screens per area.
     masters::registerScreens();
     jobs::registerScreens(
@@ -50,7 +49,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     line::registerScreens(app::Apoint_Ports());
     measure::registerScreens(app::Gauge_Ports(), app::BoardSelection_Ports());
     recordbook::registerScreens();
-    certificate::registerScreens();
+    certificate::registerScreens(app::Certificate_Links());
     forms::registerScreens();
     estimates::registerScreens();
     service::registerScreens(service::VintraPorts{reports::Vintra_PrintSheet, app::BoardSelection_Ports()});

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QStringList>
 
 namespace lm::cfgpath
@@ -104,27 +103,11 @@ QString driveToLocal(const QString& path, const QList<Mount>& mounts)
     return QString();
 }
 
-MountSource& mountSource()
-{
-    static MountSource source;
-    return source;
-}
-
 } // namespace
-
-void setMountSource(MountSource source)
-{
-    mountSource() = std::move(source);
-}
 
 QList<Mount> systemMounts()
 {
-    if (mountSource())
-        return mountSource()();
-    QList<Mount> mounts;
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
-        mounts.append({QString::fromUtf8(v.device()), v.rootPath(), QString::fromUtf8(v.fileSystemType())});
-    return mounts;
+    return env::mountedVolumes();
 }
 
 bool isNetworkPath(const QString& path)

@@ -12,25 +12,19 @@
 // - Any other path (local or relative) keeps its text, with "\" turned into "/".
 // A trailing separator is kept, so a folder written as "...\" stays a folder path ending in "/".
 
+#include "platform/env/env.h"
+
 #include <QList>
 #include <QString>
-#include <functional>
 
 namespace lm::cfgpath
 {
 
 // One mounted volume.
-struct Mount {
-    QString device;     // "//srv/share" (cifs), "srv:/export" (nfs), "/dev/sdb1", ...
-    QString mountPoint; // local folder
-    QString type;       // cifs, smb3, nfs4, ext4, ...
-};
+using Mount = env::Mount;
 
-// The volumes mounted on this system (QStorageInfo).
+// The volumes mounted on this system (env::mountedVolumes, which tests replace with env::setMountSource).
 QList<Mount> systemMounts();
-// Replaces the mount table (tests give the volumes a workshop's machine would have); empty: the system's.
-using MountSource = std::function<QList<Mount>()>;
-void setMountSource(MountSource source);
 
 bool isNetworkPath(const QString& path);
 // "X:" at the start, followed by a separator or nothing.

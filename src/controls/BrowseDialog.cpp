@@ -10,15 +10,9 @@ namespace lm
 namespace
 {
 
-BrowseDialogFactory& factory()
+std::unique_ptr<BrowseDialog> makeDialog(const BrowseDialogFactory& dialogs)
 {
-    static BrowseDialogFactory f;
-    return f;
-}
-
-std::unique_ptr<BrowseDialog> makeDialog()
-{
-    return factory() ? factory()() : std::make_unique<BrowseDialog>();
+    return dialogs ? dialogs() : std::make_unique<BrowseDialog>();
 }
 
 bool endsWithSeparator(const QString& path)
@@ -39,14 +33,10 @@ bool BrowseDialog::show(QWidget* owner, const QString& title, int, int flags)
     return true;
 }
 
-void setBrowseDialogFactory(BrowseDialogFactory f)
+QString Folder_Browse(const QString& title, QWidget* owner, const QString& def,
+                      const BrowseDialogFactory& dialogs)
 {
-    factory() = std::move(f);
-}
-
-QString Folder_Browse(const QString& title, QWidget* owner, const QString& def)
-{
-    auto dialog = makeDialog();
+    auto dialog = makeDialog(dialogs);
     if (!dialog->show(owner, title, 0, kBrowseFolders) || dialog->path.isEmpty())
         return def;
     // Callers add file names straight to the folder, so it always ends in a separator.
@@ -54,9 +44,9 @@ QString Folder_Browse(const QString& title, QWidget* owner, const QString& def)
 }
 
 QString File_Browse(const QString& messageTitle, const QString& title, QWidget* owner, const QString& def,
-                    const QString& required)
+                    const QString& required, const BrowseDialogFactory& dialogs)
 {
-    auto dialog = makeDialog();
+    auto dialog = makeDialog(dialogs);
     QString result = def;
     if (dialog->show(owner, title, 0, kBrowseIncludeFiles) && !dialog->path.isEmpty()) {
         result = dialog->path;

@@ -24,16 +24,17 @@ public:
     QString path;
 };
 
-// Creates the dialog for each call; tests install one that answers without a modal window.
+// Makes the dialog of each choice: a screen's that it was handed (a test's answers without a modal
+// window); empty, the file dialog.
 using BrowseDialogFactory = std::function<std::unique_ptr<BrowseDialog>()>;
-void setBrowseDialogFactory(BrowseDialogFactory factory); // empty: the file dialog
 
 // The chosen folder ending in a separator, or `def` when cancelled.
-QString Folder_Browse(const QString& title, QWidget* owner, const QString& def);
+QString Folder_Browse(const QString& title, QWidget* owner, const QString& def,
+                      const BrowseDialogFactory& dialogs = {});
 
 // The chosen file without a trailing separator, or `def` when cancelled. With `required`, a choice
 // whose path does not contain it (letter case ignored) is refused with a message and `def` returned.
 QString File_Browse(const QString& messageTitle, const QString& title, QWidget* owner, const QString& def,
-                    const QString& required);
+                    const QString& required, const BrowseDialogFactory& dialogs = {});
 
 } // namespace lm

@@ -22,12 +22,6 @@ namespace lm
 namespace
 {
 
-NameRegistrationOpener& registrationOpener()
-{
-    static NameRegistrationOpener opener;
-    return opener;
-}
-
 // The declaration of a name kind whose database exists; nullptr otherwise.
 const CodeTableDecl* nameTable(const QString& kind)
 {
@@ -152,7 +146,7 @@ QString CarDbList_Appended(const QString& list, const QString& name)
     return list + name + u':';
 }
 
-bool MakerName_Normalize(const QString& kind, QString& name)
+bool MakerName_Normalize(const QString& kind, QString& name, const NameRegistrationOpener& registration)
 {
     name = MakerName_Clean(kind, name, conversion);
     if (!CodeList_FindName(kind, name))
@@ -160,9 +154,9 @@ bool MakerName_Normalize(const QString& kind, QString& name)
     if (!codeSelection().SelName.isEmpty())
         return true;
 
-    if (!registrationOpener())
+    if (!registration)
         return false;
-    const NameRegistration given = registrationOpener()({kind, name, settings::sysIni().LinkSystemName()});
+    const NameRegistration given = registration({kind, name, settings::sysIni().LinkSystemName()});
     if (given.code == -1)
         return false;
     // The dialog refuses such a name already; the list and the file path must never take one.
@@ -174,11 +168,6 @@ bool MakerName_Normalize(const QString& kind, QString& name)
     sel.SelNo = 0;
     sel.SelName = given.name;
     return true;
-}
-
-void MakerName_SetRegistrationOpener(NameRegistrationOpener opener)
-{
-    registrationOpener() = std::move(opener);
 }
 
 } // namespace lm

@@ -24,13 +24,6 @@ bool CodeList_FindName(const QString& kind, const QString& name);
 // The car-model database list with `name` added at its end; unchanged when it holds the name already.
 QString CarDbList_Appended(const QString& list, const QString& name);
 
-// Puts a car name (kind "車名") or body shape ("車体形状") into the form of the code lists (the conversion
-// table of 各種変換.mdb first, else the cleaning rules) and finds its code. A name the code list lacks
-// is offered for registration: the user gives its code (the next free one proposed) and, for a car name,
-// whether it names a car-model database. True when a code was taken: it is in SelCode, the name in
-// SelName. False when the code list cannot be read or the registration was cancelled.
-bool MakerName_Normalize(const QString& kind, QString& name);
-
 // A name offered for registration, and what the user gave for it.
 struct NameRegistrationRequest {
     QString kind; // "車名" or "車体形状"
@@ -42,9 +35,15 @@ struct NameRegistration {
     int dbFlag = 0; // -1: the name also names a car-model database
     QString name;   // as registered
 };
-// The dialog the registration opens through (as messages go through the prompter): installed by the
-// widget side (NameRegistrationDialog_Install); without one a registration is cancelled.
+// The dialog a registration opens through: the one the caller is handed (the widget side's
+// NameRegistrationDialog_Opener in the program); without one a registration is cancelled.
 using NameRegistrationOpener = std::function<NameRegistration(const NameRegistrationRequest&)>;
-void MakerName_SetRegistrationOpener(NameRegistrationOpener opener);
+
+// Puts a car name (kind "車名") or body shape ("車体形状") into the form of the code lists (the conversion
+// table of 各種変換.mdb first, else the cleaning rules) and finds its code. A name the code list lacks
+// is offered for registration: the user gives its code (the next free one proposed) and, for a car name,
+// whether it names a car-model database, through `registration`. True when a code was taken: it is in
+// SelCode, the name in SelName. False when the code list cannot be read or the registration was cancelled.
+bool MakerName_Normalize(const QString& kind, QString& name, const NameRegistrationOpener& registration);
 
 } // namespace lm

@@ -370,14 +370,10 @@ bool Layout_Rewrite(const QString& layoutName, const std::function<bool(QStringL
     return true;
 }
 
-void installLayoutHooks()
+bool Layout_AddMissingItems(const QString& layoutName, const QString& itemName, const QStringList& lines)
 {
-    installPrinterHooks(); // the settings loader also asks the printer layer for the default printer
-    settings::setLayoutItemAdder(
-        [](const QString& layoutName, const QString& itemName, const QStringList& lines) {
-            Layout_Load(layoutName, false);
-            return Layout_AddItems(layoutName, itemName, lines);
-        });
+    Layout_Load(layoutName, false);
+    return Layout_AddItems(layoutName, itemName, lines);
 }
 
 } // namespace lm::print

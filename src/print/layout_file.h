@@ -75,8 +75,8 @@ void Layout_Save(const QString& layoutName);
 // was rewritten. The loaded layout is not touched.
 bool Layout_Rewrite(const QString& layoutName, const std::function<bool(QStringList& lines)>& upgrade);
 
-// Lets the settings loader add missing items to layout files (it sits below this layer). Called once at
-// start-up and by tests that need it.
-void installLayoutHooks();
+// Loads `layoutName` and appends `lines` unless it has `itemName` (Layout_AddItems): what the settings
+// loader, below this layer, is handed to add missing items to layout files.
+bool Layout_AddMissingItems(const QString& layoutName, const QString& itemName, const QStringList& lines);
 
 } // namespace lm::print

@@ -205,9 +205,4 @@ void Print_AbortDoc()
         printState().PrtTarget->abortDoc();
 }
 
-void installPrinterHooks()
-{
-    settings::sysIniEnvironment().defaultPrinterName = [] { return printer::defaultPrinterName(); };
-}
-
 } // namespace lm::print

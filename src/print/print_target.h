@@ -90,7 +90,4 @@ void Print_AbortDoc();
 // never replacing a file that exists.
 QString pdfPathFor(const QString& paperName);
 
-// Fills the settings' hook for the default printer's device name.
-void installPrinterHooks();
-
 } // namespace lm::print

@@ -606,12 +606,6 @@ bool CarModel_Search(ReserveEntry& e, const QString& modelNo, const QString& cla
     return false;
 }
 
-std::function<void()>& reserveWriteProbe()
-{
-    static std::function<void()> probe;
-    return probe;
-}
-
 EntryFocus Entry_FocusIn(ReserveEntry& e, int index)
 {
     EntryState& s = e.s;

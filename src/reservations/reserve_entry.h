@@ -168,7 +168,10 @@ QDate Expiry_RollForward(const QDate& expiry, int recordKind, const QDate& today
 // correction's booking must be as the screen opened it: checked in or cancelled meanwhile, the screen
 // says so and closes; changed, it says so and offers the stored values. The screen stays open on a
 // refusal and on a table held by another workstation, and closes otherwise.
-ScreenOutcome<> Entry_Register(ReserveEntry& e, const QDate& today);
+// `rowWritten` is told between the delete of a moved reservation's old row and the write of the new one
+// (a test's probe: throwing from it stands for a write that fails half-way).
+ScreenOutcome<> Entry_Register(ReserveEntry& e, const QDate& today,
+                               const std::function<void()>& rowWritten = {});
 
 // The stored reservation's 初度登録 as the field shows it: its year and month (the registration stores
 // the field's date plus one day, and mailed rows hold the mailed date).
@@ -183,8 +186,5 @@ std::optional<ReserveField> Entry_NextField(const ReserveEntry& e, const Reserve
 // The back colour of a field left, as 0xBBGGRR: white for the fields a reservation needs, light grey for
 // the others and for a locked kana.
 quint32 Entry_LeaveBackColour(const ReserveEntry& e, const ReserveField& field);
-
-// Called between the delete of the old row and the write of a corrected one (tests make it fail).
-std::function<void()>& reserveWriteProbe();
 
 } // namespace lm::reservations

@@ -265,7 +265,7 @@ void sayRefusal(ReserveEntry& e, Refusal why, const QString& id)
 
 } // namespace
 
-ScreenOutcome<> Entry_Register(ReserveEntry& e, const QDate& today)
+ScreenOutcome<> Entry_Register(ReserveEntry& e, const QDate& today, const std::function<void()>& rowWritten)
 {
     EntryState& s = e.s;
     if (const std::optional<Required> missing = missingField(e.f)) {
@@ -309,8 +309,8 @@ ScreenOutcome<> Entry_Register(ReserveEntry& e, const QDate& today)
             checkInTransaction(e, now, id, ownId, moves);
             if (moved)
                 deleteMoved(s);
-            if (reserveWriteProbe())
-                reserveWriteProbe()();
+            if (rowWritten)
+                rowWritten();
         });
     };
     const DbResult r = Writes_InTransactionQuiet(

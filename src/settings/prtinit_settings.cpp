@@ -229,12 +229,6 @@ constexpr KeyDef kCond4Defs[] = {
     {87, K::Int, 1, nullptr},
 };
 
-LayoutItemAdder& layoutItemAdder()
-{
-    static LayoutItemAdder adder;
-    return adder;
-}
-
 QString layoutPath(const QString& name)
 {
     return cfgpath::join(paths().PosDir, name + QStringLiteral(".txt"));
@@ -254,11 +248,11 @@ bool anyLineContains(const QStringList& lines, const QString& text)
 
 // Adds items to a layout file through the print layer. A layout file that cannot be read or updated
 // (missing, malformed) is reported and left as it is; the load goes on.
-bool addLayoutItems(const QString& name, const QString& itemName, const QStringList& lines,
-                    LoadReport& report)
+bool addLayoutItems(const LayoutItemAdder& addItems, const QString& name, const QString& itemName,
+                    const QStringList& lines, LoadReport& report)
 {
     try {
-        return layoutItemAdder()(name, itemName, lines);
+        return addItems(name, itemName, lines);
     } catch (const std::exception& e) {
         report.addFailure(name + QStringLiteral(".txt: ") + QString::fromUtf8(e.what()));
         return false;
@@ -266,21 +260,21 @@ bool addLayoutItems(const QString& name, const QString& itemName, const QStringL
 }
 
 // Step A: the older record-book layouts get their inspector items.
-void addInspectorItems(PrtIniSettings& p, LoadReport& report)
+void addInspectorItems(PrtIniSettings& p, LoadReport& report, const LayoutItemAdder& addItems)
 {
     const int kind = p.KirokuboKind();
     if (!(kind == 0 || kind == 13) || p.cond1.I[prtinit::c1::kInspectorColumn] != 1 ||
-        p.KirokuboVersion() >= 2 || !layoutItemAdder())
+        p.KirokuboVersion() >= 2 || !addItems)
         return;
     const QString suffix = p.KirokuboVersion() == 1 ? QStringLiteral("(新)") : QString();
     for (const char* base : {"記録簿(別表6)", "記録簿(別表4)", "記録簿(別表3)"}) {
         const QString name = QString::fromUtf8(base) + suffix;
         if (!QFileInfo::exists(layoutPath(name)))
             continue;
-        if (addLayoutItems(name, QStringLiteral("点検者"),
+        if (addLayoutItems(addItems, name, QStringLiteral("点検者"),
                            {QStringLiteral("点検者                  , 9,   11.5,  388.4")}, report))
             p.cond1.I[prtinit::c1::kInspectorColumn] = 0;
-        if (addLayoutItems(name, QStringLiteral("点検者1"),
+        if (addLayoutItems(addItems, name, QStringLiteral("点検者1"),
                            {QStringLiteral("点検者1                 , 9,   23.5,  388.4")}, report))
             p.cond1.I[prtinit::c1::kInspectorColumn] = 0;
     }
@@ -322,7 +316,7 @@ void applyCond1Rules(PrtIniSettings& p)
     v.S[prtinit::c1::kCompletionTimePrint] = QString::number(v.I[prtinit::c1::kCompletionTimePrint]);
 }
 
-void readCond1(PrtIniSettings& p, IniReader& ini)
+void readCond1(PrtIniSettings& p, IniReader& ini, const LayoutItemAdder& addItems)
 {
     const QStringList& k = p.PrtIniKey1;
     readSection(ini, prtinit::kCond1, k, kCond1Defs, p.cond1);
@@ -333,7 +327,7 @@ void readCond1(PrtIniSettings& p, IniReader& ini)
         ini.write(prtinit::kCond1, k[0], QStringLiteral("12"));
     }
     applyCond1Rules(p);
-    addInspectorItems(p, ini.report());
+    addInspectorItems(p, ini.report(), addItems);
     p.BodyName = ini.text(prtinit::kCond1, prtinit::kBodyKey, QString());
     if (p.BodyName.isEmpty()) {
         p.BodyName = prtinit::kBodyName;
@@ -468,7 +462,7 @@ void finalAdjustments(PrtIniSettings& p)
 }
 
 // C.1 to C.3: the default layout names become the layouts that fit this workshop.
-void resolveLayoutNames(PrtIniSettings& p, LoadReport& report)
+void resolveLayoutNames(PrtIniSettings& p, LoadReport& report, const LayoutItemAdder& addItems)
 {
     QString& reg = p.cond2.S[prtinit::c2::kRegisterLayout];
     if (reg == QStringLiteral("標準様式")) {
@@ -486,9 +480,8 @@ void resolveLayoutNames(PrtIniSettings& p, LoadReport& report)
         const char* byMode[] = {"F-710", "F-7101 / F-7102", "DOS愛車診断(汎用)"};
         if (p.VintraMode() >= 0 && p.VintraMode() <= 2)
             diag = QString::fromUtf8(byMode[p.VintraMode()]);
-    } else if (diag == prtinit::kGroupDiagnosisLayout && layoutItemAdder() &&
-               QFileInfo::exists(layoutPath(diag))) {
-        addLayoutItems(diag, QStringLiteral("会社名4"),
+    } else if (diag == prtinit::kGroupDiagnosisLayout && addItems && QFileInfo::exists(layoutPath(diag))) {
+        addLayoutItems(addItems, diag, QStringLiteral("会社名4"),
                        {QStringLiteral("会社名1            , 10,  230.0,   14.0,   50"),
                         QStringLiteral("会社名2            , 10,  230.0,   17.5,   50"),
                         QStringLiteral("会社名3            , 10,  230.0,   21.0,   50"),
@@ -541,11 +534,6 @@ PrtIniSettings& prtIni()
     return p;
 }
 
-void setLayoutItemAdder(LayoutItemAdder adder)
-{
-    layoutItemAdder() = std::move(adder);
-}
-
 QString builtInRunningTestText()
 {
     const QString sp3 = QStringLiteral("　　　");
@@ -555,7 +543,7 @@ QString builtInRunningTestText()
            QStringLiteral("㎞/hであった。よって誤差は") + sp3 + QStringLiteral("㎞/hである。");
 }
 
-void PrtIni_Read()
+void PrtIni_Read(const LayoutItemAdder& addItems)
 {
     LoadReport report;
     runLoad(report, [&] {
@@ -574,7 +562,7 @@ void PrtIni_Read()
         p.ScaleKey = splitKeys(prtinit::kScaleKeyList);
         p.PaperDocKey = splitKeys(prtinit::kPaperDocKeyList);
 
-        readCond1(p, ini);
+        readCond1(p, ini, addItems);
         readCond2(p, ini);
         readCond3(p, ini);
         readCond4(p, ini);
@@ -584,7 +572,7 @@ void PrtIni_Read()
         finalAdjustments(p);
         baseOptions().EraPrintMode = p.cond1.I[prtinit::c1::kEraPrintMode];
         baseOptions().HotekiEraPrintMode = p.cond2.I[prtinit::c2::kEraPrintMode];
-        resolveLayoutNames(p, report);
+        resolveLayoutNames(p, report, addItems);
         countItems(p, report);
     });
 }

@@ -92,15 +92,15 @@ struct PrtIniSettings {
 };
 PrtIniSettings& prtIni();
 
-// Loads PRTINIT.ini. Bad values take their defaults and are shown in one message at the end; a missing
-// item list counts 0 items and is reported the same way.
-void PrtIni_Read();
-
-// The print layer adds missing items to layout files through this hook (it sits above this layer):
-// returns true when the lines were added because `itemName` was missing.
+// Adds `lines` to a layout file unless it holds `itemName` (the print layer's Layout_AddMissingItems, which
+// sits above this layer): true when the lines were added.
 using LayoutItemAdder =
     std::function<bool(const QString& layoutName, const QString& itemName, const QStringList& lines)>;
-void setLayoutItemAdder(LayoutItemAdder adder);
+
+// Loads PRTINIT.ini. Bad values take their defaults and are shown in one message at the end; a missing
+// item list counts 0 items and is reported the same way. The older record-book layouts and the group
+// diagnosis layout get the items they lack through `addItems`; without one no layout file is changed.
+void PrtIni_Read(const LayoutItemAdder& addItems = {});
 
 // The built-in running-test text of [印字条件1] SMT走行テスト.
 QString builtInRunningTestText();

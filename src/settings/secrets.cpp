@@ -1,5 +1,6 @@
 #include "settings/secrets.h"
 
+#include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
 
 #include <QEventLoop>
@@ -17,12 +18,6 @@ namespace
 constexpr int kAnswerLimitMs = 15000;
 // A keychain that answers within this time shows no wait notice (it would only flicker).
 constexpr int kNoticeAfterMs = 300;
-
-KeychainWaitNotice& waitNotice()
-{
-    static KeychainWaitNotice notice;
-    return notice;
-}
 
 KeychainStatus statusOf(QKeychain::Error error)
 {
@@ -64,18 +59,16 @@ KeychainStatus runJob(QKeychain::Job& job, const QString& waiting = QString())
     notice.setSingleShot(true);
     bool noticeShown = false;
     QObject::connect(&notice, &QTimer::timeout, &loop, [&] {
-        if (waitNotice()) {
-            noticeShown = true;
-            waitNotice()(Keychain_WaitText(waiting));
-        }
+        noticeShown = true;
+        prompter().showWaitNotice(Keychain_WaitText(waiting));
     });
     if (!waiting.isEmpty())
         notice.start(kNoticeAfterMs);
     job.start();
     if (!finished)
         loop.exec();
-    if (noticeShown && waitNotice())
-        waitNotice()(QString());
+    if (noticeShown)
+        prompter().showWaitNotice(QString());
     const KeychainStatus status = finished ? statusOf(job.error()) : KeychainStatus::Unavailable;
     if (status == KeychainStatus::Unavailable)
         keychainDown() = true;
@@ -97,11 +90,6 @@ QString& keychainService()
 {
     static QString service = QStringLiteral("Lumesta");
     return service;
-}
-
-void Keychain_SetWaitNotice(KeychainWaitNotice notice)
-{
-    waitNotice() = std::move(notice);
 }
 
 QString Keychain_WaitText(const QString& waiting)

@@ -91,11 +91,8 @@ private:
     mutable std::optional<QString> value_;
 };
 
-// What the wait notice shows while the keychain has not answered a read an action waits on: `text`, or an
-// empty text when the answer came (installed by the main window; nothing without one).
-using KeychainWaitNotice = std::function<void(const QString& text)>;
-void Keychain_SetWaitNotice(KeychainWaitNotice notice);
-// The notice's text for what waits ("メール受信のパスワード").
+// While the keychain has not answered a read an action waits on, the prompter's wait notice shows the
+// text for what waits ("メール受信のパスワード"), and an empty text once the answer came.
 QString Keychain_WaitText(const QString& waiting);
 
 } // namespace lm::settings

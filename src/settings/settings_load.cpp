@@ -16,9 +16,9 @@ void loadSettingsBeforeDatabaseCheck()
     MesIni_Read();
 }
 
-void loadSettingsAfterDatabaseCheck()
+void loadSettingsAfterDatabaseCheck(const LayoutItemAdder& addItems)
 {
-    PrtIni_Read();
+    PrtIni_Read(addItems);
     ShikibetsuIni_Read();
     eHotekiIni_Read();
 }

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/line_markers.h"
 #include "base/run_state.h"
+#include "platform/printer/printer_output.h"
 #include "platform/registry/registry.h"
 #include "platform/vb/vb.h"
 #include "settings/car_db_list.h"
@@ -134,7 +135,7 @@ void migrateLineMode(IniReader& ini)
     ini.write(sysinit::kOperation, sysinit::kZedaOpacityRetired, QStringLiteral("1"));
 }
 
-void settleLineCpuActive(IniReader& ini)
+void settleLineCpuActive(IniReader& ini, const SysIniMachine& machine)
 {
     SysIniSettings& s = sysIni();
     if (s.OtherPC_MesinitDir.isEmpty())
@@ -145,7 +146,7 @@ void settleLineCpuActive(IniReader& ini)
         readInt(ini, sysinit::kOperation, sysinit::kClassAlphabet, 0);
         return;
     }
-    s.OtherPcReachable = sysIniEnvironment().netPing(s.OtherPC_MesinitDir);
+    s.OtherPcReachable = machine.netPing(s.OtherPC_MesinitDir);
     if (s.OtherPcReachable) {
         LoadReport otherReport;
         IniReader other(cfgpath::join(s.OtherPC_MesinitDir, sysinit::kFileName), otherReport);
@@ -209,11 +210,11 @@ void readCertReaderKeys(IniReader& ini)
     s.CertReaderFolder = cfgpath::withTrailingSeparator(folder);
 }
 
-void findPhotoProgram(IniReader& ini)
+void findPhotoProgram(IniReader& ini, const SysIniMachine& machine)
 {
     SysIniSettings& s = sysIni();
     s.PhotoExePath.clear();
-    for (const QString& candidate : sysIniEnvironment().photoProgramCandidates()) {
+    for (const QString& candidate : machine.photoProgramCandidates) {
         if (QFileInfo(candidate).isFile())
             s.PhotoExePath = candidate; // a later candidate replaces an earlier one
     }
@@ -311,7 +312,7 @@ void createCsvFolders(LoadReport& report)
 // The shared exchange folder of a line: the registry value, else the folder LineN beside the data folder.
 // The folder is kept as configured (the markers and the alignment link map it when they use it); its
 // OA2FA and FA2OA folders are made on its mount, never as local folders named after a share.
-QString settleLineFolder(int line)
+QString settleLineFolder(int line, const SysIniMachine& machine)
 {
     const QString key = QStringLiteral("Line%1_SharedDir").arg(line);
     QString dir = registry::GetSetting(QStringLiteral("Path"), key);
@@ -322,7 +323,7 @@ QString settleLineFolder(int line)
     }
     dir = cfgpath::withTrailingSeparator(dir);
     const QString local = cfgpath::toLocal(dir);
-    if (!local.isEmpty() && sysIniEnvironment().netPing(dir) && !QFileInfo(local).isDir()) {
+    if (!local.isEmpty() && machine.netPing(dir) && !QFileInfo(local).isDir()) {
         cfgpath::makeFolder(cfgpath::join(local, QStringLiteral("OA2FA")));
         cfgpath::makeFolder(cfgpath::join(local, QStringLiteral("FA2OA")));
     }
@@ -356,7 +357,7 @@ void moveOldLineFolders()
     }
 }
 
-void setUpWorkstation(LoadReport& report)
+void setUpWorkstation(LoadReport& report, const SysIniMachine& machine)
 {
     SysIniSettings& s = sysIni();
     s.MainCaption = mainCaption(LM_VERSION_MAJOR, LM_VERSION_MINOR, LM_VERSION_PATCH, s.LinkSystemName(),
@@ -366,10 +367,10 @@ void setUpWorkstation(LoadReport& report)
     s.PortLabel1 = s.LineDouble == 0 ? QStringLiteral("検査ライン") : QStringLiteral("検査ライン①");
     s.PortLabel2 = s.LineDouble == 0 ? QStringLiteral("ハンドヘルド") : QStringLiteral("検査ライン②");
     createCsvFolders(report);
-    s.Line1_SharedDir = settleLineFolder(1);
+    s.Line1_SharedDir = settleLineFolder(1, machine);
     s.Line1OA2FADir = cfgpath::join(s.Line1_SharedDir, QStringLiteral("OA2FA/"));
     s.Line1FA2OADir = cfgpath::join(s.Line1_SharedDir, QStringLiteral("FA2OA/"));
-    s.Line2_SharedDir = settleLineFolder(2);
+    s.Line2_SharedDir = settleLineFolder(2, machine);
     s.Line2OA2FADir = cfgpath::join(s.Line2_SharedDir, QStringLiteral("OA2FA/"));
     s.Line2FA2OADir = cfgpath::join(s.Line2_SharedDir, QStringLiteral("FA2OA/"));
     moveOldLineFolders();
@@ -392,19 +393,6 @@ SysIniSettings& sysIni()
     return s;
 }
 
-SysIniEnvironment& sysIniEnvironment()
-{
-    static SysIniEnvironment e{
-        [] { return QStringLiteral("NotFound"); },
-        [](const QString& path) { return Net_Ping(path); },
-        [] {
-            return QStringList{QStringLiteral("/opt/LM-Photo/LM-Photo"),
-                               QStringLiteral("/usr/local/LM-Photo/LM-Photo")};
-        },
-    };
-    return e;
-}
-
 QString mainCaption(int major, int minor, int revision, const QString& linkSystemName, int linkCpuKind,
                     const QString& terminalName)
 {
@@ -421,15 +409,14 @@ QString printerNameInUse()
 {
     QString& name = sysIni().PrinterName;
     if (name.isEmpty()) {
-        const auto& ask = sysIniEnvironment().defaultPrinterName;
-        name = ask ? ask() : QString();
+        name = printer::defaultPrinterName();
         if (name.isEmpty())
             name = QStringLiteral("NotFound");
     }
     return name;
 }
 
-void SysIni_Read()
+void SysIni_Read(const SysIniMachine& machine)
 {
     LoadReport report;
     runLoad(report, [&] {
@@ -468,7 +455,7 @@ void SysIni_Read()
         migrateLineMode(ini);
         s.key.S[sysinit::kOtherPcMesinitDir] =
             ini.text(sysinit::kOperation, sysKey(sysinit::kOtherPcMesinitDir), QString());
-        settleLineCpuActive(ini);
+        settleLineCpuActive(ini, machine);
         readSection(ini, sysinit::kOperation, s.SysIniKey, kOperationRest, s.key);
         s.LineDouble = s.key.I[sysinit::kLineDouble];
         s.key.I[sysinit::kCsvOut] = s.key.I[sysinit::kCsvOut] != 0 ? -1 : 0;
@@ -486,7 +473,7 @@ void SysIni_Read()
         settleMasterFiles();
         readSection(ini, sysinit::kDataDelete, s.SysIniKey, kDataDeleteKeys, s.key);
         readCertReaderKeys(ini);
-        findPhotoProgram(ini);
+        findPhotoProgram(ini, machine);
         readInt(ini, sysinit::kOperation, sysinit::kTrasas, 0);
 
         readSection(ini, sysinit::kMasters, s.SysIniKey, kMasterKeys, s.key);
@@ -497,7 +484,7 @@ void SysIni_Read()
 
         MailIni_Read();
         MitsumoriIni_Read();
-        setUpWorkstation(report);
+        setUpWorkstation(report, machine);
     });
 }
 

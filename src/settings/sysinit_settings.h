@@ -3,6 +3,7 @@
 // up the workstation: stand-alone fallback, client markers, caption, port names and line folders.
 
 #include "settings/ini_reader.h"
+#include "settings/net_ping.h"
 #include "settings/sysinit_keys.h"
 
 #include <QString>
@@ -82,22 +83,24 @@ struct SysIniSettings {
 };
 SysIniSettings& sysIni();
 
-// The machine facts the load asks about, replaceable by tests and by the layers above.
-struct SysIniEnvironment {
-    std::function<QString()> defaultPrinterName;         // "NotFound" when no printer
-    std::function<bool(const QString& path)> netPing;    // whether the computer of a path answers
-    std::function<QStringList()> photoProgramCandidates; // where the photo program may lie
+// The facts of the network and the file system the load asks about: this machine's by default, a test's
+// where it plays another.
+struct SysIniMachine {
+    // Whether the computer of a path answers.
+    std::function<bool(const QString& path)> netPing = [](const QString& path) { return Net_Ping(path); };
+    // Where the photo program may lie; a later one found replaces an earlier.
+    QStringList photoProgramCandidates{QStringLiteral("/opt/LM-Photo/LM-Photo"),
+                                       QStringLiteral("/usr/local/LM-Photo/LM-Photo")};
 };
-SysIniEnvironment& sysIniEnvironment();
 
 // The printer the settings name: ﾌﾟﾘﾝﾀ種別, or where that is not set the system's default printer, asked
-// of the print system at the first call (not while the program starts) and kept in PrinterName;
-// "NotFound" when there is none.
+// of the print system (printer::defaultPrinterName) at the first call (not while the program starts) and
+// kept in PrinterName; "NotFound" when there is none.
 QString printerNameInUse();
 
 // Loads SYSINIT.ini (and, from inside, MAILINIT.ini and the estimate settings). Bad values take their
 // defaults and are shown in one message at the end.
-void SysIni_Read();
+void SysIni_Read(const SysIniMachine& machine = {});
 
 // The main-window caption for a version and terminal; the link part when a host system is named.
 QString mainCaption(int major, int minor, int revision, const QString& linkSystemName, int linkCpuKind,

@@ -4,6 +4,7 @@
 #include "base/text_helpers.h"
 #include "masters/set_convert.h"
 #include "platform/ini/ini_file.h"
+#include "print/layout_file.h"
 #include "settings/prtinit_settings.h"
 #include "settings/registration.h"
 #include "settings/sysinit_settings.h"
@@ -515,7 +516,7 @@ bool PrtBasic_Register(PrtBasicSnapshot& s, const PrtBasicPorts& ports, ini::Bas
             settings::Registration_Told(w.report, kPrtBasicTitle, {opened});
             return false;
         } else {
-            settings::PrtIni_Read();
+            settings::PrtIni_Read(print::Layout_AddMissingItems);
             written = true;
         }
     }

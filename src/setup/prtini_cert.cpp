@@ -453,7 +453,7 @@ bool PrtCert_Register(PrtCertSnapshot& s, ini::Baseline* opened)
     if (!settings::Registration_Told(r, kPrtCertTitle, {opened, &s.onlineOpened}))
         return false;
     EJibaiDir_Store(s.ejibaiDir);
-    settings::PrtIni_Read();
+    settings::PrtIni_Read(print::Layout_AddMissingItems);
     settings::eHotekiIni_Read();
     return true;
 }

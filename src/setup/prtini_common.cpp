@@ -6,6 +6,7 @@
 #include "base/text_helpers.h"
 #include "platform/printer/printer_output.h"
 #include "platform/registry/registry.h"
+#include "print/layout_file.h"
 #include "settings/ini_reader.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -31,7 +32,7 @@ bool PrtIni_WriteAndReload(const QList<ini::ProfileKey>& keys, const QString& ti
     const ini::WriteReport r = ini::WriteFiles({ini::FileWrite{PrtIni_LocalFile(), keys, opened}});
     if (!settings::Registration_Told(r, title, {opened}))
         return false;
-    settings::PrtIni_Read();
+    settings::PrtIni_Read(print::Layout_AddMissingItems);
     return true;
 }
 

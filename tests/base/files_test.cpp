@@ -85,7 +85,7 @@ TEST_F(FilesTest, CreatePathMakesEveryFolderUpToTheLastSeparator)
 TEST_F(FilesTest, FolderMakeCreatesEveryLevelOfADrivePathAndKeepsTheWorkingFolder)
 {
     QDir().mkpath(path(QStringLiteral("vol/d")));
-    cfgpath::setMountSource([this] {
+    env::setMountSource([this] {
         return QList<cfgpath::Mount>{
             {QStringLiteral("/dev/sdb1"), path(QStringLiteral("vol/d")), QStringLiteral("ext4")}};
     });
@@ -101,7 +101,7 @@ TEST_F(FilesTest, FolderMakeCreatesEveryLevelOfADrivePathAndKeepsTheWorkingFolde
     EXPECT_FALSE(FolderMake(QStringLiteral("E:\\A"))); // no volume for E:
     EXPECT_FALSE(FolderMake(QStringLiteral("\\\\NOSUCHSRV\\share\\dir")));
     EXPECT_EQ(QDir::currentPath(), before);
-    cfgpath::setMountSource({});
+    env::setMountSource({});
 }
 
 QString helperProgram(const QString& name)

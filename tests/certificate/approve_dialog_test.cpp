@@ -65,11 +65,11 @@ TEST(ApproveDialog, TypedPairApprovesOnlyWithOk)
               0);
 }
 
-// Installed with the certificate screens, the approvals ask the person through the dialog: the pair typed
-// there approves, and the answer comes back to the approval that asked.
-TEST(ApproveDialog, TheInstalledDialogAnswersTheApprovals)
+// Handed the program's dialog, the approvals ask the person through it: the pair typed there approves,
+// and the answer comes back to the approval that asked.
+TEST(ApproveDialog, TheProgramsDialogAnswersTheApprovals)
 {
-    certificate::ApprovalDialog_Install();
+    const certificate::ApprovalDialog dialog = certificate::ApprovalDialog_Program();
     QTimer typist;
     typist.setInterval(10);
     QObject::connect(&typist, &QTimer::timeout, [&typist] {
@@ -82,12 +82,11 @@ TEST(ApproveDialog, TheInstalledDialogAnswersTheApprovals)
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     typist.start();
-    const IdPasswordResult answer = certificate::Approval_Ask(inspectorRequest());
-    certificate::Approval_Dialog() = {};
+    const IdPasswordResult answer = certificate::Approval_Ask(dialog, inspectorRequest());
     EXPECT_EQ(answer.result, 1);
     EXPECT_EQ(answer.loginId, QStringLiteral("I-1"));
     // Without a dialog nobody is approved.
-    EXPECT_EQ(certificate::Approval_Ask(inspectorRequest()).result, 0);
+    EXPECT_EQ(certificate::Approval_Ask({}, inspectorRequest()).result, 0);
 }
 
 class ApproveDemoPersons : public TestEnv

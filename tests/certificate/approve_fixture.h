@@ -20,14 +20,6 @@ protected:
     void SetUp() override
     {
         RulesTest::SetUp();
-        certificate::Approval_Dialog() = [this](const IdPasswordRequest& request) {
-            requests.push_back(request);
-            if (typed.empty())
-                return IdPasswordResult{};
-            const auto [id, password] = typed.front();
-            typed.pop_front();
-            return IdPassword_Check(request, id, password);
-        };
         cfg.EHotekiOperation = 2;
         cfg.PrintAfterConfirm = 1;
         h.f.SSOption1 = 0;
@@ -42,12 +34,6 @@ protected:
         h.f.IssuerListIds = {QString(), QStringLiteral("K-ISSUE"), QStringLiteral("K-DEPUTY")};
         h.f.CSComboBox2.ListIndex = 0;
     }
-    void TearDown() override
-    {
-        certificate::Approval_Dialog() = {};
-        RulesTest::TearDown();
-    }
-
     // The visit's inspectors with their login IDs and passwords (I-1 / pw-1 ...).
     void inspectors(int count)
     {
@@ -72,7 +58,7 @@ protected:
             type(h.s.InspectorInfo[size_t(index + 3)], h.s.InspectorInfo[size_t(index + 6)]);
         else
             type(QStringLiteral("K-ISSUE"), QStringLiteral("iss-pw"));
-        certificate::ApprovalPanel_Click(h, cfg, index);
+        certificate::ApprovalPanel_Click(h, cfg, index, dialog);
     }
     certificate::ApprovalColour colour(int index) const
     {
@@ -81,6 +67,15 @@ protected:
 
     std::deque<std::pair<QString, QString>> typed;
     std::vector<IdPasswordRequest> requests;
+    // The person at the dialog the rules are handed.
+    const certificate::ApprovalDialog dialog = [this](const IdPasswordRequest& request) {
+        requests.push_back(request);
+        if (typed.empty())
+            return IdPasswordResult{};
+        const auto [id, password] = typed.front();
+        typed.pop_front();
+        return IdPassword_Check(request, id, password);
+    };
 };
 
 } // namespace lm::test

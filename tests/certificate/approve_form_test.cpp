@@ -48,11 +48,12 @@ protected:
         HotekiLinks links;
         links.loadHooks.Measure_Check = [](HotekiSnapshot&) { return 6; };
         links.Settings_Reload = [] { return HotekiSettings_Load(); };
-        certificate::registerScreens(links);
-        Approval_Dialog() = [this](const IdPasswordRequest& r) {
+        links.ports.approve = [this](const IdPasswordRequest& r) {
             asked.push_back(r);
             return IdPassword_Check(r, typedId, typedPassword);
         };
+        links.issueHooks = IssueHooks_Default(links.ports);
+        certificate::registerScreens(links);
         prompter.defaultAnswer = AnsYes;
         addJob();
         vehicle.電子保適 = 1;
@@ -63,7 +64,6 @@ protected:
         if (form)
             delete form.data();
         certificate::registerScreens();
-        Approval_Dialog() = {};
         for (const char* name : {"eHoteki.ini/PW01", "eHoteki.ini/PW02"})
             settings::keychainDelete(QString::fromUtf8(name));
         settings::keychainService() = QStringLiteral("Lumesta");

@@ -144,10 +144,9 @@ TEST_F(ECopyPreviewTest, ThePictureOfTheRequest)
     const QString png = dir + QStringLiteral("/CAR1.png");
     snap.f.Ins[2] = {QStringLiteral("9876"), QStringLiteral("西損保"), {}, {}, false};
     print::usePrinterTarget();
-    // The store writes it through the writer the screens install.
-    ECopyPicture_Install();
-    const bool saved = ECopy_PictureWriter() && ECopy_PictureWriter()(snap, png);
-    ECopy_PictureWriter() = {};
+    // The store writes it through the writer the program hands it.
+    const ECopyPictureWriter writer = ECopyPicture_Program();
+    const bool saved = writer(snap, png);
     ASSERT_TRUE(saved);
     EXPECT_EQ(snap.s.InsPackUp, kTrue);
     const QImage image(png);

@@ -34,8 +34,8 @@ protected:
     void SetUp() override
     {
         ResultTest::SetUp();
-        certificate::registerScreens();
-        setBrowseDialogFactory([this] {
+        // The folder dialog answers the folder the test chose, without a modal window.
+        certificate::registerScreens({}, [this] {
             struct Chosen : BrowseDialog {
                 explicit Chosen(QString& answer, QString& title) : answer_(answer), title_(title) {}
                 bool show(QWidget*, const QString& title, int, int) override
@@ -54,7 +54,6 @@ protected:
     {
         if (form)
             delete form.data();
-        setBrowseDialogFactory(nullptr);
         Screen_Unregister(ScreenId::eHotekiCheckForm);
         ResultTest::TearDown();
     }

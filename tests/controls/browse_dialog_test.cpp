@@ -19,30 +19,22 @@ struct Answer {
 class BrowseTest : public test::TestEnv
 {
 protected:
-    void SetUp() override
-    {
-        TestEnv::SetUp();
-        setBrowseDialogFactory([this] {
-            struct Scripted : BrowseDialog {
-                explicit Scripted(Answer& a) : answer(a) {}
-                bool show(QWidget*, const QString& title, int, int flags) override
-                {
-                    answer.title = title;
-                    answer.flags = flags;
-                    path = answer.path;
-                    return answer.confirmed;
-                }
-                Answer& answer;
-            };
-            return std::make_unique<Scripted>(answer);
-        });
-    }
-    void TearDown() override
-    {
-        setBrowseDialogFactory(nullptr);
-        TestEnv::TearDown();
-    }
     Answer answer;
+    // The dialogs the choices are handed: each answers from `answer` without a modal window.
+    const BrowseDialogFactory dialogs = [this] {
+        struct Scripted : BrowseDialog {
+            explicit Scripted(Answer& a) : answer(a) {}
+            bool show(QWidget*, const QString& title, int, int flags) override
+            {
+                answer.title = title;
+                answer.flags = flags;
+                path = answer.path;
+                return answer.confirmed;
+            }
+            Answer& answer;
+        };
+        return std::make_unique<Scripted>(answer);
+    };
     test::ScriptedPrompter p;
 };
 
@@ -62,7 +54,8 @@ TEST_F(BrowseTest, FolderBrowseEndsTheChosenFolderWithASeparatorOrKeepsTheDefaul
     for (const auto& c : cases) {
         answer.confirmed = c.confirmed;
         answer.path = c.chosen;
-        EXPECT_EQ(Folder_Browse(QStringLiteral("データフォルダを指定して下さい｡"), nullptr, def), c.result);
+        EXPECT_EQ(Folder_Browse(QStringLiteral("データフォルダを指定して下さい｡"), nullptr, def, dialogs),
+                  c.result);
         EXPECT_EQ(answer.flags, kBrowseFolders);
         EXPECT_EQ(answer.title, QStringLiteral("データフォルダを指定して下さい｡"));
     }
@@ -89,7 +82,7 @@ TEST_F(BrowseTest, FileBrowseRefusesAFileWithoutTheRequiredText)
         answer.confirmed = c.confirmed;
         answer.path = c.chosen;
         EXPECT_EQ(File_Browse(QStringLiteral("動作環境"), QStringLiteral("ファイルを指定"), nullptr, def,
-                              c.required),
+                              c.required, dialogs),
                   c.result);
         EXPECT_EQ(answer.flags, kBrowseIncludeFiles);
         ASSERT_EQ(p.asked.size(), c.refused ? 1 : 0) << c.chosen.toStdString();

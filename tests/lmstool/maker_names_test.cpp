@@ -29,12 +29,11 @@ namespace lm::test
 namespace
 {
 
-// The registrations open the real dialog, which the tests drive.
-const bool kNameRegistrationInstalled = (NameRegistrationDialog_Install(), true);
-
 class MakerNames : public TestEnv
 {
 protected:
+    // The registrations open the real dialog, which the tests drive.
+    const NameRegistrationOpener dialog = NameRegistrationDialog_Opener();
     void SetUp() override
     {
         TestEnv::SetUp();
@@ -117,7 +116,7 @@ TEST_F(MakerNames, KnownNamesTakeTheirCodeWithoutTheDialog)
     DialogWatch<NameRegistrationDialog> watch([](NameRegistrationDialog* d) { d->CancelButton->click(); });
     for (const auto& c : cases) {
         QString name = QString::fromUtf8(c.name);
-        ASSERT_TRUE(MakerName_Normalize(QString::fromUtf8(c.kind), name)) << c.name;
+        ASSERT_TRUE(MakerName_Normalize(QString::fromUtf8(c.kind), name, dialog)) << c.name;
         EXPECT_EQ(name, QString::fromUtf8(c.normalised));
         EXPECT_EQ(codeSelection().SelCode.toInt(), c.code) << c.name;
         EXPECT_EQ(codeSelection().SelName, QString::fromUtf8(c.normalised));
@@ -135,7 +134,7 @@ TEST_F(MakerNames, ANewNameIsRegisteredUnderTheNextFreeCodeAndFoundNextTime)
         d->OkButton->click();
     });
     QString name = QStringLiteral("mazda");
-    ASSERT_TRUE(MakerName_Normalize(QStringLiteral("車名"), name));
+    ASSERT_TRUE(MakerName_Normalize(QStringLiteral("車名"), name, dialog));
     EXPECT_EQ(watch.shown, 1);
     EXPECT_EQ(name, QStringLiteral("ＭＡＺＤＡ"));
     EXPECT_EQ(codeSelection().SelCode.toInt(), 3);
@@ -158,7 +157,7 @@ TEST_F(MakerNames, ABodyShapeGetsItsCodeWithoutTheDatabaseChoice)
         d->OkButton->click();
     });
     QString name = QStringLiteral("ダンプ");
-    ASSERT_TRUE(MakerName_Normalize(QStringLiteral("車体形状"), name));
+    ASSERT_TRUE(MakerName_Normalize(QStringLiteral("車体形状"), name, dialog));
     EXPECT_EQ(codeSelection().SelCode.toInt(), 20);
     EXPECT_EQ(rows(QStringLiteral("M車体形状")),
               QStringList({QStringLiteral("1:ｽﾃｰｼｮﾝﾜｺﾞﾝ:1"), QStringLiteral("2:ﾊﾞﾝ:2"),
@@ -172,7 +171,7 @@ TEST_F(MakerNames, AsCarModelDatabaseTheNameJoinsTheListOnceAndIsLoaded)
         d->OkButton->click();
     });
     QString name = QStringLiteral("ｽｽﾞｷ");
-    ASSERT_TRUE(MakerName_Normalize(QStringLiteral("車名"), name));
+    ASSERT_TRUE(MakerName_Normalize(QStringLiteral("車名"), name, dialog));
     EXPECT_EQ(dbListInFile(), QStringLiteral("トヨタ:スズキ:"));
     EXPECT_EQ(settings::sysIni().CarModelDbList, QStringLiteral("トヨタ:スズキ:"));
 
@@ -181,19 +180,18 @@ TEST_F(MakerNames, AsCarModelDatabaseTheNameJoinsTheListOnceAndIsLoaded)
     EXPECT_EQ(CarDbList_Appended(QString(), QStringLiteral("ス")), QStringLiteral("ス:"));
 }
 
-// The registration reaches whatever opener is installed: what it asks is the name as the code lists hold
+// The registration goes through the opener it is handed: what it asks is the name as the code lists hold
 // it, a database name it gives joins the list only when safe, and without an opener nothing is taken.
-TEST_F(MakerNames, TheRegistrationGoesThroughTheInstalledOpener)
+TEST_F(MakerNames, TheRegistrationGoesThroughTheOpenerItIsHanded)
 {
     QList<NameRegistrationRequest> asked;
     NameRegistration answer{30, -1, QStringLiteral("../車種")};
-    MakerName_SetRegistrationOpener([&](const NameRegistrationRequest& r) {
+    const NameRegistrationOpener own = [&](const NameRegistrationRequest& r) {
         asked << r;
         return answer;
-    });
+    };
     QString name = QStringLiteral("ｽｽﾞｷ");
-    const bool taken = MakerName_Normalize(QStringLiteral("車名"), name);
-    NameRegistrationDialog_Install();
+    const bool taken = MakerName_Normalize(QStringLiteral("車名"), name, own);
     ASSERT_TRUE(taken);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].kind, QStringLiteral("車名"));
@@ -202,10 +200,8 @@ TEST_F(MakerNames, TheRegistrationGoesThroughTheInstalledOpener)
     EXPECT_EQ(codeSelection().SelName, QStringLiteral("../車種"));
     EXPECT_EQ(dbListInFile(), QStringLiteral("トヨタ:")) << "an unsafe database name joined the list";
 
-    MakerName_SetRegistrationOpener({});
     name = QStringLiteral("ﾀﾞｲﾊﾂ");
-    const bool withoutOpener = MakerName_Normalize(QStringLiteral("車名"), name);
-    NameRegistrationDialog_Install();
+    const bool withoutOpener = MakerName_Normalize(QStringLiteral("車名"), name, {});
     EXPECT_FALSE(withoutOpener);
 }
 
@@ -240,7 +236,7 @@ TEST_F(MakerNames, AnUnsafeDatabaseNameOrATakenCodeIsRefusedAndTheDialogStays)
     });
     codeSelection().SelName = QStringLiteral("前回");
     QString name = QStringLiteral("ｽｽﾞｷ");
-    EXPECT_FALSE(MakerName_Normalize(QStringLiteral("車名"), name));
+    EXPECT_FALSE(MakerName_Normalize(QStringLiteral("車名"), name, dialog));
     EXPECT_EQ(watch.shown, 1);
     EXPECT_EQ(rows(QStringLiteral("M車名")), before);
     EXPECT_EQ(dbListInFile(), QStringLiteral("トヨタ:"));
@@ -252,7 +248,7 @@ TEST_F(MakerNames, WithoutItsCodeListNothingIsTakenOrAsked)
     QFile::remove(dbDir + QStringLiteral("/各種マスター.mdb"));
     DialogWatch<NameRegistrationDialog> watch([](NameRegistrationDialog* d) { d->CancelButton->click(); });
     QString name = QStringLiteral("ｽｽﾞｷ");
-    EXPECT_FALSE(MakerName_Normalize(QStringLiteral("車名"), name));
+    EXPECT_FALSE(MakerName_Normalize(QStringLiteral("車名"), name, dialog));
     EXPECT_EQ(name, QStringLiteral("スズキ"));
     EXPECT_EQ(watch.shown, 0);
     EXPECT_EQ(CodeTable_NextFreeCode(QStringLiteral("車名")), -1);

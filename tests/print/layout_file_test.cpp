@@ -217,18 +217,16 @@ TEST_F(LayoutFileTest, PrintSettingsAddInspectorItemsToOlderLayouts)
     registry::ClearAll();
     settings::sysIni().reset();
     settings::prtIni().reset();
-    print::installLayoutHooks();
     writeLayout(QStringLiteral("記録簿(別表6)(新)"), kSample);
     writeFile(tmp.filePath(QStringLiteral("PRTINIT.ini")),
               cp932::encode(QStringLiteral("[印字条件1]\r\n記録簿バージョン=1\r\n点検者欄=1\r\n")));
-    settings::PrtIni_Read();
+    settings::PrtIni_Read(print::Layout_AddMissingItems);
     EXPECT_EQ(settings::prtIni().cond1.I[24], 0);
     const QString text = cp932::decode(readFile(print::layoutFilePath(QStringLiteral("記録簿(別表6)(新)"))));
     EXPECT_TRUE(text.endsWith(QStringLiteral("点検者                  , 9,   11.5,  388.4\r\n"
                                              "点検者1                 , 9,   23.5,  388.4\r\n")));
-    settings::PrtIni_Read();
+    settings::PrtIni_Read(print::Layout_AddMissingItems);
     EXPECT_EQ(settings::prtIni().cond1.I[24], 1);
-    settings::setLayoutItemAdder({});
     setPrompter(nullptr);
 }
 

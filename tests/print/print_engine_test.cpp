@@ -336,10 +336,8 @@ TEST_F(PrintEngineTest, TextsOfDifferentSizesAndWeightsPrintInTheirOwnFontsAtThe
 
 TEST_F(PrintEngineTest, SettingsAskThePrinterLayerForTheDefaultPrinter)
 {
-    settings::sysIniEnvironment().defaultPrinterName = nullptr;
-    installLayoutHooks();
-    ASSERT_TRUE(bool(settings::sysIniEnvironment().defaultPrinterName));
-    const QString name = settings::sysIniEnvironment().defaultPrinterName();
+    settings::sysIni().PrinterName.clear();
+    const QString name = settings::printerNameInUse();
     EXPECT_FALSE(name.isEmpty());
     EXPECT_EQ(name, printer::defaultPrinterName()); // "NotFound" without any printer
 }

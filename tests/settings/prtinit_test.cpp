@@ -2,10 +2,13 @@
 #include "settings_fixture.h"
 
 #include "base/base_options.h"
+#include "platform/printer/toolkit_queues.h"
 #include "settings/item_lists.h"
 #include "settings/key_values.h"
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"
+
+#include <QScopeGuard>
 
 namespace lm::test
 {
@@ -24,10 +27,11 @@ protected:
         settings::SysIni_Read();
         prompter.asked.clear();
     }
-    void load(const QString& text)
+    // Reads `text` as PRTINIT.ini, layouts' missing items added through `addItems`.
+    void load(const QString& text, const settings::LayoutItemAdder& addItems = {})
     {
         writeIni(prtinit(), text);
-        settings::PrtIni_Read();
+        settings::PrtIni_Read(addItems);
     }
     QString prtinit() const { return dataFile(QStringLiteral("PRTINIT.ini")); }
     settings::PrtIniSettings& p = settings::prtIni();
@@ -291,10 +295,11 @@ TEST_F(PrtIniTest, InHouseFileServesItsPrinterEvenWithDefaults)
 
     // No printer set: the in-house file of the system's default printer, which is asked for only
     // because an in-house file is there.
-    auto& env = settings::sysIniEnvironment();
-    const auto kept = env.defaultPrinterName;
+    printer::ToolkitQueues& queues = printer::toolkitQueues();
+    const printer::ToolkitQueues kept = queues;
+    const auto restore = qScopeGuard([&] { queues = kept; });
     int asked = 0;
-    env.defaultPrinterName = [&] {
+    queues.defaultQueue = [&] {
         ++asked;
         return QStringLiteral("LASER-5000 PRO");
     };
@@ -307,7 +312,6 @@ TEST_F(PrtIniTest, InHouseFileServesItsPrinterEvenWithDefaults)
     load(QString());
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(settings::sysIni().PrinterName.isEmpty());
-    env.defaultPrinterName = kept;
 }
 
 TEST_F(PrtIniTest, InHouseFileServesEveryDocumentOfBothTablesButAFirmsRegister)
@@ -393,13 +397,14 @@ TEST_F(PrtIniTest, MalformedOldLayoutIsReportedAndTheLoadGoesOn)
 {
     writeFile(dataFile(QStringLiteral("記録簿(別表6)(新).txt")), "not a layout\r\n");
     int calls = 0;
-    settings::setLayoutItemAdder([&](const QString& name, const QString&, const QStringList&) -> bool {
+    const settings::LayoutItemAdder failing = [&](const QString& name, const QString&,
+                                                  const QStringList&) -> bool {
         ++calls;
         throw std::runtime_error("line 1 is malformed");
         return name.isEmpty();
-    });
-    EXPECT_NO_THROW(load(QStringLiteral("[印字条件1]\n記録簿の種類=0\n記録簿バージョン=1\n点検者欄=1\n")));
-    settings::setLayoutItemAdder(nullptr);
+    };
+    EXPECT_NO_THROW(
+        load(QStringLiteral("[印字条件1]\n記録簿の種類=0\n記録簿バージョン=1\n点検者欄=1\n"), failing));
     EXPECT_GE(calls, 1);
     EXPECT_EQ(p.cond1.I[24], 1); // nothing was added
     ASSERT_EQ(badValueReports(), 1);

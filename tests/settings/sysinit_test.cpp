@@ -2,6 +2,9 @@
 #include "settings_fixture.h"
 
 #include "base/line_markers.h"
+#include "platform/printer/toolkit_queues.h"
+
+#include <QScopeGuard>
 
 namespace lm::test
 {
@@ -224,25 +227,26 @@ TEST_F(SysIniTest, ReachabilityOfTheOtherComputerIsDecidedAtEveryLoad)
     registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("OtherPC_MesinitDir"),
                           path(QStringLiteral("other")));
     bool answers = true;
-    settings::sysIniEnvironment().netPing = [&](const QString&) { return answers; };
+    const settings::SysIniMachine machine{.netPing = [&](const QString&) { return answers; }};
     writeIni(sysinit(), QStringLiteral("[動作条件]\nﾗｲﾝCPU=5\nZEDA(オパシ)廃止=1\n"));
-    settings::SysIni_Read();
+    settings::SysIni_Read(machine);
     EXPECT_TRUE(s.OtherPcReachable);
 
     answers = false;
     writeIni(sysinit(), QStringLiteral("[動作条件]\nﾗｲﾝCPU=4\nZEDA(オパシ)廃止=1\n"));
-    settings::SysIni_Read();
+    settings::SysIni_Read(machine);
     EXPECT_FALSE(s.OtherPcReachable);
-    settings::sysIniEnvironment().netPing = [](const QString& p) { return settings::Net_Ping(p); };
 }
 
 TEST_F(SysIniTest, AnUnsetPrinterIsAskedOfThePrintSystemAtItsFirstUseNotAtTheLoad)
 {
-    auto& env = settings::sysIniEnvironment();
-    const auto kept = env.defaultPrinterName;
+    // The print system's default queue, as the printer layer asks it.
+    printer::ToolkitQueues& queues = printer::toolkitQueues();
+    const printer::ToolkitQueues kept = queues;
+    const auto restore = qScopeGuard([&] { queues = kept; });
     int asked = 0;
     QString defaultPrinter = QStringLiteral("LASER-5000 PRO");
-    env.defaultPrinterName = [&] {
+    queues.defaultQueue = [&] {
         ++asked;
         return defaultPrinter;
     };
@@ -265,7 +269,6 @@ TEST_F(SysIniTest, AnUnsetPrinterIsAskedOfThePrintSystemAtItsFirstUseNotAtTheLoa
     settings::SysIni_Read();
     EXPECT_EQ(settings::printerNameInUse(), QStringLiteral("NotFound"));
     EXPECT_EQ(asked, 1);
-    env.defaultPrinterName = kept;
 }
 
 // Line folders on a share that is not mounted here: nothing is made in the working folder and the old
@@ -274,11 +277,9 @@ TEST_F(SysIniTest, LineFoldersOnAnUnmountedShareAreNotMadeLocally)
 {
     registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("Line1_SharedDir"),
                           QStringLiteral("\\\\linepc\\share\\Line1\\"));
-    settings::sysIniEnvironment().netPing = [](const QString&) { return true; };
     writeFile(dataFile(QStringLiteral("TempLinSend/s1.dat")), "s1");
     writeIni(sysinit(), QString());
-    EXPECT_NO_THROW(settings::SysIni_Read());
-    settings::sysIniEnvironment().netPing = [](const QString& p) { return settings::Net_Ping(p); };
+    EXPECT_NO_THROW(settings::SysIni_Read({.netPing = [](const QString&) { return true; }}));
     EXPECT_EQ(s.Line1_SharedDir, QStringLiteral("\\\\linepc\\share\\Line1\\"));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("\\\\linepc")));
     EXPECT_FALSE(

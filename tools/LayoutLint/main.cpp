@@ -53,7 +53,6 @@ int jobProof(const QString& layout, const QString& job, const QStringList& switc
     lm::storeState().DataBaseDir = QDir::cleanPath(lm::settings::paths().DataBaseDir);
     lm::settings::loadSettingsBeforeDatabaseCheck();
     lm::settings::loadSettingsAfterDatabaseCheck();
-    lm::print::installLayoutHooks();
     // A plate typed with single blanks ("足立 330 た 5678") names the same vehicle as its display form.
     QString carId = job;
     const QStringList parts = job.split(QRegularExpression(QStringLiteral("[ \u3000]+")), Qt::SkipEmptyParts);

@@ -58,4 +58,10 @@ void MainWindowPrompter::hideBusy()
         side_.hideBusy();
 }
 
+void MainWindowPrompter::showWaitNotice(const QString& text)
+{
+    if (side_.waitNotice)
+        side_.waitNotice(text);
+}
+
 } // namespace lm::app

@@ -26,6 +26,8 @@ struct MainWindowSide {
     // The window's busy popup of a transfer.
     std::function<void(const QString& title, const QString& line1, const QString& line2)> showBusy;
     std::function<void()> hideBusy;
+    // The window's wait notice (an empty text hides it).
+    std::function<void(const QString& text)> waitNotice;
 };
 
 class MainWindowPrompter : public Prompter
@@ -38,6 +40,7 @@ public:
     void showStatus(const QString& text, std::optional<unsigned> fore, std::optional<unsigned> back) override;
     void showBusy(const QString& title, const QString& line1, const QString& line2) override;
     void hideBusy() override;
+    void showWaitNotice(const QString& text) override;
     // The prompter it asks through.
     Prompter& asks() const { return asks_; }
 

@@ -134,15 +134,9 @@ void IssuerList_Paint(HotekiFields& f, ApprovalColour colour)
     paint(f.IssuerListApproved, f.IssuerListPending, colour);
 }
 
-ApprovalDialog& Approval_Dialog()
+IdPasswordResult Approval_Ask(const ApprovalDialog& dialog, const IdPasswordRequest& request)
 {
-    static ApprovalDialog dialog;
-    return dialog;
-}
-
-IdPasswordResult Approval_Ask(IdPasswordRequest request)
-{
-    return Approval_Dialog() ? Approval_Dialog()(request) : IdPasswordResult{};
+    return dialog ? dialog(request) : IdPasswordResult{};
 }
 
 HeldFileError::HeldFileError(const QString& file) : std::runtime_error("held request file"), file_(file) {}
@@ -302,7 +296,8 @@ void HeldFile_Report(const HeldFileError& e)
                     kHotekiTitle, 0);
 }
 
-void ApprovalPanel_Click(HotekiSnapshot& snap, const HotekiSettings& set, int index)
+void ApprovalPanel_Click(HotekiSnapshot& snap, const HotekiSettings& set, int index,
+                         const ApprovalDialog& dialog)
 {
     if (index < 0 || index > 3)
         return;
@@ -326,7 +321,7 @@ void ApprovalPanel_Click(HotekiSnapshot& snap, const HotekiSettings& set, int in
         for (const auto& row : s.IssuerInfo)
             request.issuers.push_back(personOf(row));
     }
-    const IdPasswordResult answer = Approval_Ask(request);
+    const IdPasswordResult answer = Approval_Ask(dialog, request);
     const bool approved = answer.result != 0;
     Approval_Paint(panel, approved ? ApprovalColour::Approved : ApprovalColour::Pending);
     panel.PersonId = approved ? answer.loginId : QString();
@@ -354,7 +349,7 @@ void ApprovalPanel_Click(HotekiSnapshot& snap, const HotekiSettings& set, int in
     }
 }
 
-void IssuerList_Select(HotekiSnapshot& snap, const HotekiSettings& set)
+void IssuerList_Select(HotekiSnapshot& snap, const HotekiSettings& set, const ApprovalDialog& dialog)
 {
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
@@ -374,7 +369,7 @@ void IssuerList_Select(HotekiSnapshot& snap, const HotekiSettings& set)
         IdPasswordRequest request = baseRequest(text, true);
         if (size_t(chosen - 1) < s.IssuerInfo.size())
             request.issuers.push_back(personOf(s.IssuerInfo[size_t(chosen - 1)]));
-        const IdPasswordResult answer = Approval_Ask(request);
+        const IdPasswordResult answer = Approval_Ask(dialog, request);
         if (answer.result == 0) {
             issuerListBack(f);
             Approval_Paint(f.SSPanel4[3], ApprovalColour::Pending);

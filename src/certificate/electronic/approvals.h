@@ -3,8 +3,8 @@
 // for an electronic certificate, the withdrawal of every approval, the request file and picture held back
 // or released, the number renewed from the right range), the four approval panels (each inspector of the
 // visit, then the issuer, approving with login ID and password) and the issuer list used when the issuer
-// approves on another computer. The rules work on the screen's snapshot; the ID/password dialog is
-// reached through Approval_Dialog(), which tests script.
+// approves on another computer. The rules work on the screen's snapshot; the ID/password dialog is the one
+// they are handed (the program's, a test's script).
 
 #include "certificate/hoteki_snapshot.h"
 #include "certificate/screen/hoteki_settings.h"
@@ -26,11 +26,10 @@ void Approval_Paint(Approval& a, ApprovalColour colour);
 ApprovalColour IssuerList_Colour(const HotekiFields& f);
 void IssuerList_Paint(HotekiFields& f, ApprovalColour colour);
 
-// The dialog that asks one person's login ID and password: the program's own (ApprovalDialog_Install of the
-// screens) or a test's. Unset, nobody is approved.
+// The dialog that asks one person's login ID and password: the program's own (ApprovalDialog_Program of
+// the screens) or a test's. Unset, nobody is approved.
 using ApprovalDialog = std::function<IdPasswordResult(const IdPasswordRequest&)>;
-ApprovalDialog& Approval_Dialog();
-IdPasswordResult Approval_Ask(IdPasswordRequest request);
+IdPasswordResult Approval_Ask(const ApprovalDialog& dialog, const IdPasswordRequest& request);
 
 // A request file or picture that cannot be moved between the upload folder and the hold folder.
 class HeldFileError : public std::runtime_error
@@ -80,10 +79,11 @@ bool IssueNo_Renew(HotekiSnapshot& snap, bool electronic, int32_t highest, const
 // The click rule of an approval panel (0-2 検査員確認①-③, 3 交付者確認): the date, mileage and
 // required-data checks, then the dialog; the panel turns approved with the person's login ID or stays
 // pending with the message.
-void ApprovalPanel_Click(HotekiSnapshot& snap, const HotekiSettings& set, int index);
+void ApprovalPanel_Click(HotekiSnapshot& snap, const HotekiSettings& set, int index,
+                         const ApprovalDialog& dialog);
 
 // The issuer list: a chosen issuer approves only after the dialog checked that issuer's ID and password.
-void IssuerList_Select(HotekiSnapshot& snap, const HotekiSettings& set);
+void IssuerList_Select(HotekiSnapshot& snap, const HotekiSettings& set, const ApprovalDialog& dialog);
 // The user is changing the list: it shows pending until a choice is completed.
 void IssuerList_Change(HotekiSnapshot& snap);
 

@@ -19,11 +19,11 @@ bool pendingAndOpen(const Approval& a)
 }
 
 // Asks the panel's approval when it is pending; false when it is still pending afterwards.
-bool ask(HotekiSnapshot& snap, const HotekiSettings& set, int index)
+bool ask(HotekiSnapshot& snap, const HotekiSettings& set, int index, const ApprovalDialog& dialog)
 {
     if (!pendingAndOpen(snap.f.SSPanel4[size_t(index)]))
         return true;
-    ApprovalPanel_Click(snap, set, index);
+    ApprovalPanel_Click(snap, set, index, dialog);
     return Approval_Colour(snap.f.SSPanel4[size_t(index)]) != ApprovalColour::Pending;
 }
 
@@ -53,16 +53,16 @@ bool EHoteki_RequiredCheck(HotekiFields& f)
     return missing.isEmpty();
 }
 
-bool Approval_AskPending(HotekiSnapshot& snap, const HotekiSettings& set)
+bool Approval_AskPending(HotekiSnapshot& snap, const HotekiSettings& set, const ApprovalDialog& dialog)
 {
     const int32_t steps2 = snap.s.HtkIndex.進捗状況2;
     if ((steps2 & kRequiredInspectorsStored) != 0) {
         if ((steps2 & kRequiredIssuerStored) != 0 || set.IssuerOtherPc != 0)
             return true;
-        return ask(snap, set, 3);
+        return ask(snap, set, 3, dialog);
     }
     for (int i = 0; i < 3; ++i)
-        if (!ask(snap, set, i))
+        if (!ask(snap, set, i, dialog))
             return false;
     return true;
 }

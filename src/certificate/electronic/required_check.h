@@ -3,6 +3,7 @@
 // needs (the request channel, and paper or electronic for every filled insurance row), and the approvals
 // still pending before a print.
 
+#include "certificate/electronic/approvals.h"
 #include "certificate/hoteki_snapshot.h"
 #include "certificate/screen/hoteki_settings.h"
 
@@ -14,7 +15,8 @@ namespace lm::certificate
 bool EHoteki_RequiredCheck(HotekiFields& f);
 
 // Before a print: asks, through the approval panels, for the approvals still pending (the inspectors in
-// order, or the issuer once the inspectors' approvals are stored). True when none is left pending.
-bool Approval_AskPending(HotekiSnapshot& snap, const HotekiSettings& set);
+// order, or the issuer once the inspectors' approvals are stored), each through `dialog`. True when none
+// is left pending.
+bool Approval_AskPending(HotekiSnapshot& snap, const HotekiSettings& set, const ApprovalDialog& dialog);
 
 } // namespace lm::certificate

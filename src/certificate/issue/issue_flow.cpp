@@ -40,12 +40,6 @@ namespace lm::certificate
 namespace
 {
 
-// The picture the store leaves beside an electronic request.
-bool storePicture(HotekiSnapshot& snap, const QString& pngPath)
-{
-    return ECopy_PictureWriter() && ECopy_PictureWriter()(snap, pngPath);
-}
-
 using lm::vb::kCrLf;
 const QString kPrintTitle = QStringLiteral("保安基準適合証印字確認");
 const QString kReprint = QStringLiteral("再印字");
@@ -515,7 +509,7 @@ bool Electronic_NotBuilt(HotekiSnapshot&)
     return false;
 }
 
-IssueHooks IssueHooks_Default()
+IssueHooks IssueHooks_Default(const CertificatePorts& ports)
 {
     IssueHooks h;
     h.checkDates = [](HotekiSnapshot& snap, const QString& caption) {
@@ -524,7 +518,9 @@ IssueHooks IssueHooks_Default()
     h.checkMileage = [](HotekiSnapshot& snap, const QString& caption) {
         return Hoteki_CheckMileage(snap, caption);
     };
-    h.store = [](HotekiSnapshot& snap, int index) { return Hoteki_StoreIssued(snap, index, storePicture); };
+    h.store = [picture = ports.writePicture](HotekiSnapshot& snap, int index) {
+        return Hoteki_StoreIssued(snap, index, picture);
+    };
     h.printCertificate = [](HotekiSnapshot& snap) {
         const HotekiState& s = snap.s;
         return Hoteki_PrintCertificate(snap, {s.InsPackUp != 0, s.ContractorRight, s.MaxLoadBracket != 0},
@@ -544,8 +540,8 @@ IssueHooks IssueHooks_Default()
     };
     h.checkRequestChars = [](HotekiSnapshot& snap) { return EHoteki_CharCheck(snap); };
     h.checkRequestData = [](HotekiSnapshot& snap) { return EHoteki_RequiredCheck(snap.f); };
-    h.confirmApprovals = [](HotekiSnapshot& snap) {
-        return Approval_AskPending(snap, HotekiSettings_Load());
+    h.confirmApprovals = [dialog = ports.approve](HotekiSnapshot& snap) {
+        return Approval_AskPending(snap, HotekiSettings_Load(), dialog);
     };
     h.printElectronic = [](HotekiSnapshot& snap, printer::PrintDevice* preview) {
         return ECopy_PrintPage(snap, preview);
@@ -562,7 +558,7 @@ ScreenOutcome<HotekiControl> IssueFlow_Click(HotekiSnapshot& snap, int index, Is
     ScreenEnd end = ScreenEnd::Stay;
     std::optional<OssCommand> boardStarts;
     if (!hooks.store)
-        hooks.store = [](HotekiSnapshot& snap, int i) { return Hoteki_StoreIssued(snap, i, storePicture); };
+        hooks.store = [](HotekiSnapshot& snap, int i) { return Hoteki_StoreIssued(snap, i, {}); };
     // A test print switches the mode on for its own press only.
     const int testPrint = testPrintSetting();
     try {

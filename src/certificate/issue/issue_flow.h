@@ -7,6 +7,7 @@
 // small state machine whose steps the screen calls from its window events and its timer.
 
 #include "base/screen_outcome.h"
+#include "certificate/electronic/approvals.h"
 #include "certificate/hoteki_snapshot.h"
 #include "certificate/print/ecopy_print.h"
 
@@ -19,6 +20,15 @@ class PrintDevice;
 
 namespace lm::certificate
 {
+
+// What the certificate's rules and flows reach of the program's dialogs and pictures: the ID/password
+// dialog of the approvals and the writer of the electronic request's picture. The program hands its own
+// (app::Certificate_Ports()) to the screen's registration; unset, nobody is approved and no picture is
+// written.
+struct CertificatePorts {
+    ApprovalDialog approve;
+    ECopyPictureWriter writePicture;
+};
 
 // What the flow calls of the entry side, the prints and the screen. The entry side's checks pass when
 // not filled in; the prints end their own document and answer whether it reached the printer or the PDF.
@@ -48,8 +58,9 @@ struct IssueHooks {
 
 // The hooks of this program: the store, the layout upgrade, the max-load question, the record-book column
 // and the electronic refusals; the entry side's checks and the certificate and sticker prints are filled
-// in by the screen.
-IssueHooks IssueHooks_Default();
+// in by the screen. The store writes the electronic request's picture and the pending approvals are
+// asked through `ports`.
+IssueHooks IssueHooks_Default(const CertificatePorts& ports = {});
 
 // The electronic certificate is not built yet: the message and false.
 bool Electronic_NotBuilt(HotekiSnapshot& snap);

@@ -309,10 +309,4 @@ ECopyPrinted ECopy_PrintPage(const HotekiSnapshot& snap, printer::PrintDevice* p
     return ECopy_End() ? ECopyPrinted::Delivered : ECopyPrinted::NotDelivered;
 }
 
-ECopyPictureWriter& ECopy_PictureWriter()
-{
-    static ECopyPictureWriter writer;
-    return writer;
-}
-
 } // namespace lm::certificate

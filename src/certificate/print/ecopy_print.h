@@ -59,9 +59,9 @@ enum class ECopyPrinted {
 ECopyPrinted ECopy_PrintPage(const HotekiSnapshot& snap, printer::PrintDevice* preview);
 
 // The writer of the PNG picture that goes with the electronic request: the page drawn on a preview
-// (Hoteki_SaveECopyPicture of the screens, installed with them). Unset, no picture is written.
+// (Hoteki_SaveECopyPicture of the screens, handed to the issue flow with them). Unset, no picture is
+// written.
 using ECopyPictureWriter = std::function<bool(HotekiSnapshot&, const QString& pngPath)>;
-ECopyPictureWriter& ECopy_PictureWriter();
 
 // The values of the page as it prints them, each with the item name (without the part's prefix) it goes
 // to. An item with an empty text prints nothing.

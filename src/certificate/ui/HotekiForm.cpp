@@ -27,6 +27,7 @@
 #include "jobs/board/job_delete.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
+#include "print/layout_file.h"
 #include "settings/ehoteki_samples.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/paths.h"
@@ -330,7 +331,7 @@ void HotekiForm::Form_Unload(int& cancel)
     HotekiSnapshot snap = snapshot();
     HotekiCloseHooks hooks;
     hooks.Settings_Reload = links_.Settings_Reload ? links_.Settings_Reload : [] {
-        settings::PrtIni_Read();
+        settings::PrtIni_Read(print::Layout_AddMissingItems);
         return HotekiSettings_Load();
     };
     hooks.Delete_Job = links_.Delete_Job ? links_.Delete_Job : [carId = snap.s.HtkCarId] {
@@ -485,12 +486,14 @@ void HotekiForm::SSCheck4_Click(int index)
 
 void HotekiForm::SSPanel4_Click(int index)
 {
-    runRule([this, index](HotekiSnapshot& snap) { ApprovalPanel_Click(snap, set_, index); });
+    runRule([this, index](HotekiSnapshot& snap) {
+        ApprovalPanel_Click(snap, set_, index, links_.ports.approve);
+    });
 }
 
 void HotekiForm::CSComboBox2_Click()
 {
-    runRule([this](HotekiSnapshot& snap) { IssuerList_Select(snap, set_); });
+    runRule([this](HotekiSnapshot& snap) { IssuerList_Select(snap, set_, links_.ports.approve); });
 }
 
 void HotekiForm::CSComboBox2_Change()

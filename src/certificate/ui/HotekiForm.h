@@ -41,9 +41,13 @@ namespace lm::certificate
 
 // What the certificate screen's commands lead to outside its own modules: the issue flow's hooks (the
 // store, the prints, the checks; the preview is the screen's own), the issue register and the board.
-// Handed to certificate::registerScreens, which hands it to each screen it makes; the program's are the
-// defaults.
+// Handed to certificate::registerScreens, which hands it to each screen it makes. The defaults are the
+// program's without its dialog and picture writer (nobody is approved, no picture written); the program
+// registers app::Certificate_Links().
 struct HotekiLinks {
+    // The approvals' ID/password dialog and the request's picture writer (the issue flow's are handed
+    // them in `issueHooks`).
+    CertificatePorts ports;
     IssueHooks issueHooks = IssueHooks_Default();
     // Opens the issue register in its certificate mode beside `from`; unset: the registry's DaichoForm.
     std::function<void(QWidget* from)> Register_Open;

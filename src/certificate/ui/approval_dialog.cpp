@@ -30,9 +30,9 @@ IdPasswordResult askOverMainWindow(IdPasswordRequest request)
 
 } // namespace
 
-void ApprovalDialog_Install()
+ApprovalDialog ApprovalDialog_Program()
 {
-    Approval_Dialog() = [](const IdPasswordRequest& request) { return askOverMainWindow(request); };
+    return [](const IdPasswordRequest& request) { return askOverMainWindow(request); };
 }
 
 } // namespace lm::certificate

@@ -1,11 +1,13 @@
 #pragma once
 // The program's own approval dialog for the electronic certificate's approvals.
 
+#include "certificate/electronic/approvals.h"
+
 namespace lm::certificate
 {
 
-// From now on the approvals ask through the ID/password dialog, placed over the largest visible window
+// The ID/password dialog the approvals ask through in the program, placed over the largest visible window
 // (the main window) and owned by the active one.
-void ApprovalDialog_Install();
+ApprovalDialog ApprovalDialog_Program();
 
 } // namespace lm::certificate

@@ -708,7 +708,7 @@ std::optional<ScreenOutcome<>> Hokprt_Save(HokprtSnap& s, const HokprtSettings& 
             keys.append({settings::prtinit::kCond4, QStringLiteral("農協組合名"), s.jaCoop});
         if (!keys.isEmpty() && !ini::WriteChoiceKeys(keys, set.dataDir + QStringLiteral("/PRTINIT.ini")).ok())
             Msg_Exclamation(QStringLiteral("PRTINIT.iniに書き込めませんでした｡"), kHokprtTitle);
-        settings::PrtIni_Read();
+        settings::PrtIni_Read(print::Layout_AddMissingItems);
     }
     if (button == 0 && !s.sendMode &&
         Msg_Exclamation(QStringLiteral("自賠責保険申込書を印字します。") + kCrLf +

@@ -48,12 +48,6 @@ void expect(DbResult result, std::initializer_list<DbResult> accepted)
     throw DbError::fromResult(result, storeState().AccDbName, storeState().AccTblName);
 }
 
-void probe(const QString& table)
-{
-    if (deleteStepProbe())
-        deleteStepProbe()(table);
-}
-
 // The share's clock: the time the file system gives a file written there just now.
 QDateTime shareNow(const QString& dir)
 {
@@ -115,7 +109,15 @@ struct JobRecords {
     AftMenteRec aftMente;
     DbResult service7y0Read = DbNotFound;
     DbResult aftMenteRead = DbNotFound;
+    // Told the table of each step once it is done (a test's; unset in the program).
+    DeleteStepProbe stepDone;
 };
+
+void probe(const JobRecords& j, const QString& table)
+{
+    if (j.stepDone)
+        j.stepDone(table);
+}
 
 void readJob(JobRecords& j, const QString& id)
 {
@@ -178,11 +180,11 @@ void olderFamily(int mode, JobRecords& j)
     int msg = 0;
     if (mode != ModeWrite || j.service7y0Read == DbOk) {
         expect(SKR_ServiceRec(mode, j.service7y0, msg), {DbOk, DbNotFound});
-        probe(QStringLiteral("Fサービス7y0"));
+        probe(j, QStringLiteral("Fサービス7y0"));
     }
     if (mode != ModeWrite || j.aftMenteRead == DbOk) {
         expect(AftMente_ServiceRec(mode, j.aftMente, msg), {DbOk, DbNotFound});
-        probe(QStringLiteral("F後日整備"));
+        probe(j, QStringLiteral("F後日整備"));
     }
 }
 
@@ -200,27 +202,27 @@ void deleteFromIndex(JobRecords& j, const QString& id)
 {
     int msg = 0;
     expect(Kokyaku_Access(ModeDelete, j.customer, msg), {DbOk, DbNotFound});
-    probe(QStringLiteral("F顧客"));
+    probe(j, QStringLiteral("F顧客"));
     expect(Sharyo_Access(ModeDelete, j.car, msg), {DbOk, DbNotFound});
-    probe(QStringLiteral("F車両"));
+    probe(j, QStringLiteral("F車両"));
     expect(Shashu_Access(ModeDelete, j.model, msg), {DbOk, DbNotFound});
-    probe(QStringLiteral("F車種"));
+    probe(j, QStringLiteral("F車種"));
     expect(Kensa_Access(ModeDelete, j.inspection, msg), {DbOk, DbNotFound});
-    probe(QStringLiteral("F検査"));
+    probe(j, QStringLiteral("F検査"));
     expect(Hoken_Access(ModeDelete, j.insurance, msg), {DbOk, DbNotFound});
-    probe(QStringLiteral("F保険"));
+    probe(j, QStringLiteral("F保険"));
     expect(Hoteki_Access(ModeDelete, j.certificate, msg), {DbOk, DbNotFound});
-    probe(QStringLiteral("F保適"));
+    probe(j, QStringLiteral("F保適"));
     expect(Sagyo_Access(ModeDelete, j.work, msg), {DbOk, DbNotFound});
-    probe(QStringLiteral("F作業"));
+    probe(j, QStringLiteral("F作業"));
     expect(Buhin_Access(ModeDelete, j.parts, msg), {DbOk, DbNotFound});
-    probe(QStringLiteral("F部品"));
+    probe(j, QStringLiteral("F部品"));
     expect(Service_Access(ModeDelete, j.service, j.estimate, msg, id, std::nullopt, -1), {DbOk, DbNotFound});
-    probe(QStringLiteral("Fサービス"));
+    probe(j, QStringLiteral("Fサービス"));
     if (j.olderFamily)
         olderFamily(ModeDelete, j);
     expect(Index_Access(ModeDelete, j.index, msg), {DbOk});
-    probe(QStringLiteral("Fインデックス"));
+    probe(j, QStringLiteral("Fインデックス"));
 }
 
 namespace prog1 = print::prog1;
@@ -240,39 +242,39 @@ void writeHistory(JobRecords& j, const QString& id, bool full, const BoardSettin
     const uint32_t s1 = uint32_t(j.index.進捗状況1), s2 = uint32_t(j.index.進捗状況2);
     const int basic = s.DelKokyakuSharyo == 1 || full ? ModeDelete : ModeWrite;
     expect(Kokyaku_Access(basic, j.customer, msg), {DbOk, DbNotFound});
-    probe(QStringLiteral("F顧客"));
+    probe(j, QStringLiteral("F顧客"));
     expect(Sharyo_Access(basic, j.car, msg), {DbOk, DbNotFound});
-    probe(QStringLiteral("F車両"));
+    probe(j, QStringLiteral("F車両"));
     expect(Shashu_Access(basic, j.model, msg), {DbOk, DbNotFound});
-    probe(QStringLiteral("F車種"));
+    probe(j, QStringLiteral("F車種"));
     expect(Kensa_Access(s.DelKensa == 1 || full ? ModeDeleteAll : ModeWrite, j.inspection, msg),
            {DbOk, DbNotFound});
-    probe(QStringLiteral("F検査"));
+    probe(j, QStringLiteral("F検査"));
     expect(Sagyo_Access(s.DelSagyo == 1 || full ? ModeDeleteAll : ModeWrite, j.work, msg),
            {DbOk, DbNotFound});
-    probe(QStringLiteral("F作業"));
+    probe(j, QStringLiteral("F作業"));
     expect(Buhin_Access(s.DelBuhin == 1 || full ? ModeDeleteAll : ModeWrite, j.parts, msg),
            {DbOk, DbNotFound});
-    probe(QStringLiteral("F部品"));
+    probe(j, QStringLiteral("F部品"));
     const bool insuranceKept = insuranceInHand(s1, s2);
     expect(Hoken_Access(insuranceKept ? ModeWrite : ModeDelete, j.insurance, msg), {DbOk, DbNotFound});
-    probe(QStringLiteral("F保険"));
+    probe(j, QStringLiteral("F保険"));
     expect(Hoteki_Access((s1 & (prog1::CertIssued | prog1::CertEntered)) != 0 ? ModeWrite : ModeDelete,
                          j.certificate, msg),
            {DbOk, DbNotFound});
-    probe(QStringLiteral("F保適"));
+    probe(j, QStringLiteral("F保適"));
     expect(Service_Access(full ? ModeDelete : ModeWrite, j.service, j.estimate, msg, id, std::nullopt, -1),
            {DbOk, DbNotFound});
-    probe(QStringLiteral("Fサービス"));
+    probe(j, QStringLiteral("Fサービス"));
     if (j.olderFamily)
         olderFamily(full ? ModeDelete : ModeWrite, j);
     j.reservation.車両ID = id;
     expect(Yoyaku_Access(ModeDelete, j.reservation, msg), {DbOk, DbNotFound});
-    probe(QStringLiteral("F予約"));
+    probe(j, QStringLiteral("F予約"));
     if (full) {
         expect(Service_Access(ModeDelete, j.service, j.estimate, msg, id, std::nullopt, 0),
                {DbOk, DbNotFound});
-        probe(QStringLiteral("F見積"));
+        probe(j, QStringLiteral("F見積"));
     }
 }
 
@@ -335,12 +337,6 @@ void stockExchangeFile(const QString& id)
 }
 
 } // namespace
-
-std::function<void(const QString&)>& deleteStepProbe()
-{
-    static std::function<void(const QString&)> p;
-    return p;
-}
 
 DeleteMarker::DeleteMarker(const QString& dbDir, const QString& terminal, int staleSeconds)
 {
@@ -516,7 +512,8 @@ int ExpiryYears(int kirokubo, int shubetsu, const QString& carIdDisp)
     return 0;
 }
 
-bool Delete_Job(const QString& id, bool fg, bool AuxFg, const BoardSettings& s)
+bool Delete_Job(const QString& id, bool fg, bool AuxFg, const BoardSettings& s,
+                const DeleteStepProbe& stepDone)
 {
     const std::optional<bool> full = askFullDelete(id, s);
     if (!full)
@@ -538,6 +535,7 @@ bool Delete_Job(const QString& id, bool fg, bool AuxFg, const BoardSettings& s)
     bool result = false;
     try {
         auto j = std::make_unique<JobRecords>();
+        j->stepDone = stepDone;
         // LM7y0データ.mdb takes the service rows: attached before the transaction so that the transaction
         // holds its write lock from the start; the accessors find it there.
         std::shared_ptr<dao::Database> older;

@@ -34,16 +34,17 @@ private:
     QString other_, error_;
 };
 
-// Test hook: called after each step of the transaction with the step's table name; throwing from it
-// stands for a failure half-way.
-std::function<void(const QString& table)>& deleteStepProbe();
+// Told the table's name after each step of the deletion's transaction; throwing from it stands for a
+// failure half-way (a test's probe).
+using DeleteStepProbe = std::function<void(const QString& table)>;
 
 // The order number handed to the outside-system link by the last deletion (LinkOrderNo).
 QString& boardLinkOrderNo();
 
 // Deletes the job of the vehicle `carId` (display form). fg: hand the order number to the outside link;
 // AuxFg: only remove it from the index database. True when the transaction committed.
-bool Delete_Job(const QString& carId, bool fg, bool AuxFg, const BoardSettings& settings);
+bool Delete_Job(const QString& carId, bool fg, bool AuxFg, const BoardSettings& settings,
+                const DeleteStepProbe& stepDone = {});
 
 // What the delete command does about a job reserved on the inspection line and not yet measured (a
 // line-reservation mark in 進捗状況1): nothing, a question whose Yes forces the deletion, or a refusal

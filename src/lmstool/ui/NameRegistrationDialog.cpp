@@ -115,9 +115,9 @@ void NameRegistrationDialog::take()
     accept();
 }
 
-void NameRegistrationDialog_Install()
+NameRegistrationOpener NameRegistrationDialog_Opener()
 {
-    MakerName_SetRegistrationOpener([](const NameRegistrationRequest& r) {
+    return [](const NameRegistrationRequest& r) {
         NameRegistrationDialog dialog(QApplication::activeWindow());
         const FrameSize frame = MainFrame_Size();
         dialog.FrameWidth = frame.width;
@@ -127,7 +127,7 @@ void NameRegistrationDialog_Install()
         dialog.Name = r.name;
         dialog.Run();
         return NameRegistration{dialog.Code, dialog.DbFlag, dialog.ResultName};
-    });
+    };
 }
 
 } // namespace lm

@@ -3,6 +3,8 @@
 // name, gives its code (the next free code proposed) and, for a car name, whether it also names a
 // car-model database. OK enters the name into the code table, so the next look-up finds it.
 
+#include "lmstool/maker_names.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -50,7 +52,7 @@ private:
     void refuse(const QString& text);
 };
 
-// Makes this dialog the one name registrations open (MakerName_SetRegistrationOpener).
-void NameRegistrationDialog_Install();
+// This dialog as the opener a name registration is handed (MakerName_Normalize).
+NameRegistrationOpener NameRegistrationDialog_Opener();
 
 } // namespace lm

@@ -42,6 +42,7 @@ public:
         asks_->showBusy(title, line1, line2);
     }
     void hideBusy() override { asks_->hideBusy(); }
+    void showWaitNotice(const QString& text) override { asks_->showWaitNotice(text); }
 
 private:
     std::function<void()> show_;

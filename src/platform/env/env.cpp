@@ -1,6 +1,7 @@
 #include "platform/env/env.h"
 
 #include <QElapsedTimer>
+#include <QStorageInfo>
 #include <QSysInfo>
 #include <QtGlobal>
 
@@ -82,6 +83,30 @@ qint64 elapsedMs()
 void setElapsedSource(std::function<qint64()> source)
 {
     elapsedSource() = std::move(source);
+}
+
+namespace
+{
+std::function<QList<Mount>()>& mountSource()
+{
+    static std::function<QList<Mount>()> source;
+    return source;
+}
+} // namespace
+
+QList<Mount> mountedVolumes()
+{
+    if (mountSource())
+        return mountSource()();
+    QList<Mount> mounts;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        mounts.append({QString::fromUtf8(v.device()), v.rootPath(), QString::fromUtf8(v.fileSystemType())});
+    return mounts;
+}
+
+void setMountSource(std::function<QList<Mount>()> source)
+{
+    mountSource() = std::move(source);
 }
 
 } // namespace lm::env

@@ -70,6 +70,9 @@ public:
         (void)line2;
     }
     virtual void hideBusy() {}
+    // The notice of a wait on something outside that has not answered yet (the keychain): `text` while
+    // it lasts, an empty text once the answer came. A prompter without a main window shows nothing.
+    virtual void showWaitNotice(const QString& text) { (void)text; }
 };
 
 // The installed prompter. Without one (companion tools), a fallback logs the message and answers the

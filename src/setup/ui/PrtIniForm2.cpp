@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "controls/CSComboBox.h"
+#include "print/layout_file.h"
 #include "settings/ini_reader.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -220,7 +221,7 @@ bool PrtIniForm2::registerAll()
 void PrtIniForm2::cancel()
 {
     // The grid edited the tables in memory: the file's values come back.
-    settings::PrtIni_Read();
+    settings::PrtIni_Read(print::Layout_AddMissingItems);
 }
 
 } // namespace lm::setup

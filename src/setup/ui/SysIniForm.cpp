@@ -12,6 +12,7 @@
 #include "lmstool/link_programs.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
+#include "print/layout_file.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
@@ -654,7 +655,7 @@ void SysIniForm::Form_Unload(int& cancel)
     // Every close, registered or not, puts the stored settings back into memory.
     const int connectMode = settings::sysIni().LineConnectMode();
     settings::SysIni_Read();
-    settings::PrtIni_Read();
+    settings::PrtIni_Read(print::Layout_AddMissingItems);
     AlignDiagnosis_AfterClose(connectMode);
     LinkProg_Photo(settings::sysIni().VehiclePhoto == 1 ? 0 : 1, QString());
 }

@@ -5,6 +5,7 @@
 #include "app/flows/main_prompter.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "settings/secrets.h"
 
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
@@ -51,6 +52,7 @@ protected:
         side.showStatus = [this](const QString& text, std::optional<unsigned>, std::optional<unsigned> back) {
             panel << text + (back ? QStringLiteral("|coloured") : QString());
         };
+        side.waitNotice = [this](const QString& text) { notices << text; };
         window = std::make_unique<app::MainWindowPrompter>(p, side);
         setPrompter(window.get());
     }
@@ -64,6 +66,7 @@ protected:
     RecordingPrompter p{board};
     std::unique_ptr<app::MainWindowPrompter> window;
     QStringList panel;
+    QStringList notices;
 };
 
 TEST_F(MainPrompterTest, BoardTimersArePausedWhileAMessageIsUpAndRestored)
@@ -113,6 +116,15 @@ TEST_F(MainPrompterTest, TheStatusGoesOnTheWindowsPanel)
     Status_Show(QStringLiteral("x"), QColor(Qt::red), QColor(Qt::white));
     EXPECT_EQ(panel, (QStringList{QStringLiteral("接続中　　"), QStringLiteral("x　　|coloured")}));
     EXPECT_TRUE(p.statuses.isEmpty()) << "not the prompter's below";
+}
+
+// A wait on the keychain is told to the window's notice, shown with the text and hidden by an empty one.
+TEST_F(MainPrompterTest, TheWaitNoticeIsTheWindows)
+{
+    const QString text = settings::Keychain_WaitText(QStringLiteral("メール受信のパスワード"));
+    prompter().showWaitNotice(text);
+    prompter().showWaitNotice(QString());
+    EXPECT_EQ(notices, (QStringList{text, QString()}));
 }
 
 } // namespace

@@ -264,13 +264,12 @@ TEST_F(ApproveOpening, PasswordFromTheKeychainApproves)
     set.DateCheck = 0;
     prompter.defaultAnswer = AnsYes;
     std::vector<IdPasswordRequest> asked;
-    Approval_Dialog() = [&](const IdPasswordRequest& r) {
+    const ApprovalDialog dialog = [&](const IdPasswordRequest& r) {
         asked.push_back(r);
         return IdPassword_Check(r, QStringLiteral("K-01"), QStringLiteral("key-pw"));
     };
     set.PrintAfterConfirm = 1;
-    ApprovalPanel_Click(snap, set, 0);
-    Approval_Dialog() = {};
+    ApprovalPanel_Click(snap, set, 0, dialog);
     settings::keychainDelete(QStringLiteral("eHoteki.ini/PW01"));
     settings::keychainDelete(QStringLiteral("eHoteki.ini/PW02"));
     settings::keychainService() = QStringLiteral("Lumesta");

@@ -90,7 +90,7 @@ TEST_F(ApproveRules, WhatTheDialogIsGiven)
     EXPECT_EQ(requests[1].issuers[1].loginId, QStringLiteral("K-DEPUTY"));
 
     // An approved panel asks nothing.
-    ApprovalPanel_Click(h, cfg, 0);
+    ApprovalPanel_Click(h, cfg, 0, dialog);
     EXPECT_EQ(requests.size(), 2u);
 }
 
@@ -106,7 +106,7 @@ TEST_F(ApproveRules, WrongOrNoPasswordLeavesThePanelPending)
     for (const Case& c : cases) {
         prompter.asked.clear();
         type(QString::fromUtf8(c.id), QString::fromUtf8(c.password));
-        ApprovalPanel_Click(h, cfg, 0);
+        ApprovalPanel_Click(h, cfg, 0, dialog);
         EXPECT_EQ(colour(0), C::Pending) << c.id << " " << c.password;
         EXPECT_TRUE(h.f.SSPanel4[0].PersonId.isEmpty());
         ASSERT_EQ(prompter.asked.size(), 1);
@@ -115,12 +115,12 @@ TEST_F(ApproveRules, WrongOrNoPasswordLeavesThePanelPending)
     }
     // Cancelled: the same.
     prompter.asked.clear();
-    ApprovalPanel_Click(h, cfg, 0);
+    ApprovalPanel_Click(h, cfg, 0, dialog);
     EXPECT_EQ(colour(0), C::Pending);
     EXPECT_EQ(prompter.last().text, kMismatch);
     // The issuer's pair does not approve an inspector.
     type(QStringLiteral("K-ISSUE"), QStringLiteral("iss-pw"));
-    ApprovalPanel_Click(h, cfg, 0);
+    ApprovalPanel_Click(h, cfg, 0, dialog);
     EXPECT_EQ(colour(0), C::Pending);
 }
 
@@ -205,7 +205,7 @@ TEST_F(ApproveRules, IssuerPickedFromTheListAsksThatIssuersPassword)
     // The deputy's name chosen, the manager's pair typed: not approved.
     h.f.CSComboBox2.ListIndex = 2;
     type(QStringLiteral("K-ISSUE"), QStringLiteral("iss-pw"));
-    IssuerList_Select(h, cfg);
+    IssuerList_Select(h, cfg, dialog);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_TRUE(requests[1].issuerMode);
     ASSERT_EQ(requests[1].issuers.size(), 1u);
@@ -219,7 +219,7 @@ TEST_F(ApproveRules, IssuerPickedFromTheListAsksThatIssuersPassword)
     // The deputy's own pair approves.
     h.f.CSComboBox2.ListIndex = 2;
     type(QStringLiteral("K-DEPUTY"), QStringLiteral("dep-pw"));
-    IssuerList_Select(h, cfg);
+    IssuerList_Select(h, cfg, dialog);
     EXPECT_EQ(IssuerList_Colour(h.f), C::Approved);
     EXPECT_EQ(colour(3), C::Approved);
     EXPECT_EQ(h.f.SSPanel4[3].PersonId, QStringLiteral("K-DEPUTY"));
@@ -228,7 +228,7 @@ TEST_F(ApproveRules, IssuerPickedFromTheListAsksThatIssuersPassword)
     // "交付者確認" chosen again: the selection rule does nothing; the change rule shows the list pending
     // and leaves the panel as it is.
     h.f.CSComboBox2.ListIndex = 0;
-    IssuerList_Select(h, cfg);
+    IssuerList_Select(h, cfg, dialog);
     EXPECT_EQ(requests.size(), 3u);
     IssuerList_Change(h);
     EXPECT_EQ(IssuerList_Colour(h.f), C::Pending);
@@ -242,32 +242,32 @@ TEST_F(ApproveRules, PendingApprovalsAskedBeforeAPrint)
     // Paper: nothing pending.
     h.f.SSCheck4[0].Value = 0;
     ElectronicState_Apply(h, cfg, false);
-    EXPECT_TRUE(Approval_AskPending(h, cfg));
+    EXPECT_TRUE(Approval_AskPending(h, cfg, dialog));
     EXPECT_TRUE(requests.empty());
 
     // Two pending inspectors: the first is asked; left without approval, the second is not.
     tickElectronic();
-    EXPECT_FALSE(Approval_AskPending(h, cfg));
+    EXPECT_FALSE(Approval_AskPending(h, cfg, dialog));
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].expectedId, QStringLiteral("I-1"));
     // Both approve in turn; the issuer is not asked while the inspectors' approvals are not stored.
     type(QStringLiteral("I-1"), QStringLiteral("pw-1"));
     type(QStringLiteral("I-2"), QStringLiteral("pw-2"));
-    EXPECT_TRUE(Approval_AskPending(h, cfg));
+    EXPECT_TRUE(Approval_AskPending(h, cfg, dialog));
     EXPECT_EQ(requests.size(), 3u);
     EXPECT_EQ(colour(3), C::Pending);
 
     // Inspectors' approvals stored: the issuer is asked.
     h.s.HtkIndex.進捗状況2 = 0x1000000;
-    EXPECT_FALSE(Approval_AskPending(h, cfg));
+    EXPECT_FALSE(Approval_AskPending(h, cfg, dialog));
     EXPECT_TRUE(requests.back().issuerMode);
     approve(3);
-    EXPECT_TRUE(Approval_AskPending(h, cfg));
+    EXPECT_TRUE(Approval_AskPending(h, cfg, dialog));
     // Approved on another computer: no question.
     cfg.IssuerOtherPc = 1;
     const size_t asked = requests.size();
     Approval_Paint(h.f.SSPanel4[3], C::Pending);
-    EXPECT_TRUE(Approval_AskPending(h, cfg));
+    EXPECT_TRUE(Approval_AskPending(h, cfg, dialog));
     EXPECT_EQ(requests.size(), asked);
 }
 

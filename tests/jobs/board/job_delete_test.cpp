@@ -31,7 +31,6 @@ protected:
     void SetUp() override
     {
         BoardTest::SetUp();
-        jobs::deleteStepProbe() = nullptr;
         // A job on the board with its customer, vehicle and inspection rows and a reservation.
         int msg = 0;
         IndexRec index;
@@ -65,11 +64,6 @@ protected:
         exec(dbname::OlderFamily, QStringLiteral("F後日整備"),
              QStringLiteral("INSERT INTO %T (車両ID, 平均距離) VALUES (?, 8000)"), {RegNo_Convert(CarA, 1)});
         AllDB_Close();
-    }
-    void TearDown() override
-    {
-        jobs::deleteStepProbe() = nullptr;
-        BoardTest::TearDown();
     }
     QStringList markers() const { return QDir(dbDir).entryList({QStringLiteral("*.inf")}, QDir::Files); }
     // Where the job's rows are: index rows, customer and vehicle rows of the board and of the history,
@@ -193,12 +187,12 @@ TEST_F(JobDelete, AFaultHalfWayLeavesEveryDatabaseUnchanged)
     for (const auto& fault : faults) {
         const QString step = QString::fromUtf16(fault.table);
         int calls = 0;
-        jobs::deleteStepProbe() = [&calls, &step, &fault](const QString& table) {
+        const jobs::DeleteStepProbe failing = [&calls, &step, &fault](const QString& table) {
             if (table == step && ++calls == fault.report)
                 throw DbError::fromResult(DbTableError, QStringLiteral("各種データ"), table);
         };
         prompter.asked.clear();
-        EXPECT_FALSE(Delete_Job(CarA, true, false, jobs::boardSettings()));
+        EXPECT_FALSE(Delete_Job(CarA, true, false, jobs::boardSettings(), failing));
         EXPECT_EQ(where(), before) << step.toStdString() << ' ' << fault.report;
         EXPECT_TRUE(markers().isEmpty());
         ASSERT_EQ(prompter.asked.size(), 1);

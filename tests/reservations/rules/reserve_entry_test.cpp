@@ -45,7 +45,6 @@ protected:
     }
     void TearDown() override
     {
-        reserveWriteProbe() = nullptr;
         settings::sysIni().reset();
         settings::shikibetsuIni().reset();
         ReservationTest::TearDown();
@@ -325,12 +324,12 @@ TEST_F(Entry, ACorrectionToAnotherVehicle)
     book(car(1), EntryDay, QTime(9, 0));
     book(car(2), EntryDay, QTime(9, 0));
     book(car(3), EntryDay, QTime(9, 0), 1);
-    const auto moveTo = [&](const QString& number) {
+    const auto moveTo = [&](const QString& number, const std::function<void()>& rowWritten = {}) {
         ReserveEntry c = correction(car(1));
         c.f.imText1[kWorkKind] = {QStringLiteral("車検"), CodeTag(0)};
         c.f.imText1[kArrival] = {QStringLiteral("持込"), CodeTag(1)};
         c.f.imText1[kNumber].Text = number;
-        return Entry_Register(c, EntryToday);
+        return Entry_Register(c, EntryToday, rowWritten);
     };
     // Onto a vehicle with its own pending reservation: refused, both stay.
     prompter.answer(AnsYes);
@@ -341,10 +340,8 @@ TEST_F(Entry, ACorrectionToAnotherVehicle)
     EXPECT_EQ(end, stays);
     EXPECT_EQ(reservations(), 3);
     // A write that fails after the old row's delete keeps the old row.
-    reserveWriteProbe() = [] { throw dao::DaoError(dao::ErrReserved, QStringLiteral("disk full")); };
     prompter.answer(AnsYes);
-    moveTo(QStringLiteral("4"));
-    reserveWriteProbe() = nullptr;
+    moveTo(QStringLiteral("4"), [] { throw dao::DaoError(dao::ErrReserved, QStringLiteral("disk full")); });
     EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F予約"), car(1)), 1);
     EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F予約"), car(4)), 0);
     // Onto an arrived vehicle: asked, and Yes replaces its row.

@@ -594,7 +594,7 @@ TEST_F(SysIniRulesTest, TheLineComputersSettingsAreTakenOverOnlyWhenItCanBeRead)
     // The line computer's shares as this workstation mounts them: its program folder and its drive C.
     QDir().mkpath(path(QStringLiteral("linepc")));
     QDir().mkpath(path(QStringLiteral("linepc_c/LM/LINE1")));
-    cfgpath::setMountSource([this] {
+    env::setMountSource([this] {
         return QList<cfgpath::Mount>{
             {QStringLiteral("//LINEPC/LM"), path(QStringLiteral("linepc")), QStringLiteral("cifs")},
             {QStringLiteral("//LINEPC/C"), path(QStringLiteral("linepc_c")), QStringLiteral("cifs")}};
@@ -640,7 +640,7 @@ TEST_F(SysIniRulesTest, TheLineComputersSettingsAreTakenOverOnlyWhenItCanBeRead)
     // The ZEDA line adopted: the brake unit goes to N/kg when it was %.
     settings::mesIni(0).BrakeUnit = 0;
     EXPECT_EQ(Line_KindChangeStep(s, 3).brakeUnit, std::optional<int>(1));
-    cfgpath::setMountSource({});
+    env::setMountSource({});
 }
 
 TEST_F(SysIniRulesTest, ALineKindChangeConvertsTheBrakeLimitsThenAsksForTheRomInTheRegisteredMesinit)

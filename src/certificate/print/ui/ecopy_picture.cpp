@@ -22,11 +22,10 @@ bool Hoteki_SaveECopyPicture(HotekiSnapshot& snap, const QString& pngPath, Previ
                                  [preview](const QString& path) { return preview->SavePicture(path); });
 }
 
-void ECopyPicture_Install()
+ECopyPictureWriter ECopyPicture_Program()
 {
-    ECopy_PictureWriter() = [](HotekiSnapshot& snap, const QString& pngPath) {
-        return Hoteki_SaveECopyPicture(snap, pngPath);
-    };
+    return
+        [](HotekiSnapshot& snap, const QString& pngPath) { return Hoteki_SaveECopyPicture(snap, pngPath); };
 }
 
 } // namespace lm::certificate

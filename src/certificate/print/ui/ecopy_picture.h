@@ -2,6 +2,7 @@
 // The picture of the electronic certificate's page that goes with its request, drawn on a preview.
 
 #include "certificate/hoteki_snapshot.h"
+#include "certificate/print/ecopy_print.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ namespace lm::certificate
 // an unwritable folder has been reported; no printer is involved).
 bool Hoteki_SaveECopyPicture(HotekiSnapshot& snap, const QString& pngPath, Preview* preview = nullptr);
 
-// The picture writer of the store from now on (ECopy_PictureWriter): the page on a hidden preview.
-void ECopyPicture_Install();
+// The picture writer the program hands the store: the page on a hidden preview.
+ECopyPictureWriter ECopyPicture_Program();
 
 } // namespace lm::certificate

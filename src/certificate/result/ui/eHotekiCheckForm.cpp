@@ -77,7 +77,8 @@ template <class W> W* namedCheck(W* w, const QString& name, int index = -1)
 
 } // namespace
 
-eHotekiCheckForm::eHotekiCheckForm() : Screen(ScreenId::eHotekiCheckForm)
+eHotekiCheckForm::eHotekiCheckForm(BrowseDialogFactory folderDialogs)
+    : Screen(ScreenId::eHotekiCheckForm), folderDialogs_(std::move(folderDialogs))
 {
     setWindowTitle(QStringLiteral("電子保適結果確認"));
     build();
@@ -181,8 +182,8 @@ void eHotekiCheckForm::SSCommand1_Click(int index)
         return;
     }
     ResultFiles_Archive(st_, folders_);
-    const QString chosen =
-        Folder_Browse(SSCommand1[1]->toolTip() + QStringLiteral("を指定して下さい｡"), this, folders_.result);
+    const QString chosen = Folder_Browse(SSCommand1[1]->toolTip() + QStringLiteral("を指定して下さい｡"), this,
+                                         folders_.result, folderDialogs_);
     ResultFolder_Choose(st_, folders_, chosen);
     showState();
 }

@@ -5,6 +5,7 @@
 // copies the state of the result-check logic into them; the logic lives in result_check.
 
 #include "certificate/result/result_check.h"
+#include "controls/BrowseDialog.h"
 #include "lmstool/ui/screen.h"
 
 #include <array>
@@ -29,7 +30,8 @@ class eHotekiCheckForm : public Screen
 {
     Q_OBJECT
 public:
-    eHotekiCheckForm();
+    // `folderDialogs` make the dialog that chooses the result folder (empty: the file dialog).
+    explicit eHotekiCheckForm(BrowseDialogFactory folderDialogs = {});
     ~eHotekiCheckForm() override;
 
     void Form_Load() override;
@@ -64,6 +66,7 @@ private:
 
     ResultCheckState st_;
     ResultFolders folders_;
+    const BrowseDialogFactory folderDialogs_;
     ResultRowsModel* model_ = nullptr;
     bool closing_ = false;
     bool filled_ = false;

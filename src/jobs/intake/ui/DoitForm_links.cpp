@@ -290,14 +290,14 @@ void DoitForm::carDeedToScreen(const links::CarDeedValues& v)
     date(0, v.issueDate);
     // Car name and body shape through the names of the code lists; an unknown car name is code 9999.
     QString carName = v.carName;
-    const int carCode = MakerName_Normalize(QStringLiteral("車名"), carName)
+    const int carCode = MakerName_Normalize(QStringLiteral("車名"), carName, links().NameRegister)
                             ? int(vb::Val(codeSelection().SelCode.toString()))
                             : 9999;
     codeFieldSet(f.imText1[8], QStringLiteral("車名"), carCode);
     codeFieldSet(f.imText1[7], QStringLiteral("車体形状"), int(vb::Val(v.bodyCode)));
     if (f.imText1[7].Text.trimmed().isEmpty()) {
         QString shape = v.bodyName;
-        const int code = MakerName_Normalize(QStringLiteral("車体形状"), shape)
+        const int code = MakerName_Normalize(QStringLiteral("車体形状"), shape, links().NameRegister)
                              ? int(vb::Val(codeSelection().SelCode.toString()))
                              : int(vb::Val(v.bodyCode));
         codeFieldSet(f.imText1[7], QStringLiteral("車体形状"), code);

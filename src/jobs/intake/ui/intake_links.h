@@ -4,6 +4,7 @@
 
 #include "jobs/intake/carmodel_intake.h"
 #include "links/reader_run.h"
+#include "lmstool/maker_names.h"
 
 #include <QString>
 #include <functional>
@@ -34,6 +35,9 @@ struct IntakeLinks {
     std::function<void()> HostCancel;
     // Marks the applied scanner record as taken.
     std::function<void(int recordNo)> CarDeed_MarkTaken;
+    // The registration of a car name or body shape the code lists lack (the program's dialog); unset,
+    // such a name takes no code.
+    NameRegistrationOpener NameRegister;
 };
 
 } // namespace lm::intake
