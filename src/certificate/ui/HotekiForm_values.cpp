@@ -11,6 +11,7 @@
 #include "controls/LvChoice.h"
 #include "controls/field_apply.h"
 #include "controls/form_helpers.h"
+#include "controls/value_follow.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -8,6 +8,7 @@
 #include "controls/Preview.h"
 #include "controls/date_forms.h"
 #include "controls/field_apply.h"
+#include "controls/value_follow.h"
 #include "measure/ui/brake_panel_paint.h"
 #include "platform/env/env.h"
 #include "print/print_target.h"

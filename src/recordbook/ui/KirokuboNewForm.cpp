@@ -10,6 +10,7 @@
 #include "controls/Preview.h"
 #include "controls/date_forms.h"
 #include "controls/field_apply.h"
+#include "controls/value_follow.h"
 #include "lmstool/link_programs.h"
 #include "measure/preprint_check.h"
 #include "measure/result_view.h"
