@@ -81,8 +81,9 @@ void Value_Follow(QObject* context, ImText* box, QString& value)
 
 void Value_Follow(QObject* context, QPlainTextEdit* box, QString& value)
 {
-    Value_Follow(context, box, value,
-                 [](const QPlainTextEdit& b) { return b.toPlainText().replace(u'\n', QStringLiteral("\r\n")); });
+    Value_Follow(context, box, value, [](const QPlainTextEdit& b) {
+        return b.toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    });
 }
 
 void Value_Follow(QObject* context, LvChoice* box, QString& value)

@@ -47,7 +47,8 @@ void Control_OnChange(QObject* context, OffsetAdjuster* box, std::function<void(
 // that answers an optional for a value that is none keeps the state's value when it answers none (an
 // empty number box, a box whose value the state takes only in some layouts); a state that is an optional
 // itself takes none as it is.
-template <class Control, class T, class Read> void Value_Follow(QObject* context, Control* control, T& value, Read read)
+template <class Control, class T, class Read>
+void Value_Follow(QObject* context, Control* control, T& value, Read read)
 {
     if (!control)
         return;
