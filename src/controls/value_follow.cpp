@@ -9,11 +9,58 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace lm
 {
+
+namespace
+{
+
+// Calls its function when the watched control's enabled or shown state changes; lives as long as the
+// context it is made under.
+class StateWatch : public QObject
+{
+public:
+    StateWatch(QObject* context, QWidget* control, QList<QEvent::Type> types, std::function<void()> then)
+        : QObject(context), types_(std::move(types)), then_(std::move(then))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (types_.contains(event->type()))
+            then_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QEvent::Type> types_;
+    std::function<void()> then_;
+};
+
+} // namespace
+
+void Control_OnEnabled(QObject* context, QWidget* control, std::function<void()> then)
+{
+    if (control)
+        new StateWatch(context, control, {QEvent::EnabledChange}, std::move(then));
+}
+
+void Control_OnShown(QObject* context, QWidget* control, std::function<void()> then)
+{
+    if (control)
+        new StateWatch(context, control, {QEvent::ShowToParent, QEvent::HideToParent}, std::move(then));
+}
+
+void Enabled_Follow(QObject* context, QWidget* control, bool& value)
+{
+    Control_OnEnabled(context, control, [control, &value] { value = control->isEnabled(); });
+}
 
 void Control_OnChange(QObject* context, QLineEdit* box, std::function<void()> then)
 {

@@ -17,6 +17,7 @@ class QComboBox;
 class QLineEdit;
 class QObject;
 class QPlainTextEdit;
+class QWidget;
 
 namespace lm
 {
@@ -42,6 +43,14 @@ void Control_OnChange(QObject* context, QComboBox* box, std::function<void()> th
 void Control_OnChange(QObject* context, CSComboBox* box, std::function<void()> then);
 void Control_OnChange(QObject* context, LvChoice* box, std::function<void()> then);
 void Control_OnChange(QObject* context, OffsetAdjuster* box, std::function<void()> then);
+
+// What the program sets on a control, handed back as it is set: `then` is called whenever the control
+// becomes enabled or disabled, itself or with the frame around it (Control_OnEnabled), or is shown or
+// hidden itself (Control_OnShown).
+void Control_OnEnabled(QObject* context, QWidget* control, std::function<void()> then);
+void Control_OnShown(QObject* context, QWidget* control, std::function<void()> then);
+// Whether the control takes entries now, with the frame around it, handed into `value` as that changes.
+void Enabled_Follow(QObject* context, QWidget* control, bool& value);
 
 // The control's value in the state's form, `read(control)`, handed into `value` as it changes. A reader
 // that answers an optional for a value that is none keeps the state's value when it answers none (an
