@@ -168,6 +168,7 @@ void CSComboBox::textMayHaveChanged()
     if (now == last_)
         return;
     last_ = now;
+    Q_EMIT Changing();
     Q_EMIT Change();
 }
 

@@ -74,6 +74,7 @@ void ImDate::storeValue(const std::optional<QDate>& date)
     if (next == value_)
         return;
     value_ = next;
+    Q_EMIT Changing();
     Q_EMIT Change();
 }
 

@@ -46,6 +46,9 @@ public:
     QCalendarWidget* dropDown() const { return calendar_; }
 
 Q_SIGNALS:
+    // Fires just before Change, the new value in place: what a screen follows into its state, so that a
+    // rule connected to Change reads the state with the value in it.
+    void Changing();
     void Change();
     // The field was left (not for a popup or another window taking the focus for a while), edited or not.
     void LostFocus();

@@ -207,6 +207,7 @@ void ImNumber::storeValue(std::optional<double> v)
     if (v == value_)
         return;
     value_ = v;
+    Q_EMIT Changing();
     Q_EMIT Change();
 }
 

@@ -80,6 +80,7 @@ ImText::ImText(QWidget* parent) : QLineEdit(parent)
             edited_ = false;
             programText_ = text();
         }
+        Q_EMIT Changing();
         Q_EMIT Change();
     });
 }

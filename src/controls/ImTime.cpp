@@ -72,6 +72,7 @@ void ImTime::storeValue(std::optional<QTime> t)
     if (t == value_)
         return;
     value_ = t;
+    Q_EMIT Changing();
     Q_EMIT Change();
 }
 

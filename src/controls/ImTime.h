@@ -25,6 +25,9 @@ public:
     void setDisplayFormat(const QString& pattern);
 
 Q_SIGNALS:
+    // Fires just before Change, the new value in place: what a screen follows into its state, so that a
+    // rule connected to Change reads the state with the value in it.
+    void Changing();
     void Change();
 
 protected:

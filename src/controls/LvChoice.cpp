@@ -113,6 +113,7 @@ void LvChoice::changed()
     if (now == last_)
         return;
     last_ = now;
+    Q_EMIT Changing();
     Q_EMIT Change();
 }
 

@@ -70,6 +70,7 @@ void OffsetAdjuster::fromNumber()
         bar_->setValue(v);
     if (value() != last_) {
         last_ = value();
+        Q_EMIT Changing();
         Q_EMIT Change();
     }
 }

@@ -33,6 +33,9 @@ public:
     Qt::Orientation orientation() const { return orientation_; }
 
 Q_SIGNALS:
+    // Fires just before Change, the new value in place: what a screen follows into its state, so that a
+    // rule connected to Change reads the state with the value in it.
+    void Changing();
     void Change();
 
 private:

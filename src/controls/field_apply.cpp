@@ -5,7 +5,6 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 
 namespace lm
@@ -35,17 +34,6 @@ void applyVisible(QWidget& w, bool visible)
 bool Field_OwnEnabled(const QWidget& w)
 {
     return !w.testAttribute(Qt::WA_ForceDisabled);
-}
-
-void Options_Follow(QObject* context, const std::vector<QAbstractButton*>& options, int& answer)
-{
-    for (int k = 0; k < int(options.size()); ++k)
-        QObject::connect(options[size_t(k)], &QAbstractButton::toggled, context, [&answer, k](bool on) {
-            if (on)
-                answer = k;
-            else if (answer == k)
-                answer = -1;
-        });
 }
 
 void Field_Apply(ImText& w, const TextField& f)

@@ -8,11 +8,7 @@
 
 #include "base/screen_fields.h"
 
-#include <vector>
-
-class QAbstractButton;
 class QCheckBox;
-class QObject;
 class QWidget;
 
 namespace lm
@@ -41,9 +37,5 @@ ComboField Field_Read(const CSComboBox& w);
 
 // A control's own Enabled property.
 bool Field_OwnEnabled(const QWidget& w);
-
-// A group of option buttons as one answer, handed in as the buttons change: the position of the one
-// checked, or -1 when none is (for as long as `context` lives).
-void Options_Follow(QObject* context, const std::vector<QAbstractButton*>& options, int& answer);
 
 } // namespace lm

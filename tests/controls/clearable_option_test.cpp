@@ -1,7 +1,7 @@
 // The option pairs a double-click clears, driven with real mouse events, and a pair followed as one answer.
 
 #include "controls/ClearableOption.h"
-#include "controls/field_apply.h"
+#include "controls/value_follow.h"
 #include "support/test_env.h"
 
 #include <QGroupBox>

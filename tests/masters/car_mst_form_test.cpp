@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -600,6 +601,26 @@ TEST_F(CarMstFormTest, EveryArrayTheRulesNameIsAControlOfTheScreen)
         const int first = QLatin1String(array.name) == QLatin1String("imText1") ? 1 : 0;
         EXPECT_NE(form->control(array.name, first), nullptr) << array.name;
     }
+}
+
+// What 変更 writes is what the screen took as the clerk typed it: the capacity is written although its box
+// shows another value by then, put there behind the screen's back.
+TEST_F(CarMstFormTest, AChangeWritesTheTypedValueNotTheBoxReadBack)
+{
+    form->ImNumber1[1]->setFocus();
+    form->ImNumber1[1]->selectAll();
+    QTest::keyClicks(form->ImNumber1[1], QStringLiteral("7"));
+    form->imText1[2]->setFocus();
+    ASSERT_EQ(form->ImNumber1[1]->Value().toDouble(), 7.0);
+    {
+        const QSignalBlocker quiet(form->ImNumber1[1]);
+        form->ImNumber1[1]->setValue(3);
+    }
+    prompter.asked.clear();
+    prompter.defaultAnswer = AnsYes;
+    QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(value(kFormCar, QStringLiteral("SELECT 定員1 FROM M車種 WHERE 類別区分 = '0001'")).toInt(), 7);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -408,6 +409,30 @@ TEST_F(UserMstFormTest, ItsFrameGoesWhenItCloses)
     customer(1, QDate(2024, 3, 3), QStringLiteral("見本"));
     EXPECT_TRUE(
         FrameGoesWith<UserMstForm>(new UserMstForm, [](UserMstForm& f) { f.SSCommand1[5]->click(); }));
+}
+
+// What 変更 writes is what the screen took as the clerk typed it: the customer's name is written although
+// its box shows another text by then, put there behind the screen's back.
+TEST_F(UserMstFormTest, AChangeWritesTheTypedNameNotTheBoxReadBack)
+{
+    customer(1, QDate(2024, 3, 3), QStringLiteral("山田"));
+    open();
+    ASSERT_EQ(form->rows().size(), 1);
+    plate(1);
+    QLineEdit* name = form->imText1[4];
+    name->setFocus();
+    name->selectAll();
+    typeText(name, QStringLiteral("新しい名前"));
+    ASSERT_EQ(name->text(), QStringLiteral("新しい名前"));
+    {
+        const QSignalBlocker quiet(name);
+        name->setText(QStringLiteral("別の名前"));
+    }
+    prompter.answer(6);
+    form->SSCommand1_Click(2);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("顧客マスター変更"));
+    EXPECT_EQ(values(QStringLiteral("各種データ.mdb"), QStringLiteral("SELECT 使用者 FROM F顧客")),
+              (QVariantList{QStringLiteral("新しい名前")}));
 }
 
 } // namespace

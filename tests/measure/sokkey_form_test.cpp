@@ -2,6 +2,7 @@
 // noise tab (and before 登録), the mark labels' cycle, the odometer box that only the mileage changes,
 // 登録 storing the keys of the screen, a trailer's noise class and boxes, the fixed needle item, the
 // per-axle brake locks, the road-test text and tab, and the vehicle panel's display form.
+#include "controls/ImNumber.h"
 #include "measure/ui/ResultForm.h"
 #include "measure/ui/SokkeyForm.h"
 #include "sokkey_form_fixture.h"
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTest>
 
 namespace lm::test
@@ -115,6 +117,30 @@ TEST_F(SokkeyFormTest, RegisterStoresTheChosenKeys)
     EXPECT_EQ(MeasureKey_Choice(k.測定キー, 7), 32768);
     EXPECT_FLOAT_EQ(k.警音器, 113.0f);
     EXPECT_EQ(flags(1) & p1::MeasureKeys, p1::MeasureKeys);
+}
+
+// What 登録 stores is what the screen took as the clerk entered it: the horn's value and the road test's
+// text are stored although their boxes show others by then, put there behind the screen's back.
+TEST_F(SokkeyFormTest, RegisterStoresTheEnteredValuesNotTheBoxesReadBack)
+{
+    addJob(p1::Registered | p1::AcceptVisual);
+    SokkeyForm* form = open();
+    ImNumber* horn = form->ImNumber1(3);
+    horn->setValue(113);
+    Q_EMIT horn->LostFocus();
+    form->ImText4()->setPlainText(QStringLiteral("異音なし"));
+    {
+        const QSignalBlocker quiet(horn);
+        horn->setValue(90);
+    }
+    {
+        const QSignalBlocker quiet(form->ImText4());
+        form->ImText4()->setPlainText(QStringLiteral("別の文"));
+    }
+    ASSERT_EQ(horn->Value().toDouble(), 90.0);
+    form->SSCommand1(0)->click();
+    EXPECT_FLOAT_EQ(storedKensa().警音器, 113.0f);
+    EXPECT_EQ(form->state().screen.roadTestText, QStringLiteral("異音なし"));
 }
 
 // A value the box shows rounded and the clerk leaves alone keeps what another workstation stored while the

@@ -28,9 +28,11 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace lm::test
@@ -338,6 +340,28 @@ TEST_F(KarteScreenTest, TheSaveAsksAndThePrintSavesWithoutAsking)
     EXPECT_TRUE(chart->SSTab1->isEnabled());
     EXPECT_TRUE(chart->SSCommand1[1]->isEnabled());
     EXPECT_EQ(chart->snapshot().PrintMode, -1);
+}
+
+// What the save stores is what the chart took as the clerk typed it: the requester's phone is stored
+// although its box shows another number by then, put there behind the screen's back.
+TEST_F(KarteScreenTest, TheSaveStoresTheTypedValueNotTheBoxReadBack)
+{
+    addVisits(1);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    ImText* phone = chart->imText2[6];
+    phone->setFocus();
+    phone->selectAll();
+    QTest::keyClicks(phone, QStringLiteral("03-1111-2222"));
+    ASSERT_EQ(phone->text(), QStringLiteral("03-1111-2222"));
+    {
+        const QSignalBlocker quiet(phone);
+        phone->setText(QStringLiteral("03-5555-6666"));
+    }
+    prompter.answer(AnsYes);
+    chart->SSCommand1_Click(0);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("データ更新"));
+    EXPECT_EQ(stored(keyed<KokyakuRec>(), Kokyaku_Access).依頼者電話, QStringLiteral("03-1111-2222"));
 }
 
 TEST_F(KarteScreenTest, ThePrintRunPromptsBeforeEachChosenPageAndRestoresTheTabs)

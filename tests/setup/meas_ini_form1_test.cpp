@@ -99,5 +99,22 @@ TEST_F(MeasIniForm1Test, TheHiddenFrameShowsOnlyWithShiftAndCtrl)
     EXPECT_TRUE(f->SSFrame1[26]->isHidden());
 }
 
+// What 登録 writes is what the screen took as the clerk entered it: the brake's measuring start is written
+// although its box shows another value by then, put there behind the screen's back.
+TEST_F(MeasIniForm1Test, RegisteringWritesTheEnteredValueNotTheBoxReadBack)
+{
+    settings::sysIni().LineCpuActive = 1;
+    line(0, QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n最大制動力計測開始点=8\n"));
+    MeasIniForm1* f = open<MeasIniForm1>(QStringLiteral("MeasIniForm1"));
+    ASSERT_TRUE(f);
+    enterThenChangeBehind(f->ImNumber1[0], 6, 9);
+    QPointer<MeasIniForm1> alive(f);
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(value(line1File(), QStringLiteral("ﾌﾞﾚｰｷ"), QStringLiteral("最大制動力計測開始点")),
+              QStringLiteral("6"));
+}
+
 } // namespace
 } // namespace lm::test

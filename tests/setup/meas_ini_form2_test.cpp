@@ -171,5 +171,21 @@ TEST_F(MeasIniForm2Test, RegisteringClosesWithoutTheQuestion)
     EXPECT_FALSE(prompter.titledTexts().contains(leaveQuestion().first()));
 }
 
+// What 登録 writes is what the screen took as the clerk entered it: the front axles' braking limit is
+// written although its box shows another value by then, put there behind the screen's back.
+TEST_F(MeasIniForm2Test, RegisteringWritesTheEnteredValueNotTheBoxReadBack)
+{
+    line(0, QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力前輪和=50\n"));
+    MeasIniForm2* f = open<MeasIniForm2>(QStringLiteral("MeasIniForm2"));
+    ASSERT_TRUE(f);
+    enterThenChangeBehind(f->ImNumber1[2], 55, 45);
+    QPointer<MeasIniForm2> alive(f);
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(value(line1File(), QStringLiteral("ﾌﾞﾚｰｷ"), QStringLiteral("主制動力前輪和")),
+              QStringLiteral("55"));
+}
+
 } // namespace
 } // namespace lm::test

@@ -429,5 +429,19 @@ TEST_P(CertLeaveTest, ATypedSettingIsDroppedOnlyWhenTheClerkSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(Leaves, CertLeaveTest, ::testing::ValuesIn(leaveCases()), leaveCaseName);
 
+// What 登録 writes is what the screen took as the clerk typed it: the certification number is written
+// although its box shows another text by then, put there behind the screen's back.
+TEST_F(CertScreen, RegisteringWritesTheTypedValueNotTheBoxReadBack)
+{
+    auto* f = openWith(QString());
+    ASSERT_TRUE(f);
+    const QString typed = QStringLiteral("1234");
+    typeThenChangeBehind(f->ImText8_3, typed, QStringLiteral("9999"));
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(settings::prtIni().cond2.S[settings::prtinit::c2::kCertificationNo], typed);
+}
+
 } // namespace
 } // namespace lm::test::prtini_cert_test

@@ -286,5 +286,21 @@ TEST_F(PrtIniForm1Test, AnOffsetMovedByItsBarAsksAndRegisteringDoesNot)
     EXPECT_FALSE(prompter.titledTexts().contains(leaveQuestion().first()));
 }
 
+// What 登録 writes is what the screen took as the clerk typed it: the stock text for a vehicle without
+// headlight measuring is written although its box shows another text by then, put there behind the
+// screen's back.
+TEST_F(PrtIniForm1Test, RegisteringWritesTheTypedValueNotTheBoxReadBack)
+{
+    auto* f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=3\n記録簿の種類=14\n"));
+    ASSERT_TRUE(f);
+    const QString typed = QStringLiteral("NO HEADLIGHT TEST");
+    typeThenChangeBehind(f->imText1[9], typed, QStringLiteral("別の文"));
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    const settings::PrtIniSettings& p = settings::prtIni();
+    EXPECT_EQ(readKey(setup::PrtIni_File(), settings::prtinit::kCond1, p.PrtIniKey1[131]), typed);
+}
+
 } // namespace
 } // namespace lm::test

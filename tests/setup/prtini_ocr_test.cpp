@@ -146,5 +146,28 @@ TEST_F(OcrScreen, ChassisRuleLinkedOffsetsAndThePicker)
     EXPECT_EQ(key("印字条件4", "OCRフォント軽のみ(2009)"), QStringLiteral("OCR丸ｺﾞｼｯｸP改"));
 }
 
+// What 登録 writes is what the screen took as the clerk typed it, in a line box and in a multi-line box
+// alike: the workshop code and the company lines are written although the boxes show other texts by
+// then, put there behind the screen's back.
+TEST_F(OcrScreen, RegisteringWritesTheTypedValuesNotTheBoxesReadBack)
+{
+    auto* f = openWith(QString());
+    ASSERT_TRUE(f);
+    typeThenChangeBehind(f->workshop[0], QStringLiteral("12"), QStringLiteral("99"));
+    typeThenChangeBehind(f->workshop[1], QStringLiteral("345"), QStringLiteral("999"));
+    QPlainTextEdit* company = f->ImText4[0];
+    company->setPlainText(QStringLiteral("甲\n乙"));
+    {
+        const QSignalBlocker quiet(company);
+        company->setPlainText(QStringLiteral("丙"));
+    }
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(settings::prtIni().cond2.S[settings::prtinit::c2::kWorkshopCode], QStringLiteral("12-345  "));
+    EXPECT_EQ(key("印字条件4", "OCR会社名0"), QStringLiteral("甲"));
+    EXPECT_EQ(key("印字条件4", "OCR会社名1"), QStringLiteral("乙"));
+}
+
 } // namespace
 } // namespace lm::test::prtini_ocr_test

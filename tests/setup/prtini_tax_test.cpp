@@ -511,5 +511,19 @@ TEST_F(PrtTaxScreen, ThePickerSetsTheFrontAndItsBackAndTheFormatRewritesThePaper
     EXPECT_EQ(settings::paperSizeTbl()[19].Width, 330.2f);
 }
 
+// What 登録 writes is what the screen took as the clerk typed it: the weight-tax tool's address is written
+// although its box shows another text by then, put there behind the screen's back.
+TEST_F(PrtTaxScreen, RegisteringWritesTheTypedValueNotTheBoxReadBack)
+{
+    auto* f = openWith(QString());
+    ASSERT_TRUE(f);
+    const QString typed = QStringLiteral("https://tax.example/typed");
+    typeThenChangeBehind(f->ImText7_1, typed, QStringLiteral("https://tax.example/behind"));
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(settings::prtIni().cond4.S[settings::prtinit::c4::kWeightTaxToolUrl], typed);
+}
+
 } // namespace
 } // namespace lm::test::prtini_tax_test

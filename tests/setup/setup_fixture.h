@@ -5,6 +5,7 @@
 #include "setup/setup_rules_fixture.h"
 #include "support/gui/screen_of.h"
 
+#include "controls/ImNumber.h"
 #include "line/comm_ports.h"
 #include "line/line_link.h"
 #include "lmstool/ui/screen.h"
@@ -16,6 +17,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -102,6 +105,47 @@ protected:
             }
         ADD_FAILURE() << "no box takes typing";
         return nullptr;
+    }
+    // Shows the tab page holding `control`, as the clerk clicks its tab before typing into it.
+    static void showTabOf(QWidget* control)
+    {
+        for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget())
+            if (auto* stack = w->parentWidget(); stack->inherits("QStackedWidget"))
+                if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                    tabs->setCurrentWidget(w);
+        settle();
+    }
+    // A text typed into a box as the clerk types it (keys of ASCII characters), then another put there behind
+    // the screen's back (the box's signals blocked): a screen whose state took the typed text writes that,
+    // and one that reads its boxes back when its command runs writes the other.
+    static void typeThenChangeBehind(QLineEdit* box, const QString& typed, const QString& behind)
+    {
+        showTabOf(box);
+        ASSERT_TRUE(box->isEnabled()) << box->objectName().toStdString();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        ASSERT_EQ(box->text(), typed);
+        {
+            const QSignalBlocker quiet(box);
+            box->setText(behind);
+        }
+        ASSERT_EQ(box->text(), behind);
+    }
+    // The same for a number box: the value entered (and the box left, as after typing), then another
+    // behind the screen's back.
+    static void enterThenChangeBehind(ImNumber* box, double entered, double behind)
+    {
+        showTabOf(box);
+        ASSERT_TRUE(box->isEnabled()) << box->objectName().toStdString();
+        box->setValue(entered);
+        Q_EMIT box->LostFocus();
+        ASSERT_EQ(box->Value().toDouble(), entered);
+        {
+            const QSignalBlocker quiet(box);
+            box->setValue(behind);
+        }
+        ASSERT_EQ(box->Value().toDouble(), behind);
     }
     std::unique_ptr<QMdiArea> area;
     ScreenHostPorts screenHost; // the main window's ports the screens opened here are handed

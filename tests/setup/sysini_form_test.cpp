@@ -236,5 +236,19 @@ TEST_F(SysIniFormTest, TheFolderBoxesNameWhatToChooseAndARefusedDestinationGetsT
     EXPECT_EQ(bytes(QStringLiteral("SYSINIT.ini")), sys);
 }
 
+// What 登録 writes is what the screen took as the clerk typed it: the recall search address typed on page 2
+// is written although the box shows another text by then, put there behind the screen's back.
+TEST_F(SysIniFormTest, RegisteringWritesTheTypedValueNotTheBoxReadBack)
+{
+    auto* form = open<setup::SysIniForm>(QStringLiteral("SysIniForm"));
+    ASSERT_TRUE(form);
+    const QString typed = QStringLiteral("https://recall.example/typed");
+    typeThenChangeBehind(form->ImText3, typed, QStringLiteral("https://recall.example/behind"));
+    form->SSCommand0[0]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(settings::sysIni().RecallSearchUrl(), typed);
+}
+
 } // namespace
 } // namespace lm::test

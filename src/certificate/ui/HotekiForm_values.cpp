@@ -11,6 +11,7 @@
 #include "controls/LvChoice.h"
 #include "controls/field_apply.h"
 #include "controls/form_helpers.h"
+#include "controls/value_follow.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -33,18 +34,18 @@ int insuranceRowOf(size_t textIndex)
 void HotekiForm::followValues()
 {
     for (size_t i = 0; i < imText1.size(); ++i)
-        connect(imText1[i], &ImText::Change, this, [this, i] { takeText(i); });
-    connect(ImText5, &ImText::Change, this, [this] { snap_.f.ImText5.Text = ImText5->Text(); });
+        Control_OnChange(this, imText1[i], [this, i] { takeText(i); });
+    Value_Follow(this, ImText5, snap_.f.ImText5.Text);
     for (size_t i = 0; i < ImNumber1.size(); ++i)
-        connect(ImNumber1[i], &ImNumber::Change, this, [this, i] { takeNumber(i); });
+        Control_OnChange(this, ImNumber1[i], [this, i] { takeNumber(i); });
     for (size_t i = 0; i < imNumber2.size(); ++i)
-        connect(imNumber2[i], &ImNumber::Change, this, [this, i] { takeMileage(i); });
+        Control_OnChange(this, imNumber2[i], [this, i] { takeMileage(i); });
+    const auto date = [](const ImDate& d) { return d.date(); };
     for (size_t i = 0; i < imDate1.size(); ++i)
-        connect(imDate1[i], &ImDate::Change, this,
-                [this, i] { snap_.f.imDate1[i].Value = imDate1[i]->date(); });
-    connect(ImDate2, &ImDate::Change, this, [this] { snap_.f.ImDate2 = ImDate2->date(); });
+        Value_Follow(this, imDate1[i], snap_.f.imDate1[i].Value, date);
+    Value_Follow(this, ImDate2, snap_.f.ImDate2, date);
     const auto followCheck = [this](QCheckBox* box, CheckField& field) {
-        connect(box, &QCheckBox::toggled, this, [&field](bool on) { field.Value = on ? 1 : 0; });
+        Value_Follow(this, box, field.Value);
     };
     for (size_t i = 0; i < SSCheck1.size(); ++i)
         followCheck(SSCheck1[i], snap_.f.SSCheck1[i]);
@@ -62,10 +63,9 @@ void HotekiForm::followValues()
     }
     connect(CSComboBox2, &CSComboBox::Change, this, [this] { takeIssuer(); });
     connect(CSComboBox2, &QComboBox::currentIndexChanged, this, [this] { takeIssuer(); });
-    connect(LvChoice1, &LvChoice::Change, this, [this] { snap_.f.LvChoice1 = LvChoice1->Value(); });
+    Value_Follow(this, LvChoice1, snap_.f.LvChoice1);
     for (size_t n = 0; n < 3; ++n)
-        connect(LvChoice2[1 + n], &LvChoice::Change, this,
-                [this, n] { snap_.f.Ins[n].PaperOrE = LvChoice2[1 + n]->Value(); });
+        Value_Follow(this, LvChoice2[1 + n], snap_.f.Ins[n].PaperOrE);
 }
 
 bool HotekiForm::listDropped(QObject* watched, QEvent* event)

@@ -6,6 +6,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
+#include "controls/value_follow.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "masters/car_model_bulk.h"
@@ -203,6 +204,8 @@ CarMstForm::CarMstForm() : Screen(ScreenId::CarMstForm)
     env_ = CmEnv_Program();
     hooks_.showCurrent = [this](CmSnapshot& s, CmList& l) { Row_Disp(s, env_, l); };
     build();
+    // The values first: a rule connected to the same change reads the snapshot with the value in it.
+    followValues();
     connectEvents();
 }
 
@@ -575,7 +578,6 @@ template <class Rule> void CarMstForm::run(Rule&& rule)
     if (busy_ || closed_)
         return; // a dialog of the running rule moved the focus: its events are not the user's
     busy_ = true;
-    toSnap();
     const auto shownModel = [this] {
         const std::optional<CmOpened>& o = snap_.s.Opened;
         return o ? std::optional(std::pair(o->carName, o->rowid)) : std::nullopt;
@@ -592,50 +594,50 @@ template <class Rule> void CarMstForm::run(Rule&& rule)
         w->setFocus();
 }
 
-void CarMstForm::toSnap()
+// Each control hands the value it takes into the snapshot as it changes, typed or shown: the rules, the
+// commands and the question before the screen closes read the snapshot. The codes behind the boxes
+// (their Tag) are the snapshot's own, which the boxes only show.
+void CarMstForm::followValues()
 {
-    readControls(snap_);
-    const int row = TDBGrid1->currentIndex().row();
-    if (row >= 0 && row < list_.count())
-        list_.current = row;
-}
-
-void CarMstForm::readControls(CmSnapshot& snap) const
-{
-    CmFields& f = snap.f;
-    for (int i = 1; i <= 14; ++i) {
-        CmText& t = f.imText1[size_t(i)];
-        t.Text = imText1[size_t(i)]->Text();
-        t.Tag = imText1[size_t(i)]->Tag();
-    }
-    f.imText2.Text = imText2->Text();
+    CmFields& f = snap_.f;
+    for (size_t i = 1; i <= 14; ++i)
+        Value_Follow(this, imText1[i], f.imText1[i].Text);
+    Value_Follow(this, imText2, f.imText2.Text);
     // A box left empty over a value the master does not hold stores that marker again.
-    for (int i = 0; i < 28; ++i)
-        f.ImNumber1[size_t(i)].Value = ImNumber_StoredValue(*ImNumber1[size_t(i)]);
-    for (int i = 2; i <= 3; ++i)
-        f.CSComboBox1[size_t(i)].Code = CSComboBox1[size_t(i)]->codeValue().toInt();
-    f.LvChoice1 = LvChoice1->ListIndex();
-    f.LvCheck1 = LvCheck1->Value() == QStringLiteral("1") ? 1 : 0;
-    f.LvCheck1Tag = LvCheck1->Tag();
-    f.iCheck2 = iCheck2->Value() == QStringLiteral("1") ? 1 : 0;
-    for (int i = 0; i < 5; ++i)
-        f.ImText3[size_t(i)] = ImText3[size_t(i)]->Text();
-    f.SSOption3 = SSOption3[1]->isChecked() ? 1 : 0;
-    snap.s.CarName = CSComboBox1[0]->currentText();
-    snap.s.Range = std::max(0, CSComboBox1[1]->currentIndex());
+    for (size_t i = 0; i < 28; ++i)
+        Value_Follow(this, ImNumber1[i], f.ImNumber1[i].Value, ImNumber_StoredValue);
+    for (size_t i = 2; i <= 3; ++i)
+        Value_Follow(this, CSComboBox1[i], f.CSComboBox1[i].Code,
+                     [](const CSComboBox& c) { return c.codeValue().toInt(); });
+    Value_Follow(this, LvChoice1, f.LvChoice1, [](const LvChoice& c) { return c.ListIndex(); });
+    const auto ticked = [](const LvChoice& c) { return c.Value() == QStringLiteral("1") ? 1 : 0; };
+    Value_Follow(this, LvCheck1, f.LvCheck1, ticked);
+    Value_Follow(this, iCheck2, f.iCheck2, ticked);
+    for (size_t i = 0; i < 5; ++i)
+        Value_Follow(this, ImText3[i], f.ImText3[i]);
+    Value_Follow(this, SSOption3[1], f.SSOption3);
+    Value_Follow(this, CSComboBox1[0], snap_.s.CarName, [](const CSComboBox& c) { return c.currentText(); });
+    Value_Follow(this, CSComboBox1[1], snap_.s.Range,
+                 [](const CSComboBox& c) { return std::max(0, c.currentIndex()); });
+    // The list's row as the grid moves to one of its rows.
+    connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now) {
+                if (now.row() >= 0 && now.row() < list_.count())
+                    list_.current = now.row();
+            });
 }
 
 bool CarMstForm::hasUnsavedEntries() const
 {
-    CmSnapshot now = snap_;
-    readControls(now);
-    return CarModel_Unsaved(now, Screen::hasUnsavedEntries());
+    return CarModel_Unsaved(snap_, Screen::hasUnsavedEntries());
 }
 
 void CarMstForm::fromSnap()
 {
     applying_ = true;
-    const CmFields& f = snap_.f;
+    // Shown from a copy: a control being filled hands what it shows meanwhile into the snapshot, and what
+    // it settles on last is what it hands in.
+    const CmFields f = snap_.f;
     for (int i = 1; i <= 14; ++i) {
         ImText* w = imText1[size_t(i)];
         const CmText& t = f.imText1[size_t(i)];
@@ -694,7 +696,9 @@ void CarMstForm::fromSnap()
 
 void CarMstForm::showList()
 {
-    const CmState& s = snap_.s;
+    // A copy, as the fields are shown: the list of names hands what it shows into the snapshot as it is
+    // filled.
+    const CmState s = snap_.s;
     CSComboBox* names = CSComboBox1[0];
     if (names->count() != s.CarNames.size()) {
         names->clear();

@@ -93,11 +93,10 @@ private:
     void buildListFrame();
     void buildPanel();
     void connectEvents();
-    // Runs a rule over the snapshot with the controls' values, then shows the result on the controls.
+    // Runs a rule over the snapshot, then shows the result on the controls.
     template <class Rule> void run(Rule&& rule);
-    void toSnap();
-    // The controls' values into a snapshot.
-    void readControls(CmSnapshot& s) const;
+    // Each control's value into the snapshot as it changes.
+    void followValues();
     void fromSnap();
     void showList();
     void showView();

@@ -10,6 +10,7 @@
 #include "controls/date_forms.h"
 #include "controls/form_helpers.h"
 #include "controls/twips.h"
+#include "controls/value_follow.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/code_field.h"
 #include "lmstool/ui/screen_close.h"
@@ -111,6 +112,7 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(ScreenId::UserMstForm, parent
     connect(LvChoice1[1], &QRadioButton::toggled, this, [this] { LvChoice1_Change(); });
     connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { TDBGrid1_RowColChange(); });
+    followValues();
 }
 
 QLabel* UserMstForm::caption(const char* text, QWidget* parent, int left, int top, int width)
@@ -478,15 +480,30 @@ void UserMstForm::TDBGrid1_RowColChange()
     imDate1->setText(CustomerDate_Text(c.最終受付日));
 }
 
-void UserMstForm::readControls(UserMstSnapshot& s) const
+// Each control hands the value it takes into the snapshot as it changes, typed or filled from the row the
+// list moved to: the commands and the question before the screen closes read the snapshot.
+void UserMstForm::followValues()
 {
+    UserMstSnapshot& s = snap_;
     for (size_t i = 0; i < s.plate.size(); ++i)
-        s.plate[i] = imText1[i]->text();
-    s.detail = {imText1[4]->text(),  imText1[5]->text(),  imText1[6]->text(),
-                imText1[7]->text(),  imText1[8]->text(),  imText1[9]->text(),
-                imText1[12]->text(), imText1[10]->text(), imText1[11]->text()};
-    s.current = currentRow();
-    s.period = CSComboBox1->currentIndex();
+        Value_Follow(this, imText1[i], s.plate[i]);
+    CustomerEdit& d = s.detail;
+    const std::array<std::pair<size_t, QString*>, 9> detail{{{4, &d.使用者},
+                                                             {5, &d.使用者住所},
+                                                             {6, &d.依頼者},
+                                                             {7, &d.依頼者住所},
+                                                             {8, &d.依頼者郵便番号},
+                                                             {9, &d.依頼者電話},
+                                                             {12, &d.MailAdrs},
+                                                             {10, &d.受付店舗},
+                                                             {11, &d.受付者}}};
+    for (const auto& [box, value] : detail)
+        Value_Follow(this, imText1[box], *value);
+    // The list's row as it moves, and none once its rows are read again.
+    const auto row = [this] { snap_.current = currentRow(); };
+    connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, row);
+    connect(model_, &QAbstractItemModel::modelReset, this, row);
+    Value_Follow(this, CSComboBox1, s.period, [](const QComboBox& c) { return c.currentIndex(); });
 }
 
 void UserMstForm::applyFound(const CustomerFound& found, bool keepTyped)
@@ -515,7 +532,6 @@ void UserMstForm::SSCommand1_Click(int index)
     const QString title = tag(index);
     switch (index) {
     case 0:
-        readControls(snap_);
         applyFound(CustomerFlow_Find(snap_, title), false);
         break;
     case 1:
@@ -539,14 +555,11 @@ bool UserMstForm::hasUnsavedEntries() const
 {
     // Compared with the row rather than watched as typed: a customer chosen from a code list counts, and
     // the 変更 that moves the list to the typed plate keeps the typed fields over the new row's.
-    UserMstSnapshot now = snap_;
-    readControls(now);
-    return UserMst_Unsaved(now);
+    return UserMst_Unsaved(snap_);
 }
 
 void UserMstForm::change(const QString& title)
 {
-    readControls(snap_);
     const CustomerOutcome out =
         CustomerFlow_Change(snap_, title, [this](const CustomerFound& f) { applyFound(f, true); });
     if (applyOutcome(out.outcome) || !out.written)
@@ -559,7 +572,6 @@ void UserMstForm::change(const QString& title)
 
 void UserMstForm::deleteOne(const QString& title)
 {
-    readControls(snap_);
     const CustomerOutcome out =
         CustomerFlow_Delete(snap_, title, [this](const CustomerFound& f) { applyFound(f, false); });
     if (applyOutcome(out.outcome) || !out.written)
@@ -574,7 +586,6 @@ void UserMstForm::deleteOne(const QString& title)
 
 void UserMstForm::deleteBulk(const QString& title)
 {
-    readControls(snap_);
     const BulkDeletePorts ports{[this](bool running) {
                                     setEnabled(!running);
                                     SSPanel1[1]->setVisible(running);

@@ -83,8 +83,8 @@ private:
     void searchPanel_Show(bool shown);
     void refresh(const CustomerQuery& query);
     int currentRow() const;
-    // The plate and detail fields and the grid's row into a snapshot.
-    void readControls(UserMstSnapshot& s) const;
+    // The plate and detail fields, the grid's row and the period into the snapshot as they change.
+    void followValues();
     // Shows what the find came to: the field to take the focus, the list's row; with `keepTyped` the
     // detail fields keep what was typed over the row found.
     void applyFound(const CustomerFound& found, bool keepTyped);

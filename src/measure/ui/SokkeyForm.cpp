@@ -6,6 +6,7 @@
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
+#include "controls/value_follow.h"
 #include "measure/gauge_link.h"
 #include "measure/smoke_average.h"
 #include "measure/sokkey_items.h"
@@ -147,7 +148,6 @@ void SokkeyForm::Form_Activate()
     if (!askSmoke())
         return;
     showState();
-    readScreen();
     Sokkey_TakeShown(s_, mes());
     askDateOrder();
     filling_ = false;
@@ -197,11 +197,15 @@ void SokkeyForm::startGaugeLink()
 
 void SokkeyForm::showState()
 {
-    const SokkeyScreen& c = s_.screen;
-    const KeysPlan plan = Sokkey_KeysPlan(s_, mes());
+    // Shown from a copy: a control being filled hands what it shows meanwhile into the state (a field
+    // closed with its frame, a reading's text), and what it settles on last is what it hands in; what the
+    // fields show is worked out from the state as it opened.
+    const SokkeyState opened = s_;
+    const SokkeyScreen& c = opened.screen;
+    const KeysPlan plan = Sokkey_KeysPlan(opened, mes());
     if (plan.opacity)
         SSFrame1_[7]->setTitle(QStringLiteral("【 粒子状物質 】"));
-    const auto formats = Sokkey_Formats(s_, plan, mes());
+    const auto formats = Sokkey_Formats(opened, plan, mes());
     for (int i = 0; i < 26; ++i)
         if (const auto& f = formats[size_t(i)]) {
             ImNumber* n = ImNumber1_[size_t(i)];
@@ -228,7 +232,7 @@ void SokkeyForm::showState()
     // An opacity reading not taken stays empty, so that it does not count as entered; one taken shows its
     // three decimals.
     for (int r = 0; r < 3; ++r) {
-        const ReadingShown shown = Sokkey_Reading(s_, plan, r);
+        const ReadingShown shown = Sokkey_Reading(opened, plan, r);
         ImNumber* reading = ImNumber1_[size_t(23 + r)];
         if (shown.format)
             reading->setFormatAndDecimals(*shown.format);
@@ -251,7 +255,7 @@ void SokkeyForm::showState()
         ImNumber1_[size_t(15 + j)]->setEnabled(c.padEnabled[size_t(j)]);
         iCheck2_[size_t(8 + j)]->setValue(QString::number(c.padNew[size_t(j)]));
     }
-    const OpeningFrames frames = Sokkey_OpeningFrames(s_);
+    const OpeningFrames frames = Sokkey_OpeningFrames(opened);
     for (int i = 0; i < 4; ++i) {
         SSOption1_[size_t(i)]->setChecked(c.timing[size_t(i)]);
         SSOption1_[size_t(i)]->setEnabled(frames.timingsOpen);
@@ -296,9 +300,10 @@ void SokkeyForm::showState()
     showMarks();
     SSTab2_->setCurrentIndex(s_.NoiseYearTab);
     SSTab2_Click();
-    const OpeningPage opening = Sokkey_OpeningPage(s_);
+    const OpeningPage opening = Sokkey_OpeningPage(opened);
     if (!opening.noiseTabEnabled)
         SSTab1_->setTabEnabled(2, false);
+    s_.screen.noiseTabEnabled = opening.noiseTabEnabled;
     if (!opening.noiseTabVisible)
         SSTab1_->setTabVisible(2, false);
     if (!opening.yearTabsEnabled)
@@ -309,6 +314,8 @@ void SokkeyForm::showState()
         SSCheck3_[size_t(opening.classBox)]->setChecked(true);
         SSCheck3_Click(opening.classBox);
     }
+    // The readings as their fields now show them, formats set.
+    takeSmokeText();
     if (opening.judge)
         Keys_Judge();
     if (opening.commitDisabled)
@@ -352,7 +359,6 @@ void SokkeyForm::showTips()
 
 void SokkeyForm::Keys_Judge()
 {
-    readScreen();
     const KeysJudgeResult r = measure::Keys_Judge(Sokkey_JudgeInput(s_), mes());
     if (!r.judged)
         return;
@@ -368,6 +374,7 @@ void SokkeyForm::Keys_Judge()
     for (int i = 0; i < 3; ++i)
         if (const auto& format = shown.readingFormat[size_t(i)])
             ImNumber1_[size_t(kFirstReading + i)]->setFormatAndDecimals(*format);
+    takeSmokeText();
     for (int f = 0; f < 6; ++f)
         if (const auto& value = shown.value[size_t(f)])
             ImNumber1_[size_t(f)]->setValue(*value);
@@ -598,57 +605,80 @@ bool SokkeyForm::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-void SokkeyForm::readScreen()
+// Each control hands the value it takes into the state as it changes, typed, chosen or shown, and so does
+// what the program sets on it (a frame or a field opened or closed, an item's box shown): the judgement,
+// the timings and 登録 read the state.
+void SokkeyForm::followValues()
 {
     SokkeyScreen& c = s_.screen;
-    for (int i = 0; i < 8; ++i)
-        c.choice[size_t(i)] = KeyItem_StoredChoice(s_.set, i, SSFrame1_[size_t(i + 2)]->isEnabled(),
-                                                   LvChoice1_[size_t(i)]->Value().toInt());
-    for (int i = 0; i < 7; ++i)
-        c.value[size_t(i)] = ImNumber1_[size_t(i)]->Value().toDouble();
-    // Judged from the values: a field raises its change before it shows the new text.
-    c.smokeText = {shownText(ImNumber1_[5]), shownText(ImNumber1_[23]), shownText(ImNumber1_[24]),
-                   shownText(ImNumber1_[25])};
-    for (int r = 0; r < 3; ++r)
-        c.reading[size_t(r)] = ImNumber1_[size_t(23 + r)]->Value().toDouble();
-    c.smokeVisible = SSFrame1_[7]->isEnabled() && !ImNumber1_[5]->isHidden();
-    for (int j = 0; j < 16; ++j) {
-        ImNumber* n = ImNumber1_[size_t(j < 8 ? 7 + j : 26 + j - 8)];
-        c.tread[size_t(j)] = n->Value().toDouble();
-        c.treadEnabled[size_t(j)] = n->isEnabled() && n->parentWidget()->isEnabled();
-        c.treadNew[size_t(j)] = iCheck2_[size_t(j < 8 ? j : 16 + j - 8)]->Value().toInt();
+    const auto choiceValue = [](const LvChoice& box) { return box.Value().toInt(); };
+    // An item's choice as stored: KeyItem_StoredChoice says what an item whose frame is closed keeps.
+    for (size_t i = 0; i < 8; ++i) {
+        const auto take = [this, i] {
+            s_.screen.choice[i] = KeyItem_StoredChoice(s_.set, int(i), SSFrame1_[i + 2]->isEnabled(),
+                                                       LvChoice1_[i]->Value().toInt());
+        };
+        Control_OnChange(this, LvChoice1_[i], take);
+        Control_OnEnabled(this, SSFrame1_[i + 2], take);
     }
-    for (int j = 0; j < 8; ++j) {
-        c.pad[size_t(j)] = ImNumber1_[size_t(15 + j)]->Value().toDouble();
-        c.padEnabled[size_t(j)] = ImNumber1_[size_t(15 + j)]->isEnabled() &&
-                                  ImNumber1_[size_t(15 + j)]->parentWidget()->isEnabled();
-        c.padNew[size_t(j)] = iCheck2_[size_t(8 + j)]->Value().toInt();
+    for (size_t i = 0; i < 7; ++i)
+        Value_Follow(this, ImNumber1_[i], c.value[i], Value_Number);
+    for (size_t r = 0; r < 3; ++r)
+        Value_Follow(this, ImNumber1_[23 + r], c.reading[r], Value_Number);
+    for (size_t f : {5, 23, 24, 25})
+        Control_OnChange(this, ImNumber1_[f], [this] { takeSmokeText(); });
+    const auto smokeShown = [this] {
+        s_.screen.smokeVisible = SSFrame1_[7]->isEnabled() && !ImNumber1_[5]->isHidden();
+    };
+    Control_OnEnabled(this, SSFrame1_[7], smokeShown);
+    Control_OnShown(this, ImNumber1_[5], smokeShown);
+    for (size_t j = 0; j < 16; ++j) {
+        ImNumber* n = ImNumber1_[j < 8 ? 7 + j : 26 + j - 8];
+        Value_Follow(this, n, c.tread[j], Value_Number);
+        Enabled_Follow(this, n, c.treadEnabled[j]);
+        Value_Follow(this, iCheck2_[j < 8 ? j : 16 + j - 8], c.treadNew[j], choiceValue);
     }
-    for (int a = 0; a < 4; ++a) {
-        c.twin[size_t(a)] = iCheck2_[size_t(24 + a)]->Value().toInt();
-        c.treadFrame[size_t(a)] = SSFrame1_[size_t(11 + a)]->isEnabled();
-        c.padFrame[size_t(a)] = SSFrame1_[size_t(16 + a)]->isEnabled();
+    for (size_t j = 0; j < 8; ++j) {
+        Value_Follow(this, ImNumber1_[15 + j], c.pad[j], Value_Number);
+        Enabled_Follow(this, ImNumber1_[15 + j], c.padEnabled[j]);
+        Value_Follow(this, iCheck2_[8 + j], c.padNew[j], choiceValue);
     }
-    for (int i = 0; i < 4; ++i)
-        c.timing[size_t(i)] = SSOption1_[size_t(i)]->isChecked();
-    for (int r = 0; r < 10; ++r)
-        c.locks[size_t(r)] = iCheck3_[size_t(r)]->Value().toInt();
-    auto date = [](ImDate* d) {
-        const QVariant v = d->Value();
+    for (size_t a = 0; a < 4; ++a) {
+        Value_Follow(this, iCheck2_[24 + a], c.twin[a], choiceValue);
+        Enabled_Follow(this, SSFrame1_[11 + a], c.treadFrame[a]);
+        Enabled_Follow(this, SSFrame1_[16 + a], c.padFrame[a]);
+    }
+    for (size_t i = 0; i < 4; ++i)
+        Value_Follow(this, SSOption1_[i], c.timing[i]);
+    for (size_t r = 0; r < 10; ++r)
+        Value_Follow(this, iCheck3_[r], c.locks[r], choiceValue);
+    const auto date = [](const ImDate& box) {
+        const QVariant v = box.Value();
         return v.isNull() ? std::optional<QDate>() : std::optional<QDate>(v.toDate());
     };
-    c.maintDate = date(imDate1_[0]);
-    c.inspDate = date(imDate1_[1]);
-    c.mileage = int32_t(imNumber2_->Value().toDouble());
-    c.odoReplaced = SSCheck1_->isChecked();
-    c.headlampCount = SSOption1_[4]->isChecked() ? 0 : SSOption1_[5]->isChecked() ? 1 : -1;
-    c.headlampVisual = iCheck4_->Value().toInt();
-    c.leftHeight = ImNumber_StoredValue(*ImNumber4_[1]);
-    c.rightHeight = ImNumber_StoredValue(*ImNumber4_[2]);
-    const QVariant error = ImNumber4_[0]->Value();
-    c.speedoError = error.isNull() ? std::nullopt : std::optional<double>(error.toDouble());
-    c.roadTestText = ImText4_->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    c.noiseTabEnabled = SSTab1_->isTabEnabled(2);
+    Value_Follow(this, imDate1_[0], c.maintDate, date);
+    Value_Follow(this, imDate1_[1], c.inspDate, date);
+    Value_Follow(this, imNumber2_, c.mileage,
+                 [](const ImNumber& box) { return int32_t(box.Value().toDouble()); });
+    Value_Follow(this, SSCheck1_, c.odoReplaced);
+    // The headlamps: one of the two buttons, or neither.
+    Options_Follow(this, {SSOption1_[4], SSOption1_[5]}, c.headlampCount);
+    Value_Follow(this, iCheck4_, c.headlampVisual, choiceValue);
+    Value_Follow(this, ImNumber4_[1], c.leftHeight, ImNumber_StoredValue);
+    Value_Follow(this, ImNumber4_[2], c.rightHeight, ImNumber_StoredValue);
+    Value_Follow(this, ImNumber4_[0], c.speedoError, [](const ImNumber& box) {
+        const QVariant error = box.Value();
+        return error.isNull() ? std::nullopt : std::optional<double>(error.toDouble());
+    });
+    Value_Follow(this, ImText4_, c.roadTestText);
+}
+
+// The opacity's average and readings as their fields show them (their format as well as their value):
+// taken as a value changes and as the program sets a format.
+void SokkeyForm::takeSmokeText()
+{
+    s_.screen.smokeText = {shownText(ImNumber1_[5]), shownText(ImNumber1_[23]), shownText(ImNumber1_[24]),
+                           shownText(ImNumber1_[25])};
 }
 
 void SokkeyForm::SSCommand1_Click(int index)
@@ -658,7 +688,6 @@ void SokkeyForm::SSCommand1_Click(int index)
         closeScreen();
         return;
     }
-    readScreen();
     SokkeyStop stop = SokkeyStop::None;
     const SokkeyRegistered outcome = Sokkey_Register(s_, mes(), ResultOptions_Current(), &stop);
     const RegisterNext next = SSCommand1_Registered(s_, index, outcome, stop);
@@ -752,7 +781,6 @@ void SokkeyForm::timingCheck(bool tyre)
     const int first = tyre ? 0 : 2;
     if (s_.set.PadPrintTiming != 3 || !SSOption1_[size_t(first)]->property("tag").isValid())
         return;
-    readScreen();
     const std::array<bool, 2> opened{SSOption1_[size_t(first)]->property("tag").toBool(),
                                      SSOption1_[size_t(first + 1)]->property("tag").toBool()};
     if (const auto timings = Timing_AfterEntry(s_, tyre, opened))

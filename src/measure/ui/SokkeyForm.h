@@ -116,7 +116,9 @@ private:
     void buildNoise(QWidget* tab);
     void buildRoadTest(QWidget* tab);
     void showState();
-    void readScreen();
+    // Each control's value, and what the program sets on it, into the state as it changes.
+    void followValues();
+    void takeSmokeText();
     SokkeyView view() const;
     void apply(const SokkeyRequest& r);
     void focusOn(QWidget* w, Qt::FocusReason why, bool select);

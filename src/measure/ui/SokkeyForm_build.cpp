@@ -151,6 +151,7 @@ SokkeyForm::SokkeyForm(GaugePorts gauge, BoardSelectionPorts board)
     }
     buildClassCaptions();
     connectFields();
+    followValues();
     // The screen may stand inside another window: its activation is the application's focus window.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &SokkeyForm::windowActivated);
 }

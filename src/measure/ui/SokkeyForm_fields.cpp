@@ -122,6 +122,8 @@ void SokkeyForm::restartReadings(int index)
         Sokkey_Paint(ImNumber1_[5], kJudgeWhite);
         ImNumber1_[5]->setValue(0);
     }
+    // The taken reading shows its value in another format.
+    takeSmokeText();
     filling_ = was;
 }
 

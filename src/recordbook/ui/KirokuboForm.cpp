@@ -8,6 +8,7 @@
 #include "controls/Preview.h"
 #include "controls/date_forms.h"
 #include "controls/field_apply.h"
+#include "controls/value_follow.h"
 #include "measure/ui/brake_panel_paint.h"
 #include "platform/env/env.h"
 #include "print/print_target.h"
@@ -198,21 +199,17 @@ void KirokuboForm::followValues()
     Options_Follow(this, {SSOption3_.begin(), SSOption3_.end()}, st.opt3);
     Options_Follow(this, {SSOption4_.begin(), SSOption4_.end()}, st.opt4);
     for (size_t i = 0; i < imDate1_.size(); ++i)
-        connect(imDate1_[i], &ImDate::Change, this,
-                [this, i, &st] { st.dates[i] = imDate1_[i]->Value().toDate(); });
+        Value_Follow(this, imDate1_[i], st.dates[i], [](const ImDate& d) { return d.Value().toDate(); });
     for (size_t i = 0; i < SSCheck1_.size(); ++i)
-        connect(SSCheck1_[i], &QCheckBox::toggled, this, [&st, i](bool on) { st.box[i] = on; });
+        Value_Follow(this, SSCheck1_[i], st.box[i]);
     for (size_t i = 0; i < SSCheck2_.size(); ++i)
-        connect(SSCheck2_[i], &QCheckBox::toggled, this, [&st, i](bool on) { st.phoneKind[i] = on; });
-    connect(SSCheck3_, &QCheckBox::toggled, this, [&st](bool on) { st.odo = on; });
+        Value_Follow(this, SSCheck2_[i], st.phoneKind[i]);
+    Value_Follow(this, SSCheck3_, st.odo);
     for (size_t i = 0; i < Combo1_.size(); ++i)
-        connect(Combo1_[i], &QComboBox::currentTextChanged, this,
-                [&texts, i](const QString& name) { texts.combo[i] = name; });
-    connect(imText2_, &QLineEdit::textChanged, this, [&st](const QString& text) { st.other = text; });
-    connect(imText1_[0], &QLineEdit::textChanged, this,
-            [&texts](const QString& text) { texts.orderNo = text; });
-    connect(imText1_[1], &QLineEdit::textChanged, this,
-            [&texts](const QString& text) { texts.phone = text; });
+        Value_Follow(this, Combo1_[i], texts.combo[i], [](const QComboBox& c) { return c.currentText(); });
+    Value_Follow(this, imText2_, st.other);
+    Value_Follow(this, imText1_[0], texts.orderNo);
+    Value_Follow(this, imText1_[1], texts.phone);
 }
 
 void KirokuboForm::Form_Load()

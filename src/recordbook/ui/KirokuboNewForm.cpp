@@ -10,6 +10,7 @@
 #include "controls/Preview.h"
 #include "controls/date_forms.h"
 #include "controls/field_apply.h"
+#include "controls/value_follow.h"
 #include "lmstool/link_programs.h"
 #include "measure/preprint_check.h"
 #include "measure/result_view.h"
@@ -195,16 +196,16 @@ void KirokuboNewForm::followValues()
     SelectionState& sel = s_.sel;
     BookEntries& e = s_.entries;
     for (size_t i = 0; i < imDate1_.size(); ++i)
-        connect(imDate1_[i], &ImDate::Change, this, [this, i, &sel] { sel.dates[i] = imDate(imDate1_[i]); });
-    connect(imText2_, &QLineEdit::textChanged, this, [&sel](const QString& text) { sel.otherText = text; });
-    connect(imText1_[0], &QLineEdit::textChanged, this, [&e](const QString& text) { e.orderNo = text; });
-    connect(imText1_[1], &QLineEdit::textChanged, this, [&e](const QString& text) { e.phone = text; });
-    connect(SSCheck3_, &QCheckBox::toggled, this, [&e](bool on) { e.odoReplaced = on; });
+        Value_Follow(this, imDate1_[i], sel.dates[i], [](const ImDate& d) { return imDate(&d); });
+    Value_Follow(this, imText2_, sel.otherText);
+    Value_Follow(this, imText1_[0], e.orderNo);
+    Value_Follow(this, imText1_[1], e.phone);
+    Value_Follow(this, SSCheck3_, e.odoReplaced);
     for (size_t b = 0; b < e.lockBoxes.size(); ++b)
-        connect(SSCheck1_[b], &QCheckBox::toggled, this, [&e, b](bool on) { e.lockBoxes[b] = on ? 1 : 0; });
-    connect(SSCheck1_[10], &QCheckBox::toggled, this, [&e](bool on) { e.loadBedFormula = on; });
-    connect(SSCheck1_[11], &QCheckBox::toggled, this, [&e](bool on) { e.nutAdvice = on; });
-    connect(SSCheck1_[12], &QCheckBox::toggled, this, [&e](bool on) { e.oneTank = on; });
+        Value_Follow(this, SSCheck1_[b], e.lockBoxes[b]);
+    Value_Follow(this, SSCheck1_[10], e.loadBedFormula);
+    Value_Follow(this, SSCheck1_[11], e.nutAdvice);
+    Value_Follow(this, SSCheck1_[12], e.oneTank);
     // Each pair of options is one answer: the one chosen, or none.
     Options_Follow(this, {SSOption3_[0], SSOption3_[1]}, e.nrDevice);
     Options_Follow(this, {SSOption4_[0], SSOption4_[1]}, e.recall);

@@ -6,6 +6,7 @@
 
 #include "measure/result_screen.h"
 #include "reports/chart/karte_page.h"
+#include "reports/chart/karte_print.h"
 
 #include <array>
 
@@ -15,7 +16,12 @@ namespace lm::reports
 struct KarteSnapshot {
     int openPage = 0; // the tab the opener asked for
     KarteData d;
-    KartePage page;
+    KartePage page; // its editable fields as the clerk typed them
+    // The registration number as the header's boxes show it, left to right, and each visit's reception
+    // date as its field and tab show it.
+    QString regNoText;
+    std::array<QString, 5> visitDates;
+    KarteChoice choice; // the section choice as ticked
     measure::ResultState result;
     QString layout;        // the chart's layout name (white A4 or the pre-printed form)
     bool layoutOk = false; // the layout file exists: print and preview work

@@ -1,5 +1,6 @@
 #include "setup/ui/MeasIniForm1.h"
 #include "controls/form_helpers.h"
+#include "controls/value_follow.h"
 
 #include "base/files.h"
 #include "controls/CSComboBox.h"
@@ -331,6 +332,7 @@ void MeasIniForm1::build()
             if (!applying_)
                 SSCheck1_Click(i);
         });
+    followValues();
 }
 
 void MeasIniForm1::Form_Load()
@@ -366,60 +368,66 @@ void MeasIniForm1::Form_Activate()
     if (SSCheck1[ChSstRear]->isHidden())
         SSFrame1[27]->setTitle(QStringLiteral("【 サイドスリップ診断 】"));
     MeasEnv_Fill(snap_, ctx_);
+    // What 登録 would write now, as the controls show it: only what is changed from here on is written.
     apply();
-    // What 登録 would write now: only what is changed from here on is written.
-    collect();
     MeasEnv_Opened(snap_);
 }
 
-void MeasIniForm1::collect()
+// Each control hands the value it takes into the snapshot as it changes, typed, chosen or shown; the
+// rules and 登録 read the snapshot, and apply() shows it again.
+void MeasIniForm1::followValues()
 {
-    for (int i = 0; i < 20; ++i)
-        snap_.orderText[size_t(i)] = imText1[size_t(i)]->text();
-    for (int i = 0; i < 16; ++i)
-        snap_.combo[size_t(i)].value = CSComboBox1[size_t(i)]->codeValue();
-    for (int i = 0; i < 11; ++i)
-        snap_.check[size_t(i)].value = SSCheck1[size_t(i)]->isChecked() ? 1 : 0;
-    for (int i = 0; i < 6; ++i)
-        snap_.station[size_t(i)] = SSCheck2[size_t(i)]->isChecked() ? 1 : 0;
-    snap_.maxHold.value = numberValue(ImNumber1[0]);
-    snap_.wbError.value = numberValue(ImNumber1[1]);
+    MeasEnvSnapshot& s = snap_;
+    for (size_t i = 0; i < 20; ++i)
+        Value_Follow(this, imText1[i], s.orderText[i]);
+    for (size_t i = 0; i < 16; ++i)
+        Value_Follow(this, CSComboBox1[i], s.combo[i].value, Value_Code);
+    for (size_t i = 0; i < 11; ++i)
+        Value_Follow(this, SSCheck1[i], s.check[i].value);
+    for (size_t i = 0; i < 6; ++i)
+        Value_Follow(this, SSCheck2[i], s.station[i]);
+    const auto number = [](const ImNumber& box) { return numberValue(&box); };
+    Value_Follow(this, ImNumber1[0], s.maxHold.value, number);
+    Value_Follow(this, ImNumber1[1], s.wbError.value, number);
 }
 
 void MeasIniForm1::apply()
 {
     applying_ = true;
+    // Shown from a copy: a control being filled hands what it shows meanwhile into the snapshot, and what
+    // it settles on last is what it hands in.
+    const MeasEnvSnapshot s = snap_;
     for (int i = 0; i < 20; ++i)
-        imText1[size_t(i)]->setText(snap_.orderText[size_t(i)]);
+        imText1[size_t(i)]->setText(s.orderText[size_t(i)]);
     for (int i = 0; i < 12; ++i)
-        SSCommand2[size_t(i)]->setEnabled(i >= 10 || snap_.itemEnabled[size_t(i)]);
+        SSCommand2[size_t(i)]->setEnabled(i >= 10 || s.itemEnabled[size_t(i)]);
     for (int i = 0; i < 16; ++i) {
-        const EnvCombo& c = snap_.combo[size_t(i)];
+        const EnvCombo& c = s.combo[size_t(i)];
         showCombo(CSComboBox1[size_t(i)], c.rows, c.value, c.enabled, c.greyed);
     }
     for (int i = 0; i < 11; ++i) {
-        SSCheck1[size_t(i)]->setChecked(snap_.check[size_t(i)].value != 0);
-        SSCheck1[size_t(i)]->setEnabled(snap_.check[size_t(i)].enabled);
+        SSCheck1[size_t(i)]->setChecked(s.check[size_t(i)].value != 0);
+        SSCheck1[size_t(i)]->setEnabled(s.check[size_t(i)].enabled);
     }
     for (int i = 0; i < 6; ++i)
-        SSCheck2[size_t(i)]->setChecked(snap_.station[size_t(i)] != 0);
-    const EnvNumber* numbers[2] = {&snap_.maxHold, &snap_.wbError};
+        SSCheck2[size_t(i)]->setChecked(s.station[size_t(i)] != 0);
+    const EnvNumber* numbers[2] = {&s.maxHold, &s.wbError};
     for (int i = 0; i < 2; ++i) {
         showNumber(ImNumber1[size_t(i)], numbers[i]->value, numbers[i]->format, numbers[i]->min,
                    numbers[i]->max);
         ImNumber1[size_t(i)]->setEnabled(numbers[i]->enabled);
         setGreyed(ImNumber1[size_t(i)], numbers[i]->greyed);
     }
-    Label2[1]->setText(snap_.maxHoldLabel);
-    Label2[2]->setEnabled(snap_.wbLabelsEnabled);
-    Label2[3]->setEnabled(snap_.wbLabelsEnabled);
-    SSFrame1[9]->setEnabled(snap_.unitFrameEnabled);
-    SSFrame1[27]->setEnabled(snap_.sideslipFrameEnabled);
-    SSFrame1[13]->setEnabled(snap_.crtFrameEnabled);
-    SSFrame1[28]->setEnabled(snap_.modeFrameEnabled);
+    Label2[1]->setText(s.maxHoldLabel);
+    Label2[2]->setEnabled(s.wbLabelsEnabled);
+    Label2[3]->setEnabled(s.wbLabelsEnabled);
+    SSFrame1[9]->setEnabled(s.unitFrameEnabled);
+    SSFrame1[27]->setEnabled(s.sideslipFrameEnabled);
+    SSFrame1[13]->setEnabled(s.crtFrameEnabled);
+    SSFrame1[28]->setEnabled(s.modeFrameEnabled);
     for (QWidget* w : {static_cast<QWidget*>(SSFrame1[14]), static_cast<QWidget*>(SSFrame1[19]),
                        static_cast<QWidget*>(SSCheck1[ChSpeedoNew])})
-        w->setToolTip(snap_.speedoTip);
+        w->setToolTip(s.speedoTip);
     applying_ = false;
 }
 
@@ -431,7 +439,6 @@ void MeasIniForm1::SSCommand1_Click(int index)
     }
     if (index != 0)
         return;
-    collect();
     if (MeasEnv_Register(snap_) == RegisterResult::Done) {
         // Stored: closing asks nothing.
         entriesSaved();
@@ -441,21 +448,18 @@ void MeasIniForm1::SSCommand1_Click(int index)
 
 void MeasIniForm1::SSCommand2_Click(int index)
 {
-    collect();
     MeasEnv_OrderClick(snap_, ctx_, index);
     apply();
 }
 
 void MeasIniForm1::CSComboBox1_Change(int index)
 {
-    collect();
     MeasEnv_ComboChange(snap_, ctx_, index);
     apply();
 }
 
 void MeasIniForm1::SSCheck1_Click(int index)
 {
-    collect();
     MeasEnv_CheckClick(snap_, ctx_, index);
     apply();
 }

@@ -65,8 +65,8 @@ private:
     QWidget* buildBrake();
     QWidget* buildMiddle();
     QWidget* buildRight();
-    // The controls into the snapshot, and the snapshot onto the controls.
-    void collect();
+    // Each control's value into the snapshot as it changes, and the snapshot onto the controls.
+    void followValues();
     void apply();
 
     MeasEnvSnapshot snap_;

@@ -4,6 +4,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
+#include "controls/value_follow.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "settings/sysinit_settings.h"
@@ -80,6 +81,7 @@ MeasIniForm2::MeasIniForm2() : Screen(ScreenId::MeasIniForm2)
 {
     setWindowTitle(QStringLiteral("計測基準値"));
     build();
+    followValues();
     guardsEntries = true;
     // The regulation titles are stored by their own 登録 at once; while they are being edited the screen
     // holds unsaved entries (hasUnsavedEntries).
@@ -175,27 +177,27 @@ void MeasIniForm2::firstFill()
     filling_ = false;
     apply();
     SSTab1_Click(0);
-    // What 登録 would write now: only what is changed from here on is written.
-    collect();
+    // What 登録 would write now, as the controls show it: only what is changed from here on is written.
     MeasCriteria_Opened(snap_);
 }
 
-void MeasIniForm2::collect()
+// Each control hands the value it takes into the snapshot as it changes, typed, chosen or shown; the
+// rules and 登録 read the snapshot, and apply() shows it again.
+void MeasIniForm2::followValues()
 {
+    MeasCriteriaSnapshot& s = snap_;
     for (Field f : kFields)
         for (int i = 0; i < fieldCount(f); ++i)
-            if (const ImNumber* n = field(f, i))
-                Criteria_Value(snap_, f, i) = numberValue(n);
+            if (ImNumber* n = field(f, i))
+                Control_OnChange(this, n, [this, f, i, n] { Criteria_Value(snap_, f, i) = numberValue(n); });
     for (size_t i = 0; i < SSOption3.size(); ++i)
-        snap_.opt[i] = SSOption3[i] && SSOption3[i]->isChecked();
-    snap_.passBeamLamps = -1;
-    for (int i = 0; i < 3; ++i)
-        if (SSOption5[size_t(i)]->isChecked())
-            snap_.passBeamLamps = i;
-    snap_.historyJudge = LvChoice0->Value() == QStringLiteral("1") ? 1 : 0;
-    snap_.soundFormat = SSCheck6->isChecked() ? 1 : 0;
-    for (int i = 0; i < 12; ++i)
-        snap_.titles[size_t(i)] = imText2[size_t(i)]->text();
+        Value_Follow(this, SSOption3[i], s.opt[i]);
+    Options_Follow(this, {SSOption5.begin(), SSOption5.end()}, s.passBeamLamps);
+    Value_Follow(this, LvChoice0, s.historyJudge,
+                 [](const LvChoice& c) { return c.Value() == QStringLiteral("1") ? 1 : 0; });
+    Value_Follow(this, SSCheck6, s.soundFormat);
+    for (size_t i = 0; i < 12; ++i)
+        Value_Follow(this, imText2[i], s.titles[i]);
 }
 
 void MeasIniForm2::applyTitles()
@@ -299,12 +301,12 @@ void MeasIniForm2::apply()
     LvChoice0->setVisible(!e.open);
     applyTitles();
     applyPickers();
+    yearShown_ = snap_.n6;
     applying_ = false;
 }
 
 void MeasIniForm2::SSTab1_Click(int previousTab)
 {
-    collect();
     for (QGroupBox* f : SSFrame8)
         f->hide();
     // A title edit left open on the tab just left ends without writing.
@@ -325,7 +327,6 @@ void MeasIniForm2::SSTab1_Click(int previousTab)
 
 void MeasIniForm2::SSTab2_Click(int previousTab)
 {
-    collect();
     Criteria_YearTabClick(snap_, previousTab, SSTab2->currentIndex());
     apply();
     if (ImNumber6[0]->isEnabled())
@@ -334,7 +335,6 @@ void MeasIniForm2::SSTab2_Click(int previousTab)
 
 void MeasIniForm2::SSTab2_DblClick()
 {
-    collect();
     YearEditor_Open(snap_);
     apply();
 }
@@ -342,22 +342,19 @@ void MeasIniForm2::SSTab2_DblClick()
 void MeasIniForm2::SSCommand0_Click(int index)
 {
     // The limits typed on the year shown since it was chosen are not kept when the years change.
-    const auto typed = snap_.n6;
-    collect();
-    snap_.n6 = typed;
+    snap_.n6 = yearShown_;
     YearEditor_Click(snap_, index);
     apply();
 }
 
 void MeasIniForm2::SSCheck6_Click()
 {
-    collect();
     MeasCriteria_SoundFormatClick(snap_);
+    yearShown_ = snap_.n6;
 }
 
 void MeasIniForm2::LvChoice1_Change()
 {
-    collect();
     snap_.unitChoice = LvChoice1->ListIndex();
     Criteria_UnitChange(snap_, snap_.unitChoice);
     apply();
@@ -365,7 +362,6 @@ void MeasIniForm2::LvChoice1_Change()
 
 void MeasIniForm2::TitleHeading_Click(bool smoke)
 {
-    collect();
     Criteria_TitleHeadingClick(snap_, smoke);
     apply();
     const bool editing = smoke ? snap_.smokeEditing : snap_.exhaustEditing;
@@ -377,7 +373,6 @@ void MeasIniForm2::TitleHeading_Click(bool smoke)
 
 void MeasIniForm2::endTitleEditing(bool smoke)
 {
-    collect();
     (smoke ? snap_.smokeEditing : snap_.exhaustEditing) = false;
     apply();
     imNumber2[smoke ? 40 : 0]->setFocus();
@@ -390,7 +385,6 @@ void MeasIniForm2::SSCommand1_Click(int index)
         for (QGroupBox* f : tabFrames_)
             f->setEnabled(true);
         SSCheck6->setEnabled(true);
-        collect();
         if (MeasCriteria_Register(snap_) == RegisterResult::Done) {
             entriesSaved();
             Screen_Close(this);
@@ -428,14 +422,11 @@ void MeasIniForm2::Field_LostFocus(Field array, int index)
     // On its way back to a refused field the focus leaves the field it had gone to unchecked.
     if (focusBack_ && focusBack_ != field(array, index))
         return;
-    Value& v = Criteria_Value(snap_, array, index);
-    v = numberValue(field(array, index));
-    if (array == Field::N3) {
-        for (size_t i = 0; i < SSOption3.size(); ++i)
-            snap_.opt[i] = SSOption3[i] && SSOption3[i]->isChecked();
-    }
+    // The field's value is in the snapshot already (it followed the box).
+    yearShown_ = snap_.n6;
     if (Criteria_LeaveField(snap_, array, index))
         return;
+    Value& v = Criteria_Value(snap_, array, index);
     const FieldSpec spec = Criteria_FieldSpec(snap_, array, index);
     applying_ = true;
     showNumber(field(array, index), v, spec.format, spec.min, spec.max);
@@ -450,7 +441,6 @@ void MeasIniForm2::Field_LostFocus(Field array, int index)
 
 void MeasIniForm2::ImNumber3_Click(int index)
 {
-    collect();
     Picker_Open(snap_, index);
     const PickerKind kind = Picker_Kind(index);
     SSFrame8[0]->setVisible(false);
@@ -489,7 +479,6 @@ void MeasIniForm2::Picture8_MouseMove(int index, double x, double y)
 
 void MeasIniForm2::Picture8_MouseDown(int index, Qt::MouseButton button, double x, double y)
 {
-    collect();
     const PickResult r =
         Picker_Down(snap_, index, button == Qt::LeftButton, x, y, snap_.mes.TwoWheelSingleLamp);
     apply();

@@ -105,7 +105,8 @@ private:
     ImNumber* makeField(QWidget* parent, Field array, int index);
     QWidget* optionPair(QWidget* parent, int first, const QString& even, const QString& odd);
 
-    void collect();
+    // Each control's value into the snapshot as it changes, and the snapshot onto the controls.
+    void followValues();
     void apply();
     void applyTitles();
     void applyPickers();
@@ -118,6 +119,9 @@ private:
     bool filling_ = false;
     bool applying_ = false;
     QPointer<ImNumber> focusBack_; // a refused field taking the focus back
+    // The noise limits of the year shown as the rules last saw them: limits typed since are not kept when
+    // the years change.
+    decltype(MeasCriteriaSnapshot::n6) yearShown_{};
     QList<QLabel*> unitLabels_[4]; // Label1(13), (14), (20), (24): the brake rows' unit captions
     std::array<QGroupBox*, 8> tabFrames_{};
 };

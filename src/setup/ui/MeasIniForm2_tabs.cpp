@@ -613,7 +613,6 @@ void MeasIniForm2::build()
     });
     connect(CSComboBox0, &QComboBox::activated, this, [this](int index) {
         if (!applying_) {
-            collect();
             YearEditor_EraChange(snap_, index);
             apply();
         }

@@ -8,6 +8,7 @@
 #include "controls/OffsetAdjuster.h"
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
+#include "controls/value_follow.h"
 #include "settings/prtinit_settings.h"
 #include "setup/ui/setup_widgets.h"
 
@@ -35,16 +36,6 @@ namespace lm::setup
 
 using settings::prtIni;
 
-namespace
-{
-
-double numberOf(const ImNumber* n)
-{
-    return n->Value().isNull() ? 0.0 : n->Value().toDouble();
-}
-
-} // namespace
-
 PrtIniForm1::PrtIniForm1() : PrtIniFrame(ScreenId::PrtIniForm1, kPrtBasicTitle)
 {
     build();
@@ -54,7 +45,6 @@ template <typename F> void PrtIniForm1::rule(F&& f)
 {
     if (applying_ || firstActivation())
         return;
-    collect();
     f();
     apply();
 }
@@ -62,9 +52,11 @@ template <typename F> void PrtIniForm1::rule(F&& f)
 void PrtIniForm1::fill()
 {
     ctx_ = PrtBasicContext::current();
+    // The lists' entries before the snapshot: a list handed its first entry as it is filled would hand
+    // that entry into the snapshot.
+    fillLists();
     snap_ = PrtBasic_Fill();
     snap_.filling = true;
-    fillLists();
     PrtBasic_LoadRules(snap_, ctx_);
     applying_ = true;
     for (int i = 0; i < 4; ++i) {
@@ -83,48 +75,52 @@ void PrtIniForm1::fill()
     snap_.filling = false;
 }
 
-void PrtIniForm1::collect()
+// Each control hands the value it takes into the snapshot as it changes, typed, chosen or shown; the
+// rules and 登録 read the snapshot, and apply() shows it again.
+void PrtIniForm1::followValues()
 {
     PrtBasicSnapshot& s = snap_;
-    for (int i = 0; i < 43; ++i)
-        s.lv1[size_t(i)] = LvChoice1[size_t(i)]->Value();
-    for (int i = 0; i < 39; ++i)
-        s.lv3[size_t(i)] = LvChoice3[size_t(i)]->Value();
-    s.lv4 = LvChoice4->Value();
-    for (int i = 0; i < 4; ++i)
-        s.combo0[size_t(i)] = CSComboBox0[size_t(i)]->codeValue();
-    for (int i = 0; i < 12; ++i)
-        s.combo1[size_t(i)] = CSComboBox1[size_t(i)]->codeValue();
-    for (int i = 0; i < 2; ++i)
-        s.combo3[size_t(i)] = CSComboBox3[size_t(i)]->codeValue();
-    for (int i = 1; i < 10; ++i)
-        s.text1[size_t(i)] = imText1[size_t(i)]->text();
-    s.text1[0] = companyText->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-    for (int i = 0; i < 14; ++i)
+    for (size_t i = 0; i < 43; ++i)
+        Value_Follow(this, LvChoice1[i], s.lv1[i]);
+    for (size_t i = 0; i < 39; ++i)
+        Value_Follow(this, LvChoice3[i], s.lv3[i]);
+    Value_Follow(this, LvChoice4, s.lv4);
+    for (size_t i = 0; i < 4; ++i)
+        Value_Follow(this, CSComboBox0[i], s.combo0[i], Value_Code);
+    for (size_t i = 0; i < 12; ++i)
+        Value_Follow(this, CSComboBox1[i], s.combo1[i], Value_Code);
+    for (size_t i = 0; i < 2; ++i)
+        Value_Follow(this, CSComboBox3[i], s.combo3[i], Value_Code);
+    for (size_t i = 1; i < 10; ++i)
+        Value_Follow(this, imText1[i], s.text1[i]);
+    Value_Follow(this, companyText, s.text1[0]);
+    for (size_t i = 0; i < 14; ++i)
         if (i != 8)
-            s.text2[size_t(i)] = imText2[size_t(i)]->text();
-    s.text2[8] = runningTestText->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-    for (int i = 0; i < 10; ++i)
-        s.text3[size_t(i)] = ImText3[size_t(i)]->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-    for (int j = 0; j < 50; ++j)
-        s.num2[size_t(j)].shown = offset2[size_t(j)]->value();
-    for (int k = 0; k < 20; ++k)
-        s.num2[size_t(50 + k)].shown = numberOf(scale2[size_t(k)]);
-    for (int j = 0; j < 4; ++j)
-        s.num5[size_t(j)].shown = offset5[size_t(j)]->value();
-    for (int k = 0; k < 2; ++k)
-        s.num5[size_t(4 + k)].shown = numberOf(scale5[size_t(k)]);
-    for (int j = 0; j < 4; ++j)
-        s.num3[size_t(j)] = ImNumber3[size_t(j)]->value();
-    s.itemsThreeColumns = SSOption1[0]->isChecked();
-    s.repairDateBlack = SSOption2[1]->isChecked();
-    s.inspectorRed = SSOption2[3]->isChecked();
-    s.eraAlphabet = SSOption2[4]->isChecked();
+            Value_Follow(this, imText2[i], s.text2[i]);
+    Value_Follow(this, runningTestText, s.text2[8]);
+    for (size_t i = 0; i < 10; ++i)
+        Value_Follow(this, ImText3[i], s.text3[i]);
+    for (size_t j = 0; j < 50; ++j)
+        Value_Follow(this, offset2[j], s.num2[j].shown);
+    for (size_t k = 0; k < 20; ++k)
+        Value_Follow(this, scale2[k], s.num2[50 + k].shown, Value_Number);
+    for (size_t j = 0; j < 4; ++j)
+        Value_Follow(this, offset5[j], s.num5[j].shown);
+    for (size_t k = 0; k < 2; ++k)
+        Value_Follow(this, scale5[k], s.num5[4 + k].shown, Value_Number);
+    for (size_t j = 0; j < 4; ++j)
+        Value_Follow(this, ImNumber3[j], s.num3[j]);
+    Value_Follow(this, SSOption1[0], s.itemsThreeColumns);
+    Value_Follow(this, SSOption2[1], s.repairDateBlack);
+    Value_Follow(this, SSOption2[3], s.inspectorRed);
+    Value_Follow(this, SSOption2[4], s.eraAlphabet);
 }
 
 void PrtIniForm1::apply()
 {
-    const PrtBasicSnapshot& s = snap_;
+    // Shown from a copy: a control being filled hands what it shows meanwhile into the snapshot, and what
+    // it settles on last is what it hands in.
+    const PrtBasicSnapshot s = snap_;
     applying_ = true;
     const auto white = [](QWidget* w, bool enabled) {
         w->setEnabled(enabled);
@@ -229,7 +225,6 @@ void PrtIniForm1::afterTabSwitch(int tab)
 {
     if (firstActivation())
         return;
-    collect();
     const bool trailer = snap_.lv1[8].toInt() == 1, bike = ctx_.BikeLayoutPresent;
     if (tab == 1) {
         for (int k = 3; k <= 4; ++k) {
@@ -300,7 +295,6 @@ void PrtIniForm1::SSTab1_DblClick(Qt::KeyboardModifiers modifiers)
 
 void PrtIniForm1::PreviewSwitch()
 {
-    collect();
     const bool toPreview = !snap_.previewMode;
     for (int k = 0; k < 5; ++k) {
         QGroupBox* book = SSFrame2[size_t(9 * k)];
@@ -384,14 +378,12 @@ void PrtIniForm1::memoryValues()
 
 QList<ini::ProfileKey> PrtIniForm1::shownKeys()
 {
-    collect();
     memoryValues();
     return PrtBasic_Keys(snap_);
 }
 
 bool PrtIniForm1::registerAll()
 {
-    collect();
     memoryValues();
     PrtBasicPorts ports = PrtBasicPorts_Default();
     // The screen takes no input while the set patterns are written anew.

@@ -91,8 +91,9 @@ private:
     void buildServicePanel();
     // The entries of the lists whose items depend on the installation (filled at the first activation).
     void fillLists();
-    // Widgets → snapshot, and snapshot → widgets.
-    void collect();
+    // Each control's value into the snapshot as it changes, and the snapshot onto the controls.
+    void followValues();
+    void connectRules();
     void apply();
     template <typename F> void rule(F&& f);
     void panelBack();

@@ -5,6 +5,7 @@
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
 #include "controls/button_focus.h"
+#include "controls/value_follow.h"
 #include "settings/sysinit_settings.h"
 #include "setup/prtini_common.h"
 #include "setup/ui/LayoutPicker.h"
@@ -40,6 +41,32 @@ PrtIniForm1A::PrtIniForm1A() : PrtIniFrame(ScreenId::PrtIniForm1A, kPrtOcrTitle)
     addPages({buildCommon(), buildClass(0), buildClass(1), buildCertificates(), buildProxy()});
     picker = addPicker();
     SSTab1->setMinimumSize(900, 520);
+    // The values first: a rule connected to the same change reads the snapshot with the value in it.
+    followValues();
+    connectRules();
+}
+
+void PrtIniForm1A::connectRules()
+{
+    for (int c = 0; c < 2; ++c)
+        connect(chassis[size_t(c)][0], &LvChoice::Change, this, [this, c] {
+            if (applying_ || firstActivation())
+                return;
+            PrtOcr_ChassisRule(snap_, c);
+            apply();
+        });
+    for (int k = 0; k < 2; ++k)
+        connect(LvChoice13[size_t(k)], &LvChoice::Change, this, [this] {
+            if (!applying_ && !firstActivation())
+                apply();
+        });
+    for (int i = 0; i < 2; ++i)
+        connect(ImNumber13[size_t(i)], &OffsetAdjuster::Change, this, [this, i] {
+            if (applying_ || firstActivation())
+                return;
+            PrtOcr_ProxyOffset(snap_, i);
+            apply();
+        });
 }
 
 QWidget* PrtIniForm1A::buildCommon()
@@ -125,13 +152,6 @@ QWidget* PrtIniForm1A::buildClass(int c)
     ch[2] = choiceOf(frame, QStringLiteral("LvChoice%1_2").arg(array),
                      QStringLiteral("0;\"-\"を除いた下") + digits + QStringLiteral("桁\n1;\"-\"を含んだ下") +
                          digits + QStringLiteral("桁"));
-    connect(ch[0], &LvChoice::Change, this, [this, c] {
-        if (applying_ || firstActivation())
-            return;
-        collect();
-        PrtOcr_ChassisRule(snap_, c);
-        apply();
-    });
     auto* v = new QVBoxLayout(frame);
     auto* fontFrame = groupOf(frame, QStringLiteral("印字フォント"), {cb[7]});
     fontFrame->setObjectName(light ? QStringLiteral("SSFrame14_11") : QStringLiteral("SSFrame5_17"));
@@ -235,12 +255,6 @@ QWidget* PrtIniForm1A::buildProxy()
         LvChoice13[size_t(k)]->setToolTip(QStringLiteral("OCR印字を開く際に様式選択画面が表示されます"));
         SSPanel13[size_t(k)] = layoutPanel(frame, QStringLiteral("SSPanel13_%1").arg(k), prefixes[k]);
         connect(SSPanel13[size_t(k)], &QPushButton::clicked, this, [this, k] { SSPanel13_Click(k); });
-        connect(LvChoice13[size_t(k)], &LvChoice::Change, this, [this] {
-            if (!applying_ && !firstActivation()) {
-                collect();
-                apply();
-            }
-        });
         proxyFrames[size_t(k)] = new QGroupBox(QStringLiteral("【 印字位置 】 "), frame);
         proxyFrames[size_t(k)]->setObjectName(QStringLiteral("SSFrame13_%1").arg(2 * k + 2));
         auto* pl = new QVBoxLayout(proxyFrames[size_t(k)]);
@@ -250,14 +264,6 @@ QWidget* PrtIniForm1A::buildProxy()
                 new OffsetAdjuster(d == 0 ? Qt::Vertical : Qt::Horizontal, proxyFrames[size_t(k)]);
             ImNumber13[size_t(i)]->setObjectName(QStringLiteral("ImNumber13_%1").arg(i));
             pl->addWidget(ImNumber13[size_t(i)]);
-            if (k == 0)
-                connect(ImNumber13[size_t(i)], &OffsetAdjuster::Change, this, [this, i] {
-                    if (applying_ || firstActivation())
-                        return;
-                    collect();
-                    PrtOcr_ProxyOffset(snap_, i);
-                    apply();
-                });
         }
         row->addWidget(groupOf(frame, k == 0 ? QStringLiteral("委任状") : QStringLiteral("申請依頼書"),
                                {SSPanel13[size_t(k)], LvChoice13[size_t(k)], proxyFrames[size_t(k)]}));
@@ -283,46 +289,55 @@ void PrtIniForm1A::fill()
     apply();
 }
 
-void PrtIniForm1A::collect()
+// Each control hands the value it takes into the snapshot as it changes, typed, chosen or shown; the
+// rules and 登録 read the snapshot, and apply() shows it again.
+void PrtIniForm1A::followValues()
 {
     PrtOcrSnapshot& s = snap_;
-    s.companyText = plainCrlf(ImText4[0]);
-    s.examineeName = plainCrlf(ImText4[1]);
-    s.examineeAddr = plainCrlf(ImText4[2]);
-    s.workshopA = workshop[0]->text();
-    s.workshopB = workshop[1]->text();
-    for (int i = 0; i < 14; ++i)
-        s.textUse[size_t(i)] = LvChoice4[size_t(i)]->Value();
-    for (int c = 0; c < 2; ++c) {
-        OcrClassValues& v = s.cls[size_t(c)];
-        for (int i = 0; i < 7; ++i)
-            v.combo[size_t(i)] = combo[size_t(c)][size_t(i)]->codeValue();
-        v.font = combo[size_t(c)][7]->currentText();
-        v.office = office[size_t(c)]->text();
-        v.chassisMode = chassis[size_t(c)][0]->Value();
-        v.digitsOnly = chassis[size_t(c)][1]->Value();
-        v.newChassisMode = chassis[size_t(c)][2]->Value();
+    Value_Follow(this, ImText4[0], s.companyText);
+    Value_Follow(this, ImText4[1], s.examineeName);
+    Value_Follow(this, ImText4[2], s.examineeAddr);
+    Value_Follow(this, workshop[0], s.workshopA);
+    Value_Follow(this, workshop[1], s.workshopB);
+    for (size_t i = 0; i < 14; ++i)
+        Value_Follow(this, LvChoice4[i], s.textUse[i]);
+    for (size_t c = 0; c < 2; ++c) {
+        OcrClassValues& v = s.cls[c];
+        for (size_t i = 0; i < 7; ++i)
+            Value_Follow(this, combo[c][i], v.combo[i], Value_Code);
+        Value_Follow(this, combo[c][7], v.font, [](const CSComboBox& box) { return box.currentText(); });
+        Value_Follow(this, office[c], v.office);
+        Value_Follow(this, chassis[c][0], v.chassisMode);
+        Value_Follow(this, chassis[c][1], v.digitsOnly);
+        Value_Follow(this, chassis[c][2], v.newChassisMode);
     }
-    s.light2019 = light2019->Value();
-    for (int i = 0; i < 9; ++i)
-        s.certDefault[size_t(i)] = imText1[size_t(i)]->text();
-    s.proxyUse = LvChoice13[0]->Value();
-    s.requestUse = LvChoice13[1]->Value();
-    s.proxyLayout = SSPanel13[0]->text();
-    s.requestLayout = SSPanel13[1]->text();
-    s.agentName = plainCrlf(ImText13[0]);
-    s.agentAddr = plainCrlf(ImText13[1]);
-    for (int i = 0; i < 6; ++i)
-        s.pos5[size_t(i)] = ImNumber5[size_t(i)]->value();
-    for (int i = 0; i < 8; ++i)
-        s.pos14[size_t(i)] = ImNumber14[size_t(i)]->value();
-    for (int i = 0; i < 4; ++i)
-        s.pos13[size_t(i)] = ImNumber13[size_t(i)]->value();
+    Value_Follow(this, light2019, s.light2019);
+    for (size_t i = 0; i < 9; ++i)
+        Value_Follow(this, imText1[i], s.certDefault[i]);
+    Value_Follow(this, LvChoice13[0], s.proxyUse);
+    Value_Follow(this, LvChoice13[1], s.requestUse);
+    // A layout panel's caption is the layout the picker chose for it.
+    connect(picker, &LayoutPicker::chosen, this, [this, &s](QPushButton* panel) {
+        if (panel == SSPanel13[0])
+            s.proxyLayout = panel->text();
+        else if (panel == SSPanel13[1])
+            s.requestLayout = panel->text();
+    });
+    Value_Follow(this, ImText13[0], s.agentName);
+    Value_Follow(this, ImText13[1], s.agentAddr);
+    for (size_t i = 0; i < 6; ++i)
+        Value_Follow(this, ImNumber5[i], s.pos5[i]);
+    for (size_t i = 0; i < 8; ++i)
+        Value_Follow(this, ImNumber14[i], s.pos14[i]);
+    for (size_t i = 0; i < 4; ++i)
+        Value_Follow(this, ImNumber13[i], s.pos13[i]);
 }
 
 void PrtIniForm1A::apply()
 {
-    const PrtOcrSnapshot& s = snap_;
+    // Shown from a copy: a control being filled hands what it shows meanwhile into the snapshot, and what
+    // it settles on last is what it hands in.
+    const PrtOcrSnapshot s = snap_;
     applying_ = true;
     showPlain(ImText4[0], s.companyText);
     showPlain(ImText4[1], s.examineeName);
@@ -376,13 +391,11 @@ void PrtIniForm1A::apply()
 
 QList<ini::ProfileKey> PrtIniForm1A::shownKeys()
 {
-    collect();
     return PrtOcr_Keys(snap_);
 }
 
 bool PrtIniForm1A::registerAll()
 {
-    collect();
     return PrtIni_WriteAndReload(PrtOcr_Keys(snap_), kPrtOcrTitle, &opened());
 }
 

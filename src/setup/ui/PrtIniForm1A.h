@@ -61,7 +61,9 @@ private:
     QWidget* buildClass(int cls);
     QWidget* buildCertificates();
     QWidget* buildProxy();
-    void collect();
+    // Each control's value into the snapshot as it changes, and the snapshot onto the controls.
+    void followValues();
+    void connectRules();
     void apply();
 
     PrtOcrSnapshot snap_;

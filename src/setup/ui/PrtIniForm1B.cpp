@@ -10,6 +10,7 @@
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
 #include "controls/password_field.h"
+#include "controls/value_follow.h"
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
@@ -72,13 +73,27 @@ PrtIniForm1B::PrtIniForm1B() : PrtIniFrame(ScreenId::PrtIniForm1B, kPrtCertTitle
         addTab(QString::fromUtf16(t));
     addPages({buildCommon(), buildKinds(), buildRegister(), buildOnline()});
     picker = addPicker();
+    SSTab1->tabBar()->installEventFilter(this);
+    SSTab1->setMinimumSize(900, 520);
+    // The values first: a rule connected to the same change reads the snapshot with the value in it.
+    followValues();
+    connectRules();
+}
+
+void PrtIniForm1B::connectRules()
+{
     connect(picker, &LayoutPicker::chosen, this, [this] {
-        collect();
         Subtotal_Check(snap_);
         apply();
     });
-    SSTab1->tabBar()->installEventFilter(this);
-    SSTab1->setMinimumSize(900, 520);
+    for (int i = 4; i < 6; ++i)
+        connect(LvChoice10[size_t(i)], &LvChoice::Change, this, [this, i] {
+            if (applying_)
+                return;
+            if (i == 4)
+                PrtCert_StandardForm(snap_);
+            apply();
+        });
 }
 
 QWidget* PrtIniForm1B::buildCommon()
@@ -329,15 +344,6 @@ QWidget* PrtIniForm1B::buildRegister()
     for (int i = 0; i < 3; ++i)
         LvChoice10[size_t(4 + i)] =
             choiceOf(frame, QStringLiteral("LvChoice10_%1").arg(4 + i), QString::fromUtf16(forms[i]));
-    for (int i = 4; i < 6; ++i)
-        connect(LvChoice10[size_t(i)], &LvChoice::Change, this, [this, i] {
-            if (applying_)
-                return;
-            collect();
-            if (i == 4)
-                PrtCert_StandardForm(snap_);
-            apply();
-        });
     g->addWidget(groupOf(frame, QStringLiteral("使用する様式"),
                          {SSPanel10, LvChoice10[4], LvChoice10[5], LvChoice10[6]}),
                  3, 0);
@@ -633,56 +639,71 @@ void PrtIniForm1B::fill()
     QTimer::singleShot(0, focus, [focus] { focus->setFocus(Qt::OtherFocusReason); });
 }
 
-void PrtIniForm1B::collect()
+// Each control hands the value it takes into the snapshot as it changes, typed, chosen or shown; the
+// rules and 登録 read the snapshot, and apply() shows it again.
+void PrtIniForm1B::followValues()
 {
     PrtCertSnapshot& s = snap_;
-    s.dateColour = CSComboBox8[4]->codeValue();
-    s.font = CSComboBox8[3]->currentText();
-    s.companyText = plainCrlf(ImText8[0]);
-    s.leadingBlanks = LvChoice8[0]->Value();
-    s.targetFrame = ImText8_1->text();
-    s.certNo = ImText8_3->text();
-    s.yearMonth = CSComboBox8[0]->codeValue();
-    s.yearDay = CSComboBox8[1]->codeValue();
-    s.monthDay = CSComboBox8[2]->codeValue();
-    for (int i = 0; i < 4; ++i)
-        s.pos8[size_t(i)] = ImNumber8[size_t(i)]->value();
-    s.era = SSOption1[2]->isChecked() ? 0 : 1;
-    s.cancelLines = LvChoice9[2]->Value();
-    s.ejibaiDir = ImText9->text();
-    for (int i = 0; i < 4; ++i)
-        s.registerTicks[size_t(i)] = LvChoice10[size_t(i)]->Value();
-    s.requester = CSComboBox10->codeValue();
-    s.standardForm = LvChoice10[4]->Value();
-    s.doubleSided = LvChoice10[5]->Value();
-    s.subtotal = LvChoice10[6]->Value();
-    s.registerLayout = SSPanel10->text();
-    for (int i = 0; i < 6; ++i)
-        s.pos10[size_t(i)] = ImNumber10[size_t(i)]->value();
-    s.operation = SSOption11[0]->isChecked() ? 1 : SSOption11[1]->isChecked() ? 2 : s.operation;
-    for (int i = 0; i < 3; ++i)
-        s.onlineChecks[size_t(i)] =
-            SSCheck11[size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    s.url = ImText11[0]->text();
-    s.requestDir = ImText11[1]->text();
-    s.resultDir = ImText11[2]->text();
-    s.workplaceId = ImText11[3]->text();
-    for (int r = 0; r < kCertPersons; ++r) {
-        CertPerson& c = s.persons[size_t(r)];
-        c.name = vb::StrConv(ImText11[size_t(3 * r + 4)]->text(), vb::vbWide);
-        c.id = ImText11[size_t(3 * r + 5)]->text();
-        c.password = ImText11[size_t(3 * r + 6)]->text();
-        c.issuer = LvChoice11[size_t(2 * r)]->Value();
-        c.inspector = LvChoice11[size_t(2 * r + 1)]->Value();
+    Value_Follow(this, CSComboBox8[4], s.dateColour, Value_Code);
+    Value_Follow(this, CSComboBox8[3], s.font, [](const CSComboBox& box) { return box.currentText(); });
+    Value_Follow(this, ImText8[0], s.companyText);
+    Value_Follow(this, LvChoice8[0], s.leadingBlanks);
+    Value_Follow(this, ImText8_1, s.targetFrame);
+    Value_Follow(this, ImText8_3, s.certNo);
+    Value_Follow(this, CSComboBox8[0], s.yearMonth, Value_Code);
+    Value_Follow(this, CSComboBox8[1], s.yearDay, Value_Code);
+    Value_Follow(this, CSComboBox8[2], s.monthDay, Value_Code);
+    for (size_t i = 0; i < 4; ++i)
+        Value_Follow(this, ImNumber8[i], s.pos8[i]);
+    Value_Follow(this, SSOption1[2], s.era, [](const QAbstractButton& b) { return b.isChecked() ? 0 : 1; });
+    Value_Follow(this, LvChoice9[2], s.cancelLines);
+    Value_Follow(this, ImText9, s.ejibaiDir);
+    for (size_t i = 0; i < 4; ++i)
+        Value_Follow(this, LvChoice10[i], s.registerTicks[i]);
+    Value_Follow(this, CSComboBox10, s.requester, Value_Code);
+    Value_Follow(this, LvChoice10[4], s.standardForm);
+    Value_Follow(this, LvChoice10[5], s.doubleSided);
+    Value_Follow(this, LvChoice10[6], s.subtotal);
+    // The register's layout panel shows the layout the picker chose for it.
+    connect(picker, &LayoutPicker::chosen, this, [this, &s](QPushButton* panel) {
+        if (panel == SSPanel10)
+            s.registerLayout = panel->text();
+    });
+    for (size_t i = 0; i < 6; ++i)
+        Value_Follow(this, ImNumber10[i], s.pos10[i]);
+    // Neither operation button checked keeps the operation as it was.
+    Options_Follow(this, {SSOption11[0], SSOption11[1]}, [&s](int chosen) {
+        if (chosen >= 0)
+            s.operation = chosen + 1;
+    });
+    for (size_t i = 0; i < 3; ++i)
+        Value_Follow(this, SSCheck11[i], s.onlineChecks[i], [](const QAbstractButton& b) {
+            return b.isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        });
+    Value_Follow(this, ImText11[0], s.url);
+    Value_Follow(this, ImText11[1], s.requestDir);
+    Value_Follow(this, ImText11[2], s.resultDir);
+    Value_Follow(this, ImText11[3], s.workplaceId);
+    for (size_t r = 0; r < size_t(kCertPersons); ++r) {
+        CertPerson& c = s.persons[r];
+        // A name is kept in full-width characters.
+        Value_Follow(this, ImText11[3 * r + 4], c.name,
+                     [](const QLineEdit& box) { return vb::StrConv(box.text(), vb::vbWide); });
+        Value_Follow(this, ImText11[3 * r + 5], c.id);
+        Value_Follow(this, ImText11[3 * r + 6], c.password);
+        Value_Follow(this, LvChoice11[2 * r], c.issuer);
+        Value_Follow(this, LvChoice11[2 * r + 1], c.inspector);
     }
-    s.checkUrl = ImText11[34]->text();
-    s.ossKind = CSComboBox12->codeValue();
-    s.ossPath = imText12->text();
+    Value_Follow(this, ImText11[34], s.checkUrl);
+    Value_Follow(this, CSComboBox12, s.ossKind, Value_Code);
+    Value_Follow(this, imText12, s.ossPath);
 }
 
 void PrtIniForm1B::apply()
 {
-    const PrtCertSnapshot& s = snap_;
+    // Shown from a copy: a control being filled hands what it shows meanwhile into the snapshot, and what
+    // it settles on last is what it hands in.
+    const PrtCertSnapshot s = snap_;
     applying_ = true;
     CSComboBox8[0]->setCodeValue(s.yearMonth);
     CSComboBox8[1]->setCodeValue(s.yearDay);
@@ -741,14 +762,12 @@ void PrtIniForm1B::apply()
 
 QList<ini::ProfileKey> PrtIniForm1B::shownKeys()
 {
-    collect();
     snap_.onlineOpened = PrtCert_OnlineShown(snap_);
     return PrtCert_Keys(snap_);
 }
 
 bool PrtIniForm1B::registerAll()
 {
-    collect();
     return PrtCert_Register(snap_, &opened());
 }
 

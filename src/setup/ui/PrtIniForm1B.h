@@ -81,7 +81,9 @@ private:
     QWidget* buildKinds();
     QWidget* buildRegister();
     QWidget* buildOnline();
-    void collect();
+    // Each control's value into the snapshot as it changes, and the snapshot onto the controls.
+    void followValues();
+    void connectRules();
     void apply();
     void showFont();
     void showSample();

@@ -4,6 +4,7 @@
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
+#include "controls/value_follow.h"
 #include "settings/os_check.h"
 #include "setup/ui/LayoutPicker.h"
 #include "setup/ui/setup_widgets.h"
@@ -63,10 +64,10 @@ void showOffsets(std::span<OffsetAdjuster* const> boxes, std::span<const double>
         boxes[i]->setValue(values[i]);
 }
 
-void readOffsets(std::span<OffsetAdjuster* const> boxes, std::span<double> values)
+void followOffsets(QObject* context, std::span<OffsetAdjuster* const> boxes, std::span<double> values)
 {
     for (size_t i = 0; i < boxes.size(); ++i)
-        values[i] = boxes[i]->value();
+        Value_Follow(context, boxes[i], values[i]);
 }
 
 void enableOffset(OffsetAdjuster* a, bool on)
@@ -89,12 +90,31 @@ PrtIniForm1C::PrtIniForm1C() : PrtIniFrame(ScreenId::PrtIniForm1C, kPrtTaxTitle)
         addTab(QString::fromUtf16(t));
     addPages({buildTax(), buildInsurance(), buildSindan()});
     picker = addPicker();
+    SSTab1->setMinimumSize(900, 520);
+    // The values first: a rule connected to the same change reads the snapshot with the value in it.
+    followValues();
+    connectRules();
+}
+
+void PrtIniForm1C::connectRules()
+{
+    // A layout panel hands the layout the picker chose for it to the rule.
     connect(picker, &LayoutPicker::chosen, this, [this](QPushButton* panel) {
         const int index = int(std::find(SSPanel12.begin(), SSPanel12.end(), panel) - SSPanel12.begin());
         const QString name = panel->text();
         onChange([this, index, name](PrtTaxSnapshot& s) { PrtTax_LayoutChosen(s, ctx_, index, name); });
     });
-    SSTab1->setMinimumSize(900, 520);
+    connect(CSComboBox7, &CSComboBox::Change, this,
+            [this] { onChange([this](PrtTaxSnapshot& s) { PrtTax_RegionRule(s, ctx_); }); });
+    connect(LvChoice7[0], &LvChoice::Change, this,
+            [this] { onChange([this](PrtTaxSnapshot& s) { PrtTax_BureauRule(s, ctx_); }); });
+    for (int i : {0, 1, 6})
+        connect(LvChoice11[size_t(i)], &LvChoice::Change, this,
+                [this, i] { onChange([this, i](PrtTaxSnapshot& s) { PrtTax_JaRule(s, ctx_, i); }); });
+    connect(LvChoice11[5], &LvChoice::Change, this, [this] { onChange(PrtTax_LinkRule); });
+    for (int i = 0; i < 5; ++i)
+        connect(LvChoice12[size_t(i)], &LvChoice::Change, this,
+                [this, i] { onChange([i](PrtTaxSnapshot& s) { PrtTax_SindanRule(s, i); }); });
 }
 
 QWidget* PrtIniForm1C::buildTax()
@@ -127,10 +147,6 @@ QWidget* PrtIniForm1C::buildTax()
     ph->addWidget(offsetPair(pos, QStringLiteral("7"), 0, QStringLiteral("大型･普通･小型"), ImNumber7));
     ph->addWidget(offsetPair(pos, QStringLiteral("7"), 2, QStringLiteral("軽自動車"), ImNumber7));
     g->addWidget(pos, 3, 0, 1, 2);
-    connect(CSComboBox7, &CSComboBox::Change, this,
-            [this] { onChange([this](PrtTaxSnapshot& s) { PrtTax_RegionRule(s, ctx_); }); });
-    connect(LvChoice7[0], &LvChoice::Change, this,
-            [this] { onChange([this](PrtTaxSnapshot& s) { PrtTax_BureauRule(s, ctx_); }); });
     return top;
 }
 
@@ -180,10 +196,6 @@ QWidget* PrtIniForm1C::buildInsurance()
     ph->addWidget(offsetPair(pos, QStringLiteral("11"), 0, QStringLiteral("申込書"), ImNumber11));
     ph->addWidget(offsetPair(pos, QStringLiteral("11"), 2, QStringLiteral("集計表"), ImNumber11));
     g->addWidget(pos, 5, 0, 1, 2);
-    for (int i : {0, 1, 6})
-        connect(LvChoice11[size_t(i)], &LvChoice::Change, this,
-                [this, i] { onChange([this, i](PrtTaxSnapshot& s) { PrtTax_JaRule(s, ctx_, i); }); });
-    connect(LvChoice11[5], &LvChoice::Change, this, [this] { onChange(PrtTax_LinkRule); });
     connect(SSCommand2, &QPushButton::clicked, this, [this] {
         Folder_BrowseInto(ImText11[2], QStringLiteral("e-JiBAiからのデータ戻し先フォルダーを指定して下さい｡"),
                           this);
@@ -227,9 +239,6 @@ QWidget* PrtIniForm1C::buildSindan()
     g->addWidget(SSFrame12[3], 1, 1);
     pv->addWidget(SSFrame12[0]);
     pv->addWidget(buildDm(page));
-    for (int i = 0; i < 5; ++i)
-        connect(LvChoice12[size_t(i)], &LvChoice::Change, this,
-                [this, i] { onChange([i](PrtTaxSnapshot& s) { PrtTax_SindanRule(s, i); }); });
     return page;
 }
 
@@ -284,50 +293,51 @@ void PrtIniForm1C::onChange(const std::function<void(PrtTaxSnapshot&)>& rule)
 {
     if (applying_ || firstActivation())
         return;
-    collect();
     rule(snap_);
     apply();
 }
 
-void PrtIniForm1C::collect()
+// Each control hands the value it takes into the snapshot as it changes, typed, chosen or shown; the
+// rules and 登録 read the snapshot, and apply() shows it again. The layout panels' captions reach it
+// through the rule of the picker's choice.
+void PrtIniForm1C::followValues()
 {
     PrtTaxSnapshot& s = snap_;
-    s.juryoLines = plainCrlf(ImText7_0);
-    s.keiPaper = LvChoice7[1]->Value();
-    s.region = CSComboBox7->codeValue();
-    s.bureau = LvChoice7[0]->Value();
-    s.trailerTax = LvChoice7[3]->Value();
-    s.zeroTax = LvChoice7[4]->Value();
-    s.toolUrl = ImText7_1->text();
-    readOffsets(ImNumber7, s.pos7);
-    s.regNo = LvChoice11[2]->Value();
-    s.jaOnly = LvChoice11[0]->Value();
-    s.jaShared = LvChoice11[1]->Value();
-    s.jaFirst = LvChoice11[6]->Value();
-    s.jaNo = ImText11[0]->text();
-    s.jaName = ImText11[1]->text();
-    s.contractor = CSComboBox11[0]->codeValue();
-    s.feeKind = CSComboBox11[1]->codeValue();
-    s.orderNo = LvChoice11[3]->Value();
-    s.tally = LvChoice11[4]->Value();
-    s.link = LvChoice11[5]->Value();
-    s.returnDir = ImText11[2]->text();
-    readOffsets(ImNumber11, s.pos11);
+    Value_Follow(this, ImText7_0, s.juryoLines);
+    Value_Follow(this, LvChoice7[1], s.keiPaper);
+    Value_Follow(this, CSComboBox7, s.region, Value_Code);
+    Value_Follow(this, LvChoice7[0], s.bureau);
+    Value_Follow(this, LvChoice7[3], s.trailerTax);
+    Value_Follow(this, LvChoice7[4], s.zeroTax);
+    Value_Follow(this, ImText7_1, s.toolUrl);
+    followOffsets(this, ImNumber7, s.pos7);
+    Value_Follow(this, LvChoice11[2], s.regNo);
+    Value_Follow(this, LvChoice11[0], s.jaOnly);
+    Value_Follow(this, LvChoice11[1], s.jaShared);
+    Value_Follow(this, LvChoice11[6], s.jaFirst);
+    Value_Follow(this, ImText11[0], s.jaNo);
+    Value_Follow(this, ImText11[1], s.jaName);
+    Value_Follow(this, CSComboBox11[0], s.contractor, Value_Code);
+    Value_Follow(this, CSComboBox11[1], s.feeKind, Value_Code);
+    Value_Follow(this, LvChoice11[3], s.orderNo);
+    Value_Follow(this, LvChoice11[4], s.tally);
+    Value_Follow(this, LvChoice11[5], s.link);
+    Value_Follow(this, ImText11[2], s.returnDir);
+    followOffsets(this, ImNumber11, s.pos11);
     QString* values[7] = {&s.format,      &s.usage,     &s.limit,       &s.stdForm,
                           &s.honorificOn, &s.paperType, &s.companyPrint};
-    for (int i = 0; i < 7; ++i)
-        *values[i] = LvChoice12[size_t(i)]->Value();
-    s.diagLayout = SSPanel12[0]->text();
-    s.front = SSPanel12[1]->text();
-    s.back = SSPanel12[2]->text();
-    s.honorific = imText12_0->text();
-    s.dmLines = plainCrlf(imText12_1);
-    readOffsets(ImNumber12, s.pos12);
+    for (size_t i = 0; i < 7; ++i)
+        Value_Follow(this, LvChoice12[i], *values[i]);
+    Value_Follow(this, imText12_0, s.honorific);
+    Value_Follow(this, imText12_1, s.dmLines);
+    followOffsets(this, ImNumber12, s.pos12);
 }
 
 void PrtIniForm1C::apply()
 {
-    const PrtTaxSnapshot& s = snap_;
+    // Shown from a copy: a control being filled hands what it shows meanwhile into the snapshot, and what
+    // it settles on last is what it hands in.
+    const PrtTaxSnapshot s = snap_;
     applying_ = true;
     showPlain(ImText7_0, s.juryoLines);
     LvChoice7[1]->setValue(s.keiPaper);
@@ -398,13 +408,11 @@ void PrtIniForm1C::apply()
 
 QList<ini::ProfileKey> PrtIniForm1C::shownKeys()
 {
-    collect();
     return PrtTax_Keys(snap_, settings::osInfo().OsPlatform == 2);
 }
 
 bool PrtIniForm1C::registerAll()
 {
-    collect();
     if (!PrtTax_Register(snap_, &opened()))
         return false;
     const bool shown = PrtTax_EJibaiMenusShown();

@@ -67,9 +67,11 @@ private:
     QWidget* buildInsurance();
     QWidget* buildSindan();
     QWidget* buildDm(QWidget* parent);
-    // Runs a rule over the controls' values and shows the outcome (not while the screen shows values).
+    // Runs a rule over the snapshot and shows the outcome (not while the screen shows values).
     void onChange(const std::function<void(PrtTaxSnapshot&)>& rule);
-    void collect();
+    // Each control's value into the snapshot as it changes, and the snapshot onto the controls.
+    void followValues();
+    void connectRules();
     void apply();
 
     PrtTaxSnapshot snap_;

@@ -209,21 +209,17 @@ void PrtIniForm1::build()
         LvChoice1[size_t(i)] = new LvChoice(this);
         LvChoice1[size_t(i)]->setObjectName(QStringLiteral("LvChoice1_%1").arg(i));
         LvChoice1[size_t(i)]->setContents(QString::fromUtf16(kLv1Items[i]));
-        connect(LvChoice1[size_t(i)], &LvChoice::Change, this, [this, i] { LvChoice1_Change(i); });
     }
     for (int i = 0; i < 39; ++i) {
         LvChoice3[size_t(i)] = new LvChoice(this);
         LvChoice3[size_t(i)]->setObjectName(QStringLiteral("LvChoice3_%1").arg(i));
         LvChoice3[size_t(i)]->setContents(QString::fromUtf16(kLv3Items[i]));
-        connect(LvChoice3[size_t(i)], &LvChoice::Change, this, [this, i] { LvChoice3_Change(i); });
     }
     LvChoice4 = new LvChoice(this);
     LvChoice4->setObjectName(QStringLiteral("LvChoice4"));
     LvChoice4->setContents(QStringLiteral("1;依頼事項を赤で印字"));
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 12; ++i)
         CSComboBox1[size_t(i)] = codeCombo(this, QStringLiteral("CSComboBox1"), i);
-        connect(CSComboBox1[size_t(i)], &CSComboBox::Change, this, [this, i] { CSComboBox1_Change(i); });
-    }
     for (int i = 0; i < 2; ++i)
         CSComboBox3[size_t(i)] = codeCombo(this, QStringLiteral("CSComboBox3"), i);
     for (int i = 0; i < 10; ++i)
@@ -276,6 +272,21 @@ void PrtIniForm1::build()
         unused->hide();
     SSTab1->setMinimumSize(980, 520);
     SSTab1->tabBar()->installEventFilter(this);
+    // The values first: a rule connected to the same change reads the snapshot with the value in it.
+    followValues();
+    connectRules();
+}
+
+void PrtIniForm1::connectRules()
+{
+    for (int i = 0; i < 43; ++i)
+        connect(LvChoice1[size_t(i)], &LvChoice::Change, this, [this, i] { LvChoice1_Change(i); });
+    for (int i = 0; i < 39; ++i)
+        connect(LvChoice3[size_t(i)], &LvChoice::Change, this, [this, i] { LvChoice3_Change(i); });
+    for (int i = 0; i < 12; ++i)
+        connect(CSComboBox1[size_t(i)], &CSComboBox::Change, this, [this, i] { CSComboBox1_Change(i); });
+    for (int i = 0; i < 4; ++i)
+        connect(CSComboBox0[size_t(i)], &CSComboBox::Change, this, [this, i] { CSComboBox0_Change(i); });
 }
 
 QWidget* PrtIniForm1::buildBasic1()
@@ -620,7 +631,6 @@ void PrtIniForm1::buildServicePanel()
     for (int i = 0; i < 4; ++i) {
         CSComboBox0[size_t(i)] = codeCombo(SSFrame0, QStringLiteral("CSComboBox0"), i);
         h->addWidget(CSComboBox0[size_t(i)]);
-        connect(CSComboBox0[size_t(i)], &CSComboBox::Change, this, [this, i] { CSComboBox0_Change(i); });
     }
     CSComboBox0[0]->addEntries(editionRows());
     CSComboBox0[1]->addEntries(

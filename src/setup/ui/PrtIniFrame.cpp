@@ -154,7 +154,7 @@ void PrtIniFrame::Form_Unload(int& cancel)
     closed_ = true;
 }
 
-void FontList_Fill(CSComboBox* combo, const QString& printerName, const QString& stored, bool lockSingle)
+void FontList_Fill(CSComboBox* combo, const QString& printerName, QString stored, bool lockSingle)
 {
     combo->clear();
     for (const QString& font : PrintSettings_JapaneseFonts(printerName))

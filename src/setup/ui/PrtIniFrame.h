@@ -86,7 +86,8 @@ private:
 
 // The printer's Japanese fonts in its order. With exactly one, it is chosen and, with `lockSingle`, the
 // list is fixed and greyed; otherwise the stored name is chosen (added to the list when the printer lacks
-// it).
-void FontList_Fill(CSComboBox* combo, const QString& printerName, const QString& stored, bool lockSingle);
+// it). The stored name is taken as a copy: the list hands what it shows into the screen's state as it is
+// filled, which may be where the name came from.
+void FontList_Fill(CSComboBox* combo, const QString& printerName, QString stored, bool lockSingle);
 
 } // namespace lm::setup

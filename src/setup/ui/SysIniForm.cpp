@@ -9,6 +9,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/button_focus.h"
+#include "controls/value_follow.h"
 #include "lmstool/link_programs.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
@@ -65,12 +66,6 @@ void showPlainNumber(ImNumber* field, int value, int min, int max, bool enabled)
     setGreyed(field, !enabled);
 }
 
-int plainNumber(const ImNumber* field, int fallback)
-{
-    const std::optional<double> v = numberValue(field);
-    return v ? int(*v) : fallback;
-}
-
 QStringList rowsOf(const QStringList& names)
 {
     QStringList rows;
@@ -93,7 +88,6 @@ template <class F> void SysIniForm::rule(F&& f)
 {
     if (applying_ || firstActivation_)
         return;
-    collect();
     f();
     apply();
 }
@@ -112,13 +106,12 @@ void SysIniForm::connectEvents()
                     [this, i] { rule([this, i] { Aids_CheckChange(snap_, i); }); });
     // The same entry chosen again is no change: it would load the host boxes afresh over what was typed.
     connect(CSComboBox4, &QComboBox::activated, this, [this] {
-        if (CSComboBox4->codeValue() != snap_.linkCode)
+        if (snap_.linkCode != linkShown_)
             rule([this] { LinkPage_Relayout(snap_); });
     });
     connect(ImText4Log, &QLineEdit::editingFinished, this,
-            [this] { rule([this] { Link_LogDirLeave(snap_, ImText4Log->text()); }); });
+            [this] { rule([this] { Link_LogDirLeave(snap_, snap_.logDir); }); });
     connect(SSCommand4Log, &QPushButton::clicked, this, [this] {
-        collect();
         const QString chosen =
             Folder_Browse(snap_.LinkSystemName + QStringLiteral("と連動させる通信ログ保存フォルダーを\r\n"
                                                                 "指定して下さい｡"),
@@ -128,7 +121,7 @@ void SysIniForm::connectEvents()
     });
     // The kind chosen again is no change: no second question about the work-instruction sheet.
     connect(CSComboBox1[1], &QComboBox::activated, this, [this] {
-        if (CSComboBox1[1]->codeValue() != snap_.hhcKind)
+        if (snap_.hhcKind != kindShown_)
             rule([this] { Basic_KindChange(snap_); });
     });
     connect(CSComboBox1[2], &QComboBox::activated, this,
@@ -139,9 +132,8 @@ void SysIniForm::connectEvents()
     for (int i = 0; i < 3; ++i)
         connect(SSOption1[size_t(i)], &QRadioButton::clicked, this,
                 [this, i] { rule([this, i] { Basic_FontOption(snap_, 4 + i); }); });
-    connect(ImNumber1, &ImNumber::LostFocus, this, [this] {
-        rule([this] { Basic_IntervalLeave(snap_, QString::number(plainNumber(ImNumber1, snap_.interval))); });
-    });
+    connect(ImNumber1, &ImNumber::LostFocus, this,
+            [this] { rule([this] { Basic_IntervalLeave(snap_, QString::number(snap_.interval)); }); });
     // A typed interval outside the box's range (5 seconds, 5000) is the page's to correct and to name,
     // not refused in silence by the box.
     connect(ImNumber1, &ImNumber::InvalidRange, this, [this](double typed) {
@@ -155,12 +147,9 @@ void SysIniForm::connectEvents()
                 [this, i] { rule([this, i] { Line_OptionChange(snap_, i); }); });
     for (int i = 0; i < 4; ++i)
         connect(ImText5[size_t(i)], &QLineEdit::editingFinished, this,
-                [this, i] { rule([this, i] { Line_FolderLeave(snap_, i, ImText5[size_t(i)]->text()); }); });
-    connect(ImNumber5[2], &ImNumber::LostFocus, this, [this] {
-        rule([this] {
-            ReserveCount_Leave(snap_, plainNumber(ImNumber5[2], snap_.maxReserve), snap_.maxReserveShown);
-        });
-    });
+                [this, i] { rule([this, i] { Line_FolderLeave(snap_, i, snap_.folder[size_t(i)]); }); });
+    connect(ImNumber5[2], &ImNumber::LostFocus, this,
+            [this] { rule([this] { ReserveCount_Leave(snap_, snap_.maxReserve, snap_.maxReserveShown); }); });
     connect(ImNumber5[2], &ImNumber::InvalidRange, this, [](double) { ReserveCount_OutOfRange(); });
     for (int i = 0; i < 4; ++i)
         connect(SSCommand2[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
@@ -172,13 +161,12 @@ void SysIniForm::connectEvents()
         connect(iCheck4[size_t(i)], &QCheckBox::clicked, this,
                 [this, i] { rule([this, i] { Tools_CheckChange(snap_, i); }); });
     connect(ImText4Eco, &QLineEdit::editingFinished, this,
-            [this] { rule([this] { Tools_EcoDirLeave(snap_, ImText4Eco->text()); }); });
+            [this] { rule([this] { Tools_EcoDirLeave(snap_, snap_.ecoDir); }); });
     connect(ImText4Reader, &QLineEdit::editingFinished, this,
-            [this] { rule([this] { Tools_ReaderDirLeave(snap_, ImText4Reader->text()); }); });
+            [this] { rule([this] { Tools_ReaderDirLeave(snap_, snap_.readerDir); }); });
     const std::pair<QPushButton*, int> browse[2] = {{SSCommand4[3], 0}, {SSCommand4[4], 1}};
     for (const auto& [button, which] : browse)
         connect(button, &QPushButton::clicked, this, [this, which] {
-            collect();
             const QString prompt =
                 which == 0 ? QStringLiteral("エコ診断システムと連動させるフォルダーを指定して下さい｡")
                            : QStringLiteral("車検証読取ツールと連動させる中間ファイル位置を指定して下さい｡");
@@ -187,19 +175,13 @@ void SysIniForm::connectEvents()
             apply();
         });
     connect(SSCommand4[5], &QPushButton::clicked, this, [] { LinkProg_Photo(3, QString()); });
-    for (int g = 0; g < 3; ++g)
-        for (QRadioButton* r : ReaderOption[size_t(g)])
-            if (r)
-                connect(r, &QRadioButton::clicked, this, [this] { collect(); });
     for (int i = 0; i < 5; ++i)
         connect(SSCommand5[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand5_Click(i); });
     for (int i = 0; i < 2; ++i) {
-        connect(PortList[size_t(i)], &QComboBox::activated, this, [this, i] {
-            rule([this, i] { Ports_Chosen(snap_, i, PortList[size_t(i)]->codeValue().toInt()); });
-        });
-        connect(ImNumber5[size_t(i)], &ImNumber::LostFocus, this, [this, i] {
-            rule([this, i] { Ports_Chosen(snap_, i, plainNumber(ImNumber5[size_t(i)], 0)); });
-        });
+        connect(PortList[size_t(i)], &QComboBox::activated, this,
+                [this, i] { rule([this, i] { Ports_Chosen(snap_, i, snap_.ChosenPorts[size_t(i)]); }); });
+        connect(ImNumber5[size_t(i)], &ImNumber::LostFocus, this,
+                [this, i] { rule([this, i] { Ports_Chosen(snap_, i, snap_.ChosenPorts[size_t(i)]); }); });
     }
     connect(iCheck6Share, &QCheckBox::clicked, this, [this] { rule([this] { Share_Change(snap_); }); });
     connect(iCheck6Compact, &QCheckBox::clicked, this,
@@ -207,7 +189,7 @@ void SysIniForm::connectEvents()
     connect(iCheck6[1], &QCheckBox::clicked, this, [this] { rule([this] { Backup_ExitChange(snap_); }); });
     for (int i = 0; i < 2; ++i) {
         connect(ImText6[size_t(i)], &QLineEdit::editingFinished, this, [this, i] {
-            rule([this, i] { Backup_Leave(snap_, i, ImText6[size_t(i)]->text(), FolderProbe::program()); });
+            rule([this, i] { Backup_Leave(snap_, i, snap_.backupPath[size_t(i)], FolderProbe::program()); });
         });
         connect(SSCommand6[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand6_Click(i); });
     }
@@ -235,9 +217,8 @@ void SysIniForm::Form_Activate()
             this, [this] { Screen_Close(this); }, Qt::QueuedConnection);
         return;
     }
+    // What 登録 would write now, as the controls show it: only what is changed from here on is written.
     apply();
-    // What 登録 would write now: only what is changed from here on is written.
-    collect();
     SysIni_Opened(snap_);
     folderTips();
     fitWindow();
@@ -279,93 +260,104 @@ bool SysIniForm::eventFilter(QObject* watched, QEvent* event)
         if (!Focus_Passing(reason)) {
             for (int i = 0; i < 4; ++i)
                 if (watched == SSCommand5[size_t(1 + i)])
-                    rule([this, i] { Line_FolderLeave(snap_, i, ImText5[size_t(i)]->text()); });
+                    rule([this, i] { Line_FolderLeave(snap_, i, snap_.folder[size_t(i)]); });
             for (int i = 0; i < 2; ++i)
                 if (watched == SSCommand6[size_t(i)])
                     rule([this, i] {
-                        Backup_Leave(snap_, i, ImText6[size_t(i)]->text(), FolderProbe::program());
+                        Backup_Leave(snap_, i, snap_.backupPath[size_t(i)], FolderProbe::program());
                     });
             if (watched == SSCommand4[0])
-                rule([this] { Link_LogDirLeave(snap_, ImText4Log->text()); });
+                rule([this] { Link_LogDirLeave(snap_, snap_.logDir); });
             if (watched == SSCommand4[3])
-                rule([this] { Tools_EcoDirLeave(snap_, ImText4Eco->text()); });
+                rule([this] { Tools_EcoDirLeave(snap_, snap_.ecoDir); });
             if (watched == SSCommand4[4])
-                rule([this] { Tools_ReaderDirLeave(snap_, ImText4Reader->text()); });
+                rule([this] { Tools_ReaderDirLeave(snap_, snap_.readerDir); });
         }
     }
     return Screen::eventFilter(watched, event);
 }
 
-void SysIniForm::collect()
+// Each control hands the value it takes into the snapshot as it changes, typed, chosen or shown; the
+// rules and 登録 read the snapshot, and apply() shows it again.
+void SysIniForm::followValues()
 {
     SysIniSnapshot& s = snap_;
-    s.printer = CSComboBox1[0]->codeValue();
-    s.hhcKind = CSComboBox1[1]->codeValue();
-    s.jurisdiction = CSComboBox1[2]->codeValue();
-    s.fontText = CSComboBox1[3]->currentText();
+    Value_Follow(this, CSComboBox1[0], s.printer, Value_Code);
+    Value_Follow(this, CSComboBox1[1], s.hhcKind, Value_Code);
+    Value_Follow(this, CSComboBox1[2], s.jurisdiction, Value_Code);
+    Value_Follow(this, CSComboBox1[3], s.fontText, [](const CSComboBox& c) { return c.currentText(); });
     for (int i = 0; i < BcCount; ++i)
-        s.check[size_t(i)].value = LvCheck1[size_t(i)]->isChecked() ? 1 : 0;
-    s.workAutoAddMarks = LvChoice1[1]->isChecked() ? 1 : 0;
-    s.interval = plainNumber(ImNumber1, s.interval);
-    s.lineKind = CSComboBox5->codeValue();
-    s.protocol = LvChoice5[0]->isChecked()   ? QStringLiteral("0")
-                 : LvChoice5[1]->isChecked() ? QStringLiteral("1")
-                                             : QString();
+        Value_Follow(this, LvCheck1[size_t(i)], s.check[size_t(i)].value);
+    Value_Follow(this, LvChoice1[1], s.workAutoAddMarks);
+    Value_Follow(this, ImNumber1, s.interval, Value_Whole);
+    Value_Follow(this, CSComboBox5, s.lineKind, Value_Code);
+    Options_Follow(this, {LvChoice5[0], LvChoice5[1]},
+                   [&s](int chosen) { s.protocol = chosen < 0 ? QString() : QString::number(chosen); });
     for (int i = 0; i < LoCount; ++i)
-        s.line[size_t(i)].value = iCheck5[size_t(i)]->isChecked() ? 1 : 0;
-    for (int i = 0; i < 2; ++i)
-        s.ChosenPorts[size_t(i)] = s.portLists && !PortList[size_t(i)]->codeValue().isEmpty()
-                                       ? PortList[size_t(i)]->codeValue().toInt()
-                                   : s.portLists ? s.ChosenPorts[size_t(i)]
-                                                 : plainNumber(ImNumber5[size_t(i)], 0);
-    s.maxReserve = plainNumber(ImNumber5[2], s.maxReserve);
-    for (int i = 0; i < 4; ++i)
-        s.folder[size_t(i)] = ImText5[size_t(i)]->text().trimmed();
-    for (int i = 0; i < 19; ++i)
-        if (iCheck3[size_t(i)])
-            s.aid[size_t(i)].value = iCheck3[size_t(i)]->isChecked();
-    s.idleYears = CSComboBox3[0]->codeValue().toInt() + 3;
-    s.partsTable = CSComboBox3[1]->codeValue();
-    s.workTable = CSComboBox3[2]->codeValue();
-    s.partsDigits = plainNumber(ImNumber3[1], s.partsDigits);
-    s.workDigits = plainNumber(ImNumber3[2], s.workDigits);
-    s.partsOrder = LvChoice3[0][1]->isChecked() ? 2 : 1;
-    s.workOrder = LvChoice3[1][1]->isChecked() ? 2 : 1;
-    s.recallUrl = ImText3->text();
-    s.linkCode = CSComboBox4->codeValue();
-    for (int i = 1; i <= 4; ++i)
-        s.linkCheck[size_t(i)].value = iCheck4[size_t(i)]->isChecked();
-    if (s.hostEnabled) {
-        s.hostName = ImText4Host->text().trimmed();
-        s.portNo = plainNumber(ImNumber4[0], s.portNo);
-        s.timeOut = plainNumber(ImNumber4[1], s.timeOut);
-        s.logDir = ImText4Log->text();
+        Value_Follow(this, iCheck5[size_t(i)], s.line[size_t(i)].value);
+    // A port is the list's entry while the lists are in use (an entry without a code keeps the port),
+    // else the number box's (0 while it is empty).
+    for (size_t i = 0; i < 2; ++i) {
+        Value_Follow(this, PortList[i], s.ChosenPorts[i], [&s](const CSComboBox& list) -> std::optional<int> {
+            if (!s.portLists || list.codeValue().isEmpty())
+                return std::nullopt;
+            return list.codeValue().toInt();
+        });
+        Value_Follow(this, ImNumber5[i], s.ChosenPorts[i], [&s](const ImNumber& box) -> std::optional<int> {
+            if (s.portLists)
+                return std::nullopt;
+            return Value_Whole(box).value_or(0);
+        });
     }
-    for (int i = TcEcoExchange; i <= 11; ++i)
-        s.tool[size_t(i)].value = iCheck4[size_t(i)]->isChecked() ? 1 : 0;
-    s.ecoDir = ImText4Eco->text();
-    s.readerDir = ImText4Reader->text();
-    for (int g = 0; g < 3; ++g) {
-        s.readerOption[size_t(g)] = -1;
-        for (size_t b = 0; b < 4; ++b)
-            if (ReaderOption[size_t(g)][b] && ReaderOption[size_t(g)][b]->isChecked())
-                s.readerOption[size_t(g)] = int(b);
-    }
-    for (int i = 0; i < 2; ++i)
-        s.backupPath[size_t(i)] = ImText6[size_t(i)]->text().trimmed();
-    s.exitCloses.value = iCheck6[0]->isChecked();
-    s.backupOnExit.value = iCheck6[1]->isChecked();
-    s.removableMedia.value = iCheck6[2]->isChecked();
-    s.confirmBackup.value = iCheck6[5]->isChecked();
-    s.share.value = iCheck6Share->isChecked() ? 1 : 0;
-    s.compact.value = iCheck6Compact->isChecked() ? 1 : 0;
-    s.sharedDbText = ImText6Share->text();
+    Value_Follow(this, ImNumber5[2], s.maxReserve, Value_Whole);
+    for (size_t i = 0; i < 4; ++i)
+        Value_Follow(this, ImText5[i], s.folder[i], Value_Trimmed);
+    for (size_t i = 0; i < 19; ++i)
+        Value_Follow(this, iCheck3[i], s.aid[i].value);
+    Value_Follow(this, CSComboBox3[0], s.idleYears,
+                 [](const CSComboBox& c) { return c.codeValue().toInt() + 3; });
+    Value_Follow(this, CSComboBox3[1], s.partsTable, Value_Code);
+    Value_Follow(this, CSComboBox3[2], s.workTable, Value_Code);
+    Value_Follow(this, ImNumber3[1], s.partsDigits, Value_Whole);
+    Value_Follow(this, ImNumber3[2], s.workDigits, Value_Whole);
+    const auto nameOrder = [](const QAbstractButton& b) { return b.isChecked() ? 2 : 1; };
+    Value_Follow(this, LvChoice3[0][1], s.partsOrder, nameOrder);
+    Value_Follow(this, LvChoice3[1][1], s.workOrder, nameOrder);
+    Value_Follow(this, ImText3, s.recallUrl);
+    Value_Follow(this, CSComboBox4, s.linkCode, Value_Code);
+    for (size_t i = 1; i <= 4; ++i)
+        Value_Follow(this, iCheck4[i], s.linkCheck[i].value);
+    // The host's boxes count only while the link uses them.
+    const auto whileHost = [&s](auto value) { return s.hostEnabled ? std::optional(value) : std::nullopt; };
+    Value_Follow(this, ImText4Host, s.hostName,
+                 [whileHost](const QLineEdit& b) { return whileHost(b.text().trimmed()); });
+    Value_Follow(this, ImText4Log, s.logDir, [whileHost](const QLineEdit& b) { return whileHost(b.text()); });
+    for (size_t i = 0; i < 2; ++i)
+        Value_Follow(this, ImNumber4[i], i == 0 ? s.portNo : s.timeOut,
+                     [&s](const ImNumber& box) { return s.hostEnabled ? Value_Whole(box) : std::nullopt; });
+    for (size_t i = TcEcoExchange; i <= 11; ++i)
+        Value_Follow(this, iCheck4[i], s.tool[i].value);
+    Value_Follow(this, ImText4Eco, s.ecoDir);
+    Value_Follow(this, ImText4Reader, s.readerDir);
+    for (size_t g = 0; g < 3; ++g)
+        Options_Follow(this, {ReaderOption[g].begin(), ReaderOption[g].end()}, s.readerOption[g]);
+    for (size_t i = 0; i < 2; ++i)
+        Value_Follow(this, ImText6[i], s.backupPath[i], Value_Trimmed);
+    Value_Follow(this, iCheck6[0], s.exitCloses.value);
+    Value_Follow(this, iCheck6[1], s.backupOnExit.value);
+    Value_Follow(this, iCheck6[2], s.removableMedia.value);
+    Value_Follow(this, iCheck6[5], s.confirmBackup.value);
+    Value_Follow(this, iCheck6Share, s.share.value);
+    Value_Follow(this, iCheck6Compact, s.compact.value);
+    Value_Follow(this, ImText6Share, s.sharedDbText);
 }
 
 void SysIniForm::apply()
 {
     applying_ = true;
-    const SysIniSnapshot& s = snap_;
+    // Shown from a copy: a control being filled hands what it shows meanwhile into the snapshot (a list
+    // cleared before its rows go in), and what it settles on last is what it hands in.
+    const SysIniSnapshot s = snap_;
     showCombo(CSComboBox1[0], rowsOf(s.printers), s.printer, true, false);
     showCombo(CSComboBox1[1], Basic_HhcRows(), s.hhcKind, true, false);
     showCombo(CSComboBox1[2], Basic_JurisdictionRows(), s.jurisdiction, true, false);
@@ -521,6 +513,8 @@ void SysIniForm::apply()
     setGreyed(ImText6Share, s.share.value == 0);
     if (SSTab1->currentIndex() != s.page)
         SSTab1->setCurrentIndex(s.page);
+    kindShown_ = snap_.hhcKind;
+    linkShown_ = snap_.linkCode;
     applying_ = false;
 }
 
@@ -544,7 +538,6 @@ void SysIniForm::showFetchLook()
 
 void SysIniForm::SSTab1_Click(int page)
 {
-    collect();
     snap_.page = page;
     Ports_PageShown(snap_, page);
     if (page == 1)
@@ -560,14 +553,12 @@ void SysIniForm::SSTab1_DblClick(Qt::KeyboardModifiers modifiers)
 {
     if (SSTab1->currentIndex() != 3 || !(modifiers & Qt::ShiftModifier) || !(modifiers & Qt::ControlModifier))
         return;
-    collect();
     snap_.linkListEnabled = true;
     apply();
 }
 
 void SysIniForm::SSCommand6_Click(int index)
 {
-    collect();
     const FolderProbe probe = FolderProbe::program();
     const QString title = SSCommand6[size_t(index)]->toolTip();
     for (;;) {
@@ -584,7 +575,6 @@ void SysIniForm::SSCommand2_Click(int index)
 {
     if (firstActivation_)
         return;
-    collect();
     const int tab = snap_.masterTab;
     QListWidget* list = List2[size_t(2 * tab + (index >= 2 ? 1 : 0))];
     QList<int> selected;
@@ -606,7 +596,6 @@ void SysIniForm::SSCommand5_Click(int index)
 {
     if (firstActivation_)
         return;
-    collect();
     if (index == 0) {
         Ports_Fetch(snap_);
     } else {
@@ -635,7 +624,6 @@ void SysIniForm::SSCommand0_Click(int index)
     }
     if (index != 0)
         return;
-    collect();
     const RegisterResult result = SysIni_Register(snap_, sink);
     apply();
     if (result != RegisterResult::Done) {

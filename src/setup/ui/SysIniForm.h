@@ -123,10 +123,10 @@ private:
     QWidget* buildLine();
     QWidget* buildShare();
     void connectEvents();
-    // The controls into the snapshot, and the snapshot onto the controls.
-    void collect();
+    // Each control's value into the snapshot as it changes, and the snapshot onto the controls.
+    void followValues();
     void apply();
-    // Runs one rule over the snapshot between collect and apply (not while the controls are being shown).
+    // Runs one rule over the snapshot, then shows it (not while the controls are being shown).
     template <class F> void rule(F&& f);
 
     // The tooltips of the folder boxes and their browse buttons: the box's label and "を指定して下さい".
@@ -136,6 +136,8 @@ private:
     void showFetchLook();
 
     SysIniSnapshot snap_;
+    // The handheld kind and the link entry as last shown: the same entry chosen again is no change.
+    QString kindShown_, linkShown_;
     bool closed_ = false;
     bool firstActivation_ = false;
     bool applying_ = false;

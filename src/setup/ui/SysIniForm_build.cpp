@@ -643,6 +643,8 @@ void SysIniForm::build()
         showFetchLook();
     });
     Timer0->start();
+    // The values first: a rule connected to the same change reads the snapshot with the value in it.
+    followValues();
     connectEvents();
 }
 

@@ -126,7 +126,7 @@ void setGreyed(QWidget* control, bool greyed)
     control->setPalette(p);
 }
 
-void showCombo(CSComboBox* combo, const QStringList& rows, const QString& code, bool enabled, bool greyed)
+void showCombo(CSComboBox* combo, const QStringList& rows, QString code, bool enabled, bool greyed)
 {
     QStringList current;
     for (int i = 0; i < combo->count(); ++i)

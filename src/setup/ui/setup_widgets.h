@@ -63,8 +63,9 @@ void Folder_BrowseInto(QLineEdit* text, const QString& title, QWidget* owner);
 void setGreyed(QWidget* control, bool greyed);
 
 // Shows a code list: its rows (replaced only when they differ), the row of a code (none for a code no
-// row has), enabled and locked look.
-void showCombo(CSComboBox* combo, const QStringList& rows, const QString& code, bool enabled, bool greyed);
+// row has), enabled and locked look. The code is taken as a copy: the list hands what it shows into the
+// screen's state as it is filled, which may be where the code came from.
+void showCombo(CSComboBox* combo, const QStringList& rows, QString code, bool enabled, bool greyed);
 // Shows a number field: format (also the decimals it takes), range, value (none when empty); its enabled
 // state and look are the caller's.
 void showNumber(ImNumber* field, std::optional<double> value, const QString& format, double min, double max);

@@ -14,6 +14,7 @@
 #include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
 #include "controls/reading_capture.h"
+#include "controls/value_follow.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/code_field.h"
 #include "lmstool/ui/form_dropdowns.h"
@@ -155,16 +156,15 @@ void HokprtForm::build()
 void HokprtForm::followValues()
 {
     HokprtSnap& s = snap_;
+    // A box the form in use does not show hands nothing in.
     const auto text = [this](ImText* field, QString& value, const std::function<bool()>& mine = {}) {
-        connect(field, &ImText::Change, this, [field, &value, mine] {
-            if (!mine || mine())
-                value = field->Text();
+        Value_Follow(this, field, value, [mine](const ImText& f) {
+            return !mine || mine() ? std::optional(f.Text()) : std::nullopt;
         });
     };
     const auto date = [this](ImDate* box, QDate& value, const std::function<bool()>& mine = {}) {
-        connect(box, &ImDate::Change, this, [box, &value, mine] {
-            if (!mine || mine())
-                value = dateValue(box);
+        Value_Follow(this, box, value, [mine](const ImDate& b) {
+            return !mine || mine() ? std::optional(dateValue(&b)) : std::nullopt;
         });
     };
     // The certificate number and the application date have a box on each form.
@@ -192,7 +192,7 @@ void HokprtForm::followValues()
     date(imDate1[2], s.expiry);
     const std::array<bool*, 3> checks{&s.regNoHidden, &s.expiryHidden, &s.ossLink};
     for (size_t i = 0; i < checks.size(); ++i)
-        connect(SSCheck1[i], &QCheckBox::toggled, this, [value = checks[i]](bool on) { *value = on; });
+        Value_Follow(this, SSCheck1[i], *checks[i]);
     connect(SSOption1[1], &QRadioButton::toggled, this, [&s](bool on) { s.member = !on; });
     const std::array<int*, 6> lists{&s.period, nullptr, &s.cls, &s.insurer, &s.specialUse, &s.rateKind};
     for (size_t i = 0; i < lists.size(); ++i)
@@ -206,12 +206,11 @@ void HokprtForm::followValues()
     };
     connect(CSComboBox1[1], &QComboBox::currentTextChanged, this, base);
     connect(CSComboBox1[1], &QComboBox::editTextChanged, this, base);
-    connect(ImNumber1[0], &ImNumber::Change, this,
-            [this, &s] { s.premium = ImNumber1[0]->Value().toDouble(); });
+    Value_Follow(this, ImNumber1[0], s.premium, Value_Number);
+    // The fee and the net amount are the standard form's own.
     for (size_t i = 1; i < 3; ++i)
-        connect(ImNumber1[i], &ImNumber::Change, this, [this, &s, i] {
-            if (!s.ja)
-                (i == 1 ? s.fee : s.net) = ImNumber1[i]->Value().toDouble();
+        Value_Follow(this, ImNumber1[i], i == 1 ? s.fee : s.net, [&s](const ImNumber& box) {
+            return s.ja ? std::nullopt : std::optional(Value_Number(box));
         });
 }
 

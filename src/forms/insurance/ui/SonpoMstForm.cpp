@@ -7,6 +7,7 @@
 #include "controls/ImText.h"
 #include "controls/RowsModel.h"
 #include "controls/button_focus.h"
+#include "controls/value_follow.h"
 #include "forms/insurance/insurance_masters.h"
 #include "forms/insurance/ui/picture_buttons.h"
 #include "lmstool/ui/form_dropdowns.h"
@@ -539,24 +540,23 @@ void SonpoMstForm::followValues()
     PremiumTab& p = snap_.p;
     BaseTab& b = snap_.b;
     InsurerTab& ins = snap_.i;
-    connect(imText1[0], &ImText::Change, this, [this, &p] { p.edit.name = imText1[0]->Text(); });
-    connect(imText1[1], &ImText::Change, this, [this, &p] { p.edit.code = imText1[1]->Text(); });
-    for (int i = 0; i < kPremiumPeriods; ++i)
-        connect(ImNumber1[size_t(i)], &ImNumber::Change, this,
-                [this, &p, i] { p.edit.amounts[size_t(i)] = ImNumber1[size_t(i)]->Value().toDouble(); });
+    Value_Follow(this, imText1[0], p.edit.name);
+    Value_Follow(this, imText1[1], p.edit.code);
+    for (size_t i = 0; i < size_t(kPremiumPeriods); ++i)
+        Value_Follow(this, ImNumber1[i], p.edit.amounts[i], Value_Number);
     for (int n = 0; n < kBaseRows; ++n) {
         BaseRow& r = b.rows[size_t(n)];
         const std::array<std::pair<ImText*, QString*>, 3> columns{{{imText2[size_t(n)], &r.name},
                                                                    {imText2[size_t(n + 30)], &r.ejCode},
                                                                    {imText2[size_t(n + 60)], &r.jaCode}}};
         for (const auto& [field, value] : columns)
-            connect(field, &ImText::Change, this, [field, value] { *value = field->Text(); });
+            Value_Follow(this, field, *value);
     }
-    connect(imNumber2[0], &ImNumber::Change, this, [this, &b] { b.fee = numberOf(imNumber2[0]); });
-    connect(imNumber2[1], &ImNumber::Change, this, [this, &b] { b.transferFee = numberOf(imNumber2[1]); });
-    for (int f = 0; f < kInsurerFields; ++f)
-        connect(ImText3[size_t(f)], &ImText::Change, this,
-                [this, &ins, f] { ins.fields[size_t(f)] = ImText3[size_t(f)]->Text(); });
+    const auto number = [](const ImNumber& box) { return numberOf(&box); };
+    Value_Follow(this, imNumber2[0], b.fee, number);
+    Value_Follow(this, imNumber2[1], b.transferFee, number);
+    for (size_t f = 0; f < size_t(kInsurerFields); ++f)
+        Value_Follow(this, ImText3[f], ins.fields[f]);
     // The lists' rows while the screen is not showing the snapshot (a list read again moves its row).
     connect(TDBGrid1[1]->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, &p] {
         if (!applying_)

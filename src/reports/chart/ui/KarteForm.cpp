@@ -11,6 +11,7 @@
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
 #include "controls/date_forms.h"
+#include "controls/value_follow.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
 #include "lmstool/ui/form_dropdowns.h"
@@ -41,6 +42,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 namespace lm::reports
 {
 
@@ -87,6 +89,7 @@ KarteForm::KarteForm() : Screen(ScreenId::KarteForm)
     setWindowTitle(kKarteTitle);
     showGuidePanel = true;
     build();
+    followValues();
 }
 
 KarteForm::~KarteForm() = default;
@@ -164,6 +167,7 @@ void KarteForm::Form_Activate()
     filling_ = true;
     for (int i = 0; i < 5; ++i) {
         const QString text = imDateText(ImDate2[size_t(i)]);
+        snap_.visitDates[size_t(i)] = text;
         const bool visit = !ImDate2[size_t(i)]->Value().isNull();
         for (QTabBar* bar : visitTabs) {
             if (bar->count() <= i)
@@ -210,6 +214,13 @@ void KarteForm::fillPlates(const QString& shown, const QString& storedId)
         imText1[1]->raise();
         ImText4[1]->raise();
     }
+    // The registration number as the header's boxes now show it, left to right.
+    std::array<ImText*, 4> order = ImText4;
+    std::sort(order.begin(), order.end(), [](ImText* a, ImText* b) { return a->x() < b->x(); });
+    std::array<QString, 4> shownBoxes;
+    for (int i = 0; i < 4; ++i)
+        shownBoxes[size_t(i)] = order[size_t(i)]->text();
+    snap_.regNoText = Karte_RegNoText(shownBoxes);
 }
 
 void KarteForm::fillCustomerPage()
@@ -458,23 +469,21 @@ void KarteForm::Picture_MouseMove()
     ImText5->setPlainText(kHint);
 }
 
-KartePage KarteForm::shownPage() const
+// Each editable field and section tick hands its value into the snapshot as it changes, typed or filled:
+// the save, the print and the preview read the snapshot.
+void KarteForm::followValues()
 {
-    KartePage p = snap_.page;
-    for (int i = 14; i <= 19; ++i)
-        p.imText1[size_t(i)] = imText1[size_t(i)]->text();
-    for (int i = 5; i <= 8; ++i)
-        p.imText2[size_t(i)] = imText2[size_t(i)]->text();
-    p.memo = ImText6->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-    return p;
-}
-
-std::array<QString, 5> KarteForm::visitDates() const
-{
-    std::array<QString, 5> dates;
-    for (int i = 0; i < 5; ++i)
-        dates[size_t(i)] = imDateText(ImDate2[size_t(i)]);
-    return dates;
+    KartePage& p = snap_.page;
+    for (size_t i = 14; i <= 19; ++i)
+        Value_Follow(this, imText1[i], p.imText1[i]);
+    for (size_t i = 5; i <= 8; ++i)
+        Value_Follow(this, imText2[i], p.imText2[i]);
+    Value_Follow(this, ImText6, p.memo);
+    const auto ticked = [](const LvChoice& c) { return c.Value() == QStringLiteral("1"); };
+    for (size_t i = 0; i < 5; ++i) {
+        Value_Follow(this, LvCheck1[i], snap_.choice.work[i], ticked);
+        Value_Follow(this, LvCheck1[i + 5], snap_.choice.inspection[i], ticked);
+    }
 }
 
 bool KarteForm::applySave(const KarteSaveFinish& finish)
@@ -495,11 +504,11 @@ void KarteForm::SSCommand1_Click(int index)
     switch (index) {
     case 0:
     case 4:
-        applySave(KarteCmd_Register(snap_, Karte_EditsOf(shownPage())));
+        applySave(KarteCmd_Register(snap_, Karte_EditsOf(snap_.page)));
         return;
     case 1:
     case 2: {
-        if (!applySave(KarteCmd_Save(snap_, Karte_EditsOf(shownPage()))))
+        if (!applySave(KarteCmd_Save(snap_, Karte_EditsOf(snap_.page))))
             return;
         SSPanel0->setText(SSCommand1[size_t(index)]->property("tag").toString() +
                           QStringLiteral("する整備内容と検査結果"));

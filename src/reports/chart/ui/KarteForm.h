@@ -138,10 +138,8 @@ private:
     void selectVisit(int page, int tab);
     // What a save's flow returned: false when the screen closes.
     bool applySave(const KarteSaveFinish& finish);
-    // Each visit's reception date as its field shows it.
-    std::array<QString, 5> visitDates() const;
-    KartePage shownPage() const;
-    KarteChoice choice() const;
+    // Each editable field and section tick into the snapshot as it changes.
+    void followValues();
     KartePrint printContext() const;
     // Draws page `pageNo` (visit -1 the customer and vehicle page); false when the page did not start.
     bool printPage(int visit, const QString& copyName);

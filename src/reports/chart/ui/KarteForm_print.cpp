@@ -21,16 +21,6 @@
 namespace lm::reports
 {
 
-KarteChoice KarteForm::choice() const
-{
-    KarteChoice c;
-    for (int i = 0; i < 5; ++i) {
-        c.work[size_t(i)] = LvCheck1[size_t(i)]->Value() == QStringLiteral("1");
-        c.inspection[size_t(i)] = LvCheck1[size_t(i + 5)]->Value() == QStringLiteral("1");
-    }
-    return c;
-}
-
 void KarteForm::closeChoice()
 {
     SSFrame1[0]->setEnabled(true);
@@ -62,7 +52,7 @@ void KarteForm::SSCommand3_Click(int index)
                 LvCheck1[size_t(i)]->setValue(range.on ? QStringLiteral("1") : QStringLiteral("0"));
         return;
     }
-    snap_.PageCount = Karte_Pages(choice()).count;
+    snap_.PageCount = Karte_Pages(snap_.choice).count;
     snap_.SavedTab = {SSTab1->currentIndex(), visitTabs[0]->currentIndex(), visitTabs[1]->currentIndex(),
                       visitTabs[2]->currentIndex()};
     if (snap_.PrintMode == 1)
@@ -73,14 +63,8 @@ void KarteForm::SSCommand3_Click(int index)
 
 KartePrint KarteForm::printContext() const
 {
-    // The registration number as the header's boxes show it, left to right.
-    std::array<ImText*, 4> order = ImText4;
-    std::sort(order.begin(), order.end(), [](ImText* a, ImText* b) { return a->x() < b->x(); });
-    std::array<QString, 4> boxes;
-    for (int i = 0; i < 4; ++i)
-        boxes[size_t(i)] = order[size_t(i)]->text();
-    KartePrint p = KartePrint::of(snap_.d, shownPage(), Karte_RegNoText(boxes));
-    p.choice = choice();
+    KartePrint p = KartePrint::of(snap_.d, snap_.page, snap_.regNoText);
+    p.choice = snap_.choice;
     return p;
 }
 
@@ -120,7 +104,7 @@ void KarteForm::printRun()
     closeChoice();
     KarteRunInput in;
     in.context = printContext();
-    in.visitDates = visitDates();
+    in.visitDates = snap_.visitDates;
     if (!applyOutcome(KartePrint_Run(snap_, in, runPorts())))
         restoreTabs();
 }
@@ -141,7 +125,7 @@ void KarteForm::showPreviewedPage()
 {
     if (snap_.PageNo != 0) {
         const int h = snap_.HistPos - 1;
-        const KarteChoice c = choice();
+        const KarteChoice c = snap_.choice;
         if (c.work[size_t(h)] && c.inspection[size_t(h)]) {
             SSTab1->setCurrentIndex(1);
             Timer1->start();
@@ -173,7 +157,7 @@ void KarteForm::Preview_PrevBtnClick(int BtnNo)
 {
     if (!preview_ || closing_)
         return;
-    const KartePreviewStep step = KartePreview_Button(snap_, BtnNo, choice());
+    const KartePreviewStep step = KartePreview_Button(snap_, BtnNo, snap_.choice);
     switch (step) {
     case KartePreviewStep::Nothing:
         return;
