@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include <algorithm>
+
 namespace lm::print
 {
 
@@ -502,6 +504,16 @@ void addOnce(QVector<LayoutItemName>& out, const QString& name, LayoutDoc doc, i
     out.append({name, doc, chars, align});
 }
 
+// The limit beside an axle of unknown weight, laid with the room its print gives the N form.
+void addBrakeLimit(QVector<LayoutItemName>& out, const QString& axleStem)
+{
+    const LayoutItemName limit = brakeLimitItem(axleStem);
+    for (const LayoutItemName& n : out)
+        if (n.name == limit.name)
+            return;
+    out.append(limit);
+}
+
 template <size_t N>
 void addRules(QVector<LayoutItemName>& out, const Rule (&rules)[N], LayoutDoc doc, int kind, int u)
 {
@@ -607,11 +619,14 @@ void alignForLayout(QVector<LayoutItemName>& out, int kind)
     }
 }
 
-// Appends the names of `more` that `out` does not hold yet, keeping the first one's alignment.
+// Appends the names of `more` that `out` does not hold yet, each as `more` gives it; a name `out` holds
+// keeps its own.
 void merge(QVector<LayoutItemName>& out, const QVector<LayoutItemName>& more)
 {
     for (const LayoutItemName& n : more)
-        addOnce(out, n.name, n.doc, n.valueChars, n.align);
+        if (std::none_of(out.cbegin(), out.cend(),
+                         [&n](const LayoutItemName& o) { return o.name == n.name; }))
+            out.append(n);
 }
 
 const char16_t* const kAxleNames[4] = {u"前前", u"前後", u"後前", u"後後"};
@@ -667,6 +682,17 @@ int specialCheckLines(int kind, int u, int version)
     if (kind == 11 || kind == 14)
         return 0;
     return u == 1 && version >= 4 ? 3 : 2;
+}
+
+// The names the vehicle data prints only on a vehicle inspection (inspection kinds 0 and 3), never on a
+// periodic file: the inspection-kind title's 車検 place (a periodic or another inspection takes 定点) and
+// the follow-up service's words and circle (kind 3). The follow-up service's marks beside the item list
+// are laid on the books alone too.
+bool printedOnlyOnAVehicleInspection(const QString& name)
+{
+    static const QStringList kNames = {QStringLiteral("点検種別(車検)"), QStringLiteral("サクレム"),
+                                       QStringLiteral("サクレム○")};
+    return kNames.contains(name);
 }
 
 // The layouts that print their vehicle data whole on a statutory periodic inspection too: 1, 5 and 12,
@@ -794,7 +820,7 @@ void addAxleRows(QVector<LayoutItemName>& out, int u)
             addOnce(out, f + QStringLiteral("==)"), d, 2);
             addOnce(out, kAxles[a] + QStringLiteral("ローラー湿潤"), d, 10);
         }
-        addOnce(out, QStringLiteral("8%以下(") + kAxles[a] + QLatin1Char(')'), d, 8);
+        addBrakeLimit(out, kAxles[a]);
         addOnce(out, QStringLiteral("ﾛｯｸ確認(") + kAxles[a] + QLatin1Char(')'), d, 8);
         addOnce(out, QStringLiteral("軸重不明(") + kAxles[a] + QLatin1Char(')'), d, 8);
     }
@@ -821,7 +847,7 @@ void addFrameRows(QVector<LayoutItemName>& out, int u)
             addOnce(out, kAxles[a] + box + QStringLiteral("(斜線1)"), d, 2);
             addOnce(out, kAxles[a] + box + QStringLiteral("(斜線2)"), d, 2);
         }
-        addOnce(out, QStringLiteral("8%以下(") + kAxles[a] + QLatin1Char(')'), d, 8);
+        addBrakeLimit(out, kAxles[a]);
     }
     for (const QString& box :
          {QStringLiteral("制動力(手動)欄"), QStringLiteral("制動力(計)欄"), QStringLiteral("制動力(計％)欄"),
@@ -945,6 +971,15 @@ QVector<LayoutItemName> recordBookItemNames(int kind, int u, int version)
     return out;
 }
 
+LayoutItemName brakeLimitItem(const QString& axleStem)
+{
+    // "0.78N/kg以下": twelve columns, starting the print's shift left of the item; the kg form ("8%以下")
+    // starts at the item, inside the same room.
+    LayoutItemName n{QStringLiteral("8%以下(") + axleStem + QLatin1Char(')'), LayoutDoc::Completion, 12};
+    n.leadMm = kBrakeLimitNShiftMm;
+    return n;
+}
+
 ItemAlign layoutAlign(int kind, const QString& name, ItemAlign tableAlign)
 {
     for (const AlignRule& r : kLayoutAlign)
@@ -1004,6 +1039,11 @@ QVector<LayoutItemName> periodicFileItemNames(int kind, int u, int version, bool
     addMarks(book, kind, u, version);
     addPartsColumn(book, kind, u);
     alignForLayout(book, kind);
+    // What the book prints only on a vehicle inspection never prints here.
+    book.erase(
+        std::remove_if(book.begin(), book.end(),
+                       [](const LayoutItemName& n) { return printedOnlyOnAVehicleInspection(n.name); }),
+        book.end());
     merge(out, book);
     // The layout's own alignments hold for the sheet's items too (its chief mechanic is centred where
     // the book's is).

@@ -49,7 +49,16 @@ struct LayoutItemName {
     int valueChars = 0; // widest value the print puts there, in half-width columns
     ItemAlign align = ItemAlign::Left;
     bool circle = false; // the print draws a circle there: the item is its centre, its size its radius (mm)
+    double leadMm = 0;   // how far left of the item its print may start the value (a value it moves left)
 };
+
+// The limit of an axle's brake difference beside an axle of unknown weight ("8%以下", "0.78N/kg以下" with
+// the shipped standards): the print starts a record's N form this far left of its item, and the layouts
+// keep that room and the width of the N form free for it.
+inline constexpr float kBrakeLimitNShiftMm = 5.0f;
+// The item "8%以下(<axle>)" of an axle's stem (前々軸 … 後々軸), with its widest value and the room its print
+// moves the N form into.
+LayoutItemName brakeLimitItem(const QString& axleStem);
 
 // The names a record book of layout `kind` (0 to 21), use class `use` (0 乗用 … 4 トレーラー) and
 // regulation edition `version` (2 to 4) prints, vehicle data, marks, completion and parts column, in

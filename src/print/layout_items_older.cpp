@@ -22,6 +22,13 @@ public:
                 return;
         out.append({name, doc, chars, align});
     }
+    void add(const LayoutItemName& item)
+    {
+        for (const LayoutItemName& n : out)
+            if (n.name == item.name)
+                return;
+        out.append(item);
+    }
     void texts(std::initializer_list<const char16_t*> names, LayoutDoc doc, int chars)
     {
         for (const char16_t* n : names)
@@ -303,7 +310,7 @@ void axleRows(OlderNames& n)
         n.add(f + QStringLiteral("==)"), kCompletionDoc, 2);
         n.add(axle + QStringLiteral("ローラー湿潤"), kCompletionDoc, 10);
         n.add(axle + QStringLiteral("全車輪ﾛｯｸ"), kCompletionDoc, 16);
-        n.add(QStringLiteral("8%以下(") + axle + QLatin1Char(')'), kCompletionDoc, 10);
+        n.add(brakeLimitItem(axle));
         n.add(QStringLiteral("ﾛｯｸ確認(") + axle + QLatin1Char(')'), kCompletionDoc, 8);
         n.add(QStringLiteral("軸重不明(") + axle + QLatin1Char(')'), kCompletionDoc, 8);
     }

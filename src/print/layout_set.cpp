@@ -515,21 +515,23 @@ double contentWidth(const LayoutItemName& n, double size)
     return qMax(layoutTextWidth(n.name, size), layoutTextWidth(qMax(2, n.valueChars), size));
 }
 
-// The width an item takes in the flow: its content and a millimetre to the next item.
+// The width an item takes in the flow: the room its print may start the value in left of the item, its
+// content and a millimetre to the next item.
 double itemWidth(const LayoutItemName& n, double size)
 {
-    return contentWidth(n, size) + 1.0;
+    return n.leadMm + contentWidth(n, size) + 1.0;
 }
 
-// The X an item's line gives for a box starting at `left`: the value starts there, ends at the box's
-// right end or stands centred in it.
+// The X an item's line gives for a box starting at `left`: past the room its print may move the value
+// into, the value starts there, ends at the box's right end or stands centred in it.
 double itemX(const LayoutItemName& n, double left, double size)
 {
+    const double start = left + n.leadMm;
     if (n.align == ItemAlign::Right)
-        return left + contentWidth(n, size);
+        return start + contentWidth(n, size);
     if (n.align == ItemAlign::Centre)
-        return left + contentWidth(n, size) / 2;
-    return left;
+        return start + contentWidth(n, size) / 2;
+    return start;
 }
 
 // The follow-up service-mark items of a passenger or goods book: one for each main line of its list
@@ -934,7 +936,8 @@ QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt)
         left = x - w;
     else if (item.align == ItemAlign::Centre)
         left = x - w / 2;
-    return QRectF(left, y, w, lineHeight(sizePt));
+    // The room left of it that the print may move the value into belongs to the item too.
+    return QRectF(left - item.leadMm, y, w + item.leadMm, lineHeight(sizePt));
 }
 
 // The lines of a generated layout as its CP932 file; nothing, with the reason, when a character has no

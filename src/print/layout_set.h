@@ -81,7 +81,8 @@ QHash<QString, LayoutItemName> layoutItemTable(const ShippedLayout& layout, cons
 int layoutValueColumns(const QString& layoutName, const QString& itemName);
 
 // Where an item's value prints, in millimetres: a box as wide as its widest value or its name, whichever
-// is wider, starting at X, ending at X or centred on X as the item is aligned.
+// is wider, starting at X, ending at X or centred on X as the item is aligned, with the room left of it its
+// print may move the value into (`leadMm`).
 QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt);
 
 // The boxes of a layout laid out from its form's boxes (the weight-tax slips, the insurance applications,

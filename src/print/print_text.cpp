@@ -5,6 +5,7 @@
 #include "platform/env/prompter.h"
 #include "print/layout_file.h"
 #include "print/layout_index.h"
+#include "print/layout_items.h"
 #include "print/marks.h"
 #include "print/print_target.h"
 #include "settings/key_values.h"
@@ -289,7 +290,7 @@ void Print_ItemClip(const QString& itemName, const QString& value, float width, 
 
 void Print_BrakeLimit(const QString& itemName, const QString& text, int unit)
 {
-    Print_ItemClip(itemName, text, 0, AlignLeft, unit == 1 ? -5.0f : 0.0f, 0, false, -1);
+    Print_ItemClip(itemName, text, 0, AlignLeft, unit == 1 ? -kBrakeLimitNShiftMm : 0.0f, 0, false, -1);
 }
 
 QString Text_FitWidth(const QString& text, float width, QString& rest, float fontSize)

@@ -250,14 +250,15 @@ inline ::testing::AssertionResult DatesDrawnWhole(const QVector<printer::PrintPa
            << ": dates not drawn whole: " << cut.join(QStringLiteral(" | ")).toStdString();
 }
 
-// Every value drawn ending at its item (right-aligned at the item's X) starts no further left than the
-// room the design of the shipped layout `layoutName` keeps for the item's widest value: laid out as a value
-// that starts at its item, a right-aligned value runs back over the item on its left. `listFolder` holds
-// the item lists whose lines are items of the layout. Checked on the texts `drawn` noted on `pages`.
-inline ::testing::AssertionResult RightAlignedValuesKeepToTheirRoom(const DrawnItems& drawn,
-                                                                    const QVector<printer::PrintPage>& pages,
-                                                                    const QString& layoutName,
-                                                                    const QString& listFolder)
+// Every value drawn ending at its item (right-aligned at the item's X), and every one its print moves left
+// of its item (the N form of a brake limit), starts no further left than the room the design of the
+// shipped layout `layoutName` keeps for the item's widest value: laid out as a value that starts at its
+// item, such a value runs back over the item on its left. (A value centred on its item is not held here.)
+// `listFolder` holds the item lists whose lines are items of the layout. Checked on the texts `drawn` noted
+// on `pages`.
+inline ::testing::AssertionResult ValuesKeepToTheirRoom(const DrawnItems& drawn,
+                                                        const QVector<printer::PrintPage>& pages,
+                                                        const QString& layoutName, const QString& listFolder)
 {
     const print::ShippedLayout* shipped = print::shippedLayout(layoutName);
     if (!shipped)
@@ -274,8 +275,8 @@ inline ::testing::AssertionResult RightAlignedValuesKeepToTheirRoom(const DrawnI
             continue;
         const double x = l.LayoutX[t.item];
         const double right = op.x1 + printer::measureTextWidth(op.style, op.text);
-        if (qAbs(right - x) > kSlack || op.x1 > x - kSlack)
-            continue; // not a value that ends at its item
+        if (op.x1 > x - kSlack || qAbs((op.x1 + right) / 2 - x) <= kSlack)
+            continue; // a value that starts at its item or right of it, or one centred on it
         const QString name = l.LayoutName[t.item].trimmed();
         print::LayoutItemName value =
             table.value(name, print::LayoutItemName{name, print::LayoutDoc::Marks, 2});
@@ -291,7 +292,7 @@ inline ::testing::AssertionResult RightAlignedValuesKeepToTheirRoom(const DrawnI
         return ::testing::AssertionSuccess();
     faults.removeDuplicates();
     return ::testing::AssertionFailure()
-           << layoutName.toStdString() << ": values ending at their items run past their room: "
+           << layoutName.toStdString() << ": values starting left of their items run past their room: "
            << faults.join(QStringLiteral(" | ")).toStdString();
 }
 

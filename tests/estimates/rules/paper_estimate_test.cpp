@@ -1,7 +1,8 @@
 // The estimate, the delivery note and the invoice on A4 and the shop's pre-printed sheet on paper: the
 // lines of every group with the longest names and the largest amounts their formats show, the customer
 // block at its widest, and a document with nothing in it, printed through the recording target with no
-// text over another, over a rule or off the paper.
+// text over another, over a rule or off the paper, and the plate and numbers a reader takes from it drawn
+// whole.
 
 #include "estimates/est_preprinted.h"
 #include "estimates/est_print.h"
@@ -13,6 +14,7 @@
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 #include "support/test_env.h"
 
 namespace lm::test::paper_estimate_test
@@ -106,6 +108,19 @@ TEST_F(EstimatePaper, EveryDocumentKindOnA4AtItsWidestAndEmptiest)
                                      .arg(QString::fromUtf8(kinds[kind]),
                                           full ? QStringLiteral("widest") : QStringLiteral("empty"),
                                           taxMode == 0 ? QStringLiteral("内税") : QStringLiteral("外税"))));
+                // The plate, the estimate's number, the total and the tax a reader takes from the paper
+                // (included in the total, or the expenses' and the maintenance's apart), drawn whole.
+                if (full) {
+                    QStringList whole = {d.regNo, d.estimateNo, QString::number(m.totals.grandTotal)};
+                    if (taxMode == 0)
+                        whole << QString::number(m.totals.includedTax);
+                    else
+                        whole << QString::number(m.totals.expenseTax) << QString::number(m.totals.maintTax);
+                    EXPECT_TRUE(ValuesDrawnWhole(pages, whole,
+                                                 QStringLiteral("%1(A4) tax mode %2")
+                                                     .arg(QString::fromUtf8(kinds[kind]))
+                                                     .arg(taxMode)));
+                }
                 print::usePrinterTarget();
             }
 }
@@ -137,6 +152,12 @@ TEST_F(EstimatePaper, ThePreprintedSheetAtItsWidestAndEmptiest)
         EXPECT_TRUE(PaperIsClean(rec.finished(), rec.paper().sizeMm(),
                                  full ? QStringLiteral("見積書(プレ印刷) widest")
                                       : QStringLiteral("見積書(プレ印刷) empty")));
+        // The plate, the type designation and the mileage, drawn whole.
+        if (full) {
+            EXPECT_TRUE(ValuesDrawnWhole(rec.finished(),
+                                         {d.regNo, d.typeDesignation, QStringLiteral("9999999")},
+                                         QStringLiteral("見積書(プレ印刷)")));
+        }
         print::usePrinterTarget();
     }
 }

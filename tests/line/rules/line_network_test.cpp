@@ -247,6 +247,29 @@ TEST_F(LineNetworkTest, PolledResultLandsInTheJobWithItsPassMark)
     EXPECT_TRUE(QFile::exists(oa() + QStringLiteral("SYNC")));
 }
 
+// A result file shorter than a frame is one the line is still writing: the poll takes nothing of it, says
+// nothing and leaves it for a later poll, which takes it whole once it is.
+TEST_F(LineNetworkTest, AResultCutShortStaysForALaterPollWhichTakesItWhole)
+{
+    ASSERT_TRUE(reserve());
+    const QByteArray whole = resultFrame(NetCar, 7);
+    prompter.asked.clear();
+    for (const qsizetype cut : {qsizetype(0), qsizetype(1), qsizetype(200), whole.size() - 1}) {
+        writeFile(fa() + CarNo, whole.left(cut));
+        Line_FileWatch();
+        EXPECT_TRUE(QFile::exists(fa() + CarNo)) << cut << " bytes";
+        EXPECT_EQ(readFile(fa() + CarNo), whole.left(cut)) << cut << " bytes";
+        EXPECT_TRUE(prompter.asked.isEmpty()) << cut << " bytes: " << prompter.last().text.toStdString();
+        EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & (print::prog1::CompPassed | print::prog1::CompFailed),
+                  0u)
+            << cut << " bytes";
+    }
+    writeFile(fa() + CarNo, whole);
+    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_FALSE(QFile::exists(fa() + CarNo));
+    EXPECT_EQ(kensaOf(NetCar).BT左[1][0], 300);
+}
+
 TEST_F(LineNetworkTest, AResultKeepsWhatAnotherStationIsCommittingToTheVisit)
 {
     ASSERT_TRUE(reserve());

@@ -7,6 +7,7 @@
 #include "recordbook/book_fixture.h"
 #include "recordbook/older_sections.h"
 #include "settings/item_lists.h"
+#include "settings/mesinit_settings.h"
 #include "store/kensa_record.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
@@ -298,8 +299,8 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
                 dates.append(b.ctx.kensa.最終検査申請日.date());
             EXPECT_TRUE(test::DatesDrawnWhole(rec.pages(), dates,
                                               l.name + QStringLiteral(" variant %1").arg(variant)));
-            EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(reached, rec.pages(), l.name,
-                                                                QStringLiteral(LM_DATA_DIR)))
+            EXPECT_TRUE(
+                test::ValuesKeepToTheirRoom(reached, rec.pages(), l.name, QStringLiteral(LM_DATA_DIR)))
                 << "variant " << variant;
             reached.clearTexts();
         }
@@ -320,6 +321,49 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
              QStringLiteral("取付高さ"),   QStringLiteral("CO"),         QStringLiteral("HC"),
              QStringLiteral("完検目視"),   QStringLiteral("新完検目視")},
             l.name));
+    }
+}
+
+// The limit of the brake difference beside axles of unknown weight, in either unit of the record, on every
+// edition-1 book: the N form ("0.78N/kg以下") starts 5 mm left of its item. Each kept clean, the limit drawn
+// whole and inside the room its layout keeps left of the item.
+TEST_F(OlderLayoutsTest, TheBrakeLimitBesideAnAxleOfUnknownWeightKeepsToItsRoomInEitherUnit)
+{
+    test::PaperTables_Defaults();
+    const struct {
+        uint8_t unit;
+        const char* limit;
+    } units[] = {{0, "8%以下"}, {1, "0.78N/kg以下"}};
+    for (const print::ShippedLayout& l : print::shippedLayouts()) {
+        if (l.type != print::ShippedType::Book || l.version != 1)
+            continue;
+        for (const auto& u : units) {
+            rec.abortDoc();
+            open(l.name);
+            OlderBook b = job(l.kind, l.use, 0);
+            widestReadings(b.ctx, false);
+            RecordBookContext& c = b.ctx;
+            const settings::MesIniSettings line = settings::MesIni_Load(QString());
+            c.completion.mes.BrakeStd = line.BrakeStd;
+            c.completion.mes.BrakeUnit = line.BrakeUnit;
+            c.kensa.ブレーキ単位 = u.unit;
+            c.carModel.前前軸重 = c.carModel.前後軸重 = c.carModel.後前軸重 = c.carModel.後後軸重 = 0;
+            c.carModel.軸重不明 = {1, 1, 1, 1};
+            c.kensa.BT右[1] = c.kensa.BT左[1] = {999, 999, 999, 999};
+            c.kensa.BT差[1] = {99, 99, 99, 99};
+            test::DrawnItems drawn(&rec);
+            Print_Nuke(b);
+            Print_Kake(b);
+            Print_Parts1(b);
+            const QString run = l.name + QStringLiteral(" unit %1").arg(u.unit);
+            EXPECT_TRUE(test::PaperIsClean(rec.pages(), l.paper, run));
+            EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), l.name, QStringLiteral(LM_DATA_DIR)))
+                << run.toStdString();
+            if (test::LayoutItems_Names().contains(QStringLiteral("8%以下(前々軸)"))) {
+                EXPECT_TRUE(drawn.names().contains(QStringLiteral("8%以下(前々軸)"))) << run.toStdString();
+                EXPECT_TRUE(test::ValuesDrawnWhole(rec.pages(), {QString::fromUtf8(u.limit)}, run));
+            }
+        }
     }
 }
 

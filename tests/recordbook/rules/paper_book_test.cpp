@@ -196,7 +196,7 @@ protected:
     // A change to the widest job that reaches the items only some jobs print.
     using BookFill = std::function<void(RecordBookContext&)>;
     // The book's widest job from `fresh` with its completion part at its widest, changed by `fill` and
-    // then by `adjust`, printed on `layout`: kept clean, each right-aligned value in its room.
+    // then by `adjust`, printed on `layout`: kept clean, each value that starts left of its item in its room.
     void printFill(const RecordBookContext& fresh, const BookCase& c, const BookFill& fill,
                    const QString& layout, test::DrawnItems& drawn, const QString& run,
                    const BookFill& adjust = {})
@@ -211,7 +211,7 @@ protected:
         open(layout);
         printBook(c);
         EXPECT_TRUE(test::PaperIsClean(rec, layout + run));
-        EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
+        EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
             << (layout + run).toStdString();
         drawn.clearTexts();
     }
@@ -242,10 +242,9 @@ protected:
                 x.sharyo.自事 = uint8_t(k % 2);
                 b.EraPrint = k % 3 == 0 ? 0 : 1;
                 b.EraPrintMode = k % 3 == 2 ? 1 : 0;
-                // N on the weighed axles only (the line measures in the unit the record holds): the N
-                // form moves 8%以下 of an axle of unknown weight 5 mm left, into the advice lines' room on
-                // the books of small items (様式5, 兵庫, 様式16), open. The line's own setting holds the
-                // other unit: the book follows its record.
+                // N on the weighed axles only (the line measures in the unit the record holds; the limit
+                // beside an axle of unknown weight has a test of its own in either unit). The line's own
+                // setting holds the other unit: the book follows its record.
                 x.kensa.ブレーキ単位 = uint8_t(k == 3 || k == 5 ? 1 : 0);
                 x.completion.mes.BrakeUnit = x.kensa.ブレーキ単位;
                 settings::mesIni().BrakeUnit = 1 - x.kensa.ブレーキ単位;
@@ -507,8 +506,7 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
             test::DrawnItems fill;
             printBook(c);
             EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(f)));
-            EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
-                << "fill " << f;
+            EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir)) << "fill " << f;
             drawn.clearTexts();
             // The plate, the chassis number, the mileage and the dates a reader takes from the book,
             // drawn whole.
@@ -546,6 +544,45 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
                 unfilled.append(u);
         EXPECT_TRUE(test::ItemsDrawnAtLeast(drawn.names(), layout, BookItems_DrawnFloor(layout), unfilled));
     }
+}
+
+// The limit of the brake difference beside an axle of unknown weight, in either unit of the record, on every
+// book: the N form ("0.78N/kg以下") is wider than the kg form and starts 5 mm left of its item. Each kept
+// clean, the limit drawn whole and inside the room its layout keeps left of the item.
+TEST_F(BookPaper, TheBrakeLimitBesideAnAxleOfUnknownWeightKeepsToItsRoomInEitherUnit)
+{
+    const RecordBookContext fresh = ctx;
+    const struct {
+        uint8_t unit;
+        const char* limit;
+    } units[] = {{0, "8%以下"}, {1, "0.78N/kg以下"}};
+    for (const BookCase& c : everyBook())
+        for (const auto& u : units) {
+            const QString layout = layoutOf(c);
+            ctx = fresh;
+            choose(c, true);
+            completionWidest();
+            // The line's standards as shipped, in the unit they are stored in; the record's own unit.
+            const settings::MesIniSettings line = settings::MesIni_Load(QString());
+            ctx.completion.mes.BrakeStd = line.BrakeStd;
+            ctx.completion.mes.BrakeUnit = line.BrakeUnit;
+            ctx.kensa.ブレーキ単位 = u.unit;
+            ctx.carModel.前前軸重 = ctx.carModel.前後軸重 = ctx.carModel.後前軸重 = ctx.carModel.後後軸重 = 0;
+            ctx.carModel.軸重不明 = {1, 1, 1, 1};
+            rec.abortDoc();
+            open(layout);
+            test::DrawnItems drawn(&rec);
+            printBook(c);
+            const QString run = layout + QStringLiteral(" unit %1").arg(u.unit);
+            EXPECT_TRUE(test::PaperIsClean(rec, run));
+            EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
+                << run.toStdString();
+            // The books whose form has the limit's place print it whole.
+            if (test::LayoutItems_Names().contains(QStringLiteral("8%以下(前々軸)"))) {
+                EXPECT_TRUE(drawn.names().contains(QStringLiteral("8%以下(前々軸)"))) << run.toStdString();
+                EXPECT_TRUE(test::ValuesDrawnWhole(rec.pages(), {QString::fromUtf8(u.limit)}, run));
+            }
+        }
 }
 
 // The remark lines at their widest keep clear of the column's titles: on the books whose remarks title
@@ -712,6 +749,52 @@ TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
         }
 }
 
+// What the book's vehicle data and marks print only on a vehicle inspection (its kind 0 or 3) is not laid
+// on its periodic files, which only a periodic inspection (kind 4) or another inspection (kind 5) prints
+// on: the widest job is printed on the book in each kind, and the items asked for in kind 0 or 3 but
+// in neither 4 nor 5 are items no print on a periodic file reaches.
+TEST_F(BookPaper, ThePeriodicFilesLayNothingOnlyAVehicleInspectionPrints)
+{
+    const RecordBookContext fresh = ctx;
+    const BookFill fill = bookFills().front();
+    for (const BookCase& c : everyBook()) {
+        // Each kind with the book serving the periodic inspections (点検簿の種類 99), and the statutory one
+        // also on the sheet of its own (0).
+        const struct {
+            int kind, sheet;
+        } prints[] = {{0, 99}, {3, 99}, {4, 99}, {4, 0}, {5, 99}};
+        QSet<QString> asked[2]; // by a vehicle inspection, by a periodic or another inspection
+        for (const auto& p : prints) {
+            ctx = fresh;
+            choose(c, true);
+            fill(ctx);
+            ctx.sharyo.検査 = uint8_t(p.kind);
+            ctx.settings.SheetKind = ctx.settings.OtherSheetKind = p.sheet;
+            rec.abortDoc();
+            open(layoutOf(c));
+            QSet<QString>& names = asked[p.kind == 0 || p.kind == 3 ? 0 : 1];
+            print::Layout_LookupProbe() = [&names](const QString& name) {
+                if (!name.contains(u'*'))
+                    names.insert(name);
+            };
+            Print_Nuke(ctx);
+            Print_HotekiNo(ctx);
+            print::Layout_LookupProbe() = {};
+        }
+        const QSet<QString> onlyVehicleInspection = asked[0] - asked[1];
+        for (const QString& file : {QStringLiteral("点検"), QStringLiteral("その他の点検")}) {
+            const QString layout = layoutOf(c, file);
+            QStringList laid;
+            for (const QString& name :
+                 print::layoutItemTable(*print::shippedLayout(layout), ctx.dataDir).keys())
+                if (onlyVehicleInspection.contains(name))
+                    laid << name;
+            laid.sort();
+            EXPECT_TRUE(laid.isEmpty()) << layout.toStdString() << " lays " << laid.join(u' ').toStdString();
+        }
+    }
+}
+
 // The chain's own book (the firm style a shop may choose for its passenger cars, with the nationwide
 // book's items) with the book's fills: each kept clean, and the parts the fills reach on every book drawn.
 TEST_F(BookPaper, TheChainsBookFillsDrawItsParts)
@@ -817,7 +900,7 @@ TEST_P(PeriodicPaper, TheSheetKeepsEveryValueInItsRoom)
     }
     EXPECT_TRUE(
         test::PaperIsClean(rec, layout + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
-    EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir));
+    EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayoutAndEdition, PeriodicPaper,
