@@ -256,7 +256,7 @@ TEST_F(LineNetworkTest, AResultCutShortStaysForALaterPollWhichTakesItWhole)
     prompter.asked.clear();
     for (const qsizetype cut : {qsizetype(0), qsizetype(1), qsizetype(200), whole.size() - 1}) {
         writeFile(fa() + CarNo, whole.left(cut));
-        Line_FileWatch();
+        Line_FileWatch(link);
         EXPECT_TRUE(QFile::exists(fa() + CarNo)) << cut << " bytes";
         EXPECT_EQ(readFile(fa() + CarNo), whole.left(cut)) << cut << " bytes";
         EXPECT_TRUE(prompter.asked.isEmpty()) << cut << " bytes: " << prompter.last().text.toStdString();
@@ -265,7 +265,7 @@ TEST_F(LineNetworkTest, AResultCutShortStaysForALaterPollWhichTakesItWhole)
             << cut << " bytes";
     }
     writeFile(fa() + CarNo, whole);
-    EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(Line_FileWatch(link), 1);
     EXPECT_FALSE(QFile::exists(fa() + CarNo));
     EXPECT_EQ(kensaOf(NetCar).BT左[1][0], 300);
 }
