@@ -72,6 +72,55 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
             out, {QStringLiteral("表示灯の誤差(＋)"), QStringLiteral("表示灯の誤差(－)")},
             QStringLiteral("the speed lamp's error is printed for goods and business vehicles only (but on "
                            "layout 19); the other books leave its row empty or write it not applicable"));
+    // The lamp's row of a passenger car or a motorcycle is left empty but on the layouts that write it
+    // not applicable (6, 14, 20) or print every vehicle's lamp (5, 19); a trailer body on these books
+    // leaves it empty too.
+    if ((use == 0 || use == 3) && layout != 5 && layout != 6 && layout != 14 && layout != 19 && layout != 20)
+        out.append({QStringLiteral("速度表示灯の誤差"),
+                    QStringLiteral("a passenger car's or a motorcycle's speed lamp row stays empty on this "
+                                   "layout, whatever the lamp reads")});
+    // The rear axles print their ratio over the axle weight at their (軸重%) items with its own unit
+    // texts; the trailer rows' unit mark (%) and the kg form's (==) are the front axles' only.
+    addAll(out,
+           {QStringLiteral("後前軸制動力(%)"), QStringLiteral("後前軸制動力(==)"),
+            QStringLiteral("後々軸制動力(%)"), QStringLiteral("後々軸制動力(==)")},
+           QStringLiteral("the trailer rows' ratio mark and kg form belong to the front axles; a rear axle "
+                          "prints its ratio at its (軸重%) items"));
+    // A ticked wheel-nut notice goes to a trailer's own advice line only on a layout without the
+    // 増し締め実施済○ circle; every shipped layout has the circle, which takes it.
+    if (use == 4)
+        out.append({QStringLiteral("アドバイス(1)項目名ﾄﾚｰﾗｰ"),
+                    QStringLiteral("the ticked wheel-nut notice is circled at 増し締め実施済○ on the shipped "
+                                   "layouts, which all carry it")});
+    // The name rows end at the row count of the book: past the special-structure and other-check rows
+    // they leave three advice lines to every book but the trailers' (seven); layouts 11 and 14 print no
+    // advice lines, and layout 15 prints the names only when neither result box is ticked, its advice
+    // otherwise going to its own lines.
+    if (layout != 11 && layout != 14) {
+        const int adviceLines = use == 4 ? 7 : 3;
+        for (int n = adviceLines + 1; n <= 7; ++n)
+            out.append({QStringLiteral("アドバイス(%1)項目名").arg(n),
+                        QStringLiteral("the book's name rows end after %1 advice lines").arg(adviceLines)});
+    }
+    // The fuel of a motorcycle or a trailer book of layout 1 is not printed (a trailer body strikes the
+    // field), nor any fuel on layout 9's motorcycle book.
+    if ((layout == 1 && (use == 3 || use == 4)) || (layout == 9 && use == 3))
+        addAll(out,
+               {QStringLiteral("燃料(ガソリン)"), QStringLiteral("燃料(軽油)"), QStringLiteral("燃料(LPG)"),
+                QStringLiteral("燃料(CNG)"), QStringLiteral("燃料(ﾒﾀﾉｰﾙ)"), QStringLiteral("燃料(電気)"),
+                QStringLiteral("燃料(その他)")},
+               QStringLiteral("this layout prints no fuel for a book of this use"));
+    // Layout 14 prints one tread per axle, the smallest of its tyres inner and outer, at the axle's left
+    // wheel: the inner and outer items of a twin axle stay empty.
+    if (layout == 14)
+        for (const char* axle : {"前前", "前後", "後前", "後後"})
+            for (const char* side : {"左", "右"})
+                for (const char* tyre : {"内", "外"})
+                    out.append(
+                        {QStringLiteral("ﾀｲﾔ(%1%2)%3")
+                             .arg(QString::fromUtf8(axle), QString::fromUtf8(side), QString::fromUtf8(tyre)),
+                         QStringLiteral("layout 14 prints a twin axle's smallest tread at the axle's "
+                                        "item, not its tyres inner and outer")});
     // The customer's name and address of the general vehicle section (layouts 1, 5 and 12 have sections
     // of their own) split over the lines their length fills: the lines past the longest name (25
     // characters) or address (50, or a first line cut off by three blanks and 46 after it) stay empty.
@@ -106,6 +155,14 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
             out.append({QStringLiteral("部品数量(%1)").arg(n), reason});
         }
     }
+    // Layout 15's erase items keep the names of filled lines from printing (a filled line prints its
+    // quantity, an empty one a run of = at its erase item): only the note on the column's last line
+    // prints at a name item.
+    if (layout == 15)
+        for (int n = 1; n < (limit > 0 ? limit : 51); ++n)
+            out.append({QStringLiteral("部品名(%1)").arg(n),
+                        QStringLiteral("the layout's erase item takes the line: a filled line prints its "
+                                       "quantity alone, an empty one is struck at the erase item")});
     return out;
 }
 

@@ -19,6 +19,7 @@
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "store/kensa_timings.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
 #include "support/paper_widest.h"
@@ -155,13 +156,13 @@ protected:
         ctx.controls.imDate1[3].Enabled = ctx.controls.imDate1[4].Enabled = true;
     }
     // Prints every section of the book the case names on the open document.
-    void printBook(const BookCase& c)
+    void printBook(const BookCase& c, int partsLines = 60)
     {
         Print_Nuke(ctx);
         Print_HotekiNo(ctx);
         Print_Kake(ctx);
         BuhinRec parts;
-        for (int r = 0; r < 60; ++r) {
+        for (int r = 0; r < partsLines; ++r) {
             parts.区分[size_t(r)] = QStringLiteral("A");
             parts.部品名[size_t(r)] = test::PaperWide(40);
             parts.数量[size_t(r)] = 99.9f;
@@ -440,6 +441,70 @@ protected:
             });
         return fills;
     }
+    // A pass of the book's fills: a fill and the parts lines it prints with.
+    struct BookPass {
+        BookFill fill;
+        int partsLines = 60;
+    };
+    // The book's passes: the fills, and the vehicles only some books' rows take on from them: a trailer
+    // measured in kg (the front axles' trailer rows mark the kg form), the hybrid, CNG and methanol fuels
+    // on a body of no class, every other check of the layouts that list thirty, the tyres and linings in the
+    // vehicle data, and the names alone (the vehicle data without either result box, each check named
+    // with the certificate data) with an empty parts column.
+    static std::vector<BookPass> bookPasses()
+    {
+        const std::vector<BookFill> fills = bookFills();
+        std::vector<BookPass> passes;
+        for (const BookFill& f : fills)
+            passes.push_back({f});
+        passes.push_back({[fills](RecordBookContext& x) {
+            fills[3](x);
+            x.kensa.ブレーキ単位 = 0;
+            x.completion.mes.BrakeUnit = 0;
+            settings::mesIni().BrakeUnit = 1;
+        }});
+        const struct {
+            int code;
+            const char* name;
+        } fuels[] = {{7, "ガソリン・電気"}, {4, "CNG"}, {5, "メタノール"}};
+        for (const auto& fuel : fuels)
+            passes.push_back({[fills, fuel](RecordBookContext& x) {
+                fills[6](x);
+                x.carModel.・燃料種類 = uint8_t(fuel.code);
+                x.FuelName = QString::fromUtf8(fuel.name);
+                x.BodyShapeClass = 0;
+                if (fuel.code == 7) {
+                    for (QString& name : x.kensa.その他点検名)
+                        name = test::PaperWide(20);
+                    x.kensa.その他点検記号 = QString(30, u'A');
+                    // Layout 15 splits its first special structure and its first advice over lines.
+                    if (x.settings.KirokuboKind == 15) {
+                        x.kensa.特殊点検名[0] =
+                            QStringList(2, test::PaperWide(16)).join(QStringLiteral("\r\n"));
+                        x.kensa.アドバイス[0] =
+                            QStringList(4, test::PaperWide(40)).join(QStringLiteral("\r\n"));
+                    }
+                }
+            }});
+        // The tyres and linings in the vehicle data at acceptance, single (fill 0) and twin (fill 1), each
+        // side of layout 14's axle headings ringed for equal treads.
+        for (const size_t base : {size_t(0), size_t(1)})
+            passes.push_back({[fills, base](RecordBookContext& x) {
+                fills[base](x);
+                x.settings.PadTiming = 1;
+                x.settings.SameTreadBothCircles = 1;
+            }});
+        passes.push_back({[fills](RecordBookContext& x) {
+                              fills[6](x);
+                              x.controls.SSCheck0[3] = x.controls.SSCheck0[4] = false;
+                              for (const KensaTimingPair& t : KensaRec_OtherCheckTimings())
+                                  x.kensa.*(t.first) = 3;
+                              for (const KensaTimingPair& t : KensaRec_SpecialCheckTimings())
+                                  x.kensa.*(t.first) = 3;
+                          },
+                          0});
+        return passes;
+    }
 };
 
 TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
@@ -496,16 +561,16 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
     for (const BookCase& c : everyBook()) {
         const QString layout = layoutOf(c);
         test::DrawnItems drawn(&rec);
-        const std::vector<BookFill> fills = bookFills();
+        const std::vector<BookPass> fills = bookPasses();
         for (size_t f = 0; f < fills.size(); ++f) {
             ctx = fresh;
             choose(c, true);
             completionWidest();
-            fills[f](ctx);
+            fills[f].fill(ctx);
             rec.abortDoc();
             open(layout);
             test::DrawnItems fill;
-            printBook(c);
+            printBook(c, fills[f].partsLines);
             EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(f)));
             EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
                 << "fill " << f;
