@@ -31,13 +31,14 @@ struct LayoutBoundItems {
 QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use, int version)
 {
     QVector<print::LayoutUnfilledItem> out;
-    addAll(out,
-           {QStringLiteral("ブレーキ計測結果"), QStringLiteral("手書き記入"),
-            QStringLiteral("手動ﾌﾞﾚｰｷ走行ﾃｽﾄﾛｯｸ確認")},
-           QStringLiteral("the name of a text the program shows or prints elsewhere (the print screen's "
-                          "brake-lock frame, the inspector lists' handwritten-entry choice, the second line "
-                          "of the two-differential remark, printed at 2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ2); no print draws "
-                          "at it"));
+    addAll(
+        out,
+        {QStringLiteral("ブレーキ計測結果"), QStringLiteral("手書き記入"),
+         QStringLiteral("手動ﾌﾞﾚｰｷ走行ﾃｽﾄﾛｯｸ確認"), QStringLiteral("速度並走試験")},
+        QStringLiteral("the name of a text the program shows or prints elsewhere (the print screen's "
+                       "brake-lock frame, the inspector lists' handwritten-entry choice, the second line "
+                       "of the two-differential remark, printed at 2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ2) or the mark by which "
+                       "the layout upgrade knows a form of its first group; no print draws at it"));
     const LayoutBoundItems bound[] = {
         {{QStringLiteral("カットオフ有(右)"), QStringLiteral("カットオフ有(左)"),
           QStringLiteral("カットオフ無(右)"), QStringLiteral("カットオフ無(左)")},
@@ -103,13 +104,77 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
                         QStringLiteral("the book's name rows end after %1 advice lines").arg(adviceLines)});
     }
     // The fuel of a motorcycle or a trailer book of layout 1 is not printed (a trailer body strikes the
-    // field), nor any fuel on layout 9's motorcycle book.
-    if ((layout == 1 && (use == 3 || use == 4)) || (layout == 9 && use == 3))
+    // field).
+    if (layout == 1 && (use == 3 || use == 4))
         addAll(out,
                {QStringLiteral("燃料(ガソリン)"), QStringLiteral("燃料(軽油)"), QStringLiteral("燃料(LPG)"),
                 QStringLiteral("燃料(CNG)"), QStringLiteral("燃料(ﾒﾀﾉｰﾙ)"), QStringLiteral("燃料(電気)"),
                 QStringLiteral("燃料(その他)")},
                QStringLiteral("this layout prints no fuel for a book of this use"));
+    // A trailer's axle weights take items of their own in the vehicle sections of layouts 1 and 5 and in
+    // the brake rows of layouts 6 and 19; the other books print them where every vehicle's go.
+    if (use == 4 && layout != 1 && layout != 5 && layout != 6 && layout != 19)
+        addAll(out, {QStringLiteral("前々軸重(ﾄﾚｰﾗ)"), QStringLiteral("前後軸重(ﾄﾚｰﾗ)")},
+               QStringLiteral("this layout prints a trailer's axle weights at 前々軸重 and 前後軸重"));
+    // A trailer book's needle field is struck on layouts 7, 19 and 21 only; the others leave it empty.
+    if (use == 4 && layout != 7 && layout != 19 && layout != 21)
+        addAll(out, {QStringLiteral("指示針の振れ(斜線1)"), QStringLiteral("指示針の振れ(斜線2)")},
+               QStringLiteral("a trailer book's needle field is struck on layouts 7, 19 and 21 only"));
+    // Layout 9 writes the direction of a slip beside its value on every book but the passenger car's.
+    if (layout == 9 && use != 0)
+        addAll(out, {QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(IN)"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(OUT)")},
+               QStringLiteral("layout 9 writes the slip's direction beside its value on this book"));
+    // The passing beam's measuring ring: layout 21 rings its cut-off boxes instead, layout 19 rings neither
+    // beam.
+    if (layout == 19 || layout == 21)
+        out.append({QStringLiteral("Ｈ測定方法(すれ違い灯)"),
+                    QStringLiteral("this layout marks the passing beam in its cut-off boxes or not at all")});
+    if (layout == 19)
+        out.append(
+            {QStringLiteral("Ｈ測定方法(走行灯)"),
+             QStringLiteral("layout 19 strikes the method row of a driving beam instead of ringing it")});
+    // The kind, use and body-shape circles the rule of this layout and book never rings (the firm's own
+    // style rings the common kinds and uses on every layout, layout 2 its circles when they are chosen);
+    // the name is written instead, or nothing.
+    const QString notRinged = QStringLiteral("the rule of this layout and book writes this name or leaves "
+                                             "it out: it never rings it");
+    if ((layout == 10 || layout == 14) && use == 0)
+        out.append({QStringLiteral("種別(大特)"), notRinged});
+    QStringList usesRinged = {QStringLiteral("乗用"), QStringLiteral("貨物"), QStringLiteral("特種")};
+    if (layout == 2 || (layout == 7 && (use == 1 || use == 2 || use == 4)))
+        usesRinged << QStringLiteral("乗合") << QStringLiteral("幼児専用");
+    if ((layout == 10 || layout == 14) && (use == 2 || use == 4))
+        usesRinged << QStringLiteral("乗合");
+    for (const char* name : {"乗合", "幼児専用"})
+        if (!usesRinged.contains(QString::fromUtf8(name)))
+            out.append({QStringLiteral("用途(%1)").arg(QString::fromUtf8(name)), notRinged});
+    if (layout == 2 || layout == 7 || layout == 16) {
+        QStringList shapesRinged;
+        if (layout == 2 && use == 0)
+            shapesRinged = {QStringLiteral("箱型"), QStringLiteral("ｽﾃｰｼｮﾝﾜｺﾞﾝ"), QStringLiteral("ﾊﾞﾝ")};
+        else if (layout == 2 && use != 3)
+            shapesRinged = {QStringLiteral("ｷｬﾌﾞｵｰﾊﾞ"), QStringLiteral("ﾊﾞﾝ"), QStringLiteral("箱型"),
+                            QStringLiteral("ﾀﾞﾝﾌﾟ")};
+        else if (layout == 7 && (use == 0 || use == 1))
+            shapesRinged = {QStringLiteral("箱型"), QStringLiteral("ｽﾃｰｼｮﾝﾜｺﾞﾝ"), QStringLiteral("ﾊﾞﾝ"),
+                            QStringLiteral("ｷｬﾌﾞｵｰﾊﾞ")};
+        else if (layout == 16)
+            shapesRinged = {QStringLiteral("箱型"), QStringLiteral("ｽﾃｰｼｮﾝﾜｺﾞﾝ"), QStringLiteral("ﾊﾞﾝ"),
+                            QStringLiteral("ｷｬﾌﾞｵｰﾊﾞ"), QStringLiteral("幌型")};
+        // Layout 7's motorcycle book rings whatever shape it has, and writes none.
+        const bool ringsAny = layout == 7 && use == 3;
+        for (const char* name : {"箱型", "ｽﾃｰｼｮﾝﾜｺﾞﾝ", "ﾊﾞﾝ", "ｷｬﾌﾞｵｰﾊﾞ", "ﾀﾞﾝﾌﾟ", "幌型"})
+            if (!ringsAny && !shapesRinged.contains(QString::fromUtf8(name)))
+                out.append({QStringLiteral("車体形状(%1)").arg(QString::fromUtf8(name)), notRinged});
+        if (ringsAny)
+            addAll(
+                out,
+                {QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"), QStringLiteral("車体形状2_2")},
+                notRinged);
+        // Layout 2's motorcycle book prints its shape only as lines, without the circles chosen.
+        if (layout == 2 && use == 3)
+            out.append({QStringLiteral("車体形状"), notRinged});
+    }
     // Layout 14 prints one tread per axle, the smallest of its tyres inner and outer, at the axle's left
     // wheel: the inner and outer items of a twin axle stay empty.
     if (layout == 14)

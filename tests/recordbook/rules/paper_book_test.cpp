@@ -486,6 +486,43 @@ protected:
                     }
                 }
             }});
+        // The kind, use and body shape names the layouts ring (layout 2 with its circles chosen) or write,
+        // on a body of no class, private and business, and in the firm's own style (which rings the
+        // common kinds and uses on every layout); a use outside the ringed ones (2輪) and a body shape of
+        // two lines.
+        // The firm's style also marks its own fuel rows on every book, each fuel here.
+        const struct {
+            const char *kind, *use, *shape;
+            bool firm;
+            int fuel;
+            const char* fuelName;
+        } names[] = {{"普通", "乗合", "箱型", false, 3, "その他"},
+                     {"小型", "幼児専用", "ｽﾃｰｼｮﾝﾜｺﾞﾝ", false, 3, "その他"},
+                     {"軽", "乗用", "ﾊﾞﾝ", false, 3, "その他"},
+                     {"大特", "特種", "ｷｬﾌﾞｵｰﾊﾞ", false, 3, "その他"},
+                     {"普通", "貨物", "ﾀﾞﾝﾌﾟ", false, 3, "その他"},
+                     {"軽", "乗合", "幌型", false, 3, "その他"},
+                     {"小型", "2輪", nullptr, true, 3, "その他"},
+                     {"軽", "乗用", "箱型", true, 0, "ガソリン"},
+                     {"大特", "貨物", "ﾊﾞﾝ", true, 1, "軽油"},
+                     {"普通", "特種", nullptr, true, 2, "LPG"},
+                     {"小型", "乗用", "箱型", true, 4, "CNG"},
+                     {"軽", "貨物", "ﾊﾞﾝ", true, 5, "メタノール"}};
+        for (size_t i = 0; i < std::size(names); ++i)
+            passes.push_back({[fills, n = names[i], i](RecordBookContext& x) {
+                fills[6](x);
+                x.BodyShapeClass = 0;
+                x.sharyo.自事 = uint8_t(i % 2);
+                x.settings.ClassCircle = 1;
+                x.settings.FirmStyleChosen = n.firm;
+                x.settings.FirmVariantKey = n.firm ? 4 : 0;
+                x.KindName = QString::fromUtf8(n.kind);
+                x.UseName = QString::fromUtf8(n.use);
+                x.BodyShapeName = n.shape ? QString::fromUtf8(n.shape) : test::PaperWide(20);
+                x.carModel.・燃料種類 = uint8_t(n.fuel);
+                x.FuelName = QString::fromUtf8(n.fuelName);
+                x.carModel.排気量kw = n.fuel == 0 ? 1 : 0;
+            }});
         // The tyres and linings in the vehicle data at acceptance, single (fill 0) and twin (fill 1), each
         // side of layout 14's axle headings ringed for equal treads.
         for (const size_t base : {size_t(0), size_t(1)})
