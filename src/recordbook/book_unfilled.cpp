@@ -133,6 +133,45 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
         out.append(
             {QStringLiteral("Ｈ測定方法(走行灯)"),
              QStringLiteral("layout 19 strikes the method row of a driving beam instead of ringing it")});
+    // Layout 1's section of its own prints none of the general section's order number, type and class,
+    // car name with model or second plate; it splits the user's address over two lines, prints the first
+    // registration's year alone and the expiry in one line, rings the body shape of a passenger or goods
+    // book and prints none on a motorcycle or trailer book.
+    if (layout == 1) {
+        const QString own = QStringLiteral("layout 1's own section prints this elsewhere or not at all");
+        addAll(out,
+               {QStringLiteral("オーダーNO"), QStringLiteral("型式類別"), QStringLiteral("車名と型式"),
+                QStringLiteral("車両登録番号A"), QStringLiteral("使用者住所"), QStringLiteral("初度登録(月)"),
+                QStringLiteral("初度登録(月)(元号)(アルファベット)"),
+                QStringLiteral("初度登録(月)(元号)(漢字)"),
+                QStringLiteral("有効年月日(元号)(アルファベット)"), QStringLiteral("有効年月日(元号)(漢字)")},
+               own);
+        for (const char* part : {"年", "月", "日"})
+            for (const char* era : {"", "(元号)(アルファベット)", "(元号)(漢字)"})
+                out.append(
+                    {QStringLiteral("有効年月日(%1)%2").arg(QString::fromUtf8(part), QString::fromUtf8(era)),
+                     own});
+        if (use != 2)
+            addAll(
+                out,
+                {QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"), QStringLiteral("車体形状2_2")},
+                own);
+    }
+    // The service word prints on passenger and goods books only (layouts 1 and 5 have no other use of it).
+    if ((layout == 1 || layout == 5) && use >= 2)
+        out.append({QStringLiteral("サクレム"),
+                    QStringLiteral("the service word prints on passenger and goods books only")});
+    // Layouts 15 and 18 centre the chassis number in one box.
+    if (layout == 15 || layout == 18)
+        addAll(out,
+               {QStringLiteral("車台番号1"), QStringLiteral("車台番号2"), QStringLiteral("車台番号A1"),
+                QStringLiteral("車台番号A2")},
+               QStringLiteral("this layout centres the chassis number in one box"));
+    // Layout 16 writes another make's car name over its two lines and leaves its own make's out.
+    if (layout == 16)
+        out.append(
+            {QStringLiteral("車名1"),
+             QStringLiteral("layout 16 writes a car name over its two lines, or none for its own make")});
     // The kind, use and body-shape circles the rule of this layout and book never rings (the firm's own
     // style rings the common kinds and uses on every layout, layout 2 its circles when they are chosen);
     // the name is written instead, or nothing.

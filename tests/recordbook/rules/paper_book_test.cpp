@@ -522,6 +522,11 @@ protected:
                 x.carModel.・燃料種類 = uint8_t(n.fuel);
                 x.FuelName = QString::fromUtf8(n.fuelName);
                 x.carModel.排気量kw = n.fuel == 0 ? 1 : 0;
+                // The certificate's type designation and class (one beginning with 9 is none), and the
+                // requester's telephone at home and at work.
+                x.sharyo.型式指定 = i % 2 ? QStringLiteral("99999") : QStringLiteral("12345");
+                x.sharyo.類別区分 = QStringLiteral("1234");
+                x.controls.SSOption5 = int(i % 2);
             }});
         // The tyres and linings in the vehicle data at acceptance, single (fill 0) and twin (fill 1), each
         // side of layout 14's axle headings ringed for equal treads.
