@@ -133,6 +133,50 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
         out.append(
             {QStringLiteral("Ｈ測定方法(走行灯)"),
              QStringLiteral("layout 19 strikes the method row of a driving beam instead of ringing it")});
+    // The names of the strike-through fields themselves: a print strikes a field from its (斜線1) item to
+    // its (斜線2) item and draws nothing at the name it finds them by.
+    {
+        const QString reason = QStringLiteral("the name a strike-through field is found by; the line runs "
+                                              "between its (斜線1) and (斜線2) items");
+        for (const char* axle : {"前々軸", "前後軸", "後前軸", "後々軸"})
+            for (const char* field : {"制動力欄", "重欄", "左右差欄"})
+                out.append({QString::fromUtf8(axle) + QString::fromUtf8(field), reason});
+        for (const char* lamp : {"右主灯(取付高さ)欄", "左主灯(取付高さ)欄", "右主灯光軸(上下)欄",
+                                 "左主灯光軸(上下)欄", "右主灯光軸(左右)欄", "左主灯光軸(左右)欄"})
+            out.append({QString::fromUtf8(lamp), reason});
+    }
+    // Layout 19 prints the brake values without their units: none of the kg or N marks and unit texts of
+    // the axle rows and the totals (an axle of unknown weight writes N beside its forces, a trailer's front
+    // rows their ratio's unit).
+    if (layout == 19) {
+        const QString reason = QStringLiteral("layout 19 prints the brake values without these unit marks");
+        for (const char* axle : {"前々軸", "前後軸", "後前軸", "後々軸"}) {
+            const bool rear = QString::fromUtf8(axle).startsWith(u'後');
+            QStringList ends = {
+                QStringLiteral("右単位K"),  QStringLiteral("差単位K"),  QStringLiteral("左単位K"),
+                QStringLiteral("差%単位K"), QStringLiteral("右単位N"),  QStringLiteral("差単位N"),
+                QStringLiteral("左単位N"),  QStringLiteral("差%単位N"), QStringLiteral("差%単位")};
+            if (rear)
+                ends << QStringLiteral("軸重%単位") << QStringLiteral("軸重%単位K")
+                     << QStringLiteral("軸重%単位N");
+            for (const QString& end : ends)
+                out.append({QString::fromUtf8(axle) + QStringLiteral("制動力(") + end + u')', reason});
+        }
+        for (const char* total : {"計", "計%", "手動", "手動%"})
+            for (const char* form : {"", "K", "N"})
+                out.append({QStringLiteral("制動力(%1単位%2)")
+                                .arg(QString::fromUtf8(total), QString::fromUtf8(form)),
+                            reason});
+    }
+    // The 2021 edition's marks of a passenger, goods or business book are the main items, the OBD mark and
+    // the style's severe-condition marks, of which layouts 11 and 14 have none: the item list's severe
+    // rows find no mark to print.
+    if ((layout == 11 || layout == 14) && version == 4 && use <= 2)
+        for (int n = 1; n <= 8; ++n)
+            out.append(
+                {QStringLiteral("シビアコンディション点検(%1)").arg(n),
+                 QStringLiteral("the 2021 marks of this book on layouts 11 and 14 hold no severe-condition "
+                                "marks")});
     // Layout 1's section of its own prints none of the general section's order number, type and class,
     // car name with model or second plate; it splits the user's address over two lines, prints the first
     // registration's year alone and the expiry in one line, rings the body shape of a passenger or goods
