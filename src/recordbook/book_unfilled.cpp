@@ -145,6 +145,49 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
                                  "左主灯光軸(上下)欄", "右主灯光軸(左右)欄", "左主灯光軸(左右)欄"})
             out.append({QString::fromUtf8(lamp), reason});
     }
+    // Layout 5 writes not applicable where layout 19 strikes a field through: the fields' ends stay
+    // empty on it; it prints no opacity standard line either. The side slip's field name is only looked
+    // for.
+    if (layout == 5) {
+        const QString reason = QStringLiteral("layout 5 writes not applicable where layout 19 strikes this "
+                                              "field through");
+        QStringList fields;
+        for (const char* axle : {"前々軸", "前後軸", "後前軸", "後々軸"})
+            for (const char* field : {"制動力欄", "重欄", "左右差欄"})
+                fields << QString::fromUtf8(axle) + QString::fromUtf8(field);
+        fields << QStringLiteral("制動力(計)欄") << QStringLiteral("制動力(計％)欄")
+               << QStringLiteral("制動力(手動)欄") << QStringLiteral("オパシ") << QStringLiteral("黒煙")
+               << QStringLiteral("ＣＯ") << QStringLiteral("ＨＣ");
+        for (const QString& f : fields)
+            for (const char* end : {"(斜線1)", "(斜線2)"})
+                out.append({f + QString::fromUtf8(end), reason});
+        out.append({QStringLiteral("オパシ基準値"),
+                    QStringLiteral("layout 5 prints no opacity standard line, whatever the setting")});
+        // The N-field marks of the brake rows are chosen by the book: none for a motorcycle or a trailer.
+        if (use >= 3) {
+            const QString marks = QStringLiteral("layout 5 prints the N-field marks on passenger, goods and "
+                                                 "business books only");
+            for (const char* axle : {"前々軸", "前後軸", "後前軸", "後々軸"}) {
+                QStringList ends = {QStringLiteral("右単位N"), QStringLiteral("差単位N"),
+                                    QStringLiteral("左単位N"), QStringLiteral("差%単位N")};
+                if (QString::fromUtf8(axle).startsWith(u'後'))
+                    ends << QStringLiteral("軸重%単位N");
+                for (const QString& end : ends)
+                    out.append({QString::fromUtf8(axle) + QStringLiteral("制動力(") + end + u')', marks});
+            }
+            addAll(out,
+                   {QStringLiteral("制動力(計単位N)"), QStringLiteral("制動力(計%単位N)"),
+                    QStringLiteral("制動力(手動単位N)"), QStringLiteral("制動力(手動%単位N)")},
+                   marks);
+        }
+    }
+    if (layout == 5 || layout == 19)
+        out.append({QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"),
+                    QStringLiteral("the name the side slip's strike-through field is found by")});
+    // Layout 19 strikes the needle field through or leaves it empty: it writes no needle text.
+    if (layout == 19)
+        out.append({QStringLiteral("指示針の振れ"),
+                    QStringLiteral("layout 19 strikes the needle field through or leaves it empty")});
     // Layout 19 prints the brake values without their units: none of the kg or N marks and unit texts of
     // the axle rows and the totals (an axle of unknown weight writes N beside its forces, a trailer's front
     // rows their ratio's unit).

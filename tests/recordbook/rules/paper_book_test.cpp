@@ -13,7 +13,6 @@
 #include "recordbook/parts_list.h"
 #include "recordbook/parts_slip.h"
 #include "recordbook/periodic_sheet.h"
-#include "recordbook/rules/book_items_drawn.h"
 #include "recordbook/vehicle_sections.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paper_sizes.h"
@@ -447,7 +446,8 @@ protected:
         int partsLines = 60;
     };
     // The book's passes: the fills, and the vehicles only some books' rows take on from them: a trailer
-    // measured in kg (the front axles' trailer rows mark the kg form), the hybrid, CNG and methanol fuels
+    // measured in kg (the front axles' trailer rows mark the kg form) without its total and with its parking
+    // brake dashed, the hybrid, CNG and methanol fuels
     // on a body of no class, every other check of the layouts that list thirty, the tyres and linings in the
     // vehicle data, and the names alone (the vehicle data without either result box, each check named
     // with the certificate data) with an empty parts column.
@@ -462,6 +462,9 @@ protected:
             x.kensa.ブレーキ単位 = 0;
             x.completion.mes.BrakeUnit = 0;
             settings::mesIni().BrakeUnit = 1;
+            // Without the trailer's total and with its parking brake dashed (struck on layout 19).
+            x.completion.TrailerSumPrint = 0;
+            x.completion.TrailerParking = 1;
         }});
         const struct {
             int code;
@@ -473,6 +476,12 @@ protected:
                 x.carModel.・燃料種類 = uint8_t(fuel.code);
                 x.FuelName = QString::fromUtf8(fuel.name);
                 x.BodyShapeClass = 0;
+                // Layout 19's maintenance date with the vehicle data (as with the tyres below), without an
+                // era.
+                if (fuel.code == 4 && x.settings.KirokuboKind == 19) {
+                    x.settings.JointPrint = 1;
+                    x.controls.imDate1[2].Enabled = true;
+                }
                 if (fuel.code == 7) {
                     for (QString& name : x.kensa.その他点検名)
                         name = test::PaperWide(20);
@@ -535,6 +544,14 @@ protected:
                 fills[base](x);
                 x.settings.PadTiming = 1;
                 x.settings.SameTreadBothCircles = 1;
+                // Layout 19's completion part prints no maintenance date: the vehicle data's, printed with
+                // the marks (joint print), in each era form.
+                if (x.settings.KirokuboKind == 19) {
+                    x.settings.JointPrint = 1;
+                    x.controls.imDate1[2].Enabled = true;
+                    x.settings.EraPrint = 1;
+                    x.settings.EraPrintMode = int(base);
+                }
             }});
         passes.push_back({[fills](RecordBookContext& x) {
                               fills[6](x);
@@ -594,9 +611,10 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
 }
 
 // The fills of a record book that between them reach the items only some jobs print, on every shipped
-// book: the widest job with its completion part at its widest, and eight vehicles between them of each
-// size class, use, fuel, era form, brake unit and body kind. Each fill is printed on its own and kept
-// clean, and the parts of the layout the fills reach took a value, a mark or a figure in one of them.
+// book: the widest job with its completion part at its widest, eight vehicles between them of each size
+// class, use, fuel, era form, brake unit and body kind, and the book's passes beyond them (bookPasses).
+// Each is printed on its own and kept clean, and every item of the layout took a value, a mark or a
+// figure in one of them, but those the book's print never fills, each listed with why.
 TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
 {
     const RecordBookContext fresh = ctx;
@@ -644,14 +662,15 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
              QStringLiteral("HC"),         QStringLiteral("走行距離"),   QStringLiteral("エグゾースト"),
              QStringLiteral("車枠"),       QStringLiteral("連結")},
             layout));
-        // Of the rest, the count these fills reach on the book; the items its print leaves empty on it
-        // whatever the job holds are listed with their reasons and stay undrawn.
+        // And every other item of the book: the count these fills draw is the count the layout lays out,
+        // but for the items its print leaves empty on it whatever the job holds, listed with their reasons,
+        // which stay undrawn.
         QVector<print::LayoutUnfilledItem> unfilled;
         const QSet<QString> laidOut = test::LayoutItems_Names();
         for (const print::LayoutUnfilledItem& u : BookLayout_UnfilledItems(c.layout, c.use, c.version))
             if (laidOut.contains(u.item))
                 unfilled.append(u);
-        EXPECT_TRUE(test::ItemsDrawnAtLeast(drawn.names(), layout, BookItems_DrawnFloor(layout), unfilled));
+        EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), layout, unfilled));
     }
 }
 
