@@ -100,10 +100,10 @@ inline DrawnCount DrawnItems_Count(const QSet<QString>& drawn,
 }
 // The failure that names the count, the items not drawn and the stale list.
 inline ::testing::AssertionResult DrawnCount_Failure(const DrawnCount& c, const QString& document,
-                                                     const std::string& reached, qsizetype unfilled)
+                                                     qsizetype unfilled)
 {
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
-    failure << document.toStdString() << ": " << c.drawn() << " of " << c.laidOut << " items drawn" << reached
+    failure << document.toStdString() << ": " << c.drawn() << " of " << c.laidOut << " items drawn"
             << " (" << unfilled << " filled by no print)";
     if (!c.missing.isEmpty())
         failure << "; not drawn: " << c.missing.join(QStringLiteral(" | ")).toStdString();
@@ -122,20 +122,7 @@ inline ::testing::AssertionResult EveryItemDrawn(const QSet<QString>& drawn, con
     const DrawnCount c = DrawnItems_Count(drawn, unfilled);
     if (c.missing.isEmpty() && c.stale.isEmpty())
         return ::testing::AssertionSuccess();
-    return DrawnCount_Failure(c, document, {}, unfilled.size());
-}
-
-// At least `floor` of the loaded layout's items were drawn, those listed as filled by no print aside (each
-// must stay undrawn, as for EveryItemDrawn): the count a document's fills have reached, held while the rest
-// is still to be reached. The items not drawn are named.
-inline ::testing::AssertionResult ItemsDrawnAtLeast(const QSet<QString>& drawn, const QString& document,
-                                                    int floor,
-                                                    const QVector<print::LayoutUnfilledItem>& unfilled = {})
-{
-    const DrawnCount c = DrawnItems_Count(drawn, unfilled);
-    if (c.drawn() >= floor && c.stale.isEmpty())
-        return ::testing::AssertionSuccess();
-    return DrawnCount_Failure(c, document, ", " + std::to_string(floor) + " reached before", unfilled.size());
+    return DrawnCount_Failure(c, document, unfilled.size());
 }
 
 // Every item of the loaded layout whose name starts with one of `stems` was drawn: the parts of a layout a

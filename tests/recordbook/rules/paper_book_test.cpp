@@ -13,12 +13,12 @@
 #include "recordbook/parts_list.h"
 #include "recordbook/parts_slip.h"
 #include "recordbook/periodic_sheet.h"
-#include "recordbook/rules/book_items_drawn.h"
 #include "recordbook/vehicle_sections.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "store/kensa_timings.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
 #include "support/paper_widest.h"
@@ -155,13 +155,13 @@ protected:
         ctx.controls.imDate1[3].Enabled = ctx.controls.imDate1[4].Enabled = true;
     }
     // Prints every section of the book the case names on the open document.
-    void printBook(const BookCase& c)
+    void printBook(const BookCase& c, int partsLines = 60)
     {
         Print_Nuke(ctx);
         Print_HotekiNo(ctx);
         Print_Kake(ctx);
         BuhinRec parts;
-        for (int r = 0; r < 60; ++r) {
+        for (int r = 0; r < partsLines; ++r) {
             parts.区分[size_t(r)] = QStringLiteral("A");
             parts.部品名[size_t(r)] = test::PaperWide(40);
             parts.数量[size_t(r)] = 99.9f;
@@ -439,6 +439,130 @@ protected:
             });
         return fills;
     }
+    // A pass of the book's fills: a fill and the parts lines it prints with.
+    struct BookPass {
+        BookFill fill;
+        int partsLines = 60;
+    };
+    // The book's passes: the fills, and the vehicles only some books' rows take on from them: a trailer
+    // measured in kg (the front axles' trailer rows mark the kg form) without its total and with its parking
+    // brake dashed, the hybrid, CNG and methanol fuels
+    // on a body of no class, every other check of the layouts that list thirty, the tyres and linings in the
+    // vehicle data, and the names alone (the vehicle data without either result box, each check named
+    // with the certificate data) with an empty parts column.
+    static std::vector<BookPass> bookPasses()
+    {
+        const std::vector<BookFill> fills = bookFills();
+        std::vector<BookPass> passes;
+        for (const BookFill& f : fills)
+            passes.push_back({f});
+        passes.push_back({[fills](RecordBookContext& x) {
+            fills[3](x);
+            x.kensa.ブレーキ単位 = 0;
+            x.completion.mes.BrakeUnit = 0;
+            settings::mesIni().BrakeUnit = 1;
+            // Without the trailer's total and with its parking brake dashed (struck on layout 19).
+            x.completion.TrailerSumPrint = 0;
+            x.completion.TrailerParking = 1;
+        }});
+        const struct {
+            int code;
+            const char* name;
+        } fuels[] = {{7, "ガソリン・電気"}, {4, "CNG"}, {5, "メタノール"}};
+        for (const auto& fuel : fuels)
+            passes.push_back({[fills, fuel](RecordBookContext& x) {
+                fills[6](x);
+                x.carModel.・燃料種類 = uint8_t(fuel.code);
+                x.FuelName = QString::fromUtf8(fuel.name);
+                x.BodyShapeClass = 0;
+                // Layout 19's maintenance date with the vehicle data (as with the tyres below), without an
+                // era.
+                if (fuel.code == 4 && x.settings.KirokuboKind == 19) {
+                    x.settings.JointPrint = 1;
+                    x.controls.imDate1[2].Enabled = true;
+                }
+                if (fuel.code == 7) {
+                    for (QString& name : x.kensa.その他点検名)
+                        name = test::PaperWide(20);
+                    x.kensa.その他点検記号 = QString(30, u'A');
+                    // Layout 15 splits its first special structure and its first advice over lines.
+                    if (x.settings.KirokuboKind == 15) {
+                        x.kensa.特殊点検名[0] =
+                            QStringList(2, test::PaperWide(16)).join(QStringLiteral("\r\n"));
+                        x.kensa.アドバイス[0] =
+                            QStringList(4, test::PaperWide(40)).join(QStringLiteral("\r\n"));
+                    }
+                }
+            }});
+        // The kind, use and body shape names the layouts ring (layout 2 with its circles chosen) or write,
+        // on a body of no class, private and business, and in the firm's own style (which rings the
+        // common kinds and uses on every layout); a use outside the ringed ones (2輪) and a body shape of
+        // two lines.
+        // The firm's style also marks its own fuel rows on every book, each fuel here.
+        const struct {
+            const char *kind, *use, *shape;
+            bool firm;
+            int fuel;
+            const char* fuelName;
+        } names[] = {{"普通", "乗合", "箱型", false, 3, "その他"},
+                     {"小型", "幼児専用", "ｽﾃｰｼｮﾝﾜｺﾞﾝ", false, 3, "その他"},
+                     {"軽", "乗用", "ﾊﾞﾝ", false, 3, "その他"},
+                     {"大特", "特種", "ｷｬﾌﾞｵｰﾊﾞ", false, 3, "その他"},
+                     {"普通", "貨物", "ﾀﾞﾝﾌﾟ", false, 3, "その他"},
+                     {"軽", "乗合", "幌型", false, 3, "その他"},
+                     {"小型", "2輪", nullptr, true, 3, "その他"},
+                     {"軽", "乗用", "箱型", true, 0, "ガソリン"},
+                     {"大特", "貨物", "ﾊﾞﾝ", true, 1, "軽油"},
+                     {"普通", "特種", nullptr, true, 2, "LPG"},
+                     {"小型", "乗用", "箱型", true, 4, "CNG"},
+                     {"軽", "貨物", "ﾊﾞﾝ", true, 5, "メタノール"}};
+        for (size_t i = 0; i < std::size(names); ++i)
+            passes.push_back({[fills, n = names[i], i](RecordBookContext& x) {
+                fills[6](x);
+                x.BodyShapeClass = 0;
+                x.sharyo.自事 = uint8_t(i % 2);
+                x.settings.ClassCircle = 1;
+                x.settings.FirmStyleChosen = n.firm;
+                x.settings.FirmVariantKey = n.firm ? 4 : 0;
+                x.KindName = QString::fromUtf8(n.kind);
+                x.UseName = QString::fromUtf8(n.use);
+                x.BodyShapeName = n.shape ? QString::fromUtf8(n.shape) : test::PaperWide(20);
+                x.carModel.・燃料種類 = uint8_t(n.fuel);
+                x.FuelName = QString::fromUtf8(n.fuelName);
+                x.carModel.排気量kw = n.fuel == 0 ? 1 : 0;
+                // The certificate's type designation and class (one beginning with 9 is none), and the
+                // requester's telephone at home and at work.
+                x.sharyo.型式指定 = i % 2 ? QStringLiteral("99999") : QStringLiteral("12345");
+                x.sharyo.類別区分 = QStringLiteral("1234");
+                x.controls.SSOption5 = int(i % 2);
+            }});
+        // The tyres and linings in the vehicle data at acceptance, single (fill 0) and twin (fill 1), each
+        // side of layout 14's axle headings ringed for equal treads.
+        for (const size_t base : {size_t(0), size_t(1)})
+            passes.push_back({[fills, base](RecordBookContext& x) {
+                fills[base](x);
+                x.settings.PadTiming = 1;
+                x.settings.SameTreadBothCircles = 1;
+                // Layout 19's completion part prints no maintenance date: the vehicle data's, printed with
+                // the marks (joint print), in each era form.
+                if (x.settings.KirokuboKind == 19) {
+                    x.settings.JointPrint = 1;
+                    x.controls.imDate1[2].Enabled = true;
+                    x.settings.EraPrint = 1;
+                    x.settings.EraPrintMode = int(base);
+                }
+            }});
+        passes.push_back({[fills](RecordBookContext& x) {
+                              fills[6](x);
+                              x.controls.SSCheck0[3] = x.controls.SSCheck0[4] = false;
+                              for (const KensaTimingPair& t : KensaRec_OtherCheckTimings())
+                                  x.kensa.*(t.first) = 3;
+                              for (const KensaTimingPair& t : KensaRec_SpecialCheckTimings())
+                                  x.kensa.*(t.first) = 3;
+                          },
+                          0});
+        return passes;
+    }
 };
 
 TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
@@ -486,25 +610,26 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
 }
 
 // The fills of a record book that between them reach the items only some jobs print, on every shipped
-// book: the widest job with its completion part at its widest, and eight vehicles between them of each
-// size class, use, fuel, era form, brake unit and body kind. Each fill is printed on its own and kept
-// clean, and the parts of the layout the fills reach took a value, a mark or a figure in one of them.
+// book: the widest job with its completion part at its widest, eight vehicles between them of each size
+// class, use, fuel, era form, brake unit and body kind, and the book's passes beyond them (bookPasses).
+// Each is printed on its own and kept clean, and every item of the layout took a value, a mark or a
+// figure in one of them, but those the book's print never fills, each listed with why.
 TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
 {
     const RecordBookContext fresh = ctx;
     for (const BookCase& c : everyBook()) {
         const QString layout = layoutOf(c);
         test::DrawnItems drawn(&rec);
-        const std::vector<BookFill> fills = bookFills();
+        const std::vector<BookPass> fills = bookPasses();
         for (size_t f = 0; f < fills.size(); ++f) {
             ctx = fresh;
             choose(c, true);
             completionWidest();
-            fills[f](ctx);
+            fills[f].fill(ctx);
             rec.abortDoc();
             open(layout);
             test::DrawnItems fill;
-            printBook(c);
+            printBook(c, fills[f].partsLines);
             EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(f)));
             EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir)) << "fill " << f;
             drawn.clearTexts();
@@ -535,14 +660,15 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
              QStringLiteral("HC"),         QStringLiteral("走行距離"),   QStringLiteral("エグゾースト"),
              QStringLiteral("車枠"),       QStringLiteral("連結")},
             layout));
-        // Of the rest, the count these fills reach on the book; the items its print leaves empty on it
-        // whatever the job holds are listed with their reasons and stay undrawn.
+        // And every other item of the book: the count these fills draw is the count the layout lays out,
+        // but for the items its print leaves empty on it whatever the job holds, listed with their reasons,
+        // which stay undrawn.
         QVector<print::LayoutUnfilledItem> unfilled;
         const QSet<QString> laidOut = test::LayoutItems_Names();
         for (const print::LayoutUnfilledItem& u : BookLayout_UnfilledItems(c.layout, c.use, c.version))
             if (laidOut.contains(u.item))
                 unfilled.append(u);
-        EXPECT_TRUE(test::ItemsDrawnAtLeast(drawn.names(), layout, BookItems_DrawnFloor(layout), unfilled));
+        EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), layout, unfilled));
     }
 }
 
