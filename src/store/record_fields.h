@@ -523,7 +523,83 @@ struct ReadStep {
     int at = -1;
     MemberPlace place{};
     ColumnKind column{};
+    // The kind of cell the member takes as it is (Conv::take of its place's type for the column), Null
+    // when it takes none so: a row's read checks the cell's kind against it and takes the cell at once.
+    dao::StoredCell::Kind takes = dao::StoredCell::Null;
 };
+
+// The kind of cell a placed member takes as it is from a column of `column`'s kind (ReadStep::takes): what
+// Conv::take of the member's type asks of the cell (cellAsStored, and a date's text for a date column).
+inline dao::StoredCell::Kind takenCell(MemberPlace::Kind member, const ColumnKind& column)
+{
+    using T = dao::ColumnType;
+    if (!column.typed)
+        return dao::StoredCell::Null;
+    switch (member) {
+    case MemberPlace::Text:
+        return column.type == T::Text || column.type == T::Memo ? dao::StoredCell::Text
+                                                                : dao::StoredCell::Null;
+    case MemberPlace::Byte:
+    case MemberPlace::Int16:
+    case MemberPlace::Int32:
+        return column.type == T::Byte || column.type == T::Integer || column.type == T::Long
+                   ? dao::StoredCell::Whole
+                   : dao::StoredCell::Null;
+    case MemberPlace::Single:
+        return column.type == T::Single || column.type == T::Double || column.type == T::Currency
+                   ? dao::StoredCell::Real
+                   : dao::StoredCell::Null;
+    case MemberPlace::Date:
+        return column.type == T::Date ? dao::StoredCell::Text : dao::StoredCell::Null;
+    case MemberPlace::None:
+        break;
+    }
+    return dao::StoredCell::Null;
+}
+
+// A whole number cell into an integer member of type T, with the overflow of takeWhole.
+template <class T> T wholeOf(const dao::StoredCell& c)
+{
+    if (c.whole < std::numeric_limits<T>::min() || c.whole > std::numeric_limits<T>::max())
+        throw vb::VbError(vb::ErrOverflow);
+    return T(c.whole);
+}
+
+// The cell into the member of step `s` when it is of the kind the member takes as it is (ReadStep::takes),
+// as takeMember takes it: true when taken. A date text that names no date is left to the general read.
+// Inlined into the loop over a row's columns, which it runs for nearly every column.
+template <class Rec>
+[[gnu::always_inline]] inline bool takeStep(Rec& rec, const ReadStep& s, const dao::StoredCell& c)
+{
+    if (c.kind != s.takes)
+        return false;
+    switch (s.place.kind) {
+    case MemberPlace::Text:
+        dao::detail::assignUtf8(memberAt<QString>(rec, s.place.offset), c.bytes, c.size);
+        return true;
+    case MemberPlace::Byte:
+        memberAt<uint8_t>(rec, s.place.offset) = wholeOf<uint8_t>(c);
+        return true;
+    case MemberPlace::Int16:
+        memberAt<int16_t>(rec, s.place.offset) = wholeOf<int16_t>(c);
+        return true;
+    case MemberPlace::Int32:
+        memberAt<int32_t>(rec, s.place.offset) = wholeOf<int32_t>(c);
+        return true;
+    case MemberPlace::Single:
+        memberAt<float>(rec, s.place.offset) = vb::CSng(c.real);
+        return true;
+    case MemberPlace::Date:
+        if (QDateTime d = dao::detail::storedDate(c.bytes, c.size); d.isValid()) {
+            memberAt<QDateTime>(rec, s.place.offset) = std::move(d);
+            return true;
+        }
+        return false;
+    case MemberPlace::None:
+        break;
+    }
+    return false;
+}
 
 namespace detail
 {
@@ -672,8 +748,10 @@ QVector<ReadStep> listReadSteps(const dao::Recordset& rs, const FieldList<Rec>& 
             ReadStep& step = steps[i];
             step.at = k.at[i];
             step.place = list[i].place;
-            if (step.at >= 0 && step.at < k.columns.size())
+            if (step.at >= 0 && step.at < k.columns.size()) {
                 step.column = ColumnKind{k.columns.at(step.at).typed, k.columns.at(step.at).type};
+                step.takes = takenCell(step.place.kind, step.column);
+            }
         }
         k.readSteps = std::move(steps);
         k.readStepsMade = true;
@@ -772,7 +850,9 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
             room->lend(i, memberAt<QString>(rec, s.place.offset), c.size);
         each(i, c, [&] {
             // A placed member is taken from its place by its step, without the field or the column's
-            // description.
+            // description: at once when the cell is of the kind it takes as it is.
+            if (takeStep(rec, s, c))
+                return;
             if (s.place.kind != MemberPlace::None && takeMember(rec, s.place, c, s.column))
                 return;
             const Field<Rec>& f = list[i];

@@ -1247,6 +1247,46 @@ TEST(DateChars, EveryDayOfTheYearsAColumnHoldsIsWrittenAsItsStoredText)
     EXPECT_FALSE(detail::dateChars(QDateTime(), text));
 }
 
+TEST(StoredDate, TextsReadAgainInAnyOrderGiveTheirOwnDates)
+{
+    // Days across the whole range with times of the day, the zero date between them, texts that differ
+    // from others in a few bytes only, and texts that name no date, read in order, again in the reverse
+    // order, and once more: each gives the date it names, whatever was read before it.
+    QList<QDateTime> dates;
+    for (qint64 jd = QDate(1, 1, 1).toJulianDay(); jd <= QDate(9999, 12, 31).toJulianDay(); jd += 997)
+        dates << QDateTime(QDate::fromJulianDay(jd), QTime(jd % 24, jd % 60, (jd / 7) % 60)) << zeroDate();
+    // Runs of texts that differ in their last bytes only (the seconds), in their middle only (the day and
+    // the hour), and in their first only (the year's digits).
+    for (int minute = 0; minute < 10; ++minute)
+        for (int second = 0; second < 60; ++second)
+            dates << QDateTime(QDate(2024, 6, 3), QTime(10, minute, second));
+    for (int day = 1; day <= 28; ++day)
+        for (int hour = 0; hour < 24; ++hour)
+            dates << QDateTime(QDate(2024, 6, day), QTime(hour, 0, 0));
+    for (int year = 1000; year <= 9999; year += 1000)
+        dates << QDateTime(QDate(year, 6, 3), QTime(10, 0, 0));
+    QList<QByteArray> texts;
+    for (const QDateTime& dt : std::as_const(dates)) {
+        char text[19];
+        ASSERT_TRUE(detail::dateChars(dt, text)) << qPrintable(dt.toString());
+        texts << QByteArray(text, 19);
+    }
+    const QList<QByteArray> noDates{"2024-02-30 00:00:00", "2024-06-03 24:00:00", "2024/06/03 10:00:00",
+                                    "2024-06-03 10:00:0x", QByteArray(19, '\0'),  "2024-06-03 10:00"};
+    const auto readAll = [&](bool reversed) {
+        for (qsizetype n = 0; n < texts.size(); ++n) {
+            const qsizetype i = reversed ? texts.size() - 1 - n : n;
+            EXPECT_EQ(detail::storedDate(texts[i].constData(), 19), dates[i]) << texts[i].constData();
+            const QByteArray& no = noDates[i % noDates.size()];
+            EXPECT_FALSE(detail::storedDate(no.constData(), int(no.size())).isValid())
+                << no.toHex().constData();
+        }
+    };
+    readAll(false);
+    readAll(true);
+    readAll(false);
+}
+
 TEST_F(DaoTest, KeySearchIsAnsweredByTheIndex)
 {
     const QString file = makeDb("a.mdb");

@@ -174,6 +174,16 @@ TEST(Utf8Text, ATextReadIntoKeepsItsRoomAndLeavesItsCopiesAlone)
     assignUtf8(member, shorter.constData(), shorter.size());
     EXPECT_EQ(member, QStringLiteral("品川ｻﾀﾞ"));
     EXPECT_EQ(copy, QStringLiteral("メモ欄の長い文章です。").repeated(6));
+    // A text whose characters start inside its room (its first ones removed, which Qt does by moving
+    // where they start) takes only the room after that start: a longer text gets new room.
+    QString moved = QStringLiteral("あ").repeated(100);
+    moved.remove(0, 90);
+    assignUtf8(moved, longer.constData(), longer.size());
+    EXPECT_EQ(moved, QStringLiteral("メモ欄の長い文章です。").repeated(6));
+    moved = QStringLiteral("あ").repeated(100);
+    moved.remove(0, 60);
+    assignUtf8(moved, shorter.constData(), shorter.size());
+    EXPECT_EQ(moved, QStringLiteral("品川ｻﾀﾞ"));
     // A text over the characters of a literal is never written into.
     QString literal = QStringLiteral("定数の文字列です。これは長い");
     assignUtf8(literal, shorter.constData(), shorter.size());

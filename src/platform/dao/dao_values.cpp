@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -184,7 +185,33 @@ QVariant realOf(const QVariant& v, const FieldInfo& f)
 
 QDateTime storedDate(const char* bytes, int size)
 {
-    return parseDateChars(bytes, size);
+    if (size != 19)
+        return parseDateChars(bytes, size);
+    // The dates read last, by their text: a row holds many dates, most of them the zero date or the days
+    // of its job, so that a text read before is found by its bytes, without its digits worked out and
+    // looked up again. Each text has one place among them, by its bytes (a later one there takes it).
+    struct Known {
+        std::uint64_t head = 0, middle = 0; // bytes 0-7 and 8-15 of the text; a date's are never zero
+        std::uint32_t tail = 0;             // bytes 15-18
+        QDateTime value;
+    };
+    thread_local std::array<Known, 64> known;
+    std::uint64_t head, middle;
+    std::uint32_t tail;
+    std::memcpy(&head, bytes, sizeof head);
+    std::memcpy(&middle, bytes + 8, sizeof middle);
+    std::memcpy(&tail, bytes + 15, sizeof tail);
+    Known& k = known[size_t(((head ^ (middle * 0x9e3779b97f4a7c15u) ^ tail) * 0x9e3779b97f4a7c15u) >> 58)];
+    if (k.head == head && k.middle == middle && k.tail == tail)
+        return k.value;
+    QDateTime value = parseDateChars(bytes, size);
+    if (value.isValid()) {
+        k.head = head;
+        k.middle = middle;
+        k.tail = tail;
+        k.value = value;
+    }
+    return value;
 }
 
 void requireTextFits(const QString& text, const FieldInfo& f)

@@ -4,6 +4,9 @@
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <tmmintrin.h> // the byte shuffle of SSSE3, compiled only where the decoder asks for it
+#endif
 #endif
 
 namespace lm::dao::detail
@@ -23,23 +26,25 @@ inline bool plainThreeByte(std::uint32_t u)
 }
 
 #if defined(__SSE2__)
-// Four characters of three bytes each at `p` decoded at once when all are plain (plainThreeByte): true
-// with `p` and `o` moved past them, else nothing written. Reads sixteen bytes from `p`.
-inline bool threeByteBlock(const unsigned char*& p, char16_t*& o)
+// The four characters whose three bytes each lie in the low three bytes of the 32-bit lanes of `lanes`,
+// when they are all of that shape and plain (plainThreeByte): their code points, and true; false else.
+inline bool plainLanes(__m128i lanes, __m128i& u)
 {
-    // Each character's three bytes in the low three bytes of a 32-bit lane.
-    std::uint32_t c[4];
-    for (int i = 0; i < 4; ++i)
-        std::memcpy(&c[i], p + 3 * i, sizeof c[i]);
-    const __m128i lanes = _mm_set_epi32(int(c[3]), int(c[2]), int(c[1]), int(c[0]));
     const __m128i shape =
         _mm_cmpeq_epi32(_mm_and_si128(lanes, _mm_set1_epi32(0x00c0c0f0)), _mm_set1_epi32(0x008080e0));
     if (_mm_movemask_epi8(shape) != 0xffff)
         return false;
-    const __m128i u =
-        _mm_or_si128(_mm_or_si128(_mm_slli_epi32(_mm_and_si128(lanes, _mm_set1_epi32(0x0f)), 12),
+    u = _mm_or_si128(_mm_or_si128(_mm_slli_epi32(_mm_and_si128(lanes, _mm_set1_epi32(0x0f)), 12),
                                   _mm_and_si128(_mm_srli_epi32(lanes, 2), _mm_set1_epi32(0xfc0))),
                      _mm_and_si128(_mm_srli_epi32(lanes, 16), _mm_set1_epi32(0x3f)));
+    // Every character whose first four bits are neither 0, 0xd nor 0xf is plain (0x1000-0xcfff,
+    // 0xe000-0xefff): kana and kanji are. Only a block with another one is checked range by range.
+    const __m128i top = _mm_srli_epi32(u, 12);
+    const __m128i edge = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi32(top, _mm_setzero_si128()), _mm_cmpeq_epi32(top, _mm_set1_epi32(0xd))),
+        _mm_cmpeq_epi32(top, _mm_set1_epi32(0xf)));
+    if (_mm_movemask_epi8(edge) == 0)
+        return true;
     // Within [from, to): above from - 1 and below to.
     const auto within = [&u](int from, int to) {
         return _mm_and_si128(_mm_cmpgt_epi32(u, _mm_set1_epi32(from - 1)),
@@ -47,22 +52,42 @@ inline bool threeByteBlock(const unsigned char*& p, char16_t*& o)
     };
     const __m128i plain =
         _mm_or_si128(_mm_or_si128(within(0x800, 0xd800), within(0xe000, 0xfdd0)), within(0xfdf0, 0xfffe));
-    if (_mm_movemask_epi8(plain) != 0xffff)
-        return false;
-    // To 16 bits: the signed pack holds the values moved down by 0x8000, which the add moves back.
-    const __m128i down = _mm_sub_epi32(u, _mm_set1_epi32(0x8000));
-    const __m128i units = _mm_add_epi16(_mm_packs_epi32(down, down), _mm_set1_epi16(short(0x8000)));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(o), units);
-    p += 12;
-    o += 4;
-    return true;
+    return _mm_movemask_epi8(plain) == 0xffff;
 }
+
+// Four characters of three bytes each at `p` decoded at once when all are plain (plainThreeByte): true
+// with `p` and `o` moved past them, else nothing written. Reads sixteen bytes from `p`.
+struct WordBlocks {
+    static bool three(const unsigned char*& p, char16_t*& o)
+    {
+        // Each character's three bytes in the low three bytes of a 32-bit lane.
+        std::uint32_t c[4];
+        for (int i = 0; i < 4; ++i)
+            std::memcpy(&c[i], p + 3 * i, sizeof c[i]);
+        __m128i u;
+        if (!plainLanes(_mm_set_epi32(int(c[3]), int(c[2]), int(c[1]), int(c[0])), u))
+            return false;
+        // To 16 bits: the signed pack holds the values moved down by 0x8000, which the add moves back.
+        const __m128i down = _mm_sub_epi32(u, _mm_set1_epi32(0x8000));
+        const __m128i units = _mm_add_epi16(_mm_packs_epi32(down, down), _mm_set1_epi16(short(0x8000)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), units);
+        p += 12;
+        o += 4;
+        return true;
+    }
+};
+#else
+struct WordBlocks {
+    static bool three(const unsigned char*&, char16_t*&) { return false; }
+};
 #endif
 
 // Decodes UTF-8 made of ASCII and of characters of two and three bytes (as plainThreeByte) into `out`,
-// which has room for one character a byte. The number of characters, or -1 at the first byte of anything
-// else (then what `out` holds is of no use).
-qsizetype decodePlain(const unsigned char* p, const unsigned char* const end, char16_t* const out)
+// which has room for one character a byte, four characters of three bytes at once by `Blocks::three`
+// (WordBlocks, ShuffleBlocks). The number of characters, or -1 at the first byte of anything else (then
+// what `out` holds is of no use).
+template <class Blocks>
+inline qsizetype decodeWith(const unsigned char* p, const unsigned char* const end, char16_t* const out)
 {
     char16_t* o = out;
     while (p != end) {
@@ -103,7 +128,7 @@ qsizetype decodePlain(const unsigned char* p, const unsigned char* const end, ch
             // then two (six bytes) while eight can.
             const unsigned char* const from = p;
 #if defined(__SSE2__)
-            while (end - p >= 16 && threeByteBlock(p, o)) {
+            while (end - p >= 16 && Blocks::three(p, o)) {
             }
 #endif
             while (end - p >= 8) {
@@ -142,6 +167,64 @@ qsizetype decodePlain(const unsigned char* p, const unsigned char* const end, ch
         return -1;
     }
     return o - out;
+}
+
+// The decoder of processors without byte shuffles (SSE2 at most).
+qsizetype decodeWords(const unsigned char* p, const unsigned char* const end, char16_t* const out)
+{
+    return decodeWith<WordBlocks>(p, end, out);
+}
+
+#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define LM_UTF8_SHUFFLES 1
+// The same decoder for processors with SSSE3's byte shuffle, which puts each character's bytes in its
+// lane and packs the lanes' characters with one instruction each. Compiled for SSSE3 alone, and run only
+// where the processor has it (decodePlain).
+#pragma GCC push_options
+#pragma GCC target("ssse3")
+struct ShuffleBlocks {
+    static bool three(const unsigned char*& p, char16_t*& o)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i lanes =
+            _mm_shuffle_epi8(bytes, _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
+        __m128i u;
+        if (!plainLanes(lanes, u))
+            return false;
+        const __m128i units =
+            _mm_shuffle_epi8(u, _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), units);
+        p += 12;
+        o += 4;
+        return true;
+    }
+};
+// Every call below inlined into it, so that the blocks are compiled for SSSE3 here.
+[[gnu::flatten]] qsizetype decodeShuffles(const unsigned char* p, const unsigned char* const end,
+                                          char16_t* const out)
+{
+    return decodeWith<ShuffleBlocks>(p, end, out);
+}
+#pragma GCC pop_options
+
+// Whether the processor has SSSE3, asked once.
+const bool kShuffles = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+}();
+#endif
+
+// Decodes UTF-8 made of ASCII and of characters of two and three bytes (as plainThreeByte) into `out`,
+// which has room for one character a byte, by the decoder the processor runs fastest. The number of
+// characters, or -1 at the first byte of anything else (then what `out` holds is of no use).
+qsizetype decodePlain(const unsigned char* p, const unsigned char* const end, char16_t* const out)
+{
+#if defined(LM_UTF8_SHUFFLES)
+    if (kShuffles)
+        return decodeShuffles(p, end, out);
+#undef LM_UTF8_SHUFFLES
+#endif
+    return decodeWords(p, end, out);
 }
 
 // Whether the bytes start with the UTF-8 of a byte order mark, which is left to Qt.
@@ -227,6 +310,32 @@ template <int N> inline bool utf8Block(const char16_t*& c, unsigned char*& o)
 
 } // namespace
 
+namespace
+{
+
+// Where `text` may take `size` characters from its start: its own room, when it holds its data alone and
+// that room reaches so far from where its characters start (Qt keeps a character more behind its
+// capacity, for the ending zero); null when it needs new room.
+char16_t* ownRoom(QString& text, qsizetype size)
+{
+    QString::DataPointer& d = text.data_ptr();
+    if (!d.isMutable() || d.needsDetach() || d.freeSpaceAtBegin() + size > d.constAllocatedCapacity())
+        return nullptr;
+    return d.data();
+}
+
+// Ends the characters decoded into the room of `text` (ownRoom, or room just made for as many characters
+// as there were bytes) after `n` of them: its size set and the zero written behind them, as QString keeps
+// it, without a call that works out again whether the room holds them.
+void endDecoded(QString& text, qsizetype n)
+{
+    QString::DataPointer& d = text.data_ptr();
+    d.size = n;
+    d.data()[n] = u'\0';
+}
+
+} // namespace
+
 QString utf8Text(const char* bytes, qsizetype size)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
@@ -234,10 +343,10 @@ QString utf8Text(const char* bytes, qsizetype size)
         return QString::fromUtf8(bytes, size);
     // Room for one character a byte, the most the bytes can give.
     QString text(size, Qt::Uninitialized);
-    const qsizetype n = decodePlain(p, p + size, reinterpret_cast<char16_t*>(text.data()));
+    const qsizetype n = decodePlain(p, p + size, text.data_ptr().data());
     if (n < 0)
         return QString::fromUtf8(bytes, size);
-    text.resize(n);
+    endDecoded(text, n);
     return text;
 }
 
@@ -248,15 +357,16 @@ void assignUtf8(QString& text, const char* bytes, qsizetype size)
         text = QString::fromUtf8(bytes, size);
         return;
     }
-    if (text.isDetached() && text.capacity() >= size)
-        text.resize(size);
-    else
+    char16_t* room = ownRoom(text, size);
+    if (!room) {
         text = QString(size, Qt::Uninitialized);
-    const qsizetype n = decodePlain(p, p + size, reinterpret_cast<char16_t*>(text.data()));
+        room = text.data_ptr().data();
+    }
+    const qsizetype n = decodePlain(p, p + size, room);
     if (n < 0)
         text = QString::fromUtf8(bytes, size);
     else
-        text.resize(n);
+        endDecoded(text, n);
 }
 
 char* utf8Into(char* out, QStringView text)
