@@ -111,6 +111,7 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent), gauge_(std::make_un
 #endif
     line_ = Line_Wire(*this);
     Links_Wire(links_, *gauge_);
+    links_.Companions = CompanionPorts{desktopWindows(), LinkMainWindow_Of(this)};
     Reservations_Wire(links_);
     Screen_Register<ScreenId::SelectJobPanel, SelectJobPanel>([this] { return new SelectJobPanel(*this); });
     Screen_Register<ScreenId::VersionForm, VersionForm>();
@@ -622,10 +623,9 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
         setWindowTitle(settings::sysIni().MainCaption);
     if (links_.HolidayIni_Read)
         links_.HolidayIni_Read();
-    LinkProg_SetMainWindow(this);
-    LinkProg_Alignment(0, 0, false, 1, false);
+    LinkProg_Alignment(links_.Companions, 0, 0, false, 1, false);
     if (settings::sysIni().VehiclePhoto == 1)
-        LinkProg_Photo(0, QString());
+        LinkProg_Photo(links_.Companions, 0, QString());
     if (links_.Trasas_Start)
         links_.Trasas_Start();
     Start_Guarded(QStringLiteral("検査ライン連携フォルダーの準備"), [] { Start_LinkFolders(); });
@@ -782,9 +782,9 @@ void LmMDIForm::MDIForm_Unload()
     // No line uses the alignment program any more: it is closed.
     linkProgState().SstDiagLine1 = 0;
     linkProgState().SstDiagLine2 = 0;
-    LinkProg_Alignment(1, 0, false, 1, false);
+    LinkProg_Alignment(links_.Companions, 1, 0, false, 1, false);
     if (settings::sysIni().VehiclePhoto == 1)
-        LinkProg_Photo(1, QString());
+        LinkProg_Photo(links_.Companions, 1, QString());
     // Only the gauge bridge this program started is stopped; one that ran before is not ours.
     if (links_.Trasas_Stop)
         links_.Trasas_Stop();

@@ -84,6 +84,7 @@ jobs::BoardHost Board_Host()
     h.menuEnable = OnMainForm([](LmMDIForm& main, bool enabled, bool showPanel, bool keepBoard) {
         main.Menu_Enable(enabled, showPanel, keepBoard);
     });
+    h.companionWindows = desktopWindows();
     Line_BoardLinks(h);
     Links_BoardLinks(h);
     Reservations_BoardLinks(h);

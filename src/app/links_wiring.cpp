@@ -1,6 +1,7 @@
 #include "app/links_wiring.h"
 
 #include "app/LmMDIForm.h"
+#include "app/companion_wiring.h"
 #include "app/menu_host.h"
 #include "base/ext_process.h"
 #include "base/messages.h"
@@ -94,6 +95,7 @@ intake::IntakeLinks Intake_Links()
     d.Delete_Job = [](const QString& carId) {
         return jobs::Delete_Job(carId, false, true, jobs::BoardSettings::fromLoaded());
     };
+    d.Companions = Companion_Ports();
     return d;
 }
 

@@ -3,6 +3,7 @@
 #include "app/LmMDIForm.h"
 #include "app/board_wiring.h"
 #include "app/certificate_wiring.h"
+#include "app/companion_wiring.h"
 #include "app/event_guard.h"
 #include "app/line_wiring.h"
 #include "app/links_wiring.h"
@@ -48,7 +49,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
         {app::Board_Host(), app::Soubi_Ports(), app::Intake_Links(), app::Sheet_HostLinks()});
     line::registerScreens(app::Apoint_Ports());
     measure::registerScreens(app::Gauge_Ports(), app::BoardSelection_Ports());
-    recordbook::registerScreens();
+    recordbook::registerScreens(app::Companion_Ports());
     certificate::registerScreens(app::Certificate_Links());
     forms::registerScreens();
     estimates::registerScreens();
@@ -56,7 +57,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     reports::registerScreens(app::BoardSelection_Ports());
     reservations::registerScreens();
     mail::registerScreens();
-    setup::registerScreens(app::CommPort_Check());
+    setup::registerScreens({app::CommPort_Check(), app::Companion_Ports()});
 }
 
 int runProgram(int argc, char** argv)

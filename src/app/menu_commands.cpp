@@ -425,7 +425,7 @@ void Photo_Run(MenuHost& host)
 {
     if (!MenuPre_VehicleGet(host, 0) || !MenuPre_StepChk(host, 0xC0000000u, 1, QStringLiteral("測定")))
         return;
-    LinkProg_Photo(2, host.state().vehicle.id);
+    LinkProg_Photo(host.links().Companions, 2, host.state().vehicle.id);
 }
 
 bool CustomerPassword_Ask(MenuHost& host)

@@ -3,6 +3,7 @@
 // start-up and shut-down sequences.
 
 #include "app/flows/main_state.h"
+#include "lmstool/link_programs.h"
 #include "lmstool/ui/screen.h"
 
 #include <QString>
@@ -32,6 +33,8 @@ struct LinkPorts {
     std::function<void(const QString& folder)> HostLog_Show;
     // The password approval dialog (unset: the program's own dialog); nothing when cancelled.
     std::function<std::optional<QString>(const QString& caption, const QString& prompt)> PasswordPrompt;
+    // The desktop's windows and this window's moves, for the alignment and photo programs.
+    CompanionPorts Companions;
 };
 
 // The main window as the commands use it.

@@ -62,10 +62,10 @@ bool waitUntil(const std::function<bool()>& done, double timeoutSeconds)
 }
 
 // The main window in front of the companion's window.
-void raiseMain()
+void raiseMain(const CompanionPorts& ports)
 {
-    if (linkProgState().mainWindow.raise)
-        linkProgState().mainWindow.raise();
+    if (ports.mainWindow.raise)
+        ports.mainWindow.raise();
 }
 
 // ---- the alignment program ----------------------------------------------------------------------------
@@ -177,68 +177,70 @@ void reportNoWindow()
                     QStringLiteral("車両写真"));
 }
 
-bool windowOpen(const QString& caption)
+bool windowOpen(const CompanionPorts& ports, const QString& caption)
 {
-    return companionWindows().exists && companionWindows().exists(caption);
+    return ports.windows.exists && ports.windows.exists(caption);
 }
 
 // Command 0: the program's camera preview (or its print preview) open; false when the program is not
 // installed or its window did not appear in time (reported).
-bool photoStart()
+bool photoStart(const CompanionPorts& ports)
 {
-    CompanionWindows& w = companionWindows();
-    if (windowOpen(kPhotoCameraCaption))
+    const CompanionWindows& w = ports.windows;
+    if (windowOpen(ports, kPhotoCameraCaption))
         return true;
     const QString exe = cfgpath::toLocal(settings::sysIni().PhotoExePath);
     if (!fileExists(exe))
         return false;
-    if (!windowOpen(kPhotoPreviewCaption) && w.start)
+    if (!windowOpen(ports, kPhotoPreviewCaption) && w.start)
         w.start(exe, false);
-    if (waitUntil([] { return windowOpen(kPhotoCameraCaption) || windowOpen(kPhotoPreviewCaption); },
-                  linkProgState().PhotoWindowWaitSeconds))
+    if (waitUntil(
+            [&] { return windowOpen(ports, kPhotoCameraCaption) || windowOpen(ports, kPhotoPreviewCaption); },
+            linkProgState().PhotoWindowWaitSeconds))
         return true;
     reportNoWindow();
     return false;
 }
 
 // The photo program's window over the minimised main window until the user closes it.
-void showOverMain(const QString& caption)
+void showOverMain(const CompanionPorts& ports, const QString& caption)
 {
-    if (companionWindows().makeTopMost)
-        companionWindows().makeTopMost(caption);
-    const LinkMainWindow main = linkProgState().mainWindow;
+    if (ports.windows.makeTopMost)
+        ports.windows.makeTopMost(caption);
+    const LinkMainWindow& main = ports.mainWindow;
     if (main.minimise)
         main.minimise();
-    waitUntil([&] { return !windowOpen(caption); }, -1);
+    waitUntil([&] { return !windowOpen(ports, caption); }, -1);
     if (main.maximise)
         main.maximise();
 }
 
-void photoPreview(const QString& carIdDisp)
+void photoPreview(const CompanionPorts& ports, const QString& carIdDisp)
 {
-    if (!photoStart())
+    if (!photoStart(ports))
         return;
     writeLinkage(2, registrationText(carIdDisp));
-    if (!waitUntil([] { return windowOpen(kPhotoPreviewCaption); }, linkProgState().PhotoWindowWaitSeconds)) {
+    if (!waitUntil([&] { return windowOpen(ports, kPhotoPreviewCaption); },
+                   linkProgState().PhotoWindowWaitSeconds)) {
         reportNoWindow();
         return;
     }
-    showOverMain(kPhotoPreviewCaption);
+    showOverMain(ports, kPhotoPreviewCaption);
 }
 
-void photoSettings()
+void photoSettings(const CompanionPorts& ports)
 {
-    if (!photoStart())
+    if (!photoStart(ports))
         return;
-    if (!windowOpen(kPhotoSettingsCaption)) {
+    if (!windowOpen(ports, kPhotoSettingsCaption)) {
         writeLinkage(3, QStringLiteral(""));
-        if (!waitUntil([] { return windowOpen(kPhotoSettingsCaption); },
+        if (!waitUntil([&] { return windowOpen(ports, kPhotoSettingsCaption); },
                        linkProgState().PhotoWindowWaitSeconds)) {
             reportNoWindow();
             return;
         }
     }
-    showOverMain(kPhotoSettingsCaption);
+    showOverMain(ports, kPhotoSettingsCaption);
 }
 
 // Command 4: the vehicle data file of the registration text. A registration text that would leave the
@@ -276,7 +278,7 @@ void photoVehicleData(const QString& carIdDisp, const PhotoVehicle& v, bool full
 
 } // namespace
 
-void MeasuringProgram_Bring(CompanionWindows& windows)
+void MeasuringProgram_Bring(const CompanionWindows& windows)
 {
     const QString caption = settings::paths().LineCaption;
     if (!caption.isEmpty() && windows.exists && windows.exists(caption)) {
@@ -287,12 +289,6 @@ void MeasuringProgram_Bring(CompanionWindows& windows)
     const QString program = cfgpath::join(settings::paths().ProgramDir, QStringLiteral("LineMeasHost"));
     if (QFile::exists(program) && windows.start)
         windows.start(program, true);
-}
-
-CompanionWindows& companionWindows()
-{
-    static CompanionWindows w = desktopWindows();
-    return w;
 }
 
 LinkProgState& linkProgState()
@@ -320,7 +316,8 @@ QString Align_ProgramPath()
     return cfgpath::join(cfgpath::join(root, QStringLiteral("SlipLink")), QStringLiteral("SlipDiagReport"));
 }
 
-void LinkProg_Alignment(int mode, int16_t linkKind, bool apply, int16_t lineNo, bool restart)
+void LinkProg_Alignment(const CompanionPorts& ports, int mode, int16_t linkKind, bool apply, int16_t lineNo,
+                        bool restart)
 {
     LinkProgState& s = linkProgState();
     const QString program = Align_ProgramPath();
@@ -336,40 +333,41 @@ void LinkProg_Alignment(int mode, int16_t linkKind, bool apply, int16_t lineNo, 
         if (!startingUp)
             retargetLine(lineNo, linkKind == 0 ? zedaLink : linkKind == 1 ? lmLink : QString());
     }
-    CompanionWindows& w = companionWindows();
+    const CompanionWindows& w = ports.windows;
     if (mode == 0) {
-        if (fileExists(program) && diagnosisOn() && !windowOpen(kAlignCaption) && w.start) {
+        if (fileExists(program) && diagnosisOn() && !windowOpen(ports, kAlignCaption) && w.start) {
             w.start(program, true);
             WaitSeconds(1);
         }
-        raiseMain();
+        raiseMain(ports);
         return;
     }
     if (mode != 1 || !fileExists(program))
         return;
     if (diagnosisOn() && !restart)
         return; // the other line still uses the program
-    if (windowOpen(kAlignCaption) && w.requestClose)
+    if (windowOpen(ports, kAlignCaption) && w.requestClose)
         w.requestClose(kAlignCaption);
     if (restart)
-        LinkProg_Alignment(0, 0, true, 1, false);
+        LinkProg_Alignment(ports, 0, 0, true, 1, false);
 }
 
-void LinkProg_Photo(int cmd, const QString& carIdDisp, const PhotoVehicle& vehicle, bool fullWrite)
+void LinkProg_Photo(const CompanionPorts& ports, int cmd, const QString& carIdDisp,
+                    const PhotoVehicle& vehicle, bool fullWrite)
 {
     readPhotoFolders();
     switch (cmd) {
     case 0:
-        photoStart();
+        photoStart(ports);
         break;
     case 1:
         writeLinkage(1, QStringLiteral(""));
         break;
     case 2:
-        photoPreview(carIdDisp);
+        photoPreview(ports, carIdDisp);
         break;
     case 3:
-        photoSettings();
+        photoSettings(ports);
         break;
     case 4:
         photoVehicleData(carIdDisp, vehicle, fullWrite);

@@ -28,20 +28,27 @@ struct CompanionWindows {
     // Starts a program; `focus` false leaves the focus with the main window.
     std::function<void(const QString& program, bool focus)> start;
 };
-// The windows of the desktop (X11 window list; without one, the alignment program by its process).
-CompanionWindows& companionWindows();
 // The line's measuring program (LineMeasHost of the program folder): its window comes to the front when
 // it is open (by the caption the settings give); otherwise the program starts, when it is there.
-void MeasuringProgram_Bring(CompanionWindows& windows);
+void MeasuringProgram_Bring(const CompanionWindows& windows);
+// The windows of the desktop (X11 window list; without one, the alignment program by its process).
 CompanionWindows desktopWindows();
 
 // The main window around the companions' windows: raised in front of them (when it is shown), minimised
-// under the photo program's windows and maximised again. Filled by the main window
-// (LinkProg_SetMainWindow, lmstool/ui/link_main_window.h); empty: no main window.
+// under the photo program's windows and maximised again (LinkMainWindow_Of, lmstool/ui/link_main_window.h);
+// empty: no main window.
 struct LinkMainWindow {
     std::function<void()> raise;
     std::function<void()> minimise;
     std::function<void()> maximise;
+};
+
+// What the companion links reach of the outside world: the desktop's windows and the main window. The
+// program fills it in its wiring (app::Companion_Ports()) and hands it to the callers' registrations; an
+// unset member does nothing (no window found, no program started, the main window left as it is).
+struct CompanionPorts {
+    CompanionWindows windows;
+    LinkMainWindow mainWindow;
 };
 
 struct LinkProgState {
@@ -50,8 +57,6 @@ struct LinkProgState {
     QString PhotoIniPath, PhotoPictureDir, PhotoCarDataDir, PhotoLinkDir;
     // The drive root of the program folder, where the alignment program lies; empty: the mount root.
     QString AlignDriveRoot;
-    // Main window raised, minimised and maximised around the companions' windows.
-    LinkMainWindow mainWindow;
     // How long the photo link waits for a window of the photo program to appear.
     double PhotoWindowWaitSeconds = 30;
     double PollSeconds = 0.2;
@@ -72,10 +77,11 @@ void loadSettingsWithDiagnosisSwitches();
 QString Align_ProgramPath();
 
 // mode 0 start, 1 close; linkKind 0 ZEDALinkFolder, 1 LMLinkFolder, other none; lineNo 1 or 2.
-void LinkProg_Alignment(int mode, int16_t linkKind, bool apply, int16_t lineNo, bool restart);
+void LinkProg_Alignment(const CompanionPorts& ports, int mode, int16_t linkKind, bool apply, int16_t lineNo,
+                        bool restart);
 
 // cmd 0 start, 1 clear, 2 print preview of the vehicle, 3 settings screen, 4 vehicle data.
-void LinkProg_Photo(int cmd, const QString& carIdDisp, const PhotoVehicle& vehicle = {},
-                    bool fullWrite = true);
+void LinkProg_Photo(const CompanionPorts& ports, int cmd, const QString& carIdDisp,
+                    const PhotoVehicle& vehicle = {}, bool fullWrite = true);
 
 } // namespace lm

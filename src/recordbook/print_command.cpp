@@ -313,7 +313,7 @@ BookSections BookSections_For(BookScreen& s, const RecordBookContext& ctx)
     return t;
 }
 
-void BookPhoto_HandOver(const BookScreen& s)
+void BookPhoto_HandOver(const BookScreen& s, const CompanionPorts& companions)
 {
     if (!s.photoButton)
         return;
@@ -324,18 +324,18 @@ void BookPhoto_HandOver(const BookScreen& s)
             names += u',' + inspectors[i];
     PhotoVehicle v;
     v.検査員 = names;
-    LinkProg_Photo(4, s.job.ctx.index.車両ID, v, false);
+    LinkProg_Photo(companions, 4, s.job.ctx.index.車両ID, v, false);
 }
 
-void PhotoCommand_Preview(const BookScreen& s)
+void PhotoCommand_Preview(const BookScreen& s, const CompanionPorts& companions)
 {
-    BookPhoto_HandOver(s);
-    LinkProg_Photo(2, s.job.ctx.index.車両ID, PhotoVehicle{}, true);
+    BookPhoto_HandOver(s, companions);
+    LinkProg_Photo(companions, 2, s.job.ctx.index.車両ID, PhotoVehicle{}, true);
 }
 
-ScreenOutcome<> PrintCommand_Print(BookScreen& s)
+ScreenOutcome<> PrintCommand_Print(BookScreen& s, const CompanionPorts& companions)
 {
-    BookPhoto_HandOver(s);
+    BookPhoto_HandOver(s, companions);
     const PrintCheckInputs checks = Book_CheckInputs(s);
     if (!PrintChecks_Run(checks, true) || !PrintChecks_Inspector(checks))
         return ScreenOutcome<>::stay();
@@ -366,9 +366,10 @@ ScreenOutcome<> PrintCommand_Print(BookScreen& s)
     return ScreenOutcome<>::close();
 }
 
-PreviewFinish PrintCommand_Preview(BookScreen& s, printer::PrintDevice& preview, int& vpos)
+PreviewFinish PrintCommand_Preview(BookScreen& s, const CompanionPorts& companions,
+                                   printer::PrintDevice& preview, int& vpos)
 {
-    BookPhoto_HandOver(s);
+    BookPhoto_HandOver(s, companions);
     // The inspector's name is checked before the preview opens: its 印刷 would refuse only then.
     const PrintCheckInputs checks = Book_CheckInputs(s);
     if (!PrintChecks_Run(checks, false) || !PrintChecks_Inspector(checks))

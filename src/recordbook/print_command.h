@@ -3,6 +3,7 @@
 // questions, the style and the confirmation, the values committed, the document drawn through the
 // section table, the printed bits committed once the document was delivered, and the parts slip.
 
+#include "lmstool/link_programs.h"
 #include "recordbook/book_load.h"
 #include "recordbook/print_checks.h"
 #include "recordbook/print_run.h"
@@ -70,13 +71,14 @@ RecordBookContext Book_Context(const BookScreen& s);
 
 // Where the photo button is shown, the photo program's vehicle file takes the plate and the inspectors
 // (the first, then the others given) before a print, a preview or the photo program's preview.
-void BookPhoto_HandOver(const BookScreen& s);
+void BookPhoto_HandOver(const BookScreen& s, const CompanionPorts& companions);
 // The photo button (6): the vehicle's pictures shown by the photo program, after the hand-over.
-void PhotoCommand_Preview(const BookScreen& s);
+void PhotoCommand_Preview(const BookScreen& s, const CompanionPorts& companions);
 
 // The print command (button 0), after the hand-over to the photo program.
-ScreenOutcome<> PrintCommand_Print(BookScreen& s);
+ScreenOutcome<> PrintCommand_Print(BookScreen& s, const CompanionPorts& companions);
 // The preview command (button 2) on the given preview target, after the hand-over to the photo program.
-PreviewFinish PrintCommand_Preview(BookScreen& s, printer::PrintDevice& preview, int& vpos);
+PreviewFinish PrintCommand_Preview(BookScreen& s, const CompanionPorts& companions,
+                                   printer::PrintDevice& preview, int& vpos);
 
 } // namespace lm::recordbook

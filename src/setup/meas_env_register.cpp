@@ -125,7 +125,7 @@ bool HeadlightSwitch_Apply(bool on, QString& failedFile)
     return true;
 }
 
-RegisterResult MeasEnv_Register(MeasEnvSnapshot& s)
+RegisterResult MeasEnv_Register(MeasEnvSnapshot& s, const CompanionPorts& companions)
 {
     if (s.check[ChGsm].value == 0 && s.check[ChOpacity].value == 0) {
         Msg_Exclamation(QStringLiteral("オパシメーターと黒煙テスター(GSM)の両方を\r\n") +
@@ -163,7 +163,7 @@ RegisterResult MeasEnv_Register(MeasEnvSnapshot& s)
     const int box = s.check[ChSstDiagnosis].value;
     if (diagnosis != box) {
         diagnosis = box;
-        LinkProg_Alignment(box != 0 ? 0 : 1, int16_t(box), true, int16_t(s.line + 1), false);
+        LinkProg_Alignment(companions, box != 0 ? 0 : 1, int16_t(box), true, int16_t(s.line + 1), false);
     }
     MeasFile_Reload(s.line);
     return RegisterResult::Done;

@@ -4,6 +4,7 @@
 // switch, the measurement log switch, the file's copies and the alignment-diagnosis link follow, and the
 // line's settings are read again from the file.
 
+#include "lmstool/link_programs.h"
 #include "setup/meas_env.h"
 #include "setup/meas_file.h"
 
@@ -16,7 +17,8 @@ std::optional<settings::MesIniSettings> MeasEnv_Values(const MeasEnvSnapshot& s,
 // Keeps what the registration would write now, once the screen was filled: its baseline.
 void MeasEnv_Opened(MeasEnvSnapshot& s);
 
-RegisterResult MeasEnv_Register(MeasEnvSnapshot& s);
+// The alignment program follows a changed side-slip diagnosis switch through `companions`.
+RegisterResult MeasEnv_Register(MeasEnvSnapshot& s, const CompanionPorts& companions);
 
 // The headlight re-judgement switch of the program folder (HLT再判定.ini on, HLT再判定.in_ off) after the
 // two-step dipped-beam choice: on renames the off file and clears its read-only mark, off renames a

@@ -310,7 +310,7 @@ RegisterResult SysIni_Register(SysIniSnapshot& s, const SysIniSink& sink)
     return result;
 }
 
-void AlignDiagnosis_AfterClose(int connectModeBefore)
+void AlignDiagnosis_AfterClose(int connectModeBefore, const CompanionPorts& companions)
 {
     const settings::SysIniSettings& sys = settings::sysIni();
     if (settings::mesIni(0).SstDiagnosis != 1)
@@ -339,7 +339,7 @@ void AlignDiagnosis_AfterClose(int connectModeBefore)
         link.SstDiagLine2 = sys.LineDouble == 1 ? settings::mesIni(1).SstDiagnosis : 0;
         settings::MesIni_Read(QString());
         link.SstDiagLine1 = settings::mesIni(0).SstDiagnosis;
-        LinkProg_Alignment(1, -1, false, 1, false);
+        LinkProg_Alignment(companions, 1, -1, false, 1, false);
         return;
     }
     if (sys.LineConnectMode() == connectModeBefore)
@@ -349,7 +349,7 @@ void AlignDiagnosis_AfterClose(int connectModeBefore)
             {{QStringLiteral("連携設定"), QStringLiteral("LM-ZEDA連動方式"),
               sys.LineConnectMode() == 0 ? QStringLiteral("True") : QStringLiteral("False")}},
             link.AlignSettingIni);
-    LinkProg_Alignment(1, -1, false, 1, true);
+    LinkProg_Alignment(companions, 1, -1, false, 1, true);
 }
 
 void SysIni_Cancel(const SysIniSnapshot& s, const SysIniSink& sink)

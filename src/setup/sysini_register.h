@@ -4,6 +4,7 @@
 // registry values, and the steps that follow (brake unit, branch order, ports). Each file is written once;
 // a file that cannot be written is reported and the screen stays open. The cancel writes no key.
 
+#include "lmstool/link_programs.h"
 #include "platform/ini/ini_file.h"
 #include "setup/meas_file.h"
 #include "setup/sysini_share.h"
@@ -56,7 +57,7 @@ RegisterResult SysIni_Register(SysIniSnapshot& s, const SysIniSink& sink);
 // After every close has read the settings again: with the alignment diagnosis on, a line kind outside
 // the ZEDA family switches it off in both line files and closes the alignment program; otherwise a changed
 // connection mode is told to the alignment program, which is started again.
-void AlignDiagnosis_AfterClose(int connectModeBefore);
+void AlignDiagnosis_AfterClose(int connectModeBefore, const CompanionPorts& companions);
 
 // 中断: without a modem the stored port numbers are written again and the ports reopened; no key else.
 void SysIni_Cancel(const SysIniSnapshot& s, const SysIniSink& sink);

@@ -5,7 +5,6 @@
 
 #include "base/line_markers.h"
 #include "lmstool/link_programs.h"
-#include "lmstool/ui/link_main_window.h"
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
 #include "settings/mesinit_settings.h"
@@ -90,20 +89,21 @@ protected:
         lm::linkProgState().reset();
         lm::linkProgState().AlignDriveRoot = path(u"drive"_s);
         lm::linkProgState().PollSeconds = 0.01;
-        lm::LinkProg_SetMainWindow(main.get());
         desktop.mainWindow = main.get();
-        lm::companionWindows() = desktop.windows();
+        // The desktop's windows as the main window is handed them; its moves are the window's own.
+        main->links().Companions.windows = desktop.windows();
         markerState().reset();
         runState().StartingUp = false;
         runState().TerminalName = u"PC01"_s;
     }
     void TearDown() override
     {
-        lm::companionWindows() = lm::desktopWindows();
         lm::linkProgState().reset();
         markerState().reset();
         AppTest::TearDown();
     }
+    // What the links of the main window reach: the stand-in desktop and the window itself.
+    const lm::CompanionPorts& companions() const { return main->links().Companions; }
 
     // ---- the alignment program
     QString alignData() const { return path(u"drive/SlipData"_s); }
@@ -179,7 +179,7 @@ TEST_F(LinkProgramTest, StartUpReadsTheLinkFoldersEvenWithoutTheProgramAndChange
     installAlignment(false);
     linesOn(path(u"line1/"_s), path(u"line2/"_s));
     runState().StartingUp = true;
-    lm::LinkProg_Alignment(0, 0, false, 1, false);
+    lm::LinkProg_Alignment(companions(), 0, 0, false, 1, false);
     EXPECT_EQ(lm::linkProgState().AlignFA2OADir, path(u"zeda/FA2OA/"_s));
     EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line1_SharedDir"_s), path(u"line1/"_s));
     EXPECT_TRUE(desktop.started.isEmpty());
@@ -193,7 +193,7 @@ TEST_F(LinkProgramTest, DiagnosisOnForLineTwoRoutesItThroughTheLinkFolderAndStar
     ASSERT_TRUE(QFile::exists(oldMarker));
 
     lm::linkProgState().SstDiagLine2 = 1;
-    lm::LinkProg_Alignment(0, 1, true, 2, false);
+    lm::LinkProg_Alignment(companions(), 0, 1, true, 2, false);
     EXPECT_FALSE(QFile::exists(oldMarker)); // this terminal's markers go before the line moves
     EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line2_SharedDir"_s), path(u"lmlink/"_s));
     EXPECT_EQ(settings::sysIni().Line2_SharedDir, path(u"lmlink/"_s));
@@ -203,7 +203,7 @@ TEST_F(LinkProgramTest, DiagnosisOnForLineTwoRoutesItThroughTheLinkFolderAndStar
     EXPECT_EQ(desktop.started, QStringList{u"SlipDiagReport+focus"_s});
 
     // Open already: not started twice.
-    lm::LinkProg_Alignment(0, 1, true, 2, false);
+    lm::LinkProg_Alignment(companions(), 0, 1, true, 2, false);
     EXPECT_EQ(desktop.started.size(), 1);
 }
 
@@ -213,13 +213,13 @@ TEST_F(LinkProgramTest, DiagnosisOffForOneLineKeepsTheProgramForTheOtherAndClose
     linesOn(path(u"lmlink/"_s), path(u"lmlink/"_s));
     desktop.open << kAlignCaption;
     lm::linkProgState().SstDiagLine2 = 1;
-    lm::LinkProg_Alignment(1, 0, true, 1, false); // line 1 switched off
+    lm::LinkProg_Alignment(companions(), 1, 0, true, 1, false); // line 1 switched off
     EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line1_SharedDir"_s), path(u"zeda/"_s));
     EXPECT_EQ(settings::sysIni().Line1OA2FADir, path(u"zeda/OA2FA/"_s));
     EXPECT_TRUE(desktop.closed.isEmpty());
 
     lm::linkProgState().SstDiagLine2 = 0;
-    lm::LinkProg_Alignment(1, 0, true, 2, false);
+    lm::LinkProg_Alignment(companions(), 1, 0, true, 2, false);
     EXPECT_EQ(desktop.closed, QStringList{kAlignCaption});
     EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line2_SharedDir"_s), path(u"zeda/"_s));
 }
@@ -233,8 +233,8 @@ TEST_F(LinkProgramTest, ALinkFolderThatIsNoFolderHereLeavesTheLineAlone)
     ini::WritePrivateProfileString(u"連携設定"_s, u"LMLinkFolder"_s, path(u"nowhere/"_s), setting);
     ini::WritePrivateProfileString(u"連携設定"_s, u"ZEDALinkFolder"_s, u"\\\\nohost\\share\\"_s, setting);
     lm::linkProgState().SstDiagLine2 = 1;
-    lm::LinkProg_Alignment(0, 1, true, 2, false);
-    lm::LinkProg_Alignment(1, 0, true, 1, false);
+    lm::LinkProg_Alignment(companions(), 0, 1, true, 2, false);
+    lm::LinkProg_Alignment(companions(), 1, 0, true, 1, false);
     EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line1_SharedDir"_s), path(u"line1/"_s));
     EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line2_SharedDir"_s), path(u"line2/"_s));
     EXPECT_TRUE(QFile::exists(path(u"line2/AccessProhibit.ini"_s))); // nothing moved, the marker stays
@@ -244,7 +244,7 @@ TEST_F(LinkProgramTest, AFolderDifferingOnlyInCaseOrItsLastSeparatorChangesNothi
 {
     installAlignment(); // ZEDALinkFolder ".../zeda/"
     linesOn(path(u"ZEDA"_s), path(u"line2/"_s));
-    lm::LinkProg_Alignment(1, 0, true, 1, false);
+    lm::LinkProg_Alignment(companions(), 1, 0, true, 1, false);
     EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line1_SharedDir"_s), path(u"ZEDA"_s));
     EXPECT_TRUE(QFile::exists(path(u"ZEDA/AccessProhibit.ini"_s))); // nothing moved, so the marker stays
 }
@@ -255,7 +255,7 @@ TEST_F(LinkProgramTest, ARestartClosesAndStartsTheProgramAgain)
     linesOn(path(u"zeda/"_s), path(u"line2/"_s));
     desktop.open << kAlignCaption;
     lm::linkProgState().SstDiagLine1 = 1;
-    lm::LinkProg_Alignment(1, 0, true, 1, true);
+    lm::LinkProg_Alignment(companions(), 1, 0, true, 1, true);
     EXPECT_EQ(desktop.closed, QStringList{kAlignCaption});
     EXPECT_EQ(desktop.started, QStringList{u"SlipDiagReport+focus"_s});
 }
@@ -266,7 +266,7 @@ TEST_F(LinkProgramTest, PrintPreviewOfAVehicleShowsItsRegistrationOverTheMinimis
 {
     installPhoto();
     main->show();
-    lm::LinkProg_Photo(2, kCarId);
+    lm::LinkProg_Photo(companions(), 2, kCarId);
     EXPECT_EQ(desktop.started, QStringList{u"LM-Photo"_s}); // started without taking the focus
     EXPECT_EQ(linkKey(u"車両データ"_s, u"登録番号"_s), kRegText);
     EXPECT_EQ(desktop.topMost, QStringList{kPhotoPreviewCaption});
@@ -279,14 +279,14 @@ TEST_F(LinkProgramTest, SettingsScreenAlreadyOpenIsBroughtToTheTopWithoutALinkCo
     installPhoto();
     desktop.open << kPhotoCameraCaption << kPhotoSettingsCaption;
     main->show();
-    lm::LinkProg_Photo(3, QString());
+    lm::LinkProg_Photo(companions(), 3, QString());
     EXPECT_FALSE(QFile::exists(linkage()));
     EXPECT_EQ(desktop.topMost, QStringList{kPhotoSettingsCaption});
     EXPECT_FALSE(desktop.open.contains(kPhotoSettingsCaption));
     EXPECT_TRUE(desktop.started.isEmpty());
 
     // Not open: the command asks the program for it.
-    lm::LinkProg_Photo(3, QString());
+    lm::LinkProg_Photo(companions(), 3, QString());
     EXPECT_EQ(linkKey(u"連携"_s, u"cmd"_s), u"0"_s); // written as 3, consumed by the program
     EXPECT_EQ(desktop.topMost.size(), 2);
 }
@@ -294,7 +294,7 @@ TEST_F(LinkProgramTest, SettingsScreenAlreadyOpenIsBroughtToTheTopWithoutALinkCo
 TEST_F(LinkProgramTest, ClearLeavesCommandOneAndAnEmptyRegistration)
 {
     installPhoto();
-    lm::LinkProg_Photo(1, QString());
+    lm::LinkProg_Photo(companions(), 1, QString());
     EXPECT_EQ(linkKey(u"連携"_s, u"cmd"_s), u"1"_s);
     EXPECT_EQ(linkKey(u"車両データ"_s, u"登録番号"_s), QString());
 }
@@ -304,7 +304,7 @@ TEST_F(LinkProgramTest, VehicleDataFullOrOnlyTheGivenTexts)
     installPhoto();
     lm::PhotoVehicle v{u"プリウス"_s, u"山田"_s,  u"東京都"_s, u"2020/4"_s,
                        u"普通"_s,     u"ZVW50"_s, u"12000"_s,  QString()};
-    lm::LinkProg_Photo(4, kCarId, v, true);
+    lm::LinkProg_Photo(companions(), 4, kCarId, v, true);
     const QString file = path(u"cars/"_s) + kRegText + u".ini"_s;
     auto key = [&](const char* section, const char* k) {
         return ini::GetPrivateProfileString(QString::fromUtf8(section), QString::fromUtf8(k), u"<none>"_s,
@@ -315,7 +315,7 @@ TEST_F(LinkProgramTest, VehicleDataFullOrOnlyTheGivenTexts)
     EXPECT_EQ(key("汎用データ", "撮影日時"), QString());
     EXPECT_EQ(key("汎用データ", "メモ"), QString());
 
-    lm::LinkProg_Photo(4, kCarId, inspectors(u"佐藤,鈴木"_s), false);
+    lm::LinkProg_Photo(companions(), 4, kCarId, inspectors(u"佐藤,鈴木"_s), false);
     EXPECT_EQ(key("汎用データ", "検査員"), u"佐藤,鈴木"_s);
     EXPECT_EQ(key("車両データ", "車種"), u"プリウス"_s); // the others stay as they were
     EXPECT_EQ(key("車両データ", "走行距離"), u"12000"_s);
@@ -328,8 +328,8 @@ TEST_F(LinkProgramTest, WithoutItsSettingsFileNothingIsWrittenAnywhere)
     QFile::remove(photoDir() + u"/INI/LM-Photo.ini"_s);
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(path(u"data"_s));
-    lm::LinkProg_Photo(1, QString());
-    lm::LinkProg_Photo(4, kCarId, inspectors(u"佐藤"_s), false);
+    lm::LinkProg_Photo(companions(), 1, QString());
+    lm::LinkProg_Photo(companions(), 4, kCarId, inspectors(u"佐藤"_s), false);
     QDir::setCurrent(cwd);
     EXPECT_FALSE(QFile::exists(path(u"data/Linkage.ini"_s)));
     EXPECT_TRUE(QDir(path(u"data"_s)).entryList({u"*品川*"_s}).isEmpty());
@@ -342,7 +342,7 @@ TEST_F(LinkProgramTest, APreviewThatNeverAppearsIsReportedAndTheMainWindowStays)
     desktop.linkage.clear(); // the program shows its camera but never the preview
     lm::linkProgState().PhotoWindowWaitSeconds = 0.2;
     main->show();
-    lm::LinkProg_Photo(2, kCarId);
+    lm::LinkProg_Photo(companions(), 2, kCarId);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, u"車両写真"_s);
     EXPECT_FALSE(main->isMinimized());
@@ -351,8 +351,8 @@ TEST_F(LinkProgramTest, APreviewThatNeverAppearsIsReportedAndTheMainWindowStays)
 TEST_F(LinkProgramTest, ANotInstalledPhotoProgramIsNeitherStartedNorWaitedFor)
 {
     settings::sysIni().PhotoExePath.clear();
-    lm::LinkProg_Photo(0, QString());
-    lm::LinkProg_Photo(2, kCarId);
+    lm::LinkProg_Photo(companions(), 0, QString());
+    lm::LinkProg_Photo(companions(), 2, kCarId);
     EXPECT_TRUE(desktop.started.isEmpty());
     EXPECT_TRUE(prompter.asked.isEmpty());
 }

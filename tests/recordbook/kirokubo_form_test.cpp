@@ -5,10 +5,15 @@
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
 #include "controls/window_helpers.h"
+#include "lmstool/link_programs.h"
+#include "platform/env/env.h"
+#include "platform/ini/ini_file.h"
 #include "recordbook/call_mode.h"
 #include "recordbook/kirokubo_form_fixture.h"
 #include "recordbook/ui/book_widgets.h"
 #include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "vehicle/reg_no_fill.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +23,8 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -318,6 +325,55 @@ TEST_F(KirokuboFormTest, BackFromTheRequestsTheBookKeepsTheModeItWasHanded)
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();
     EXPECT_FALSE(openerWindow->isMinimized()) << "back to the intake";
+}
+
+// Where the vehicle has pictures, the photo button shows the photo program's preview of the vehicle on the
+// desktop the screen was handed when it was registered: the link file names the plate, and the preview
+// window is put in front until the user closes it.
+TEST_F(KirokuboFormTest, ThePhotoButtonShowsTheVehiclesPreviewOnTheDesktopTheScreenWasHanded)
+{
+    addJob(0, 0x1);
+    const QString program = path(QStringLiteral("photo"));
+    QDir().mkpath(program + QStringLiteral("/INI"));
+    test::writeFile(program + QStringLiteral("/LM-Photo"), "");
+    const QString photoIni = program + QStringLiteral("/INI/LM-Photo.ini");
+    const QString section = QStringLiteral("ファイル保存場所");
+    ini::WritePrivateProfileString(section, QStringLiteral("写真"), path(QStringLiteral("pictures")),
+                                   photoIni);
+    ini::WritePrivateProfileString(section, QStringLiteral("LM連携ファイル"), path(QStringLiteral("link")),
+                                   photoIni);
+    QDir().mkpath(path(QStringLiteral("link")));
+    const QString plate = RegNo_FillBlank(test::CarA);
+    QDir().mkpath(path(QStringLiteral("pictures/")) + plate);
+    test::writeFile(path(QStringLiteral("pictures/")) + plate + u'/' +
+                        env::now().toString(QStringLiteral("yyyy")).left(2) + QStringLiteral("0101.jpg"),
+                    "");
+    settings::sysIni().VehiclePhoto = 1;
+    settings::sysIni().PhotoExePath = program + QStringLiteral("/LM-Photo");
+    linkProgState().PhotoPictureDir = path(QStringLiteral("pictures/")); // as the start-up read it
+    const auto forget = qScopeGuard([] { linkProgState().reset(); });
+
+    // The photo program runs with its preview shown; the user closes the preview once it is in front.
+    QSet<QString> shown{kPhotoCameraCaption, kPhotoPreviewCaption};
+    QStringList inFront;
+    CompanionPorts desktop;
+    desktop.windows.exists = [&shown](const QString& caption) { return shown.contains(caption); };
+    desktop.windows.makeTopMost = [&](const QString& caption) {
+        inFront << caption;
+        shown.remove(caption);
+    };
+    recordbook::registerScreens(desktop);
+    KirokuboNewForm* form = open(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->state().photoButton);
+    form->SSCommand1(6)->click();
+    EXPECT_EQ(inFront, QStringList{kPhotoPreviewCaption});
+    const QString linkage = path(QStringLiteral("link/Linkage.ini"));
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("連携"), QStringLiteral("cmd"), QString(), linkage),
+              QStringLiteral("2"));
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("車両データ"), QStringLiteral("登録番号"),
+                                           QString(), linkage),
+              plate);
 }
 
 } // namespace

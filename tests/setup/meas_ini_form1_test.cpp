@@ -86,6 +86,26 @@ TEST_F(MeasIniForm1Test, CancelWritesNothingAndLeavesMemoryAsItWas)
     EXPECT_FLOAT_EQ(settings::mesIni().BrakeUnitMax[1], 9.99f);
 }
 
+// The side-slip diagnosis switched on and registered through the screen starts the alignment program on
+// the desktop the screen was handed when it was registered.
+TEST_F(MeasIniForm1Test, TheDiagnosisSwitchedOnStartsTheAlignmentProgramOnTheDesktopItWasHanded)
+{
+    installAlignment();
+    line(0, QString());
+    MeasIniForm1* f = open<MeasIniForm1>(QStringLiteral("MeasIniForm1"));
+    ASSERT_TRUE(f);
+    QCheckBox* diagnosis = f->SSCheck1[setup::ChSstDiagnosis];
+    ASSERT_TRUE(diagnosis->isEnabled());
+    ASSERT_FALSE(diagnosis->isChecked());
+    diagnosis->click();
+    QPointer<MeasIniForm1> alive(f);
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_TRUE(alive.isNull()); // registered and closed
+    EXPECT_EQ(startedPrograms, QStringList{QStringLiteral("SlipDiagReport")});
+    EXPECT_EQ(lm::linkProgState().SstDiagLine1, 1);
+}
+
 TEST_F(MeasIniForm1Test, TheHiddenFrameShowsOnlyWithShiftAndCtrl)
 {
     line(0, QString());

@@ -35,9 +35,11 @@ protected:
     {
         SetupTest::SetUp();
         // The operating-environment screen opens the ports of the test's line link, as the program's own.
-        setup::registerScreens([this](int& lineKind, int& hhcKind) {
-            return line::CommPort_Open(lineLink, lineKind, hhcKind, false);
-        });
+        // The companion programs are the stand-in desktop's.
+        setup::registerScreens({[this](int& lineKind, int& hhcKind) {
+                                    return line::CommPort_Open(lineLink, lineKind, hhcKind, false);
+                                },
+                                companions()});
         area = std::make_unique<QMdiArea>();
         area->resize(1500, 1000);
         area->show();

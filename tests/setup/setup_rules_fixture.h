@@ -29,7 +29,6 @@ protected:
         lm::linkProgState().reset();
         lm::linkProgState().AlignDriveRoot = path(QStringLiteral("drive"));
         lm::linkProgState().PollSeconds = 0.01;
-        lm::companionWindows() = windows();
         settings::sysIni().LineCpuActive = 4;
         storeState().reset();
         storeState().DataBaseDir = path(QStringLiteral("db"));
@@ -39,7 +38,6 @@ protected:
     {
         storeState().reset();
         dao::Workspace::setBusyTimeoutMs(2000);
-        lm::companionWindows() = lm::desktopWindows();
         lm::linkProgState().reset();
         SettingsTest::TearDown();
     }
@@ -75,6 +73,9 @@ protected:
         };
         return w;
     }
+    // What the registrations and the screens are handed of the companion programs: the stand-in desktop,
+    // no main window.
+    lm::CompanionPorts companions() { return {windows(), {}}; }
     // The alignment program with its link folders towards this program and towards the line.
     void installAlignment()
     {

@@ -148,6 +148,29 @@ TEST_F(SysIniFormTest, CancelChangesNothing)
     EXPECT_EQ(settings::sysIni().JurisdictionBureau(), -1);
 }
 
+// Closed with the side-slip diagnosis on and a line kind outside the ZEDA family, the screen switches the
+// diagnosis off and closes the alignment program on the desktop it was handed when it was registered.
+TEST_F(SysIniFormTest, ClosingWithTheDiagnosisOnOutsideTheZedaFamilyClosesTheAlignmentProgramItWasHanded)
+{
+    installAlignment();
+    openWindows << lm::kAlignCaption;
+    line(1, QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\nSST診断機能=1\n"));
+    line(0, QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\nSST診断機能=1\n"));
+    writeIni(dataFile(QStringLiteral("SYSINIT.ini")),
+             QStringLiteral("[動作条件]\nﾗｲﾝCPU=1\n検査ライン接続方式=1\nHHC種別=3\nﾓﾃﾞﾑ搭載機種=1\n"));
+    settings::SysIni_Read();
+    lm::linkProgState().SstDiagLine1 = 1;
+    auto* form = open<setup::SysIniForm>(QStringLiteral("SysIniForm"));
+    ASSERT_TRUE(form);
+    form->SSCommand0[1]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(closedWindows, QStringList{lm::kAlignCaption});
+    EXPECT_EQ(value(line1File(), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"), QStringLiteral("SST診断機能")),
+              QStringLiteral("0"));
+    EXPECT_EQ(lm::linkProgState().SstDiagLine1, 0);
+}
+
 TEST_F(SysIniFormTest, SharingWithoutTheDatabasesKeepsTheScreenOpenOnPageSix)
 {
     const QByteArray sys = bytes(QStringLiteral("SYSINIT.ini"));

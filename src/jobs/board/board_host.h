@@ -4,6 +4,7 @@
 // handheld terminal, the dealer systems and the mail fetch answer nothing until they are built).
 
 #include "base/screen_opening.h"
+#include "lmstool/link_programs.h"
 
 #include <QPoint>
 #include <QString>
@@ -36,6 +37,8 @@ struct BoardHost {
     // Signal states of serial port 1 or 2: carrier detect, DTR enabled, DSR, RTS enabled, CTS.
     std::function<std::array<bool, 5>(int port)> portSignals;
     std::function<void(bool enabled, bool showPanel, bool keepBoard)> menuEnable;
+    // The desktop's windows: the line's measuring program brought to the front or started.
+    CompanionWindows companionWindows;
 
     // Links of other subsystems: named hooks that do nothing until their issue.
     // Takes in what the lines left; returns how many files it took in.

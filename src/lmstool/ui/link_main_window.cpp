@@ -1,7 +1,6 @@
 #include "lmstool/ui/link_main_window.h"
 
 #include "controls/window_helpers.h"
-#include "lmstool/link_programs.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -9,29 +8,36 @@
 namespace lm
 {
 
-void LinkProg_SetMainWindow(QWidget* window)
+LinkMainWindow LinkMainWindow_Of(std::function<QWidget*()> find)
 {
-    LinkMainWindow& moves = linkProgState().mainWindow;
-    if (!window) {
-        moves = {};
-        return;
-    }
-    const QPointer<QWidget> main(window);
+    if (!find)
+        return {};
+    LinkMainWindow moves;
     // A window not shown yet is left to its own showing.
-    moves.raise = [main] {
+    moves.raise = [find] {
+        QWidget* main = find();
         if (!main || !main->isVisible())
             return;
         Window_TopMost(main);
         Window_NoTopMost(main);
     };
-    moves.minimise = [main] {
-        if (main)
+    moves.minimise = [find] {
+        if (QWidget* main = find())
             main->showMinimized();
     };
-    moves.maximise = [main] {
-        if (main)
+    moves.maximise = [find] {
+        if (QWidget* main = find())
             main->showMaximized();
     };
+    return moves;
+}
+
+LinkMainWindow LinkMainWindow_Of(QWidget* window)
+{
+    if (!window)
+        return {};
+    const QPointer<QWidget> main(window);
+    return LinkMainWindow_Of([main] { return main.data(); });
 }
 
 } // namespace lm

@@ -81,7 +81,8 @@ QDate imDate(const ImDate* d)
 
 } // namespace
 
-KirokuboNewForm::KirokuboNewForm() : BookForm(ScreenId::KirokuboNewForm)
+KirokuboNewForm::KirokuboNewForm(CompanionPorts companions)
+    : BookForm(ScreenId::KirokuboNewForm), companions_(std::move(companions))
 {
     setWindowTitle(QStringLiteral("記録簿印字"));
     build();
@@ -575,13 +576,15 @@ void KirokuboNewForm::SSCommand1_Click(int index)
 {
     switch (index) {
     case 0:
-        applyOutcome(PrintCommand_Print(s_));
+        applyOutcome(PrintCommand_Print(s_, companions_));
         break;
     case 1:
         cancelScreen();
         break;
     case 2:
-        showPreview([this](Preview& preview, int& vpos) { return PrintCommand_Preview(s_, preview, vpos); });
+        showPreview([this](Preview& preview, int& vpos) {
+            return PrintCommand_Preview(s_, companions_, preview, vpos);
+        });
         break;
     case 3:
         switchMode();
@@ -600,7 +603,7 @@ void KirokuboNewForm::SSCommand1_Click(int index)
                               s_.entries.oneTank);
         break;
     case 6:
-        PhotoCommand_Preview(s_);
+        PhotoCommand_Preview(s_, companions_);
         break;
     default:
         break;

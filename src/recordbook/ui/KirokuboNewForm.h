@@ -34,7 +34,9 @@ class KirokuboNewForm : public BookForm
 {
     Q_OBJECT
 public:
-    KirokuboNewForm();
+    // The photo program is reached through `companions`, which the program hands in when it registers
+    // the screen.
+    explicit KirokuboNewForm(CompanionPorts companions = {});
     ~KirokuboNewForm() override;
 
     void Form_Load() override;
@@ -89,6 +91,7 @@ private:
 
     BookScreen s_;
     QString tag_;
+    const CompanionPorts companions_;
     bool loading_ = true;
     bool activated_ = false;
     bool odoUpdating_ = false;

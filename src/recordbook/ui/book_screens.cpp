@@ -7,9 +7,10 @@
 namespace lm::recordbook
 {
 
-void registerScreens()
+void registerScreens(const CompanionPorts& companions)
 {
-    Screen_Register<ScreenId::KirokuboNewForm, KirokuboNewForm>();
+    Screen_Register<ScreenId::KirokuboNewForm, KirokuboNewForm>(
+        [companions] { return new KirokuboNewForm(companions); });
     Screen_Register<ScreenId::KirokuboForm, KirokuboForm>();
 }
 

@@ -43,7 +43,8 @@ QGroupBox* criteriaFrame(std::array<QGroupBox*, 29>& frames, int index, const QS
 }
 } // namespace
 
-MeasIniForm1::MeasIniForm1() : Screen(ScreenId::MeasIniForm1)
+MeasIniForm1::MeasIniForm1(CompanionPorts companions)
+    : Screen(ScreenId::MeasIniForm1), companions_(std::move(companions))
 {
     guardsEntries = true;
     setWindowTitle(QStringLiteral("計測環境"));
@@ -439,7 +440,7 @@ void MeasIniForm1::SSCommand1_Click(int index)
     }
     if (index != 0)
         return;
-    if (MeasEnv_Register(snap_) == RegisterResult::Done) {
+    if (MeasEnv_Register(snap_, companions_) == RegisterResult::Done) {
         // Stored: closing asks nothing.
         entriesSaved();
         Screen_Close(this);

@@ -4,6 +4,7 @@
 // operation hides. The widget builds the controls and forwards their events to the rules of meas_env over
 // its snapshot, then shows the snapshot again.
 
+#include "lmstool/link_programs.h"
 #include "lmstool/ui/screen.h"
 #include "setup/meas_env.h"
 
@@ -28,7 +29,9 @@ class MeasIniForm1 : public Screen
 {
     Q_OBJECT
 public:
-    MeasIniForm1();
+    // The alignment program the side-slip diagnosis switches is reached through `companions`, which the
+    // program hands in when it registers the screen.
+    explicit MeasIniForm1(CompanionPorts companions = {});
 
     void Form_Load() override;
     // The first activation fills the screen.
@@ -71,6 +74,7 @@ private:
 
     MeasEnvSnapshot snap_;
     MeasEnvContext ctx_;
+    const CompanionPorts companions_;
     bool firstActivation_ = false; // set by the load: the fill waits for it
     bool applying_ = false;
 };

@@ -76,8 +76,7 @@ QStringList rowsOf(const QStringList& names)
 
 } // namespace
 
-SysIniForm::SysIniForm(std::function<bool(int& lineKind, int& hhcKind)> openPorts)
-    : Screen(ScreenId::SysIniForm), openPorts_(std::move(openPorts))
+SysIniForm::SysIniForm(SetupPorts ports) : Screen(ScreenId::SysIniForm), ports_(std::move(ports))
 {
     guardsEntries = true;
     setWindowTitle(QStringLiteral("動作環境"));
@@ -174,7 +173,8 @@ void SysIniForm::connectEvents()
             text = Folder_Browse(prompt, this, text);
             apply();
         });
-    connect(SSCommand4[5], &QPushButton::clicked, this, [] { LinkProg_Photo(3, QString()); });
+    connect(SSCommand4[5], &QPushButton::clicked, this,
+            [this] { LinkProg_Photo(ports_.companions, 3, QString()); });
     for (int i = 0; i < 5; ++i)
         connect(SSCommand5[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand5_Click(i); });
     for (int i = 0; i < 2; ++i) {
@@ -613,7 +613,8 @@ void SysIniForm::SSCommand0_Click(int index)
 {
     if (firstActivation_)
         return;
-    const SysIniSink sink = SysIniSink::program(openPorts_ ? openPorts_ : [](int&, int&) { return false; });
+    const SysIniSink sink =
+        SysIniSink::program(ports_.openPorts ? ports_.openPorts : [](int&, int&) { return false; });
     if (index == 1) {
         // 中断 drops what was typed only when the clerk says so.
         if (!mayDropEntries())
@@ -644,8 +645,8 @@ void SysIniForm::Form_Unload(int& cancel)
     const int connectMode = settings::sysIni().LineConnectMode();
     settings::SysIni_Read();
     settings::PrtIni_Read(print::Layout_AddMissingItems);
-    AlignDiagnosis_AfterClose(connectMode);
-    LinkProg_Photo(settings::sysIni().VehiclePhoto == 1 ? 0 : 1, QString());
+    AlignDiagnosis_AfterClose(connectMode, ports_.companions);
+    LinkProg_Photo(ports_.companions, settings::sysIni().VehiclePhoto == 1 ? 0 : 1, QString());
 }
 
 } // namespace lm::setup

@@ -4,6 +4,7 @@
 // 登録 runs the registration plan and 中断 only puts the ports back. Every close reloads the settings.
 
 #include "lmstool/ui/screen.h"
+#include "setup/setup_ports.h"
 #include "setup/sysini_snapshot.h"
 
 #include <array>
@@ -32,9 +33,10 @@ class SysIniForm : public Screen
 {
     Q_OBJECT
 public:
-    // The ports of the line link are opened through `openPorts`, which the program hands in when it
-    // registers the screen (without it a registration finds them unusable).
-    explicit SysIniForm(std::function<bool(int& lineKind, int& hhcKind)> openPorts = {});
+    // The ports of the line link are opened through the ports' `openPorts`, and the companion programs
+    // reached through theirs, which the program hands in when it registers the screen (without
+    // `openPorts` a registration finds the line's ports unusable).
+    explicit SysIniForm(SetupPorts ports = {});
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
@@ -113,7 +115,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const std::function<bool(int& lineKind, int& hhcKind)> openPorts_;
+    const SetupPorts ports_;
     void build();
     QWidget* buildBasic();
     QWidget* buildMasters();

@@ -13,12 +13,13 @@
 namespace lm::setup
 {
 
-void registerScreens(std::function<bool(int& lineKind, int& hhcKind)> openPorts)
+void registerScreens(const SetupPorts& ports)
 {
-    Screen_Register<ScreenId::MeasIniForm1, MeasIniForm1>();
+    Screen_Register<ScreenId::MeasIniForm1, MeasIniForm1>(
+        [companions = ports.companions] { return new MeasIniForm1(companions); });
     Screen_Register<ScreenId::MeasIniForm2, MeasIniForm2>();
     Screen_Register<ScreenId::CodeDefForm, CodeDefForm>();
-    Screen_Register<ScreenId::SysIniForm, SysIniForm>([openPorts] { return new SysIniForm(openPorts); });
+    Screen_Register<ScreenId::SysIniForm, SysIniForm>([ports] { return new SysIniForm(ports); });
     Screen_Register<ScreenId::PrtIniForm1, PrtIniForm1>();
     Screen_Register<ScreenId::PrtIniForm1A, PrtIniForm1A>();
     Screen_Register<ScreenId::PrtIniForm1B, PrtIniForm1B>();

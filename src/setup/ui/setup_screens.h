@@ -2,12 +2,13 @@
 // The settings screens of this folder in the screen registry: 計測環境 (MeasIniForm1), 計測基準値
 // (MeasIniForm2) and 各種コードの関連付け (CodeDefForm), opened by the option menu by these names.
 
-#include <functional>
+#include "setup/setup_ports.h"
 
 namespace lm::setup
 {
 
-// The operating-environment screen opens the line's ports through `openPorts` (the program's line link).
-void registerScreens(std::function<bool(int& lineKind, int& hhcKind)> openPorts = {});
+// The operating-environment screen opens the line's ports through the ports' `openPorts` (the program's
+// line link); it and the measurement-environment screen reach the companion programs through theirs.
+void registerScreens(const SetupPorts& ports = {});
 
 } // namespace lm::setup

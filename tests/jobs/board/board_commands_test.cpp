@@ -62,7 +62,6 @@ protected:
     }
     void TearDown() override
     {
-        companionWindows() = desktopWindows();
         settings::paths().reset();
         settings::mesIni().reset();
         BoardFormTest::TearDown();
@@ -294,13 +293,13 @@ TEST_F(BoardCommands, MeasuringButtonBringsTheOpenMeasuringWindowForwardElseStar
         bool open = false;
         QStringList activated, started;
     } desktop;
-    CompanionWindows w;
+    // The desktop as the board is handed it.
+    CompanionWindows& w = boardHost.companionWindows;
     w.exists = [&desktop](const QString& caption) { return desktop.open && caption == u"計測制御"_s; };
     w.activate = [&desktop](const QString& caption) { desktop.activated << caption; };
     w.start = [&desktop](const QString& p, bool focus) {
         desktop.started << QFileInfo(p).fileName() + (focus ? u"+focus"_s : QString());
     };
-    companionWindows() = w;
     const struct {
         const char* name;
         bool windowOpen, installed;

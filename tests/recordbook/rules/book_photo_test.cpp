@@ -50,11 +50,11 @@ protected:
 
 TEST_F(BookPhoto, TheInspectorsGoToTheVehicleFileOnlyWhereThePhotoButtonIsShown)
 {
-    BookPhoto_HandOver(s);
+    BookPhoto_HandOver(s, CompanionPorts{}); // the vehicle file alone: no window is asked
     EXPECT_FALSE(QFile::exists(vehicleFile())) << "no photo button, no hand-over";
 
     s.photoButton = true;
-    BookPhoto_HandOver(s);
+    BookPhoto_HandOver(s, CompanionPorts{});
     ASSERT_TRUE(QFile::exists(vehicleFile()));
     EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("汎用データ"), QStringLiteral("検査員"), QString(),
                                            vehicleFile()),

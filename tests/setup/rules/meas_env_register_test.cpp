@@ -51,7 +51,7 @@ TEST_F(EnvRegisterTest, SecondLineWithAChangeOfUnitWritesOnlyItsOwnFile)
     EXPECT_EQ(s.line, 1);
     pick(s, CbUnit, QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(*s.maxHold.value, 0.78);
-    ASSERT_EQ(MeasEnv_Register(s), RegisterResult::Done);
+    ASSERT_EQ(MeasEnv_Register(s, companions()), RegisterResult::Done);
 
     EXPECT_EQ(readFile(line1File()), line1Before);
     EXPECT_EQ(settings::mesIni(0).BrakeUnit, memory1.BrakeUnit);
@@ -67,7 +67,7 @@ TEST_F(EnvRegisterTest, SecondLineWithAChangeOfUnitWritesOnlyItsOwnFile)
     // Registered again without a change: nothing is converted a second time.
     MeasEnvSnapshot again = open(AnsNo);
     EXPECT_FALSE(again.BrakeUnitChanged);
-    ASSERT_EQ(MeasEnv_Register(again), RegisterResult::Done);
+    ASSERT_EQ(MeasEnv_Register(again, companions()), RegisterResult::Done);
     EXPECT_EQ(value(line2File(), brake, QStringLiteral("主制動力総和")), QStringLiteral("4.9"));
     EXPECT_EQ(value(line2File(), brake, QStringLiteral("最大制動力計測開始点")), QStringLiteral("7.8"));
     EXPECT_EQ(readFile(line1File()), line1Before);
@@ -80,7 +80,7 @@ TEST_F(EnvRegisterTest, TheMaxHoldFieldIsWhatTheFileKeepsAfterAUnitChange)
     MeasEnvSnapshot s = open();
     pick(s, CbUnit, QStringLiteral("1"));
     s.maxHold.value = 0.7; // edited after the switch
-    ASSERT_EQ(MeasEnv_Register(s), RegisterResult::Done);
+    ASSERT_EQ(MeasEnv_Register(s, companions()), RegisterResult::Done);
     EXPECT_EQ(value(line1File(), brake, QStringLiteral("最大制動力計測開始点")), QStringLiteral("7"));
     EXPECT_FLOAT_EQ(settings::mesIni().BrakeStd[0][7], 0.7f);
 }
@@ -91,10 +91,10 @@ TEST_F(EnvRegisterTest, AnUneditedScreenWritesTheFileBackUnchanged)
     line(0, QStringLiteral(
                 "[ﾌﾞﾚｰｷ]\n計測単位=1\n最大制動力計測開始点=7.5\n[計測順序]\n前輪駆動車0=ｻｲﾄﾞｽﾘｯﾌﾟ\n"));
     MeasEnvSnapshot first = open();
-    ASSERT_EQ(MeasEnv_Register(first), RegisterResult::Done);
+    ASSERT_EQ(MeasEnv_Register(first, companions()), RegisterResult::Done);
     const QByteArray written = readFile(line1File());
     MeasEnvSnapshot s = open();
-    ASSERT_EQ(MeasEnv_Register(s), RegisterResult::Done);
+    ASSERT_EQ(MeasEnv_Register(s, companions()), RegisterResult::Done);
     EXPECT_EQ(readFile(line1File()), written);
     EXPECT_EQ(value(line1File(), brake, QStringLiteral("最大制動力計測開始点")), QStringLiteral("7.5"));
 }
@@ -106,13 +106,13 @@ TEST_F(EnvRegisterTest, BothSmokeTestersOffIsRefused)
     MeasEnvSnapshot s = open();
     s.check[ChOpacity].value = 0;
     s.check[ChGsm].value = 0;
-    EXPECT_EQ(MeasEnv_Register(s), RegisterResult::Refused);
+    EXPECT_EQ(MeasEnv_Register(s, companions()), RegisterResult::Refused);
     EXPECT_EQ(prompter.last().title, QStringLiteral("排気ガステスター設定"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("オパシメーターと黒煙テスター(GSM)の両方を\r\n"
                                                    "『無し』に設定する事はできません！"));
     EXPECT_EQ(readFile(line1File()), before);
     s.check[ChGsm].value = 1;
-    EXPECT_EQ(MeasEnv_Register(s), RegisterResult::Done);
+    EXPECT_EQ(MeasEnv_Register(s, companions()), RegisterResult::Done);
 }
 
 TEST_F(EnvRegisterTest, AReadOnlyFileIsReportedAndTheScreenStays)
@@ -122,7 +122,7 @@ TEST_F(EnvRegisterTest, AReadOnlyFileIsReportedAndTheScreenStays)
     MeasEnvSnapshot s = open();
     s.combo[CbHlOrder].value = QStringLiteral("2");
     QFile::setPermissions(line1File(), QFileDevice::ReadOwner | QFileDevice::ReadUser);
-    const RegisterResult r = MeasEnv_Register(s);
+    const RegisterResult r = MeasEnv_Register(s, companions());
     QFile::setPermissions(line1File(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(r, RegisterResult::Failed);
     EXPECT_EQ(prompter.last().text,
@@ -139,7 +139,7 @@ TEST_F(EnvRegisterTest, TwoStepMeasurementSwitchesTheReJudgementFile)
     line(0, QString());
     MeasEnvSnapshot s = open();
     s.combo[CbLowTwoStep].value = QStringLiteral("1");
-    ASSERT_EQ(MeasEnv_Register(s), RegisterResult::Done);
+    ASSERT_EQ(MeasEnv_Register(s, companions()), RegisterResult::Done);
     EXPECT_TRUE(QFileInfo::exists(on));
     EXPECT_FALSE(QFileInfo::exists(off));
     EXPECT_TRUE(QFile::permissions(on) & QFileDevice::WriteOwner);
@@ -148,13 +148,13 @@ TEST_F(EnvRegisterTest, TwoStepMeasurementSwitchesTheReJudgementFile)
     s = open();
     s.combo[CbLowTwoStep].value = QStringLiteral("0");
     QFile::setPermissions(on, QFileDevice::ReadOwner);
-    ASSERT_EQ(MeasEnv_Register(s), RegisterResult::Done);
+    ASSERT_EQ(MeasEnv_Register(s, companions()), RegisterResult::Done);
     EXPECT_TRUE(QFileInfo::exists(on));
     QFile::setPermissions(on, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     s = open();
     s.combo[CbLowTwoStep].value = QStringLiteral("0");
     QFile::setPermissions(on, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ASSERT_EQ(MeasEnv_Register(s), RegisterResult::Done);
+    ASSERT_EQ(MeasEnv_Register(s, companions()), RegisterResult::Done);
     EXPECT_FALSE(QFileInfo::exists(on));
     EXPECT_TRUE(QFileInfo::exists(off));
 }
@@ -177,7 +177,7 @@ TEST_F(EnvRegisterTest, DiagnosisForLineTwoCallsTheLinkForLineTwoOnly)
     MeasEnvSnapshot s = open(AnsNo);
     s.check[ChSstDiagnosis].value = 1;
     s.check[ChMeasureLog].value = 1;
-    ASSERT_EQ(MeasEnv_Register(s), RegisterResult::Done);
+    ASSERT_EQ(MeasEnv_Register(s, companions()), RegisterResult::Done);
     EXPECT_EQ(lm::linkProgState().SstDiagLine2, 1);
     EXPECT_EQ(lm::linkProgState().SstDiagLine1, 0);
     EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("Line2_SharedDir")),
@@ -193,7 +193,7 @@ TEST_F(EnvRegisterTest, DiagnosisForLineTwoCallsTheLinkForLineTwoOnly)
     // Registered with the box as it is: no call.
     MeasEnvSnapshot again = open(AnsNo);
     EXPECT_EQ(again.check[ChSstDiagnosis].value, 1);
-    ASSERT_EQ(MeasEnv_Register(again), RegisterResult::Done);
+    ASSERT_EQ(MeasEnv_Register(again, companions()), RegisterResult::Done);
     EXPECT_EQ(startedPrograms.size(), 1);
     EXPECT_TRUE(closedWindows.isEmpty());
 }
@@ -215,7 +215,7 @@ TEST_F(EnvRegisterTest, TheOtherPcsFileIsWrittenAndCopiedHereAndToTheCsvFolder)
     MeasEnvSnapshot s = open();
     ASSERT_EQ(prompter.last().title, QStringLiteral("計測に関する設定を変更する場合の注意事項"));
     s.combo[CbHlOrder].value = QStringLiteral("3");
-    ASSERT_EQ(MeasEnv_Register(s), RegisterResult::Done);
+    ASSERT_EQ(MeasEnv_Register(s, companions()), RegisterResult::Done);
     EXPECT_EQ(
         value(other + QStringLiteral("/MESINIT.ini"), QStringLiteral("ﾍｯﾄﾞﾗｲﾄ"), QStringLiteral("計測順序")),
         QStringLiteral("3"));
@@ -224,7 +224,7 @@ TEST_F(EnvRegisterTest, TheOtherPcsFileIsWrittenAndCopiedHereAndToTheCsvFolder)
 
     // The CSV folder missing: the copy is reported and the screen stays open.
     sys.CSVDataDir = path(QStringLiteral("nocsv"));
-    EXPECT_EQ(MeasEnv_Register(s), RegisterResult::Failed);
+    EXPECT_EQ(MeasEnv_Register(s, companions()), RegisterResult::Failed);
     EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("]へ複写できません｡")));
 }
 

@@ -1025,7 +1025,7 @@ TEST_F(SysIniRulesTest, ClosingWithTheDiagnosisOnOutsideTheZedaFamilySwitchesItO
     line(0, QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\nSST診断機能=1\n"));
     load(QStringLiteral("[動作条件]\nﾗｲﾝCPU=1\n"));
     lm::linkProgState().SstDiagLine1 = 1;
-    AlignDiagnosis_AfterClose(0);
+    AlignDiagnosis_AfterClose(0, companions());
     EXPECT_EQ(value(line1File(), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"), QStringLiteral("SST診断機能")),
               QStringLiteral("0"));
     EXPECT_EQ(value(line2File(), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"), QStringLiteral("SST診断機能")),
@@ -1037,7 +1037,7 @@ TEST_F(SysIniRulesTest, ClosingWithTheDiagnosisOnOutsideTheZedaFamilySwitchesItO
     // A ZEDA line keeps the diagnosis.
     line(0, QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\nSST診断機能=1\n"));
     load(QStringLiteral("[動作条件]\nﾗｲﾝCPU=4\n検査ライン接続方式=0\n"));
-    AlignDiagnosis_AfterClose(0);
+    AlignDiagnosis_AfterClose(0, companions());
     EXPECT_EQ(value(line1File(), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"), QStringLiteral("SST診断機能")),
               QStringLiteral("1"));
 }
@@ -1056,7 +1056,7 @@ TEST_F(SysIniRulesTest, ClosingWithTheLineComputerUnreachableWritesNoFileInTheWo
     QDir().mkpath(work);
     const QString saved = QDir::currentPath();
     QDir::setCurrent(work);
-    AlignDiagnosis_AfterClose(0);
+    AlignDiagnosis_AfterClose(0, companions());
     QDir::setCurrent(saved);
     EXPECT_TRUE(QDir(work).entryList(QDir::Files).isEmpty())
         << QDir(work).entryList(QDir::Files).join(u' ').toStdString();

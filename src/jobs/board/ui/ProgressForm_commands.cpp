@@ -115,7 +115,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
 
 void ProgressForm::measuringProgram()
 {
-    MeasuringProgram_Bring(companionWindows());
+    MeasuringProgram_Bring(boardHost_.companionWindows);
 }
 
 void ProgressForm::SSCommand1_DragDrop(int index, const QString& sourceName, bool ctrl, bool shift)

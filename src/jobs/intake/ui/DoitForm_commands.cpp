@@ -193,7 +193,7 @@ void DoitForm::registerVehicle(int index)
         if (done.markScanTaken && links().CarDeed_MarkTaken)
             links().CarDeed_MarkTaken(s.ScanRecordNo);
         if (done.photo)
-            LinkProg_Photo(4, CarID_Make(), Photo_Vehicle(snap_), true);
+            LinkProg_Photo(links().Companions, 4, CarID_Make(), Photo_Vehicle(snap_), true);
     }
     applyOutcome(done.outcome);
 }

@@ -4,6 +4,7 @@
 
 #include "jobs/intake/carmodel_intake.h"
 #include "links/reader_run.h"
+#include "lmstool/link_programs.h"
 #include "lmstool/maker_names.h"
 
 #include <QString>
@@ -38,6 +39,8 @@ struct IntakeLinks {
     // The registration of a car name or body shape the code lists lack (the program's dialog); unset,
     // such a name takes no code.
     NameRegistrationOpener NameRegister;
+    // The photo program, which takes the registered vehicle's data file.
+    CompanionPorts Companions;
 };
 
 } // namespace lm::intake
