@@ -7,10 +7,10 @@
 namespace lm::recordbook
 {
 
-void registerScreens()
+void registerScreens(ScreenRegistry& screens)
 {
-    Screen_Register<ScreenId::KirokuboNewForm, KirokuboNewForm>();
-    Screen_Register<ScreenId::KirokuboForm, KirokuboForm>();
+    Screen_Register<ScreenId::KirokuboNewForm, KirokuboNewForm>(screens);
+    Screen_Register<ScreenId::KirokuboForm, KirokuboForm>(screens);
 }
 
 } // namespace lm::recordbook

@@ -13,17 +13,18 @@
 namespace lm::setup
 {
 
-void registerScreens(std::function<bool(int& lineKind, int& hhcKind)> openPorts)
+void registerScreens(ScreenRegistry& screens, std::function<bool(int& lineKind, int& hhcKind)> openPorts)
 {
-    Screen_Register<ScreenId::MeasIniForm1, MeasIniForm1>();
-    Screen_Register<ScreenId::MeasIniForm2, MeasIniForm2>();
-    Screen_Register<ScreenId::CodeDefForm, CodeDefForm>();
-    Screen_Register<ScreenId::SysIniForm, SysIniForm>([openPorts] { return new SysIniForm(openPorts); });
-    Screen_Register<ScreenId::PrtIniForm1, PrtIniForm1>();
-    Screen_Register<ScreenId::PrtIniForm1A, PrtIniForm1A>();
-    Screen_Register<ScreenId::PrtIniForm1B, PrtIniForm1B>();
-    Screen_Register<ScreenId::PrtIniForm1C, PrtIniForm1C>();
-    Screen_Register<ScreenId::PrtIniForm2, PrtIniForm2>();
+    Screen_Register<ScreenId::MeasIniForm1, MeasIniForm1>(screens);
+    Screen_Register<ScreenId::MeasIniForm2, MeasIniForm2>(screens);
+    Screen_Register<ScreenId::CodeDefForm, CodeDefForm>(screens);
+    Screen_Register<ScreenId::SysIniForm, SysIniForm>(screens,
+                                                      [openPorts] { return new SysIniForm(openPorts); });
+    Screen_Register<ScreenId::PrtIniForm1, PrtIniForm1>(screens);
+    Screen_Register<ScreenId::PrtIniForm1A, PrtIniForm1A>(screens);
+    Screen_Register<ScreenId::PrtIniForm1B, PrtIniForm1B>(screens);
+    Screen_Register<ScreenId::PrtIniForm1C, PrtIniForm1C>(screens);
+    Screen_Register<ScreenId::PrtIniForm2, PrtIniForm2>(screens);
 }
 
 } // namespace lm::setup

@@ -4,10 +4,16 @@
 
 #include <functional>
 
+namespace lm
+{
+class ScreenRegistry;
+}
+
 namespace lm::setup
 {
 
 // The operating-environment screen opens the line's ports through `openPorts` (the program's line link).
-void registerScreens(std::function<bool(int& lineKind, int& hhcKind)> openPorts = {});
+void registerScreens(ScreenRegistry& screens,
+                     std::function<bool(int& lineKind, int& hhcKind)> openPorts = {});
 
 } // namespace lm::setup
