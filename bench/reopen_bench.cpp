@@ -182,12 +182,13 @@ int main(int argc, char** argv)
     lm::bench::useBenchOptions(arguments);
     const QString root = QDir(arguments.at(1)).absolutePath();
     WidgetPrompter widgetPrompter;
-    app::Program_Prepare(application, widgetPrompter);
+    ScreenRegistry screens;
+    app::Program_Prepare(application, widgetPrompter, screens);
     AnsweringPrompter answers;
     setPrompter(&answers);
     int code = 0;
     {
-        app::LmMDIForm window;
+        app::LmMDIForm window(screens);
         window.resize(1600, 1000);
         if (window.MDIForm_Load(
                 {QStringLiteral("/r[%1/db]").arg(root), QStringLiteral("/i[%1/data]").arg(root)},

@@ -72,11 +72,12 @@ int oursChild(int argc, char** argv, const QString& root)
     lm::app::GuardedApplication app(argc, argv);
     tell("application");
     lm::WidgetPrompter prompter;
-    lm::app::Program_Prepare(app, prompter);
+    lm::ScreenRegistry screens;
+    lm::app::Program_Prepare(app, prompter, screens);
     tell("prepared");
     int code = 0;
     {
-        lm::app::LmMDIForm window;
+        lm::app::LmMDIForm window(screens);
         tell("built");
         ShownProbe probe;
         window.installEventFilter(&probe);

@@ -82,7 +82,8 @@ LmMDIForm* mainForm()
     return currentMain();
 }
 
-LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent), gauge_(std::make_unique<links::TrasasState>())
+LmMDIForm::LmMDIForm(ScreenRegistry& screens, QWidget* parent)
+    : QMainWindow(parent), screens_(screens), gauge_(std::make_unique<links::TrasasState>())
 {
     setObjectName(QStringLiteral("LmMDIForm"));
     setWindowTitle(QStringLiteral("ルメスタシステム"));
@@ -113,8 +114,9 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent), gauge_(std::make_un
     Links_Wire(links_, *gauge_);
     links_.Companions = CompanionPorts{desktopWindows(), LinkMainWindow_Of(this)};
     Reservations_Wire(links_);
-    Screen_Register<ScreenId::SelectJobPanel, SelectJobPanel>([this] { return new SelectJobPanel(*this); });
-    Screen_Register<ScreenId::VersionForm, VersionForm>();
+    Screen_Register<ScreenId::SelectJobPanel, SelectJobPanel>(screens,
+                                                              [this] { return new SelectJobPanel(*this); });
+    Screen_Register<ScreenId::VersionForm, VersionForm>(screens);
 }
 
 LmMDIForm::~LmMDIForm()
@@ -315,6 +317,7 @@ void LmMDIForm::hourglass()
 ScreenHostPorts LmMDIForm::screenPorts()
 {
     ScreenHostPorts ports;
+    ports.screens = &screens_;
     ports.menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
         Menu_Enable(enabled, showGuidePanel, keepBoard);
     };
@@ -503,7 +506,7 @@ void LmMDIForm::Timer3_Timer()
 {
     if (runState().StartingUp || closing_)
         return;
-    if (mdi_->subWindowList().isEmpty() && Screen_IsRegistered(ScreenId::ProgressForm))
+    if (mdi_->subWindowList().isEmpty() && screens_.has(ScreenId::ProgressForm))
         loadForm(ScreenOpening(ScreenId::ProgressForm));
 }
 
@@ -564,7 +567,7 @@ void LmMDIForm::boardActivate()
         return;
     if (BoardScreen* b = board())
         b->Form_Activate();
-    else if (Screen_IsRegistered(ScreenId::ProgressForm))
+    else if (screens_.has(ScreenId::ProgressForm))
         loadForm(ScreenOpening(ScreenId::ProgressForm));
 }
 

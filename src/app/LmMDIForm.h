@@ -46,7 +46,9 @@ class LmMDIForm : public QMainWindow, public MenuHost
 {
     Q_OBJECT
 public:
-    explicit LmMDIForm(QWidget* parent = nullptr);
+    // The window opens its screens from `screens` (the program's registry, kept by the caller while the
+    // window lives), to which it adds its own panels (the job selection, the version).
+    explicit LmMDIForm(ScreenRegistry& screens, QWidget* parent = nullptr);
     ~LmMDIForm() override;
 
     // The start-up sequence. An exit code when the program must end instead of serving the user.
@@ -150,6 +152,7 @@ private:
     MainFormState state_;
     StartupEnv startupEnv_;
     LinkPorts links_;
+    const ScreenRegistry& screens_;
     std::unique_ptr<links::TrasasState> gauge_;
     std::unique_ptr<line::LineLink> line_;
     CommPopup* commPopup_ = nullptr;

@@ -17,6 +17,7 @@
 #include "line/ui/line_screens.h"
 #include "lmstool/ui/CodeListDialog.h"
 #include "lmstool/ui/program_look.h"
+#include "lmstool/ui/screen.h"
 #include "mail/ui/mail_screens.h"
 #include "masters/ui/master_screens.h"
 #include "measure/ui/measure_screens.h"
@@ -34,7 +35,7 @@
 namespace lm::app
 {
 
-void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
+void Program_Prepare(QApplication& app, WidgetPrompter& prompter, ScreenRegistry& screens)
 {
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
     Program_InstallLook(app);
@@ -43,21 +44,22 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     Db_LockWaitInstall();
     ToolkitQueues_Install();
     CodeListDialog_Install();
-    // One table of screens per area.
-    masters::registerScreens();
+    // One table of screens per area, each filling the program's registry.
+    masters::registerScreens(screens);
     jobs::registerScreens(
-        {app::Board_Host(), app::Soubi_Ports(), app::Intake_Links(), app::Sheet_HostLinks()});
-    line::registerScreens(app::Apoint_Ports());
-    measure::registerScreens(app::Gauge_Ports(), app::BoardSelection_Ports());
-    recordbook::registerScreens(app::Companion_Ports());
-    certificate::registerScreens(app::Certificate_Links());
-    forms::registerScreens();
-    estimates::registerScreens();
-    service::registerScreens(service::VintraPorts{reports::Vintra_PrintSheet, app::BoardSelection_Ports()});
-    reports::registerScreens(app::BoardSelection_Ports());
-    reservations::registerScreens();
-    mail::registerScreens();
-    setup::registerScreens({app::CommPort_Check(), app::Companion_Ports()});
+        screens, {app::Board_Host(), app::Soubi_Ports(), app::Intake_Links(), app::Sheet_HostLinks()});
+    line::registerScreens(screens, app::Apoint_Ports());
+    measure::registerScreens(screens, app::Gauge_Ports(), app::BoardSelection_Ports());
+    recordbook::registerScreens(screens, app::Companion_Ports());
+    certificate::registerScreens(screens, app::Certificate_Links());
+    forms::registerScreens(screens);
+    estimates::registerScreens(screens);
+    service::registerScreens(screens,
+                             service::VintraPorts{reports::Vintra_PrintSheet, app::BoardSelection_Ports()});
+    reports::registerScreens(screens, app::BoardSelection_Ports());
+    reservations::registerScreens(screens);
+    mail::registerScreens(screens);
+    setup::registerScreens(screens, {app::CommPort_Check(), app::Companion_Ports()});
 }
 
 int runProgram(int argc, char** argv)
@@ -65,10 +67,12 @@ int runProgram(int argc, char** argv)
     // An error that leaves an event handler is reported and the program goes on.
     GuardedApplication app(argc, argv);
     WidgetPrompter prompter;
-    Program_Prepare(app, prompter);
+    // The screens of the program, which the main window hands to every screen it opens.
+    ScreenRegistry screens;
+    Program_Prepare(app, prompter, screens);
     int code = 0;
     {
-        LmMDIForm window;
+        LmMDIForm window(screens);
         window.resize(1024, 768);
         Window_CentreNewWindowsOn(&window);
         Window_ReturnActivationOnClose();

@@ -58,19 +58,21 @@ public:
             handedVehicle_ = open.vehicle.id;
     }
     // Registers a recording screen under that id, taking the id's hand-over.
-    static void enrol(ScreenId id, QVector<Opened>& log)
+    static void enrol(ScreenRegistry& screens, ScreenId id, QVector<Opened>& log)
     {
-        enrolAt(id, log, std::make_index_sequence<kScreenIdCount>{});
+        enrolAt(screens, id, log, std::make_index_sequence<kScreenIdCount>{});
     }
 
 private:
-    template <size_t... I> static void enrolAt(ScreenId id, QVector<Opened>& log, std::index_sequence<I...>)
+    template <size_t... I>
+    static void enrolAt(ScreenRegistry& screens, ScreenId id, QVector<Opened>& log, std::index_sequence<I...>)
     {
-        ((id == ScreenId(I) ? enrolAs<ScreenId(I)>(log) : void()), ...);
+        ((id == ScreenId(I) ? enrolAs<ScreenId(I)>(screens, log) : void()), ...);
     }
-    template <ScreenId Id> static void enrolAs(QVector<Opened>& log)
+    template <ScreenId Id> static void enrolAs(ScreenRegistry& screens, QVector<Opened>& log)
     {
-        Screen_Register<Id, RecordingScreen>([&log] { return new RecordingScreen(ScreenId_Name(Id), log); });
+        Screen_Register<Id, RecordingScreen>(screens,
+                                             [&log] { return new RecordingScreen(ScreenId_Name(Id), log); });
     }
     QVector<Opened>& log_;
     int handedMode_ = 0, handedInput_ = 0;
@@ -157,6 +159,9 @@ inline std::optional<QStringList> recordedArgs(const QString& exe)
 class AppTest : public SettingsTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         SettingsTest::SetUp();
@@ -164,23 +169,23 @@ protected:
         storeState().DataBaseDir = path(QStringLiteral("db"));
         schema::Schema_CreateMissing(storeState().DataBaseDir);
         for (const QString& name : screenNames())
-            RecordingScreen::enrol(ScreenOf(name), opened);
-        Screen_Register<ScreenId::ProgressForm, FakeBoard>([this] {
+            RecordingScreen::enrol(screens, ScreenOf(name), opened);
+        Screen_Register<ScreenId::ProgressForm, FakeBoard>(screens, [this] {
             auto* b = new FakeBoard;
             b->carIdDisp = boardCarId;
             lastBoard = b;
             return b;
         });
         startupEnv.shiftHeld = [] { return false; };
-        main = std::make_unique<app::LmMDIForm>();
+        main = std::make_unique<app::LmMDIForm>(screens);
         main->startupEnv() = startupEnv;
     }
     void TearDown() override
     {
         main.reset();
         for (const QString& name : screenNames())
-            Screen_Unregister(ScreenOf(name));
-        Screen_Unregister(ScreenId::ProgressForm);
+            Screen_Unregister(screens, ScreenOf(name));
+        Screen_Unregister(screens, ScreenId::ProgressForm);
         app::Instance_Unlock();
         storeState().reset();
         SettingsTest::TearDown();

@@ -27,10 +27,13 @@ namespace lm::test
 class DemoWindowTest : public SettingsTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         SettingsTest::SetUp();
-        app::Program_Prepare(*qApp, widgetPrompter);
+        app::Program_Prepare(*qApp, widgetPrompter, screens);
         setPrompter(&prompter);
         ShippedData_InstallScreens(path(QStringLiteral("data")));
         runState().StartingUp = false;
@@ -48,7 +51,7 @@ protected:
         // The settings as the program loads them at its start.
         settings::loadSettingsBeforeDatabaseCheck();
         settings::loadSettingsAfterDatabaseCheck();
-        main = std::make_unique<app::LmMDIForm>();
+        main = std::make_unique<app::LmMDIForm>(screens);
         main->resize(1024, 768);
         main->show();
         // A dialog of the program's own that a screen opens while loading is dismissed as a clerk would.

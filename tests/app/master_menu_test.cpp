@@ -23,14 +23,14 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        Screen_Unregister(ScreenId::CarMstForm);
-        Screen_Register(ScreenId::CarMstForm, [] { return new masters::CarMstForm; });
-        Screen_Register(ScreenId::NameCorrectForm, [] { return new masters::NameCorrectForm; });
+        Screen_Unregister(screens, ScreenId::CarMstForm);
+        Screen_Register(screens, ScreenId::CarMstForm, [] { return new masters::CarMstForm; });
+        Screen_Register(screens, ScreenId::NameCorrectForm, [] { return new masters::NameCorrectForm; });
     }
     void TearDown() override
     {
         main->mdiArea()->closeAllSubWindows();
-        Screen_Unregister(ScreenId::NameCorrectForm);
+        Screen_Unregister(screens, ScreenId::NameCorrectForm);
         AppTest::TearDown();
     }
     template <class Form> Form* shown(const QString& name)

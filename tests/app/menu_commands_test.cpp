@@ -396,7 +396,7 @@ TEST_F(AppTest, TheStampTallyAsksAboutTheRestartOnceTheTallyIsSetUp)
     EXPECT_TRUE(main->state().RestartAfterExit);
     EXPECT_TRUE(main->state().TallyOnExit);
 
-    main = std::make_unique<app::LmMDIForm>();
+    main = std::make_unique<app::LmMDIForm>(screens);
     ini::WritePrivateProfileString(QStringLiteral("基本設定"), QStringLiteral("拠点リスト名"),
                                    QStringLiteral("本店"),
                                    settings::paths().DataDir + QStringLiteral("/TaxInit.ini"));

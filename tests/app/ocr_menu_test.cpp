@@ -21,12 +21,12 @@ protected:
     {
         AppTest::SetUp();
         for (const QString& name : ocrScreens())
-            RecordingScreen::enrol(ScreenOf(name), opened);
+            RecordingScreen::enrol(screens, ScreenOf(name), opened);
     }
     void TearDown() override
     {
         for (const QString& name : ocrScreens())
-            Screen_Unregister(ScreenOf(name));
+            Screen_Unregister(screens, ScreenOf(name));
         AppTest::TearDown();
     }
     static QStringList ocrScreens()

@@ -28,8 +28,8 @@ protected:
     {
         AppTest::SetUp();
         for (const QString& name : olderNames())
-            RecordingScreen::enrol(ScreenOf(name), opened);
-        Screen_Register(ScreenId::ReportForm,
+            RecordingScreen::enrol(screens, ScreenOf(name), opened);
+        Screen_Register(screens, ScreenId::ReportForm,
                         [this] { return new RecordingScreen(QStringLiteral("ReportForm"), opened); });
         auto& c4 = settings::prtIni().cond4.I;
         c4[settings::prtinit::c4::kVintraMode] = 1;
@@ -38,8 +38,8 @@ protected:
     void TearDown() override
     {
         for (const QString& name : olderNames())
-            Screen_Unregister(ScreenOf(name));
-        Screen_Unregister(ScreenId::ReportForm);
+            Screen_Unregister(screens, ScreenOf(name));
+        Screen_Unregister(screens, ScreenId::ReportForm);
         AppTest::TearDown();
     }
     static QStringList olderNames()
@@ -108,8 +108,8 @@ TEST_F(OlderFamilyMenus, FollowUpMenuOpensTheScreenOfTheLimit)
 // The board's search (action 3) runs 後日整備 handing over the picked vehicle: the real screen takes it.
 TEST_F(OlderFamilyMenus, TheBoardsSearchHandsItsVehicleToTheFollowUpScreen)
 {
-    Screen_Unregister(ScreenId::AftMent7y0Form2);
-    service::registerScreens();
+    Screen_Unregister(screens, ScreenId::AftMent7y0Form2);
+    service::registerScreens(screens);
     schema::Schema_CreateOlderFamily(storeState().DataBaseDir);
     limit(0);
     ASSERT_TRUE(main->runCommand(QStringLiteral("mnuDisp_F"), BoardHandOff{PickedVehicle{kCarId, kCarId}}));

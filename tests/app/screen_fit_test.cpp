@@ -89,7 +89,7 @@ protected:
 TEST_F(ScreenFit, EveryScreenKeepsItsButtonsWithinReachInA1024By768Window)
 {
     QStringList names;
-    for (const ScreenId id : Screen_RegisteredIds())
+    for (const ScreenId id : Screen_RegisteredIds(screens))
         names << ScreenId_Name(id);
     ASSERT_TRUE(names.contains(QStringLiteral("MeasIniForm1")));
     QStringList checked;

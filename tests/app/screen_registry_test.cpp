@@ -18,7 +18,7 @@ namespace lm::test
 namespace
 {
 
-class ScreenRegistry : public DemoWindowTest
+class ProgramScreenRegistry : public DemoWindowTest
 {
 protected:
     // The windows of the work area that show a screen of that form name.
@@ -51,30 +51,30 @@ protected:
     }
 };
 
-TEST_F(ScreenRegistry, EveryScreenIdIsBuiltInAndMadeUnderItsOwnFormName)
+TEST_F(ProgramScreenRegistry, EveryScreenIdIsBuiltInAndMadeUnderItsOwnFormName)
 {
     QStringList missing;
     for (const ScreenId id : ScreenId_All()) {
         const QString name = ScreenId_Name(id);
-        if (!Screen_IsRegistered(id)) {
+        if (!Screen_IsRegistered(screens, id)) {
             missing << name;
             continue;
         }
-        std::unique_ptr<Screen> screen(Screen_Create(ScreenOpening(id)));
+        std::unique_ptr<Screen> screen(Screen_Create(screens, ScreenOpening(id)));
         ASSERT_TRUE(screen) << name.toStdString();
         EXPECT_EQ(screen->formName(), name);
     }
     EXPECT_EQ(missing, QStringList{});
-    EXPECT_EQ(Screen_RegisteredIds().size(), kScreenIdCount);
+    EXPECT_EQ(Screen_RegisteredIds(screens).size(), kScreenIdCount);
 }
 
 // Opened in its first mode, as a menu row without a mode opens it, each screen loads in the work area under
 // its name; one that closes itself while loading (on the demo's job, with the prompter's answers) has
 // still been loaded and says so by leaving no window.
-TEST_F(ScreenRegistry, EveryRegisteredScreenIdOpensInTheWorkArea)
+TEST_F(ProgramScreenRegistry, EveryRegisteredScreenIdOpensInTheWorkArea)
 {
     QStringList refused, shown;
-    for (const ScreenId id : Screen_RegisteredIds()) {
+    for (const ScreenId id : Screen_RegisteredIds(screens)) {
         const QString name = ScreenId_Name(id);
         SCOPED_TRACE(name.toStdString());
         prompter.asked.clear();
@@ -94,11 +94,11 @@ TEST_F(ScreenRegistry, EveryRegisteredScreenIdOpensInTheWorkArea)
 // Enter on a command button that holds the focus presses it, on every screen alike, as Space does: each
 // screen's buttons go through the shared focus control rather than a focus colour of their own. Each button
 // is cut from its handlers first, so that pressing it only counts.
-TEST_F(ScreenRegistry, EnterOnTheFocusedButtonOfEveryScreenPressesIt)
+TEST_F(ProgramScreenRegistry, EnterOnTheFocusedButtonOfEveryScreenPressesIt)
 {
     QStringList deaf;
     int buttons = 0;
-    for (const ScreenId id : Screen_RegisteredIds()) {
+    for (const ScreenId id : Screen_RegisteredIds(screens)) {
         const QString name = ScreenId_Name(id);
         const bool loaded = openById(id);
         for (QMdiSubWindow* w : loaded ? main->mdiArea()->subWindowList() : QList<QMdiSubWindow*>{}) {
@@ -136,11 +136,11 @@ bool inGrid(const QWidget* box, const QWidget* screen)
 // An entry taken in the drop-down of a combo box moves the focus on, on every screen alike, as one taken
 // from a code list does; the screen's own handlers are cut from the box first, so that only the shared
 // rule acts.
-TEST_F(ScreenRegistry, AnEntryTakenInTheDropDownOfEveryScreensComboBoxMovesTheFocusOn)
+TEST_F(ProgramScreenRegistry, AnEntryTakenInTheDropDownOfEveryScreensComboBoxMovesTheFocusOn)
 {
     QStringList stuck;
     int boxes = 0;
-    for (const ScreenId id : Screen_RegisteredIds()) {
+    for (const ScreenId id : Screen_RegisteredIds(screens)) {
         const QString name = ScreenId_Name(id);
         const bool loaded = openById(id);
         for (QMdiSubWindow* w : loaded ? main->mdiArea()->subWindowList() : QList<QMdiSubWindow*>{}) {

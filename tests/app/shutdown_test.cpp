@@ -55,13 +55,14 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        Screen_Register(ScreenId::CalendarForm, [this] { return new HoldingScreen(unloads, refuse); });
-        Screen_Register(ScreenId::HolidaySetForm, [] { return new EntryScreen; });
+        Screen_Register(screens, ScreenId::CalendarForm,
+                        [this] { return new HoldingScreen(unloads, refuse); });
+        Screen_Register(screens, ScreenId::HolidaySetForm, [] { return new EntryScreen; });
     }
     void TearDown() override
     {
-        Screen_Unregister(ScreenId::CalendarForm);
-        Screen_Unregister(ScreenId::HolidaySetForm);
+        Screen_Unregister(screens, ScreenId::CalendarForm);
+        Screen_Unregister(screens, ScreenId::HolidaySetForm);
         AppTest::TearDown();
     }
     void setKey(const char* name, int value)
@@ -133,7 +134,7 @@ TEST_F(Closing, TheEndOfTheSessionClosesWithoutQuestionsOrOptimising)
         {true, {}, false},
     };
     for (const Case& c : cases) {
-        main = std::make_unique<app::LmMDIForm>();
+        main = std::make_unique<app::LmMDIForm>(screens);
         prompter.asked.clear();
         setKey("案内板表示", 1);
         setKey("最適化実行", 1);
@@ -257,7 +258,7 @@ TEST_F(Closing, ADistributedNewVersionStartsTheNoticeProgramFromTheDistributionF
 TEST_F(Closing, AnUnreachableDistributionFolderShowsTheNoticeBox)
 {
     for (const QString& dist : {QStringLiteral("\\\\no-such-server\\dist"), path(QStringLiteral("empty"))}) {
-        main = std::make_unique<app::LmMDIForm>();
+        main = std::make_unique<app::LmMDIForm>(screens);
         prompter.asked.clear();
         registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("UpdateNoticeDir"), dist);
         main->show();

@@ -75,7 +75,7 @@ protected:
     // One start of the program in a fresh main window; the exit code when it ended.
     std::optional<int> start(const QString& dbFolder = QString())
     {
-        main = std::make_unique<app::LmMDIForm>();
+        main = std::make_unique<app::LmMDIForm>(screens);
         main->startupEnv() = startupEnv;
         prompter.asked.clear();
         const QString db = dbFolder.isEmpty() ? path(QStringLiteral("db")) : dbFolder;
@@ -713,7 +713,7 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
 
     main.reset(); // the board's hooks are those of the window started here
-    main = std::make_unique<app::LmMDIForm>();
+    main = std::make_unique<app::LmMDIForm>(screens);
     main->startupEnv() = startupEnv;
     prompter.asked.clear();
     const auto code = main->MDIForm_Load({QStringLiteral("/r[") + root + QStringLiteral("/db]"),
@@ -740,8 +740,8 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
     board.Holiday_Set();
     EXPECT_EQ(reservations::calendarRule().weekRest(7), 10);
     // The board's third button is 予約 in the demo: it opens the month screen with the sample bookings.
-    jobs::registerScreens({board});
-    reservations::registerScreens();
+    jobs::registerScreens(screens, {board});
+    reservations::registerScreens(screens);
     QDeadlineTimer boardUp(30000);
     while (!main->board() && !boardUp.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 50);

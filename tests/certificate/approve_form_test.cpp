@@ -38,6 +38,9 @@ const QString kCyanHex = QStringLiteral("#00ffff");
 class ApproveForm : public test::ScreenTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         ScreenTest::SetUp();
@@ -53,7 +56,7 @@ protected:
             return IdPassword_Check(r, typedId, typedPassword);
         };
         links.issueHooks = IssueHooks_Default(links.ports);
-        certificate::registerScreens(links);
+        certificate::registerScreens(screens, links);
         prompter.defaultAnswer = AnsYes;
         addJob();
         vehicle.電子保適 = 1;
@@ -63,7 +66,7 @@ protected:
     {
         if (form)
             delete form.data();
-        certificate::registerScreens();
+        certificate::registerScreens(screens);
         for (const char* name : {"eHoteki.ini/PW01", "eHoteki.ini/PW02"})
             settings::keychainDelete(QString::fromUtf8(name));
         settings::keychainService() = QStringLiteral("Lumesta");
@@ -82,7 +85,7 @@ protected:
     }
     void open()
     {
-        ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(dbDir, form));
+        ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(screens, dbDir, form));
         // The request's choices and the mileage, as the user gives them before approving.
         form->SSOption1[0]->setChecked(true);
         form->imNumber2[0]->setValue(42000);
@@ -218,7 +221,7 @@ TEST_F(ApproveForm, EditingAPrintedCertificateOpensTheElectronicChoices)
     c.申請結果 = 0;
     writeCertificate(c);
     setSteps(0x1000000 | 0x4000000, 0x800000 | 0x1000000 | 0x2000000 | 0x4000000);
-    ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(dbDir, form));
+    ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(screens, dbDir, form));
     ASSERT_TRUE(form->SSCheck4[0]->isChecked());
     ASSERT_FALSE(form->SSCommand1[0]->isEnabled()); // locked
     ASSERT_TRUE(form->SSCommand1[6]->isEnabled());

@@ -31,11 +31,14 @@ using test::CarA;
 class ResultFormTest : public test::ResultTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         ResultTest::SetUp();
         // The folder dialog answers the folder the test chose, without a modal window.
-        certificate::registerScreens({}, [this] {
+        certificate::registerScreens(screens, {}, [this] {
             struct Chosen : BrowseDialog {
                 explicit Chosen(QString& answer, QString& title) : answer_(answer), title_(title) {}
                 bool show(QWidget*, const QString& title, int, int) override
@@ -54,12 +57,12 @@ protected:
     {
         if (form)
             delete form.data();
-        Screen_Unregister(ScreenId::eHotekiCheckForm);
+        Screen_Unregister(screens, ScreenId::eHotekiCheckForm);
         ResultTest::TearDown();
     }
     void open()
     {
-        form = qobject_cast<eHotekiCheckForm*>(Screen_Create<ScreenId::eHotekiCheckForm>());
+        form = qobject_cast<eHotekiCheckForm*>(Screen_Create<ScreenId::eHotekiCheckForm>(screens));
         ASSERT_TRUE(form);
         form->show();
         form->load();
@@ -200,7 +203,7 @@ TEST_F(ResultFormTest, ShownBeforeItIsFilledAndPlacedAtItsFittedSize)
     QMdiArea area;
     area.resize(1400, 1000);
     area.show();
-    form = qobject_cast<eHotekiCheckForm*>(Screen_Create<ScreenId::eHotekiCheckForm>());
+    form = qobject_cast<eHotekiCheckForm*>(Screen_Create<ScreenId::eHotekiCheckForm>(screens));
     ASSERT_TRUE(form);
     QMdiSubWindow* window = area.addSubWindow(form);
     window->resize(200, 150);

@@ -20,6 +20,9 @@ namespace lm::test
 class ScreenFormFixture : public ScreenTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         ScreenTest::SetUp();
@@ -27,22 +30,22 @@ protected:
         settings::sysIni().key.I[settings::sysinit::kKankatsu] = -1; // not the 北海道 edition
         links.loadHooks.Measure_Check = [](certificate::HotekiSnapshot&) { return 6; };
         links.Settings_Reload = [] { return certificate::HotekiSettings_Load(); };
-        certificate::registerScreens(links);
+        certificate::registerScreens(screens, links);
         addJob();
     }
     void TearDown() override
     {
         if (form)
             delete form.data();
-        certificate::registerScreens(); // the links below go with the test
+        certificate::registerScreens(screens); // the links below go with the test
         ScreenTest::TearDown();
     }
     // Opens the screen as the menu command does: the lock taken, then the screen by its name, handed the
     // links as the test left them.
     void open(QMdiArea* area = nullptr)
     {
-        certificate::registerScreens(links);
-        ASSERT_NO_FATAL_FAILURE(openCertificateScreen(dbDir, form, area));
+        certificate::registerScreens(screens, links);
+        ASSERT_NO_FATAL_FAILURE(openCertificateScreen(screens, dbDir, form, area));
     }
     // Opens the screen and makes its window the active one.
     void openActive()

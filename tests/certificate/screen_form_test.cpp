@@ -456,7 +456,8 @@ TEST_F(ScreenFormTest, JobThatCannotBeReadClosesTheScreen)
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T"));
     QString holder;
     ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
-    form = qobject_cast<HotekiForm*>(Screen_Create<ScreenId::HotekiForm>(VehicleOpen{0, VehicleRef{CarA}}));
+    form = qobject_cast<HotekiForm*>(
+        Screen_Create<ScreenId::HotekiForm>(screens, VehicleOpen{0, VehicleRef{CarA}}));
     ASSERT_TRUE(form);
     form->load();
     for (int i = 0; i < 5 && form && !form->isHidden(); ++i)

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(RegisterHandOverTest, RegisterPrintButtonOpensTheRegisterOnTheNewestNumber)
 {
-    ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(dbDir, form, &area));
+    ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(screens, dbDir, form, &area));
     form->SSCommand1_Click(3);
     for (int i = 0; i < 10 && form; ++i)
         QApplication::processEvents();
@@ -75,7 +75,7 @@ TEST_F(RegisterHandOverTest, HokkaidoCertificateWaitsUnderTheRegisterAndPrintsOn
 {
     settings::sysIni().key.I[settings::sysinit::kKankatsu] = 0;
     settings::prtIni().cond2.S[settings::prtinit::c2::kRegisterLayout] = QStringLiteral("台帳(北海道)");
-    ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(dbDir, form, &area));
+    ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(screens, dbDir, form, &area));
     auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());
     form->state().MinimizeToRegister = 1;
     window->showMinimized();

@@ -433,11 +433,11 @@ TEST_F(ScreenWiringTest, PlannedDateConfirmedWithOkKeepsTheFinalDate)
 TEST_F(ScreenWiringTest, HokkaidoPrintGoesOnWhenTheRegisterScreenIsMissing)
 {
     settings::sysIni().key.I[settings::sysinit::kKankatsu] = 0;
-    Screen_Unregister(ScreenId::DaichoForm);
+    Screen_Unregister(screens, ScreenId::DaichoForm);
     QMdiArea area;
     area.resize(1200, 800);
     area.show();
-    ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(dbDir, form, &area));
+    ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(screens, dbDir, form, &area));
     auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());
     ASSERT_TRUE(form->settings().hokkaido());
     prompter.asked.clear();
@@ -459,7 +459,7 @@ TEST_F(ScreenWiringTest, EveryActivationPlacesTheScreenAtTheTopCentre)
     QMdiArea area;
     area.resize(1200, 800);
     area.show();
-    ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(dbDir, form, &area));
+    ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(screens, dbDir, form, &area));
     auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());
     QMdiSubWindow* other = area.addSubWindow(new QWidget);
     other->show();

@@ -22,14 +22,17 @@ using estimates::MitsumoriDelForm;
 class EstDelFormTest : public EstimateTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         EstimateTest::SetUp();
-        estimates::registerScreens();
+        estimates::registerScreens(screens);
         addEstimate(1, QDate(2024, 5, 2), QStringLiteral("山田 太郎"), QStringLiteral("見本 一郎"), CarA);
         addEstimate(2, QDate(2024, 5, 1), QStringLiteral("50%商事"), QStringLiteral("試験 花子"), CarA);
         addEstimate(3, QDate(2024, 5, 3), QStringLiteral("鈴木"), QStringLiteral("見本 一郎"), CarA);
-        form = Screen_OpenIn<MitsumoriDelForm>(area, QStringLiteral("MitsumoriDelForm"));
+        form = Screen_OpenIn<MitsumoriDelForm>(screens, area, QStringLiteral("MitsumoriDelForm"));
     }
     void TearDown() override
     {

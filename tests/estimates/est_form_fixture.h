@@ -29,9 +29,9 @@ namespace lm::test
 using estimates::MitsumoriForm;
 
 // A screen of the registry in the work area, loaded, after its first activation.
-template <typename S> S* Screen_OpenIn(QMdiArea& area, const QString& name)
+template <typename S> S* Screen_OpenIn(const ScreenRegistry& screens, QMdiArea& area, const QString& name)
 {
-    auto* s = qobject_cast<S*>(test::Screen_CreateNamed(name));
+    auto* s = qobject_cast<S*>(test::Screen_CreateNamed(screens, name));
     if (!s)
         return nullptr;
     QMdiSubWindow* sub = area.addSubWindow(s);
@@ -48,11 +48,14 @@ template <typename S> S* Screen_OpenIn(QMdiArea& area, const QString& name)
 class EstFormTest : public EstimateTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         EstimateTest::SetUp();
         addJob();
-        estimates::registerScreens([this](QWidget*, QString& stored, QString& shown) {
+        estimates::registerScreens(screens, [this](QWidget*, QString& stored, QString& shown) {
             if (!pick)
                 return false;
             stored = RegNo_Convert(CarA, 1);
@@ -64,12 +67,12 @@ protected:
     {
         if (form)
             delete form->parentWidget();
-        estimates::registerScreens(); // the picker above goes with the test
+        estimates::registerScreens(screens); // the picker above goes with the test
         EstimateTest::TearDown();
     }
     MitsumoriForm* loadForm()
     {
-        form = qobject_cast<MitsumoriForm*>(Screen_Create<ScreenId::MitsumoriForm>());
+        form = qobject_cast<MitsumoriForm*>(Screen_Create<ScreenId::MitsumoriForm>(screens));
         if (!form)
             return nullptr;
         QMdiSubWindow* sub = area.addSubWindow(form);

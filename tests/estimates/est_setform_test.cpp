@@ -24,14 +24,17 @@ using estimates::MitsumoriSetForm;
 class EstSetFormTest : public EstimateTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         EstimateTest::SetUp();
-        estimates::registerScreens();
+        estimates::registerScreens(screens);
         test::PaperTables_Set(settings::PaperSizeRec{QStringLiteral("自賠責保険料集計表"), 0,
                                                      QStringLiteral("A4"), 1, 210, 297, false},
                               {18});
-        form = Screen_OpenIn<MitsumoriSetForm>(area, QStringLiteral("MitsumoriSetForm"));
+        form = Screen_OpenIn<MitsumoriSetForm>(screens, area, QStringLiteral("MitsumoriSetForm"));
     }
     void TearDown() override
     {

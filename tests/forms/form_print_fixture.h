@@ -29,6 +29,9 @@ namespace lm::test
 class FormPrintTest : public ScreenTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     // Called by the fixture's SetUp after ScreenTest::SetUp.
     void setUpPrint(const QStringList& layouts, std::initializer_list<int> paperRows)
     {
@@ -106,7 +109,7 @@ protected:
     template <typename Form> Form* loadShown(const QString& name, int mode = -1)
     {
         QPointer<Form> form =
-            qobject_cast<Form*>(test::Screen_CreateNamed(name, mode, VehicleRef{CarA}, screenHost));
+            qobject_cast<Form*>(test::Screen_CreateNamed(screens, name, mode, VehicleRef{CarA}, screenHost));
         if (!form)
             return nullptr;
         form->show();
@@ -124,7 +127,7 @@ protected:
     Form* loadActivatedAtEachQuestion(QMdiArea& area, const QString& name, int mode = -1)
     {
         QPointer<Form> form =
-            qobject_cast<Form*>(test::Screen_CreateNamed(name, mode, VehicleRef{CarA}, screenHost));
+            qobject_cast<Form*>(test::Screen_CreateNamed(screens, name, mode, VehicleRef{CarA}, screenHost));
         if (!form)
             return nullptr;
         QMdiSubWindow* sub = area.addSubWindow(form);

@@ -31,13 +31,13 @@ protected:
     void SetUp() override
     {
         TallyTest::SetUp();
-        forms::registerScreens();
+        forms::registerScreens(screens);
     }
     void TearDown() override
     {
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Screen_Unregister(ScreenId::HokListForm);
+        Screen_Unregister(screens, ScreenId::HokListForm);
         TallyTest::TearDown();
     }
     void openForm()

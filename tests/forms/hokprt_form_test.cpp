@@ -41,13 +41,13 @@ protected:
     void SetUp() override
     {
         HokprtTest::SetUp();
-        forms::registerScreens();
+        forms::registerScreens(screens);
     }
     void TearDown() override
     {
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Screen_Unregister(ScreenId::HokprtForm);
+        Screen_Unregister(screens, ScreenId::HokprtForm);
         HokprtTest::TearDown();
     }
     void openForm()
@@ -314,7 +314,7 @@ TEST_F(HokprtFormTest, TheApplicationIsLaidOutOnceAtItsOpening)
     area.resize(1020, 690);
     area.show();
     QPointer<forms::HokprtForm> opened = qobject_cast<forms::HokprtForm*>(
-        test::Screen_CreateNamed(QStringLiteral("HokprtForm"), -1, VehicleRef{CarA}));
+        test::Screen_CreateNamed(screens, QStringLiteral("HokprtForm"), -1, VehicleRef{CarA}));
     ASSERT_TRUE(opened);
     QMdiSubWindow* sub = area.addSubWindow(opened);
     sub->show();

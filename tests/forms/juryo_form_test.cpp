@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         JuryoTest::SetUp();
-        forms::registerScreens();
+        forms::registerScreens(screens);
         screenHost.menuEnable = [this](bool enabled, bool& showGuidePanel, bool) {
             menuCalls << QStringLiteral("%1,%2").arg(enabled).arg(showGuidePanel);
         };
@@ -40,7 +40,7 @@ protected:
     {
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Screen_Unregister(ScreenId::JuryoForm);
+        Screen_Unregister(screens, ScreenId::JuryoForm);
         JuryoTest::TearDown();
     }
     void openForm(int mode = forms::kModeRegistered)

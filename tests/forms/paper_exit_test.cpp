@@ -168,7 +168,7 @@ TEST_F(PaperSelTest, StopOrCloseBoxGivesTheMenusBackAndOpensNothing)
 
 TEST_F(PaperSelTest, ASheetThisVersionLacksIsReportedAndTheMenusComeBack)
 {
-    Screen_Unregister(ScreenId::OCRForm3S);
+    Screen_Unregister(screens, ScreenId::OCRForm3S);
     attorneyFlags(1, 0);
     ASSERT_NO_FATAL_FAILURE(open(0));
     choose(0);
@@ -177,7 +177,7 @@ TEST_F(PaperSelTest, ASheetThisVersionLacksIsReportedAndTheMenusComeBack)
               QStringLiteral("画面『OCRForm3S』はこのバージョンに組み込まれていません｡"));
     // The board is not loaded again under the message: it comes back once the message is answered.
     EXPECT_EQ(menuCalls, (std::vector<MenuCall>{kOff, kHandOver, kBack}));
-    forms::registerScreens();
+    forms::registerScreens(screens);
 }
 
 // The power of attorney tells the light vehicle's request from the power of attorney by the chooser's
@@ -193,12 +193,12 @@ TEST_F(PaperSelTest, TheChosenSheetOpensInTheOpenersModeOnItsVehicle)
         VehicleOpen& seen_;
         VehicleOpen open_{-1, {}};
     };
-    Screen_Register<ScreenId::IninPrtForm, Sheet>([&seen] { return new Sheet(seen); });
+    Screen_Register<ScreenId::IninPrtForm, Sheet>(screens, [&seen] { return new Sheet(seen); });
     attorneyFlags(1, 1);
     ASSERT_NO_FATAL_FAILURE(open(2));
     EXPECT_EQ(form->SSOption1[4]->text(), QStringLiteral("申請依頼書"));
     choose(4);
-    Screen_Unregister(ScreenId::IninPrtForm);
+    Screen_Unregister(screens, ScreenId::IninPrtForm);
     EXPECT_EQ(seen.mode, 2);
     EXPECT_EQ(seen.vehicle, VehicleRef{test::kVehicle});
     EXPECT_NE(openScreen(QStringLiteral("IninPrtForm")), nullptr);

@@ -159,7 +159,7 @@ TEST_F(PaperSelTest, AnUnknownListShowsNoOption)
 TEST_F(PaperSelTest, EnterInAnOptionGoesToConfirmAndEnterThereConfirms)
 {
     // The chosen sheet is taken out of the program, so that confirming shows in the registry's report.
-    Screen_Unregister(ScreenId::OCRForm1);
+    Screen_Unregister(screens, ScreenId::OCRForm1);
     attorneyFlags(1, 0);
     ASSERT_NO_FATAL_FAILURE(open(0));
     form->activateWindow();
@@ -190,7 +190,7 @@ TEST_F(PaperSelTest, EnterInAnOptionGoesToConfirmAndEnterThereConfirms)
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("画面『OCRForm1』はこのバージョンに組み込まれていません｡"));
-    forms::registerScreens();
+    forms::registerScreens(screens);
 }
 
 } // namespace

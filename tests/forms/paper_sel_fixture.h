@@ -54,14 +54,17 @@ inline void Screens_DeleteAll()
 class PaperSelTest : public ResultTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         ResultTest::SetUp();
         // The chooser reads eHoteki.ini, passwords included: never from the user's own keychain.
         settings::keychainService() =
             QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
-        forms::registerScreens();
-        certificate::registerScreens();
+        forms::registerScreens(screens);
+        certificate::registerScreens(screens);
         host.menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
             menuCalls.push_back({enabled, showGuidePanel, keepBoard});
         };
@@ -71,8 +74,8 @@ protected:
     {
         Screens_DeleteAll();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Screen_Unregister(ScreenId::OCRPaperSelForm);
-        Screen_Unregister(ScreenId::eHotekiCheckForm);
+        Screen_Unregister(screens, ScreenId::OCRPaperSelForm);
+        Screen_Unregister(screens, ScreenId::eHotekiCheckForm);
         settings::keychainService() = QStringLiteral("Lumesta");
         ResultTest::TearDown();
     }
@@ -100,8 +103,8 @@ protected:
     // Opens the chooser as its openers do: by its id, handed the list it offers and the vehicle.
     void open(int formMode)
     {
-        form = qobject_cast<forms::OCRPaperSelForm*>(
-            Screen_Create<ScreenId::OCRPaperSelForm>(VehicleOpen{formMode, VehicleRef{kVehicle}}, host));
+        form = qobject_cast<forms::OCRPaperSelForm*>(Screen_Create<ScreenId::OCRPaperSelForm>(
+            screens, VehicleOpen{formMode, VehicleRef{kVehicle}}, host));
         ASSERT_TRUE(form);
         form->openUrl = [this](const QString& url) {
             opened << url;

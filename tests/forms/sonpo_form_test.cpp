@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         InsuranceMasterTest::SetUp();
-        forms::registerScreens();
+        forms::registerScreens(screens);
         writeSysinit(QStringLiteral("[自賠責関係]\n本拠地=東京都:\n"));
         settings::SysIni_Read();
     }
@@ -37,7 +37,7 @@ protected:
     {
         delete form.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Screen_Unregister(ScreenId::SonpoMstForm);
+        Screen_Unregister(screens, ScreenId::SonpoMstForm);
         InsuranceMasterTest::TearDown();
     }
     void openForm(int mode)

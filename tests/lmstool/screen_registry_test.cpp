@@ -1,6 +1,8 @@
 // The screen registry: a screen is made by its id, takes its opener's value in its preparation before it
-// loads, and opens in the opener's work area; a screen not built into the program is reported.
+// loads, and opens in the opener's work area; a screen not built into the program is reported. A registry
+// is an object: a screen opens the screens of the one it was made from, never another's.
 #include "lmstool/ui/screen.h"
+#include "support/gui/screen_of.h"
 #include "support/scripted_prompter.h"
 
 #include <QApplication>
@@ -39,18 +41,23 @@ private:
 class ScreenRegistryTest : public ::testing::Test
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         setPrompter(&prompter);
-        Screen_Register<ScreenId::KirokuboNewForm, BookStandIn>([this] { return new BookStandIn(seen); });
+        Screen_Register<ScreenId::KirokuboNewForm, BookStandIn>(screens,
+                                                                [this] { return new BookStandIn(seen); });
         area.resize(800, 600);
         opener = new Screen(ScreenId_Name(ScreenId::DoitForm));
+        opener->setHost(HostOver(screens));
         area.addSubWindow(opener)->show();
         area.show();
     }
     void TearDown() override
     {
-        Screen_Unregister(ScreenId::KirokuboNewForm);
+        Screen_Unregister(screens, ScreenId::KirokuboNewForm);
         setPrompter(nullptr);
     }
     QMdiSubWindow* windowOf(ScreenId id) const
@@ -87,8 +94,8 @@ TEST_F(ScreenRegistryTest, AScreenOpenedByItsIdAloneTakesItsHandOversDefault)
 
 TEST_F(ScreenRegistryTest, AScreenNotBuiltInIsReportedByItsNameAndNothingOpens)
 {
-    Screen_Unregister(ScreenId::KirokuboNewForm);
-    EXPECT_FALSE(Screen_IsRegistered(ScreenId::KirokuboNewForm));
+    Screen_Unregister(screens, ScreenId::KirokuboNewForm);
+    EXPECT_FALSE(Screen_IsRegistered(screens, ScreenId::KirokuboNewForm));
     EXPECT_EQ(Screen_OpenBeside<ScreenId::KirokuboNewForm>(opener, BookOpen{5}), nullptr);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text,
@@ -96,6 +103,35 @@ TEST_F(ScreenRegistryTest, AScreenNotBuiltInIsReportedByItsNameAndNothingOpens)
     EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
     EXPECT_EQ(area.subWindowList().size(), 1);
     EXPECT_FALSE(seen.handed.has_value());
+}
+
+// A screen made from a registry opens from that registry alone, and hands it on to the screens it opens;
+// the screens another registry holds (the fixture's) are not built into it.
+TEST_F(ScreenRegistryTest, AScreenOpensTheScreensOfTheRegistryItWasMadeFrom)
+{
+    ScreenRegistry elsewhere;
+    Screen_Register(elsewhere, ScreenId::DoitForm,
+                    [] { return new Screen(ScreenId_Name(ScreenId::DoitForm)); });
+    EXPECT_EQ(Screen_RegisteredIds(elsewhere), QVector<ScreenId>{ScreenId::DoitForm});
+    QPointer<Screen> intake = Screen_Create(elsewhere, ScreenOpening(ScreenId::DoitForm));
+    ASSERT_TRUE(intake);
+    EXPECT_EQ(intake->host().screens, &elsewhere);
+    area.addSubWindow(intake)->show();
+    intake->load();
+
+    EXPECT_EQ(Screen_OpenBeside<ScreenId::KirokuboNewForm>(intake, BookOpen{3}), nullptr);
+    ASSERT_EQ(prompter.asked.size(), 1) << "reported as not built in";
+    EXPECT_FALSE(seen.handed.has_value()) << "the fixture's registry is not the one the screen was made from";
+
+    Screen_Register<ScreenId::KirokuboNewForm, BookStandIn>(elsewhere,
+                                                            [this] { return new BookStandIn(seen); });
+    Screen* book = Screen_OpenBeside<ScreenId::KirokuboNewForm>(intake, BookOpen{3});
+    ASSERT_TRUE(book);
+    EXPECT_EQ(seen.handed, 3);
+    EXPECT_EQ(book->host().screens, &elsewhere) << "handed on to the screen it opens";
+    EXPECT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(Screen_IsRegistered(screens, ScreenId::KirokuboNewForm)) << "the fixture's own is untouched";
+    EXPECT_FALSE(Screen_IsRegistered(screens, ScreenId::DoitForm));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
         settings::keychainService() =
             QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
         settings::mailIni().reset();
-        mail::registerScreens();
+        mail::registerScreens(screens);
     }
     void TearDown() override
     {

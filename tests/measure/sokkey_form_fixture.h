@@ -19,6 +19,9 @@ namespace lm::test
 class SokkeyFormTest : public SokkeyTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         SokkeyTest::SetUp();

@@ -5,6 +5,7 @@
 #include "measure/ui/SokkeyForm.h"
 #include "measure/ui/measure_screens.h"
 #include "sokkey_form_fixture.h"
+#include "support/gui/screen_of.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,10 +22,11 @@ TEST_F(SokkeyFormTest, ResultsMinimiseTheFormAndClosingThemRestoresIt)
 {
     addJob(p1::Registered | p1::AcceptVisual | p1::CompPassed);
     pictures({QStringLiteral("計測結果4輪.gif"), QStringLiteral("黒煙3回.gif")});
-    measure::registerScreens();
+    measure::registerScreens(screens);
     QMdiArea area;
     area.resize(1400, 900);
     auto* form = new SokkeyForm;
+    form->setHost(test::HostOver(screens));
     form->prepare(VehicleOpen{0, VehicleRef{CarA}});
     QMdiSubWindow* sub = area.addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);

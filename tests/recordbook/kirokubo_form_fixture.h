@@ -37,6 +37,9 @@ namespace lm::recordbook
 class KirokuboFormTest : public test::MeasureTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         MeasureTest::SetUp();
@@ -56,12 +59,12 @@ protected:
         settings::PaperSize_Set(1, true, papers);
         print::printState().reset();
         print::usePrinterTarget();
-        recordbook::registerScreens();
+        recordbook::registerScreens(screens);
     }
     void TearDown() override
     {
         delete area;
-        Screen_Unregister(ScreenId::KirokuboNewForm);
+        Screen_Unregister(screens, ScreenId::KirokuboNewForm);
         print::printState().reset();
         MeasureTest::TearDown();
     }
@@ -147,7 +150,7 @@ protected:
             openerWindow->showMinimized();
         }
         auto* form = static_cast<Form*>(
-            Screen_Create(Screen_OpeningOn(test::ScreenOf(formName), mode, VehicleRef{test::CarA})));
+            Screen_Create(screens, Screen_OpeningOn(test::ScreenOf(formName), mode, VehicleRef{test::CarA})));
         formWindow = area->addSubWindow(form);
         formWindow->setAttribute(Qt::WA_DeleteOnClose);
         form->load();

@@ -13,6 +13,7 @@
 #include "recordbook/ui/book_widgets.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "support/gui/screen_of.h"
 #include "vehicle/reg_no_fill.h"
 
 #include <QApplication>
@@ -255,6 +256,7 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
     area->resize(1400, 900);
     area->show();
     auto* intake = new Screen(ScreenId::DoitForm);
+    intake->setHost(test::HostOver(screens));
     openerWindow = area->addSubWindow(intake);
     openerWindow->show();
     QPointer<KirokuboNewForm> form = qobject_cast<KirokuboNewForm*>(
@@ -301,7 +303,7 @@ TEST_F(KirokuboFormTest, BackFromTheRequestsTheBookKeepsTheModeItWasHanded)
     addJob(0, 0x1 | 0x10);
     std::optional<SheetOpen> handed;
     Screen_Register<ScreenId::SeibiForm, RequestsSheetStandIn>(
-        [&handed] { return new RequestsSheetStandIn(handed); });
+        screens, [&handed] { return new RequestsSheetStandIn(handed); });
     prompter.defaultAnswer = 6;
     KirokuboNewForm* form = open(5, QStringLiteral("DoitForm"));
     ASSERT_NE(form, nullptr);
@@ -309,7 +311,7 @@ TEST_F(KirokuboFormTest, BackFromTheRequestsTheBookKeepsTheModeItWasHanded)
     form->SSCommand1(4)->click();
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();
-    Screen_Unregister(ScreenId::SeibiForm);
+    Screen_Unregister(screens, ScreenId::SeibiForm);
     ASSERT_TRUE(handed.has_value()) << "the requests sheet opened";
     EXPECT_EQ(handed->mode, kSheetRequests);
     EXPECT_EQ(handed->bookMode, 5);

@@ -340,7 +340,7 @@ TEST_F(KirokuboHandlersTest, EcoImportCanSendTheUserToTheMeasuringKeys)
         std::optional<VehicleOpen>& handed_;
     };
     std::optional<VehicleOpen> keysOpen;
-    Screen_Register<ScreenId::SokkeyForm, KeysStandIn>([&keysOpened, &keysOpen] {
+    Screen_Register<ScreenId::SokkeyForm, KeysStandIn>(screens, [&keysOpened, &keysOpen] {
         ++keysOpened;
         return new KeysStandIn(keysOpen);
     });
@@ -349,7 +349,7 @@ TEST_F(KirokuboHandlersTest, EcoImportCanSendTheUserToTheMeasuringKeys)
     EXPECT_EQ(open(1), nullptr);
     for (int i = 0; i < 50 && keysOpened == 0; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    Screen_Unregister(ScreenId::SokkeyForm);
+    Screen_Unregister(screens, ScreenId::SokkeyForm);
     ASSERT_GE(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("記録簿手入力ﾃﾞｰﾀを取り込みますか？"));
     EXPECT_EQ(keysOpened, 1);

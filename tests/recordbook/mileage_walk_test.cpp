@@ -55,7 +55,7 @@ protected:
         area = new QMdiArea;
         area->resize(1400, 900);
         area->show();
-        auto* form = qobject_cast<KirokuboNewForm*>(Screen_Create(opening));
+        auto* form = qobject_cast<KirokuboNewForm*>(Screen_Create(screens, opening));
         if (!form)
             return nullptr;
         formWindow = area->addSubWindow(form);

@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        Screen_Unregister(ScreenId::KirokuboForm);
+        Screen_Unregister(screens, ScreenId::KirokuboForm);
         KirokuboFormTest::TearDown();
     }
     KirokuboForm* openOlder(int mode)

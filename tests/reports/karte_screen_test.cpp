@@ -45,10 +45,13 @@ using namespace reports;
 class KarteScreenTest : public KarteTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         KarteTest::SetUp();
-        reports::registerScreens();
+        reports::registerScreens(screens);
         shippedLayout(QStringLiteral("カルテ(白紙A4縦)"));
         // The result page's pictures, as the shipped picture folder holds them.
         for (const char* name : {"計測結果4輪.gif", "黒煙3回.gif"})
@@ -65,7 +68,7 @@ protected:
         ChartOpen handOver{page};
         if (fromBoard)
             handOver.picked = PickedVehicle{CarA, {}};
-        chart = qobject_cast<KarteForm*>(Screen_Create<ScreenId::KarteForm>(handOver));
+        chart = qobject_cast<KarteForm*>(Screen_Create<ScreenId::KarteForm>(screens, handOver));
         ASSERT_TRUE(chart);
         chart->load();
         chart->show();

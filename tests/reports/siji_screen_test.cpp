@@ -9,6 +9,7 @@
 #include "reports/ui/report_screens.h"
 #include "reports_fixture.h"
 #include "sheet_stand_in.h"
+#include "support/gui/screen_of.h"
 #include "support/pdf_text.h"
 
 #include <QApplication>
@@ -27,10 +28,13 @@ using namespace reports;
 class SijiScreenTest : public ReportsTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         ReportsTest::SetUp();
-        reports::registerScreens();
+        reports::registerScreens(screens);
         shippedLayout(QStringLiteral("指示書(乗用)(2021)"));
         Job j = sampleJob(0);
         j.work.コード[0] = QStringLiteral("001");
@@ -52,8 +56,8 @@ protected:
     }
     void openFromMenu()
     {
-        form =
-            qobject_cast<SijiprtForm*>(Screen_Create<ScreenId::SijiprtForm>(BookOpen{0, VehicleRef{CarA}}));
+        form = qobject_cast<SijiprtForm*>(
+            Screen_Create<ScreenId::SijiprtForm>(screens, BookOpen{0, VehicleRef{CarA}}));
         ASSERT_TRUE(form);
         form->load();
         form->show();
@@ -114,11 +118,12 @@ TEST_F(SijiScreenTest, ClosedUnprintedFromTheRecordSheetItComesBackWithItsTab)
 {
     area = std::make_unique<QMdiArea>();
     auto* sheet = new SheetStandIn;
+    const ScreenHostPorts host = HostOver(screens);
     QMdiSubWindow* sheetWindow = area->addSubWindow(sheet);
     area->show();
     sheetWindow->showMinimized();
     form = qobject_cast<SijiprtForm*>(
-        Screen_OpenBeside<ScreenId::SijiprtForm>(sheet, BookOpen{1, VehicleRef{CarA}}));
+        Screen_OpenBeside(sheet, Screen_Opening<ScreenId::SijiprtForm>(BookOpen{1, VehicleRef{CarA}}), host));
     waitReady();
     form->SSCommand1_Click(1);
     for (int i = 0; i < 10; ++i)
@@ -134,7 +139,8 @@ TEST_F(SijiScreenTest, AVehicleWithoutFormKindIsRefused)
     v.記録簿 = 9;
     write([&](int& m) { return Sharyo_Access(ModeWrite, v, m); });
     AllDB_Close();
-    form = qobject_cast<SijiprtForm*>(Screen_Create<ScreenId::SijiprtForm>(BookOpen{0, VehicleRef{CarA}}));
+    form = qobject_cast<SijiprtForm*>(
+        Screen_Create<ScreenId::SijiprtForm>(screens, BookOpen{0, VehicleRef{CarA}}));
     form->load();
     form->show();
     for (int i = 0; i < 20 && form && form->isVisible(); ++i)

@@ -23,10 +23,13 @@ using namespace reports;
 class ReportScreenTest : public ReportsTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         ReportsTest::SetUp();
-        reports::registerScreens();
+        reports::registerScreens(screens);
         shippedLayout(QStringLiteral("愛車診断"));
         Job j = sampleJob(2);
         j.index.進捗状況1 = int32_t(0x1 | 0x40000000u);
@@ -46,8 +49,8 @@ protected:
     }
     void open()
     {
-        form =
-            qobject_cast<ReportForm*>(Screen_Create<ScreenId::ReportForm>(VehicleOpen{0, VehicleRef{CarA}}));
+        form = qobject_cast<ReportForm*>(
+            Screen_Create<ScreenId::ReportForm>(screens, VehicleOpen{0, VehicleRef{CarA}}));
         ASSERT_TRUE(form);
         form->load();
         form->show();

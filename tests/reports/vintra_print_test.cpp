@@ -25,6 +25,9 @@ using namespace reports;
 class VintraPrintTest : public VintraTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         VintraTest::SetUp();
@@ -37,7 +40,7 @@ protected:
             QFile::copy(QStringLiteral(LM_SOURCE_DIR "/data/data/") + name, data + u'/' + name);
         settings::sysIni().PrinterName = printer::pdfWriterName();
         settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = 1;
-        service::registerScreens(ports);
+        service::registerScreens(screens, ports);
     }
     void TearDown() override
     {
@@ -57,7 +60,7 @@ TEST_F(VintraPrintTest, CancelledDiagnosisSheetThenScheduleSheetPrintsOnlyTheSch
 {
     addVehicle();
     form = qobject_cast<service::VintraScreen*>(
-        Screen_Create<ScreenId::SKR7y0Form1>(VehicleOpen{0, VehicleRef{CarA}}));
+        Screen_Create<ScreenId::SKR7y0Form1>(screens, VehicleOpen{0, VehicleRef{CarA}}));
     ASSERT_TRUE(form);
     form->load();
     for (int i = 0; i < 50 && form->grid().data.isEmpty() && !form->closed(); ++i)
@@ -91,7 +94,7 @@ TEST_F(VintraPrintTest, BothSheetsDeclinedStoreTheValuesButLeaveThePrintedMark)
 {
     addVehicle();
     form = qobject_cast<service::VintraScreen*>(
-        Screen_Create<ScreenId::SKR7y0Form1>(VehicleOpen{0, VehicleRef{CarA}}));
+        Screen_Create<ScreenId::SKR7y0Form1>(screens, VehicleOpen{0, VehicleRef{CarA}}));
     ASSERT_TRUE(form);
     form->load();
     for (int i = 0; i < 50 && form->grid().data.isEmpty() && !form->closed(); ++i)

@@ -29,6 +29,9 @@ namespace lm::test
 class ReserveScreenTest : public ReservationTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         ReservationTest::SetUp();
@@ -44,7 +47,7 @@ protected:
         schema::Schema_CreateMasters(dbDir);
         ShippedData_Fill(dbDir, ShippedSet::Masters);
         ShippedData_Fill(dbDir, ShippedSet::Samples);
-        reservations::registerScreens();
+        reservations::registerScreens(screens);
         area = std::make_unique<QMdiArea>();
         area->resize(1500, 950);
         area->show();
@@ -76,7 +79,7 @@ protected:
     // Opens a screen of the chain as the screen before it does, handed the chain's value.
     template <class T> T* open(const ScreenOpening& opening)
     {
-        Screen* s = Screen_Create(opening);
+        Screen* s = Screen_Create(screens, opening);
         EXPECT_TRUE(s) << ScreenId_Name(opening.id()).toStdString();
         if (!s)
             return nullptr;

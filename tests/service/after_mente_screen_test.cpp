@@ -22,10 +22,13 @@ using namespace service;
 class AfterMenteScreenTest : public ServiceTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         ServiceTest::SetUp();
-        service::registerScreens();
+        service::registerScreens(screens);
         addJob();
     }
     void TearDown() override
@@ -45,7 +48,7 @@ protected:
 TEST_F(AfterMenteScreenTest, ItsDatesShowTheFormOfTheDateBoxes)
 {
     form = qobject_cast<AfterMenteForm*>(
-        Screen_Create<ScreenId::AfterMenteForm>(FollowOpen{PickedVehicle{CarA, {}}}));
+        Screen_Create<ScreenId::AfterMenteForm>(screens, FollowOpen{PickedVehicle{CarA, {}}}));
     ASSERT_TRUE(form);
     form->load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form && form->isActiveWindow(); }));
@@ -58,7 +61,7 @@ TEST_F(AfterMenteScreenTest, TheOfficeListClosedWithNothingChosenOpensNoSecondLi
 {
     // The board's search has chosen the vehicle: the screen opens without its own search.
     form = qobject_cast<AfterMenteForm*>(
-        Screen_Create<ScreenId::AfterMenteForm>(FollowOpen{PickedVehicle{CarA, {}}}));
+        Screen_Create<ScreenId::AfterMenteForm>(screens, FollowOpen{PickedVehicle{CarA, {}}}));
     ASSERT_TRUE(form);
     form->load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form && form->isActiveWindow(); }));

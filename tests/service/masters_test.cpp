@@ -32,6 +32,9 @@ using namespace service;
 class MastersTest : public ServiceTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     QString masterPath() const { return dbDir + QStringLiteral("/サクレム(M).mdb"); }
     QVariant value(const QString& sql, const QVariantList& params = {})
     {
@@ -375,10 +378,10 @@ TEST_F(MastersTest, TheScreensRefuseMastersWithoutConditionsOrParts)
 // The 整備料金 menu rows open the per-part screen on their own tab (modes 0, 1, 2).
 TEST_F(MastersTest, ThePerPartScreenOpensOnTheMenuRowsTab)
 {
-    service::registerScreens();
+    service::registerScreens(screens);
     for (int mode = 0; mode < 3; ++mode) {
         QPointer<SKRMst2Form> form =
-            qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>(ModeOpen{mode}));
+            qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>(screens, ModeOpen{mode}));
         ASSERT_TRUE(form);
         form->load();
         for (int i = 0; i < 20; ++i)
@@ -406,8 +409,8 @@ class NameMasterLeaveTest : public MastersTest, public ::testing::WithParamInter
 TEST_P(NameMasterLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
 {
     const LeaveCase& c = GetParam();
-    service::registerScreens();
-    QPointer<SKRMst1Form> form = qobject_cast<SKRMst1Form*>(Screen_Create<ScreenId::SKRMst1Form>());
+    service::registerScreens(screens);
+    QPointer<SKRMst1Form> form = qobject_cast<SKRMst1Form*>(Screen_Create<ScreenId::SKRMst1Form>(screens));
     ASSERT_TRUE(form);
     form->load();
     form->show();
@@ -474,9 +477,9 @@ class PerPartLeaveTest : public MastersTest, public ::testing::WithParamInterfac
 TEST_P(PerPartLeaveTest, ChangesAreDroppedOnlyWhenTheClerkSaysSo)
 {
     const PerPartLeave& c = GetParam();
-    service::registerScreens();
+    service::registerScreens(screens);
     QPointer<SKRMst2Form> form =
-        qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>(ModeOpen{1}));
+        qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>(screens, ModeOpen{1}));
     ASSERT_TRUE(form);
     form->load();
     form->show();

@@ -25,6 +25,9 @@ using namespace service;
 class DiagnosisScreenTest : public ServiceTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         ServiceTest::SetUp();
@@ -32,7 +35,7 @@ protected:
         QFile::copy(QStringLiteral(LM_DATA_DIR "/愛車診断.txt"),
                     settings::paths().DataDir + QStringLiteral("/愛車診断.txt"));
         settings::sysIni().PrinterName = printer::pdfWriterName();
-        service::registerScreens();
+        service::registerScreens(screens);
         addJob();
     }
     void TearDown() override
@@ -43,7 +46,7 @@ protected:
     void open()
     {
         form = qobject_cast<SKRMainForm*>(
-            Screen_Create<ScreenId::SKRMainForm>(VehicleOpen{0, VehicleRef{CarA}}));
+            Screen_Create<ScreenId::SKRMainForm>(screens, VehicleOpen{0, VehicleRef{CarA}}));
         ASSERT_TRUE(form);
         form->load();
         for (int i = 0; i < 20 && !form->filled(); ++i)
@@ -131,7 +134,8 @@ TEST_F(DiagnosisScreenTest, TheHeaderShowsTheJobAndAMileageBeyondTheBoxTakesItsL
 TEST_F(DiagnosisScreenTest, AJobWithoutItsScheduleRowIsRefused)
 {
     exec(dbname::Index, QStringLiteral("Fサービス4300"), QStringLiteral("DELETE FROM %T"));
-    form = qobject_cast<SKRMainForm*>(Screen_Create<ScreenId::SKRMainForm>(VehicleOpen{0, VehicleRef{CarA}}));
+    form = qobject_cast<SKRMainForm*>(
+        Screen_Create<ScreenId::SKRMainForm>(screens, VehicleOpen{0, VehicleRef{CarA}}));
     form->load();
     for (int i = 0; i < 20 && form; ++i)
         QApplication::processEvents();

@@ -31,15 +31,18 @@ namespace lm::test
 class SetupScreenTest : public SetupTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         SetupTest::SetUp();
         // The operating-environment screen opens the ports of the test's line link, as the program's own.
         // The companion programs are the stand-in desktop's.
-        setup::registerScreens({[this](int& lineKind, int& hhcKind) {
-                                    return line::CommPort_Open(lineLink, lineKind, hhcKind, false);
-                                },
-                                companions()});
+        setup::registerScreens(screens, {[this](int& lineKind, int& hhcKind) {
+                                             return line::CommPort_Open(lineLink, lineKind, hhcKind, false);
+                                         },
+                                         companions()});
         area = std::make_unique<QMdiArea>();
         area->resize(1500, 1000);
         area->show();
@@ -50,13 +53,13 @@ protected:
             w->close();
         settle();
         area.reset();
-        setup::registerScreens(); // the registration keeps nothing of this test's link
+        setup::registerScreens(screens); // the registration keeps nothing of this test's link
         SetupTest::TearDown();
     }
     line::LineLink lineLink;
     template <class T> T* open(const QString& formName, int mode = -1)
     {
-        auto* s = qobject_cast<T*>(test::Screen_CreateNamed(formName, mode, {}, screenHost));
+        auto* s = qobject_cast<T*>(test::Screen_CreateNamed(screens, formName, mode, {}, screenHost));
         EXPECT_TRUE(s) << formName.toStdString();
         if (!s)
             return nullptr;

@@ -9,13 +9,14 @@
 namespace lm::certificate
 {
 
-void registerScreens(const HotekiLinks& links, const BrowseDialogFactory& folderDialogs)
+void registerScreens(ScreenRegistry& screens, const HotekiLinks& links,
+                     const BrowseDialogFactory& folderDialogs)
 {
-    Screen_Register<ScreenId::HotekiForm, HotekiForm>([links] { return new HotekiForm(links); });
-    Screen_Register<ScreenId::DaichoForm, DaichoForm>();
-    Screen_Register<ScreenId::HtkReportForm, HtkReportForm>();
+    Screen_Register<ScreenId::HotekiForm, HotekiForm>(screens, [links] { return new HotekiForm(links); });
+    Screen_Register<ScreenId::DaichoForm, DaichoForm>(screens);
+    Screen_Register<ScreenId::HtkReportForm, HtkReportForm>(screens);
     Screen_Register<ScreenId::eHotekiCheckForm, eHotekiCheckForm>(
-        [folderDialogs] { return new eHotekiCheckForm(folderDialogs); });
+        screens, [folderDialogs] { return new eHotekiCheckForm(folderDialogs); });
 }
 
 } // namespace lm::certificate

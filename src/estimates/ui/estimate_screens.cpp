@@ -8,12 +8,12 @@
 namespace lm::estimates
 {
 
-void registerScreens(const MitsumoriForm::VehiclePicker& pickVehicle)
+void registerScreens(ScreenRegistry& screens, const MitsumoriForm::VehiclePicker& pickVehicle)
 {
     Screen_Register<ScreenId::MitsumoriForm, MitsumoriForm>(
-        [pickVehicle] { return new MitsumoriForm(pickVehicle); });
-    Screen_Register<ScreenId::MitsumoriSetForm, MitsumoriSetForm>();
-    Screen_Register<ScreenId::MitsumoriDelForm, MitsumoriDelForm>();
+        screens, [pickVehicle] { return new MitsumoriForm(pickVehicle); });
+    Screen_Register<ScreenId::MitsumoriSetForm, MitsumoriSetForm>(screens);
+    Screen_Register<ScreenId::MitsumoriDelForm, MitsumoriDelForm>(screens);
 }
 
 } // namespace lm::estimates

@@ -3,11 +3,16 @@
 
 #include "estimates/ui/MitsumoriForm.h"
 
+namespace lm
+{
+class ScreenRegistry;
+}
+
 namespace lm::estimates
 {
 
 // Registers the screens of this area in the screen registry, one line a screen; the estimate picks its
 // vehicle through `pickVehicle` (unset: the vehicle-search dialog).
-void registerScreens(const MitsumoriForm::VehiclePicker& pickVehicle = {});
+void registerScreens(ScreenRegistry& screens, const MitsumoriForm::VehiclePicker& pickVehicle = {});
 
 } // namespace lm::estimates

@@ -20,31 +20,33 @@ namespace
 {
 
 // Each OCR sheet under its id, made with the traits of that id.
-template <ScreenId... Ids> void registerSheets(std::initializer_list<const OcrSheetTraits*> traits)
+template <ScreenId... Ids>
+void registerSheets(ScreenRegistry& screens, std::initializer_list<const OcrSheetTraits*> traits)
 {
-    const auto one = [&traits](auto id) {
+    const auto one = [&screens, &traits](auto id) {
         for (const OcrSheetTraits* t : traits)
             if (t->screen == decltype(id)::value)
-                Screen_Register<decltype(id)::value, OcrSheetForm>([t] { return new OcrSheetForm(*t); });
+                Screen_Register<decltype(id)::value, OcrSheetForm>(screens,
+                                                                   [t] { return new OcrSheetForm(*t); });
     };
     (one(std::integral_constant<ScreenId, Ids>{}), ...);
 }
 
 } // namespace
 
-void registerScreens()
+void registerScreens(ScreenRegistry& screens)
 {
-    Screen_Register<ScreenId::OCRPaperSelForm, OCRPaperSelForm>();
+    Screen_Register<ScreenId::OCRPaperSelForm, OCRPaperSelForm>(screens);
     // The OCR sheets run on one frame, each with its own traits.
     registerSheets<ScreenId::OCRForm1, ScreenId::OCRForm3_2005, ScreenId::OCRForm3S, ScreenId::OCRFormK1_2009,
                    ScreenId::OCRFormK2_2009, ScreenId::OCRFormK3_2009, ScreenId::OCRFormK2S_2009>(
-        {&ocrSheet1(), &ocrSheet3(), &ocrSheet3S(), &ocrSheetK1(), &ocrSheetK2(), &ocrSheetK3(),
-         &ocrSheetK2S()});
-    Screen_Register<ScreenId::IninPrtForm, IninPrtForm>();
-    Screen_Register<ScreenId::JuryoForm, JuryoForm>();
-    Screen_Register<ScreenId::HokprtForm, HokprtForm>();
-    Screen_Register<ScreenId::HokListForm, HokListForm>();
-    Screen_Register<ScreenId::SonpoMstForm, SonpoMstForm>();
+        screens, {&ocrSheet1(), &ocrSheet3(), &ocrSheet3S(), &ocrSheetK1(), &ocrSheetK2(), &ocrSheetK3(),
+                  &ocrSheetK2S()});
+    Screen_Register<ScreenId::IninPrtForm, IninPrtForm>(screens);
+    Screen_Register<ScreenId::JuryoForm, JuryoForm>(screens);
+    Screen_Register<ScreenId::HokprtForm, HokprtForm>(screens);
+    Screen_Register<ScreenId::HokListForm, HokListForm>(screens);
+    Screen_Register<ScreenId::SonpoMstForm, SonpoMstForm>(screens);
 }
 
 } // namespace lm::forms

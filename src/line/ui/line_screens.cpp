@@ -6,9 +6,9 @@
 namespace lm::line
 {
 
-void registerScreens(const ApointPorts& apoint)
+void registerScreens(ScreenRegistry& screens, const ApointPorts& apoint)
 {
-    Screen_Register<ScreenId::ApointForm, ApointForm>([apoint] { return new ApointForm(apoint); });
+    Screen_Register<ScreenId::ApointForm, ApointForm>(screens, [apoint] { return new ApointForm(apoint); });
 }
 
 } // namespace lm::line

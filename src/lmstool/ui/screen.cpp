@@ -371,19 +371,6 @@ void Screen::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-namespace
-{
-struct ScreenEntry {
-    ScreenFactory create;
-    ScreenPreparation prepare;
-};
-std::array<std::optional<ScreenEntry>, kScreenIdCount>& entries()
-{
-    static std::array<std::optional<ScreenEntry>, kScreenIdCount> table;
-    return table;
-}
-} // namespace
-
 void Screen_ShowActivated(QWidget* screen, const std::function<bool()>& closed,
                           const std::function<void()>& activate)
 {
@@ -398,45 +385,78 @@ void Screen_ShowActivated(QWidget* screen, const std::function<bool()>& closed,
     QTimer::singleShot(0, screen, run);
 }
 
-void Screen_RegisterEntry(ScreenId id, ScreenFactory create, ScreenPreparation prepare)
+void ScreenRegistry::add(ScreenId id, ScreenFactory create, ScreenPreparation prepare)
 {
-    entries()[size_t(id)] = ScreenEntry{std::move(create), std::move(prepare)};
+    entries_[size_t(id)] = Made{std::move(create), std::move(prepare)};
 }
 
-void Screen_Register(ScreenId id, ScreenFactory create)
+void ScreenRegistry::remove(ScreenId id)
 {
-    Screen_RegisterEntry(id, std::move(create), {});
+    entries_[size_t(id)].reset();
 }
 
-void Screen_Unregister(ScreenId id)
+bool ScreenRegistry::has(ScreenId id) const
 {
-    entries()[size_t(id)].reset();
+    return entries_[size_t(id)].has_value();
 }
 
-bool Screen_IsRegistered(ScreenId id)
-{
-    return entries()[size_t(id)].has_value();
-}
-
-QVector<ScreenId> Screen_RegisteredIds()
+QVector<ScreenId> ScreenRegistry::ids() const
 {
     QVector<ScreenId> ids;
     for (const ScreenId id : ScreenId_All())
-        if (Screen_IsRegistered(id))
+        if (has(id))
             ids << id;
     return ids;
 }
 
-Screen* Screen_Create(const ScreenOpening& opening, const ScreenHostPorts& host)
+Screen* ScreenRegistry::create(const ScreenOpening& opening, ScreenHostPorts host) const
 {
-    const std::optional<ScreenEntry>& entry = entries()[size_t(opening.id())];
+    const std::optional<Made>& entry = entries_[size_t(opening.id())];
     if (!entry)
         return nullptr;
+    host.screens = this;
     Screen* screen = entry->create();
-    screen->setHost(host);
+    screen->setHost(std::move(host));
     if (entry->prepare)
         entry->prepare(screen, opening.handOver());
     return screen;
+}
+
+void Screen_RegisterEntry(ScreenRegistry& screens, ScreenId id, ScreenFactory create,
+                          ScreenPreparation prepare)
+{
+    screens.add(id, std::move(create), std::move(prepare));
+}
+
+void Screen_Register(ScreenRegistry& screens, ScreenId id, ScreenFactory create)
+{
+    screens.add(id, std::move(create));
+}
+
+void Screen_Unregister(ScreenRegistry& screens, ScreenId id)
+{
+    screens.remove(id);
+}
+
+bool Screen_IsRegistered(const ScreenRegistry& screens, ScreenId id)
+{
+    return screens.has(id);
+}
+
+QVector<ScreenId> Screen_RegisteredIds(const ScreenRegistry& screens)
+{
+    return screens.ids();
+}
+
+Screen* Screen_Create(const ScreenOpening& opening, const ScreenHostPorts& host)
+{
+    return host.screens ? host.screens->create(opening, host) : nullptr;
+}
+
+Screen* Screen_Create(const ScreenRegistry& screens, const ScreenOpening& opening,
+                      const ScreenHostPorts& host)
+{
+    return screens.create(opening, host);
 }
 
 void Screen_ReportMissing(ScreenId id)

@@ -12,8 +12,10 @@
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -21,14 +23,17 @@ namespace lm
 {
 
 class ButtonFocusColour;
+class ScreenRegistry;
 
 // What a screen asks of the main window it works in: Menu_Enable (the six menus off while a work screen
 // is open, back on with the board or the guide panel when it closes), the job it worked on, to which
 // the board that follows returns, a menu item or separator shown or hidden by its name (the print
 // settings show the e-JIBAI menus), and the caption of a step panel of the board it shows (the record
-// sheet's results confirmation names 作業指示 and 交換部品 as the board does). Unset (a screen outside
-// the program) each does nothing, and a caption is empty.
+// sheet's results confirmation names 作業指示 and 交換部品 as the board does), and the screens it may
+// open by id (the registry the program filled, or a test's own). Unset (a screen outside the program)
+// each does nothing, a caption is empty, and no screen opens from it.
 struct ScreenHostPorts {
+    const ScreenRegistry* screens = nullptr;
     std::function<void(bool enabled, bool& showGuidePanel, bool keepBoard)> menuEnable;
     std::function<void(const VehicleRef& job)> jobWorkedOn;
     std::function<void(const OssCommand& program)> boardStartsNext;
@@ -228,12 +233,35 @@ void Screen_ShowActivated(QWidget* screen, const std::function<bool()>& closed,
                           const std::function<void()>& activate);
 
 // The registry of the screens built into the program, keyed by screen id: how each is made and how it
-// takes its hand-over. Each area registers its screens in its own registerScreens(); the menus and the
-// screens that open one another only ask.
-void Screen_RegisterEntry(ScreenId id, ScreenFactory create, ScreenPreparation prepare);
+// takes its hand-over. The program owns one, which each area fills in its own registerScreens(registry)
+// at start and the main window hands to every screen it opens (`ScreenHostPorts::screens`); a screen
+// that opens another asks the one it was handed. A test makes a registry of its own.
+class ScreenRegistry
+{
+public:
+    void add(ScreenId id, ScreenFactory create, ScreenPreparation prepare = {});
+    void remove(ScreenId id);
+    bool has(ScreenId id) const;
+    // The ids of every screen registered, in the order of the enumeration.
+    QVector<ScreenId> ids() const;
+    // A new screen of that opening, given its hand-over and the main window's ports, which open further
+    // screens from this registry; not loaded. nullptr when no such screen is registered.
+    Screen* create(const ScreenOpening& opening, ScreenHostPorts host = {}) const;
+
+private:
+    // How a registered screen is made and how it takes its hand-over.
+    struct Made {
+        ScreenFactory create;
+        ScreenPreparation prepare;
+    };
+    std::array<std::optional<Made>, kScreenIdCount> entries_;
+};
+
+void Screen_RegisterEntry(ScreenRegistry& screens, ScreenId id, ScreenFactory create,
+                          ScreenPreparation prepare);
 // Registers the screen W under `Id`, made by `make`. A screen whose id takes a hand-over has a
 // preparation `void prepare(const HandOverOf<Id>&)`, called with the opener's value before it loads.
-template <ScreenId Id, class W, class Make> void Screen_Register(Make make)
+template <ScreenId Id, class W, class Make> void Screen_Register(ScreenRegistry& screens, Make make)
 {
     using H = HandOverOf<Id>;
     ScreenPreparation prepare;
@@ -247,25 +275,30 @@ template <ScreenId Id, class W, class Make> void Screen_Register(Make make)
         };
     }
     Screen_RegisterEntry(
-        Id, [make]() -> Screen* { return make(); }, std::move(prepare));
+        screens, Id, [make]() -> Screen* { return make(); }, std::move(prepare));
 }
-template <ScreenId Id, class W> void Screen_Register()
+template <ScreenId Id, class W> void Screen_Register(ScreenRegistry& screens)
 {
-    Screen_Register<Id, W>([] { return new W; });
+    Screen_Register<Id, W>(screens, [] { return new W; });
 }
 // A screen that takes no hand-over, made by `create`.
-void Screen_Register(ScreenId id, ScreenFactory create);
-void Screen_Unregister(ScreenId id);
-bool Screen_IsRegistered(ScreenId id);
+void Screen_Register(ScreenRegistry& screens, ScreenId id, ScreenFactory create);
+void Screen_Unregister(ScreenRegistry& screens, ScreenId id);
+bool Screen_IsRegistered(const ScreenRegistry& screens, ScreenId id);
 // The ids of every screen built into the program, in the order of the enumeration.
-QVector<ScreenId> Screen_RegisteredIds();
+QVector<ScreenId> Screen_RegisteredIds(const ScreenRegistry& screens);
 
-// A new screen of that opening, given its hand-over and the main window's ports but not loaded; nullptr
-// when no such screen is built into the program.
-Screen* Screen_Create(const ScreenOpening& opening, const ScreenHostPorts& host = {});
-template <ScreenId Id> Screen* Screen_Create(HandOverOf<Id> handOver = {}, const ScreenHostPorts& host = {})
+// A new screen of that opening from the registry the ports hold (none without one), given its hand-over
+// and the main window's ports but not loaded; nullptr when no such screen is built into the program.
+Screen* Screen_Create(const ScreenOpening& opening, const ScreenHostPorts& host);
+// The same from the registry given; the screen opens further screens from it.
+Screen* Screen_Create(const ScreenRegistry& screens, const ScreenOpening& opening,
+                      const ScreenHostPorts& host = {});
+template <ScreenId Id>
+Screen* Screen_Create(const ScreenRegistry& screens, HandOverOf<Id> handOver = {},
+                      const ScreenHostPorts& host = {})
 {
-    return Screen_Create(Screen_Opening<Id>(std::move(handOver)), host);
+    return Screen_Create(screens, Screen_Opening<Id>(std::move(handOver)), host);
 }
 // Says that the screen is not built into this version ("画面『…』はこのバージョンに組み込まれていません｡").
 void Screen_ReportMissing(ScreenId id);

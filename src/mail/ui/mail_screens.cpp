@@ -6,10 +6,10 @@
 namespace lm::mail
 {
 
-void registerScreens()
+void registerScreens(ScreenRegistry& screens)
 {
-    Screen_Register<ScreenId::DMPrtForm, DMPrtForm>();
-    Screen_Register<ScreenId::MailIniForm, MailIniForm>();
+    Screen_Register<ScreenId::DMPrtForm, DMPrtForm>(screens);
+    Screen_Register<ScreenId::MailIniForm, MailIniForm>(screens);
 }
 
 } // namespace lm::mail

@@ -15,18 +15,18 @@
 namespace lm::masters
 {
 
-void registerScreens()
+void registerScreens(ScreenRegistry& screens)
 {
-    Screen_Register<ScreenId::PwdSettingForm, PwdSettingForm>();
-    Screen_Register<ScreenId::BSMstForm, BSMstForm>();
-    Screen_Register<ScreenId::BuhinDefForm, BuhinDefForm>();
-    Screen_Register<ScreenId::BuhinTermForm, BuhinTermForm>();
-    Screen_Register<ScreenId::SetMstForm, SetMstForm>();
-    Screen_Register<ScreenId::CarMstForm, CarMstForm>();
-    Screen_Register<ScreenId::NameCorrectForm, NameCorrectForm>();
-    Screen_Register<ScreenId::OtherMstForm, OtherMstForm>();
-    Screen_Register<ScreenId::UserMstForm, UserMstForm>();
-    Screen_Register<ScreenId::AdrMstForm, AdrMstForm>();
+    Screen_Register<ScreenId::PwdSettingForm, PwdSettingForm>(screens);
+    Screen_Register<ScreenId::BSMstForm, BSMstForm>(screens);
+    Screen_Register<ScreenId::BuhinDefForm, BuhinDefForm>(screens);
+    Screen_Register<ScreenId::BuhinTermForm, BuhinTermForm>(screens);
+    Screen_Register<ScreenId::SetMstForm, SetMstForm>(screens);
+    Screen_Register<ScreenId::CarMstForm, CarMstForm>(screens);
+    Screen_Register<ScreenId::NameCorrectForm, NameCorrectForm>(screens);
+    Screen_Register<ScreenId::OtherMstForm, OtherMstForm>(screens);
+    Screen_Register<ScreenId::UserMstForm, UserMstForm>(screens);
+    Screen_Register<ScreenId::AdrMstForm, AdrMstForm>(screens);
 }
 
 } // namespace lm::masters

@@ -7,11 +7,11 @@
 namespace lm::measure
 {
 
-void registerScreens(const GaugePorts& gauge, const BoardSelectionPorts& board)
+void registerScreens(ScreenRegistry& screens, const GaugePorts& gauge, const BoardSelectionPorts& board)
 {
-    Screen_Register<ScreenId::ResultForm, ResultForm>([board] { return new ResultForm(board); });
+    Screen_Register<ScreenId::ResultForm, ResultForm>(screens, [board] { return new ResultForm(board); });
     Screen_Register<ScreenId::SokkeyForm, SokkeyForm>(
-        [gauge, board] { return new SokkeyForm(gauge, board); });
+        screens, [gauge, board] { return new SokkeyForm(gauge, board); });
 }
 
 } // namespace lm::measure

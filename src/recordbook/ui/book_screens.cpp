@@ -7,11 +7,11 @@
 namespace lm::recordbook
 {
 
-void registerScreens(const CompanionPorts& companions)
+void registerScreens(ScreenRegistry& screens, const CompanionPorts& companions)
 {
     Screen_Register<ScreenId::KirokuboNewForm, KirokuboNewForm>(
-        [companions] { return new KirokuboNewForm(companions); });
-    Screen_Register<ScreenId::KirokuboForm, KirokuboForm>();
+        screens, [companions] { return new KirokuboNewForm(companions); });
+    Screen_Register<ScreenId::KirokuboForm, KirokuboForm>(screens);
 }
 
 } // namespace lm::recordbook

@@ -8,11 +8,11 @@
 namespace lm::reports
 {
 
-void registerScreens(const BoardSelectionPorts& board)
+void registerScreens(ScreenRegistry& screens, const BoardSelectionPorts& board)
 {
-    Screen_Register<ScreenId::SijiprtForm, SijiprtForm>([board] { return new SijiprtForm(board); });
-    Screen_Register<ScreenId::ReportForm, ReportForm>([board] { return new ReportForm(board); });
-    Screen_Register<ScreenId::KarteForm, KarteForm>();
+    Screen_Register<ScreenId::SijiprtForm, SijiprtForm>(screens, [board] { return new SijiprtForm(board); });
+    Screen_Register<ScreenId::ReportForm, ReportForm>(screens, [board] { return new ReportForm(board); });
+    Screen_Register<ScreenId::KarteForm, KarteForm>(screens);
 }
 
 } // namespace lm::reports

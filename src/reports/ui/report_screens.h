@@ -4,11 +4,16 @@
 
 #include "base/board_selection.h"
 
+namespace lm
+{
+class ScreenRegistry;
+}
+
 namespace lm::reports
 {
 
 // The diagnosis and work-instruction sheets show the plate of the job `board` says is selected on the
 // progress board (unset: from the vehicle ID).
-void registerScreens(const BoardSelectionPorts& board = {});
+void registerScreens(ScreenRegistry& screens, const BoardSelectionPorts& board = {});
 
 } // namespace lm::reports

@@ -10,14 +10,14 @@
 namespace lm::reservations
 {
 
-void registerScreens()
+void registerScreens(ScreenRegistry& screens)
 {
-    Screen_Register<ScreenId::ReserveMainForm, ReserveMainForm>();
-    Screen_Register<ScreenId::ScheduleForm, ScheduleForm>();
-    Screen_Register<ScreenId::ReserveListForm, ReserveListForm>();
-    Screen_Register<ScreenId::ReserveForm, ReserveForm>();
-    Screen_Register<ScreenId::HolidaySetForm, HolidaySetForm>();
-    Screen_Register<ScreenId::CalendarForm, CalendarForm>();
+    Screen_Register<ScreenId::ReserveMainForm, ReserveMainForm>(screens);
+    Screen_Register<ScreenId::ScheduleForm, ScheduleForm>(screens);
+    Screen_Register<ScreenId::ReserveListForm, ReserveListForm>(screens);
+    Screen_Register<ScreenId::ReserveForm, ReserveForm>(screens);
+    Screen_Register<ScreenId::HolidaySetForm, HolidaySetForm>(screens);
+    Screen_Register<ScreenId::CalendarForm, CalendarForm>(screens);
 }
 
 } // namespace lm::reservations

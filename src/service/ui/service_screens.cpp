@@ -13,18 +13,21 @@
 namespace lm::service
 {
 
-void registerScreens(const VintraPorts& vintra)
+void registerScreens(ScreenRegistry& screens, const VintraPorts& vintra)
 {
-    Screen_Register<ScreenId::SKRMainForm, SKRMainForm>([vintra] { return new SKRMainForm(vintra.board); });
-    Screen_Register<ScreenId::AfterMenteForm, AfterMenteForm>();
-    Screen_Register<ScreenId::SKRMst1Form, SKRMst1Form>();
-    Screen_Register<ScreenId::SKRMst2Form, SKRMst2Form>();
-    Screen_Register<ScreenId::SKR7y0Form1, SKR7y0Form1>([vintra] { return new SKR7y0Form1(vintra); });
-    Screen_Register<ScreenId::SKR7y0Form2, SKR7y0Form2>([vintra] { return new SKR7y0Form2(vintra); });
+    Screen_Register<ScreenId::SKRMainForm, SKRMainForm>(screens,
+                                                        [vintra] { return new SKRMainForm(vintra.board); });
+    Screen_Register<ScreenId::AfterMenteForm, AfterMenteForm>(screens);
+    Screen_Register<ScreenId::SKRMst1Form, SKRMst1Form>(screens);
+    Screen_Register<ScreenId::SKRMst2Form, SKRMst2Form>(screens);
+    Screen_Register<ScreenId::SKR7y0Form1, SKR7y0Form1>(screens,
+                                                        [vintra] { return new SKR7y0Form1(vintra); });
+    Screen_Register<ScreenId::SKR7y0Form2, SKR7y0Form2>(screens,
+                                                        [vintra] { return new SKR7y0Form2(vintra); });
     Screen_Register<ScreenId::AftMent7y0Form1, AftMent7y0Form1>(
-        [vintra] { return new AftMent7y0Form1(vintra); });
+        screens, [vintra] { return new AftMent7y0Form1(vintra); });
     Screen_Register<ScreenId::AftMent7y0Form2, AftMent7y0Form2>(
-        [vintra] { return new AftMent7y0Form2(vintra); });
+        screens, [vintra] { return new AftMent7y0Form2(vintra); });
 }
 
 } // namespace lm::service

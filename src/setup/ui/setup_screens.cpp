@@ -13,18 +13,18 @@
 namespace lm::setup
 {
 
-void registerScreens(const SetupPorts& ports)
+void registerScreens(ScreenRegistry& screens, const SetupPorts& ports)
 {
     Screen_Register<ScreenId::MeasIniForm1, MeasIniForm1>(
-        [companions = ports.companions] { return new MeasIniForm1(companions); });
-    Screen_Register<ScreenId::MeasIniForm2, MeasIniForm2>();
-    Screen_Register<ScreenId::CodeDefForm, CodeDefForm>();
-    Screen_Register<ScreenId::SysIniForm, SysIniForm>([ports] { return new SysIniForm(ports); });
-    Screen_Register<ScreenId::PrtIniForm1, PrtIniForm1>();
-    Screen_Register<ScreenId::PrtIniForm1A, PrtIniForm1A>();
-    Screen_Register<ScreenId::PrtIniForm1B, PrtIniForm1B>();
-    Screen_Register<ScreenId::PrtIniForm1C, PrtIniForm1C>();
-    Screen_Register<ScreenId::PrtIniForm2, PrtIniForm2>();
+        screens, [companions = ports.companions] { return new MeasIniForm1(companions); });
+    Screen_Register<ScreenId::MeasIniForm2, MeasIniForm2>(screens);
+    Screen_Register<ScreenId::CodeDefForm, CodeDefForm>(screens);
+    Screen_Register<ScreenId::SysIniForm, SysIniForm>(screens, [ports] { return new SysIniForm(ports); });
+    Screen_Register<ScreenId::PrtIniForm1, PrtIniForm1>(screens);
+    Screen_Register<ScreenId::PrtIniForm1A, PrtIniForm1A>(screens);
+    Screen_Register<ScreenId::PrtIniForm1B, PrtIniForm1B>(screens);
+    Screen_Register<ScreenId::PrtIniForm1C, PrtIniForm1C>(screens);
+    Screen_Register<ScreenId::PrtIniForm2, PrtIniForm2>(screens);
 }
 
 } // namespace lm::setup

@@ -4,11 +4,16 @@
 
 #include "setup/setup_ports.h"
 
+namespace lm
+{
+class ScreenRegistry;
+}
+
 namespace lm::setup
 {
 
 // The operating-environment screen opens the line's ports through the ports' `openPorts` (the program's
 // line link); it and the measurement-environment screen reach the companion programs through theirs.
-void registerScreens(const SetupPorts& ports = {});
+void registerScreens(ScreenRegistry& screens, const SetupPorts& ports = {});
 
 } // namespace lm::setup

@@ -5,6 +5,7 @@
 #include "certificate/register/ui/DaichoForm.h"
 #include "certificate/ui/certificate_screens.h"
 #include "controls/ImNumber.h"
+#include "support/gui/screen_of.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,10 +27,14 @@ using namespace certificate;
 class DaichoFormTest : public RegisterTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         RegisterTest::SetUp();
-        certificate::registerScreens();
+        certificate::registerScreens(screens);
+        host = HostOver(screens);
         area.resize(1400, 900);
         area.show();
     }

@@ -8,6 +8,7 @@
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
+#include "support/gui/screen_of.h"
 #include "support/paper_tables.h"
 
 #include <QAbstractButton>
@@ -29,11 +30,14 @@ using namespace certificate;
 class HtkReportFormTest : public ReportTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         ReportTest::SetUp();
         env::setNow(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-        certificate::registerScreens();
+        certificate::registerScreens(screens);
         area.resize(1500, 900);
         area.show();
     }
@@ -50,7 +54,8 @@ protected:
     }
     HtkReportForm* openForm()
     {
-        form = qobject_cast<HtkReportForm*>(Screen_OpenBeside<ScreenId::HtkReportForm>(area.viewport()));
+        form = qobject_cast<HtkReportForm*>(Screen_OpenBeside(
+            area.viewport(), Screen_Opening<ScreenId::HtkReportForm>(), test::HostOver(screens)));
         for (int i = 0; i < 10 && form && !form->filled(); ++i)
             QApplication::processEvents();
         settle();

@@ -222,9 +222,11 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
         std::optional<BookOpen>& handed_;
     };
     std::optional<BookOpen> handed;
-    Screen_Register<ScreenId::KirokuboNewForm, BookStandIn>([&] { return new BookStandIn(handed); });
+    Screen_Register<ScreenId::KirokuboNewForm, BookStandIn>(main.screens,
+                                                            [&] { return new BookStandIn(handed); });
     lists.cancel(QStringLiteral("支局名"));
     form = new intake::DoitForm();
+    form->setHost(main.ports());
     sub = area.addSubWindow(form);
     form->load();
     sub->show();
@@ -233,7 +235,7 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     typeCar(QStringLiteral("5678"));
     form->SSCommand1_Click(3);
     QApplication::processEvents();
-    Screen_Unregister(ScreenId::KirokuboNewForm);
+    Screen_Unregister(main.screens, ScreenId::KirokuboNewForm);
     ASSERT_TRUE(handed);
     EXPECT_EQ(handed->mode, 5) << "opened after the intake";
     // The new job's vehicle travels in the hand-over: the print screen needs no current vehicle.

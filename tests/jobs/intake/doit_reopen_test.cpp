@@ -40,7 +40,7 @@ protected:
         DoitFormEnv::SetUp();
         // The regulation choice is the dialog, for the intake opened here and the one the board opens.
         intakeLinks.CodeList_Show2 = intake::RegulationChoice_Ask;
-        jobs::registerScreens();
+        jobs::registerScreens(main.screens);
         settings::ShikibetsuIni_Read();
         jobs::boardShared().reset();
         jobs::boardSettings() = jobs::BoardSettings{};
@@ -70,7 +70,7 @@ protected:
     {
         if (form)
             delete form.data();
-        form = qobject_cast<intake::DoitForm*>(Screen_Create(opening));
+        form = qobject_cast<intake::DoitForm*>(Screen_Create(main.screens, opening));
         if (!form)
             return false;
         form->load();

@@ -34,11 +34,14 @@ using namespace service;
 class VintraScreenTest : public VintraTest
 {
 protected:
+    // The screens this test opens by id, in a registry of its own.
+    ScreenRegistry screens;
+
     void SetUp() override
     {
         VintraTest::SetUp();
         copyItemTables();
-        service::registerScreens();
+        service::registerScreens(screens);
     }
     void TearDown() override
     {
@@ -55,7 +58,7 @@ protected:
     }
     void open(const ScreenOpening& opening)
     {
-        form = qobject_cast<VintraScreen*>(Screen_Create(opening));
+        form = qobject_cast<VintraScreen*>(Screen_Create(screens, opening));
         ASSERT_TRUE(form);
         form->resize(1400, 900);
         form->load();

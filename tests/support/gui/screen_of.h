@@ -26,12 +26,21 @@ inline ScreenOpening OpeningOf(const QString& formName, int mode = -1, const Veh
     return mode < 0 ? ScreenOpening(ScreenOf(formName)) : Screen_OpeningInMode(ScreenOf(formName), mode);
 }
 
-// A new screen of that form name, given its hand-over (its type's default without a mode or a vehicle)
-// and the main window's ports, not loaded.
-inline Screen* Screen_CreateNamed(const QString& formName, int mode = -1, const VehicleRef& vehicle = {},
-                                  const ScreenHostPorts& host = {})
+// The main window's ports over a test's registry, for an opener the registry did not make (a stand-in, a
+// work area's viewport): the screens it opens come from that registry.
+inline ScreenHostPorts HostOver(const ScreenRegistry& screens)
 {
-    return Screen_Create(OpeningOf(formName, mode, vehicle), host);
+    ScreenHostPorts host;
+    host.screens = &screens;
+    return host;
+}
+
+// A new screen of that form name from the registry given, with its hand-over (its type's default without
+// a mode or a vehicle) and the main window's ports, not loaded.
+inline Screen* Screen_CreateNamed(const ScreenRegistry& screens, const QString& formName, int mode = -1,
+                                  const VehicleRef& vehicle = {}, const ScreenHostPorts& host = {})
+{
+    return Screen_Create(screens, OpeningOf(formName, mode, vehicle), host);
 }
 
 } // namespace lm::test

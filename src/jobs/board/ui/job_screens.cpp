@@ -11,18 +11,19 @@
 namespace lm::jobs
 {
 
-void registerScreens(JobScreenPorts ports)
+void registerScreens(ScreenRegistry& screens, JobScreenPorts ports)
 {
     if (!ports.intake.CodeList_Show2)
         ports.intake.CodeList_Show2 = intake::RegulationChoice_Ask;
     Screen_Register<ScreenId::ProgressForm, ProgressForm>(
-        [board = ports.board] { return new ProgressForm(board); });
-    Screen_Register<ScreenId::IndexPrtForm, IndexPrtForm>();
+        screens, [board = ports.board] { return new ProgressForm(board); });
+    Screen_Register<ScreenId::IndexPrtForm, IndexPrtForm>(screens);
     Screen_Register<ScreenId::DoitForm, intake::DoitForm>(
-        [intake = ports.intake] { return new intake::DoitForm(intake); });
-    Screen_Register<ScreenId::SoubiForm, SoubiForm>([soubi = ports.soubi] { return new SoubiForm(soubi); });
+        screens, [intake = ports.intake] { return new intake::DoitForm(intake); });
+    Screen_Register<ScreenId::SoubiForm, SoubiForm>(screens,
+                                                    [soubi = ports.soubi] { return new SoubiForm(soubi); });
     Screen_Register<ScreenId::SeibiForm, seibi::SeibiForm>(
-        [sheet = ports.sheet] { return new seibi::SeibiForm(sheet); });
+        screens, [sheet = ports.sheet] { return new seibi::SeibiForm(sheet); });
 }
 
 } // namespace lm::jobs

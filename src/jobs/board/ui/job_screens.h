@@ -6,6 +6,11 @@
 #include "jobs/intake/ui/intake_links.h"
 #include "jobs/record_sheet/visit_load.h"
 
+namespace lm
+{
+class ScreenRegistry;
+}
+
 namespace lm::jobs
 {
 
@@ -21,6 +26,6 @@ struct JobScreenPorts {
 };
 
 // Registers the screens of this area in the screen registry, one line a screen.
-void registerScreens(JobScreenPorts ports = {});
+void registerScreens(ScreenRegistry& screens, JobScreenPorts ports = {});
 
 } // namespace lm::jobs
