@@ -364,7 +364,7 @@ TEST_F(KirokuboFormTest, ThePhotoButtonShowsTheVehiclesPreviewOnTheDesktopTheScr
         inFront << caption;
         shown.remove(caption);
     };
-    recordbook::registerScreens(desktop);
+    recordbook::registerScreens(screens, desktop);
     KirokuboNewForm* form = open(1);
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->state().photoButton);
