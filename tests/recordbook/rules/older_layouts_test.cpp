@@ -10,9 +10,12 @@
 #include "store/kensa_record.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
+#include "support/print_watch.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace lm;
 using namespace lm::recordbook;
@@ -28,14 +31,14 @@ protected:
     void SetUp() override
     {
         BookFixture::SetUp();
-        print::Layout_LookupProbe() = [this](const QString& name) {
-            if (!name.contains(u'*'))
-                looked.insert(name);
-        };
+        asking.emplace(rec, test::AskedWatch([this](const QString& name) {
+                           if (!name.contains(u'*'))
+                               looked.insert(name);
+                       }));
     }
     void TearDown() override
     {
-        print::Layout_LookupProbe() = {};
+        asking.reset();
         BookFixture::TearDown();
     }
     // A job that reaches most branches of the sections: `variant` 0 a passenger car with every result,
@@ -198,6 +201,8 @@ protected:
             requests = QStringList(15, line);
     }
     QSet<QString> looked;
+    // The names the sections look up on the recorder.
+    std::optional<test::DeviceWatch> asking;
 };
 
 TEST_F(OlderLayoutsTest, EverySectionNameIsInTheTable)
@@ -219,6 +224,7 @@ TEST_F(OlderLayoutsTest, EverySectionNameIsInTheTable)
             Print_Nuke(b);
             Print_Kake(b);
             Print_Parts1(b);
+            EXPECT_FALSE(looked.isEmpty()) << "the watch saw no lookup of the print";
             QStringList missing;
             // The parts column asks whether a layout has erase items of its own (layout 15's).
             for (const QString& name : looked)
@@ -252,7 +258,7 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
     for (const print::ShippedLayout& l : print::shippedLayouts()) {
         if (l.type != print::ShippedType::Book || l.version != 1)
             continue;
-        test::DrawnItems reached(&rec);
+        test::DrawnItems reached(rec);
         for (int variant = 0; variant < 7; ++variant) {
             rec.abortDoc();
             open(l.name);
@@ -284,7 +290,7 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
                 c.FuelName = QStringLiteral("電気");
                 c.sharyo.走行距離[0] = c.controls.ImNumber1[0].Value = 999999;
             }
-            test::DrawnItems drawn;
+            test::DrawnItems drawn(rec);
             Print_Nuke(b);
             Print_Kake(b);
             Print_Parts1(b);

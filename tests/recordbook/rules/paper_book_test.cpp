@@ -22,10 +22,12 @@
 #include "support/paper_check.h"
 #include "support/paper_items.h"
 #include "support/paper_widest.h"
+#include "support/print_watch.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace lm;
 using namespace lm::recordbook;
@@ -448,7 +450,7 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
     choose(c, full);
     const QString layout = layoutOf(c);
     open(layout);
-    test::DrawnItems drawn;
+    test::DrawnItems drawn(rec);
     Print_Nuke(ctx);
     Print_HotekiNo(ctx);
     Print_Kake(ctx);
@@ -495,7 +497,7 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
     const RecordBookContext fresh = ctx;
     for (const BookCase& c : everyBook()) {
         const QString layout = layoutOf(c);
-        test::DrawnItems drawn(&rec);
+        test::DrawnItems drawn(rec);
         const std::vector<BookFill> fills = bookFills();
         for (size_t f = 0; f < fills.size(); ++f) {
             ctx = fresh;
@@ -504,7 +506,7 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
             fills[f](ctx);
             rec.abortDoc();
             open(layout);
-            test::DrawnItems fill;
+            test::DrawnItems fill(rec);
             printBook(c);
             EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(f)));
             EXPECT_TRUE(test::RightAlignedValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
@@ -609,7 +611,7 @@ TEST_F(BookPaper, EachFuelOfTheCodeListIsMarkedAtItsOwnItem)
             ctx.FuelName = QString::fromUtf8(f.name);
             rec.abortDoc();
             open(layoutOf(c));
-            test::DrawnItems drawn;
+            test::DrawnItems drawn(rec);
             Print_Nuke(ctx);
             for (const QString& item : f.items)
                 EXPECT_TRUE(drawn.names().contains(item))
@@ -627,12 +629,13 @@ TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
         for (const bool statutory : {true, false}) {
             const QString layout =
                 layoutOf(c, statutory ? QStringLiteral("点検") : QStringLiteral("その他の点検"));
-            test::DrawnItems drawn(&rec);
+            test::DrawnItems drawn(rec);
             QSet<QString> looked;
-            print::Layout_LookupProbe() = [&looked](const QString& name) {
-                if (!name.contains(u'*'))
-                    looked.insert(name);
-            };
+            std::optional<test::DeviceWatch> asking(std::in_place, rec,
+                                                    test::AskedWatch([&looked](const QString& name) {
+                                                        if (!name.contains(u'*'))
+                                                            looked.insert(name);
+                                                    }));
             const std::vector<BookFill> fills = bookFills();
             for (size_t f = 0; f < fills.size(); ++f)
                 for (const int sheetKind : {99, 0}) {
@@ -694,7 +697,8 @@ TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
                                        QStringLiteral("高さ"),
                                        QStringLiteral("総排気量")};
             EXPECT_TRUE(test::ItemsDrawn(drawn.names(), stems, layout));
-            print::Layout_LookupProbe() = {};
+            asking.reset();
+            EXPECT_FALSE(looked.isEmpty()) << "the watch saw no lookup of the print";
             // What the prints address on the file that the book of the edition lays outside its completion
             // part is laid on the file too.
             const QHash<QString, print::LayoutItemName> file =
@@ -719,7 +723,7 @@ TEST_F(BookPaper, TheChainsBookFillsDrawItsParts)
     const RecordBookContext fresh = ctx;
     const BookCase c{0, 0, 4};
     const QString layout = print::firmBookStyleName(4);
-    test::DrawnItems drawn(&rec);
+    test::DrawnItems drawn(rec);
     const std::vector<BookFill> fills = bookFills();
     for (size_t f = 0; f < fills.size(); ++f)
         printFill(fresh, c, fills[f], layout, drawn, QStringLiteral(" fill %1").arg(f));
@@ -804,7 +808,7 @@ TEST_P(PeriodicPaper, TheSheetKeepsEveryValueInItsRoom)
     ASSERT_EQ(sheetChoice(ctx), SheetChoice::Statutory);
     const QString layout = layoutOf(c, QStringLiteral("点検"));
     open(layout);
-    test::DrawnItems drawn(&rec);
+    test::DrawnItems drawn(rec);
     Print_Nuke(ctx);
     // The widest sheet carries the owner's name: the check looks at a sheet that printed.
     if (full) {
@@ -863,7 +867,7 @@ TEST_F(SlipPaper, BothSlipsAtTheirWidestAndEmptiest)
             test::PaperTables_Defaults();
             print::usePreviewTarget(rec);
             ASSERT_TRUE(print::Printer_Select(3, QStringLiteral("部品票"), 0, 0));
-            test::DrawnItems drawn;
+            test::DrawnItems drawn(rec);
             if (a4)
                 Print_PartsSlipA4(list, 0, h);
             else
