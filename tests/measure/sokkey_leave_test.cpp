@@ -9,7 +9,7 @@ namespace lm::test
 namespace
 {
 
-using measure::SokkeyForm;
+using namespace measure;
 
 class SokkeyLeaveTest : public SokkeyFormTest, public ::testing::WithParamInterface<LeaveCase>
 {
