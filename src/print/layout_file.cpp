@@ -255,27 +255,25 @@ int LayoutItemIndex::exact(const QString& name) const
         if (!name.isNull())
             recent_[first + (nextWay_++ % kRecentWays)] = Recent{name, found};
     }
-    if (const LayoutLookupWatch& watch = Layout_LookupWatch())
-        watch(name, found != 0);
     return found;
 }
 
-LayoutLookupWatch& Layout_LookupWatch()
+int Layout_ItemNamed(const QString& name)
 {
-    static LayoutLookupWatch watch;
-    return watch;
-}
-
-LayoutDrawWatch& Layout_DrawWatch()
-{
-    static LayoutDrawWatch watch;
-    return watch;
+    const printer::PrintWatch* watch = targetWatch();
+    if (watch && watch->asked)
+        watch->asked(name);
+    const int found = Layout_ItemIndex().exact(name);
+    if (watch && watch->lookedUp)
+        watch->lookedUp(name, found != 0);
+    return found;
 }
 
 void Layout_Drawn(int item, const QString& text)
 {
-    if (const LayoutDrawWatch& watch = Layout_DrawWatch(); watch && item > 0 && !text.trimmed().isEmpty())
-        watch(item);
+    if (const printer::PrintWatch* watch = targetWatch();
+        watch && watch->drawn && item > 0 && !text.trimmed().isEmpty())
+        watch->drawn(item);
 }
 
 int LayoutItemIndex::containing(const QString& part)
@@ -292,19 +290,16 @@ int LayoutItemIndex::containing(const QString& part)
     return found;
 }
 
-std::function<void(const QString& name)>& Layout_LookupProbe()
-{
-    static std::function<void(const QString&)> probe;
-    return probe;
-}
-
 bool Layout_FindItem(const QString& name, int& index)
 {
-    if (Layout_LookupProbe())
-        Layout_LookupProbe()(name);
-    LayoutItemIndex& items = Layout_ItemIndex();
-    const int i = name.contains(QLatin1Char('*')) ? items.containing(QString(name).remove(QLatin1Char('*')))
-                                                  : items.exact(name);
+    int i = 0;
+    if (name.contains(QLatin1Char('*'))) {
+        if (const printer::PrintWatch* watch = targetWatch(); watch && watch->asked)
+            watch->asked(name);
+        i = Layout_ItemIndex().containing(QString(name).remove(QLatin1Char('*')));
+    } else {
+        i = Layout_ItemNamed(name);
+    }
     if (i == 0)
         return false;
     index = i;

@@ -54,10 +54,9 @@ bool Layout_TryLoad(const QString& layoutName, bool scaleFlag);
 // Fills item `index` from one line (with its appended comma).
 void Layout_ParseLine(const QString& layoutName, const QString& line, int index, bool scaleFlag);
 // Finds an item by name. A name holding "*" matches the first item whose stored name (padding
-// included) contains the name without its stars; otherwise the trimmed stored name must equal `name`.
+// included) contains the name without its stars; otherwise the trimmed stored name must equal `name`
+// (Layout_ItemNamed). The target's watch hears the name asked for.
 bool Layout_FindItem(const QString& name, int& index);
-// A test's window on every item name the print code looks up, found or not (empty: none).
-std::function<void(const QString& name)>& Layout_LookupProbe();
 
 // Position of an item with the document's print offsets applied, and its font size; outputs unchanged
 // when the item is missing.

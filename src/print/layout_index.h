@@ -1,13 +1,13 @@
 #pragma once
 // The loaded layout's items by name, for the lookups of every print routine (Layout_FindItem and the
-// print calls that address an item by name).
+// print calls that address an item by name), and what those lookups and the draws at an item tell the
+// watch of the device printed on (printer::PrintWatch, none in the program).
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <functional>
 
 namespace lm::print
 {
@@ -47,18 +47,13 @@ private:
 // The index of the loaded layout, brought up to date with its names.
 LayoutItemIndex& Layout_ItemIndex();
 
-// Watches the lookups by whole name of the print routines: the name asked for and whether the loaded
-// layout holds it. Unset in the program; a check of the shipped layouts records what they lack.
-using LayoutLookupWatch = std::function<void(const QString& name, bool found)>;
-LayoutLookupWatch& Layout_LookupWatch();
+// The first item whose trimmed stored name equals `name` (0: none), looked up as a print routine looks
+// an item up: the target's watch hears the name asked for and whether the loaded layout holds it (a
+// check of the shipped layouts records what they lack).
+int Layout_ItemNamed(const QString& name);
 
-// Watches the items the print routines draw at: the item's number in the loaded layout each time a text
-// with ink, a mark or a figure is set at its place (a figure's corner or centre, or a sheet's places and
-// sizes, read from it). Unset in
-// the program; the paper checks count what a document drew against what its layout lays out.
-using LayoutDrawWatch = std::function<void(int item)>;
-LayoutDrawWatch& Layout_DrawWatch();
-// Tells the watch that item `item` took `text` (nothing for an item 0 or a text of blanks only).
+// Tells the target's watch that item `item` took `text` (nothing for an item 0 or a text of blanks only):
+// the paper checks count what a document drew against what its layout lays out.
 void Layout_Drawn(int item, const QString& text);
 
 } // namespace lm::print

@@ -23,6 +23,12 @@ PrintState& printState()
     return state;
 }
 
+const printer::PrintWatch* targetWatch()
+{
+    const printer::PrintDevice* target = printState().PrtTarget;
+    return target ? target->watch() : nullptr;
+}
+
 printer::PrinterOutput& appPrinter()
 {
     static printer::PrinterOutput device;

@@ -35,6 +35,8 @@ struct PrintState {
     void reset() { *this = PrintState{}; }
 };
 PrintState& printState();
+// The watch a check set on the target's device (PrintDevice::setWatch), or nullptr: none in the program.
+const printer::PrintWatch* targetWatch();
 
 // The application's printer: the paper target of every document.
 printer::PrinterOutput& appPrinter();

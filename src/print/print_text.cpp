@@ -161,10 +161,7 @@ int findPrintItem(const QString& itemName)
     // blank lies above U+3000, where the names' kanji and kana are.
     const auto blank = [](QChar c) { return c.unicode() <= 0x3000 && c.isSpace(); };
     const bool padded = !itemName.isEmpty() && (blank(itemName.front()) || blank(itemName.back()));
-    const QString name = padded ? itemName.trimmed() : itemName;
-    if (Layout_LookupProbe())
-        Layout_LookupProbe()(name);
-    return Layout_ItemIndex().exact(name);
+    return Layout_ItemNamed(padded ? itemName.trimmed() : itemName);
 }
 
 double textWidthMm(const QString& text)

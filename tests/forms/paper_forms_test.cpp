@@ -91,7 +91,7 @@ TEST_F(FormsPaper, EverySlipsFillsDrawEveryItemItsLayoutHas)
 {
     for (const QString& layout : print::weightTaxLayoutNames()) {
         const bool light = layout.contains(QStringLiteral("軽"));
-        test::DrawnItems drawn;
+        test::DrawnItems drawn(rec);
         QVector<printer::PrintPage> pages;
         for (int k = 0; k < 5; ++k) {
             SlipValues v;
@@ -217,7 +217,7 @@ TEST_F(FormsPaper, BothApplicationsFillsDrawEveryItemOfTheirLayouts)
 {
     for (const bool ja : {false, true}) {
         const QString layout = ja ? QStringLiteral("自賠責(JA)") : QStringLiteral("自賠責(標準)");
-        test::DrawnItems drawn;
+        test::DrawnItems drawn(rec);
         for (int k = 0; k < 3; ++k) {
             ApplicationValues v = widestApplication(ja);
             if (k > 0) {

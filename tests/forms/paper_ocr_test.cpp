@@ -127,7 +127,7 @@ TEST_P(OcrItems, TheSheetsFillsDrawEveryItemOfItsLayout)
             st.at(Text1, i).Text = test::PaperWide(20) + QStringLiteral("\r\n") + test::PaperWide(20);
     const QList<int> kinds = st.indices(Kind);
     const OcrSheetState widest = st;
-    test::DrawnItems items;
+    test::DrawnItems items(rec);
     const auto draw = [&](const QString& fill) {
         drawn(st);
         EXPECT_TRUE(test::PaperIsClean(rec, st.LayoutName + u' ' + fill));
@@ -243,7 +243,7 @@ TEST_P(AttorneyPaper, TheFormKeepsEveryValueInItsRoom)
 TEST_F(AttorneyPaper, EachFormsFillsDrawEveryItemOfItsLayout)
 {
     for (const int formMode : {0, 1}) {
-        test::DrawnItems drawn;
+        test::DrawnItems drawn(rec);
         QString layout;
         for (const int matter : {0, 1, 2}) {
             rec.abortDoc();

@@ -87,7 +87,7 @@ TEST_F(DmPaper, EveryPostcardSideAtItsWidestAndEmptiest)
     const double widths[2] = {127, 228.6};
     // The items each side's fills drew, by layout: between them every item of the layout.
     QMap<QString, QSet<QString>> drawnOn;
-    test::DrawnItems drawn;
+    test::DrawnItems drawn(rec);
     const QString halfWidthName(50, u'ﾃ');
     for (const auto& [full, name] : {std::pair{true, test::PaperWide(25)}, std::pair{true, halfWidthName},
                                      std::pair{false, QString()}}) {
@@ -123,7 +123,7 @@ TEST_F(DmPaper, EveryPostcardSideAtItsWidestAndEmptiest)
 
 TEST_F(DmPaper, TheLabelSheetAtItsWidestAndEmptiest)
 {
-    test::DrawnItems drawn;
+    test::DrawnItems drawn(rec);
     for (const bool full : {true, false}) {
         QVector<DmOutSlot> twelve;
         QVector<DmOutSlot> s = slots(full);

@@ -48,6 +48,63 @@ TEST_F(PrintEngineTest, ScaledItemPrintsAtItsPlaceWithTheOffsets)
     EXPECT_NEAR(x, 25 * 0.98, 1e-4);
 }
 
+// What the print routines look up in the loaded layout and draw at reaches the watch of the device they
+// print on, and only that device's: each lookup is heard once, a lookup by a part of a name ("*") is heard
+// as asked but not as found or not, and an item is heard as drawn only when a text with ink is set there.
+TEST_F(PrintEngineTest, TheWatchOfTheDevicePrintedOnHearsItsLookupsAndDraws)
+{
+    writeLayout(QStringLiteral("記録簿"), QStringLiteral("定常騒音(斜線1),9,10,20\r\n車台番号,10,25,40\r\n"));
+    Layout_Load(QStringLiteral("記録簿"), false);
+    struct Heard {
+        QStringList asked, lookedUp;
+        QList<int> drawn;
+    };
+    const auto watchOf = [](Heard& h) {
+        printer::PrintWatch w;
+        w.asked = [&h](const QString& name) { h.asked << name; };
+        w.lookedUp = [&h](const QString& name, bool found) {
+            h.lookedUp << name + (found ? QStringLiteral(" found") : QString());
+        };
+        w.drawn = [&h](int item) { h.drawn << item; };
+        return w;
+    };
+    printer::RecordingDevice other;
+    Heard onRec, onOther;
+    const printer::PrintWatch recWatch = watchOf(onRec), otherWatch = watchOf(onOther);
+    rec.setWatch(&recWatch);
+    other.setWatch(&otherWatch);
+
+    openPreview();
+    int index = 0;
+    EXPECT_TRUE(Layout_FindItem(QStringLiteral("定常騒音*"), index));
+    EXPECT_FALSE(Layout_FindItem(QStringLiteral("型式"), index));
+    Print_ItemText(QStringLiteral(" 車台番号 "), QStringLiteral("ABC-123"), AlignLeft, 0, 0, false);
+    Print_ItemText(QStringLiteral("車台番号"), QStringLiteral("   "), AlignLeft, 0, 0, false);
+    Print_ItemText(QStringLiteral("型式"), QStringLiteral("ABC"), AlignLeft, 0, 0, false);
+    EXPECT_EQ(onRec.asked,
+              QStringList({QStringLiteral("定常騒音*"), QStringLiteral("型式"), QStringLiteral("車台番号"),
+                           QStringLiteral("車台番号"), QStringLiteral("型式")}));
+    EXPECT_EQ(onRec.lookedUp, QStringList({QStringLiteral("型式"), QStringLiteral("車台番号 found"),
+                                           QStringLiteral("車台番号 found"), QStringLiteral("型式")}));
+    EXPECT_EQ(onRec.drawn, QList<int>({2}));
+    EXPECT_TRUE(onOther.asked.isEmpty() && onOther.lookedUp.isEmpty() && onOther.drawn.isEmpty());
+
+    // The other device as the target: its watch hears the print, the recorder's nothing more.
+    onRec = {};
+    usePreviewTarget(other);
+    ASSERT_TRUE(Printer_Select(0, QStringLiteral("A4"), 0, 0));
+    Print_ItemText(QStringLiteral("定常騒音(斜線1)"), QStringLiteral("○"), AlignLeft, 0, 0, false);
+    EXPECT_EQ(onOther.asked, QStringList({QStringLiteral("定常騒音(斜線1)")}));
+    EXPECT_EQ(onOther.lookedUp, QStringList({QStringLiteral("定常騒音(斜線1) found")}));
+    EXPECT_EQ(onOther.drawn, QList<int>({1}));
+    EXPECT_TRUE(onRec.asked.isEmpty() && onRec.lookedUp.isEmpty() && onRec.drawn.isEmpty());
+    usePreviewTarget(rec);
+    rec.setWatch(nullptr);
+    other.setWatch(nullptr);
+    // The program's printer carries no watch.
+    EXPECT_EQ(appPrinter().watch(), nullptr);
+}
+
 TEST_F(PrintEngineTest, AlignmentPlacesTheTextByItsMeasuredWidth)
 {
     openPreview(2, 0);

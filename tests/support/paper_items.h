@@ -1,8 +1,8 @@
 #pragma once
 // What the paper checks cannot see unless it is drawn: the items of a layout a document's fills drew at
-// (print/layout_index.h, Layout_DrawWatch), counted against the items the layout lays out, and the values
-// a reader needs whole (a number, a date, a plate, a chassis number) drawn whole rather than cut to their
-// room.
+// (the device's watch, printer::PrintWatch::drawn), counted against the items the layout lays out, and the
+// values a reader needs whole (a number, a date, a plate, a chassis number) drawn whole rather than cut to
+// their room.
 
 #include "base/era_dates.h"
 #include "platform/printer/print_device.h"
@@ -10,6 +10,7 @@
 #include "print/layout_index.h"
 #include "print/layout_set.h"
 #include "print/layout_unfilled.h"
+#include "support/print_watch.h"
 
 #include <QHash>
 #include <QRectF>
@@ -31,24 +32,21 @@ struct DrawnText {
     qsizetype page = 0, op = 0;
 };
 
-// The names of the loaded layout's items the print draws at while it lives; one made while another
-// lives watches beside it (a print's own items among a whole run's). Given the device drawn on, it also
-// notes where each item's text lies on its pages (`texts`, until `clearTexts`).
+// The names of the loaded layout's items the print draws at on `device` while it lives; one made while
+// another lives watches beside it (a print's own items among a whole run's). It also notes where each
+// item's text lies on the device's pages (`texts`, until `clearTexts`).
 class DrawnItems
 {
 public:
-    explicit DrawnItems(const printer::PrintDevice* device = nullptr) : outer_(print::Layout_DrawWatch())
+    explicit DrawnItems(printer::PrintDevice& device)
+        : watch_(device, DrawWatch([this, &device](int item) {
+                     drawn_.insert(print::loadedLayout().LayoutName.value(item).trimmed());
+                     // The item's text is the next op drawn on the page being drawn.
+                     if (!device.pages().isEmpty())
+                         texts_.append({item, device.pages().size() - 1, device.pages().last().size()});
+                 }))
     {
-        print::Layout_DrawWatch() = [this, device](int item) {
-            drawn_.insert(print::loadedLayout().LayoutName.value(item).trimmed());
-            // The item's text is the next op drawn on the page being drawn.
-            if (device && !device->pages().isEmpty())
-                texts_.append({item, device->pages().size() - 1, device->pages().last().size()});
-            if (outer_)
-                outer_(item);
-        };
     }
-    ~DrawnItems() { print::Layout_DrawWatch() = outer_; }
     DrawnItems(const DrawnItems&) = delete;
     DrawnItems& operator=(const DrawnItems&) = delete;
 
@@ -60,7 +58,7 @@ public:
 private:
     QSet<QString> drawn_;
     QVector<DrawnText> texts_;
-    print::LayoutDrawWatch outer_;
+    DeviceWatch watch_; // last: it ends first
 };
 
 // The names of the items the loaded layout lays out, once each.

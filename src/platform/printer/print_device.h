@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QPainter;
 
 namespace lm::printer
@@ -69,10 +71,28 @@ void paintPage(QPainter& painter, const PrintPage& page);
 // Whether text[at] is the voiced mark (ﾞ or ﾟ) of the half-width letter before it.
 bool Text_IsVoicedMarkOf(const QString& text, qsizetype at);
 
+// What a check watches of the documents the print layer draws on a device: the names its routines look up
+// in the loaded layout and the layout items they draw at. A device carries none in the program; a check
+// sets its own on the device it prints to.
+struct PrintWatch {
+    // Every item name a routine looks up, before the lookup (a name with "*" as asked, a padded name
+    // trimmed).
+    std::function<void(const QString& name)> asked;
+    // Every lookup by whole name: the name and whether the loaded layout holds it.
+    std::function<void(const QString& name, bool found)> lookedUp;
+    // The item's number in the loaded layout each time a text with ink, a mark or a figure is set at its
+    // place (a figure's corner or centre, or a sheet's places and sizes, read from it).
+    std::function<void(int item)> drawn;
+};
+
 class PrintDevice
 {
 public:
     virtual ~PrintDevice() = default;
+
+    // The watch of what is drawn on this device, or none (nullptr); the watch lives while it is set.
+    void setWatch(const PrintWatch* watch) { watch_ = watch; }
+    const PrintWatch* watch() const { return watch_; }
 
     // The paper of the document being drawn.
     virtual void setPaper(const PaperSpec& paper) { paper_ = paper; }
@@ -117,6 +137,7 @@ private:
     void add(PrintOp op);
     PaperSpec paper_;
     TextStyle style_;
+    const PrintWatch* watch_ = nullptr;
 };
 
 // A device that goes out of use (a preview window closed or destroyed) says so: the print layer, which may

@@ -195,7 +195,7 @@ TEST_F(CertificatePaper, TheCertificatesFillsDrawEveryItemOfItsLayout)
     };
     const certificate::HotekiSnapshot sampleSnap = snap;
     const certificate::HotekiPrintSettings sampleSet = set;
-    DrawnItems drawn;
+    DrawnItems drawn(rec);
     int k = 0;
     for (const Fill& fill : fills) {
         snap = sampleSnap;
@@ -226,7 +226,7 @@ TEST_F(CertificatePaper, TheElectronicPagesFillsDrawEveryItemOfItsLayout)
     } fills[] = {{1, 0, 25, 50}, {1, 1, 40, 10}, {0, 0, 60, 80}, {1, 0, 25, 100}};
     const certificate::HotekiSnapshot sampleSnap = snap;
     const certificate::HotekiPrintSettings sampleSet = set;
-    DrawnItems drawn;
+    DrawnItems drawn(rec);
     for (const auto& fill : fills) {
         snap = sampleSnap;
         set = sampleSet;

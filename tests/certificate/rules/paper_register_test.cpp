@@ -111,7 +111,7 @@ TEST_P(RegisterPaper, EverySheetKeepsItsRowsInTheirColumns)
     DaichoSnapshot s = open();
     ASSERT_EQ(opened, stays());
     range(s, kFirst, kFirst + kRows - 1, 1);
-    DrawnItems drawn;
+    DrawnItems drawn(sheets);
     Daicho_Command(s, 0);
     ASSERT_FALSE(sheets.sheets.isEmpty());
     EXPECT_TRUE(PaperIsClean(sheets.sheets, sheets.paper().sizeMm(),

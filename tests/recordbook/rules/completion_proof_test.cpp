@@ -2,10 +2,11 @@
 // values, the headlamp rows and the completion marks in their boxes of the shipped passenger book, read
 // back with pdftotext.
 
-#include "print/layout_index.h"
+#include "print/print_target.h"
 #include "recordbook/book_run.h"
 #include "recordbook/completion_fixture.h"
 #include "support/pdf_text.h"
+#include "support/print_watch.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -140,13 +141,17 @@ TEST_F(CompletionProof, TheShippedFrameBooksHoldEveryItemTheCompletionPartPrints
     ctx.kensa.HC[1] = 20;
     QSet<QString> missing;
     bool motorcycle = false;
-    print::Layout_LookupWatch() = [&](const QString& name, bool found) {
-        // The "not applicable" marks of the rear axles a motorcycle lacks have no row in its book.
-        const bool absentAxle = motorcycle && (name.startsWith(QStringLiteral("後前軸")) ||
-                                               name.startsWith(QStringLiteral("後々軸")));
-        if (!found && !probes.contains(name) && !absentAxle)
-            missing.insert(name);
-    };
+    int lookups = 0;
+    // The proof prints on the application's printer (its PDF writer).
+    const test::DeviceWatch watch(
+        print::appPrinter(), test::LookupWatch([&](const QString& name, bool found) {
+            ++lookups;
+            // The "not applicable" marks of the rear axles a motorcycle lacks have no row in its book.
+            const bool absentAxle = motorcycle && (name.startsWith(QStringLiteral("後前軸")) ||
+                                                   name.startsWith(QStringLiteral("後々軸")));
+            if (!found && !probes.contains(name) && !absentAxle)
+                missing.insert(name);
+        }));
     for (int layout : {5, 19})
         for (const QString& use : {QStringLiteral("乗用"), QStringLiteral("貨物"), QStringLiteral("事業用"),
                                    QStringLiteral("二輪"), QStringLiteral("トレーラー")}) {
@@ -166,12 +171,13 @@ TEST_F(CompletionProof, TheShippedFrameBooksHoldEveryItemTheCompletionPartPrints
             ctx.kensa.BT左[1][rear] = 140;
             QString pdf = tmp.filePath(QStringLiteral("PDF/all%1.pdf").arg(layout)), error;
             missing.clear();
+            lookups = 0;
             EXPECT_TRUE(RecordBook_Proof(ctx, book, pdf, error)) << error.toStdString();
+            EXPECT_GT(lookups, 0) << "the watch saw no lookup of the print";
             QStringList lacking(missing.begin(), missing.end());
             lacking.sort();
             EXPECT_TRUE(lacking.isEmpty()) << lacking.join(QStringLiteral(" | ")).toStdString();
         }
-    print::Layout_LookupWatch() = nullptr;
 }
 
 } // namespace

@@ -11,9 +11,12 @@
 #include "store/kensa_record.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
+#include "support/print_watch.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace lm;
 using namespace lm::recordbook;
@@ -29,14 +32,14 @@ protected:
     void SetUp() override
     {
         BookFixture::SetUp();
-        print::Layout_LookupProbe() = [this](const QString& name) {
-            if (!name.contains(u'*'))
-                looked.insert(name);
-        };
+        asking.emplace(rec, test::AskedWatch([this](const QString& name) {
+                           if (!name.contains(u'*'))
+                               looked.insert(name);
+                       }));
     }
     void TearDown() override
     {
-        print::Layout_LookupProbe() = {};
+        asking.reset();
         BookFixture::TearDown();
     }
     // A job that reaches most branches of the sections: `variant` 0 a passenger car with every result,
@@ -199,6 +202,8 @@ protected:
             requests = QStringList(15, line);
     }
     QSet<QString> looked;
+    // The names the sections look up on the recorder.
+    std::optional<test::DeviceWatch> asking;
 };
 
 TEST_F(OlderLayoutsTest, EverySectionNameIsInTheTable)
@@ -220,6 +225,7 @@ TEST_F(OlderLayoutsTest, EverySectionNameIsInTheTable)
             Print_Nuke(b);
             Print_Kake(b);
             Print_Parts1(b);
+            EXPECT_FALSE(looked.isEmpty()) << "the watch saw no lookup of the print";
             QStringList missing;
             // The parts column asks whether a layout has erase items of its own (layout 15's).
             for (const QString& name : looked)
@@ -253,7 +259,7 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
     for (const print::ShippedLayout& l : print::shippedLayouts()) {
         if (l.type != print::ShippedType::Book || l.version != 1)
             continue;
-        test::DrawnItems reached(&rec);
+        test::DrawnItems reached(rec);
         for (int variant = 0; variant < 7; ++variant) {
             rec.abortDoc();
             open(l.name);
@@ -285,7 +291,7 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
                 c.FuelName = QStringLiteral("電気");
                 c.sharyo.走行距離[0] = c.controls.ImNumber1[0].Value = 999999;
             }
-            test::DrawnItems drawn;
+            test::DrawnItems drawn(rec);
             Print_Nuke(b);
             Print_Kake(b);
             Print_Parts1(b);
@@ -351,7 +357,7 @@ TEST_F(OlderLayoutsTest, TheBrakeLimitBesideAnAxleOfUnknownWeightKeepsToItsRoomI
             c.carModel.軸重不明 = {1, 1, 1, 1};
             c.kensa.BT右[1] = c.kensa.BT左[1] = {999, 999, 999, 999};
             c.kensa.BT差[1] = {99, 99, 99, 99};
-            test::DrawnItems drawn(&rec);
+            test::DrawnItems drawn(rec);
             Print_Nuke(b);
             Print_Kake(b);
             Print_Parts1(b);

@@ -22,10 +22,12 @@
 #include "support/paper_check.h"
 #include "support/paper_items.h"
 #include "support/paper_widest.h"
+#include "support/print_watch.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace lm;
 using namespace lm::recordbook;
@@ -571,7 +573,7 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
     choose(c, full);
     const QString layout = layoutOf(c);
     open(layout);
-    test::DrawnItems drawn;
+    test::DrawnItems drawn(rec);
     Print_Nuke(ctx);
     Print_HotekiNo(ctx);
     Print_Kake(ctx);
@@ -619,7 +621,7 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
     const RecordBookContext fresh = ctx;
     for (const BookCase& c : everyBook()) {
         const QString layout = layoutOf(c);
-        test::DrawnItems drawn(&rec);
+        test::DrawnItems drawn(rec);
         const std::vector<BookPass> fills = bookPasses();
         for (size_t f = 0; f < fills.size(); ++f) {
             ctx = fresh;
@@ -628,7 +630,7 @@ TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
             fills[f].fill(ctx);
             rec.abortDoc();
             open(layout);
-            test::DrawnItems fill;
+            test::DrawnItems fill(rec);
             printBook(c, fills[f].partsLines);
             EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(f)));
             EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir)) << "fill " << f;
@@ -697,7 +699,7 @@ TEST_F(BookPaper, TheBrakeLimitBesideAnAxleOfUnknownWeightKeepsToItsRoomInEither
             ctx.carModel.軸重不明 = {1, 1, 1, 1};
             rec.abortDoc();
             open(layout);
-            test::DrawnItems drawn(&rec);
+            test::DrawnItems drawn(rec);
             printBook(c);
             const QString run = layout + QStringLiteral(" unit %1").arg(u.unit);
             EXPECT_TRUE(test::PaperIsClean(rec, run));
@@ -772,7 +774,7 @@ TEST_F(BookPaper, EachFuelOfTheCodeListIsMarkedAtItsOwnItem)
             ctx.FuelName = QString::fromUtf8(f.name);
             rec.abortDoc();
             open(layoutOf(c));
-            test::DrawnItems drawn;
+            test::DrawnItems drawn(rec);
             Print_Nuke(ctx);
             for (const QString& item : f.items)
                 EXPECT_TRUE(drawn.names().contains(item))
@@ -790,12 +792,13 @@ TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
         for (const bool statutory : {true, false}) {
             const QString layout =
                 layoutOf(c, statutory ? QStringLiteral("点検") : QStringLiteral("その他の点検"));
-            test::DrawnItems drawn(&rec);
+            test::DrawnItems drawn(rec);
             QSet<QString> looked;
-            print::Layout_LookupProbe() = [&looked](const QString& name) {
-                if (!name.contains(u'*'))
-                    looked.insert(name);
-            };
+            std::optional<test::DeviceWatch> asking(std::in_place, rec,
+                                                    test::AskedWatch([&looked](const QString& name) {
+                                                        if (!name.contains(u'*'))
+                                                            looked.insert(name);
+                                                    }));
             const std::vector<BookFill> fills = bookFills();
             for (size_t f = 0; f < fills.size(); ++f)
                 for (const int sheetKind : {99, 0}) {
@@ -857,7 +860,8 @@ TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
                                        QStringLiteral("高さ"),
                                        QStringLiteral("総排気量")};
             EXPECT_TRUE(test::ItemsDrawn(drawn.names(), stems, layout));
-            print::Layout_LookupProbe() = {};
+            asking.reset();
+            EXPECT_FALSE(looked.isEmpty()) << "the watch saw no lookup of the print";
             // What the prints address on the file that the book of the edition lays outside its completion
             // part is laid on the file too.
             const QHash<QString, print::LayoutItemName> file =
@@ -928,7 +932,7 @@ TEST_F(BookPaper, TheChainsBookFillsDrawItsParts)
     const RecordBookContext fresh = ctx;
     const BookCase c{0, 0, 4};
     const QString layout = print::firmBookStyleName(4);
-    test::DrawnItems drawn(&rec);
+    test::DrawnItems drawn(rec);
     const std::vector<BookFill> fills = bookFills();
     for (size_t f = 0; f < fills.size(); ++f)
         printFill(fresh, c, fills[f], layout, drawn, QStringLiteral(" fill %1").arg(f));
@@ -1013,7 +1017,7 @@ TEST_P(PeriodicPaper, TheSheetKeepsEveryValueInItsRoom)
     ASSERT_EQ(sheetChoice(ctx), SheetChoice::Statutory);
     const QString layout = layoutOf(c, QStringLiteral("点検"));
     open(layout);
-    test::DrawnItems drawn(&rec);
+    test::DrawnItems drawn(rec);
     Print_Nuke(ctx);
     // The widest sheet carries the owner's name: the check looks at a sheet that printed.
     if (full) {
@@ -1072,7 +1076,7 @@ TEST_F(SlipPaper, BothSlipsAtTheirWidestAndEmptiest)
             test::PaperTables_Defaults();
             print::usePreviewTarget(rec);
             ASSERT_TRUE(print::Printer_Select(3, QStringLiteral("部品票"), 0, 0));
-            test::DrawnItems drawn;
+            test::DrawnItems drawn(rec);
             if (a4)
                 Print_PartsSlipA4(list, 0, h);
             else

@@ -130,7 +130,7 @@ TEST_F(ChartPaper, EveryPageAtItsWidestAndEmptiestOnBothPapers)
         p.dupForm = dup;
         p.layout = dup ? QStringLiteral("カルテ(ヴァントレル)") : QStringLiteral("カルテ(白紙A4縦)");
         const QString paper = p.layout;
-        DrawnItems drawn;
+        DrawnItems drawn(rec);
         check(p, 0, nullptr, paper + QStringLiteral(" 1枚目 widest"));
         const KarteVisitPage v = widestVisit();
         check(p, 1, &v, paper + QStringLiteral(" 2枚目 widest"));
@@ -203,7 +203,7 @@ TEST_F(SheetsPaper, TheDiagnosisSheetAtItsWidestAndEmptiestInEveryHeaderStyle)
     shippedLayout(QStringLiteral("愛車診断"));
     Job widest = sampleJob(0);
     widestRecords(widest);
-    DrawnItems items;
+    DrawnItems items(rec);
     for (const bool full : {true, false}) {
         const Job& r = full ? widest : Job{};
         SindanJob j;
@@ -468,7 +468,7 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     const auto [sheet, fill] = GetParam();
     const int kind = sheet.kind;
     const bool full = fill != SheetFill::Empty, other = fill == SheetFill::OtherItems;
-    DrawnItems drawn;
+    DrawnItems drawn(rec);
     const QString layout = printSheet(sheet, fill);
     ASSERT_FALSE(::testing::Test::HasFailure());
     const QString name = layout + (fill == SheetFill::Empty    ? QStringLiteral(" empty")
@@ -594,7 +594,7 @@ TEST_P(InstructionItems, TheSheetsFillsDrawEveryItemOfItsLayout)
                 p = {test::PaperWide(20), QStringLiteral("99.9")};
         };
     };
-    DrawnItems drawn;
+    DrawnItems drawn(rec);
     QString layout = printSheet(sheet, SheetFill::Widest);
     EXPECT_TRUE(PaperIsClean(rec, layout + QStringLiteral(" widest")));
     layout = printSheet(sheet, SheetFill::OtherItems);
@@ -618,7 +618,7 @@ TEST_F(InstructionItems, EachFuelOfTheCodeListIsMarkedAtItsOwnItem)
         {8, {QStringLiteral("燃料(軽油)"), QStringLiteral("燃料(電気)")}},
     };
     for (const auto& f : fuels) {
-        DrawnItems drawn;
+        DrawnItems drawn(rec);
         printSheet({0, 4}, SheetFill::Widest, [&](SijiJob& job, SijiInputs&, SijiPrintSettings&) {
             job.model.・燃料種類 = uint8_t(f.code);
         });
