@@ -903,14 +903,15 @@ TEST_F(BookPaper, ThePeriodicFilesLayNothingOnlyAVehicleInspectionPrints)
             rec.abortDoc();
             open(layoutOf(c));
             QSet<QString>& names = asked[p.kind == 0 || p.kind == 3 ? 0 : 1];
-            print::Layout_LookupProbe() = [&names](const QString& name) {
-                if (!name.contains(u'*'))
-                    names.insert(name);
-            };
+            const test::DeviceWatch watch(rec, test::AskedWatch([&names](const QString& name) {
+                                              if (!name.contains(u'*'))
+                                                  names.insert(name);
+                                          }));
             Print_Nuke(ctx);
             Print_HotekiNo(ctx);
-            print::Layout_LookupProbe() = {};
         }
+        ASSERT_FALSE(asked[0].isEmpty() || asked[1].isEmpty())
+            << "the watch on the device printed to heard the lookups";
         const QSet<QString> onlyVehicleInspection = asked[0] - asked[1];
         for (const QString& file : {QStringLiteral("点検"), QStringLiteral("その他の点検")}) {
             const QString layout = layoutOf(c, file);
