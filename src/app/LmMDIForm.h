@@ -47,6 +47,8 @@ class LmMDIForm : public QMainWindow, public MenuHost
     Q_OBJECT
 public:
     explicit LmMDIForm(QWidget* parent = nullptr);
+    // The code lists every screen and the line link open: the program's dialog.
+    static const CodeListPorts& codeLists();
     ~LmMDIForm() override;
 
     // The start-up sequence. An exit code when the program must end instead of serving the user.

@@ -14,7 +14,6 @@
 #include "forms/ui/form_screens.h"
 #include "jobs/board/ui/job_screens.h"
 #include "line/ui/line_screens.h"
-#include "lmstool/ui/CodeListDialog.h"
 #include "lmstool/ui/program_look.h"
 #include "mail/ui/mail_screens.h"
 #include "masters/ui/master_screens.h"
@@ -41,7 +40,6 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     // A save that meets another workstation's locks says what it waits for, in a box that closes itself.
     Db_LockWaitInstall();
     ToolkitQueues_Install();
-    CodeListDialog_Install();
     // One table of screens per area.
     masters::registerScreens();
     jobs::registerScreens(

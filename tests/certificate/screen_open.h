@@ -18,12 +18,13 @@ namespace lm::test
 // The screen opened on CarA, as the menu opens it on the board's vehicle. With `area` it is opened in a
 // window of that work area, shown before it loads.
 inline void openCertificateScreen(const QString& dbDir, QPointer<certificate::HotekiForm>& form,
-                                  QMdiArea* area = nullptr)
+                                  QMdiArea* area = nullptr, const ScreenHostPorts& host = {})
 {
     using namespace certificate;
     QString holder;
     ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
-    form = qobject_cast<HotekiForm*>(Screen_Create<ScreenId::HotekiForm>(VehicleOpen{0, VehicleRef{CarA}}));
+    form = qobject_cast<HotekiForm*>(
+        Screen_Create<ScreenId::HotekiForm>(VehicleOpen{0, VehicleRef{CarA}}, host));
     ASSERT_TRUE(form);
     if (area)
         area->addSubWindow(form)->show();

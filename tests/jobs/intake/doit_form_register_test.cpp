@@ -195,6 +195,7 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     area.show();
     lists.cancel(QStringLiteral("支局名"));
     form = new intake::DoitForm();
+    Screen_HandCodeLists(*form, lists.ports());
     QMdiSubWindow* sub = area.addSubWindow(form);
     form->load();
     sub->show();
@@ -225,6 +226,7 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     Screen_Register<ScreenId::KirokuboNewForm, BookStandIn>([&] { return new BookStandIn(handed); });
     lists.cancel(QStringLiteral("支局名"));
     form = new intake::DoitForm();
+    Screen_HandCodeLists(*form, lists.ports());
     sub = area.addSubWindow(form);
     form->load();
     sub->show();
