@@ -25,6 +25,7 @@
 #include "line/line_link.h"
 #include "links/ui/trasas.h"
 #include "lmstool/link_programs.h"
+#include "lmstool/ui/CodeListDialog.h"
 #include "lmstool/ui/CommPopup.h"
 #include "lmstool/ui/link_main_window.h"
 #include "platform/env/env.h"
@@ -314,6 +315,13 @@ void LmMDIForm::hourglass()
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
+const CodeListPorts& LmMDIForm::codeLists()
+{
+    // The code lists open the program's dialog over the active window.
+    static const CodeListPorts lists{CodeListDialog_Open, {}};
+    return lists;
+}
+
 ScreenHostPorts LmMDIForm::screenPorts()
 {
     ScreenHostPorts ports;
@@ -328,6 +336,7 @@ ScreenHostPorts LmMDIForm::screenPorts()
         const BoardScreen* b = board();
         return b ? b->stepCaption(step) : QString();
     };
+    ports.codeLists = codeLists();
     return ports;
 }
 

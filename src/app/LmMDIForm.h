@@ -49,6 +49,8 @@ public:
     // The window opens its screens from `screens` (the program's registry, kept by the caller while the
     // window lives), to which it adds its own panels (the job selection, the version).
     explicit LmMDIForm(ScreenRegistry& screens, QWidget* parent = nullptr);
+    // The code lists every screen and the line link open: the program's dialog.
+    static const CodeListPorts& codeLists();
     ~LmMDIForm() override;
 
     // The start-up sequence. An exit code when the program must end instead of serving the user.

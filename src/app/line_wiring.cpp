@@ -48,12 +48,13 @@ void refreshBoard(LmMDIForm& main)
 std::unique_ptr<line::LineLink> Line_Wire(LmMDIForm& main)
 {
     line::LinePorts l;
+    l.codeLists = LmMDIForm::codeLists();
     // A shape code the list does not know is chosen from the body-shape list (cancel: no reservation).
     l.bodyKind = [](int shapeCode) -> std::optional<int> {
         if (const std::optional<int> kind = BodyKind_Lookup(shapeCode))
             return kind;
-        if (CodeList_Show(QStringLiteral("車体形状"), QString::number(shapeCode).rightJustified(5, u'0'),
-                          QString()))
+        if (CodeList_Show(LmMDIForm::codeLists(), QStringLiteral("車体形状"),
+                          QString::number(shapeCode).rightJustified(5, u'0'), QString()))
             return codeSelection().SelNo;
         return std::nullopt;
     };

@@ -15,7 +15,6 @@
 #include "forms/ui/form_screens.h"
 #include "jobs/board/ui/job_screens.h"
 #include "line/ui/line_screens.h"
-#include "lmstool/ui/CodeListDialog.h"
 #include "lmstool/ui/program_look.h"
 #include "lmstool/ui/screen.h"
 #include "mail/ui/mail_screens.h"
@@ -43,7 +42,6 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter, ScreenRegistry
     // A save that meets another workstation's locks says what it waits for, in a box that closes itself.
     Db_LockWaitInstall();
     ToolkitQueues_Install();
-    CodeListDialog_Install();
     // One table of screens per area, each filling the program's registry.
     masters::registerScreens(screens);
     jobs::registerScreens(

@@ -80,8 +80,8 @@ bool transferAndMark(const ApointSnapshot& snap, const ApointBookPlan& plan,
         throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
     const ApointAfter after = Apoint_After(plan, sys, mes.SstDiagnosis, sideSlip);
     if (!after.reserveIni.isEmpty())
-        LineReserveIni_Write(snap.job.index, snap.job.customer, snap.job.vehicle, snap.job.shashu,
-                             after.reserveIni, mes);
+        LineReserveIni_Write(ports.codeLists, snap.job.index, snap.job.customer, snap.job.vehicle,
+                             snap.job.shashu, after.reserveIni, mes);
     if (after.sync)
         Sync_FileTouch(cfgpath::join(lineState().LineSendDir, QStringLiteral("SYNC")));
     writeMarks(sideSlip);
@@ -96,6 +96,7 @@ ApointPorts ApointPorts_Line(LineLink& link)
     p.transfer = [&link](int line, const LineJob& job, const ReserveInput& in, bool withCriteria) {
         return Reserve_Transfer(link, line, job, in, withCriteria);
     };
+    p.codeLists = link.ports().codeLists;
     p.bodyClass = [&link](const CarModelRec& model) { return Line_BodyClass(link.ports(), model); };
     p.dummyResult = [&link](const IndexRec& index, bool intensityOnly, bool axisOnly) {
         Line_DummyResult(link, index, intensityOnly, axisOnly, false);

@@ -8,6 +8,7 @@
 #include "line/apoint_book.h"
 #include "line/line_builders.h"
 #include "line/line_jobs.h"
+#include "lmstool/code_list.h"
 
 #include <QString>
 #include <functional>
@@ -32,13 +33,15 @@ struct ApointSnapshot {
 class LineLink;
 
 // The line link of the booking: the partner's reachability, the transfer of the frames, the body class of
-// the car model and the trial's dummy result. An unset member is a link the program does not have: the
-// partner is not reached, nothing is sent.
+// the car model, the trial's dummy result and the code lists. An unset member is a link the program does not
+// have: the partner is not reached, nothing is sent.
 struct ApointPorts {
     std::function<bool(int number, const QString& path)> statusChk;
     std::function<bool(int line, const LineJob& job, const ReserveInput& in, bool withCriteria)> transfer;
     std::function<std::optional<int>(const CarModelRec& model)> bodyClass;
     std::function<void(const IndexRec& index, bool intensityOnly, bool axisOnly)> dummyResult;
+    // The code lists the reservation file takes the car name from (the link's).
+    CodeListPorts codeLists;
 };
 // The ports over a link (Comm_StatusChk, Reserve_Transfer, Line_BodyClass, Line_DummyResult), which must
 // outlive them.

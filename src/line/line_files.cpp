@@ -120,15 +120,15 @@ bool LineReserveFile_Write(const QString& carNo)
     return writeWhole(cfgpath::join(dir, carNo), lineState().LineReserveBuf);
 }
 
-bool LineReserveIni_Write(const IndexRec& index, const KokyakuRec& customer, const SharyoRec& vehicle,
-                          const CarModelRec& model, const QString& extension,
+bool LineReserveIni_Write(const CodeListPorts& lists, const IndexRec& index, const KokyakuRec& customer,
+                          const SharyoRec& vehicle, const CarModelRec& model, const QString& extension,
                           const settings::MesIniSettings& mes)
 {
     const QString file =
         inFolder(lineState().LineSendDir, Line_VehicleNo(index.車両ID, index.レコード) + extension);
     const QString s = QStringLiteral("車両情報");
     QString carName;
-    if (CodeList_Show(QStringLiteral("車名"),
+    if (CodeList_Show(lists, QStringLiteral("車名"),
                       vb::Format(double(model.車名コード), QStringLiteral("00000")).left(5), QString())) {
         carName = codeSelection().SelName;
         if (carName == QStringLiteral("該当なし"))

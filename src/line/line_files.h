@@ -4,6 +4,7 @@
 // check that a request carries, the poll that hands every received file to its handler, and the
 // debug-mode dummy result.
 
+#include "lmstool/code_list.h"
 #include "settings/mesinit_settings.h"
 #include "store/car_model_master.h"
 #include "store/index_table.h"
@@ -37,8 +38,8 @@ bool LineReserveFile_Write(const QString& carNo);
 // not at all: a text the file cannot hold (a character CP932 lacks) or a failed write leaves the file as it
 // was and is told, naming the field and the character. Without a car model range the pass ranges are those
 // of `mes`, the settings of the line served. False when not written.
-bool LineReserveIni_Write(const IndexRec& index, const KokyakuRec& customer, const SharyoRec& vehicle,
-                          const CarModelRec& model, const QString& extension,
+bool LineReserveIni_Write(const CodeListPorts& lists, const IndexRec& index, const KokyakuRec& customer,
+                          const SharyoRec& vehicle, const CarModelRec& model, const QString& extension,
                           const settings::MesIniSettings& mes);
 // Creates the empty marker when it does not exist.
 void Sync_FileTouch(const QString& path);

@@ -828,11 +828,11 @@ bool LineRequest_Recv(LineLink& link, int line)
             const auto& mes = settings::MesIni_Fresh(rb.line);
             if (mes.SstDiagnosis == 1) {
                 if (rb.sideSlipDiagnosis)
-                    LineReserveIni_Write(job.index, KokyakuRec{}, job.vehicle, job.shashu,
-                                         QStringLiteral(".ini"), mes);
+                    LineReserveIni_Write(link.ports().codeLists, job.index, KokyakuRec{}, job.vehicle,
+                                         job.shashu, QStringLiteral(".ini"), mes);
                 else if (sys().LineConnectMode() == 1)
-                    LineReserveIni_Write(job.index, KokyakuRec{}, job.vehicle, job.shashu,
-                                         QStringLiteral(".txt"), mes);
+                    LineReserveIni_Write(link.ports().codeLists, job.index, KokyakuRec{}, job.vehicle,
+                                         job.shashu, QStringLiteral(".txt"), mes);
             }
             CommPopup_Hide();
             st.CommBusy = false;

@@ -8,6 +8,7 @@
 #include "line/line_jobs.h"
 #include "line/line_state.h"
 #include "line/line_transport.h"
+#include "lmstool/code_list.h"
 
 #include <functional>
 
@@ -27,6 +28,8 @@ struct LinePorts {
     std::function<bool()> equipmentActive; // the equipment screen is the active form
     ConfirmVehicle confirmVehicle;
     BodyKindLookup bodyKind;
+    // The code lists a reservation file takes the car name from.
+    CodeListPorts codeLists;
     // Called (queued, after the receive event) when a frame from a serial port was stored as a file.
     std::function<void()> frameStored;
     // Called when a lamp of port index 0 or 1 changes: on (modem line on, or data moving) or off.

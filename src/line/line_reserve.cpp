@@ -423,11 +423,11 @@ bool MeasReserve_Start(LineLink& link, const QString& carId, bool fromMenu, bool
             throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
         if (mes.SstDiagnosis == 1) {
             if (sideSlip)
-                LineReserveIni_Write(job.index, job.customer, job.vehicle, job.model, QStringLiteral(".ini"),
-                                     mes);
+                LineReserveIni_Write(link.ports().codeLists, job.index, job.customer, job.vehicle, job.model,
+                                     QStringLiteral(".ini"), mes);
             else if (networked())
-                LineReserveIni_Write(job.index, job.customer, job.vehicle, job.model, QStringLiteral(".txt"),
-                                     mes);
+                LineReserveIni_Write(link.ports().codeLists, job.index, job.customer, job.vehicle, job.model,
+                                     QStringLiteral(".txt"), mes);
         }
         if (networked() ||
             ((reserveSys().LineCpuActive == 4 || reserveSys().LineCpuActive == 7) && mes.SstDiagnosis == 1))

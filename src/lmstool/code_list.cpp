@@ -87,30 +87,18 @@ bool takeResult(const std::optional<CodeEntry>& taken, const CodeFieldAccess* fi
     return true;
 }
 
-CodeListAnswerer& answerer()
-{
-    static CodeListAnswerer a;
-    return a;
-}
-
-CodeListOpener& opener()
-{
-    static CodeListOpener o;
-    return o;
-}
-
-// Lets the installed answerer choose, else the dialog; the entries are the answerer's to see.
-std::optional<CodeEntry> runList(CodeListRequest& r)
+// Lets the answerer choose, else the dialog; the entries are the answerer's to see.
+std::optional<CodeEntry> runList(const CodeListPorts& lists, CodeListRequest& r)
 {
     if (!r.positioned) {
         r.opening.caption.clear();
         r.opening.left = r.opening.top = 0;
     }
-    if (answerer()) {
+    if (lists.answer) {
         r.opening.entries = CodeList_Entries(r.opening.kind, r.noPriority != 0);
-        return answerer()(r.opening);
+        return lists.answer(r.opening);
     }
-    return opener() ? opener()(r) : std::nullopt;
+    return lists.open ? lists.open(r) : std::nullopt;
 }
 
 CodeListRequest request(const QString& kind, const QVariant& code)
@@ -225,8 +213,9 @@ void CodeText_Cut(const QString& kind, const QString& codeText, int workCodeDigi
     number = toNumber(codeText.mid(width, 3));
 }
 
-bool CodeList_SelectFor(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
-                        const CodeFieldAccess* field, const QVector<QVariant>& filters)
+bool CodeList_SelectFor(const CodeListPorts& lists, int left, int top, const QString& caption,
+                        const QString& kind, const QVariant& code, const CodeFieldAccess* field,
+                        const QVector<QVariant>& filters)
 {
     codeSelection().SelKind = kind;
     if (caption.isEmpty() && (kind == QStringLiteral("車名") || kind == QStringLiteral("車体形状")) &&
@@ -262,35 +251,25 @@ bool CodeList_SelectFor(int left, int top, const QString& caption, const QString
         r.opening.caption = caption;
         r.positioned = true;
     }
-    return takeResult(runList(r), field);
+    return takeResult(runList(lists, r), field);
 }
 
-bool CodeList_SelectText(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
-                         QString& text, QString& tag)
+bool CodeList_SelectText(const CodeListPorts& lists, int left, int top, const QString& caption,
+                         const QString& kind, const QVariant& code, QString& text, QString& tag)
 {
     const CodeFieldAccess field{text, [&text, &tag](const QString& codeText, const QString& name) {
                                     tag = codeText;
                                     text = name;
                                 }};
-    return CodeList_SelectFor(left, top, caption, kind, code, &field);
+    return CodeList_SelectFor(lists, left, top, caption, kind, code, &field);
 }
 
-bool CodeList_Show(const QString& kind, const QVariant& code, const QString& name)
+bool CodeList_Show(const CodeListPorts& lists, const QString& kind, const QVariant& code, const QString& name)
 {
     codeSelection().SelKind = kind;
     CodeListRequest r = request(kind, code);
     r.initialText = name.trimmed();
-    return takeResult(runList(r), nullptr);
-}
-
-void CodeList_SetAnswerer(CodeListAnswerer a)
-{
-    answerer() = std::move(a);
-}
-
-void CodeList_SetOpener(CodeListOpener o)
-{
-    opener() = std::move(o);
+    return takeResult(runList(lists, r), nullptr);
 }
 
 CodeFormResult CodeFormConv_Text(const QString& text, int index, int convMode)

@@ -68,19 +68,6 @@ struct CodeFieldAccess {
     QString text;
     std::function<void(const QString& codeText, const QString& name)> take;
 };
-// Opens the code list for a field (nullptr: a list without a field); the field takes the chosen entry
-// before the shared selection values do. An empty car name or body shape without caption is cleared
-// without a dialog. True when an entry was taken (or the field cleared). The widget form is
-// CodeField_Select (lmstool/ui/code_field.h).
-bool CodeList_SelectFor(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
-                        const CodeFieldAccess* field, const QVector<QVariant>& filters = {});
-// Opens the code list for a field kept as plain values: its text and its tag (the code text), which take the
-// chosen entry as CodeList_SelectFor's field does.
-bool CodeList_SelectText(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
-                         QString& text, QString& tag);
-// Opens the code list without a field.
-bool CodeList_Show(const QString& kind, const QVariant& code, const QString& name);
-
 // A code list as it opens: its kind, its caption (empty for a list not placed beside a field), the
 // current code and the entries offered.
 struct CodeListOpening {
@@ -93,9 +80,8 @@ struct CodeListOpening {
     int top = 0;
 };
 // Answers the code lists in place of the dialog (unattended runs): the entry taken, or nothing for a
-// cancelled list. An empty answerer brings the dialog back.
+// cancelled list.
 using CodeListAnswerer = std::function<std::optional<CodeEntry>(const CodeListOpening&)>;
-void CodeList_SetAnswerer(CodeListAnswerer answerer);
 
 // What the code-list dialog is given: the opening and what only the dialog reads (the typed text of a
 // visual-check field, whether the field has text, the equipment filters, priority order off).
@@ -107,9 +93,31 @@ struct CodeListRequest {
     std::array<int, 6> filters{0, 0, 0, 0, 9, 0};
     int noPriority = 0;
 };
-// The dialog the code lists open through (as messages go through the prompter): installed by the widget
-// side (CodeListDialog_Install); without one and without an answerer a list takes nothing.
+// The dialog the code lists open through (as messages go through the prompter).
 using CodeListOpener = std::function<std::optional<CodeEntry>(const CodeListRequest&)>;
-void CodeList_SetOpener(CodeListOpener opener);
+
+// How the code lists reach the clerk: the dialog, filled by the program's wiring beside the main window's
+// (CodeListDialog_Open), and handed to every screen with the main window's ports; a screen hands its own
+// to the flows that open a list. An answerer answers in place of the dialog (unattended runs); without
+// either a list takes nothing.
+struct CodeListPorts {
+    CodeListOpener open;
+    CodeListAnswerer answer;
+};
+
+// Opens the code list for a field (nullptr: a list without a field); the field takes the chosen entry
+// before the shared selection values do. An empty car name or body shape without caption is cleared
+// without a dialog. True when an entry was taken (or the field cleared). The widget form is
+// CodeField_Select (lmstool/ui/code_field.h).
+bool CodeList_SelectFor(const CodeListPorts& lists, int left, int top, const QString& caption,
+                        const QString& kind, const QVariant& code, const CodeFieldAccess* field,
+                        const QVector<QVariant>& filters = {});
+// Opens the code list for a field kept as plain values: its text and its tag (the code text), which take the
+// chosen entry as CodeList_SelectFor's field does.
+bool CodeList_SelectText(const CodeListPorts& lists, int left, int top, const QString& caption,
+                         const QString& kind, const QVariant& code, QString& text, QString& tag);
+// Opens the code list without a field.
+bool CodeList_Show(const CodeListPorts& lists, const QString& kind, const QVariant& code,
+                   const QString& name);
 
 } // namespace lm

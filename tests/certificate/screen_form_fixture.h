@@ -8,6 +8,7 @@
 #include "screen_open.h"
 
 #include "certificate/ui/HotekiForm.h"
+#include "lmstool/ui/CodeListDialog.h"
 #include "settings/ehoteki_settings.h"
 
 #include <QApplication>
@@ -45,7 +46,9 @@ protected:
     void open(QMdiArea* area = nullptr)
     {
         certificate::registerScreens(screens, links);
-        ASSERT_NO_FATAL_FAILURE(openCertificateScreen(screens, dbDir, form, area));
+        ScreenHostPorts host;
+        host.codeLists = codeLists;
+        ASSERT_NO_FATAL_FAILURE(openCertificateScreen(screens, dbDir, form, area, host));
     }
     // Opens the screen and makes its window the active one.
     void openActive()
@@ -71,6 +74,9 @@ protected:
     QPointer<certificate::HotekiForm> form;
     // What the screen's commands lead to, handed to the screen the next open() makes.
     certificate::HotekiLinks links;
+    // The code lists the next open() hands the screen: the real dialog, as the program's, unless the test
+    // answers them (a script's ports).
+    CodeListPorts codeLists{CodeListDialog_Open, {}};
 };
 
 } // namespace lm::test

@@ -18,13 +18,14 @@ namespace lm::test
 // The screen opened on CarA, as the menu opens it on the board's vehicle. With `area` it is opened in a
 // window of that work area, shown before it loads. The screen comes from the test's registry.
 inline void openCertificateScreen(const ScreenRegistry& screens, const QString& dbDir,
-                                  QPointer<certificate::HotekiForm>& form, QMdiArea* area = nullptr)
+                                  QPointer<certificate::HotekiForm>& form, QMdiArea* area = nullptr,
+                                  const ScreenHostPorts& host = {})
 {
     using namespace certificate;
     QString holder;
     ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
     form = qobject_cast<HotekiForm*>(
-        Screen_Create<ScreenId::HotekiForm>(screens, VehicleOpen{0, VehicleRef{CarA}}));
+        Screen_Create<ScreenId::HotekiForm>(screens, VehicleOpen{0, VehicleRef{CarA}}, host));
     ASSERT_TRUE(form);
     if (area)
         area->addSubWindow(form)->show();

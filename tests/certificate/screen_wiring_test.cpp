@@ -35,9 +35,6 @@ namespace lm::certificate
 namespace
 {
 
-// The code lists open the real dialog in these tests.
-const bool kWiringCodeListDialog = (CodeListDialog_Install(), true);
-
 const QColor kEntry(255, 255, 192);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
@@ -253,6 +250,7 @@ TEST_F(ScreenWiringTest, FieldsAreConvertedAsTheyAreEnteredAndLeft)
 TEST_F(ScreenWiringTest, KeysListsAndBeepsTheRulesAskFor)
 {
     test::ScriptedCodeLists lists;
+    codeLists = lists.ports();
     openActive();
 
     // An empty insurance end takes the month and day of the start; the caret waits in the year.
@@ -614,6 +612,7 @@ TEST_F(ScreenWiringTest, ZeroPutInByTheProgramOpensTheListButNotOnOpening)
     write([&](int& m) { return Kokyaku_Access(ModeWrite, customer, m); });
     AllDB_Close();
     test::ScriptedCodeLists lists;
+    codeLists = lists.ports();
     openActive();
     ASSERT_EQ(form->imText1[2]->Text(), QStringLiteral("0"));
     EXPECT_TRUE(lists.opened.isEmpty());

@@ -8,6 +8,7 @@
 #include "estimates/ui/MitsumoriDelForm.h"
 #include "estimates/ui/estimate_screens.h"
 #include "support/gui/code_list_windows.h"
+#include "support/gui/screen_code_lists.h"
 
 #include <QApplication>
 #include <QTest>
@@ -100,6 +101,7 @@ TEST_F(EstDelFormTest, TheOfficeListClosedWithNothingChosenOpensNoSecondList)
 {
     ASSERT_NE(form, nullptr);
     const CodeListWindows windows;
+    Screen_HandCodeLists(*form, windows.ports());
     area.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
     ImText* office = form->imText1[3];

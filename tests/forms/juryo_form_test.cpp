@@ -9,6 +9,7 @@
 #include "forms/weight_tax/ui/JuryoForm.h"
 #include "lmstool/ui/screen.h"
 #include "support/gui/leave_cases.h"
+#include "support/gui/screen_code_lists.h"
 #include "support/gui/typing.h"
 #include "support/lists/scripted_code_lists.h"
 
@@ -110,6 +111,7 @@ TEST_F(JuryoFormTest, TheNameListTakesTheRequester)
     addJob();
     openForm();
     ScriptedCodeLists lists;
+    Screen_HandCodeLists(*form, lists.ports());
     lists.chooseCode(QStringLiteral("氏名２"), QStringLiteral("1"));
     form->imText1_Select(1);
     EXPECT_EQ(form->imText1[1]->text(), QStringLiteral("株式会社依頼"));

@@ -276,10 +276,10 @@ TEST_F(OcrLightEntryTest, KeysAndPages)
     OcrBox_KeyDown(one, 207, key);
     EXPECT_EQ(one.Tab, 2);
     key = ocrkey::PageDown;
-    OcrText1_KeyDown(one, 1, key);
+    OcrText1_KeyDown(one, 1, key, lists.ports());
     EXPECT_EQ(one.Tab, 0);
     key = ocrkey::PageUp;
-    OcrText1_KeyDown(one, 0, key);
+    OcrText1_KeyDown(one, 0, key, lists.ports());
     EXPECT_EQ(one.Tab, 2);
     // A character in box 83 sends the focus to box 0.
     one.Tab = 0;
@@ -300,11 +300,11 @@ TEST_F(OcrLightEntryTest, KeysAndPages)
     // Down in field 0: nothing on sheet no. 1, box 0 on sheet no. 2, box 1 on sheet no. 3.
     one.focus({});
     key = ocrkey::Down;
-    OcrText1_KeyDown(one, 0, key);
+    OcrText1_KeyDown(one, 0, key, lists.ports());
     EXPECT_EQ(one.Focus, (OcrControlRef{}));
     OcrSheetState two = open(ocrSheetK2());
     key = ocrkey::Down;
-    OcrText1_KeyDown(two, 0, key);
+    OcrText1_KeyDown(two, 0, key, lists.ports());
     EXPECT_EQ(two.Focus, (OcrControlRef{Box, 0}));
     // Sheet no. 2: box 24 keeps the focus, box 156 hands it to the date.
     two.Tab = 0;

@@ -39,6 +39,7 @@ protected:
     void SetUp() override
     {
         OcrTest::SetUp();
+        host.codeLists = lists.ports(); // the code lists answered from the fixture's script
         host.menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
             menuCalls.push_back({enabled, showGuidePanel, keepBoard});
         };

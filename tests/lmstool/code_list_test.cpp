@@ -23,8 +23,8 @@ namespace lm::test
 namespace
 {
 
-// The code lists open the real dialog in these tests.
-const bool kCodeListDialogInstalled = (CodeListDialog_Install(), true);
+// The code lists open the real dialog in these tests, as the program's do.
+const CodeListPorts kServiceDialogLists{CodeListDialog_Open, {}};
 
 struct CutCase {
     const char* name;
@@ -142,24 +142,18 @@ TEST_F(CodeListService, BodyKindLookupGivesTheClassOfAShape)
     schema::Schema_CreateMasters(dir);
     ASSERT_GT(ShippedData_Fill(dir, ShippedSet::Masters), 0);
     storeState().DataBaseDir = dir;
-    CodeList_SetAnswerer([](const CodeListOpening&) -> std::optional<CodeEntry> {
-        ADD_FAILURE() << "the lookup opened a list";
-        return std::nullopt;
-    });
-
     EXPECT_EQ(BodyKind_Lookup(40), std::optional<int>(1)) << "semi-trailer";
     EXPECT_EQ(BodyKind_Lookup(50), std::optional<int>(2)) << "two-wheeler";
     EXPECT_EQ(BodyKind_Lookup(1), std::optional<int>(0)) << "box";
     EXPECT_EQ(BodyKind_Lookup(77777), std::nullopt);
     EXPECT_EQ(BodyKind_Lookup(0), std::nullopt);
-    CodeList_SetAnswerer({});
 }
 
 TEST_F(CodeListService, AnEmptyCarNameIsClearedWithoutAList)
 {
     QLineEdit field(QStringLiteral("トヨタ"));
     field.setProperty("codeText", QStringLiteral("00012001"));
-    EXPECT_TRUE(CodeField_Select(0, 0, QString(), QStringLiteral("車名"), 0, &field));
+    EXPECT_TRUE(CodeField_Select(kServiceDialogLists, 0, 0, QString(), QStringLiteral("車名"), 0, &field));
     EXPECT_TRUE(field.text().isEmpty());
     EXPECT_TRUE(field.property("codeText").toString().isEmpty());
     EXPECT_EQ(codeSelection().SelKind, "車名");
@@ -202,7 +196,7 @@ TEST_F(CodeListService, NoCodeInAnyFormClearsTheFieldWithoutAList)
         for (const QVariant& code : none) {
             QLineEdit field(QStringLiteral("前の名前"));
             field.setProperty("codeText", QStringLiteral("00012001"));
-            EXPECT_TRUE(CodeField_Select(0, 0, QString(), kind, code, &field))
+            EXPECT_TRUE(CodeField_Select(kServiceDialogLists, 0, 0, QString(), kind, code, &field))
                 << code.toString().toStdString();
             EXPECT_TRUE(field.text().isEmpty());
             EXPECT_TRUE(field.property("codeText").toString().isEmpty());
@@ -212,9 +206,11 @@ TEST_F(CodeListService, NoCodeInAnyFormClearsTheFieldWithoutAList)
 
     // A real code, another kind, or a caption still opens the list.
     QLineEdit field;
-    EXPECT_FALSE(CodeField_Select(0, 0, QString(), QStringLiteral("車名"), 12, &field));
-    EXPECT_FALSE(CodeField_Select(0, 0, QString(), QStringLiteral("燃料種類"), 0, &field));
-    EXPECT_FALSE(CodeField_Select(0, 0, QStringLiteral("車名"), QStringLiteral("車名"), 0, &field));
+    EXPECT_FALSE(CodeField_Select(kServiceDialogLists, 0, 0, QString(), QStringLiteral("車名"), 12, &field));
+    EXPECT_FALSE(
+        CodeField_Select(kServiceDialogLists, 0, 0, QString(), QStringLiteral("燃料種類"), 0, &field));
+    EXPECT_FALSE(CodeField_Select(kServiceDialogLists, 0, 0, QStringLiteral("車名"), QStringLiteral("車名"),
+                                  0, &field));
     EXPECT_EQ(watch.shown, 3);
 }
 
@@ -225,7 +221,8 @@ TEST_F(CodeListService, TheChosenEntryFillsTheFieldAndTheSelection)
         d->list()->setCurrentRow(1);
         d->accept();
     });
-    ASSERT_TRUE(CodeField_Select(0, 0, QString(), QStringLiteral("燃料種類"), 3, &field));
+    ASSERT_TRUE(
+        CodeField_Select(kServiceDialogLists, 0, 0, QString(), QStringLiteral("燃料種類"), 3, &field));
     EXPECT_EQ(field.text(), "ガソリン");
     EXPECT_EQ(field.property("codeText").toString(), "00001001");
     const CodeSelection& sel = codeSelection();
@@ -246,7 +243,8 @@ TEST_F(CodeListService, TheListOpensOnTheCodeTheFieldHolds)
             shown = d->list()->currentRow();
             d->accept();
         });
-        ASSERT_TRUE(CodeField_Select(0, 0, QString(), QStringLiteral("燃料種類"), code, &field));
+        ASSERT_TRUE(
+            CodeField_Select(kServiceDialogLists, 0, 0, QString(), QStringLiteral("燃料種類"), code, &field));
         EXPECT_EQ(shown, row) << code;
         EXPECT_EQ(codeSelection().SelCode, QVariant(code)) << "Enter keeps the value";
     }
@@ -256,7 +254,7 @@ TEST_F(CodeListService, ACancelledListKeepsTheSelection)
 {
     codeSelection().SelName = QStringLiteral("前回");
     whenBoxShows<CodeListDialog>([](CodeListDialog* d) { d->reject(); });
-    EXPECT_FALSE(CodeList_Show(QStringLiteral("燃料種類"), 3, QString()));
+    EXPECT_FALSE(CodeList_Show(kServiceDialogLists, QStringLiteral("燃料種類"), 3, QString()));
     EXPECT_EQ(codeSelection().SelName, "前回");
 }
 
@@ -266,10 +264,12 @@ TEST_F(CodeListService, AnInstalledAnswererTakesTheListInPlaceOfTheDialog)
     field.setText(QStringLiteral("軽油"));
     {
         ScriptedCodeLists lists;
+        // The answerer answers where the dialog would open.
+        const CodeListPorts answered{CodeListDialog_Open, lists.ports().answer};
         lists.choose(QStringLiteral("燃料種類"), QStringLiteral("ガソリン"));
         lists.cancel(QStringLiteral("燃料種類"));
-        ASSERT_TRUE(
-            CodeField_Select(300, 600, QStringLiteral("燃料の種類"), QStringLiteral("燃料種類"), 3, &field));
+        ASSERT_TRUE(CodeField_Select(answered, 300, 600, QStringLiteral("燃料の種類"),
+                                     QStringLiteral("燃料種類"), 3, &field));
         EXPECT_EQ(field.text(), QStringLiteral("ガソリン"));
         EXPECT_EQ(field.property("codeText").toString(), QStringLiteral("00001001"));
         EXPECT_EQ(codeSelection().SelName, QStringLiteral("ガソリン"));
@@ -279,17 +279,17 @@ TEST_F(CodeListService, AnInstalledAnswererTakesTheListInPlaceOfTheDialog)
         EXPECT_EQ(lists.opened[0].entries.size(), CodeList_Entries(QStringLiteral("燃料種類")).size());
         EXPECT_FALSE(lists.opened[0].entries.isEmpty());
 
-        EXPECT_FALSE(CodeList_Show(QStringLiteral("燃料種類"), 1, QString()));
+        EXPECT_FALSE(CodeList_Show(answered, QStringLiteral("燃料種類"), 1, QString()));
         EXPECT_EQ(field.text(), QStringLiteral("ガソリン"));
         EXPECT_EQ(lists.opened.size(), 2);
     }
-    // Without the answerer the dialog is back.
+    // Ports without an answerer open the dialog.
     int shown = 0;
     whenBoxShows<CodeListDialog>([&shown](CodeListDialog* d) {
         ++shown;
         d->reject();
     });
-    EXPECT_FALSE(CodeList_Show(QStringLiteral("燃料種類"), 3, QString()));
+    EXPECT_FALSE(CodeList_Show(kServiceDialogLists, QStringLiteral("燃料種類"), 3, QString()));
     EXPECT_EQ(shown, 1);
 }
 
@@ -329,7 +329,8 @@ TEST_F(CodeListService, AFieldWithoutItsWidgetTakesTheChosenEntry)
             QStringLiteral("軽油"),
             [&taken](const QString& codeText, const QString& name) { taken << codeText << name; }};
         codeSelection().reset();
-        EXPECT_EQ(CodeList_SelectFor(0, 0, QString(), c.kind, c.code, c.withField ? &field : nullptr),
+        EXPECT_EQ(CodeList_SelectFor(lists.ports(), 0, 0, QString(), c.kind, c.code,
+                                     c.withField ? &field : nullptr),
                   c.result)
             << c.what;
         EXPECT_EQ(taken, c.taken) << c.what;

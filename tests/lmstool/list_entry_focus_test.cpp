@@ -33,7 +33,8 @@ namespace lm::test
 namespace
 {
 
-const bool kListDialogsInstalled = (CodeListDialog_Install(), true);
+// The code lists open the real dialog, as the program's do.
+const CodeListPorts kFocusDialogLists{CodeListDialog_Open, {}};
 
 class ListEntryFocus : public TestEnv
 {
@@ -120,7 +121,7 @@ TEST_F(ListEntryFocus, AnEntryTakenFromEveryKindOfListMovesTheFocusOnAndNoneTake
                  d->list()->setCurrentRow(1);
                  take ? d->accept() : d->reject();
              });
-             CodeField_Select(0, 0, QString(), QStringLiteral("燃料種類"), 3, field);
+             CodeField_Select(kFocusDialogLists, 0, 0, QString(), QStringLiteral("燃料種類"), 3, field);
          }},
         {"plain combo box", plainCombo, ownCombo,
          [this](bool take) { dropDown(plainCombo, take ? Qt::Key_Return : Qt::Key_Escape); }},

@@ -10,6 +10,7 @@
 #include "store/job_db.h"
 #include "store/schema_masters.h"
 #include "support/gui/leave_cases.h"
+#include "support/gui/screen_code_lists.h"
 #include "support/gui/typing.h"
 #include "support/lists/scripted_code_lists.h"
 #include "vehicle/vehicle_id.h"
@@ -59,9 +60,11 @@ protected:
         db->close();
         return disp;
     }
-    void open()
+    // Opens the screen, handed the code lists the test answers (none: a list takes nothing).
+    void open(const CodeListPorts& lists = {})
     {
         form = std::make_unique<UserMstForm>();
+        Screen_HandCodeLists(*form, lists);
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->load();
         form->show();
@@ -204,7 +207,7 @@ TEST_F(UserMstFormTest, CodeListsOfTheDetailFieldsAndFindOnLeavingTheSerial)
     run(codes, QStringLiteral("INSERT INTO M受付者 (コード, 名称) VALUES (5, '鈴木 一郎')"));
     run(codes, QStringLiteral("INSERT INTO M支局名 (コード, 名称) VALUES ('0100', '練馬')"));
     ScriptedCodeLists lists;
-    open();
+    open(lists.ports());
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 
@@ -387,7 +390,7 @@ TEST_F(UserMstFormTest, ACodeListChoiceAsksBeforeEscapeClosesTheScreen)
     run(QStringLiteral("各種マスター.mdb"),
         QStringLiteral("INSERT INTO M受付者 (コード, 名称) VALUES (5, '鈴木 一郎')"));
     ScriptedCodeLists lists;
-    open();
+    open(lists.ports());
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     lists.choose(QStringLiteral("受付者"), QStringLiteral("鈴木 一郎"));

@@ -6,6 +6,7 @@
 #include "controls/ImNumber.h"
 #include "measure_fixture.h"
 #include "store/index_table.h"
+#include "support/gui/screen_code_lists.h"
 #include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>
@@ -353,6 +354,7 @@ TEST_F(ResultFormDebugTest, SignChosenFromTheCodeListJudgesTheSpeedometerAgain)
     QPointer<ResultForm> form = open();
     ASSERT_TRUE(form);
     ScriptedCodeLists lists;
+    Screen_HandCodeLists(*form, lists.ports());
     form->Label1_DblClick(41, Qt::ControlModifier | Qt::ShiftModifier);
     form->ImNumber1()->setValue(5);
     enter(*form);

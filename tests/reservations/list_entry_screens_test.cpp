@@ -22,7 +22,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 
@@ -323,6 +322,7 @@ TEST_F(ListAndEntry, ThePlateTypedAfterTheOfficeLandsInItsBoxes)
 TEST_F(ListAndEntry, TheOfficeListClosedWithNothingChosenOpensNoSecondList)
 {
     const CodeListWindows windows;
+    lists = windows.ports();
     ReserveForm* entry = openNewEntryWithTheOfficeListClosed();
     ASSERT_TRUE(entry);
     EXPECT_EQ(windows.opened(), 1);
@@ -350,6 +350,7 @@ TEST_F(ListAndEntry, TheOfficeListClosedWithNothingChosenOpensNoSecondList)
 TEST_F(ListAndEntry, AClickIntoTheEmptyOfficeBoxOpensOneList)
 {
     const CodeListWindows windows(2);
+    lists = windows.ports();
     ReserveForm* entry = openNewEntryWithTheOfficeListClosed();
     ASSERT_TRUE(entry);
     QTest::mouseClick(entry->imText1[kClassNo], Qt::LeftButton);
@@ -369,9 +370,7 @@ TEST_F(ListAndEntry, AClickIntoTheEmptyOfficeBoxOpensOneList)
 TEST_F(ListAndEntry, TheOfficeTakenInTheListWindowLeavesTheClassNumberTakingTyping)
 {
     Window_ReturnActivationOnClose();
-    const auto noWindow = qScopeGuard([] { CodeList_SetOpener({}); });
-    CodeListDialog_Install();
-    CodeList_SetAnswerer({});
+    lists = CodeListPorts{CodeListDialog_Open, {}}; // the program's list window
     const QList<CodeEntry> offices = CodeList_Entries(QStringLiteral("支局名"), false);
     int row = 0;
     while (row < offices.size() && offices[row].name != QStringLiteral("品川"))

@@ -76,10 +76,13 @@ protected:
     {
         return open<T>(test::OpeningOf(formName, mode));
     }
-    // Opens a screen of the chain as the screen before it does, handed the chain's value.
+    // Opens a screen of the chain as the screen before it does, handed the chain's value and the code lists
+    // of `lists`.
     template <class T> T* open(const ScreenOpening& opening)
     {
-        Screen* s = Screen_Create(screens, opening);
+        ScreenHostPorts host;
+        host.codeLists = lists;
+        Screen* s = Screen_Create(screens, opening, host);
         EXPECT_TRUE(s) << ScreenId_Name(opening.id()).toStdString();
         if (!s)
             return nullptr;
@@ -96,6 +99,8 @@ protected:
                 return s;
         return nullptr;
     }
+    // The code lists the screens opened next are handed: the fixture's script unless the test sets others.
+    CodeListPorts lists = codeLists.ports();
     QStringList titles() const
     {
         QStringList out;

@@ -7,6 +7,7 @@
 #include "service/screens/ui/AfterMenteForm.h"
 #include "service/ui/service_screens.h"
 #include "support/gui/code_list_windows.h"
+#include "support/gui/screen_code_lists.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -59,14 +60,15 @@ TEST_F(AfterMenteScreenTest, ItsDatesShowTheFormOfTheDateBoxes)
 
 TEST_F(AfterMenteScreenTest, TheOfficeListClosedWithNothingChosenOpensNoSecondList)
 {
-    // The board's search has chosen the vehicle: the screen opens without its own search.
-    form = qobject_cast<AfterMenteForm*>(
-        Screen_Create<ScreenId::AfterMenteForm>(screens, FollowOpen{PickedVehicle{CarA, {}}}));
+    // The board's search has chosen the vehicle: the screen opens without its own search, handed the list
+    // windows as its code lists.
+    const CodeListWindows windows;
+    form = qobject_cast<AfterMenteForm*>(Screen_Create<ScreenId::AfterMenteForm>(
+        screens, FollowOpen{PickedVehicle{CarA, {}}}, WithCodeLists({}, windows.ports())));
     ASSERT_TRUE(form);
     form->load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form && form->isActiveWindow(); }));
     settle();
-    const CodeListWindows windows;
     ImText* office = form->imText1[0];
     ASSERT_TRUE(CodeListWindows::enterEmptyAndClose(office));
     EXPECT_EQ(windows.opened(), 1);

@@ -368,7 +368,8 @@ void HotekiForm::NameList_Open(int index)
     const int x = below.x() * kTwipsPerPixel;
     const int y = request.fixedY ? mapToGlobal(QPoint(0, 0)).y() * kTwipsPerPixel + request.yOffset
                                  : below.y() * kTwipsPerPixel + 30;
-    const bool chosen = CodeField_Select(x, y, request.title, request.kind, request.currentCode, field);
+    const bool chosen =
+        CodeField_Select(host().codeLists, x, y, request.title, request.kind, request.currentCode, field);
     const int selCode = chosen ? codeSelection().SelCode.toInt() : -1;
     snap = snapshot(); // the chosen entry the dialog wrote into the field has come in with its change
     NameList_Take(snap, index, request, chosen, selCode);

@@ -327,8 +327,8 @@ void MitsumoriDelForm::OfficeCode_Select()
     ImText* box = imText1[3];
     const QPoint at = box->mapToGlobal(QPoint(0, box->height()));
     const int code = int(vb::Val(box->Tag().left(5)));
-    CodeField_Select(at.x() * 15 - 60, at.y() * 15, QStringLiteral("支局名"), QStringLiteral("支局名"), code,
-                     box);
+    CodeField_Select(host().codeLists, at.x() * 15 - 60, at.y() * 15, QStringLiteral("支局名"),
+                     QStringLiteral("支局名"), code, box);
     imText1[4]->setFocus();
 }
 

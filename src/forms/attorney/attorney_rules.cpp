@@ -229,7 +229,7 @@ QString Attorney_Reading(AttorneyState& st, const QString& reading)
     return converted;
 }
 
-void Attorney_List(AttorneyState& st, int index)
+void Attorney_List(AttorneyState& st, int index, const CodeListPorts& lists)
 {
     if ((index != 3 && index != 5) || !st.fields[size_t(index)].Enabled)
         return;
@@ -238,7 +238,7 @@ void Attorney_List(AttorneyState& st, int index)
     QString text = field.Text;
     QString tag = field.Tag;
     const QPoint at = st.listPlace ? st.listPlace(index) : QPoint();
-    if (!CodeList_SelectText(at.x(), at.y(),
+    if (!CodeList_SelectText(lists, at.x(), at.y(),
                              address ? QStringLiteral("委任者住所") : QStringLiteral("委任者氏名"),
                              address ? QStringLiteral("使用者の住所") : QStringLiteral("使用者の氏名"),
                              int(vb::Val(field.Tag.left(5))), text, tag))

@@ -6,6 +6,7 @@
 
 #include "base/screen_id.h"
 #include "base/screen_outcome.h"
+#include "lmstool/code_list.h"
 #include "print/ocr_boxes.h"
 #include "store/index_table.h"
 #include "store/kokyaku_table.h"
@@ -116,7 +117,7 @@ void Attorney_NameChange(AttorneyState& st, const QString& text);
 // reading kind in use and appended to the reading field.
 QString Attorney_Reading(AttorneyState& st, const QString& reading);
 // The delegator's address (3) or name (5) from the job's data through the selection list.
-void Attorney_List(AttorneyState& st, int index);
+void Attorney_List(AttorneyState& st, int index, const CodeListPorts& lists);
 // A print switch clicked.
 void Attorney_CheckClick(AttorneyState& st, int index);
 

@@ -153,15 +153,15 @@ void OcrChange_GotFocus(OcrSheetState& st, int index)
     text = text.trimmed();
 }
 
-void OcrChange_KeyDown(OcrSheetState& st, int index, int& keyCode)
+void OcrChange_KeyDown(OcrSheetState& st, int index, int& keyCode, const CodeListPorts& lists)
 {
     if (!st.traits().officeList || index != 4 || keyCode != ocrkey::Down)
         return;
     keyCode = 0;
-    OcrChange_MouseDown(st, index);
+    OcrChange_MouseDown(st, index, lists);
 }
 
-void OcrChange_MouseDown(OcrSheetState& st, int index)
+void OcrChange_MouseDown(OcrSheetState& st, int index, const CodeListPorts& lists)
 {
     if (!st.traits().officeList || index != 4 || st.EditKind != 0)
         return;
@@ -170,8 +170,8 @@ void OcrChange_MouseDown(OcrSheetState& st, int index)
         QString text = st.Change.ImText5[4].text;
         QString tag = st.Change.ImText5Tag[4];
         const int current = CodeTag_Code(tag);
-        if (!CodeList_SelectText(at.x(), at.y(), QStringLiteral("支局名"), QStringLiteral("支局名"), current,
-                                 text, tag))
+        if (!CodeList_SelectText(lists, at.x(), at.y(), QStringLiteral("支局名"), QStringLiteral("支局名"),
+                                 current, text, tag))
             return; // cancelled: the field stays as it was
         st.Change.ImText5Tag[4] = tag;
         st.Change.ImText5[4].text = text;

@@ -5,6 +5,7 @@
 // list of transport-bureau offices.
 
 #include "forms/ocr/ocr_sheet_state.h"
+#include "lmstool/code_list.h"
 
 namespace lm::forms
 {
@@ -20,9 +21,9 @@ void OcrChange_Close(OcrSheetState& st);
 // An entry field ImText5(index) took the focus: its text is trimmed.
 void OcrChange_GotFocus(OcrSheetState& st, int index);
 // Down in ImText5(index): the office list, as a click on the office field opens it.
-void OcrChange_KeyDown(OcrSheetState& st, int index, int& keyCode);
+void OcrChange_KeyDown(OcrSheetState& st, int index, int& keyCode, const CodeListPorts& lists);
 // A press on ImText5(index): the office list of a registration number, offered again (with a beep)
 // until an office is chosen; cancelling the list leaves the field as it was.
-void OcrChange_MouseDown(OcrSheetState& st, int index);
+void OcrChange_MouseDown(OcrSheetState& st, int index, const CodeListPorts& lists);
 
 } // namespace lm::forms

@@ -250,7 +250,7 @@ void OcrText1_Change(OcrSheetState& st, int index)
     OcrParty_TextChange(st, index);
 }
 
-void OcrText1_KeyDown(OcrSheetState& st, int index, int& keyCode)
+void OcrText1_KeyDown(OcrSheetState& st, int index, int& keyCode, const CodeListPorts& lists)
 {
     if (keyCode == ocrkey::PageUp || keyCode == ocrkey::PageDown) {
         if (OcrPage_Key(st, keyCode))
@@ -267,7 +267,7 @@ void OcrText1_KeyDown(OcrSheetState& st, int index, int& keyCode)
     }
     for (const OcrPartyField& p : st.traits().parties)
         if (p.index == index && p.downOpens) {
-            OcrParty_List(st, index);
+            OcrParty_List(st, index, lists);
             keyCode = 0;
             return;
         }

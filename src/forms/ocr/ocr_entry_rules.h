@@ -7,6 +7,7 @@
 // traits.
 
 #include "forms/ocr/ocr_sheet_state.h"
+#include "lmstool/code_list.h"
 
 namespace lm::forms
 {
@@ -30,7 +31,7 @@ void OcrBox_Change(OcrSheetState& st, int index);
 void OcrBox_KeyDown(OcrSheetState& st, int index, int& keyCode);
 // A name field imText1(index) changed, and a key in it.
 void OcrText1_Change(OcrSheetState& st, int index);
-void OcrText1_KeyDown(OcrSheetState& st, int index, int& keyCode);
+void OcrText1_KeyDown(OcrSheetState& st, int index, int& keyCode, const CodeListPorts& lists);
 // A key in the date field imDate1(index) and in the base-location list.
 void OcrDate_KeyDown(OcrSheetState& st, int index, int& keyCode);
 void OcrCombo_KeyDown(OcrSheetState& st, int& keyCode);

@@ -145,7 +145,7 @@ void OcrAddress_Code(OcrSheetState& st, const QString& address, const QString& k
         st.BaseLocation = st.AddrWork.都道府県名;
 }
 
-void OcrParty_List(OcrSheetState& st, int index)
+void OcrParty_List(OcrSheetState& st, int index, const CodeListPorts& lists)
 {
     const OcrPartyField* p = partyField(st.traits(), index);
     if (!p || !st.has(ocrctl::Text1, index) || !st.at(ocrctl::Text1, index).Enabled)
@@ -157,7 +157,7 @@ void OcrParty_List(OcrSheetState& st, int index)
     QString text = field.Text;
     QString tag = field.Tag;
     const QVariant current = int(vb::Val(field.Tag.left(5)));
-    if (!CodeList_SelectText(at.x(), at.y(), p->title,
+    if (!CodeList_SelectText(lists, at.x(), at.y(), p->title,
                              p->name ? QStringLiteral("氏名２") : QStringLiteral("住所２"), current, text,
                              tag))
         return;

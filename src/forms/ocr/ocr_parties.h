@@ -5,12 +5,13 @@
 // representative.
 
 #include "forms/ocr/ocr_sheet_state.h"
+#include "lmstool/code_list.h"
 
 namespace lm::forms
 {
 
 // The selection list of a name or address field (a mouse press, or Down in the field).
-void OcrParty_List(OcrSheetState& st, int index);
+void OcrParty_List(OcrSheetState& st, int index, const CodeListPorts& lists);
 // A field takes or leaves the focus.
 void OcrParty_GotFocus(OcrSheetState& st, int index);
 void OcrParty_LostFocus(OcrSheetState& st, int index);

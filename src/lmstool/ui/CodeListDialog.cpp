@@ -76,9 +76,4 @@ std::optional<CodeEntry> CodeListDialog_Open(const CodeListRequest& r)
     return CodeEntry{d.CodeText, d.Name};
 }
 
-void CodeListDialog_Install()
-{
-    CodeList_SetOpener(CodeListDialog_Open);
-}
-
 } // namespace lm

@@ -46,9 +46,7 @@ private:
 };
 
 // Shows the dialog for one request over the active window and waits for the choice: the entry taken, or
-// nothing for a cancelled list.
+// nothing for a cancelled list. The program's code lists open it (CodeListPorts::open).
 std::optional<CodeEntry> CodeListDialog_Open(const CodeListRequest& request);
-// Makes this dialog the one the code lists open (the program and the tests of real dialogs).
-void CodeListDialog_Install();
 
 } // namespace lm

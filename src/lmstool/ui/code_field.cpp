@@ -8,16 +8,17 @@
 namespace lm
 {
 
-bool CodeField_Select(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
-                      QLineEdit* field, const QVector<QVariant>& filters)
+bool CodeField_Select(const CodeListPorts& lists, int left, int top, const QString& caption,
+                      const QString& kind, const QVariant& code, QLineEdit* field,
+                      const QVector<QVariant>& filters)
 {
     if (!field)
-        return CodeList_SelectFor(left, top, caption, kind, code, nullptr, filters);
+        return CodeList_SelectFor(lists, left, top, caption, kind, code, nullptr, filters);
     const CodeFieldAccess access{field->text(), [field](const QString& codeText, const QString& name) {
                                      field->setProperty("codeText", codeText);
                                      field->setText(name);
                                  }};
-    const bool taken = CodeList_SelectFor(left, top, caption, kind, code, &access, filters);
+    const bool taken = CodeList_SelectFor(lists, left, top, caption, kind, code, &access, filters);
     // An entry taken from the list (Enter, or a double click) is the field's answer: the clerk goes on.
     if (taken && !field->text().trimmed().isEmpty())
         ListEntry_MoveOn(field);

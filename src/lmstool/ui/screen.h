@@ -7,6 +7,7 @@
 #include "base/screen_opening.h"
 #include "base/screen_outcome.h"
 #include "base/screen_request.h"
+#include "lmstool/code_list.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,8 @@ struct ScreenHostPorts {
     std::function<void(const OssCommand& program)> boardStartsNext;
     std::function<void(const QString& item, bool visible)> menuShow;
     std::function<QString(int step)> boardCaption;
+    // The code lists the screen's fields and flows open (the program's dialog; a test's scripted answers).
+    CodeListPorts codeLists;
 
     void Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard) const
     {

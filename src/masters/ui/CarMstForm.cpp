@@ -201,7 +201,8 @@ std::optional<double> unknownMarker(int index)
 CarMstForm::CarMstForm() : Screen(ScreenId::CarMstForm)
 {
     setWindowTitle(QStringLiteral("車種マスター保守"));
-    env_ = CmEnv_Program();
+    // The screen's code lists, as handed with its host ports before it loads.
+    env_ = CmEnv_Program(host().codeLists);
     hooks_.showCurrent = [this](CmSnapshot& s, CmList& l) { Row_Disp(s, env_, l); };
     build();
     // The values first: a rule connected to the same change reads the snapshot with the value in it.

@@ -370,7 +370,8 @@ void UserMstForm::DetailCode_Select(int index)
                                        : QStringLiteral("支局名");
     const QPoint offset = index == 0 ? QPoint(1800, 2040) : QPoint(10500, 2890);
     const int code = field->property("codeText").toString().left(5).trimmed().toInt();
-    CodeField_Select(origin.x() + offset.x(), origin.y() + offset.y(), kind, kind, code, field);
+    CodeField_Select(host().codeLists, origin.x() + offset.x(), origin.y() + offset.y(), kind, kind, code,
+                     field);
 }
 
 void UserMstForm::Form_FirstActivate()

@@ -15,7 +15,7 @@
 namespace lm::masters
 {
 
-CmEnv CmEnv_Program()
+CmEnv CmEnv_Program(const CodeListPorts& lists)
 {
     CmEnv env;
     const settings::MesIniSettings& m = settings::mesIni();
@@ -24,9 +24,9 @@ CmEnv CmEnv_Program()
     env.BrakeUnitCount = m.BrakeTesters;
     env.KirokuboVersion = settings::prtIni().KirokuboVersion();
     env.relation = ExhaustRelation_Loaded();
-    env.codeList = [](int, const QString& title, const QString& kind, int code,
-                      const QVector<QVariant>& filters) -> std::optional<CmEnv::CodePick> {
-        if (!CodeField_Select(0, 0, title, kind, code, nullptr, filters))
+    env.codeList = [&lists](int, const QString& title, const QString& kind, int code,
+                            const QVector<QVariant>& filters) -> std::optional<CmEnv::CodePick> {
+        if (!CodeField_Select(lists, 0, 0, title, kind, code, nullptr, filters))
             return std::nullopt;
         const CodeSelection& sel = codeSelection();
         return CmEnv::CodePick{sel.SelText2, sel.SelName};

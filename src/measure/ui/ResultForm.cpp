@@ -47,7 +47,7 @@ std::optional<Choice> ResultForm::askChoice(int label, const QString& kind, cons
     const QPoint at = panel_->Label1(label)->pos();
     const int left = (form.x() + at.x()) * kResultTw - 1530;
     const int top = form.y() * kResultTw + 2190 + at.y() * kResultTw;
-    if (!CodeField_Select(left, top, title, kind, preselect, nullptr))
+    if (!CodeField_Select(host().codeLists, left, top, title, kind, preselect, nullptr))
         return std::nullopt;
     return Choice{codeSelection().SelName, codeSelection().SelText2};
 }

@@ -416,8 +416,9 @@ void ReserveForm::CodeField_Open(int index)
     e_.s.CodeListReturn = true;
     busy_ = true;
     const QString current = field->Tag().left(5).trimmed();
-    const bool taken = CodeField_Select(at.x() * 15, at.y() * 15, QString::fromUtf16(list.title),
-                                        QString::fromUtf16(list.kind), current, field);
+    const bool taken =
+        CodeField_Select(host().codeLists, at.x() * 15, at.y() * 15, QString::fromUtf16(list.title),
+                         QString::fromUtf16(list.kind), current, field);
     busy_ = false;
     read();
     run([this, index, taken] { Entry_CodeListClosed(e_, index, taken); });

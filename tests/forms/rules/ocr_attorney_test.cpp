@@ -146,22 +146,22 @@ TEST_F(OcrAttorneyTest, TheDelegatorComesFromTheJobOrThePrintSettings)
     AttorneyState st = openAttorney(0);
     st.fields[4].Text = QStringLiteral("やまだ");
     lists.chooseCode(QStringLiteral("使用者の氏名"), QStringLiteral("2"));
-    Attorney_List(st, 5);
+    Attorney_List(st, 5, lists.ports());
     EXPECT_EQ(st.fields[5].Text, QStringLiteral("検査代行\r\n受検一郎"));
     EXPECT_EQ(lists.opened.last().caption, QStringLiteral("委任者氏名"));
     lists.chooseCode(QStringLiteral("使用者の住所"), QStringLiteral("1"));
-    Attorney_List(st, 3);
+    Attorney_List(st, 3, lists.ports());
     EXPECT_EQ(st.fields[3].Text, QStringLiteral("東京都足立区千住5-6"));
     // Code 3 empties the field, with its reading, and gives it the focus.
     lists.chooseCode(QStringLiteral("使用者の氏名"), QStringLiteral("3"));
-    Attorney_List(st, 5);
+    Attorney_List(st, 5, lists.ports());
     EXPECT_EQ(st.fields[5].Text, QString());
     EXPECT_EQ(st.fields[4].Text, QString());
     EXPECT_EQ(st.focusField, 5);
     // A cancelled list leaves the field as it was.
     st.fields[3].Text = QStringLiteral("手入力");
     lists.cancel(QStringLiteral("使用者の住所"));
-    Attorney_List(st, 3);
+    Attorney_List(st, 3, lists.ports());
     EXPECT_EQ(st.fields[3].Text, QStringLiteral("手入力"));
     lists.expectAllUsed();
 }

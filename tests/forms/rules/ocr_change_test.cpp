@@ -114,12 +114,12 @@ TEST_F(OcrChangeTest, TheOfficeListComesBackUntilChosenAndItsCancelEndsIt)
     OcrPanel_Click(st, 0);
     typeChangeFields(st, {QStringLiteral("前の値")});
     lists.cancel(QStringLiteral("支局名"));
-    OcrChange_MouseDown(st, 4);
+    OcrChange_MouseDown(st, 4, lists.ports());
     EXPECT_EQ(st.Change.ImText5[4].text, QStringLiteral("前の値"));
     EXPECT_EQ(lists.opened.size(), 1);
     lists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
     int key = ocrkey::Down;
-    OcrChange_KeyDown(st, 4, key);
+    OcrChange_KeyDown(st, 4, key, lists.ports());
     EXPECT_EQ(key, 0);
     EXPECT_EQ(st.Change.ImText5[4].text, QStringLiteral("品川"));
     EXPECT_EQ(st.Focus, (OcrControlRef{ChangeText, 5}));

@@ -6,6 +6,7 @@
 #include "jobs/equipment/ui/SoubiForm.h"
 #include "settings/sysinit_keys.h"
 #include "support/gui/code_list_windows.h"
+#include "support/gui/screen_code_lists.h"
 #include "support/lists/scripted_code_lists.h"
 #include "support/store_files.h"
 
@@ -154,8 +155,10 @@ TEST_F(SoubiFormTest, ARegisterRefusedByAHeldDatabaseKeepsTheScreenAndTheRepeatS
 class ActiveForm
 {
 public:
-    ActiveForm()
+    // The form, handed the code lists the test answers, as the main window hands the program's.
+    explicit ActiveForm(const CodeListPorts& lists = {})
     {
+        Screen_HandCodeLists(form, lists);
         // Loaded before it is shown, as the main window opens it.
         form.prepare(VehicleOpen{0, VehicleRef{CarA}});
         form.load();
@@ -246,7 +249,7 @@ TEST_F(SoubiFormTest, AVehicleNotSubjectToInspectionHasItsMileageSpeedometerAndL
 TEST_F(SoubiFormTest, EachCodeFieldOpensItsOwnListBelowItsFrameOncePerClick)
 {
     ScriptedCodeLists lists;
-    ActiveForm a;
+    ActiveForm a(lists.ports());
     ASSERT_TRUE(a.active);
     jobs::SoubiForm& form = a.form;
     runQueued();
@@ -290,7 +293,7 @@ TEST_F(SoubiFormTest, EachCodeFieldOpensItsOwnListBelowItsFrameOncePerClick)
 TEST_F(SoubiFormTest, ACodeListClosedWithNothingChosenOpensNoSecondList)
 {
     const CodeListWindows windows;
-    ActiveForm a;
+    ActiveForm a(windows.ports());
     ASSERT_TRUE(a.active);
     jobs::SoubiForm& form = a.form;
     runQueued();
@@ -308,7 +311,7 @@ TEST_F(SoubiFormTest, ReachingCombosAndOptionsCountsAsAVisitAndEnterMovesOn)
     addPattern(QStringLiteral("P車検"), 0, QString(82, u'ﾚ'), {QStringLiteral("E001")}, {});
     settings::sysIni().key.I[settings::sysinit::kHhcType] = 2;
     mesInit(QStringLiteral("[ｽﾋﾟｰﾄﾞﾒｰﾀｰ]\n速度計誤差新基準対応=1\n"));
-    ActiveForm a;
+    ActiveForm a(lists.ports());
     ASSERT_TRUE(a.active);
     jobs::SoubiForm& form = a.form;
     runQueued();

@@ -20,6 +20,7 @@
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
 #include "support/gui/main_window_ports.h"
+#include "support/gui/screen_code_lists.h"
 #include "support/lists/scripted_code_lists.h"
 #include "support/shipped_data.h"
 
@@ -92,7 +93,7 @@ protected:
             lists.cancel(QStringLiteral("支局名"));
         form = new intake::DoitForm(intakeLinks);
         form->prepare(opening);
-        form->setHost(main.ports());
+        form->setHost(WithCodeLists(main.ports(), lists.ports()));
         form->load();
         form->activateWindow();
         QApplication::processEvents();

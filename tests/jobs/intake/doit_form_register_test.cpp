@@ -195,6 +195,7 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     area.show();
     lists.cancel(QStringLiteral("支局名"));
     form = new intake::DoitForm();
+    Screen_HandCodeLists(*form, lists.ports());
     QMdiSubWindow* sub = area.addSubWindow(form);
     form->load();
     sub->show();
@@ -227,6 +228,7 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     lists.cancel(QStringLiteral("支局名"));
     form = new intake::DoitForm();
     form->setHost(main.ports());
+    Screen_HandCodeLists(*form, lists.ports());
     sub = area.addSubWindow(form);
     form->load();
     sub->show();

@@ -14,7 +14,6 @@
 #include "support/qstring_printer.h"
 
 #include <QFocusEvent>
-#include <QScopeGuard>
 
 namespace lm::test
 {
@@ -81,11 +80,9 @@ TEST_F(DoitListFocusTest, NewJobOpensTheOfficeListOnceAndTheChoiceStays)
 TEST_F(DoitListFocusTest, OfficeTakenWithEnterInTheListWindowHandsTheKeysOnBoxByBox)
 {
     Window_ReturnActivationOnClose();
-    const auto noWindow = qScopeGuard([] { CodeList_SetOpener({}); });
-    CodeListDialog_Install();
-    CodeList_SetAnswerer({});
     Modal_AnswerWithKeys(Keys_DownAndEnter(officeRow(QStringLiteral("仙台"))));
     form = new intake::DoitForm();
+    Screen_HandCodeLists(*form, CodeListPorts{CodeListDialog_Open, {}}); // the program's list window
     form->load();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Modal_KeysTaken(); }));

@@ -65,12 +65,13 @@ protected:
         settings::custPwd().reset();
         DoitFormEnv::TearDown();
     }
-    // The screen as the registry makes it, handed what the opener hands it.
+    // The screen as the registry makes it, handed what the opener hands it (the code lists among it).
     bool openScreen(const ScreenOpening& opening)
     {
         if (form)
             delete form.data();
-        form = qobject_cast<intake::DoitForm*>(Screen_Create(main.screens, opening));
+        form = qobject_cast<intake::DoitForm*>(
+            Screen_Create(main.screens, opening, WithCodeLists({}, lists.ports())));
         if (!form)
             return false;
         form->load();

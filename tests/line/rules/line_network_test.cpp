@@ -151,7 +151,10 @@ TEST_F(LineNetworkTest, SecondLinesDiagnosisFileCarriesItsOwnSideSlipRanges)
     prompter.answer(AnsNo); // the custom box's second button: 検査ライン②
     ScriptedCodeLists lists;
     lists.cancel(QStringLiteral("車名")); // the file names the car from its list
-    ASSERT_TRUE(reserve());
+    LinePorts ports;
+    ports.codeLists = lists.ports(); // the lists the link is handed
+    LineLink own(ports);
+    ASSERT_TRUE(MeasReserve_Start(own, NetCar, true, true));
     lists.expectAllUsed();
     const QString file = oa(2) + CarNo + QStringLiteral(".txt");
     ASSERT_TRUE(QFile::exists(file));

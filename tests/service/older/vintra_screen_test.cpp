@@ -13,6 +13,7 @@
 #include "service/ui/service_screens.h"
 #include "store/kensa_access.h"
 #include "support/gui/code_list_windows.h"
+#include "support/gui/screen_code_lists.h"
 #include "support/gui/screen_of.h"
 #include "support/lists/scripted_code_lists.h"
 
@@ -97,6 +98,7 @@ TEST_F(VintraScreenTest, TheStaffListClosedWithNothingChosenOpensNoSecondList)
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
     const CodeListWindows windows;
+    Screen_HandCodeLists(*form, windows.ports());
     ImText* staff = form->imText1[9];
     ASSERT_TRUE(CodeListWindows::enterEmptyAndClose(staff));
     EXPECT_EQ(windows.opened(), 1);
@@ -312,6 +314,7 @@ TEST_F(VintraScreenTest, OfficeListOfTheFollowUpPlateOpensOnceAndGoesOnToTheClas
     if (!form->vehicleLoaded())
         form->ImNumber1_GotFocus(0);
     ScriptedCodeLists lists;
+    Screen_HandCodeLists(*form, lists.ports());
     form->imText1[0]->setText(QString());
     lists.cancel(QStringLiteral("支局名"));
     form->imText1[0]->setFocus();

@@ -14,17 +14,17 @@ namespace lm::test
 CodeListWindows::CodeListWindows(int windows)
 {
     Window_ReturnActivationOnClose();
-    CodeList_SetAnswerer({});
-    CodeList_SetOpener([opened = opened_, windows](const CodeListRequest& r) -> std::optional<CodeEntry> {
-        if (++*opened > windows)
+    ports_.open = [opened = opened_, alive = alive_,
+                   windows](const CodeListRequest& r) -> std::optional<CodeEntry> {
+        if (!*alive || ++*opened > windows)
             return std::nullopt;
         return CodeListDialog_Open(r);
-    });
+    };
 }
 
 CodeListWindows::~CodeListWindows()
 {
-    CodeList_SetOpener({});
+    *alive_ = false;
 }
 
 bool CodeListWindows::enterEmptyAndClose(QWidget* field)

@@ -7,15 +7,16 @@
 namespace lm::test
 {
 
-ScriptedCodeLists::ScriptedCodeLists()
+ScriptedCodeLists::ScriptedCodeLists() : self_(std::make_shared<ScriptedCodeLists*>(this))
 {
-    CodeList_SetAnswerer([this](const CodeListOpening& list) { return answer(list); });
+    ports_.answer = [self = std::weak_ptr<ScriptedCodeLists*>(self_)](
+                        const CodeListOpening& list) -> std::optional<CodeEntry> {
+        const std::shared_ptr<ScriptedCodeLists*> s = self.lock();
+        return s ? (*s)->answer(list) : std::nullopt;
+    };
 }
 
-ScriptedCodeLists::~ScriptedCodeLists()
-{
-    CodeList_SetAnswerer({});
-}
+ScriptedCodeLists::~ScriptedCodeLists() = default;
 
 void ScriptedCodeLists::choose(const QString& kind, const QString& name)
 {

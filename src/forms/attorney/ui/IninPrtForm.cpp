@@ -301,7 +301,9 @@ bool IninPrtForm::eventFilter(QObject* watched, QEvent* event)
         const bool down =
             event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down;
         if (down || event->type() == QEvent::MouseButtonPress) {
-            QTimer::singleShot(0, this, [this, i] { run([i](AttorneyState& st) { Attorney_List(st, i); }); });
+            QTimer::singleShot(0, this, [this, i] {
+                run([this, i](AttorneyState& st) { Attorney_List(st, i, host().codeLists); });
+            });
             return down;
         }
     }

@@ -764,7 +764,7 @@ void HokprtForm::imText1_Select(int index)
     const QPoint below = field->mapToGlobal(QPoint(0, field->height() + 2));
     const HokCodePick picked = HokprtFlow_PickCode(snap_, index, [&] {
         HokCodePick p;
-        p.chosen = CodeField_Select(below.x() * 15, below.y() * 15, title, kind,
+        p.chosen = CodeField_Select(host().codeLists, below.x() * 15, below.y() * 15, title, kind,
                                     field->Tag().left(5).trimmed().toInt(), field);
         if (p.chosen) {
             p.code = codeSelection().SelCode.toInt();

@@ -787,16 +787,17 @@ bool OcrSheetForm::eventFilter(QObject* watched, QEvent* event)
                 int key = vbKey(static_cast<QKeyEvent*>(event)->key());
                 if (key == ocrkey::Down && i == 4) {
                     QTimer::singleShot(0, this, [this, i] {
-                        runRule([i](OcrSheetState& st) {
+                        runRule([this, i](OcrSheetState& st) {
                             int k = ocrkey::Down;
-                            OcrChange_KeyDown(st, i, k);
+                            OcrChange_KeyDown(st, i, k, host().codeLists);
                         });
                     });
                     return true;
                 }
             } else if (event->type() == QEvent::MouseButtonPress && i == 4 && state_.EditKind == 0) {
-                QTimer::singleShot(
-                    0, this, [this, i] { runRule([i](OcrSheetState& st) { OcrChange_MouseDown(st, i); }); });
+                QTimer::singleShot(0, this, [this, i] {
+                    runRule([this, i](OcrSheetState& st) { OcrChange_MouseDown(st, i, host().codeLists); });
+                });
                 return true;
             }
         }
@@ -817,7 +818,7 @@ bool OcrSheetForm::controlEvent(QWidget* w, const OcrControlRef& ref, QEvent* ev
             for (const OcrPartyField& p : state_.traits().parties)
                 if (p.index == ref.index && w->isEnabled()) {
                     QTimer::singleShot(0, this, [this, i = ref.index] {
-                        runRule([i](OcrSheetState& st) { OcrParty_List(st, i); });
+                        runRule([this, i](OcrSheetState& st) { OcrParty_List(st, i, host().codeLists); });
                     });
                     break;
                 }
@@ -873,7 +874,9 @@ bool OcrSheetForm::keyEvent(QWidget* w, const OcrControlRef& ref, QKeyEvent* key
             auto* t = static_cast<QPlainTextEdit*>(w);
             if (code == ocrkey::Down && t->textCursor().block().next().isValid())
                 return false;
-            runRule([i = ref.index, &code](OcrSheetState& st) { OcrText1_KeyDown(st, i, code); });
+            runRule([this, i = ref.index, &code](OcrSheetState& st) {
+                OcrText1_KeyDown(st, i, code, host().codeLists);
+            });
             return code == 0;
         }
         return false;

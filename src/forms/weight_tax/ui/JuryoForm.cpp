@@ -633,8 +633,8 @@ void JuryoForm::imText1_Select(int index)
     const QString kind = index == 1 ? QStringLiteral("氏名２") : QStringLiteral("住所２");
     const QString title = index == 1 ? QStringLiteral("使用者の氏名") : QStringLiteral("使用者の住所");
     const QPoint below = field->mapToGlobal(QPoint(0, field->height()));
-    if (CodeField_Select(below.x() * 15, below.y() * 15, title, kind, field->Tag().left(5).trimmed().toInt(),
-                         field)) {
+    if (CodeField_Select(host().codeLists, below.x() * 15, below.y() * 15, title, kind,
+                         field->Tag().left(5).trimmed().toInt(), field)) {
         const int code = codeSelection().SelCode.toInt();
         const KokyakuRec& c = snap_.job.customer;
         if (code == 0)

@@ -604,9 +604,9 @@ void SoubiForm::codeSelect(int index)
     // The list opens just below the item's frame, a little in from its left edge.
     QGroupBox* box = SSFrame1[size_t(index + 3)];
     const QPoint at = box->mapToGlobal(QPoint(0, box->height()));
-    if (CodeField_Select(at.x() * kSoubiTwips + 300, at.y() * kSoubiTwips, Soubi_CodeListCaption(s_, index),
-                         kind, s_.code[size_t(index)].code(), imText1[size_t(index)],
-                         Soubi_CodeListFilters(s_)))
+    if (CodeField_Select(host().codeLists, at.x() * kSoubiTwips + 300, at.y() * kSoubiTwips,
+                         Soubi_CodeListCaption(s_, index), kind, s_.code[size_t(index)].code(),
+                         imText1[size_t(index)], Soubi_CodeListFilters(s_)))
         codeChosen(index);
 }
 

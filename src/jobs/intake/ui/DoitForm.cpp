@@ -508,7 +508,7 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     const int left = origin.x() * kTwips + place->x + (place->fieldRelative ? twipsX(field) : 0);
     const int top = origin.y() * kTwips + place->y + (place->fieldRelative ? twipsY(field) : 0);
     // An entry taken moves the focus on to the next field once this has run (CodeField_Select).
-    CodeField_Select(left, top, place->caption, place->kind, code, edit);
+    CodeField_Select(host().codeLists, left, top, place->caption, place->kind, code, edit);
     // 7. The motorcycle record book is for two-wheeled vehicles only (refused, the field keeps the focus).
     recordBookRefused(group, index, place->kind, code.toInt());
     // 8.

@@ -806,7 +806,7 @@ void SeibiForm::openNameList(BoxArray array, int p)
     const QPoint below = w->mapToGlobal(QPoint(0, w->height()));
     const int x = list.placed ? list.x : below.x() * kTabTwips;
     const int y = list.placed ? list.y : below.y() * kTabTwips;
-    if (!CodeField_Select(x, y, list.title, list.table, list.currentCode, w))
+    if (!CodeField_Select(host().codeLists, x, y, list.title, list.table, list.currentCode, w))
         return;
     ItemBox& b = s.box(array, p);
     b.tag = w->Tag();

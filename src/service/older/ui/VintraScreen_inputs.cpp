@@ -254,9 +254,11 @@ void VintraScreen::pick(int index)
     {
         const QScopedValueRollback<bool> picking(picking_, true);
         if (index == 0)
-            CodeField_Select(left, top, QStringLiteral("支局名"), QStringLiteral("支局名"), code, t);
+            CodeField_Select(host().codeLists, left, top, QStringLiteral("支局名"), QStringLiteral("支局名"),
+                             code, t);
         else
-            CodeField_Select(left, top, QStringLiteral("担当者"), QStringLiteral("受付者"), code, t);
+            CodeField_Select(host().codeLists, left, top, QStringLiteral("担当者"), QStringLiteral("受付者"),
+                             code, t);
         t->setFocus();
     }
     // After the office, however its list was opened, the entry goes on with the class number.

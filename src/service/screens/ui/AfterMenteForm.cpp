@@ -230,7 +230,7 @@ void AfterMenteForm::imText1_Change(int index)
 void AfterMenteForm::officePick()
 {
     const QPoint at = mapToGlobal(QPoint(0, 0));
-    if (CodeField_Select(Twips_FromPixels(at.x()) + 8520, Twips_FromPixels(at.y()) + 1500,
+    if (CodeField_Select(host().codeLists, Twips_FromPixels(at.x()) + 8520, Twips_FromPixels(at.y()) + 1500,
                          QStringLiteral("支局名"), QStringLiteral("支局名"),
                          imText1[0]->Tag().left(5).toInt(), imText1[0]))
         imText1[1]->setFocus();
