@@ -11,23 +11,26 @@
 //
 // A save is one transaction per vehicle writing its index, customer, vehicle and inspection rows; the
 // oldest job leaves the board (250 rows) as a new one arrives. The raw side does the least such a save
-// needs: a deferred transaction whose statements reach only the file they write (one file: its journal
-// and the file synced, no super-journal), the leaving job's index row deleted by its key, each row probed
-// by SELECT rowid ... WHERE 車両ID = ? and then INSERTed (the index row with the lowest free board number)
-// or UPDATEd by its rowid. A read is the four rows of a vehicle by key, every column taken, in one read
-// transaction: the index row first, which tells where the others are. The whole index read is the
-// board's list: the index file opened, every row and column read, the file closed.
-// Every row is full, as the intake writes it: each column holds a value of its type, the same rows on
-// both sides (the raw side binds the values the accessors stored for a template job).
+// needs where several workstations share the files: a deferred transaction whose statements reach only
+// the file they write (one file: its journal and the file synced, no super-journal), that file's write
+// lock taken first by an empty DELETE (so that the rows read stay as read and the lowest free board
+// number is its own), the leaving job's index row deleted by its key, each row read again whole by
+// SELECT rowid, * ... WHERE 車両ID = ? and then INSERTed (the index row with the lowest free board
+// number) or, of a row found, only the columns whose stored values differ from the save's UPDATEd by its
+// rowid (a row that holds them all is not written; a statement per set of columns, kept). A read is the four
+// rows of a vehicle by key, every column taken, in one read transaction: the index row first, which tells
+// where the others are. The whole index read is the board's list: the index file opened, every row and column
+// read, the file closed. Every row is full, as the intake writes it: each column holds a value of its type,
+// the same rows on both sides (the raw side binds the values the accessors stored for a template job).
 //
 // Two kinds of rounds:
 //  - fresh files: each round saves 250 (a board) or 1,000 vehicles into fresh copies of the empty
 //    databases; the reads and the index reads then work on the last round's files;
 //  - a grown history: the files hold a history that the rounds grow to 10,000 vehicles ("--history N"),
 //    250 new vehicles a round; the reads and re-saves (updates) take the last 250 saved. The re-saves run
-//    twice: with every column as stored (SQLite then writes nothing: the work of the save alone), and as
-//    a clerk saves a job again, with one column changed (the board row's progress bits, the same new
-//    value on both sides each round).
+//    twice: with every column as stored (neither side writes a row, and neither writes or syncs a file:
+//    the work of the save alone), and as a clerk saves a job again, with one column changed (the board
+//    row's progress bits, the same new value on both sides each round: that column alone written).
 // At the end of each kind the stored contents of both sides are compared, every row and column of the
 // four tables. Goals: saves <= 1.15, reads <= 1.3, whole index read <= 1.3, the syncs of a save equal.
 // "--callgrind" runs each figure's two sides once, their instructions dumped under callgrind ("valgrind
@@ -1088,9 +1091,8 @@ struct Figures {
         printSyncs(label, syncs);
         const int lastFrom = stored - perRound + 1;
         reads(label, ours, rawFolder, lastFrom, stored + 1);
-        // Saves of jobs already stored: every row found and updated. First with every column as stored:
-        // SQLite finds each row's bytes unchanged and writes nothing, so that this measures the work of the
-        // save alone, without the files.
+        // Saves of jobs already stored: every row found. First with every column as stored: neither side
+        // writes a row or a file, so that this measures the work of the save alone.
         SyncCount again;
         print(QStringLiteral("re-saves unchanged, %1, the last %2 saved a round").arg(label).arg(perRound),
               saves(
