@@ -11,23 +11,26 @@
 //
 // A save is one transaction per vehicle writing its index, customer, vehicle and inspection rows; the
 // oldest job leaves the board (250 rows) as a new one arrives. The raw side does the least such a save
-// needs: a deferred transaction whose statements reach only the file they write (one file: its journal
-// and the file synced, no super-journal), the leaving job's index row deleted by its key, each row probed
-// by SELECT rowid ... WHERE 車両ID = ? and then INSERTed (the index row with the lowest free board number)
-// or UPDATEd by its rowid. A read is the four rows of a vehicle by key, every column taken, in one read
-// transaction: the index row first, which tells where the others are. The whole index read is the
-// board's list: the index file opened, every row and column read, the file closed.
-// Every row is full, as the intake writes it: each column holds a value of its type, the same rows on
-// both sides (the raw side binds the values the accessors stored for a template job).
+// needs where several workstations share the files: a deferred transaction whose statements reach only
+// the file they write (one file: its journal and the file synced, no super-journal), that file's write
+// lock taken first by an empty DELETE (so that the rows read stay as read and the lowest free board
+// number is its own), the leaving job's index row deleted by its key, each row read again whole by
+// SELECT rowid, * ... WHERE 車両ID = ? and then INSERTed (the index row with the lowest free board
+// number) or, of a row found, only the columns whose stored values differ from the save's UPDATEd by its
+// rowid (a row that holds them all is not written; a statement per set of columns, kept). A read is the four
+// rows of a vehicle by key, every column taken, in one read transaction: the index row first, which tells
+// where the others are. The whole index read is the board's list: the index file opened, every row and column
+// read, the file closed. Every row is full, as the intake writes it: each column holds a value of its type,
+// the same rows on both sides (the raw side binds the values the accessors stored for a template job).
 //
 // Two kinds of rounds:
 //  - fresh files: each round saves 250 (a board) or 1,000 vehicles into fresh copies of the empty
 //    databases; the reads and the index reads then work on the last round's files;
 //  - a grown history: the files hold a history that the rounds grow to 10,000 vehicles ("--history N"),
 //    250 new vehicles a round; the reads and re-saves (updates) take the last 250 saved. The re-saves run
-//    twice: with every column as stored (SQLite then writes nothing: the work of the save alone), and as
-//    a clerk saves a job again, with one column changed (the board row's progress bits, the same new
-//    value on both sides each round).
+//    twice: with every column as stored (neither side writes a row, and neither writes or syncs a file:
+//    the work of the save alone), and as a clerk saves a job again, with one column changed (the board
+//    row's progress bits, the same new value on both sides each round: that column alone written).
 // At the end of each kind the stored contents of both sides are compared, every row and column of the
 // four tables. Goals: saves <= 1.15, reads <= 1.3, whole index read <= 1.3, the syncs of a save equal.
 // "--callgrind" runs each figure's two sides once, their instructions dumped under callgrind ("valgrind
@@ -51,7 +54,9 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/syscall.h>
@@ -388,13 +393,27 @@ int run(sqlite3_stmt* s)
     return rc;
 }
 
-// The rowid of the row a probe finds, 0 when none.
-sqlite3_int64 probeRow(sqlite3_stmt* probe, const QByteArray& key)
+// Whether column `i` of the row a statement stands on holds `v`, as a program of the C API compares them:
+// the same type and value, a text the same bytes.
+bool holds(sqlite3_stmt* s, int i, const RawValue& v)
 {
-    sqlite3_bind_text(probe, 1, key.constData(), int(key.size()), SQLITE_STATIC);
-    const sqlite3_int64 rowid = sqlite3_step(probe) == SQLITE_ROW ? sqlite3_column_int64(probe, 0) : 0;
-    sqlite3_reset(probe);
-    return rowid;
+    const int type = sqlite3_column_type(s, i);
+    if (type != v.type)
+        return false;
+    switch (type) {
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(s, i) == v.i;
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(s, i) == v.d;
+    case SQLITE_NULL:
+        return true;
+    default: {
+        const void* bytes = sqlite3_column_blob(s, i);
+        const int size = sqlite3_column_bytes(s, i);
+        return size == v.text.size() &&
+               (size == 0 || std::memcmp(bytes, v.text.constData(), size_t(size)) == 0);
+    }
+    }
 }
 
 struct RawTable {
@@ -403,16 +422,20 @@ struct RawTable {
     int visitColumn = -1;    // the index row's visit slot
     int progressColumn = -1; // the index row's progress bits (progressChange)
     // The writes go to the table of a vehicle on the board; a read takes the board's (onBoard) or the
-    // history's table.
-    sqlite3_stmt *probe = nullptr, *insert = nullptr, *update = nullptr;
+    // history's table. A save reads the row it writes again (rowid and every column), then adds it or
+    // updates the columns whose stored values differ from the save's, by a statement per set of columns.
+    sqlite3_stmt *fetch = nullptr, *insert = nullptr;
     sqlite3_stmt* select[2] = {nullptr, nullptr}; // [0] history, [1] on the board
+    QString target;                               // the table as the statements name it
+    std::map<std::vector<bool>, sqlite3_stmt*> updates;
 };
 
 struct Raw {
     inline static sqlite3_int64 sink = 0; // keeps the reads from being optimised away
     sqlite3* db = nullptr;
-    sqlite3_stmt *begin = nullptr, *commit = nullptr, *rowCount = nullptr, *usedNumbers = nullptr,
+    sqlite3_stmt *beginTrans = nullptr, *commit = nullptr, *rowCount = nullptr, *usedNumbers = nullptr,
                  *removeRow = nullptr;
+    std::vector<sqlite3_stmt*> claims; // the write locks of the files a save writes (claimFiles)
     std::vector<RawTable> tables;
     QString folder;
 
@@ -463,12 +486,10 @@ struct Raw {
                 else if (i > 0)
                     sets << QStringLiteral("\"%1\" = ?%2").arg(columns[i]).arg(i + 1);
             }
-            r.probe = prepare(QStringLiteral("SELECT rowid FROM %1 WHERE \"車両ID\" = ?").arg(target));
+            r.target = target;
+            r.fetch = prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE \"車両ID\" = ?").arg(target));
             r.insert = prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(target, quoted.join(u','), marks.join(u',')));
-            r.update = prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                                   .arg(target, sets.join(u','))
-                                   .arg(columns.size() + 1));
             for (const bool onBoard : {false, true})
                 r.select[onBoard] =
                     prepare(QStringLiteral("SELECT * FROM %1 WHERE \"車両ID\" = ?").arg(qualified(onBoard)));
@@ -476,8 +497,15 @@ struct Raw {
         }
         // Deferred: each file joins at its first statement, so that a save that writes one file commits
         // it alone.
-        begin = prepare(QStringLiteral("BEGIN"));
+        beginTrans = prepare(QStringLiteral("BEGIN"));
         commit = prepare(QStringLiteral("COMMIT"));
+        // The write lock of each file a save writes, taken before the save reads anything of it: the rows
+        // it reads stay as read until it commits, and the lowest free board number is its own (an empty
+        // delete starts the file's write transaction). A vehicle on the board has every row in the index
+        // file with the board index on.
+        claims.push_back(prepare(QStringLiteral("DELETE FROM idx.\"Fインデックス\" WHERE 0")));
+        if (!boardCopies())
+            claims.push_back(prepare(QStringLiteral("DELETE FROM kks.\"F顧客\" WHERE 0")));
         removeRow = prepare(QStringLiteral("DELETE FROM idx.\"Fインデックス\" WHERE \"車両ID\" = ?"));
         // The lowest free board number: the numbers in use in order up to the first gap.
         rowCount = prepare(QStringLiteral("SELECT count(*) FROM idx.\"Fインデックス\""));
@@ -486,12 +514,18 @@ struct Raw {
     }
     void close()
     {
-        for (RawTable& t : tables)
-            for (sqlite3_stmt* s : {t.probe, t.insert, t.update, t.select[0], t.select[1]})
+        for (RawTable& t : tables) {
+            for (sqlite3_stmt* s : {t.fetch, t.insert, t.select[0], t.select[1]})
                 sqlite3_finalize(s);
+            for (const auto& [columns, s] : t.updates)
+                sqlite3_finalize(s);
+        }
         tables.clear();
-        for (sqlite3_stmt* s : {begin, commit, removeRow, rowCount, usedNumbers})
+        for (sqlite3_stmt* s : {beginTrans, commit, removeRow, rowCount, usedNumbers})
             sqlite3_finalize(s);
+        for (sqlite3_stmt* s : claims)
+            sqlite3_finalize(s);
+        claims.clear();
         sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -511,7 +545,22 @@ struct Raw {
         sqlite3_reset(usedNumbers);
         return next;
     }
-    // The rows of vehicle n, inside the caller's transaction.
+    // The UPDATE of the columns `changed` marks, by rowid; the columns are bound in their order, the rowid
+    // after them.
+    sqlite3_stmt* updateOf(RawTable& r, size_t t, const std::vector<bool>& changed)
+    {
+        sqlite3_stmt*& s = r.updates[changed];
+        if (!s) {
+            const QStringList& columns = shapes()[t].columns;
+            QStringList sets;
+            for (int i = 0; i < columns.size(); ++i)
+                if (changed[size_t(i)])
+                    sets << QStringLiteral("\"%1\" = ?").arg(columns[i]);
+            s = prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(r.target, sets.join(u',')));
+        }
+        return s;
+    }
+    // The rows of vehicle n, inside the caller's transaction, which holds the write lock of their file.
     void writeRows(int n)
     {
         const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
@@ -520,32 +569,64 @@ struct Raw {
             sqlite3_bind_text(removeRow, 1, leaving.constData(), int(leaving.size()), SQLITE_STATIC);
             run(removeRow);
         }
+        const std::optional<int32_t> progress = progressChange();
         for (size_t t = 0; t < tables.size(); ++t) {
             RawTable& r = tables[t];
             const std::vector<RawValue>& row = shapes()[t].row;
-            const QByteArray rowKey = key + r.keySuffix;
-            const sqlite3_int64 rowid = probeRow(r.probe, rowKey);
-            sqlite3_stmt* s = rowid ? r.update : r.insert;
-            const std::optional<int32_t> progress = progressChange();
-            for (int i = 1; i < int(row.size()); ++i)
-                if (i == r.recordColumn) {
-                    if (!rowid)
-                        sqlite3_bind_int(s, i + 1, freeBoardNumber());
-                } else if (i == r.progressColumn && progress) {
-                    sqlite3_bind_int64(s, i + 1, *progress);
-                } else {
-                    bindValue(s, i + 1, row[size_t(i)]);
+            // The value the save stores in column i (not the key's, nor the board number of a row found).
+            const auto valueOf = [&](int i) {
+                if (i == r.progressColumn && progress) {
+                    RawValue v;
+                    v.type = SQLITE_INTEGER;
+                    v.i = *progress;
+                    return v;
                 }
-            if (rowid)
-                sqlite3_bind_int64(s, int(row.size()) + 1, rowid);
-            else
-                sqlite3_bind_text(s, 1, rowKey.constData(), int(rowKey.size()), SQLITE_STATIC);
+                return row[size_t(i)];
+            };
+            const QByteArray rowKey = key + r.keySuffix;
+            sqlite3_bind_text(r.fetch, 1, rowKey.constData(), int(rowKey.size()), SQLITE_STATIC);
+            if (sqlite3_step(r.fetch) == SQLITE_ROW) {
+                // The row as stored: the columns whose values differ from the save's are written, none
+                // when it holds them all.
+                const sqlite3_int64 rowid = sqlite3_column_int64(r.fetch, 0);
+                std::vector<bool> changed(row.size(), false);
+                bool any = false;
+                for (int i = 1; i < int(row.size()); ++i)
+                    if (i != r.recordColumn && !holds(r.fetch, i + 1, valueOf(i)))
+                        changed[size_t(i)] = any = true;
+                sqlite3_reset(r.fetch);
+                if (!any)
+                    continue;
+                sqlite3_stmt* s = updateOf(r, t, changed);
+                int p = 0;
+                for (int i = 1; i < int(row.size()); ++i)
+                    if (changed[size_t(i)])
+                        bindValue(s, ++p, valueOf(i));
+                sqlite3_bind_int64(s, p + 1, rowid);
+                run(s);
+                continue;
+            }
+            sqlite3_reset(r.fetch);
+            sqlite3_stmt* s = r.insert;
+            for (int i = 1; i < int(row.size()); ++i)
+                if (i == r.recordColumn)
+                    sqlite3_bind_int(s, i + 1, freeBoardNumber());
+                else
+                    bindValue(s, i + 1, valueOf(i));
+            sqlite3_bind_text(s, 1, rowKey.constData(), int(rowKey.size()), SQLITE_STATIC);
             run(s);
         }
     }
+    // The begin of a save's transaction, with the write locks of its files.
+    void begin()
+    {
+        run(beginTrans);
+        for (sqlite3_stmt* s : claims)
+            run(s);
+    }
     void write(int n)
     {
-        run(begin);
+        begin();
         writeRows(n);
         run(commit);
     }
@@ -571,7 +652,7 @@ struct Raw {
     void read(int n)
     {
         const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
-        run(begin);
+        run(beginTrans);
         bool onBoard = false;
         int visit = 0;
         for (size_t t = 0; t < tables.size(); ++t) {
@@ -994,7 +1075,7 @@ struct Figures {
             for (int n = from; n < to; ++n)
                 accessorWrite(n);
             tr.commit();
-            run(raw.begin);
+            raw.begin();
             for (int n = from; n < to; ++n)
                 raw.writeRows(n);
             run(raw.commit);
@@ -1010,9 +1091,8 @@ struct Figures {
         printSyncs(label, syncs);
         const int lastFrom = stored - perRound + 1;
         reads(label, ours, rawFolder, lastFrom, stored + 1);
-        // Saves of jobs already stored: every row found and updated. First with every column as stored:
-        // SQLite finds each row's bytes unchanged and writes nothing, so that this measures the work of the
-        // save alone, without the files.
+        // Saves of jobs already stored: every row found. First with every column as stored: neither side
+        // writes a row or a file, so that this measures the work of the save alone.
         SyncCount again;
         print(QStringLiteral("re-saves unchanged, %1, the last %2 saved a round").arg(label).arg(perRound),
               saves(

@@ -6,12 +6,15 @@
 #include "support/permissions.h"
 #include "support/test_env.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QMetaType>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QtEndian>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <sqlite3.h>
@@ -72,6 +75,23 @@ protected:
         auto db = Database::open(file, true);
         Recordset rs = db->openQuery(sql);
         return rs.eof() ? -1 : rs.value(0).toInt();
+    }
+    // A digest of a file's bytes, and the change counter its header holds (bytes 24 to 27), which every
+    // commit that writes the file moves.
+    static QString fileDigest(const QString& file)
+    {
+        return QString::fromLatin1(
+            QCryptographicHash::hash(test::readFile(file), QCryptographicHash::Sha256).toHex());
+    }
+    static quint32 changeCounter(const QString& file)
+    {
+        return qFromBigEndian<quint32>(test::readFile(file).mid(24, 4).constData());
+    }
+    static QString scalarText(const QString& file, const QString& sql)
+    {
+        auto db = Database::open(file, true);
+        Recordset rs = db->openQuery(sql);
+        return rs.eof() ? QString() : rs.value(0).toString();
     }
     static int errorOf(const std::function<void()>& f)
     {
@@ -994,6 +1014,196 @@ TEST_F(DaoTest, ARowRemovedByItsKeyGoesAloneAndAMissingRowIsNoRemoval)
                   db->removeByKey(QStringLiteral("無い表"), QStringLiteral("車両ID"), QStringLiteral("A"));
               }),
               ErrTableNotFound);
+}
+
+TEST_F(DaoTest, ARowWrittenAgainWithWhatItHoldsIsLeftAsItIsAndAChangeWritesItsColumnAlone)
+{
+    // A table of every kind of column a writer sets, with a plain index over one of them (as a booking's
+    // date has one), and a log of the columns each UPDATE names, kept by a trigger per column.
+    const QString file = path("w.mdb");
+    createDatabaseFile(file);
+    const QStringList columns{QStringLiteral("名"),   QStringLiteral("メモ"), QStringLiteral("日"),
+                              QStringLiteral("回数"), QStringLiteral("数"),   QStringLiteral("金額"),
+                              QStringLiteral("済"),   QStringLiteral("率"),   QStringLiteral("比")};
+    {
+        auto db = Database::open(file);
+        db->execute(QStringLiteral(
+            "CREATE TABLE W (\"車両ID\" VARCHAR(12) COLLATE NOCASE, \"名\" VARCHAR(20), \"メモ\" LONGTEXT, "
+            "\"日\" DATETIME, \"回数\" TINYINT, \"数\" INTEGER, \"金額\" CURRENCY, \"済\" BIT, \"率\" "
+            "DOUBLE, "
+            "\"比\" FLOAT)"));
+        db->execute(QStringLiteral("CREATE UNIQUE INDEX W_id ON W (\"車両ID\")"));
+        db->execute(QStringLiteral("CREATE INDEX W_day ON W (\"日\")"));
+        db->execute(QStringLiteral("CREATE TABLE Named (\"列\" TEXT)"));
+        for (const QString& c : columns)
+            db->execute(
+                QStringLiteral("CREATE TRIGGER \"W_%1\" AFTER UPDATE OF \"%1\" ON W BEGIN INSERT INTO "
+                               "Named VALUES ('%1'); END")
+                    .arg(c));
+    }
+    // A text of seventy characters whose pair of surrogates straddles the stretches the comparison
+    // encodes at a time.
+    const QString longMemo = QString(63, u'x') + QStringLiteral("𠮷") + QStringLiteral("メモ欄の文章");
+    const QDateTime day(QDate(2024, 6, 3), QTime(9, 30));
+    // How a case sets its column: as a value (RowCells::setValue) or as a cell in its stored form.
+    enum Set { AsValue, AsCell };
+    struct Case {
+        const char* name;
+        const char* column;
+        QVariant stored, written;
+        bool changes;
+        Set how = AsValue;
+    };
+    const Case cases[] = {
+        {"the same text", "名", QStringLiteral("品川　太郎"), QStringLiteral("品川　太郎"), false},
+        {"one kanji other", "名", QStringLiteral("品川　太郎"), QStringLiteral("品川　次郎"), true},
+        {"a pair of surrogates", "名", QStringLiteral("𠮷野　花子"), QStringLiteral("𠮷野　花子"), false},
+        {"another pair", "名", QStringLiteral("𠮷野"), QStringLiteral("𠮷田"), true},
+        {"one more character", "名", QStringLiteral("ｱｲｳ"), QStringLiteral("ｱｲｳｴ"), true},
+        {"digits kept as text", "名", QStringLiteral("0123"), QStringLiteral("0123"), false},
+        {"an empty text over an empty text", "名", QStringLiteral(""), QStringLiteral(""), false},
+        {"an empty text over Null", "名", QVariant(), QStringLiteral(""), true},
+        {"Null over Null", "数", QVariant(), QVariant(), false},
+        {"Null over a number", "数", 5, QVariant(), true},
+        {"a long memo", "メモ", longMemo, longMemo, false},
+        {"a long memo's character near its end", "メモ", longMemo, QString(longMemo).replace(69, 1, u'章'),
+         true},
+        {"the same date", "日", day, day, false},
+        {"a second later", "日", day, day.addSecs(1), true},
+        {"the same byte", "回数", 7, 7, false},
+        {"another byte", "回数", 7, 8, true},
+        {"a whole amount as a real", "金額", 1234.0, 1234.0, false},
+        {"a whole amount as a whole number", "金額", 1234, 1234.0, false},
+        {"the same fraction", "金額", 1234.5, 1234.5, false},
+        {"another fraction", "金額", 1234.5, 1234.25, true},
+        {"the same real", "率", 0.1, 0.1, false},
+        {"the next real", "率", 0.1, std::nextafter(0.1, 1.0), true},
+        {"a whole real", "比", 2.0, 2.0, false},
+        {"the same flag", "済", true, true, false},
+        {"the flag cleared", "済", true, false, true},
+        {"a text cell", "名", QStringLiteral("品川　太郎"), QStringLiteral("品川　太郎"), false, AsCell},
+        {"a text cell changed", "名", QStringLiteral("品川"), QStringLiteral("品川　"), true, AsCell},
+        {"a date cell", "日", day, day, false, AsCell},
+        {"a date cell changed", "日", day, day.addDays(-1), true, AsCell},
+        {"a whole number cell", "数", 100000, 100000, false, AsCell},
+        {"a whole number cell changed", "数", 100000, -100000, true, AsCell},
+        {"a real cell over a whole amount", "金額", 1234, 1234.0, false, AsCell},
+        {"a real cell changed", "率", 0.5, 0.25, true, AsCell},
+    };
+    // Every other column holds a value of its own, written with the case's and left so.
+    const QVariantList rest{
+        QStringLiteral("他の名"), QStringLiteral("他のメモ"), day.addDays(7), 3, 42, 99.5, false, 0.75, 1.5};
+    auto db = Database::open(file);
+    const auto write = [&](const QString& key, const Case& c, const QVariant& value) {
+        return db->writeByKey(QStringLiteral("W"), QStringLiteral("車両ID"), key, [&](RowCells& row) {
+            for (int i = 0; i < columns.size(); ++i) {
+                const bool own = columns[i] == QString::fromUtf8(c.column);
+                const QVariant& v = own ? value : rest[i];
+                const int at = row.ordinalOf(columns[i]);
+                if (!own || c.how == AsValue || !v.isValid()) {
+                    row.setValue(at, v);
+                    continue;
+                }
+                BoundCell cell;
+                if (v.typeId() == QMetaType::QString) {
+                    cell.kind = BoundCell::Text;
+                    cell.text = v.toString();
+                } else if (v.typeId() == QMetaType::QDateTime) {
+                    cell.kind = BoundCell::Ascii;
+                    cell.asciiSize = 19;
+                    ASSERT_TRUE(detail::dateChars(v.toDateTime(), cell.ascii));
+                } else if (v.typeId() == QMetaType::Double) {
+                    cell.kind = BoundCell::Real;
+                    cell.real = v.toDouble();
+                } else {
+                    cell.kind = BoundCell::Whole;
+                    cell.whole = v.toLongLong();
+                }
+                row.setCell(at, std::move(cell));
+            }
+        });
+    };
+    // The column as stored, its kind with it: what a fresh row given the same value holds.
+    const auto storedForm = [&](const QString& key, const char* column) {
+        return scalarText(file, QStringLiteral("SELECT typeof(\"%1\") || ':' || quote(\"%1\") FROM W WHERE "
+                                               "\"車両ID\" = '%2'")
+                                    .arg(QString::fromUtf8(column), key));
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = QStringLiteral("K%1").arg(++n), fresh = QStringLiteral("F%1").arg(n);
+        ASSERT_TRUE(write(key, c, c.stored));
+        ASSERT_TRUE(write(fresh, c, c.written));
+        db->execute(QStringLiteral("DELETE FROM Named"));
+        const QString before = fileDigest(file);
+        const quint32 counter = changeCounter(file);
+        EXPECT_FALSE(write(key, c, c.written));
+        if (!c.changes) {
+            EXPECT_EQ(fileDigest(file), before) << "a row that holds every value is not written";
+            EXPECT_EQ(changeCounter(file), counter);
+            continue;
+        }
+        EXPECT_EQ(scalarText(file, QStringLiteral("SELECT group_concat(\"列\") FROM Named")),
+                  QString::fromUtf8(c.column))
+            << "the changed column alone is written";
+        EXPECT_EQ(storedForm(key, c.column), storedForm(fresh, c.column));
+        for (const QString& other : columns)
+            EXPECT_EQ(storedForm(key, other.toUtf8().constData()),
+                      storedForm(fresh, other.toUtf8().constData()))
+                << qPrintable(other);
+    }
+}
+
+TEST_F(DaoTest, ATransactionWhoseSavesChangeNothingWritesAndSyncsNothing)
+{
+    const QString a = makeDb("a.mdb"), b = makeDb("b.mdb");
+    SyncCounter counter;
+    Workspace ws(QFileInfo(a).path());
+    auto dbA = ws.openDatabase(a, "ja");
+    auto dbB = ws.openDatabase(b, "jb");
+    const auto count = [](int n) { return [n](RowCells& row) { row.setValue(QStringLiteral("回数"), n); }; };
+    for (Database* db : {dbA.get(), dbB.get()})
+        EXPECT_TRUE(
+            db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"), count(5)));
+    // Saves of one file and of both, each writing the row as stored: no file is written, none synced, and
+    // no super-journal is made for the two files whose write locks the transaction took.
+    const struct {
+        const char* name;
+        std::vector<Database*> saved;
+    } cases[] = {{"one file", {dbA.get()}}, {"two files", {dbA.get(), dbB.get()}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString beforeA = fileDigest(a), beforeB = fileDigest(b);
+        counter.syncs = 0;
+        counter.superJournals = 0;
+        {
+            Transaction t = ws.beginTrans();
+            for (Database* db : c.saved)
+                EXPECT_FALSE(db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"),
+                                            QStringLiteral("a"), count(5)));
+            t.commit();
+        }
+        EXPECT_EQ(counter.syncs, 0);
+        EXPECT_EQ(counter.superJournals, 0);
+        EXPECT_EQ(fileDigest(a), beforeA);
+        EXPECT_EQ(fileDigest(b), beforeB);
+        // The locks are given back: another writer takes both files at once.
+        OtherUser other(b);
+        EXPECT_TRUE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        EXPECT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
+    }
+    // A save that changes one of the two files it holds commits that change.
+    {
+        Transaction t = ws.beginTrans();
+        EXPECT_FALSE(
+            dbA->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"), count(6)));
+        EXPECT_FALSE(
+            dbB->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"), count(5)));
+        t.commit();
+    }
+    EXPECT_EQ(scalarOnDisk(a, QStringLiteral("SELECT \"回数\" FROM T")), 6);
+    EXPECT_EQ(scalarOnDisk(b, QStringLiteral("SELECT \"回数\" FROM T")), 5);
 }
 
 TEST_F(DaoTest, ARowFoundByItsPlaceTakesCellsAsTheyAreAndReadsItsValuesWhenAsked)

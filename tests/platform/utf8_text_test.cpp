@@ -1,6 +1,7 @@
 // The decoding of stored texts against Qt's own: every sequence of up to three bytes, at every place of
 // the decoder's blocks, among ASCII and among kana and kanji, and mixtures of every kind of character and
-// of bytes that are no UTF-8; decoded into new room and into the room a text already holds.
+// of bytes that are no UTF-8; decoded into new room and into the room a text already holds. And the
+// comparison of a stored text with a text against Qt's encoding of it.
 #include "platform/dao/utf8_text.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,58 @@ TEST(Utf8Text, MixturesOfEveryKindAndTheirDamagedCopiesDecodeAsQtDecodesThem)
             ASSERT_TRUE(decodesAsQt(damaged));
             ASSERT_TRUE(decodesAsQt(damaged.chopped(1)));
         }
+    }
+}
+
+// Whether utf8Equals takes `bytes` for the UTF-8 of `text` exactly when QString::toUtf8 writes those bytes.
+::testing::AssertionResult comparesAsQtEncodes(const QString& text, const QByteArray& bytes)
+{
+    const bool equal = dao::detail::utf8Equals(text, bytes.constData(), bytes.size());
+    if (equal == (text.toUtf8() == bytes))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << units(text).constData() << " against " << bytes.toHex(' ').constData() << ": "
+           << (equal ? "equal" : "not equal");
+}
+
+TEST(Utf8Text, AStoredTextComparesWithATextAsItsUtf8Would)
+{
+    // Characters of every kind at every place of the blocks of eight ASCII characters, in mixtures and
+    // alone, each against its own UTF-8, that UTF-8 with one byte changed, one byte less and one more.
+    const QStringList kinds{QStringLiteral("A"),    QStringLiteral("é"),    QStringLiteral("品"),
+                            QStringLiteral("ｻ"),    QStringLiteral("　"),   QString::fromUcs4(U"\U00020BB7"),
+                            QString(QChar(0xd800)), QString(QChar(0xdc00)), QStringLiteral("\x7f")};
+    const QString ascii = QStringLiteral("0123456789ABCDEFGHIJ");
+    std::mt19937 random(20261230);
+    const auto check = [&](const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        if (!comparesAsQtEncodes(text, utf8))
+            return comparesAsQtEncodes(text, utf8);
+        for (qsizetype at = 0; at < utf8.size(); ++at) {
+            QByteArray changed = utf8;
+            changed[at] = char(changed[at] ^ (1 << (random() % 8)));
+            if (!comparesAsQtEncodes(text, changed))
+                return comparesAsQtEncodes(text, changed);
+            if (!comparesAsQtEncodes(text, QByteArray(utf8).remove(at, 1)))
+                return comparesAsQtEncodes(text, QByteArray(utf8).remove(at, 1));
+        }
+        return comparesAsQtEncodes(text, utf8 + 'x');
+    };
+    EXPECT_TRUE(check(QString()));
+    EXPECT_TRUE(comparesAsQtEncodes(QString(), QByteArray("x")));
+    for (const QString& kind : kinds)
+        for (int before = 0; before <= 17; ++before)
+            for (int after : {0, 1, 7, 8, 9}) {
+                ASSERT_TRUE(check(ascii.left(before) + kind + ascii.left(after)));
+                ASSERT_TRUE(check(kind + ascii.left(before) + kind));
+            }
+    for (int n = 0; n < 20000; ++n) {
+        QString text;
+        const int count = int(random() % 30);
+        for (int i = 0; i < count; ++i)
+            text += random() % 2 ? ascii.mid(qsizetype(random() % 10), qsizetype(random() % 10))
+                                 : kinds[qsizetype(random() % kinds.size())];
+        ASSERT_TRUE(check(text));
     }
 }
 

@@ -10,6 +10,8 @@
 #include "store/yoyaku_table.h"
 #include "support/store_files.h"
 
+#include <QtEndian>
+
 namespace lm::test
 {
 namespace
@@ -392,6 +394,135 @@ TEST_F(RowEditTest, APartsSaveKeepsALineAddedMeanwhile)
     EXPECT_EQ(now.数量[0], 3.0f);
     EXPECT_EQ(now.コード[1].trimmed(), QStringLiteral("P2")) << "stored codes come back padded";
     EXPECT_EQ(now.数量[1], 2.0f);
+}
+
+// ---- a save writes what its merge changed, and nothing when it changed nothing ------------------------
+
+// The change counter of a database file's header (bytes 24 to 27), which every commit that writes the
+// file moves.
+quint32 changeCounter(const QString& file)
+{
+    return qFromBigEndian<quint32>(test::readFile(file).mid(24, 4).constData());
+}
+
+TEST_F(RowEditTest, AJobSavedAgainWithNothingChangedLeavesItsFilesAsTheyWere)
+{
+    // A job the program put on the board, with its customer, vehicle, inspection and parts rows beside its
+    // board row, and a booking of another vehicle, whose arrival date a plain index keeps. Each row is
+    // stored as the program stores it: from its record's clear values.
+    IndexRec job = boardKey(CarA);
+    job.入庫回数 = 1;
+    job.受付日 = QDateTime(QDate(2024, 6, 1), QTime(9, 0));
+    put(job);
+    put(customerOf(CarA));
+    SharyoRec car;
+    car.車両ID = CarA;
+    Sharyo_Clear(car);
+    car.車台番号 = QStringLiteral("ZVW30-1234567");
+    car.初度登録 = QDateTime(QDate(2019, 4, 1), QTime(0, 0));
+    car.走行距離[0] = 45678;
+    put(car);
+    KensaRec inspection;
+    inspection.車両ID = CarA;
+    inspection.VisitSlot = 1;
+    inspection.タイヤ溝[0] = 5.5f;
+    inspection.整備結果 = QStringLiteral("ﾚﾚﾚﾚﾚ");
+    put(inspection);
+    BuhinRec parts;
+    parts.車両ID = CarA;
+    parts.入庫回数 = 1;
+    parts.コード[0] = QStringLiteral("P1");
+    parts.部品名[0] = QStringLiteral("オイル");
+    parts.数量[0] = 1.5f;
+    put(parts);
+    YoyakuRec booking;
+    booking.車両ID = CarB;
+    booking.依頼者 = QStringLiteral("山田太郎");
+    booking.入庫予定日 = QDateTime(QDate(2024, 6, 3), QTime(0, 0));
+    put(booking);
+    const IndexRec board = stored(boardKey(CarA));
+    const KokyakuRec customer = stored(customerOf(CarA));
+    const SharyoRec carNow = stored(car);
+    const KensaRec inspectionNow = stored(inspection);
+    const BuhinRec partsNow = stored(parts);
+    const YoyakuRec bookingNow = stored(booking);
+    AllDB_Close();
+    // Each save merges a screen's row that was left as it showed it, or writes back a row as its accessor
+    // read it: the rows hold every value already.
+    const struct {
+        const char* name;
+        std::function<void()> save;
+    } cases[] = {
+        {"the board row", [&] { JobRow_Save(board, board); }},
+        {"the customer", [&] { JobRow_Save(customer, customer); }},
+        {"the vehicle", [&] { JobRow_Save(carNow, carNow); }},
+        {"the inspection", [&] { JobRow_Save(inspectionNow, inspectionNow); }},
+        {"the parts lines", [&] { JobRow_Save(partsNow, partsNow); }},
+        {"the booking", [&] { JobRow_Save(bookingNow, bookingNow); }},
+        {"the whole job and the booking in one save",
+         [&] {
+             JobRow_Save(board, board);
+             JobRow_Save(customer, customer);
+             JobRow_Save(carNow, carNow);
+             JobRow_Save(inspectionNow, inspectionNow);
+             JobRow_Save(partsNow, partsNow);
+             JobRow_Save(bookingNow, bookingNow);
+         }},
+        {"every row written back by its accessor",
+         [&] {
+             put(board);
+             put(customer);
+             put(carNow);
+             put(inspectionNow);
+             put(partsNow);
+             put(bookingNow);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = databases();
+        const quint32 index = changeCounter(dbFile(dbname::Index)),
+                      kakushu = changeCounter(dbFile(dbname::Kakushu));
+        ASSERT_EQ(save(c.save), DbOk);
+        AllDB_Close();
+        EXPECT_EQ(databases(), before) << "no file written";
+        EXPECT_EQ(changeCounter(dbFile(dbname::Index)), index);
+        EXPECT_EQ(changeCounter(dbFile(dbname::Kakushu)), kakushu);
+    }
+}
+
+TEST_F(RowEditTest, AOneColumnChangeWritesThatColumnAloneAndAnotherStationsChangeToTheRowStays)
+{
+    put(customerOf(CarA));
+    // The columns each UPDATE of the customer rows names, logged by a trigger of each column.
+    withDb(dbname::Kakushu, [&](dao::Database& db) {
+        db.execute(QStringLiteral("CREATE TABLE \"書いた列\" (\"列\" TEXT)"));
+        dao::Recordset columns = db.openQuery(QStringLiteral("SELECT name FROM pragma_table_info('F顧客')"));
+        for (; !columns.eof(); columns.moveNext())
+            db.execute(QStringLiteral("CREATE TRIGGER \"F顧客_%1\" AFTER UPDATE OF \"%1\" ON \"F顧客\" BEGIN "
+                                      "INSERT INTO \"書いた列\" VALUES ('%1'); END")
+                           .arg(columns.value(0).toString()));
+    });
+    const KokyakuRec base = stored(customerOf(CarA));
+    AllDB_Close();
+    // Meanwhile another workstation, on a connection of its own, changes the requester.
+    exec(dbname::Kakushu, QStringLiteral("F顧客"),
+         QStringLiteral("UPDATE %T SET 依頼者 = ? WHERE 車両ID = ?"),
+         {QStringLiteral("他端末の依頼者"), RegNo_Convert(CarA, 1)});
+    exec(dbname::Kakushu, QStringLiteral("書いた列"), QStringLiteral("DELETE FROM %T"));
+    KokyakuRec edited = base;
+    edited.MailAdrs = QStringLiteral("new@example.jp");
+    ASSERT_EQ(save([&] { JobRow_Save(base, edited); }), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("書いた列"),
+                   QStringLiteral("SELECT group_concat(\"列\") FROM %T"))
+                  .toString(),
+              QStringLiteral("MailAdrs"));
+    const KokyakuRec now = stored(customerOf(CarA));
+    EXPECT_EQ(now.MailAdrs, QStringLiteral("new@example.jp"));
+    EXPECT_EQ(now.依頼者, QStringLiteral("他端末の依頼者"));
+    EXPECT_EQ(now.依頼者電話, base.依頼者電話);
+    EXPECT_EQ(now.メモ, base.メモ);
 }
 
 // ---- rows two workstations edit: refused when changed or gone

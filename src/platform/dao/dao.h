@@ -268,7 +268,8 @@ public:
     // Other, or whose column is not there, or whose value its column does not take as it is (a text longer
     // than it holds, a number outside its range, a real that is not finite, a date outside the years
     // dateChars writes) leaves its column as it was: the steps' indices go to `left` (room for `count`), in
-    // order. The number of steps left.
+    // order. The number of steps left. Over a row found by a write that compares with it, a member whose
+    // column holds it already leaves the column unset (it keeps what it holds).
     int bindMembers(const void* record, const MemberCell* steps, int count, int* left);
 
     struct Writer; // the kept statements of a table (recordset_impl.h)
@@ -281,7 +282,9 @@ private:
     RowCells(const RowCells&) = delete;
     RowCells& operator=(const RowCells&) = delete;
     void requireField(int ordinal) const;
-    void requireFits(int ordinal) const;                 // the text cell of the column fits it
+    void requireFits(int ordinal) const; // the text cell of the column fits it
+    // bindMembers over a row found (held_): a member whose column holds it is not set.
+    int compareMembers(const void* record, const MemberCell* steps, int count, int* left);
     const QVector<detail::FieldInfo>* fields_ = nullptr; // the writer's copy of the table's list
     const QHash<QString, int>* ordinals_ = nullptr;
     std::vector<BoundCell> cells_; // by position: the cells set
@@ -293,6 +296,9 @@ private:
     // member into it as it sets the member's cell. Null otherwise.
     struct Binding;
     Binding* binding_ = nullptr;
+    // A write over a row found (Writer::save): its stored cells by position, with which bindMembers
+    // compares each member, leaving unset a column that holds it already. Null otherwise.
+    const StoredCell* held_ = nullptr;
     const int* parameter_ = nullptr; // the binding's parameter of each column (0: none)
     // While a binding is on: the columns set, the columns set that its statement lacks, and the columns
     // set as cells or values but not bound yet (a column set again may be there twice).
@@ -377,12 +383,13 @@ public:
     void setSchemaVersion(int version);
 
     // Stores one row of `table` whole, found by its `keyColumn` (a column of one of the table's unique
-    // keys) holding `key`: of the found row only its place and its first unique key are read, through the
-    // key's index. `fill` sets the row's columns; a found row is rewritten (a row whose key another user
-    // changed, or that was deleted, since the search fails with 3197), else a new row is added with what
-    // `adding` sets (before `fill`) and the key. The statements are made once per table, kept, and
-    // prepared once per connection. Outside a transaction the search and the write are one. True when a
-    // row was added. Throws DaoError.
+    // keys) holding `key`, through the key's index. `fill` sets the row's columns; of a found row only the
+    // columns whose values differ from what it holds are rewritten, and a row that holds every value set
+    // is not written at all (its file is neither changed nor synced); a row whose key another user
+    // changed, or that was deleted, since the search fails with 3197. Else a new row is added with what
+    // `adding` sets (before `fill`) and the key. The statements are made once per table and set of
+    // columns, kept, and prepared once per connection. Outside a transaction the search and the write are
+    // one. True when a row was added. Throws DaoError.
     bool writeByKey(const QString& table, const QString& keyColumn, const QVariant& key,
                     const std::function<void(RowCells&)>& fill,
                     const std::function<void(RowCells&)>& adding = {});

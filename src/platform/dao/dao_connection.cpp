@@ -939,9 +939,14 @@ void Connection::commit(int depth)
                        QStringLiteral("開始されていないトランザクションを確定しようとしました。"));
     if (depth_ == 1) {
         try {
-            // The busy handler waits for readers to finish within the time-out.
-            static const QString commitText = QStringLiteral("COMMIT");
-            execOwn(commitHeld_, commitText);
+            // The busy handler waits for readers to finish within the time-out. A transaction that took
+            // the write locks of several files and changed none ends without a commit, which would write
+            // and sync a super-journal for them (one file commits nothing by itself when unchanged).
+            static const QString commitText = QStringLiteral("COMMIT"), endText = QStringLiteral("ROLLBACK");
+            if (holdsUnchangedFiles())
+                execOwn(endUnchangedHeld_, endText);
+            else
+                execOwn(commitHeld_, commitText);
         } catch (const DaoError& e) {
             // Still busy (or failed): nothing is written, every file stays as it was.
             if (!sqlite3_get_autocommit(db_))
@@ -1006,7 +1011,7 @@ void Connection::claimAttached(const QString& schema)
     for (;;) {
         try {
             if (!a.reserveSql.isEmpty()) {
-                exec(a.reserveSql);
+                execHeld(a.reserveHeld, a.reserveSql, nullptr, 0, 0);
             } else if (reserveWrite(schema)) {
                 a.reserveSql = QStringLiteral("DELETE FROM %1.%2 WHERE 0")
                                    .arg(detail::quoteIdent(schema),
@@ -1032,6 +1037,40 @@ bool Connection::writesAnyFile() const
         if (sqlite3_txn_state(db_, alias.toUtf8().constData()) == SQLITE_TXN_WRITE)
             return true;
     return false;
+}
+
+bool Connection::holdsUnchangedFiles()
+{
+    int writing = 0;
+    for (int i = 0;; ++i) {
+        const char* const name = sqlite3_db_name(db_, i);
+        if (!name)
+            break;
+        if (i == 1 || sqlite3_txn_state(db_, name) != SQLITE_TXN_WRITE)
+            continue; // the temporary database, or a file the transaction only reads
+        // A rollback journal opens with the first page the transaction changes in its file.
+        sqlite3_file* journal = nullptr;
+        if (sqlite3_file_control(db_, name, SQLITE_FCNTL_JOURNAL_POINTER, &journal) != SQLITE_OK ||
+            !journal || journal->pMethods != nullptr)
+            return false;
+        ++writing;
+    }
+    if (writing < 2)
+        return false;
+    // Only a file without a journal changes pages with none open: the layer never sets that mode, and
+    // a file that has it is committed as it is.
+    for (int i = 0;; ++i) {
+        const char* const name = sqlite3_db_name(db_, i);
+        if (!name)
+            break;
+        if (i == 1 || sqlite3_txn_state(db_, name) != SQLITE_TXN_WRITE)
+            continue;
+        Query mode =
+            query(QStringLiteral("PRAGMA %1.journal_mode").arg(detail::quoteIdent(QString::fromUtf8(name))));
+        if (!mode.next() || mode.value(0).toString().compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return true;
 }
 
 // True when the file had the layer's metadata table, whose empty delete took the lock.

@@ -226,10 +226,13 @@ private:
         bool readOnly = false;
         quint64 claimed = 0;  // the transaction (transactionSerial_) that holds its write lock
         QString reserveSql{}; // the empty write that takes the lock, once the file is known to take it
+        Held reserveHeld{};   // its statement, held
     };
     void claimAttached(const QString& schema);
     // The open transaction holds the write lock of one of the connection's files.
     bool writesAnyFile() const;
+    // The open transaction holds the write locks of several files and has changed none of them.
+    bool holdsUnchangedFiles();
     void detachNow(const QString& alias);
     void removeWorkspaceFiles();
 
@@ -275,7 +278,7 @@ private:
     quint64 heldOwner_ = 0; // unique among the process's connections
     // The outermost transaction's begin and commit (and those of a shared read), held: every save and
     // every read of a job runs them.
-    Held beginHeld_, beginReadHeld_, commitHeld_;
+    Held beginHeld_, beginReadHeld_, commitHeld_, endUnchangedHeld_;
     void execOwn(Held& held, const QString& sql);
 };
 

@@ -201,38 +201,56 @@ struct RowCells::Writer {
     Recordset::Impl shape; // the table as a set sees it; no connection: only its texts are made from it
     RowCells cells;
     bool busy = false; // a call is writing through it
-    // The search of the place (rowid and first unique key) by one column.
-    QString searchColumn, search;
+    // The searches of the row by one column: [0] its place (rowid and first unique key), [1] the row whole
+    // (rowid, then every column in the table's order).
+    QString searchColumn, search[2];
     int keyOrdinal = -1;
-    // The last write's columns (one byte each, 1 set) and text: [0] the rewrite, [1] the addition.
+    QVector<int> keyOrdinals; // the positions of the first unique key's columns
+    // A write's columns (one byte each, 1 set) and text.
     struct Kept {
         QByteArray written; // 1 for each column the text writes
         QString text;
         std::vector<int> parameter; // by column position: its parameter in the text, 0 for none
         int columns = 0;            // the columns it writes; the row's match follows their parameters
+        Connection::Held held;      // its statement, held on the connection last written on
         // Whether the text writes the columns the cells set, no more and no fewer.
         bool writes(const std::vector<unsigned char>& set) const;
+        // Made for the columns the cells set.
+        void make(const Recordset::Impl& shape, const std::vector<unsigned char>& set, bool insert);
     };
-    Kept kept[2];
-    TextBlocks texts; // the texts bound as the cells are set (RowCells::Binding)
+    // The rewrites of the sets of columns written last, the latest first: a table's saves change the same
+    // few columns again and again (a step done, a date set), each set by a statement of its own.
+    std::vector<Kept> rewrites;
+    Kept addition;
+    std::vector<StoredCell> held; // the cells of the row found, while a write compares with them
+    TextBlocks texts;             // the texts bound as the cells are set (RowCells::Binding)
     // The removal of a found row by its rowid and its match (rowMatch).
     QString removal;
     // The found row's key columns that hold a text, as their stored bytes (keyIsText: 1), bound back as
     // they were read by the match of the row's write (matchParams), without a text made of them.
     std::vector<QByteArray> keyTexts;
     std::vector<unsigned char> keyIsText;
-    // The statements of the rewrite, the addition, the search and the removal, held on the connection last
-    // written on.
-    Connection::Held held[4];
+    // The statements of the searches ([0] the place, [1] the row whole) and of the removal, held on the
+    // connection last written on.
+    Connection::Held searchHeld[2], removalHeld;
 
     static std::unique_ptr<Writer> make(const Connection::TableInfo& info, const QString& alias);
     bool describes(const Connection::TableInfo& info, const QString& alias) const;
-    const QString& searchText(const QString& keyColumn);
-    const QString& writeText(bool insert);
+    const QString& searchText(const QString& keyColumn, bool whole);
+    // The kept rewrite of the columns the cells set: the one that writes them, else one made for them
+    // in place of the one used longest ago.
+    Kept& rewriteOfSet();
 
     // The search of the row whose `keyColumn` holds `key`: its rowid, and its first unique key as read
-    // into row.keys (or, without a key, the whole row into row.values). False when there is none.
-    bool find(Connection& c, const QString& keyColumn, const QVariant& key, Recordset::Impl::Row& row);
+    // into row.keys (or, without a key, the whole row into row.values). False when there is none. With
+    // `standing`, the row is searched whole and `standing` is left on it, its columns after the rowid
+    // (Query::cell(1 + position)) until it is finished.
+    bool find(Connection& c, const QString& keyColumn, const QVariant& key, Recordset::Impl::Row& row,
+              Query* standing = nullptr);
+    // Leaves out of the cells set every column whose stored cell (`held`, the found row's by column
+    // position) holds what the column would store: the columns left are the columns the write changes.
+    // The characters of their texts.
+    qsizetype keepChanged(const StoredCell* held);
     // The values that match a found row as read: its first unique key, or without a key the whole row
     // (put in `whole`), in the order of rowMatch's text.
     const QVariantList& rowMatch(const Recordset::Impl::Row& row, QVariantList& whole) const;

@@ -1,5 +1,6 @@
-// The whole-row save by a key (Database::writeByKey): the row's place searched through the key's index,
-// the row rewritten or added from the cells a writer set, by statements made once per table and kept.
+// The whole-row save by a key (Database::writeByKey): the row searched through the key's index, the
+// columns whose cells differ from what it holds rewritten (a row that holds them all is left as it is), or
+// the row added from the cells a writer set, by statements made once per table and kept.
 
 #include "platform/dao/dao_connection.h"
 #include "platform/dao/lock_wait.h"
@@ -90,10 +91,171 @@ void bindUtf8(sqlite3_stmt* stmt, TextBlocks& room, int parameter, const QString
     sqlite3_bind_text64(stmt, parameter, start, sqlite3_uint64(end - start), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// Whether a column of this description stores a real that is a whole number as that number: the integer
+// and numeric affinities of the declared types that give these column types (the real affinity reads such
+// a number back as a real, so its cells never hold a whole number).
+bool storesWholeReals(const FieldInfo& f)
+{
+    if (!f.typed)
+        return false;
+    switch (f.type) {
+    case ColumnType::Boolean:
+    case ColumnType::Byte:
+    case ColumnType::Integer:
+    case ColumnType::Long:
+    case ColumnType::Currency:
+    case ColumnType::Date:
+    case ColumnType::Single:
+    case ColumnType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a real bound into the column stores the whole number `whole`: it is that number exactly, and
+// the column turns such a real into its number.
+bool realStoresWhole(double real, qint64 whole, const FieldInfo& f)
+{
+    constexpr double kBound = 9.2e18; // inside the range of the numbers the affinity turns reals into
+    return storesWholeReals(f) && real > -kBound && real < kBound && qint64(real) == whole &&
+           double(whole) == real;
+}
+
+// Whether the stored cell holds what a real bound into its column stores: the same real, or the whole
+// number the column turns it into.
+bool holdsReal(const StoredCell& s, double real, const FieldInfo& f)
+{
+    return (s.kind == StoredCell::Real && std::memcmp(&s.real, &real, sizeof real) == 0) ||
+           (s.kind == StoredCell::Whole && realStoresWhole(real, s.whole, f));
+}
+
+// Whether the stored cell holds what binding `c` into its column would store: the same kind and value, a
+// text the same bytes of UTF-8. A cell the column's affinity would turn into another kind counts as a
+// change, which the write then stores.
+bool holdsCell(const StoredCell& s, const BoundCell& c, const FieldInfo& f)
+{
+    switch (c.kind) {
+    case BoundCell::Whole:
+        return s.kind == StoredCell::Whole && s.whole == c.whole;
+    case BoundCell::Real:
+        return holdsReal(s, c.real, f);
+    case BoundCell::Ascii:
+        return s.kind == StoredCell::Text && s.size == c.asciiSize &&
+               (s.size == 0 || std::memcmp(s.bytes, c.ascii, size_t(s.size)) == 0);
+    case BoundCell::Text:
+        return s.kind == StoredCell::Text && detail::utf8Equals(c.text, s.bytes, s.size);
+    case BoundCell::TextAt:
+        return s.kind == StoredCell::Text && detail::utf8Equals(*c.textAt, s.bytes, s.size);
+    }
+    return false;
+}
+
+// holdsCell of a value in its stored form (RowCells::setValue) as the connection binds it: a text (a null
+// one as an empty text), a whole number, a real, Null. A value of any other kind counts as a change.
+bool holdsValue(const StoredCell& s, const QVariant& v, const FieldInfo& f)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return s.kind == StoredCell::Text &&
+               detail::utf8Equals(*static_cast<const QString*>(v.constData()), s.bytes, s.size);
+    case QMetaType::Int:
+        return s.kind == StoredCell::Whole && s.whole == *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong:
+        return s.kind == StoredCell::Whole && s.whole == *static_cast<const qlonglong*>(v.constData());
+    case QMetaType::Double:
+        return holdsReal(s, *static_cast<const double*>(v.constData()), f);
+    default:
+        return !v.isValid() && s.kind == StoredCell::Null;
+    }
+}
+
 } // namespace
+
+int RowCells::compareMembers(const void* record, const MemberCell* steps, int count, int* left)
+{
+    const char* const base = static_cast<const char*>(record);
+    BoundCell* const cells = cells_.data();
+    const StoredCell* const held = held_;
+    const size_t columns = set_.size();
+    int leftCount = 0;
+    for (int i = 0; i < count; ++i) {
+        const MemberCell& s = steps[i];
+        if (s.kind == MemberCell::Other || s.at < 0 || size_t(s.at) >= columns) {
+            left[leftCount++] = i;
+            continue;
+        }
+        const StoredCell& stored = held[s.at];
+        BoundCell& c = cells[s.at];
+        const char* const m = base + s.offset;
+        switch (s.kind) {
+        case MemberCell::Text: {
+            const QString& text = *reinterpret_cast<const QString*>(m);
+            if (s.high != 0 && text.size() > s.high) {
+                left[leftCount++] = i;
+                continue;
+            }
+            if (stored.kind == StoredCell::Text && detail::utf8Equals(text, stored.bytes, stored.size))
+                continue;
+            c.kind = BoundCell::TextAt;
+            c.textAt = &text;
+            textChars_ += text.size();
+            break;
+        }
+        case MemberCell::Byte:
+        case MemberCell::Int16:
+        case MemberCell::Int32: {
+            const qint64 n = s.kind == MemberCell::Byte    ? qint64(*reinterpret_cast<const uint8_t*>(m))
+                             : s.kind == MemberCell::Int16 ? qint64(*reinterpret_cast<const int16_t*>(m))
+                                                           : qint64(*reinterpret_cast<const int32_t*>(m));
+            if (n < s.low || n > s.high) {
+                left[leftCount++] = i;
+                continue;
+            }
+            if (stored.kind == StoredCell::Whole && stored.whole == n)
+                continue;
+            c.kind = BoundCell::Whole;
+            c.whole = n;
+            break;
+        }
+        case MemberCell::Single: {
+            const float x = *reinterpret_cast<const float*>(m);
+            if (!std::isfinite(x)) {
+                left[leftCount++] = i;
+                continue;
+            }
+            if (holdsReal(stored, double(x), fields_->at(s.at)))
+                continue;
+            c.kind = BoundCell::Real;
+            c.real = double(x);
+            break;
+        }
+        case MemberCell::Date: {
+            // An invalid date is written as the zero date.
+            const QDateTime& d = *reinterpret_cast<const QDateTime*>(m);
+            if (!(d.isValid() ? detail::dateChars(d, c.ascii) : detail::zeroDateChars(c.ascii))) {
+                left[leftCount++] = i;
+                continue;
+            }
+            if (stored.kind == StoredCell::Text && stored.size == 19 &&
+                std::memcmp(stored.bytes, c.ascii, 19) == 0)
+                continue;
+            c.kind = BoundCell::Ascii;
+            c.asciiSize = 19;
+            break;
+        }
+        case MemberCell::Other:
+            break;
+        }
+        mark(size_t(s.at), 1);
+    }
+    return leftCount;
+}
 
 int RowCells::bindMembers(const void* record, const MemberCell* steps, int count, int* left)
 {
+    if (held_)
+        return compareMembers(record, steps, count, left);
     const char* const base = static_cast<const char*>(record);
     BoundCell* const cells = cells_.data();
     const size_t columns = set_.size();
@@ -240,6 +402,7 @@ std::unique_ptr<RowCells::Writer> RowCells::Writer::make(const Connection::Table
     w->cells.cells_.resize(size_t(info.fields.size()));
     w->cells.values_.resize(info.fields.size());
     w->cells.set_.assign(size_t(info.fields.size()), 0);
+    w->keyOrdinals = s.keyOrdinals();
     return w;
 }
 
@@ -251,19 +414,23 @@ bool RowCells::Writer::describes(const Connection::TableInfo& info, const QStrin
            shape.schema == alias && shape.table == info.name;
 }
 
-const QString& RowCells::Writer::searchText(const QString& keyColumn)
+const QString& RowCells::Writer::searchText(const QString& keyColumn, bool whole)
 {
-    if (keyOrdinal >= 0 && keyColumn == searchColumn)
-        return search;
-    const int ordinal = shape.requireOrdinal(keyColumn);
-    // The text of a search of the place as a set makes it: the key's index compares as the column does.
-    QVariantList unused;
-    const QString where = shape.whereSql(Criteria{{keyColumn, QString()}}, unused);
-    // A table without a unique key finds its row again by the whole row as read, as a set does.
-    search = shape.selectText(true, where, true, !shape.keyColumns.isEmpty());
-    searchColumn = keyColumn;
-    keyOrdinal = ordinal;
-    return search;
+    if (keyOrdinal < 0 || keyColumn != searchColumn) {
+        keyOrdinal = shape.requireOrdinal(keyColumn);
+        searchColumn = keyColumn;
+        search[0].clear();
+        search[1].clear();
+    }
+    QString& text = search[whole ? 1 : 0];
+    if (text.isEmpty()) {
+        // The text of a search as a set makes it: the key's index compares as the column does. A table
+        // without a unique key finds its row again by the whole row as read, as a set does.
+        QVariantList unused;
+        const QString where = shape.whereSql(Criteria{{keyColumn, QString()}}, unused);
+        text = shape.selectText(true, where, true, !whole && !shape.keyColumns.isEmpty());
+    }
+    return text;
 }
 
 bool RowCells::Writer::Kept::writes(const std::vector<unsigned char>& set) const
@@ -277,24 +444,37 @@ bool RowCells::Writer::Kept::writes(const std::vector<unsigned char>& set) const
     return differ == 0;
 }
 
-const QString& RowCells::Writer::writeText(bool insert)
+void RowCells::Writer::Kept::make(const Recordset::Impl& shape, const std::vector<unsigned char>& set,
+                                  bool insert)
 {
-    // A save of a table sets the same columns every time, so the text of the last write is compared
-    // before any other is looked for.
-    Kept& k = kept[insert ? 1 : 0];
-    if (k.writes(cells.set_))
-        return k.text;
-    const size_t n = cells.set_.size();
-    k.written = QByteArray(qsizetype(n), '\0');
-    k.parameter.assign(n, 0);
-    k.columns = 0;
+    const size_t n = set.size();
+    written = QByteArray(qsizetype(n), '\0');
+    parameter.assign(n, 0);
+    columns = 0;
     for (size_t i = 0; i < n; ++i)
-        if (cells.set_[i] != 0) {
-            k.written[qsizetype(i)] = 1;
-            k.parameter[i] = ++k.columns; // the text writes the columns in their order
+        if (set[i] != 0) {
+            written[qsizetype(i)] = 1;
+            parameter[i] = ++columns; // the text writes the columns in their order
         }
-    k.text = shape.writeText(k.written, insert);
-    return k.text;
+    text = shape.writeText(written, insert);
+}
+
+RowCells::Writer::Kept& RowCells::Writer::rewriteOfSet()
+{
+    // A few sets: the saves of a table change the same columns again, or a few others.
+    constexpr size_t kRewrites = 8;
+    const auto it = std::find_if(rewrites.begin(), rewrites.end(),
+                                 [this](const Kept& k) { return k.writes(cells.set_); });
+    if (it != rewrites.end()) {
+        std::rotate(rewrites.begin(), it, it + 1);
+        return rewrites.front();
+    }
+    // The one used longest ago makes room; the slot of its statement on the connection serves the new one.
+    if (rewrites.size() < kRewrites)
+        rewrites.emplace_back();
+    std::rotate(rewrites.begin(), rewrites.end() - 1, rewrites.end());
+    rewrites.front().make(shape, cells.set_, false);
+    return rewrites.front();
 }
 
 namespace
@@ -340,23 +520,28 @@ private:
 } // namespace
 
 bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVariant& key,
-                            Recordset::Impl::Row& row)
+                            Recordset::Impl::Row& row, Query* standing)
 {
-    const QString& text = searchText(keyColumn);
+    const bool whole = standing != nullptr;
+    const QString& text = searchText(keyColumn, whole);
     const QVariant wanted = detail::toCriterion(key, cells.fields_->at(keyOrdinal));
     const Connection::Param p{&wanted, nullptr};
-    Query q = c.queryHeld(held[2], text, &p, 1);
+    Query own;
+    Query& q = standing ? *standing : own;
+    q = c.queryHeld(searchHeld[whole ? 1 : 0], text, &p, 1);
     if (!q.next())
         return false;
     row.rowid = q.int64(0);
     const bool keyed = !shape.keyColumns.isEmpty();
+    // The key's columns follow the rowid: first in a search of the place, at their positions in a search
+    // of the row whole. Without a key every column is the row's match.
+    const int n = keyed ? int(keyOrdinals.size()) : q.columnCount() - 1;
     QVector<QVariant>& into = keyed ? row.keys : row.values;
-    const int n = q.columnCount() - 1;
     into.resize(n);
     keyTexts.resize(size_t(n));
     keyIsText.assign(size_t(n), 0);
     for (int i = 0; i < n; ++i) {
-        const StoredCell cell = q.cell(i + 1);
+        const StoredCell cell = q.cell(1 + (keyed && whole ? keyOrdinals[i] : i));
         if (keyed && cell.kind == StoredCell::Text) {
             // Kept as stored: the match binds these very bytes.
             QByteArray& bytes = keyTexts[size_t(i)];
@@ -370,6 +555,36 @@ bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVari
         into[i] = cell.value();
     }
     return true;
+}
+
+qsizetype RowCells::Writer::keepChanged(const StoredCell* held)
+{
+    unsigned char* const set = cells.set_.data();
+    const size_t n = cells.set_.size();
+    const QVector<FieldInfo>& fields = *cells.fields_;
+    qsizetype textChars = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (set[i] == 0)
+            continue;
+        const StoredCell& stored = held[i];
+        const FieldInfo& f = fields.at(qsizetype(i));
+        if (set[i] == 2) {
+            const QVariant& v = cells.values_[qsizetype(i)];
+            if (holdsValue(stored, v, f))
+                set[i] = 0;
+            else if (v.typeId() == QMetaType::QString)
+                textChars += static_cast<const QString*>(v.constData())->size();
+            continue;
+        }
+        const BoundCell& c = cells.cells_[i];
+        if (holdsCell(stored, c, f))
+            set[i] = 0;
+        else if (c.kind == BoundCell::Text)
+            textChars += c.text.size();
+        else if (c.kind == BoundCell::TextAt)
+            textChars += c.textAt->size();
+    }
+    return textChars;
 }
 
 void RowCells::Writer::matchParams(const QVariant& rowid, const Recordset::Impl::Row& row,
@@ -415,19 +630,56 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     std::optional<Transaction> hold;
     if (c.depth() == 0)
         hold.emplace(LockWait_Begin(c));
-    c.claimForWrite(alias); // the write lock of the row's database before its place is searched
+    c.claimForWrite(alias); // the write lock of the row's database before the row is searched
 
-    // The row's place: its rowid and its first unique key as stored (the whole row without a key).
+    // The row whole, with its rowid and its first unique key as stored (the whole row without a key): the
+    // search stays on it while the cells set are compared with what it holds.
     Recordset::Impl::Row row;
-    const bool found = w->find(c, keyColumn, key, row);
+    Query standing;
+    if (w->find(c, keyColumn, key, row, &standing)) {
+        // Only the columns whose cells differ from the row's are written; a row that holds them all is not
+        // written at all, so that its file is neither changed nor synced. A member that its column holds
+        // is left unset as it is set (bindMembers); any other column set is compared after.
+        std::vector<StoredCell>& held = w->held;
+        held.resize(cells.set_.size());
+        standing.cells(1, int(held.size()), held.data());
+        cells.held_ = held.data();
+        const struct Unhold {
+            RowCells& cells;
+            ~Unhold() { cells.held_ = nullptr; }
+        } unhold{cells};
+        fill(cells);
+        cells.held_ = nullptr;
+        qsizetype textChars = w->keepChanged(held.data());
+        standing.finish();
+        if (std::all_of(cells.set_.begin(), cells.set_.end(), [](unsigned char m) { return m == 0; })) {
+            if (hold)
+                hold->commit();
+            return false;
+        }
+        // The row as found: its rowid, then its first unique key as read (the row's match of a set's
+        // rewrite), or without a key the whole row as read.
+        const QVariant rowid(row.rowid);
+        QVarLengthArray<Connection::Param, 8> match;
+        QVariantList whole;
+        w->matchParams(rowid, row, whole, match, textChars);
+        Kept& k = w->rewriteOfSet();
+        if (c.execHeldRow(k.held, k.text, cells, match.constData(), int(match.size()), textChars) == 0)
+            throw DaoError(ErrDataChanged,
+                           QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
+        if (hold)
+            hold->commit();
+        return false;
+    }
+    standing.finish();
 
-    // The statement of the table's last write of this kind, taken before the cells are set, so that
-    // the members are bound into it as they are set: a save of a table sets the same columns every time.
-    // When it turns out to write other columns, the cells set are bound into the right one as usual.
-    Kept& last = w->kept[found ? 0 : 1];
+    // A new row. The statement of the table's last addition is taken before the cells are set, so that
+    // the members are bound into it as they are set: the additions of a table set the same columns every
+    // time. When it turns out to write other columns, the cells set are bound into the right one as usual.
+    Kept& last = w->addition;
     Query run;
     Binding binding;
-    if (!last.text.isEmpty() && c.takeHeldRow(w->held[found ? 0 : 1], last.text, run, binding)) {
+    if (!last.text.isEmpty() && c.takeHeldRow(last.held, last.text, run, binding)) {
         w->texts.clear();
         binding.parameter = last.parameter.data();
         binding.texts = &w->texts;
@@ -442,46 +694,26 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
             cells.parameter_ = nullptr;
         }
     } unbind{cells};
-    if (!found && adding)
+    if (adding)
         adding(cells);
     fill(cells);
-    if (!found && !cells.isSet(w->keyOrdinal))
+    if (!cells.isSet(w->keyOrdinal))
         cells.setValue(w->keyOrdinal, key);
     // The columns set are the statement's when none lacks a parameter and as many are set as it has.
     const bool bound = binding.stmt && cells.unplaced_ == 0 && cells.setCount_ == last.columns;
     cells.binding_ = nullptr;
     cells.parameter_ = nullptr;
-    if (!bound)
-        run.finish();
-
-    const bool anySet = std::find_if(cells.set_.begin(), cells.set_.end(),
-                                     [](unsigned char m) { return m != 0; }) != cells.set_.end();
-    if (found) {
-        if (anySet) {
-            // The row as found: its rowid, then its first unique key as read (the row's match of a set's
-            // rewrite), or without a key the whole row as read.
-            const QVariant rowid(row.rowid);
-            QVarLengthArray<Connection::Param, 8> match;
-            QVariantList whole;
-            qsizetype textChars = cells.textChars_;
-            w->matchParams(rowid, row, whole, match, textChars);
-            const int changed = bound ? c.runHeldRow(run, cells, last.parameter.data(), last.columns,
-                                                     match.constData(), int(match.size()), textChars)
-                                      : c.execHeldRow(w->held[0], w->writeText(false), cells,
-                                                      match.constData(), int(match.size()), textChars);
-            if (changed == 0)
-                throw DaoError(ErrDataChanged,
-                               QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
-        }
-    } else if (bound) {
+    if (bound) {
         c.runHeldRow(run, cells, last.parameter.data(), last.columns, nullptr, 0, cells.textChars_);
     } else {
-        c.execHeldRow(w->held[1], w->writeText(true), cells, nullptr, 0, cells.textChars_);
+        run.finish();
+        if (!last.writes(cells.set_))
+            last.make(w->shape, cells.set_, true);
+        c.execHeldRow(last.held, last.text, cells, nullptr, 0, cells.textChars_);
     }
-    run.finish();
     if (hold)
         hold->commit();
-    return !found;
+    return true;
 }
 
 bool RowCells::Writer::remove(Connection& c, const QString& alias, const QString& table,
@@ -508,7 +740,7 @@ bool RowCells::Writer::remove(Connection& c, const QString& alias, const QString
         QVariantList whole;
         qsizetype textChars = 0;
         w->matchParams(rowid, row, whole, params, textChars);
-        if (c.execHeld(w->held[3], w->removal, params.constData(), int(params.size())) == 0)
+        if (c.execHeld(w->removalHeld, w->removal, params.constData(), int(params.size())) == 0)
             throw DaoError(ErrDataChanged,
                            QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
     }

@@ -1,5 +1,6 @@
 #include "platform/dao/utf8_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
@@ -382,6 +383,37 @@ char* utf8Into(char* out, QStringView text)
         utf8Char(c, end, o);
     }
     return reinterpret_cast<char*>(o);
+}
+
+bool utf8Equals(QStringView text, const char* bytes, qsizetype size)
+{
+    // Each character takes one to three bytes (a pair of surrogates four for its two).
+    const qsizetype n = text.size();
+    if (size < n || size > 3 * n)
+        return false;
+    // A stretch of the text at a time, encoded as utf8Into encodes it and compared with the bytes there;
+    // a stretch never ends with a high surrogate, which may pair with what follows. Most texts are one
+    // stretch.
+    constexpr qsizetype kStretch = 64;
+    char room[3 * kStretch + kUtf8Slack];
+    if (n <= kStretch) {
+        const qsizetype made = utf8Into(room, text) - room;
+        return made == size && (made == 0 || std::memcmp(room, bytes, size_t(made)) == 0);
+    }
+    const char* at = bytes;
+    qsizetype left = size;
+    for (qsizetype from = 0; from < n;) {
+        qsizetype take = std::min(kStretch, n - from);
+        if (from + take < n && text[from + take - 1].isHighSurrogate())
+            --take; // it starts the next stretch, with what follows it
+        const qsizetype made = utf8Into(room, text.sliced(from, take)) - room;
+        if (made > left || std::memcmp(room, at, size_t(made)) != 0)
+            return false;
+        at += made;
+        left -= made;
+        from += take;
+    }
+    return left == 0;
 }
 
 } // namespace lm::dao::detail

@@ -27,4 +27,8 @@ inline constexpr qsizetype kUtf8Slack = 8;
 // last text), as QString::toUtf8 writes it. The end of what was written.
 char* utf8Into(char* out, QStringView text);
 
+// Whether the `size` bytes at `bytes` are the UTF-8 utf8Into writes for `text`: a stored text compared
+// with a member as it stands, without the member's UTF-8 made whole.
+bool utf8Equals(QStringView text, const char* bytes, qsizetype size);
+
 } // namespace lm::dao::detail
