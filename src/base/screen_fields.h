@@ -31,6 +31,13 @@ struct NumberField {
     QString Text{};
 };
 
+// A number field given a value (0 included): it is no longer empty.
+inline void NumberField_Set(NumberField& n, int32_t value)
+{
+    n.Value = value;
+    n.Empty = false;
+}
+
 // A date field: a null QDate is no date (the box's empty state or the date 0).
 struct DateField {
     QDate Value;

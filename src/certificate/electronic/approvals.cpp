@@ -229,8 +229,7 @@ bool IssueNo_Renew(HotekiSnapshot& snap, bool electronic, int32_t highest, const
         const bool ownNumber = electronic && stored != 0 && QString::number(stored).left(2) == year;
         s.IssueNo = ownNumber ? stored : highest + 1;
     }
-    f.ImNumber1[0].Value = s.IssueNo;
-    f.ImNumber1[0].Empty = false;
+    NumberField_Set(f.ImNumber1[0], s.IssueNo);
     s.MinIssueNo = s.IssueNo;
     s.IssueNoNew = kTrue;
     return true;

@@ -157,8 +157,7 @@ void leaveEditMode(HotekiSnapshot& snap)
         IssuerList_Paint(f, ApprovalColour::Approved);
     s.IssueNo = s.HtkHoteki.交付番号;
     s.MinIssueNo = s.IssueNo;
-    f.ImNumber1[0].Value = s.IssueNo;
-    f.ImNumber1[0].Empty = false;
+    NumberField_Set(f.ImNumber1[0], s.IssueNo);
     s.IssueNoNew = kTrue;
     s.EditMode = 0;
 }

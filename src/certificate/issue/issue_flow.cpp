@@ -134,8 +134,7 @@ bool countUp(HotekiSnapshot& snap)
                     QStringLiteral(" にしますか？"),
                 QStringLiteral("交付番号カウントアップ確認"), 256)) {
             s.IssueNo = s.MinIssueNo = s.IssueNo + 1;
-            f.ImNumber1[0].Value = s.IssueNo;
-            f.ImNumber1[0].Empty = false;
+            NumberField_Set(f.ImNumber1[0], s.IssueNo);
             f.SSCommand1[Register].Visible = true;
             f.SSCommand1[RegisterPrint].Visible = false;
             s.IssueNoNew = kTrue;

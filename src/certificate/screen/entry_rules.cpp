@@ -32,11 +32,6 @@ int32_t numberValue(const NumberField& n)
 {
     return n.Empty ? 0 : n.Value;
 }
-void setEntryNumber(NumberField& n, int32_t value)
-{
-    n.Value = value;
-    n.Empty = false;
-}
 
 // A row without insurer or policy number cannot carry the paper or electronic choice.
 bool rowIncomplete(const HotekiFields& f, int row)
@@ -102,7 +97,7 @@ void IssueNo_LostFocus(HotekiSnapshot& h, const HotekiSettings& cfg)
             s.IssueNoNew = kTrue;
         return;
     }
-    setEntryNumber(number, s.MinIssueNo);
+    NumberField_Set(number, s.MinIssueNo);
     if (s.FirstActivate)
         return;
     Msg_Critical(message, kIssueNoTitle);
@@ -136,7 +131,7 @@ void Capacity_Change(HotekiFields& f)
         text = QStringLiteral("0");
         second.Enabled = true;
     } else if (Text_HasAnyChar(text, QStringLiteral("/+."))) {
-        setEntryNumber(second, 0);
+        NumberField_Set(second, 0);
         second.Enabled = false;
     } else {
         second.Enabled = true;
@@ -242,7 +237,7 @@ void refuseUnstorableMileage(HotekiSnapshot& h)
     NumberField& printed = h.f.imNumber2[1];
     if (PrintedMileage_Fits(numberValue(printed)))
         return;
-    setEntryNumber(printed, 0);
+    NumberField_Set(printed, 0);
     if (h.s.FirstActivate)
         return;
     Msg_Exclamation(PrintedMileage_TooLarge(), kHotekiTitle);
@@ -256,11 +251,11 @@ void Mileage_LostFocus(HotekiSnapshot& h)
     HotekiFields& f = h.f;
     const int32_t entered = numberValue(f.imNumber2[0]);
     if (entered < 100) {
-        setEntryNumber(f.imNumber2[1], 0);
+        NumberField_Set(f.imNumber2[1], 0);
         return;
     }
     const int64_t last = f.imNumber2[0].Tag.trimmed().toLongLong();
-    setEntryNumber(f.imNumber2[1], int32_t(Hundreds_Get(last, entered, true)));
+    NumberField_Set(f.imNumber2[1], int32_t(Hundreds_Get(last, entered, true)));
     refuseUnstorableMileage(h);
 }
 
@@ -268,7 +263,7 @@ void PrintedMileage_LostFocus(HotekiSnapshot& h)
 {
     HotekiFields& f = h.f;
     if (numberValue(f.imNumber2[0]) >= 100)
-        setEntryNumber(f.imNumber2[1], numberValue(f.imNumber2[1]) / 100 * 100);
+        NumberField_Set(f.imNumber2[1], numberValue(f.imNumber2[1]) / 100 * 100);
     refuseUnstorableMileage(h);
 }
 

@@ -33,12 +33,6 @@ QDate dateOf(const QDateTime& d)
     return isNoDate(d.date()) ? QDate() : d.date();
 }
 
-void setNumber(NumberField& n, int32_t value)
-{
-    n.Value = value;
-    n.Empty = false;
-}
-
 // A second (bracketed) value: a vehicle without one (0) shows an empty box, never a bracketed 0.
 void setSecondNumber(NumberField& n, int32_t value)
 {
@@ -145,7 +139,7 @@ void readVehicle(HotekiSnapshot& snap, const HotekiLoadHooks& hooks)
     const int visit = snap.s.HtkIndex.入庫回数;
     const bool slotOk = visit >= 1 && visit <= 5;
     f.imNumber2[0].Tag = QString::number(v.走行距離[0]);
-    setNumber(f.imNumber2[0], slotOk ? v.検査時走行距離[size_t(visit)] : 0);
+    NumberField_Set(f.imNumber2[0], slotOk ? v.検査時走行距離[size_t(visit)] : 0);
     runRule(hooks.Mileage_Leave, snap);
     f.SSCheck2Tag = QString::number(slotOk ? v.ODOメーター交換[size_t(visit)] : 0);
     if (hooks.Odo_Click)
@@ -194,9 +188,9 @@ void showCapacity(HotekiSnapshot& snap)
                      : CarModel_ValueKnown(m.定員1, kCapacityUnknown) ? QString::number(m.定員1)
                                                                       : QString();
     setSecondNumber(f.ImNumber1[2], m.定員2);
-    setNumber(f.ImNumber1[3], m.積載量1);
+    NumberField_Set(f.ImNumber1[3], m.積載量1);
     setSecondNumber(f.ImNumber1[4], m.積載量2);
-    setNumber(f.ImNumber1[5], m.総重量1);
+    NumberField_Set(f.ImNumber1[5], m.総重量1);
     setSecondNumber(f.ImNumber1[6], m.総重量2);
     f.imText1[0].Text = m.型式;
     setSecondNumber(f.ImNumber1[7], own.定員3);

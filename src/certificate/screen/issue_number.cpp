@@ -92,8 +92,7 @@ bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiSettings& set)
     s.HtkDaicho = IssueNo_Highest(electronic, false, !electronic);
     s.HighestIssueNo = s.HtkDaicho.交付番号;
     s.IssueNo = electronic && s.HtkHoteki.交付番号 != 0 ? s.HtkHoteki.交付番号 : s.HtkDaicho.交付番号 + 1;
-    f.ImNumber1[0].Value = s.IssueNo;
-    f.ImNumber1[0].Empty = false;
+    NumberField_Set(f.ImNumber1[0], s.IssueNo);
     s.MinIssueNo = s.IssueNo;
     s.IssueNoNew = kTrue;
 

@@ -361,7 +361,7 @@ bool NoiseRegulation_Change(DoitFields& f, const DoitState& s)
 {
     const bool relative = f.CSComboBox1[1].Text == QStringLiteral("相対値規制");
     if (relative)
-        f.ImNumber3.Value = s.CurCarModel.近接排気騒音基準値;
+        NumberField_Set(f.ImNumber3, s.CurCarModel.近接排気騒音基準値);
     return relative;
 }
 

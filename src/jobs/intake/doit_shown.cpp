@@ -80,7 +80,7 @@ void Capacity_Apply(DoitFields& f, const CapacityChange& c)
         f.ImText3.Tag = *c.tag;
     NumberField& bracket = f.ImNumber1[1];
     if (c.bracketValue)
-        bracket.Value = int32_t(*c.bracketValue);
+        NumberField_Set(bracket, int32_t(*c.bracketValue));
     bracket.Enabled = c.bracketEnabled;
     if (c.text)
         f.ImText3.Text = *c.text;
@@ -112,8 +112,8 @@ void RecordBookAxles_Apply(DoitFields& f, const DoitState& s)
 {
     const AxleFieldState st = AxleFields_ForRecordBook(f.imText2[3].Text, s.ShapeKind, s.FormMode);
     if (st.zeroMiddleAxles) {
-        f.ImNumber1[11].Value = 0;
-        f.ImNumber1[12].Value = 0;
+        NumberField_Set(f.ImNumber1[11], 0);
+        NumberField_Set(f.ImNumber1[12], 0);
     }
     if (!st.setEnabled)
         return;
@@ -133,7 +133,7 @@ void BodyShape_Trailer(DoitFields& f, DoitState& s)
     s.EngineKinds[0] = QStringLiteral("00009");
     s.EngineKindCount = 1;
     f.ImText3.Text = QStringLiteral("0");
-    f.ImNumber1[1].Value = 0;
+    NumberField_Set(f.ImNumber1[1], 0);
     f.imText1[20].Text =
         Displacement_Format(QStringLiteral("0"), Unit_Index(f)).value_or(QStringLiteral("0"));
     f.imText1[11].Text.clear();
@@ -165,7 +165,7 @@ void MiddleAxles_Apply(DoitFields& f, const BodyShapeOutcome& out)
 {
     if (out.middleAxlesZeroed) {
         for (size_t i : {11u, 12u}) {
-            f.ImNumber1[i].Value = 0;
+            NumberField_Set(f.ImNumber1[i], 0);
             f.ImNumber1[i].Enabled = false;
             f.LvCheck1[i - 10].Value = 0;
             f.LvCheck1[i - 10].Enabled = false;

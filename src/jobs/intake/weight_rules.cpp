@@ -54,7 +54,7 @@ bool put(DoitFields& f, int index, long v, QList<int>& written)
     NumberField& n = f.ImNumber1[size_t(index)];
     if (n.Value == v)
         return false;
-    n.Value = int32_t(v);
+    NumberField_Set(n, int32_t(v));
     written << index;
     return true;
 }

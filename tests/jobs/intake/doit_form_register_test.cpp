@@ -5,6 +5,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
+#include "controls/LvChoice.h"
 #include "jobs/board/board_grid.h"
 #include "jobs/board/ui/ProgressForm.h"
 #include "lmstool/code_list.h"
@@ -294,6 +295,57 @@ TEST_F(DoitRegisterTest, KnownVehiclesPlateIsLoadedOnLeavingTheSerialAndRegister
     EXPECT_EQ(form->state().NewInput, intake::kTrue) << "no vehicle record: nothing to fill";
     clickRegister();
     EXPECT_EQ(indexValue(QStringLiteral("入庫回数"), CarA).toInt(), 2) << "the second visit of the vehicle";
+}
+
+// A new job opens blank: a number box holds no value until the clerk or a fill gives it one (it shows its
+// unit alone), and the displacement unit has neither option chosen. The registration stores what was
+// typed and 0 for the boxes nobody gave a value.
+TEST_F(DoitRegisterTest, ANewJobOpensWithEmptyNumberBoxesAndNoUnitAndStoresZeroForThoseLeftEmpty)
+{
+    open();
+    ASSERT_TRUE(form);
+    std::vector<std::pair<std::string, ImNumber*>> boxes{{"点検時走行距離", form->imNumber2}};
+    for (size_t i = 1; i < form->ImNumber1.size(); ++i)
+        if (form->ImNumber1[i])
+            boxes.push_back({"ImNumber1 " + std::to_string(i), form->ImNumber1[i]});
+    for (const auto& [name, box] : boxes) {
+        EXPECT_TRUE(box->Value().isNull()) << name << " shows " << box->text().toStdString();
+    }
+    EXPECT_TRUE(form->snapshot().f.imNumber2.Empty);
+    for (size_t i = 1; i < form->ImNumber1.size(); ++i)
+        if (form->ImNumber1[i]) {
+            EXPECT_TRUE(form->snapshot().f.ImNumber1[i].Empty) << i;
+        }
+    EXPECT_EQ(form->LvChoice1->Value(), QString());
+    EXPECT_EQ(form->LvChoice1->ListIndex(), -1);
+    EXPECT_EQ(form->snapshot().f.LvChoice1, QString());
+
+    // The car typed as a clerk types it: its model DBA-ZRE142G has no designation number (the system's
+    // car model 90000); the loads, the middle axles, the bracketed values and dimensions are left alone.
+    typeCar(QStringLiteral("1234"));
+    for (int i : {2, 3, 6, 14, 15, 16, 20, 21, 22, 23}) {
+        EXPECT_TRUE(form->ImNumber1[size_t(i)]->Value().isNull()) << i << " left alone";
+    }
+    EXPECT_EQ(form->ImNumber1[4]->Value().toInt(), 1300);
+    clickRegister();
+    for (const MessageRequest& r : prompter.asked)
+        ADD_FAILURE() << r.title.toStdString() << ": " << r.text.toStdString();
+    const std::pair<const char*, int> stored[] = {
+        {"定員1", 5},      {"車両重量", 1300}, {"総重量1", 1575}, {"長さ", 450},     {"幅", 170},
+        {"高さ", 150},     {"積載量1", 0},     {"積載量2", 0},    {"総重量2", 0},    {"定員2", 0},
+        {"前前軸重", 800}, {"前後軸重", 0},    {"後前軸重", 0},   {"後後軸重", 500}, {"長さ2", 0}};
+    for (const auto& [column, value] : stored)
+        EXPECT_EQ(cell(dbname::Index, QStringLiteral("F車種"),
+                       QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(QString::fromUtf8(column)),
+                       {RegNo_Convert(CarA, 1)})
+                      .toInt(),
+                  value)
+            << column;
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F車種"),
+                   QStringLiteral("SELECT 排気量 FROM %T WHERE 車両ID = ?"), {RegNo_Convert(CarA, 1)})
+                  .toString(),
+              QStringLiteral("1.79"))
+        << "litres";
 }
 
 TEST_F(DoitRegisterTest, FullBoardRefusesANewPlateAndWritesNothing)

@@ -119,6 +119,53 @@ TEST_F(DoitFormKnownVehicle, LoadedVehicleIsFilledWithItsPlateLockedAndTheFocusO
     EXPECT_EQ(form->state().NewInput, 0);
 }
 
+// A loaded passenger car (record book 自家用乗用) opens with its middle axles and their not-known boxes
+// open, as the load leaves them; the body-shape and record-book rules close them when the clerk changes
+// the shape or the book, and a goods record book keeps them open.
+TEST_F(DoitFormKnownVehicle, APassengerCarsMiddleAxlesStayOpenAtLoadAndFollowTheClerksShapeAndBook)
+{
+    pickedKnownVehicle(QDate(2024, 7, 3));
+    struct Case {
+        const char* name;
+        std::function<void(intake::DoitForm&)> change;
+        bool open;
+    } cases[] = {
+        {"as loaded", [](intake::DoitForm&) {}, true},
+        {"the body shape chosen",
+         [](intake::DoitForm& f) {
+             putEntry(f.imText1[7], QStringLiteral("車体形状"), QStringLiteral("箱型"));
+         },
+         false},
+        {"a goods record book",
+         [](intake::DoitForm& f) {
+             putEntry(f.imText2[3], QStringLiteral("記録簿2021"), QStringLiteral("自家用貨物"));
+         },
+         true},
+        {"the passenger record book chosen again",
+         [](intake::DoitForm& f) {
+             putEntry(f.imText2[3], QStringLiteral("記録簿2021"), QStringLiteral("自家用貨物"));
+             putEntry(f.imText2[3], QStringLiteral("記録簿2021"), QStringLiteral("自家用乗用"));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (form)
+            delete form.data();
+        open();
+        ASSERT_FALSE(form.isNull());
+        ASSERT_EQ(form->imText2[3]->text(), QStringLiteral("自家用乗用"));
+        c.change(*form);
+        QApplication::processEvents();
+        for (size_t axle : {11u, 12u}) {
+            EXPECT_EQ(form->ImNumber1[axle]->isEnabled(), c.open) << "axle " << axle;
+            EXPECT_EQ(form->snapshot().f.ImNumber1[axle].Enabled, c.open) << "axle " << axle;
+            EXPECT_EQ(form->LvCheck1[axle - 10]->isEnabled(), c.open) << "box " << axle - 10;
+            EXPECT_EQ(form->snapshot().f.LvCheck1[axle - 10].Enabled, c.open) << "box " << axle - 10;
+        }
+    }
+}
+
 TEST_F(DoitFormKnownVehicle, RefusedIntakeConfirmationClosesTheScreenWithoutWriting)
 {
     pickedKnownVehicle(QDate(2024, 7, 4));

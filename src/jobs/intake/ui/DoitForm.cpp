@@ -361,7 +361,7 @@ bool DoitForm::loadVehicle()
     if (!Doit_Read(0, snap_))
         return false;
     runModelRule();
-    showFields(snap_.f);
+    fillFields(snap_.f);
     s.FormSubMode = 0;
     return true;
 }
@@ -370,7 +370,7 @@ bool DoitForm::loadVehicle()
 void DoitForm::fillFromRecords()
 {
     Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
-    showFields(snap_.f);
+    fillFields(snap_.f);
     RegNo_Lock();
     snap_.s.IntakeCheckPending = 0;
 }

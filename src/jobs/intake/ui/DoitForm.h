@@ -66,6 +66,11 @@ public:
     // Puts changed field values in and shows them (each control is assigned where it shows something
     // else, quietly: values that belong together derive nothing again).
     void showFields(const DoitFields& f);
+    // Fills the screen with values that belong together (loaded records, a checked entry, a car model):
+    // every entry field takes the fill's value, a number box its number (0 too), quietly; a change rule
+    // that runs meanwhile (the record-book kind's, the capacity's layout) keeps what it set on the fields
+    // shown before its own, and the fields shown after it take the fill's values.
+    void fillFields(const DoitFields& f);
     // The working state of the intake (job records, found flags, screen flags).
     DoitState& state() { return snap_.s; }
 
@@ -215,14 +220,16 @@ private:
     void followValues();
     void takeText(TextField& field, const ImText& box);
     void takeNumber(size_t index);
+    void takeNumber(NumberField& field, const ImNumber& box);
     void takeTime();
     void takeList(size_t index);
     // The hidden controls and the captions of the build, as the snapshot's first states.
     void designedStates(const QSet<const QWidget*>& hidden);
     // The snapshot on the controls: what the program set in it, each control's change rule running as
-    // for a value typed (showState), or quietly (`quiet`, as showFields shows a fill).
+    // for a value typed (showState), or quietly (`quiet`, as showFields shows changed values); `fill`, the
+    // values of a fill, which each entry field takes as its turn comes.
     void showState();
-    void showSnapshot(bool quiet);
+    void showSnapshot(bool quiet, const DoitFields* fill = nullptr);
     // The completion time alone; the buttons, frames and captions.
     void showTime();
     void showControls(const DoitFields& f);

@@ -159,7 +159,7 @@ void DoitForm::changeCarNo()
 bool DoitForm::applyCheckRequests()
 {
     DoitState& s = snap_.s;
-    showFields(snap_.f);
+    fillFields(snap_.f);
     if (!s.HelpLine0.isEmpty() || !s.HelpLine1.isEmpty())
         Help_Show(s.HelpLine0, s.HelpLine1);
     return applyRequests();
@@ -227,7 +227,7 @@ void DoitForm::Host_DataSet()
         }
         runModelRule();
         HostData_Read(snap_, set_, env::today(), DoitExhaustRelation());
-        showFields(snap_.f);
+        fillFields(snap_.f);
         RegNo_Lock();
     }
     // The fill wrote its values quietly: the rules that derive values follow the loaded data now.

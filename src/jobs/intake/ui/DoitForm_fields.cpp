@@ -165,6 +165,7 @@ void DoitForm::imNumber2_Change()
     const QVariant v = imNumber2->Value();
     NumberField& km = snap_.f.imNumber2;
     km.Value = v.isNull() ? 0 : int32_t(v.toDouble());
+    km.Empty = v.isNull();
     Mileage_Change(snap_.f, snap_.s);
     if (!v.isNull() && km.Value != int32_t(v.toDouble()))
         showState();
@@ -192,7 +193,7 @@ void DoitForm::LvCheck1_Click(int index)
     case 3: {
         const AxleBoxOutcome o = AxleBox_Click(f, index, rulesRunning_);
         if (o.zeroWeight) {
-            f.ImNumber1[size_t(10 + index)].Value = 0;
+            NumberField_Set(f.ImNumber1[size_t(10 + index)], 0);
             showState();
         }
         AxleNoWeightAny = snap_.s.AxleNoWeightAny = o.noWeightAny;

@@ -100,10 +100,10 @@ void DoitForm::setFieldText(links::QrField field, int index, const QString& text
         f.ImText3.Text = text;
         break;
     case links::QrField::Number1:
-        f.ImNumber1[size_t(index)].Value = numberOfText(text, qrRoom(field, index));
+        NumberField_Set(f.ImNumber1[size_t(index)], numberOfText(text, qrRoom(field, index)));
         break;
     case links::QrField::Number2:
-        f.imNumber2.Value = numberOfText(text, qrRoom(field, index));
+        NumberField_Set(f.imNumber2, numberOfText(text, qrRoom(field, index)));
         break;
     case links::QrField::Date1:
         return;

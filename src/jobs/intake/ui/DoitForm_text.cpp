@@ -360,7 +360,7 @@ bool DoitForm::modelRule()
     snap_.s.ModelRulePending = 0;
     const bool keyLeft = ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu,
                                              regulationChooser(links().CodeList_Show2));
-    showFields(snap_.f);
+    fillFields(snap_.f);
     // Without a regulation choice to show, nothing was refused: the key goes on.
     return keyLeft || !links().CodeList_Show2;
 }
@@ -602,7 +602,7 @@ void DoitForm::modelCodeCheck(int index, int* key)
     runModelRule();
     if (found)
         Shashu_DataSet(snap_, DoitExhaustRelation());
-    showFields(snap_.f);
+    fillFields(snap_.f);
 }
 
 void DoitForm::imText1_MouseDown(int index)

@@ -60,8 +60,7 @@ void DoitForm::followValues()
     for (size_t i = 0; i < ImNumber1.size(); ++i)
         if (ImNumber1[i])
             connect(ImNumber1[i], &ImNumber::Change, this, [this, i] { takeNumber(i); });
-    connect(ImNumber3, &ImNumber::Change, this,
-            [this] { snap_.f.ImNumber3.Value = numberFieldStored(ImNumber3); });
+    connect(ImNumber3, &ImNumber::Change, this, [this] { takeNumber(snap_.f.ImNumber3, *ImNumber3); });
     for (size_t i = 0; i < LvCheck1.size(); ++i)
         connect(LvCheck1[i], &LvChoice::Change, this, [this, i] {
             snap_.f.LvCheck1[i].Value = LvCheck1[i]->Value() == QStringLiteral("1") ? 1 : 0;
@@ -81,10 +80,17 @@ void DoitForm::takeText(TextField& field, const ImText& box)
     field.Tag = box.Tag();
 }
 
-// A car model's "not known" kept behind an empty box is the value the field stands for.
+// A car model's "not known" kept behind an empty box is the value the field stands for; an empty box
+// without one holds no value (it stores 0).
+void DoitForm::takeNumber(NumberField& field, const ImNumber& box)
+{
+    field.Empty = box.Value().isNull() && !ImNumber_KeptUnknown(box);
+    field.Value = numberFieldStored(&box);
+}
+
 void DoitForm::takeNumber(size_t index)
 {
-    snap_.f.ImNumber1[index].Value = numberFieldStored(ImNumber1[index]);
+    takeNumber(snap_.f.ImNumber1[index], *ImNumber1[index]);
 }
 
 void DoitForm::takeTime()
@@ -125,6 +131,8 @@ void DoitForm::designedStates(const QSet<const QWidget*>& hidden)
     f.ImNumber3.Visible = !hidden.contains(ImNumber3);
     for (size_t i = 0; i < LvCheck1.size(); ++i)
         f.LvCheck1[i].Visible = !hidden.contains(LvCheck1[i]);
+    // The displacement unit has no option chosen until the clerk, a car model or a fill chooses one.
+    f.LvChoice1 = LvChoice1->Value();
 }
 
 void DoitForm::showFields(const DoitFields& f)
@@ -135,56 +143,112 @@ void DoitForm::showFields(const DoitFields& f)
     showSnapshot(true);
 }
 
+void DoitForm::fillFields(const DoitFields& f)
+{
+    DoitFields fill = f;
+    // A fill shows every number it holds, 0 too: none of its boxes is left empty as a box never given a
+    // value is (a value the car model does not know still shows empty).
+    for (NumberField& n : fill.ImNumber1)
+        n.Empty = false;
+    fill.imNumber2.Empty = false;
+    fill.ImNumber3.Empty = false;
+    snap_.f = fill;
+    showSnapshot(true, &fill);
+}
+
 void DoitForm::showState()
 {
     showSnapshot(false);
 }
 
-void DoitForm::showSnapshot(bool quiet)
+void DoitForm::showSnapshot(bool quiet, const DoitFields* fill)
 {
     const QScopedValueRollback<bool> rules(rulesRunning_, quiet || rulesRunning_);
     // Each control is assigned from the snapshot as it stands when its turn comes: a control's change
     // rule may set others, and a box that settles on a value of its own hands that back (into snap_.f),
-    // so each field is read from a copy of its own.
+    // so each field is read from a copy of its own. A fill's field takes the fill's value first (a text or
+    // date field the whole of it; a number, a box and a list their value, code and enabled state, where
+    // they show staying the layout's), so a rule run by a field shown before it leaves it as filled.
     DoitFields& f = snap_.f;
-    for (size_t i = 0; i < imText1.size(); ++i)
+    const auto given = [fill](auto& field, const auto& filled) {
+        if (fill)
+            field = filled;
+    };
+    for (size_t i = 0; i < imText1.size(); ++i) {
+        given(f.imText1[i], fill ? fill->imText1[i] : TextField{});
         Field_Apply(*imText1[i], TextField(f.imText1[i]));
-    for (size_t i = 0; i < imText2.size(); ++i)
+    }
+    for (size_t i = 0; i < imText2.size(); ++i) {
+        given(f.imText2[i], fill ? fill->imText2[i] : TextField{});
         Field_Apply(*imText2[i], TextField(f.imText2[i]));
+    }
+    given(f.ImText3, fill ? fill->ImText3 : TextField{});
     Field_Apply(*ImText3, TextField(f.ImText3));
-    for (size_t i = 0; i < imDate1.size(); ++i)
+    for (size_t i = 0; i < imDate1.size(); ++i) {
+        given(f.imDate1[i], fill ? fill->imDate1[i] : DateField{});
         Field_Apply(*imDate1[i], DateField(f.imDate1[i]));
-    for (size_t i = 0; i < ImDate2.size(); ++i)
+    }
+    for (size_t i = 0; i < ImDate2.size(); ++i) {
+        given(f.ImDate2[i], fill ? fill->ImDate2[i] : DateField{});
         Field_Apply(*ImDate2[i], DateField(f.ImDate2[i]));
+    }
+    if (fill) {
+        f.ImTime2 = fill->ImTime2;
+        f.ImTime2Enabled = fill->ImTime2Enabled;
+    }
     showTime();
     // A number is assigned where it stands for another value or shows otherwise (empty for a value the
-    // car model does not know), so that the box being typed in keeps what it shows.
+    // car model does not know, or for none), so that the box being typed in keeps what it shows.
     const auto number = [](ImNumber* n, int index, const NumberField v) {
         const std::optional<int32_t> marker =
             NumberField_IsSecondValue(index) && v.Value == 0 ? 0 : NumberField_UnknownMarker(index);
-        const bool showsEmpty = marker && *marker == v.Value;
-        if (numberFieldStored(n) != v.Value || n->Value().isNull() != showsEmpty)
+        const bool none = v.Empty && v.Value == 0;
+        const bool showsEmpty = none || (marker && *marker == v.Value);
+        if (none) {
+            if (!n->Value().isNull() || ImNumber_KeptUnknown(*n))
+                ImNumber_Assign(*n, std::nullopt, std::nullopt);
+        } else if (numberFieldStored(n) != v.Value || n->Value().isNull() != showsEmpty) {
             numberFieldShow(n, index, v.Value);
+        }
         n->setEnabled(v.Enabled);
         showIf(*n, v.Visible);
     };
+    // A fill's number: its value, Tag and enabled state.
+    const auto givenNumber = [fill](NumberField& field, const NumberField& filled) {
+        if (!fill)
+            return;
+        field.Value = filled.Value;
+        field.Empty = filled.Empty;
+        field.Tag = filled.Tag;
+        field.Enabled = filled.Enabled;
+    };
     for (size_t i = 0; i < ImNumber1.size(); ++i)
         if (ImNumber1[i]) {
+            givenNumber(f.ImNumber1[i], fill ? fill->ImNumber1[i] : NumberField{});
             number(ImNumber1[i], int(i), f.ImNumber1[i]);
             takeNumber(i);
         }
+    givenNumber(f.imNumber2, fill ? fill->imNumber2 : NumberField{});
     number(imNumber2, 0, f.imNumber2);
+    givenNumber(f.ImNumber3, fill ? fill->ImNumber3 : NumberField{});
     number(ImNumber3, 0, f.ImNumber3);
-    f.ImNumber3.Value = numberFieldStored(ImNumber3);
+    takeNumber(f.ImNumber3, *ImNumber3);
     for (size_t i = 0; i < LvCheck1.size(); ++i) {
+        if (fill) {
+            f.LvCheck1[i].Value = fill->LvCheck1[i].Value;
+            f.LvCheck1[i].Enabled = fill->LvCheck1[i].Enabled;
+        }
         const CheckField box = f.LvCheck1[i];
         Field_Apply(*LvCheck1[i], box);
         showIf(*LvCheck1[i], box.Visible);
     }
+    if (fill)
+        f.LvChoice1 = fill->LvChoice1;
     if (const QString unit = f.LvChoice1; LvChoice1->Value() != unit)
         LvChoice1->setValue(unit);
     LvChoice1->setEnabled(f.LvChoice1Enabled);
     for (size_t i = 0; i < CSComboBox1.size(); ++i) {
+        given(f.CSComboBox1[i], fill ? fill->CSComboBox1[i] : ComboField{});
         Field_Apply(*CSComboBox1[i], ComboField(f.CSComboBox1[i]));
         showIf(*CSComboBox1[i], f.CSComboBox1Visible[i]);
         takeList(i);
