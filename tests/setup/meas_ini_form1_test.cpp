@@ -136,5 +136,27 @@ TEST_F(MeasIniForm1Test, RegisteringWritesTheEnteredValueNotTheBoxReadBack)
               QStringLiteral("6"));
 }
 
+// Choosing the brake ratio's decimals again and again refills the difference's list with the decimals'
+// texts and keeps its choice each time (a wheel over the list chooses as a click does).
+TEST_F(MeasIniForm1Test, TheDifferencesChoiceStaysAsTheDecimalsAreChosenAgain)
+{
+    MeasIniForm1* f = open<MeasIniForm1>(QStringLiteral("MeasIniForm1"));
+    ASSERT_TRUE(f);
+    CSComboBox* decimals = f->CSComboBox1[setup::CbNDecimals];
+    CSComboBox* difference = f->CSComboBox1[setup::CbNDiffTruncate];
+    const QString loaded = difference->codeValue();
+    ASSERT_FALSE(loaded.isEmpty());
+    for (const char* code : {"1", "0", "1", "0"}) {
+        choose(decimals, QString::fromLatin1(code));
+        EXPECT_EQ(difference->codeValue(), loaded) << "decimals " << code;
+    }
+    choose(difference, QStringLiteral("1"));
+    for (const char* code : {"1", "0"}) {
+        choose(decimals, QString::fromLatin1(code));
+        EXPECT_EQ(difference->codeValue(), QStringLiteral("1")) << "decimals " << code;
+    }
+    EXPECT_TRUE(difference->currentText().contains(QStringLiteral("3位を切り捨て")));
+}
+
 } // namespace
 } // namespace lm::test

@@ -172,6 +172,9 @@ void FontList_Fill(CSComboBox* combo, const QString& printerName, QString stored
     // A stored font the printer does not list stays shown, so registering keeps it.
     if (!stored.isEmpty() && combo->findText(stored) < 0)
         combo->addItem(stored);
+    // The filled list settled on its first font by itself: start from none, so that showing the stored
+    // font is a change its follower hands into the state.
+    combo->setCurrentIndex(-1);
     combo->setText(stored);
 }
 

@@ -132,8 +132,11 @@ void showCombo(CSComboBox* combo, const QStringList& rows, QString code, bool en
     for (int i = 0; i < combo->count(); ++i)
         current << combo->entry(i);
     if (current != rows) {
+        // A refilled list settles on its first entry by itself, which may be the code to show: start from
+        // no entry, so that choosing the code is a change its follower hands into the state.
         combo->clear();
         combo->addEntries(rows);
+        combo->setCurrentIndex(-1);
     }
     combo->setCodeValue(code);
     combo->setEnabled(enabled);
