@@ -6,6 +6,7 @@
 #include "certificate/electronic/approvals.h"
 #include "lmstool/ui/IdPasswordApproval.h"
 #include "lmstool/ui/NameRegistrationDialog.h"
+#include "support/gui/approval_typist.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -31,18 +32,7 @@ TEST_F(ProgramDialogs, TheCertificatesApprovalsAskThroughTheIdPasswordDialog)
     EXPECT_TRUE(bool(links.ports.writePicture));
     ASSERT_TRUE(bool(links.ports.approve));
     // The person at the dialog types the inspector's pair and presses OK.
-    QTimer typist;
-    typist.setInterval(10);
-    QObject::connect(&typist, &QTimer::timeout, [&typist] {
-        auto* dialog = qobject_cast<IdPasswordApproval*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        typist.stop();
-        dialog->idField()->setText(QStringLiteral("I-1"));
-        dialog->passwordField()->setText(QStringLiteral("pw-1"));
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    });
-    typist.start();
+    const ApprovalTypist typist(QStringLiteral("I-1"), QStringLiteral("pw-1"));
     IdPasswordRequest request;
     request.title = QStringLiteral("検査員確認①の確認　【 山田 一郎 】");
     request.expectedId = QStringLiteral("I-1");

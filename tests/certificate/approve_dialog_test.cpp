@@ -10,6 +10,7 @@
 #include "settings/ehoteki_settings.h"
 #include "settings/paths.h"
 #include "settings/secrets.h"
+#include "support/gui/approval_typist.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -70,18 +71,7 @@ TEST(ApproveDialog, TypedPairApprovesOnlyWithOk)
 TEST(ApproveDialog, TheProgramsDialogAnswersTheApprovals)
 {
     const certificate::ApprovalDialog dialog = certificate::ApprovalDialog_Program();
-    QTimer typist;
-    typist.setInterval(10);
-    QObject::connect(&typist, &QTimer::timeout, [&typist] {
-        auto* dialog = qobject_cast<IdPasswordApproval*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        typist.stop();
-        dialog->idField()->setText(QStringLiteral("I-1"));
-        dialog->passwordField()->setText(QStringLiteral("pw-1"));
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    });
-    typist.start();
+    const ApprovalTypist typist(QStringLiteral("I-1"), QStringLiteral("pw-1"));
     const IdPasswordResult answer = certificate::Approval_Ask(dialog, inspectorRequest());
     EXPECT_EQ(answer.result, 1);
     EXPECT_EQ(answer.loginId, QStringLiteral("I-1"));
