@@ -212,6 +212,11 @@ QGroupBox* HotekiForm::buildCertificateFrame()
         ImNumber1[size_t(i)]->setRange(-most, most);
         ImNumber1[size_t(i)]->setMaximumWidth(i == 0 ? 8 * kCharWidth : 6 * kCharWidth);
     }
+    // The first capacity is typed into ImText5 (it may be a formula): its number box has no place on the
+    // screen, so it lies hidden on it rather than standing as a window of its own.
+    ImNumber1[1]->setParent(this);
+    ImNumber1[1]->hide();
+    snap_.f.ImNumber1[1].Visible = false;
     for (int i = 0; i < 9; ++i) {
         imDate1[size_t(i)] = named(new ImDate, QStringLiteral("imDate1"), i);
         DateForm_Apply(imDate1[size_t(i)], DateKind::Day);
