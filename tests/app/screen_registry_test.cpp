@@ -6,10 +6,14 @@
 #include "lmstool/ui/screen.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <memory>
 
@@ -89,6 +93,30 @@ TEST_F(ProgramScreenRegistry, EveryRegisteredScreenIdOpensInTheWorkArea)
     for (const char* opened : {"ProgressForm", "DoitForm", "SoubiForm", "KirokuboNewForm", "SKRMst2Form",
                                "BSMstForm", "MailIniForm", "CarMstForm", "ReserveListForm", "VersionForm"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(opened))) << opened;
+}
+
+// Every control a screen makes lies on the screen: one made and never placed would stand as a window of its
+// own, an empty box over the work area, once the screen shows its values.
+TEST_F(ProgramScreenRegistry, NoControlOfAnyScreenStandsAsAWindowOfItsOwn)
+{
+    QStringList strays;
+    QSet<const QWidget*> seen;
+    for (const ScreenId id : Screen_RegisteredIds(screens)) {
+        const QString name = ScreenId_Name(id);
+        openById(id);
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                                 qobject_cast<QComboBox*>(w) ||
+                                 (qobject_cast<QLabel*>(w) && w->windowType() != Qt::ToolTip);
+            if (control && w->isVisible() && !seen.contains(w)) {
+                seen.insert(w);
+                strays << name + u':' + w->objectName();
+            }
+        }
+        closeAll();
+    }
+    EXPECT_EQ(strays, QStringList{});
 }
 
 // Enter on a command button that holds the focus presses it, on every screen alike, as Space does: each
