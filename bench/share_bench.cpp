@@ -46,7 +46,8 @@
 // misses (7,600 a read against 2,200 in callgrind's cache model) cost about what the fewer instructions
 // save. The raw side opened SQLite in its default serialized mode then (its mutexes are a quarter of its
 // instructions); it now opens without them, as the store opens its own, and the read pair rose by 0.1 to
-// 0.2 (NFSv4.2's read CPU 1.32 at 10,000 on commit b40ccfba).
+// 0.2 (NFSv4.2's read CPU 1.32 at 10,000 on commit b40ccfba). The read path's texts decoded straight into
+// their members and each read step's cell kind worked out once brought it to 1.22-1.25 (826c8ba5).
 #include "../tests/helpers/four_file_job.h"
 #include "paired_rounds.h"
 
