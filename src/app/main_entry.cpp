@@ -9,6 +9,7 @@
 #include "app/links_wiring.h"
 #include "certificate/ui/certificate_screens.h"
 #include "controls/toolkit_queues.h"
+#include "controls/wheel_guard.h"
 #include "controls/widget_prompter.h"
 #include "controls/window_helpers.h"
 #include "estimates/ui/estimate_screens.h"
@@ -42,6 +43,8 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter, ScreenRegistry
     // A save that meets another workstation's locks says what it waits for, in a box that closes itself.
     Db_LockWaitInstall();
     ToolkitQueues_Install();
+    // The wheel turns only the list the clerk is in; over any other it scrolls the page.
+    WheelGuard_Install(app);
     // One table of screens per area, each filling the program's registry.
     masters::registerScreens(screens);
     jobs::registerScreens(
