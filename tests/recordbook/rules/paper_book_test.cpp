@@ -201,7 +201,7 @@ protected:
     // then by `adjust`, printed on `layout`: kept clean, each value that starts left of its item in its room.
     void printFill(const RecordBookContext& fresh, const BookCase& c, const BookFill& fill,
                    const QString& layout, test::DrawnItems& drawn, const QString& run,
-                   const BookFill& adjust = {})
+                   const BookFill& adjust = {}, int partsLines = 60)
     {
         ctx = fresh;
         choose(c, true);
@@ -211,7 +211,7 @@ protected:
             adjust(ctx);
         rec.abortDoc();
         open(layout);
-        printBook(c);
+        printBook(c, partsLines);
         EXPECT_TRUE(test::PaperIsClean(rec, layout + run));
         EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
             << (layout + run).toStdString();
@@ -782,9 +782,11 @@ TEST_F(BookPaper, EachFuelOfTheCodeListIsMarkedAtItsOwnItem)
         }
 }
 
-// The periodic files of every book with the same fills: the statutory inspection on the 点検 file, as
-// the book's own section (点検簿の種類 99) and as the statutory sheet, and another inspection on the
-// その他の点検 file as the book's own section. Each fill is printed on its own and kept clean.
+// The periodic files of every book with the book's passes: the statutory inspection on the 点検 file, as
+// the book's own section (点検簿の種類 99) with every pass and as the statutory sheet with the fills, and
+// another inspection on the その他の点検 file as the book's own section. Each is printed on its own and kept
+// clean, and every item of the file took a value, a mark or a figure in one of them, but those its prints
+// never fill, each listed with why.
 TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
 {
     const RecordBookContext fresh = ctx;
@@ -799,23 +801,28 @@ TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
                                                         if (!name.contains(u'*'))
                                                             looked.insert(name);
                                                     }));
-            const std::vector<BookFill> fills = bookFills();
+            // The book's passes on the file as the book's own section; the fills alone on the statutory
+            // sheet, which prints the vehicle's identity and the marks.
+            const std::vector<BookPass> fills = bookPasses();
+            const size_t sheetFills = bookFills().size();
             for (size_t f = 0; f < fills.size(); ++f)
                 for (const int sheetKind : {99, 0}) {
-                    if (!statutory && sheetKind != 99)
+                    if ((!statutory || f >= sheetFills) && sheetKind != 99)
                         continue;
-                    printFill(fresh, c, fills[f], layout, drawn,
-                              QStringLiteral(" fill %1 sheet kind %2").arg(f).arg(sheetKind),
-                              [&](RecordBookContext& x) {
-                                  // An address of two sheet lines and a plate of one beside the fills'
-                                  // others.
-                                  if (f == 2) {
-                                      x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(30);
-                                      x.RegNoText = QStringLiteral("品川 300 さ 1234");
-                                  }
-                                  x.sharyo.検査 = statutory ? 4 : 5;
-                                  x.settings.SheetKind = x.settings.OtherSheetKind = sheetKind;
-                              });
+                    printFill(
+                        fresh, c, fills[f].fill, layout, drawn,
+                        QStringLiteral(" fill %1 sheet kind %2").arg(f).arg(sheetKind),
+                        [&](RecordBookContext& x) {
+                            // An address of two sheet lines and a plate of one beside the fills'
+                            // others.
+                            if (f == 2) {
+                                x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(30);
+                                x.RegNoText = QStringLiteral("品川 300 さ 1234");
+                            }
+                            x.sharyo.検査 = statutory ? 4 : 5;
+                            x.settings.SheetKind = x.settings.OtherSheetKind = sheetKind;
+                        },
+                        fills[f].partsLines);
                 }
             // The parts every periodic file's fills reach: the inspector and chief mechanic, the company
             // lines, the next check and inspection dates, the mileage, the mark rows of the exhaust system,
@@ -860,6 +867,15 @@ TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
                                        QStringLiteral("高さ"),
                                        QStringLiteral("総排気量")};
             EXPECT_TRUE(test::ItemsDrawn(drawn.names(), stems, layout));
+            // And every other item of the file: the count drawn is the count laid out, but for the items
+            // its prints leave empty whatever the job holds, listed with their reasons.
+            QVector<print::LayoutUnfilledItem> unfilled;
+            const QSet<QString> laidOut = test::LayoutItems_Names();
+            for (const print::LayoutUnfilledItem& u :
+                 PeriodicLayout_UnfilledItems(c.layout, c.use, c.version, statutory))
+                if (laidOut.contains(u.item))
+                    unfilled.append(u);
+            EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), layout, unfilled));
             asking.reset();
             EXPECT_FALSE(looked.isEmpty()) << "the watch saw no lookup of the print";
             // What the prints address on the file that the book of the edition lays outside its completion
