@@ -942,6 +942,52 @@ TEST_F(BookPaper, ThePeriodicFilesLayNothingOnlyAVehicleInspectionPrints)
     }
 }
 
+// The record book in the all-in-one mode, which prints every section in one run, with the joint print of
+// the periodic files on (the inspection and maintenance dates, the chief mechanic and the mileage with the
+// vehicle data) and the mark column's colours swapped: the four items the joint print adds to the vehicle
+// data are each printed once, the maintenance date by the completion part where it prints one (the vehicle
+// data leaves it to the completion part in this mode) and layout 6's mileage by the vehicle data (the
+// completion part fills it only where the vehicle data left it empty). Every shipped book, kept clean.
+TEST_F(BookPaper, TheJointPrintsItemsArePrintedOnceInTheAllInOneRun)
+{
+    const RecordBookContext fresh = ctx;
+    const QStringList stems = {QStringLiteral("点検日"), QStringLiteral("整備日"),
+                               QStringLiteral("整備主任者"), QStringLiteral("走行距離")};
+    for (const BookCase& c : everyBook()) {
+        const QString layout = layoutOf(c);
+        ctx = fresh;
+        choose(c, true);
+        completionWidest();
+        ctx.FormMode = 3;
+        ctx.settings.JointPrint = 1;
+        ctx.settings.ColourSwap = 1;
+        ctx.settings.MaintDateOff = ctx.settings.InspectDateOff = 0;
+        ctx.controls.imDate1[0].Enabled = ctx.controls.imDate1[2].Enabled = true;
+        ctx.controls.imDate1[0].Value = QDate(2028, 12, 25);
+        ctx.controls.imDate1[2].Value = QDate(2028, 12, 26);
+        rec.abortDoc();
+        open(layout);
+        test::DrawnItems drawn(rec);
+        printBook(c);
+        EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" all in one, joint print")));
+        QHash<QString, int> times;
+        for (const test::DrawnText& t : drawn.texts())
+            ++times[print::loadedLayout().LayoutName.value(t.item).trimmed()];
+        QStringList twice;
+        for (auto it = times.cbegin(); it != times.cend(); ++it)
+            if (it.value() > 1 && std::any_of(stems.begin(), stems.end(),
+                                              [&](const QString& s) { return it.key().startsWith(s); }))
+                twice << QStringLiteral("%1 (%2 times)").arg(it.key()).arg(it.value());
+        twice.sort();
+        EXPECT_TRUE(twice.isEmpty()) << layout.toStdString() << ": "
+                                     << twice.join(QStringLiteral(" | ")).toStdString();
+        // The completion part's maintenance date, on the layouts whose completion part prints one.
+        if (c.layout != 11 && c.layout != 19) {
+            EXPECT_TRUE(test::DatesDrawnWhole(rec.pages(), {ctx.controls.imDate1[2].Value}, layout));
+        }
+    }
+}
+
 // The chain's own book (the firm style a shop may choose for its passenger cars, with the nationwide
 // book's items) with the book's fills: each kept clean, and the parts the fills reach on every book drawn.
 TEST_F(BookPaper, TheChainsBookFillsDrawItsParts)
