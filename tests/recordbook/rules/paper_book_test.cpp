@@ -999,16 +999,18 @@ TEST_F(BookPaper, TheJointPrintsItemsArePrintedOnceInTheAllInOneRun)
 }
 
 // The chain's own book (the firm style a shop may choose for its passenger cars, with the nationwide
-// book's items) with the book's fills: each kept clean, and the parts the fills reach on every book drawn.
+// book's items) with the book's passes: each kept clean, the parts the fills reach on every book drawn, and
+// every other item of its layout but those the book's print never fills.
 TEST_F(BookPaper, TheChainsBookFillsDrawItsParts)
 {
     const RecordBookContext fresh = ctx;
     const BookCase c{0, 0, 4};
     const QString layout = print::firmBookStyleName(4);
     test::DrawnItems drawn(rec);
-    const std::vector<BookFill> fills = bookFills();
+    const std::vector<BookPass> fills = bookPasses();
     for (size_t f = 0; f < fills.size(); ++f)
-        printFill(fresh, c, fills[f], layout, drawn, QStringLiteral(" fill %1").arg(f));
+        printFill(fresh, c, fills[f].fill, layout, drawn, QStringLiteral(" fill %1").arg(f), {},
+                  fills[f].partsLines);
     EXPECT_TRUE(test::ItemsDrawn(
         drawn.names(),
         {QStringLiteral("検査員"),   QStringLiteral("新完検目視"), QStringLiteral("依頼欄"),
@@ -1021,6 +1023,13 @@ TEST_F(BookPaper, TheChainsBookFillsDrawItsParts)
          QStringLiteral("取付高さ"), QStringLiteral("CO"),         QStringLiteral("HC"),
          QStringLiteral("走行距離")},
         layout));
+    // And every other item of the book, but those its print leaves empty whatever the job holds.
+    QVector<print::LayoutUnfilledItem> unfilled;
+    const QSet<QString> laidOut = test::LayoutItems_Names();
+    for (const print::LayoutUnfilledItem& u : BookLayout_UnfilledItems(c.layout, c.use, c.version))
+        if (laidOut.contains(u.item))
+            unfilled.append(u);
+    EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), layout, unfilled));
 }
 
 // The last application date keeps clear of each fuel's own item on the nationwide books of every use
