@@ -703,8 +703,10 @@ bool printsWholeVehicleDataWhenPeriodic(int kind)
 }
 
 // What a statutory periodic inspection prints of a general layout's vehicle data: the identity with its
-// first-registration and next-check dates, the car name and model where the statutory sheet sets them
-// into the layout's own items, and layout 6's axle and vehicle weights, which its mark block prints.
+// first registration (in its year-and-month items, the era before it where the statutory sheet prints
+// one: the book's year and month boxes are its dates part, which a periodic inspection does not print)
+// and next-check date, the car name and model where the statutory sheet sets them into the layout's own
+// items, and layout 6's axle and vehicle weights, which its mark block prints.
 void addPeriodicVehicleData(QVector<LayoutItemName>& out, int kind, int u)
 {
     const LayoutDoc d = LayoutDoc::VehicleData;
@@ -717,7 +719,8 @@ void addPeriodicVehicleData(QVector<LayoutItemName>& out, int kind, int u)
     for (const Rule& r : kVehicleGeneral)
         if (more.contains(QString::fromUtf16(r.name)) && (r.kinds & bit(kind)) && (r.uses & use(u)))
             addOnce(out, QString::fromUtf16(r.name), d, r.valueChars, r.valueChars == 0 ? R : r.align);
-    addDateFamilies(out, QStringLiteral("初度登録"), d, false);
+    for (const QString& era : {QStringLiteral("(元号)(アルファベット)"), QStringLiteral("(元号)(漢字)")})
+        addOnce(out, QStringLiteral("初度登録") + era, d, 4, R);
     if (kGeneralData & bit(kind))
         addDateFamilies(out, QStringLiteral("次回点検"), d, true, C);
 }

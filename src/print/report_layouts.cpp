@@ -520,4 +520,24 @@ QList<UpgradeGroup> instructionDefaultGroups(int kind, int version, int kirokubo
     return g;
 }
 
+QVector<LayoutUnfilledItem> OlderDiagnosisLayout_UnfilledItems()
+{
+    QVector<LayoutUnfilledItem> out;
+    // The header shares the car diagnosis sheet's telephone items but has only the requester's
+    // telephone: it fits an empty text at the work telephone and prints no fax number.
+    const QString telephone = QStringLiteral(
+        "the header prints the requester's own telephone only: the work telephone takes an empty text and "
+        "the fax number nothing");
+    out.append({QStringLiteral("勤務先電話"), telephone});
+    out.append({QStringLiteral("FAX番号"), telephone});
+    const QString chain = QStringLiteral(
+        "a line the fitted header chains a text onto when the lines above cannot hold it; on this layout "
+        "the widest value its field takes (a name of 25 and an address of 50 characters, split by a run of "
+        "three blanks or not, a model code of 20 capitals, the plate) ends on the lines above");
+    for (const char16_t* item :
+         {u"依頼者氏名3", u"依頼者住所4", u"型式1", u"型式2", u"車両登録番号1", u"車両登録番号2"})
+        out.append({QString::fromUtf16(item), chain});
+    return out;
+}
+
 } // namespace lm::print

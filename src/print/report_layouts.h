@@ -7,6 +7,7 @@
 
 #include "print/kiroku_upgrade.h"
 #include "print/layout_items.h"
+#include "print/layout_unfilled.h"
 
 #include <QList>
 #include <QStringList>
@@ -22,6 +23,8 @@ QStringList chartLayoutLines(bool plainPaper);
 // item tables on the diagnosis sheet.
 QVector<LayoutItemName> olderDiagnosisItemNames(bool schedule, const QStringList& visualItems);
 QStringList olderDiagnosisLayoutLines(bool schedule, const QStringList& visualItems);
+// The items of the two sheets' layouts no value their header prints reaches, with the reason.
+QVector<LayoutUnfilledItem> OlderDiagnosisLayout_UnfilledItems();
 
 // The instruction sheet's layout name by form kind (0 乗用 … 4 トレーラー), regulation edition and
 // record-book edition: "指示書(貨物)(2018)", "指示書(別表6)(新)", with edition 8's own word.

@@ -28,7 +28,12 @@ struct LayoutBoundItems {
 
 } // namespace
 
-QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use, int version)
+namespace
+{
+
+// The items of the book's layout, or with `periodicSheet` of its statutory periodic file, which the
+// statutory sheet prints on too: the sheet's parts column has no limit, so every line of it takes a part.
+QVector<print::LayoutUnfilledItem> unfilledItems(int layout, int use, int version, bool periodicSheet)
 {
     QVector<print::LayoutUnfilledItem> out;
     addAll(
@@ -335,7 +340,7 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
     // The book's parts column ends at its limit, where the note takes the line and the rest of the parts
     // go on the parts slip: the lines after it, and the note line's quantity, stay empty.
     const int limit = use >= 0 && use <= 4 ? PartsLineLimit_For(layout, version, 0, {})[size_t(use)] : 0;
-    if (limit > 0) {
+    if (limit > 0 && !periodicSheet) {
         const QString reason = QStringLiteral("past the book's parts column of %1 lines: its last line takes "
                                               "the note and the parts after it "
                                               "go on the parts slip")
@@ -355,6 +360,19 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
                         QStringLiteral("the layout's erase item takes the line: a filled line prints its "
                                        "quantity alone, an empty one is struck at the erase item")});
     return out;
+}
+
+} // namespace
+
+QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use, int version)
+{
+    return unfilledItems(layout, use, version, false);
+}
+
+QVector<print::LayoutUnfilledItem> PeriodicLayout_UnfilledItems(int layout, int use, int version,
+                                                                bool statutory)
+{
+    return unfilledItems(layout, use, version, statutory);
 }
 
 } // namespace lm::recordbook

@@ -13,5 +13,10 @@ namespace lm::recordbook
 // The items no print of the book of layout `layout` (KirokuboKind), record-book kind `use` (0 to 4) and
 // regulation edition `version` fills; a name the loaded layout does not carry may be among them.
 QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use, int version);
+// The same for the book's periodic file of the statutory inspection (`statutory`, 点検) or of the others
+// (その他の点検): the book's own sections print on it as on the book, and the statutory file is also the
+// statutory sheet, whose parts column has no limit.
+QVector<print::LayoutUnfilledItem> PeriodicLayout_UnfilledItems(int layout, int use, int version,
+                                                                bool statutory);
 
 } // namespace lm::recordbook

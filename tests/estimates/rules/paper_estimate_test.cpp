@@ -17,6 +17,8 @@
 #include "support/paper_items.h"
 #include "support/test_env.h"
 
+#include <functional>
+
 namespace lm::test::paper_estimate_test
 {
 namespace
@@ -125,41 +127,80 @@ TEST_F(EstimatePaper, EveryDocumentKindOnA4AtItsWidestAndEmptiest)
             }
 }
 
+// The sheet's widest fill and the passes that reach the items only some estimates print (a morning
+// delivery, a used car's chassis number over two items and on one, a car name of one word), each kept
+// clean, and with nothing in it: between them every item of the layout is drawn, and the plate, the
+// chassis number, the type designation, the mileage and the dates a reader takes from the sheet are drawn
+// whole.
 TEST_F(EstimatePaper, ThePreprintedSheetAtItsWidestAndEmptiest)
 {
-    for (const bool full : {true, false}) {
-        EstPreprintData d;
-        if (full) {
-            d.customer = test::PaperWide(50);
-            d.address = test::PaperWide(90);
-            d.issueDate = QStringLiteral("令和 10年12月28日");
-            d.hasJob = true;
-            d.delivery = QDateTime(QDate(2028, 12, 28), QTime(12, 30));
-            d.office = QStringLiteral("尾張小牧");
-            d.regNo = QStringLiteral("尾張小牧 330 あ 12-34");
-            d.carName = test::PaperWide(10) + u' ' + test::PaperWide(10);
-            d.firstRegistration = QStringLiteral("令和 10年12月");
-            d.typeDesignation = QStringLiteral("88888-8888");
-            d.mileage = 9999999;
-            d.company = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30), test::PaperWide(30)};
-            d.person = test::PaperWide(10);
-        }
+    EstPreprintData widest;
+    widest.customer = test::PaperWide(50);
+    widest.address = test::PaperWide(90);
+    widest.phone = QString(16, u'8');
+    widest.issueDate = QStringLiteral("令和 10年12月28日");
+    widest.hasJob = true;
+    widest.delivery = QDateTime(QDate(2028, 12, 26), QTime(23, 30));
+    widest.office = QStringLiteral("尾張小牧");
+    widest.regNo = QStringLiteral("尾張小牧 330 あ 12-34");
+    widest.carName = test::PaperWide(10) + u' ' + test::PaperWide(10);
+    widest.model = QString(20, u'W');
+    widest.firstRegistration = QStringLiteral("令和 10年12月");
+    widest.typeDesignation = QStringLiteral("88888-8888");
+    widest.mileage = 9999999;
+    widest.company = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                      test::PaperWide(30)};
+    widest.person = test::PaperWide(10);
+    struct Fill {
+        const char* name;
+        std::function<void(EstPreprintData&)> change;
+        QStringList whole;
+    };
+    const Fill fills[] = {
+        {"widest",
+         [](EstPreprintData&) {},
+         {widest.regNo, widest.typeDesignation, QStringLiteral("9999999")}},
+        // A used car without its plate: the chassis number over its two items; delivery in the morning; a
+        // car name of one word.
+        {"used car, morning",
+         [](EstPreprintData& d) {
+             d.office = QStringLiteral("中古新規");
+             d.chassis = QString(24, u'W');
+             d.delivery = QDateTime(QDate(2028, 12, 26), QTime(11, 30));
+             d.carName = test::PaperWide(20);
+         },
+         {QString(24, u'W')}},
+        // A used car's chassis number short enough for its one item.
+        {"used car, short chassis",
+         [](EstPreprintData& d) {
+             d.office = QStringLiteral("中古新規");
+             d.chassis = QString(12, u'W');
+         },
+         {QString(12, u'W')}},
+        {"empty", [](EstPreprintData& d) { d = EstPreprintData{}; }, {}},
+    };
+    QSet<QString> names;
+    for (const Fill& f : fills) {
+        EstPreprintData d = widest;
+        f.change(d);
         printer::RecordingDevice rec;
         print::usePreviewTarget(rec);
         ASSERT_TRUE(print::Printer_Select(25, QStringLiteral("概算見積書"), 0, 0));
         print::Layout_Load(QStringLiteral("見積書"), false);
-        EstPrint_Preprinted(d);
-        EXPECT_TRUE(PaperIsClean(rec.finished(), rec.paper().sizeMm(),
-                                 full ? QStringLiteral("見積書(プレ印刷) widest")
-                                      : QStringLiteral("見積書(プレ印刷) empty")));
-        // The plate, the type designation and the mileage, drawn whole.
-        if (full) {
-            EXPECT_TRUE(ValuesDrawnWhole(rec.finished(),
-                                         {d.regNo, d.typeDesignation, QStringLiteral("9999999")},
-                                         QStringLiteral("見積書(プレ印刷)")));
+        {
+            DrawnItems drawn(rec);
+            EstPrint_Preprinted(d);
+            names.unite(drawn.names());
+        }
+        const QString run = QStringLiteral("見積書(プレ印刷) ") + QString::fromUtf8(f.name);
+        EXPECT_TRUE(PaperIsClean(rec.finished(), rec.paper().sizeMm(), run));
+        if (!f.whole.isEmpty()) {
+            EXPECT_TRUE(ValuesDrawnWhole(rec.finished(), f.whole, run));
+            EXPECT_TRUE(DatesDrawnWhole(rec.finished(), {QDate(2028, 12, 28)}, run));
         }
         print::usePrinterTarget();
     }
+    EXPECT_TRUE(EveryItemDrawn(names, QStringLiteral("見積書(プレ印刷)")));
 }
 
 } // namespace

@@ -201,7 +201,7 @@ protected:
     // then by `adjust`, printed on `layout`: kept clean, each value that starts left of its item in its room.
     void printFill(const RecordBookContext& fresh, const BookCase& c, const BookFill& fill,
                    const QString& layout, test::DrawnItems& drawn, const QString& run,
-                   const BookFill& adjust = {})
+                   const BookFill& adjust = {}, int partsLines = 60)
     {
         ctx = fresh;
         choose(c, true);
@@ -211,7 +211,7 @@ protected:
             adjust(ctx);
         rec.abortDoc();
         open(layout);
-        printBook(c);
+        printBook(c, partsLines);
         EXPECT_TRUE(test::PaperIsClean(rec, layout + run));
         EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
             << (layout + run).toStdString();
@@ -452,6 +452,9 @@ protected:
     // on a body of no class, every other check of the layouts that list thirty, the tyres and linings in the
     // vehicle data, and the names alone (the vehicle data without either result box, each check named
     // with the certificate data) with an empty parts column.
+    // The periodic files of every book, of the statutory inspection (点検) or of the others (その他の点検),
+    // with the book's passes (below).
+    void periodicFiles(bool statutory);
     static std::vector<BookPass> bookPasses()
     {
         const std::vector<BookFill> fills = bookFills();
@@ -782,101 +785,124 @@ TEST_F(BookPaper, EachFuelOfTheCodeListIsMarkedAtItsOwnItem)
         }
 }
 
-// The periodic files of every book with the same fills: the statutory inspection on the 点検 file, as
-// the book's own section (点検簿の種類 99) and as the statutory sheet, and another inspection on the
-// その他の点検 file as the book's own section. Each fill is printed on its own and kept clean.
-TEST_F(BookPaper, ThePeriodicFilesFillsDrawEveryItemOfItsLayout)
+// The periodic files of every book with the book's passes: the statutory inspection on the 点検 file, as
+// the book's own section (点検簿の種類 99) with every pass and as the statutory sheet with the fills, and
+// another inspection on the その他の点検 file as the book's own section. Each is printed on its own and kept
+// clean, and every item of the file took a value, a mark or a figure in one of them, but those its prints
+// never fill, each listed with why.
+void BookPaper::periodicFiles(bool statutory)
 {
     const RecordBookContext fresh = ctx;
-    for (const BookCase& c : everyBook())
-        for (const bool statutory : {true, false}) {
-            const QString layout =
-                layoutOf(c, statutory ? QStringLiteral("点検") : QStringLiteral("その他の点検"));
-            test::DrawnItems drawn(rec);
-            QSet<QString> looked;
-            std::optional<test::DeviceWatch> asking(std::in_place, rec,
-                                                    test::AskedWatch([&looked](const QString& name) {
-                                                        if (!name.contains(u'*'))
-                                                            looked.insert(name);
-                                                    }));
-            const std::vector<BookFill> fills = bookFills();
-            for (size_t f = 0; f < fills.size(); ++f)
-                for (const int sheetKind : {99, 0}) {
-                    if (!statutory && sheetKind != 99)
-                        continue;
-                    printFill(fresh, c, fills[f], layout, drawn,
-                              QStringLiteral(" fill %1 sheet kind %2").arg(f).arg(sheetKind),
-                              [&](RecordBookContext& x) {
-                                  // An address of two sheet lines and a plate of one beside the fills'
-                                  // others.
-                                  if (f == 2) {
-                                      x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(30);
-                                      x.RegNoText = QStringLiteral("品川 300 さ 1234");
-                                  }
-                                  x.sharyo.検査 = statutory ? 4 : 5;
-                                  x.settings.SheetKind = x.settings.OtherSheetKind = sheetKind;
-                              });
-                }
-            // The parts every periodic file's fills reach: the inspector and chief mechanic, the company
-            // lines, the next check and inspection dates, the mileage, the mark rows of the exhaust system,
-            // the frame and the coupling, the statutory sheet's lines of name, address, plate, chassis,
-            // engine and model where the file is a sheet, the book's own vehicle data, the request and
-            // remark lines and titles and the dates of reception and completion where its print reaches
-            // them (a statutory inspection prints only the vehicle's identity on most layouts).
-            const QStringList stems = {QStringLiteral("検査員"),
-                                       QStringLiteral("整備主任者"),
-                                       QStringLiteral("会社名"),
-                                       QStringLiteral("次回点検"),
-                                       QStringLiteral("点検日"),
-                                       QStringLiteral("走行距離"),
-                                       QStringLiteral("エグゾースト"),
-                                       QStringLiteral("車枠"),
-                                       QStringLiteral("連結"),
-                                       QStringLiteral("氏名1行"),
-                                       QStringLiteral("氏名2行"),
-                                       QStringLiteral("住所1行"),
-                                       QStringLiteral("住所2行"),
-                                       QStringLiteral("住所3行"),
-                                       QStringLiteral("車両登録番号1行"),
-                                       QStringLiteral("車両登録番号2行"),
-                                       QStringLiteral("車台番号1行"),
-                                       QStringLiteral("車台番号2行"),
-                                       QStringLiteral("原動機型式1行"),
-                                       QStringLiteral("原動機型式2行"),
-                                       QStringLiteral("型式(縮小)"),
-                                       QStringLiteral("依頼欄"),
-                                       QStringLiteral("依頼事項"),
-                                       QStringLiteral("備考欄"),
-                                       QStringLiteral("点検者"),
-                                       QStringLiteral("作業者"),
-                                       QStringLiteral("受付"),
-                                       QStringLiteral("完成予定"),
-                                       QStringLiteral("管理番号"),
-                                       QStringLiteral("最大積載量"),
-                                       QStringLiteral("車両総重量"),
-                                       QStringLiteral("車両重量"),
-                                       QStringLiteral("長さ"),
-                                       QStringLiteral("幅"),
-                                       QStringLiteral("高さ"),
-                                       QStringLiteral("総排気量")};
-            EXPECT_TRUE(test::ItemsDrawn(drawn.names(), stems, layout));
-            asking.reset();
-            EXPECT_FALSE(looked.isEmpty()) << "the watch saw no lookup of the print";
-            // What the prints address on the file that the book of the edition lays outside its completion
-            // part is laid on the file too.
-            const QHash<QString, print::LayoutItemName> file =
-                print::layoutItemTable(*print::shippedLayout(layout), ctx.dataDir);
-            const QHash<QString, print::LayoutItemName> book =
-                print::layoutItemTable(*print::shippedLayout(layoutOf(c)), ctx.dataDir);
-            QStringList absent;
-            for (const QString& n : looked)
-                if (!file.contains(n) && book.contains(n) &&
-                    book.value(n).doc != print::LayoutDoc::Completion)
-                    absent << n;
-            absent.sort();
-            EXPECT_TRUE(absent.isEmpty())
-                << layout.toStdString() << " lacks " << absent.join(u' ').toStdString();
-        }
+    for (const BookCase& c : everyBook()) {
+        const QString layout =
+            layoutOf(c, statutory ? QStringLiteral("点検") : QStringLiteral("その他の点検"));
+        test::DrawnItems drawn(rec);
+        QSet<QString> looked;
+        std::optional<test::DeviceWatch> asking(std::in_place, rec,
+                                                test::AskedWatch([&looked](const QString& name) {
+                                                    if (!name.contains(u'*'))
+                                                        looked.insert(name);
+                                                }));
+        // The book's passes on the file as the book's own section; the fills alone on the statutory
+        // sheet, which prints the vehicle's identity and the marks.
+        const std::vector<BookPass> fills = bookPasses();
+        const size_t sheetFills = bookFills().size();
+        for (size_t f = 0; f < fills.size(); ++f)
+            for (const int sheetKind : {99, 0}) {
+                if ((!statutory || f >= sheetFills) && sheetKind != 99)
+                    continue;
+                printFill(
+                    fresh, c, fills[f].fill, layout, drawn,
+                    QStringLiteral(" fill %1 sheet kind %2").arg(f).arg(sheetKind),
+                    [&](RecordBookContext& x) {
+                        // An address of two sheet lines and a plate of one beside the fills'
+                        // others.
+                        if (f == 2) {
+                            x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(30);
+                            x.RegNoText = QStringLiteral("品川 300 さ 1234");
+                        }
+                        x.sharyo.検査 = statutory ? 4 : 5;
+                        x.settings.SheetKind = x.settings.OtherSheetKind = sheetKind;
+                    },
+                    fills[f].partsLines);
+            }
+        // The parts every periodic file's fills reach: the inspector and chief mechanic, the company
+        // lines, the next check and inspection dates, the mileage, the mark rows of the exhaust system,
+        // the frame and the coupling, the statutory sheet's lines of name, address, plate, chassis,
+        // engine and model where the file is a sheet, the book's own vehicle data, the request and
+        // remark lines and titles and the dates of reception and completion where its print reaches
+        // them (a statutory inspection prints only the vehicle's identity on most layouts).
+        const QStringList stems = {QStringLiteral("検査員"),
+                                   QStringLiteral("整備主任者"),
+                                   QStringLiteral("会社名"),
+                                   QStringLiteral("次回点検"),
+                                   QStringLiteral("点検日"),
+                                   QStringLiteral("走行距離"),
+                                   QStringLiteral("エグゾースト"),
+                                   QStringLiteral("車枠"),
+                                   QStringLiteral("連結"),
+                                   QStringLiteral("氏名1行"),
+                                   QStringLiteral("氏名2行"),
+                                   QStringLiteral("住所1行"),
+                                   QStringLiteral("住所2行"),
+                                   QStringLiteral("住所3行"),
+                                   QStringLiteral("車両登録番号1行"),
+                                   QStringLiteral("車両登録番号2行"),
+                                   QStringLiteral("車台番号1行"),
+                                   QStringLiteral("車台番号2行"),
+                                   QStringLiteral("原動機型式1行"),
+                                   QStringLiteral("原動機型式2行"),
+                                   QStringLiteral("型式(縮小)"),
+                                   QStringLiteral("依頼欄"),
+                                   QStringLiteral("依頼事項"),
+                                   QStringLiteral("備考欄"),
+                                   QStringLiteral("点検者"),
+                                   QStringLiteral("作業者"),
+                                   QStringLiteral("受付"),
+                                   QStringLiteral("完成予定"),
+                                   QStringLiteral("管理番号"),
+                                   QStringLiteral("最大積載量"),
+                                   QStringLiteral("車両総重量"),
+                                   QStringLiteral("車両重量"),
+                                   QStringLiteral("長さ"),
+                                   QStringLiteral("幅"),
+                                   QStringLiteral("高さ"),
+                                   QStringLiteral("総排気量")};
+        EXPECT_TRUE(test::ItemsDrawn(drawn.names(), stems, layout));
+        // And every other item of the file: the count drawn is the count laid out, but for the items
+        // its prints leave empty whatever the job holds, listed with their reasons.
+        QVector<print::LayoutUnfilledItem> unfilled;
+        const QSet<QString> laidOut = test::LayoutItems_Names();
+        for (const print::LayoutUnfilledItem& u :
+             PeriodicLayout_UnfilledItems(c.layout, c.use, c.version, statutory))
+            if (laidOut.contains(u.item))
+                unfilled.append(u);
+        EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), layout, unfilled));
+        asking.reset();
+        EXPECT_FALSE(looked.isEmpty()) << "the watch saw no lookup of the print";
+        // What the prints address on the file that the book of the edition lays outside its completion
+        // part is laid on the file too.
+        const QHash<QString, print::LayoutItemName> file =
+            print::layoutItemTable(*print::shippedLayout(layout), ctx.dataDir);
+        const QHash<QString, print::LayoutItemName> book =
+            print::layoutItemTable(*print::shippedLayout(layoutOf(c)), ctx.dataDir);
+        QStringList absent;
+        for (const QString& n : looked)
+            if (!file.contains(n) && book.contains(n) && book.value(n).doc != print::LayoutDoc::Completion)
+                absent << n;
+        absent.sort();
+        EXPECT_TRUE(absent.isEmpty()) << layout.toStdString() << " lacks " << absent.join(u' ').toStdString();
+    }
+}
+
+TEST_F(BookPaper, TheStatutoryPeriodicFilesFillsDrawEveryItemOfItsLayout)
+{
+    periodicFiles(true);
+}
+
+TEST_F(BookPaper, TheOtherInspectionsPeriodicFilesFillsDrawEveryItemOfItsLayout)
+{
+    periodicFiles(false);
 }
 
 // What the book's vehicle data and marks print only on a vehicle inspection (its kind 0 or 3) is not laid
@@ -926,17 +952,65 @@ TEST_F(BookPaper, ThePeriodicFilesLayNothingOnlyAVehicleInspectionPrints)
     }
 }
 
+// The record book in the all-in-one mode, which prints every section in one run, with the joint print of
+// the periodic files on (the inspection and maintenance dates, the chief mechanic and the mileage with the
+// vehicle data) and the mark column's colours swapped: the four items the joint print adds to the vehicle
+// data are each printed once, the maintenance date by the completion part where it prints one (the vehicle
+// data leaves it to the completion part in this mode) and layout 6's mileage by the vehicle data (the
+// completion part fills it only where the vehicle data left it empty). Every shipped book, kept clean.
+TEST_F(BookPaper, TheJointPrintsItemsArePrintedOnceInTheAllInOneRun)
+{
+    const RecordBookContext fresh = ctx;
+    const QStringList stems = {QStringLiteral("点検日"), QStringLiteral("整備日"),
+                               QStringLiteral("整備主任者"), QStringLiteral("走行距離")};
+    for (const BookCase& c : everyBook()) {
+        const QString layout = layoutOf(c);
+        ctx = fresh;
+        choose(c, true);
+        completionWidest();
+        ctx.FormMode = 3;
+        ctx.settings.JointPrint = 1;
+        ctx.settings.ColourSwap = 1;
+        ctx.settings.MaintDateOff = ctx.settings.InspectDateOff = 0;
+        ctx.controls.imDate1[0].Enabled = ctx.controls.imDate1[2].Enabled = true;
+        ctx.controls.imDate1[0].Value = QDate(2028, 12, 25);
+        ctx.controls.imDate1[2].Value = QDate(2028, 12, 26);
+        rec.abortDoc();
+        open(layout);
+        test::DrawnItems drawn(rec);
+        printBook(c);
+        EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" all in one, joint print")));
+        QHash<QString, int> times;
+        for (const test::DrawnText& t : drawn.texts())
+            ++times[print::loadedLayout().LayoutName.value(t.item).trimmed()];
+        QStringList twice;
+        for (auto it = times.cbegin(); it != times.cend(); ++it)
+            if (it.value() > 1 && std::any_of(stems.begin(), stems.end(),
+                                              [&](const QString& s) { return it.key().startsWith(s); }))
+                twice << QStringLiteral("%1 (%2 times)").arg(it.key()).arg(it.value());
+        twice.sort();
+        EXPECT_TRUE(twice.isEmpty()) << layout.toStdString() << ": "
+                                     << twice.join(QStringLiteral(" | ")).toStdString();
+        // The completion part's maintenance date, on the layouts whose completion part prints one.
+        if (c.layout != 11 && c.layout != 19) {
+            EXPECT_TRUE(test::DatesDrawnWhole(rec.pages(), {ctx.controls.imDate1[2].Value}, layout));
+        }
+    }
+}
+
 // The chain's own book (the firm style a shop may choose for its passenger cars, with the nationwide
-// book's items) with the book's fills: each kept clean, and the parts the fills reach on every book drawn.
+// book's items) with the book's passes: each kept clean, the parts the fills reach on every book drawn, and
+// every other item of its layout but those the book's print never fills.
 TEST_F(BookPaper, TheChainsBookFillsDrawItsParts)
 {
     const RecordBookContext fresh = ctx;
     const BookCase c{0, 0, 4};
     const QString layout = print::firmBookStyleName(4);
     test::DrawnItems drawn(rec);
-    const std::vector<BookFill> fills = bookFills();
+    const std::vector<BookPass> fills = bookPasses();
     for (size_t f = 0; f < fills.size(); ++f)
-        printFill(fresh, c, fills[f], layout, drawn, QStringLiteral(" fill %1").arg(f));
+        printFill(fresh, c, fills[f].fill, layout, drawn, QStringLiteral(" fill %1").arg(f), {},
+                  fills[f].partsLines);
     EXPECT_TRUE(test::ItemsDrawn(
         drawn.names(),
         {QStringLiteral("検査員"),   QStringLiteral("新完検目視"), QStringLiteral("依頼欄"),
@@ -949,6 +1023,13 @@ TEST_F(BookPaper, TheChainsBookFillsDrawItsParts)
          QStringLiteral("取付高さ"), QStringLiteral("CO"),         QStringLiteral("HC"),
          QStringLiteral("走行距離")},
         layout));
+    // And every other item of the book, but those its print leaves empty whatever the job holds.
+    QVector<print::LayoutUnfilledItem> unfilled;
+    const QSet<QString> laidOut = test::LayoutItems_Names();
+    for (const print::LayoutUnfilledItem& u : BookLayout_UnfilledItems(c.layout, c.use, c.version))
+        if (laidOut.contains(u.item))
+            unfilled.append(u);
+    EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), layout, unfilled));
 }
 
 // The last application date keeps clear of each fuel's own item on the nationwide books of every use

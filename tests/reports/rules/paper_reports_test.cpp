@@ -14,6 +14,8 @@
 #include "reports/karte_fixture.h"
 #include "service/screens/skr_sheet.h"
 #include "settings/item_lists.h"
+#include "store/code_tables.h"
+#include "store/job_db.h"
 #include "support/form_box_check.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
@@ -349,23 +351,66 @@ TEST_F(SheetsPaper, TheOlderFamilysDiagnosisAndScheduleSheetsAtTheirWidestAndEmp
             }
         }
         const QString suffix = full ? QStringLiteral(" widest") : QStringLiteral(" empty");
-        for (int sheet = 0; sheet < 3; ++sheet) {
-            print::Layout_Load(
-                sheet == 0 ? QStringLiteral("愛車診断(診断)") : QStringLiteral("愛車診断(整備)"), false);
-            openRecorder();
-            if (sheet == 2)
-                Print_Header2(in, hs);
-            else
-                Print_Header1(in, hs);
-            if (sheet == 0)
-                Print_Diagnosis1(d, judges);
-            else if (sheet == 1)
-                Print_Schedule1(d.inCharge, parts, 2, judges);
-            else
-                Print_Schedule2(parts, 1, judges);
-            const char* names[3] = {"愛車診断(診断)", "愛車診断(整備) 1", "愛車診断(整備) 2"};
-            EXPECT_TRUE(PaperIsClean(rec, QString::fromUtf8(names[sheet]) + suffix));
+        // The header at its widest, and at full a short one (each value on its one item) and one whose
+        // name and address a run of three blanks splits (the head on the first item, the rest over the
+        // chain).
+        std::vector<VintraHeaderInput> headers = {in};
+        if (full) {
+            VintraHeaderInput shortHeader = in;
+            shortHeader.customer.依頼者 = QStringLiteral("見本");
+            shortHeader.customer.依頼者住所 = QStringLiteral("東京都");
+            shortHeader.model.型式 = QStringLiteral("DBA-XYZ1");
+            headers.push_back(shortHeader);
+            // With a car name of the list too long for its one item, which goes over its two lines.
+            VintraHeaderInput split = in;
+            split.customer.依頼者 = test::PaperWide(1) + QStringLiteral("   ") + test::PaperWide(21);
+            split.customer.依頼者住所 = test::PaperWide(1) + QStringLiteral("   ") + test::PaperWide(46);
+            const CodeTableDecl* carNames = CodeTable_Find(QStringLiteral("車名"));
+            ASSERT_NE(carNames, nullptr);
+            {
+                auto db = dao::Database::open(storeState().DataBaseDir + u'/' + carNames->database, false);
+                db->execute(QStringLiteral("INSERT INTO \"%1\" (\"%2\", \"%3\") VALUES (?, ?)")
+                                .arg(carNames->table, carNames->codeColumn, carNames->nameColumn),
+                            {98, test::PaperWide(20)});
+                db->close();
+            }
+            split.model.車名コード = 98;
+            headers.push_back(split);
         }
+        // The items the sheets drew, by layout: the diagnosis sheet's and the schedule's two sheets'.
+        QSet<QString> drawnOn[2];
+        for (int sheet = 0; sheet < 3; ++sheet)
+            for (size_t h = 0; h < headers.size(); ++h) {
+                const QString layout =
+                    sheet == 0 ? QStringLiteral("愛車診断(診断)") : QStringLiteral("愛車診断(整備)");
+                print::Layout_Load(layout, false);
+                openRecorder();
+                DrawnItems drawn(rec);
+                if (sheet == 2)
+                    Print_Header2(headers[h], hs);
+                else
+                    Print_Header1(headers[h], hs);
+                if (sheet == 0)
+                    Print_Diagnosis1(d, judges);
+                else if (sheet == 1)
+                    Print_Schedule1(d.inCharge, parts, 2, judges);
+                else
+                    Print_Schedule2(parts, 1, judges);
+                const char* names[3] = {"愛車診断(診断)", "愛車診断(整備) 1", "愛車診断(整備) 2"};
+                EXPECT_TRUE(PaperIsClean(rec, QString::fromUtf8(names[sheet]) + suffix +
+                                                  (h > 0 ? QStringLiteral(" header %1").arg(h) : QString())));
+                drawnOn[sheet == 0 ? 0 : 1].unite(drawn.names());
+            }
+        // At their widest the diagnosis sheet and the schedule's two sheets between them draw every item
+        // of their layout, but those the header never fills.
+        if (full)
+            for (int l = 0; l < 2; ++l) {
+                print::Layout_Load(
+                    l == 0 ? QStringLiteral("愛車診断(診断)") : QStringLiteral("愛車診断(整備)"), false);
+                EXPECT_TRUE(EveryItemDrawn(
+                    drawnOn[l], l == 0 ? QStringLiteral("愛車診断(診断)") : QStringLiteral("愛車診断(整備)"),
+                    print::OlderDiagnosisLayout_UnfilledItems()));
+            }
     }
 }
 
