@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Lists every cast of a number read from a text (vb::Val) to an integer type, and fails on one.
+"""Lists every cast of a number read from a text (vb::Val, vb::CDbl) to an integer type, and fails on one.
 
-Val gives a double: a text of "99999999999" or "1e300" is a double far beyond an int, and a cast of such a
+Val and CDbl give a double: a text of "99999999999" or "1e300" is a double far beyond an int, and a cast of such a
 double to an integer type is undefined. A text becomes a whole number through the checked readers of
 platform/vb: WholeIn(text, lo, hi) for a text from outside the program (the column's range, refused or
 defaulted with its message) and ValWholeIn / ValInt for a text of the program's own (a tag, a code it
@@ -13,7 +13,7 @@ formatted, digits of a digits-only field). What counts as a cast:
     rounding          qRound(vb::Val(…)), qRound64, std::lround, llround, lrint, llrint (an integer out of a
                       double, undefined or unspecified beyond the range in the same way)
 
-Val counts written as vb::Val or, inside the vb namespace, Val. Names count as code: not in a comment or a
+Val and CDbl count written as vb::Val, vb::CDbl or, inside the vb namespace, without it. Names count as code: not in a comment or a
 string. A conversion of the double that throws on overflow (vb::CLng, vb::CInt) is checked and not listed.
 
     unchecked_casts.py [--known FILE] SOURCE_ROOT
@@ -31,7 +31,7 @@ from source_tree import check_arguments, code_only, findings, report_by_file
 INTEGER_TYPES = (r"(?:unsigned\s+|signed\s+)?(?:long\s+long|long|short|int|char)|"
                  r"(?:std::)?u?int(?:8|16|32|64)_t|q(?:u)?int(?:8|16|32|64)|(?:std::)?size_t|qsizetype|"
                  r"(?:std::)?ptrdiff_t|qlonglong|qulonglong|uint|ulong|ushort|uchar")
-VAL = r"(?:\bvb\s*::\s*|(?<![\w:.>])\s*)Val\s*\("
+VAL = r"(?:\bvb\s*::\s*|(?<![\w:.>])\s*)(?:Val|CDbl)\s*\("
 CASTS = [
     ("functional cast", re.compile(rf"(?<![\w:])(?:{INTEGER_TYPES})\s*\(\s*{VAL}")),
     ("static_cast", re.compile(rf"\bstatic_cast\s*<\s*(?:const\s+)?(?:{INTEGER_TYPES})\s*>\s*\(\s*{VAL}")),

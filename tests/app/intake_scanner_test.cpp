@@ -31,9 +31,13 @@ protected:
     static QByteArray record(const std::function<void(links::CarDeedRecordWriter&)>& fill)
     {
         links::CarDeedRecordWriter w;
-        w.text(0, 8, QStringLiteral("品川")).text(8, 3, QStringLiteral("500")).text(11, 2, QStringLiteral("さ"));
+        w.text(0, 8, QStringLiteral("品川"))
+            .text(8, 3, QStringLiteral("500"))
+            .text(11, 2, QStringLiteral("さ"));
         w.text(13, 4, QStringLiteral("12")).text(132, 20, QStringLiteral("ZRE142-7777"));
-        w.text(90, 3, QStringLiteral("005")).text(93, 3, QStringLiteral("000")).text(84, 3, QStringLiteral("000"));
+        w.text(90, 3, QStringLiteral("005"))
+            .text(93, 3, QStringLiteral("000"))
+            .text(84, 3, QStringLiteral("000"));
         w.text(65, 16, QStringLiteral("ルメスタ自動車")).text(34, 28, QStringLiteral("箱型"));
         fill(w);
         return w.record().bytes;
@@ -76,7 +80,8 @@ TEST_F(IntakeScannerTest, ARecordCutShortBeyondTheFileOrOutOfRangeIsRefusedAndTh
         ASSERT_TRUE(form);
         ASSERT_FALSE(prompter.asked.isEmpty());
         EXPECT_EQ(prompter.asked[0].title, QStringLiteral("車検証読取"));
-        EXPECT_EQ(prompter.asked[0].text, c.said + QStringLiteral("\r\n読み取った車検証のﾃﾞｰﾀは使用しません｡"));
+        EXPECT_EQ(prompter.asked[0].text,
+                  c.said + QStringLiteral("\r\n読み取った車検証のﾃﾞｰﾀは使用しません｡"));
         // Nothing of the record reached the screen, and nothing was marked in the file.
         EXPECT_TRUE(form->imText1[10]->text().isEmpty());
         EXPECT_EQ(form->state().ScanRecordUsed, 0);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The unchecked-cast check on a small tree: every integer cast of a text's number (functional, static_cast,
-C-style, rounding; vb::Val and Val inside its namespace) is found by file and line; the checked readers, a
+C-style, rounding; vb::Val, vb::CDbl and Val inside its namespace) is found by file and line; the checked readers, a
 conversion that throws on overflow, a cast to double, another object's or namespace's Val, comments and
 strings are not; and a known list."""
 
@@ -32,6 +32,7 @@ class UncheckedCasts(unittest.TestCase):
             f"{READS}:26: rounding: qRound(vb::Val(",
             f"{READS}:30: rounding: std::lround(vb::Val(",
             f"{READS}:34: static_cast: static_cast<unsigned long long>(vb::Val(",
+            f"{READS}:38: functional cast: qint64(vb::CDbl(",
             f"{INSIDE}:6: functional cast: int32_t(Val(",
         ]
         for line in expected:
@@ -40,7 +41,7 @@ class UncheckedCasts(unittest.TestCase):
 
     def test_what_is_no_unchecked_cast_is_not_listed(self):
         code, out = run(TREE)
-        for line in range(35, 62):
+        for line in range(39, 66):
             self.assertNotIn(f"{READS}:{line}:", out)
         self.assertNotIn("clean/", out)
 

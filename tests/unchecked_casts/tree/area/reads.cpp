@@ -33,6 +33,10 @@ unsigned long long h(const QString& t)
 {
     return static_cast<unsigned long long>(vb::Val(t));
 }
+qint64 k(const QVariant& v)
+{
+    return qint64(vb::CDbl(v));
+}
 // int(vb::Val(t)) in a comment is no cast
 const char* s = "int(vb::Val(t))";
 int ok1(const QString& t)
