@@ -9,7 +9,7 @@ formatted, digits of a digits-only field). What counts as a cast:
 
     functional cast   int(vb::Val(…)), int32_t(…), qint64(…), uint8_t(…), long(…) and the other integer types
     static_cast       static_cast<int>(vb::Val(…)) and the other integer types
-    C-style cast      (int)vb::Val(…), (qint64) vb::Val(…)
+    C-style cast      (int)vb::Val(…), (qint64) vb::Val(…), (int)(vb::Val(…))
     rounding          qRound(vb::Val(…)), qRound64, std::lround, llround, lrint, llrint (an integer out of a
                       double, undefined or unspecified beyond the range in the same way)
 
@@ -35,7 +35,7 @@ VAL = r"(?:\bvb\s*::\s*|(?<![\w:.>])\s*)(?:Val|CDbl)\s*\("
 CASTS = [
     ("functional cast", re.compile(rf"(?<![\w:])(?:{INTEGER_TYPES})\s*\(\s*{VAL}")),
     ("static_cast", re.compile(rf"\bstatic_cast\s*<\s*(?:const\s+)?(?:{INTEGER_TYPES})\s*>\s*\(\s*{VAL}")),
-    ("C-style cast", re.compile(rf"\(\s*(?:const\s+)?(?:{INTEGER_TYPES})\s*\)\s*{VAL}")),
+    ("C-style cast", re.compile(rf"\(\s*(?:const\s+)?(?:{INTEGER_TYPES})\s*\)\s*(?:\(\s*)?{VAL}")),
     ("rounding", re.compile(rf"(?<![\w:])(?:qRound|qRound64|(?:std::)?l?lround|(?:std::)?l?lrint)\s*\(\s*{VAL}")),
 ]
 

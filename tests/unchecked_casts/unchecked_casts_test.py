@@ -33,6 +33,7 @@ class UncheckedCasts(unittest.TestCase):
             f"{READS}:30: rounding: std::lround(vb::Val(",
             f"{READS}:34: static_cast: static_cast<unsigned long long>(vb::Val(",
             f"{READS}:38: functional cast: qint64(vb::CDbl(",
+            f"{READS}:42: C-style cast: (short)(vb::Val(",
             f"{INSIDE}:6: functional cast: int32_t(Val(",
         ]
         for line in expected:
@@ -41,7 +42,7 @@ class UncheckedCasts(unittest.TestCase):
 
     def test_what_is_no_unchecked_cast_is_not_listed(self):
         code, out = run(TREE)
-        for line in range(39, 66):
+        for line in range(43, 70):
             self.assertNotIn(f"{READS}:{line}:", out)
         self.assertNotIn("clean/", out)
 

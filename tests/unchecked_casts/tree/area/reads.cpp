@@ -37,6 +37,10 @@ qint64 k(const QVariant& v)
 {
     return qint64(vb::CDbl(v));
 }
+short m(const QString& t)
+{
+    return (short)(vb::Val(t));
+}
 // int(vb::Val(t)) in a comment is no cast
 const char* s = "int(vb::Val(t))";
 int ok1(const QString& t)
