@@ -79,9 +79,13 @@ intake::IntakeLinks Intake_Links()
             if (const std::optional<links::CarDeedRecord> r = links::CarDeed_Read(scannerFile(), record))
                 values = links::CarDeed_Values(*r);
         });
-        // A record with a number its field cannot hold, or one the reading fails on, fills nothing: the
-        // clerk is told which.
-        const QString refusal = fault ? InputFault_Text(*fault) : values ? values->refusal : QString();
+        // A record with a number its field cannot hold, one the file does not hold whole (the reader
+        // named a record it did not finish writing) or one the reading fails on, fills nothing: the clerk
+        // is told which.
+        const QString refusal =
+            fault    ? InputFault_Text(*fault)
+            : values ? values->refusal
+                     : QStringLiteral("車検証読取ﾃﾞｰﾀに%1件目の車検証がありません｡").arg(record);
         if (!refusal.isEmpty()) {
             Msg_Exclamation(refusal + QStringLiteral("\r\n") +
                                 QStringLiteral("読み取った車検証のﾃﾞｰﾀは使用しません｡"),

@@ -134,6 +134,7 @@ CarDeedValues CarDeed_Values(const CarDeedRecord& r)
 
     v.carName = r.field(65, 16).trimmed();
     v.bodyCode = r.field(62, 3).trimmed();
+    number(62, 3, u"車体形状ｺｰﾄﾞ"); // the code stays text; a body code that is no number refuses the record
     v.bodyName = r.field(34, 28).trimmed();
     v.designation = QStringLiteral("%1").arg(number(237, 5, u"型式指定番号"), 5, 10, QChar(u'0'));
     v.category = QStringLiteral("%1").arg(number(242, 4, u"類別区分番号"), 4, 10, QChar(u'0'));

@@ -131,7 +131,9 @@ bool renumberAll(dao::Database& nd, CmRenumber& out)
             ++n;
         }
         const auto [type, category] = keyOf(n);
-        const qint64 stored = k.code.isNull() ? -1 : qint64(vb::CDbl(k.code));
+        // A stored code that is no code number (a row another program wrote) counts as none.
+        const qint64 stored =
+            k.code.isNull() ? -1 : vb::WholeIn(k.code.toString(), 0, 999999999).value_or(-1);
         if (used) {
             if (stored != n)
                 renumberJobs(tables, k, n, type, category);

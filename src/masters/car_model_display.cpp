@@ -243,7 +243,7 @@ QHash<QString, QVariant> Row_Fill(CmSnapshot& s, const CmEnv& env, CmRow& row)
     Cm_CodeInto(s, env, 8, QStringLiteral("燃料種類"), codeOr(row, "・燃料種類", 9), 9);
     st.FuelCode = f.imText1[8].Tag.left(5);
     const int engine = codeOr(row, "・エンジン", 9);
-    const int fuel = int(vb::Val(st.FuelCode));
+    const int fuel = vb::ValInt(st.FuelCode).value_or(0);
     if (fuel == 1 || fuel == 8) {
         int opacity = codeOr(row, "オパシ車種", 9);
         if (opacity < 0 || opacity > 5)
@@ -283,14 +283,14 @@ QHash<QString, QVariant> Row_Fill(CmSnapshot& s, const CmEnv& env, CmRow& row)
         st.RegulationQuiet = true;
         s.v.KeyCancelled = false;
     }
-    const int fuelNow = int(vb::Val(st.FuelCode));
+    const int fuelNow = vb::ValInt(st.FuelCode).value_or(0);
     n.set("・燃料種類", fuelNow);
     if (fuelNow == 1 || fuelNow == 8) {
-        const auto [opacity, engineCode] = opacityWriteBack(int(vb::Val(st.ExhaustCode)));
+        const auto [opacity, engineCode] = opacityWriteBack(vb::ValInt(st.ExhaustCode).value_or(0));
         n.set("オパシ車種", opacity);
         n.set("・エンジン", engineCode);
     } else {
-        n.set("・エンジン", int(vb::Val(st.ExhaustCode)));
+        n.set("・エンジン", vb::ValInt(st.ExhaustCode).value_or(0));
         n.set("オパシ車種", 9);
     }
     sideSlip(s, env, row, n);

@@ -42,7 +42,7 @@ private:
 
 int codeOf(const QString& fiveDigits)
 {
-    return int(vb::Val(fiveDigits.left(5)));
+    return vb::ValInt(fiveDigits.left(5)).value_or(0);
 }
 
 bool isFuelWithOpacity(int fuel)
@@ -223,7 +223,7 @@ int Cm_TagCode(const CmText& field)
 
 int Cm_TagNumber(const CmText& field)
 {
-    return int(vb::Val(field.Tag.mid(5, 3)));
+    return vb::ValInt(field.Tag.mid(5, 3)).value_or(0);
 }
 
 QString Cm_Code5(int code)

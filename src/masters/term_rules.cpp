@@ -27,7 +27,7 @@ QString TermLog_Field(const QString& log, int n)
 int TermLog_Number(const QString& log, int n)
 {
     const QString f = TermLog_Field(log, n).trimmed();
-    return f.isEmpty() ? 0 : int(vb::Val(f));
+    return f.isEmpty() ? 0 : vb::ValInt(f).value_or(0);
 }
 
 int32_t TermField_Check(double value, const QString& partName)

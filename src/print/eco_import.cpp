@@ -110,9 +110,13 @@ QVariant EcoCsv_ReadField(const QStringList& fields, int index, const QString& k
         return {};
     const QString f = fields.at(index).trimmed();
     if (kind == QStringLiteral("9")) {
+        // A blank field is 0 (nothing measured); a text that is no finite number is no value, and the
+        // import that needs it fails rather than storing 0 for it.
+        if (f.isEmpty())
+            return QVariant(0.0);
         bool ok = false;
         const double v = f.toDouble(&ok);
-        return ok && std::isfinite(v) ? QVariant(v) : QVariant(0);
+        return ok && std::isfinite(v) ? QVariant(v) : QVariant();
     }
     if (kind == QStringLiteral("X"))
         return f;

@@ -20,8 +20,8 @@ QString ecoGetFile(const QString& carIdDisp);
 
 // The fields of the file in order, however they are spread over lines (quotes removed).
 QStringList ecoCsvFields(const QByteArray& bytes);
-// Field `index` read as kind "9" (number; 0 when it is no number) or "X" (trimmed text); an invalid
-// QVariant past the end of the fields.
+// Field `index` read as kind "9" (number; 0 when it is blank) or "X" (trimmed text); an invalid QVariant
+// past the end of the fields and for a number field that holds no finite number.
 QVariant EcoCsv_ReadField(const QStringList& fields, int index, const QString& kind);
 
 // Applies the 47 fields to the record and gives the completion marks; false (record unchanged) when a

@@ -142,7 +142,7 @@ bool hasDate(const QDateTime& d)
 
 int eraYear(const QDate& d)
 {
-    return int(vb::Val(Wareki_Format(d, QStringLiteral("e"))));
+    return vb::ValInt(Wareki_Format(d, QStringLiteral("e"))).value_or(0);
 }
 
 void numberIfAbove0(const QString& item, int value)

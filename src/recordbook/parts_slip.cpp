@@ -65,7 +65,7 @@ void printSheets(const PartsList& list, int startRow, const std::function<void()
 
 int eraYear(const QDate& d)
 {
-    return int(vb::Val(Wareki_Format(d, QStringLiteral("e"))));
+    return vb::ValInt(Wareki_Format(d, QStringLiteral("e"))).value_or(0);
 }
 
 void numberAt(const QString& item, const QString& value)

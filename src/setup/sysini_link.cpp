@@ -8,6 +8,9 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace lm::setup
 {
 
@@ -28,6 +31,22 @@ QString defaultLogDir(const SysIniSnapshot& s)
     return cfgpath::join(s.ctx.DataDir, QStringLiteral("ai21Log/"));
 }
 
+// A number of the host link's settings as its box shows it: the stored text when it is a whole number
+// within the box's range; otherwise the clerk is told the value and the box shows the nearest bound
+// (`clampToBox`) or the link's default.
+int hostNumber(const SysIniSnapshot& s, const QString& key, int def, int lo, int hi, bool clampToBox)
+{
+    const QString text = registry::GetSetting(QStringLiteral("Setting"), key, QString::number(def));
+    const std::optional<int64_t> n = vb::WholeIn(text, INT_MIN, INT_MAX);
+    if (n && *n >= lo && *n <= hi)
+        return int(*n);
+    const int shown = n && clampToBox ? int(std::clamp<int64_t>(*n, lo, hi)) : def;
+    Msg_Exclamation(key + u'[' + text.trimmed() + QStringLiteral("]は設定できません｡") +
+                        QString::number(shown) + QStringLiteral("を表示します｡"),
+                    s.LinkSystemName + QStringLiteral("設定エラー"));
+    return shown;
+}
+
 void loadHost(SysIniSnapshot& s)
 {
     const auto setting = [](const QString& section, const QString& key, const QString& def) {
@@ -35,12 +54,8 @@ void loadHost(SysIniSnapshot& s)
     };
     s.hostName =
         setting(QStringLiteral("Setting"), QStringLiteral("HostName"), QStringLiteral("000.000.000.000"));
-    const int port =
-        int(vb::Val(setting(QStringLiteral("Setting"), QStringLiteral("PortNo"), QStringLiteral("12300"))));
-    s.portNo = port < 1 || port > 65535 ? 12300 : port;
-    const int timeOut =
-        int(vb::Val(setting(QStringLiteral("Setting"), QStringLiteral("TimeOut"), QStringLiteral("110"))));
-    s.timeOut = std::clamp(timeOut, 95, 3600);
+    s.portNo = hostNumber(s, QStringLiteral("PortNo"), 12300, 1, 65535, false);
+    s.timeOut = hostNumber(s, QStringLiteral("TimeOut"), 110, 95, 3600, true);
     s.logDir = setting(QStringLiteral("Path"), QStringLiteral("LogDir"), defaultLogDir(s));
 }
 

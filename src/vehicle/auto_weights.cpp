@@ -5,13 +5,19 @@
 namespace lm
 {
 
+namespace
+{
+constexpr double kTagMost = 999999999.0;
+}
+
 GrossWeights GrossWeight_Calc(const GrossWeightInput& in)
 {
     GrossWeights out;
     if (!in.autoWeights || in.shapeKind == ShapeTrailer)
         return out;
-    if (vb::IsNumeric(in.capacityTag)) {
-        const long capacity = static_cast<long>(vb::CDbl(in.capacityTag));
+    // The tags hold what the fields took; a number beyond any field's room is none (no undefined cast).
+    if (const std::optional<double> seats = vb::NumberIn(in.capacityTag, -kTagMost, kTagMost)) {
+        const long capacity = long(*seats);
         out.gross = KgPerSeat * capacity + in.load + in.vehicleWeight;
     }
     if (in.capacityBracketed > 0 || in.loadBracketed > 0)
@@ -36,8 +42,8 @@ AxleWeightResult AxleWeight_Calc(const AxleWeightInput& in)
         return out;
     }
     out.sumOver = true;
-    if (vb::IsNumeric(in.rearRearTag))
-        out.rearRear = static_cast<long>(vb::CDbl(in.rearRearTag));
+    if (const std::optional<double> rear = vb::NumberIn(in.rearRearTag, -kTagMost, kTagMost))
+        out.rearRear = long(*rear);
     return out;
 }
 

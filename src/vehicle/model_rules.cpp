@@ -66,7 +66,7 @@ bool rowMatches(const QString& marks, const QString& prefix)
 
 int codeValue(const QString& text)
 {
-    return static_cast<int>(vb::Val(text));
+    return vb::ValInt(text).value_or(0);
 }
 
 bool isFuelColumn(int column)

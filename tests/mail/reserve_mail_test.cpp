@@ -286,6 +286,44 @@ TEST_F(ReserveMailTest, UnreadableMailsStayOnTheServerUnanswered)
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
+TEST_F(ReserveMailTest, MailsCutShortOrOutOfRangeStayAndTheFetchGoesOnToTheNextMail)
+{
+    // Mails the fetch cannot take a request from (cut inside the form, inside a character or before its
+    // last value; a mileage, a model code or a code out of its column's range) stay on the server
+    // unanswered and book nothing; the well-formed mail after them is booked, answered and said.
+    const QStringList good = formValues(QStringLiteral("2024/06/10 10:00"), QStringLiteral("9"));
+    const auto with = [&](int index, const char* value) {
+        QStringList v = good;
+        v[index] = QString::fromUtf8(value);
+        return rawMail("c@example.jp", mail::kReserveSubject, formBody(v));
+    };
+    const QByteArray whole = rawMail("c@example.jp", mail::kReserveSubject, formBody(good));
+    const qsizetype name = whole.indexOf(QStringLiteral("見本").toUtf8());
+    const QByteArray bad[] = {
+        whole.left(whole.indexOf("f10=")),      // the form cut after its ninth value
+        whole.left(name + 1),                   // cut inside the first character of the name
+        with(16, "1e999"),                      // mileage beyond the double range
+        with(16, "99999999999"),                // mileage beyond its six digits
+        with(16, "-5"),                         // a negative mileage
+        with(17, "9e99"),                       // a model designation that is no number of five digits
+        with(18, "99999"),                      // a category beyond its four digits
+        with(7, "300:車検"),                    // a code beyond a byte
+        with(19, "99999999999:ルメスタ自動車"), // a car-name code beyond any integer
+    };
+    for (const QByteArray& m : bad)
+        peer.addMail(m);
+    peer.addMail(rawMail("d@example.jp", mail::kReserveSubject,
+                         formBody(formValues(QStringLiteral("2024/06/10 11:00"), QStringLiteral("5678")))));
+    fetch();
+    EXPECT_EQ(rows(), 1);
+    ASSERT_EQ(peer.sent().size(), 1);
+    EXPECT_EQ(peer.sent()[0].to, QList<QByteArray>{"d@example.jp"});
+    EXPECT_EQ(notices(), QStringList{QStringLiteral("ﾒｰﾙによる車検/整備予約が 1件 入りました")});
+    ASSERT_EQ(peer.mailbox().size(), qsizetype(std::size(bad)));
+    for (qsizetype i = 0; i < peer.mailbox().size(); ++i)
+        EXPECT_EQ(peer.mailbox()[i], bad[i]) << "mail " << i << " stays as it came";
+}
+
 TEST_F(ReserveMailTest, WithoutAnSmtpServerTheBookingIsTakenSilently)
 {
     setMail(QString());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -151,6 +152,39 @@ TEST(VbConversion, AValueFromOutsideIsANumberItsColumnTakesOrNothing)
     for (const char* in : {"99999", "-3", "1e40", "1e999", "abc", ""})
         EXPECT_FALSE(NumberIn(QString::fromUtf8(in), 0, 99.9).has_value()) << in;
     EXPECT_EQ(WholeIn(QStringLiteral("9e18"), INT64_MIN, INT64_MAX), std::nullopt) << "no undefined cast";
+}
+
+TEST(VbConversion, AProgramsOwnTextIsReadAsValReadsItWithinTheIntegersRange)
+{
+    // Val's reading (leading number, blanks ignored, no number is 0), cut toward zero as a cast cuts;
+    // nothing beyond the range instead of an undefined cast.
+    struct Case {
+        const char* in;
+        std::optional<int> asInt;
+        std::optional<int64_t> inTag; // ValWholeIn(text, -9999, 99999): a five-character tag's room
+    };
+    for (const Case& c : {Case{"00012", 12, 12},
+                          {"00012ABC", 12, 12},
+                          {" 7 ", 7, 7},
+                          {"", 0, 0},
+                          {"abc", 0, 0},
+                          {"12.9", 12, 12},
+                          {"-12.9", -12, -12},
+                          {"-5", -5, -5},
+                          {"&HFFFF", -1, -1},
+                          {"2147483647", INT_MAX, std::nullopt},
+                          {"-2147483648", INT_MIN, std::nullopt},
+                          {"2147483648", std::nullopt, std::nullopt},
+                          {"99999999999", std::nullopt, std::nullopt},
+                          {"9E99", std::nullopt, std::nullopt},
+                          {"1e999", std::nullopt, std::nullopt},
+                          {"-1e999", std::nullopt, std::nullopt}}) {
+        EXPECT_EQ(ValInt(QString::fromUtf8(c.in)), c.asInt) << c.in;
+        EXPECT_EQ(ValWholeIn(QString::fromUtf8(c.in), -9999, 99999), c.inTag) << c.in;
+    }
+    EXPECT_EQ(ValWholeIn(QStringLiteral("9e18"), INT64_MIN, INT64_MAX), std::nullopt) << "no undefined cast";
+    EXPECT_EQ(ValWholeIn(QStringLiteral("255"), 0, UINT8_MAX), 255);
+    EXPECT_EQ(ValWholeIn(QStringLiteral("256"), 0, UINT8_MAX), std::nullopt);
 }
 
 TEST(VbConversion, RoundIsHalfEvenAndFormatRoundingHalfAway)

@@ -129,6 +129,67 @@ TEST_F(EcoImportTest, ShortFilesAndOversizedNumbers)
     }
 }
 
+TEST_F(EcoImportTest, AFileCutShortOrOutOfRangeIsRefusedKeptAndTheMeasuringKeysOffered)
+{
+    // The device's file as it lies in the folder: cut short (fewer fields, a line cut inside a number) or
+    // with a value its member cannot take. The import is refused with its message, the record keeps what
+    // it held, the file stays for the import once the device has written it whole, and the clerk is
+    // offered the measuring keys.
+    const auto withField = [](int index, const char* value) {
+        QStringList f = baseFields();
+        f[index] = QString::fromLatin1(value);
+        return f;
+    };
+    // Ten fields a line, separated, the last line ended: no empty field after the last.
+    const auto csv = [](const QStringList& f) {
+        QString text;
+        for (int i = 0; i < f.size(); ++i)
+            text += f[i] + (i % 10 == 9 || i + 1 == f.size() ? QStringLiteral("\r\n") : QStringLiteral(","));
+        return cp932::encode(text);
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"22 fields", csv(baseFields().mid(0, 22))},
+        {"cut inside the first line", csv(baseFields()).left(9)},
+        {"a tread beyond the double range", csv(withField(0, "1e999"))},
+        {"a tread of 99999 mm", csv(withField(0, "99999"))},
+        {"a negative pad", csv(withField(4, "-5"))},
+        {"a horn level beyond a whole number", csv(withField(18, "99999999999"))},
+        {"a needle swing that is no number", csv(withField(15, "0.8mm"))},
+    };
+    IndexRec index;
+    index.車両ID = carId;
+    rec.タイヤ溝[0] = 7.5f;
+    const KensaRec before = rec;
+    for (const auto& c : cases) {
+        writeFile(ecoGetFile(carId), c.bytes);
+        prompter.asked.clear();
+        prompter.answer(AnsYes); // take the file
+        prompter.answer(AnsNo);  // no measuring keys now
+        EXPECT_EQ(EcoDiag_ImportCsv(false, index, rec, marks), 7) << c.name;
+        ASSERT_EQ(prompter.asked.size(), 2) << c.name;
+        EXPECT_EQ(prompter.last().title, QStringLiteral("ｴｺ診断装置連動処理")) << c.name;
+        EXPECT_EQ(prompter.last().text,
+                  QStringLiteral("CSV取り込み時にｴﾗｰが発生しました｡\r\n"
+                                 "取り込み処理を中止します｡\r\n\r\n"
+                                 "ﾒﾆｭｰより「測定ｷｰ」を選択し項目を手動入力して下さい｡\r\n"
+                                 "「測定ｷｰ」を実行しますか？"))
+            << c.name;
+        EXPECT_EQ(rec.タイヤ溝, before.タイヤ溝) << c.name;
+        EXPECT_EQ(rec.パッド残り, before.パッド残り) << c.name;
+        EXPECT_EQ(rec.警音器, before.警音器) << c.name;
+        EXPECT_EQ(rec.測定キー, before.測定キー) << c.name;
+        EXPECT_EQ(readFile(ecoGetFile(carId)), c.bytes) << c.name;
+    }
+    // The file written whole is taken at the next import.
+    writeCsv(baseFields());
+    prompter.answer(AnsYes);
+    EXPECT_EQ(EcoDiag_ImportCsv(false, index, rec, marks), 0);
+    EXPECT_FLOAT_EQ(rec.タイヤ溝[0], 3.5f);
+}
+
 TEST_F(EcoImportTest, ImportAndTheFallBackAnswers)
 {
     writeCsv(baseFields());

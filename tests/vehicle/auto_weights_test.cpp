@@ -59,6 +59,22 @@ TEST(GrossWeight, NothingForTrailersManualOrUnevaluatedCapacity)
     EXPECT_EQ(empty.grossBracketed, 0);
 }
 
+TEST(GrossWeight, ATagBeyondAnyFieldsRoomGivesNoWeight)
+{
+    // A number no field can have taken: no weight from it, never an undefined cast of the number.
+    for (const char* tag : {"99999999999", "1e999", "-1e300"}) {
+        EXPECT_FALSE(GrossWeight_Calc(grossInput(tag, 0, 1200)).gross) << tag;
+        AxleWeightInput in;
+        in.autoWeights = true;
+        in.vehicleWeight = 1500;
+        in.frontFront = 1600;
+        in.rearRearTag = QString::fromLatin1(tag);
+        const AxleWeightResult r = AxleWeight_Calc(in);
+        EXPECT_TRUE(r.sumOver) << tag;
+        EXPECT_FALSE(r.rearRear) << tag;
+    }
+}
+
 AxleWeightInput axles(long weight, long ff, long fr, long rf, const char* loadedRear = "")
 {
     AxleWeightInput in;

@@ -15,8 +15,8 @@ bool Hoteki_PrintNumberItems(const HotekiSnapshot& snap, const QString& issueNoT
     const HotekiFields& f = snap.f;
     recordbook::CertificateColumn c;
     c.number = settings::prt2Int(settings::prtinit::c2::kBookIssueNoPrint) == 1;
-    c.numberText =
-        recordbook::issueNumberText(int(vb::Val(issueNoText)), settings::sysIni().JurisdictionBureau());
+    c.numberText = recordbook::issueNumberText(vb::ValInt(issueNoText).value_or(0),
+                                               settings::sysIni().JurisdictionBureau());
     c.limited = snap.s.CertKind == kGentei;
     c.markIssued = snap.s.StickerPrinted != 0;
     c.fillAlone = settings::prt2Int(settings::prtinit::c2::kBookNumberFillAlone) == 1;

@@ -241,7 +241,7 @@ void capacity(const HotekiSnapshot& snap, const HotekiPrintSettings& set)
     }
     const HotekiFields& f = snap.f;
     const QString dash = capacityDash(set);
-    const int32_t seats = int32_t(vb::Val(f.ImText5.Text));
+    const int32_t seats = vb::ValInt(f.ImText5.Text).value_or(0);
     const QString l1 = Hoteki_SeatsUnknown(snap) ? QString() : seats == 0 ? dash : FormatPattern(3, seats);
     const QString l2 = valueLine(snap, 2, true, dash);
     const QString l3 = valueLine(snap, 7, true, dash);

@@ -673,7 +673,7 @@ bool Hoteki_SeatsUnknown(const HotekiSnapshot& snap)
     const QString& typed = snap.f.ImText5.Text;
     if (Text_HasAnyChar(typed, QStringLiteral("/+.")))
         return false;
-    return unknownValue(int32_t(vb::Val(typed)), snap.s.HtkCarModel.定員1, kCapacityUnknown);
+    return unknownValue(vb::ValInt(typed).value_or(0), snap.s.HtkCarModel.定員1, kCapacityUnknown);
 }
 
 int32_t Hoteki_KnownValue(const HotekiSnapshot& snap, size_t index)

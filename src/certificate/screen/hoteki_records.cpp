@@ -28,7 +28,7 @@ const InsuranceRow& insuranceAt(const HotekiFields& f, int place)
 // A paper-or-electronic choice as stored: its position (0 電子, 1 紙), -1 for none.
 int16_t choiceValue(const QString& choice)
 {
-    return choice.isEmpty() ? int16_t(-1) : int16_t(int(vb::Val(choice)) - 1);
+    return choice.isEmpty() ? int16_t(-1) : int16_t(vb::ValInt(choice).value_or(0) - 1);
 }
 
 void fillCustomer(HotekiSnapshot& snap)
@@ -74,7 +74,7 @@ void fillVehicle(HotekiSnapshot& snap, int slot)
     SharyoRec& v = snap.s.HtkSharyo;
     v.車両ID = snap.s.HtkCarId;
     v.車台番号 = f.imText1[1].Text;
-    v.用途 = uint8_t(vb::Val(f.imText1[4].Tag.left(5)));
+    v.用途 = uint8_t(vb::ValWholeIn(f.imText1[4].Tag.left(5), 0, UINT8_MAX).value_or(0));
     v.車検満了日 = StoredDate(f.imDate1[4].Value);
     v.適合証交付番号 = f.ImNumber1[0].Value;
     v.適合証交付日 = StoredDate(f.imDate1[0].Value);
@@ -154,7 +154,8 @@ void fillCertificate(HotekiSnapshot& snap)
     // beyond the column fails the store rather than wrapping round.
     r.距離計表示 = vb::CInt(f.imNumber2[1].Value / 100.0);
     // Stored as the unit's position (0 km, 1 mile) times 2; the request file adds the exchange flag.
-    r.距離計単位 = f.LvChoice1.isEmpty() ? int16_t(-2) : int16_t((int(vb::Val(f.LvChoice1)) - 1) * 2);
+    r.距離計単位 =
+        f.LvChoice1.isEmpty() ? int16_t(-2) : int16_t((vb::ValInt(f.LvChoice1).value_or(0) - 1) * 2);
     r.自重計確認 = uint8_t(f.SSCheck4[1].Value);
     r.備考.clear();
 }

@@ -318,7 +318,7 @@ void MitsumoriDelForm::imText1_Change(int index)
         if (vb::Trim(t) == QStringLiteral("0"))
             imText1[6]->setText(QString());
         else if (t.startsWith(u'0'))
-            imText1[6]->setText(QString::number(qint64(vb::Val(t))));
+            imText1[6]->setText(QString::number(vb::ValWholeIn(t, INT64_MIN, INT64_MAX).value_or(0)));
     }
 }
 
@@ -326,7 +326,7 @@ void MitsumoriDelForm::OfficeCode_Select()
 {
     ImText* box = imText1[3];
     const QPoint at = box->mapToGlobal(QPoint(0, box->height()));
-    const int code = int(vb::Val(box->Tag().left(5)));
+    const int code = vb::ValInt(box->Tag().left(5)).value_or(0);
     CodeField_Select(host().codeLists, at.x() * 15 - 60, at.y() * 15, QStringLiteral("支局名"),
                      QStringLiteral("支局名"), code, box);
     imText1[4]->setFocus();

@@ -241,7 +241,7 @@ void Attorney_List(AttorneyState& st, int index, const CodeListPorts& lists)
     if (!CodeList_SelectText(lists, at.x(), at.y(),
                              address ? QStringLiteral("委任者住所") : QStringLiteral("委任者氏名"),
                              address ? QStringLiteral("使用者の住所") : QStringLiteral("使用者の氏名"),
-                             int(vb::Val(field.Tag.left(5))), text, tag))
+                             vb::ValInt(field.Tag.left(5)).value_or(0), text, tag))
         return;
     field.Tag = tag;
     switch (codeSelection().SelCode.toInt()) {

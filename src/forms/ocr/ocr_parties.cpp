@@ -156,7 +156,7 @@ void OcrParty_List(OcrSheetState& st, int index, const CodeListPorts& lists)
     const QPoint at = st.listPlace ? st.listPlace({ocrctl::Text1, index}) : QPoint();
     QString text = field.Text;
     QString tag = field.Tag;
-    const QVariant current = int(vb::Val(field.Tag.left(5)));
+    const QVariant current = vb::ValInt(field.Tag.left(5)).value_or(0);
     if (!CodeList_SelectText(lists, at.x(), at.y(), p->title,
                              p->name ? QStringLiteral("氏名２") : QStringLiteral("住所２"), current, text,
                              tag))

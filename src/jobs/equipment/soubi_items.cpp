@@ -495,7 +495,7 @@ bool Soubi_ExhaustFitsFuel(const SoubiState& s, int code)
     if (code == 9)
         return true;
     const QString fuelName =
-        CodeList_Name(QStringLiteral("燃料種類"), int(vb::Val(s.FuelText))).value_or(QString());
+        CodeList_Name(QStringLiteral("燃料種類"), vb::ValInt(s.FuelText).value_or(0)).value_or(QString());
     const FuelCheck check = Fuel_SetForEngine(QStringLiteral("%1").arg(code, 5, 10, QChar(u'0')), s.FuelText,
                                               fuelName, s.set.relation);
     if (!check.allowed && !check.message.isEmpty())

@@ -189,7 +189,7 @@ bool ModelCode_EnterRule(DoitSnapshot& snap, const ExhaustRelation& relation, in
         return true;
     EngineKinds_Analyze(snap, relation);
     bool keyUsed = false;
-    if (int(vb::Val(s.EngineKinds[0])) == 9) {
+    if (vb::ValInt(s.EngineKinds[0]).value_or(0) == 9) {
         const RegulationChoice c = choose ? choose(t, s.FuelCode) : RegulationChoice{};
         s.EngineKinds[0] = c.engineKind;
         if (!c.fuelCode.isEmpty())
@@ -200,11 +200,11 @@ bool ModelCode_EnterRule(DoitSnapshot& snap, const ExhaustRelation& relation, in
             if (c.kw)
                 f.LvChoice1 = QStringLiteral("2");
         }
-    } else if ((int(vb::Val(s.FuelCode)) == 9 || s.NewInput) && linkCpu < 49) {
+    } else if ((vb::ValInt(s.FuelCode).value_or(0) == 9 || s.NewInput) && linkCpu < 49) {
         s.FuelCode = Fuel_FromEngineKind(s.EngineKinds[0], relation);
     }
-    s.CurCarModel.オパシ車種 = OpacityKind_Of(int(vb::Val(s.EngineKinds[0])));
-    CodeField_SetSilent(QStringLiteral("燃料種類"), int(vb::Val(s.FuelCode)), f.imText1[12]);
+    s.CurCarModel.オパシ車種 = OpacityKind_Of(vb::ValInt(s.EngineKinds[0]).value_or(0));
+    CodeField_SetSilent(QStringLiteral("燃料種類"), vb::ValInt(s.FuelCode).value_or(0), f.imText1[12]);
     // Fuels burnt in an engine whose size is given in litres.
     static const QList<int> litreFuels = {0, 1, 2, 4, 5, 7, 8};
     if (litreFuels.contains(CodeOf(f.imText1[12])) && f.LvChoice1 != QStringLiteral("1"))
@@ -231,9 +231,9 @@ bool ShashuCode_Check(DoitSnapshot& snap, int codeFieldIndex, int* key)
     r.Tag = r.Text;
 
     bool fill = false;
-    const qint64 code = qint64(vb::Val(k.Text + r.Text));
-    const int katashiki = int(vb::Val(k.Text));
-    const int ruibetsu = int(vb::Val(r.Text));
+    const qint64 code = vb::ValWholeIn(k.Text + r.Text, INT64_MIN, INT64_MAX).value_or(0);
+    const int katashiki = vb::ValInt(k.Text).value_or(0);
+    const int ruibetsu = vb::ValInt(r.Text).value_or(0);
     auto noKey = [&] {
         if (key)
             *key = 0;
@@ -243,7 +243,7 @@ bool ShashuCode_Check(DoitSnapshot& snap, int codeFieldIndex, int* key)
         const std::optional<ModelCode> next = SystemCode_Next(s.LookupCarModel);
         noKey();
         if (next) {
-            const qint64 nextCode = qint64(vb::Val(next->joined()));
+            const qint64 nextCode = vb::ValWholeIn(next->joined(), INT64_MIN, INT64_MAX).value_or(0);
             if (code < nextCode) {
                 ShashuMst_Search(snap, k.Text, r.Text, 0);
                 fill = s.CarModelKnown != 0;

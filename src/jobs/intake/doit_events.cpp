@@ -285,7 +285,7 @@ TypedNameOutcome TypedName_Leave(TextField& field, DoitState& s, const std::opti
         return o;
     }
     o.chosen = true;
-    o.codeBefore = int(vb::Val(field.Tag.left(5)));
+    o.codeBefore = vb::ValInt(field.Tag.left(5)).value_or(0);
     o.sameText = field.Text == entry->name;
     field.Tag = entry->codeText;
     field.Text = entry->name;

@@ -92,7 +92,7 @@ bool confirmIntake(DoitSnapshot& snap, const QDate& today)
 void opacityKind(DoitState& s)
 {
     CarModelRec& m = s.CurCarModel;
-    const int fuel = int(vb::Val(s.FuelCode));
+    const int fuel = vb::ValInt(s.FuelCode).value_or(0);
     if (fuel != 1 && fuel != 8) {
         s.EngineKinds[0] = QStringLiteral("%1").arg(m.・エンジン, 5, 10, QLatin1Char('0'));
         m.オパシ車種 = 9;
@@ -370,7 +370,7 @@ void Manryo_Check(DoitSnapshot& snap, const QDate& today, bool printsExpiry)
     DoitFields& f = snap.f;
     if (settings::prtIni().cond1.I[KeyExpiryCheck] == 0)
         return;
-    if (int(vb::Val(f.imText2[3].Tag.left(5))) == 9 || !printsExpiry)
+    if (vb::ValInt(f.imText2[3].Tag.left(5)).value_or(0) == 9 || !printsExpiry)
         return;
     const QDate expiry = f.imDate1[2].Value;
     if (!expiry.isValid() || isNoDate(expiry) || expiry >= today)

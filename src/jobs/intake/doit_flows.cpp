@@ -22,7 +22,7 @@ FuelChoice Fuel_Chosen(const DoitFields& f, DoitState& s, int shownUnit)
     FuelChoice c;
     if (head.isEmpty())
         return c;
-    c.fuelCode = int(vb::Val(head));
+    c.fuelCode = vb::ValInt(head).value_or(0);
     const int unit = Fuel_DisplacementUnit(c.fuelCode);
     if (unit >= 0 && shownUnit != unit)
         c.unit = unit;

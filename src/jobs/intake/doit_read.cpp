@@ -129,10 +129,28 @@ bool boardAdmits(DoitState& s)
     return true;
 }
 
+// A stored part of the model code as a number of its digits; blank is 0. A part that holds no number its
+// digits can hold (a row another program wrote) is said and taken as no code, so that the vehicle gets a
+// system code as one of unknown model does.
+std::optional<int64_t> codePart(const QString& text, const QString& name, int64_t most)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    if (const std::optional<int64_t> n = vb::WholeIn(text, 0, most))
+        return n;
+    Msg_Exclamation(QStringLiteral("車両ﾃﾞｰﾀの") + name + u'[' + text.trimmed() +
+                        QStringLiteral("]は数値として扱えません｡車種ｺｰﾄﾞは不明として扱います｡"),
+                    QStringLiteral("同一性データ読み込み"));
+    return std::nullopt;
+}
+
 QString codeOf(const QString& katashiki, const QString& ruibetsu)
 {
-    return vb::Format(vb::Val(katashiki), QStringLiteral("00000")) +
-           vb::Format(vb::Val(ruibetsu), QStringLiteral("0000"));
+    const std::optional<int64_t> k = codePart(katashiki, QStringLiteral("型式指定"), 99999);
+    const std::optional<int64_t> r = k ? codePart(ruibetsu, QStringLiteral("類別区分"), 9999) : std::nullopt;
+    if (!k || !r)
+        return QString();
+    return vb::Format(double(*k), QStringLiteral("00000")) + vb::Format(double(*r), QStringLiteral("0000"));
 }
 
 // The vehicle's model code (step 5): from F車両, F車種 or F予約, else the next system code. False after
@@ -193,7 +211,7 @@ bool Doit_Read(int mode, DoitSnapshot& snap)
             if (modelCode(s, code)) {
                 s.KatashikiShitei = code.left(5);
                 s.RuibetsuKubun = code.mid(5, 4);
-                const int32_t carCode = int32_t(vb::Val(s.KatashikiShitei + s.RuibetsuKubun));
+                const int32_t carCode = vb::ValInt(s.KatashikiShitei + s.RuibetsuKubun).value_or(0);
                 s.sharyoRec.型式指定 = s.shashuRec.型式指定 = s.KatashikiShitei;
                 s.sharyoRec.類別区分 = s.shashuRec.類別区分 = s.RuibetsuKubun;
                 s.sharyoRec.車種コード = s.shashuRec.車種コード = carCode;

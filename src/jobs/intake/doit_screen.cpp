@@ -243,12 +243,12 @@ QVariant CodeList_StartCode(int group, int index, const QString& tag)
     const QString head = tag.left(5);
     if (group == 1 && index == 0)
         return head.trimmed();
-    return int(vb::Val(head));
+    return vb::ValInt(head).value_or(0);
 }
 
 bool RecordBook_MotorcycleRefused(int group, int index, int shapeKind, const QString& chosenTag)
 {
-    return group == 2 && index == 3 && shapeKind != 2 && int(vb::Val(chosenTag.left(5))) == 3;
+    return group == 2 && index == 3 && shapeKind != 2 && vb::ValInt(chosenTag.left(5)).value_or(0) == 3;
 }
 
 bool Expiry_AskDue(int manryoCheckOn, const QDate& expiry, const QDate& today, int recordBook)

@@ -156,7 +156,7 @@ void takeSystemCode(DoitSnapshot& snap, dao::Database& db)
         s.RuibetsuKubun = code.ruibetsu;
         s.sharyoRec.型式指定 = s.CurCarModel.型式指定 = code.katashiki;
         s.sharyoRec.類別区分 = s.CurCarModel.類別区分 = code.ruibetsu;
-        s.sharyoRec.車種コード = s.CurCarModel.車種コード = int32_t(vb::Val(code.joined()));
+        s.sharyoRec.車種コード = s.CurCarModel.車種コード = vb::ValInt(code.joined()).value_or(0);
     }
     // Keyed by the code found free above, inside the register's transaction (the unique key refuses a twin).
     Row_InsertColumns(db, QStringLiteral("M車種"),

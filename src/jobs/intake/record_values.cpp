@@ -69,12 +69,12 @@ void poweredShape(DoitSnapshot& snap)
         m.定員文字.clear();
     }
     m.排気量 = f.imText1[20].Text;
-    m.・燃料種類 = uint8_t(vb::Val(s.FuelCode));
+    m.・燃料種類 = uint8_t(vb::ValWholeIn(s.FuelCode, 0, UINT8_MAX).value_or(0));
     if (f.imText1[9].Text.contains(u'-')) {
         if (m.・燃料種類 == 8 || m.・燃料種類 == 1)
             m.・エンジン = engineOfOpacity(m.オパシ車種);
         else
-            m.・エンジン = uint8_t(vb::Val(s.EngineKinds[0]));
+            m.・エンジン = uint8_t(vb::ValWholeIn(s.EngineKinds[0], 0, UINT8_MAX).value_or(0));
     }
     if (f.imText2[3].Text.contains(QStringLiteral("乗用"))) {
         m.前後軸重 = 0;
@@ -127,7 +127,7 @@ void trailerShape(CarModelRec& m)
 
 int CodeOf(const TextField& field)
 {
-    return int(vb::Val(field.Tag.left(5)));
+    return vb::ValInt(field.Tag.left(5)).value_or(0);
 }
 
 QDateTime StoredDate(const QDate& date)
@@ -144,7 +144,7 @@ void RecordValues_CarModel(DoitSnapshot& snap)
 
     const QString designation = vb::Format(vb::Val(f.imText1[13].Text), QStringLiteral("00000"));
     sh.車種DB = designation.startsWith(u'9') ? NoDesignationCarName : vb::Trim(f.imText1[8].Text);
-    sh.車種コード = int32_t(vb::Val(f.imText1[13].Text + f.imText1[21].Text));
+    sh.車種コード = vb::ValInt(f.imText1[13].Text + f.imText1[21].Text).value_or(0);
     sh.型式指定 = f.imText1[13].Text;
     sh.類別区分 = f.imText1[21].Text;
 

@@ -29,7 +29,7 @@ public:
     }
     void shubetsuChanged()
     {
-        effects_.shubetsuCode = static_cast<int>(vb::Val(f_.shubetsu.tag.left(5)));
+        effects_.shubetsuCode = vb::ValInt(f_.shubetsu.tag.left(5)).value_or(0);
         apply(ShikibetsuTrigger::Shubetsu);
     }
     IdentEffects effects() const { return effects_; }

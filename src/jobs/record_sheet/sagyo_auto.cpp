@@ -135,7 +135,7 @@ DbResult SagyoAuto_Add(SheetState& s, int item, const QString& mark)
     for (int i = 0; i < s.sagyoRows.size(); ++i) {
         const SagyoRow& row = s.sagyoRows[i];
         const QString code = row.code.trimmed();
-        if (!code.isEmpty() && vb::IsNumeric(code) && int(vb::Val(code)) == item && row.name == entry.name &&
+        if (!code.isEmpty() && vb::IsNumeric(code) && vb::ValInt(code) == item && row.name == entry.name &&
             row.treat != QStringLiteral("依頼")) {
             found = i;
             break;

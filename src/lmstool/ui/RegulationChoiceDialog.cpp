@@ -35,7 +35,7 @@ QString fiveDigits(int code)
 // The fuel column a fuel code stands for: petrol- and diesel-electric hybrids count as petrol and diesel.
 int fuelColumnOf(const QString& fuelCode)
 {
-    const int code = int(vb::Val(fuelCode.isEmpty() ? QStringLiteral("9") : fuelCode));
+    const int code = vb::ValInt(fuelCode.isEmpty() ? QStringLiteral("9") : fuelCode).value_or(0);
     if (code == 7)
         return 0;
     if (code == 8)

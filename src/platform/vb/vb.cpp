@@ -3,6 +3,7 @@
 #include "platform/vb/vb_decimal.h"
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -284,6 +285,29 @@ std::optional<int64_t> WholeIn(const QString& text, int64_t lo, int64_t hi)
     if (whole < lo || whole > hi)
         return std::nullopt;
     return whole;
+}
+
+std::optional<int64_t> ValWholeIn(const QString& text, int64_t lo, int64_t hi)
+{
+    double v = 0;
+    try {
+        v = std::trunc(Val(text));
+    } catch (const VbError&) {
+        return std::nullopt; // beyond the double range
+    }
+    if (!(v >= double(lo) && v <= double(hi)) || std::fabs(v) >= 9.0e18)
+        return std::nullopt;
+    const auto whole = static_cast<int64_t>(v);
+    if (whole < lo || whole > hi)
+        return std::nullopt;
+    return whole;
+}
+
+std::optional<int> ValInt(const QString& text)
+{
+    if (const std::optional<int64_t> n = ValWholeIn(text, INT_MIN, INT_MAX))
+        return int(*n);
+    return std::nullopt;
 }
 
 double Val(const QString& text)

@@ -90,6 +90,15 @@ std::optional<double> NumberIn(const QString& text, double lo, double hi);
 // The same for a whole number: a value with a fraction is no whole number.
 std::optional<int64_t> WholeIn(const QString& text, int64_t lo, int64_t hi);
 
+// The whole number a text of the program's own begins with (a control's tag, a code the program formatted
+// or chose from its lists, digits of a field that takes only digits), read as Val reads it and cut toward
+// zero as a conversion to an integer cuts: nothing when it lies outside [lo, hi] or beyond the double
+// range; never throws. This, not a cast of Val, makes such a text a number: a cast of a double beyond the
+// integer's range is undefined. Text from outside the program is read with WholeIn against its column.
+std::optional<int64_t> ValWholeIn(const QString& text, int64_t lo, int64_t hi);
+// The same within int's range.
+std::optional<int> ValInt(const QString& text);
+
 // ---- Currency -------------------------------------------------------------------------------------------
 
 // 64-bit integer scaled by 10000 (four decimals). Conversion rounds half to even at the fourth decimal;

@@ -692,7 +692,7 @@ int VintraEngine::Grid_RowIndex(const QVariant& start, int offset) const
     if (start.isNull() || !start.isValid())
         index = offset >= 0 ? offset - 1 : PartRowCount + offset;
     else
-        index = int(vb::Val(start.toString())) + offset;
+        index = vb::ValInt(start.toString()).value_or(0) + offset;
     return index >= 0 && index < PartRowCount ? index : -9999;
 }
 

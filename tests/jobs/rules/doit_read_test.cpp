@@ -87,6 +87,48 @@ TEST_F(DoitReadTest, FiveStoredVisitsLoadTheFifthSlotAndItsPreviousMileage)
     EXPECT_EQ(snap.s.RuibetsuKubun, QStringLiteral("0007"));
 }
 
+TEST_F(DoitReadTest, AStoredModelCodeThatIsNoNumberIsSaidAndTakenAsUnknown)
+{
+    // A row another program wrote: the code part beyond its digits, beyond the double range or negative
+    // is said, and the vehicle takes the next system code as one of unknown model does.
+    const struct {
+        const char *katashiki, *ruibetsu;
+        const char* said; // empty: the stored code is used
+    } cases[] = {
+        {"12345", "0007", ""},
+        {"1e999", "0007", "車両ﾃﾞｰﾀの型式指定[1e999]は数値として扱えません｡車種ｺｰﾄﾞは不明として扱います｡"},
+        {"99999999999", "0007",
+         "車両ﾃﾞｰﾀの型式指定[99999999999]は数値として扱えません｡車種ｺｰﾄﾞは不明として扱います｡"},
+        {"-5", "0007", "車両ﾃﾞｰﾀの型式指定[-5]は数値として扱えません｡車種ｺｰﾄﾞは不明として扱います｡"},
+        {"12345", "9E99", "車両ﾃﾞｰﾀの類別区分[9E99]は数値として扱えません｡車種ｺｰﾄﾞは不明として扱います｡"},
+    };
+    for (const auto& c : cases) {
+        exec(dbname::Kakushu, QStringLiteral("F車両"), QStringLiteral("DELETE FROM %T"), {});
+        exec(dbname::Kakushu, QStringLiteral("F車両"),
+             QStringLiteral("INSERT INTO %T (車両ID, 型式指定, 類別区分) VALUES (?, ?, ?)"),
+             {RegNo_Convert(CarA, 1), QString::fromUtf8(c.katashiki), QString::fromUtf8(c.ruibetsu)});
+        prompter.asked.clear();
+        DoitSnapshot snap;
+        snap.s.JobCarId = CarA;
+        ASSERT_TRUE(Doit_Read(0, snap)) << c.katashiki;
+        const bool refused = *c.said != 0;
+        ASSERT_FALSE(prompter.asked.isEmpty()) << c.katashiki;
+        if (refused) {
+            EXPECT_EQ(prompter.asked.front().text, QString::fromUtf8(c.said));
+            EXPECT_EQ(prompter.asked.front().title, QStringLiteral("同一性データ読み込み"));
+            EXPECT_EQ(snap.s.CarModelKnown, 0);
+            EXPECT_EQ(snap.s.KatashikiShitei, QStringLiteral("90000"));
+            EXPECT_EQ(snap.s.RuibetsuKubun, QStringLiteral("1000"));
+            EXPECT_EQ(snap.s.sharyoRec.車種コード, 900001000);
+        } else {
+            // The code is used; no car-model database holds it, which the search says.
+            EXPECT_EQ(prompter.asked.front().title, QStringLiteral("車種ﾏｽﾀｰ検索"));
+            EXPECT_EQ(snap.s.KatashikiShitei, QStringLiteral("12345"));
+            EXPECT_EQ(snap.s.sharyoRec.車種コード, 123450007);
+        }
+    }
+}
+
 TEST_F(DoitReadTest, FullBoardRefusesANewVehicleButLoadsOneOnTheBoard)
 {
     QList<int> rows;

@@ -185,6 +185,10 @@ TEST(CarDeedValues, ANumberItsDigitsCannotHoldRefusesTheRecordAndNamesTheField)
         {84, 3, "-5 ", "車検証読取ﾃﾞｰﾀの乗車定員[-5]は数値として扱えません｡"},
         {237, 5, "9e99 ", "車検証読取ﾃﾞｰﾀの型式指定番号[9e99]は数値として扱えません｡"},
         {232, 4, "1e40", "車検証読取ﾃﾞｰﾀの総排気量[1e40]は数値として扱えません｡"},
+        {62, 3, "012", ""},
+        {62, 3, "   ", ""}, // no body code: the name decides
+        {62, 3, "9E9", "車検証読取ﾃﾞｰﾀの車体形状ｺｰﾄﾞ[9E9]は数値として扱えません｡"},
+        {62, 3, "-5 ", "車検証読取ﾃﾞｰﾀの車体形状ｺｰﾄﾞ[-5]は数値として扱えません｡"},
     };
     for (const auto& c : cases) {
         const CarDeedValues v = deedValuesOf(

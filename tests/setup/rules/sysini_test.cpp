@@ -964,6 +964,47 @@ TEST_F(SysIniRulesTest, BackupDestinationsAreCheckedMadeWhenAskedAndWrittenWhere
     EXPECT_FALSE(s.backupPathEnabled[0]);
 }
 
+TEST_F(SysIniRulesTest, AHostLinkNumberBeyondItsBoxIsShownAsTheDefaultAndSaid)
+{
+    // What another program or a hand edit left in the settings: a number beyond the double or the
+    // integer range is no number to clamp, the box shows the link's default; one within shows its bound.
+    const struct {
+        const char *port, *timeOut;
+        int portShown, timeOutShown;
+        const char *portSaid, *timeOutSaid; // empty: nothing said
+    } cases[] = {
+        {"12345", "200", 12345, 200, "", ""},
+        {"1e999", "1e999", 12300, 110, "PortNo[1e999]は設定できません｡12300を表示します｡",
+         "TimeOut[1e999]は設定できません｡110を表示します｡"},
+        {"99999999999", "99999999999", 12300, 110, "PortNo[99999999999]は設定できません｡12300を表示します｡",
+         "TimeOut[99999999999]は設定できません｡110を表示します｡"},
+        {"-5", "-5", 12300, 95, "PortNo[-5]は設定できません｡12300を表示します｡",
+         "TimeOut[-5]は設定できません｡95を表示します｡"},
+        {"80x", "4000", 12300, 3600, "PortNo[80x]は設定できません｡12300を表示します｡",
+         "TimeOut[4000]は設定できません｡3600を表示します｡"},
+    };
+    for (const auto& c : cases) {
+        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("PortNo"), QString::fromUtf8(c.port));
+        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("TimeOut"),
+                              QString::fromUtf8(c.timeOut));
+        load(QStringLiteral("[動作条件]\n接続CPU=1\n接続CPU種類=1\n"));
+        prompter.asked.clear();
+        SysIniSnapshot s = snapshot();
+        s.linkCode = QStringLiteral("28");
+        LinkPage_Relayout(s);
+        EXPECT_EQ(s.portNo, c.portShown) << c.port;
+        EXPECT_EQ(s.timeOut, c.timeOutShown) << c.timeOut;
+        QStringList said;
+        for (const auto& m : prompter.asked)
+            said << m.text;
+        QStringList want;
+        for (const char* w : {c.portSaid, c.timeOutSaid})
+            if (*w)
+                want << QString::fromUtf8(w);
+        EXPECT_EQ(said, want) << c.port << " " << c.timeOut;
+    }
+}
+
 TEST_F(SysIniRulesTest, TheHostLinkOffersTheServedSystemsAndNeedsAddressAndLogFolder)
 {
     registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("TimeOut"), QStringLiteral("30"));
@@ -984,6 +1025,11 @@ TEST_F(SysIniRulesTest, TheHostLinkOffersTheServedSystemsAndNeedsAddressAndLogFo
     EXPECT_TRUE(s.hostEnabled);
     EXPECT_EQ(s.timeOut, 95);
     EXPECT_EQ(s.portNo, 12300);
+    // Neither stored value is what the boxes show, and the clerk is told so.
+    ASSERT_EQ(prompter.asked.size(), 2);
+    EXPECT_EQ(prompter.asked[0].text, QStringLiteral("PortNo[70000]は設定できません｡12300を表示します｡"));
+    EXPECT_EQ(prompter.asked[1].text, QStringLiteral("TimeOut[30]は設定できません｡95を表示します｡"));
+    EXPECT_EQ(prompter.asked[1].title, QStringLiteral("トヨタai21(TCP/IP)設定エラー"));
     EXPECT_EQ(s.hostName, QStringLiteral("000.000.000.000"));
     // A blank log folder is the data folder's ai21Log, not the drive's root.
     Link_LogDirLeave(s, QStringLiteral("  "));

@@ -558,8 +558,8 @@ bool DoitForm::printsExpiry(const TextField& recordBookField, const TextField& i
                             const DateField& expiryField)
 {
     // Only a date that has passed can be asked about: the record-book layout is chosen only then.
-    const int book = int(vb::Val(recordBookField.Tag.left(5)));
-    const int inspection = int(vb::Val(inspectionField.Tag.left(5)));
+    const int book = vb::ValInt(recordBookField.Tag.left(5)).value_or(0);
+    const int inspection = vb::ValInt(inspectionField.Tag.left(5)).value_or(0);
     if (!Expiry_AskDue(set_.ManryoCheckOn, expiryField.Value, env::today(), book))
         return false;
     int periodic = 0;

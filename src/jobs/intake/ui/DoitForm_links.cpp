@@ -291,15 +291,17 @@ void DoitForm::carDeedToScreen(const links::CarDeedValues& v)
     // Car name and body shape through the names of the code lists; an unknown car name is code 9999.
     QString carName = v.carName;
     const int carCode = MakerName_Normalize(QStringLiteral("車名"), carName, links().NameRegister)
-                            ? int(vb::Val(codeSelection().SelCode.toString()))
+                            ? vb::ValInt(codeSelection().SelCode.toString()).value_or(0)
                             : 9999;
     codeFieldSet(f.imText1[8], QStringLiteral("車名"), carCode);
-    codeFieldSet(f.imText1[7], QStringLiteral("車体形状"), int(vb::Val(v.bodyCode)));
+    // The reader's body code is a number of its three digits (the record was refused otherwise); blank is 0.
+    const int bodyCode = int(vb::WholeIn(v.bodyCode, 0, 999).value_or(0));
+    codeFieldSet(f.imText1[7], QStringLiteral("車体形状"), bodyCode);
     if (f.imText1[7].Text.trimmed().isEmpty()) {
         QString shape = v.bodyName;
         const int code = MakerName_Normalize(QStringLiteral("車体形状"), shape, links().NameRegister)
-                             ? int(vb::Val(codeSelection().SelCode.toString()))
-                             : int(vb::Val(v.bodyCode));
+                             ? vb::ValInt(codeSelection().SelCode.toString()).value_or(0)
+                             : bodyCode;
         codeFieldSet(f.imText1[7], QStringLiteral("車体形状"), code);
     }
     text(13, v.designation);

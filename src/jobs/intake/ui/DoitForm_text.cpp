@@ -111,7 +111,7 @@ void DoitForm::imText1_Change(int index)
     // The first-registration field follows the size class, also one the identification rules derived.
     DoitFields& f = snap_.f;
     if (index == 4) {
-        const FirstRegLayout l = FirstReg_Layout(int(vb::Val(f.imText1[4].Tag.left(5))));
+        const FirstRegLayout l = FirstReg_Layout(vb::ValInt(f.imText1[4].Tag.left(5)).value_or(0));
         imDate1[1]->resize(imDate1[1]->width(), l.height / print::kTwipsPerPixel);
         FirstReg_Apply(f, l);
         showState();
@@ -424,7 +424,7 @@ void DoitForm::bodyShapeChanged()
 {
     DoitState& s = snap_.s;
     DoitFields& f = snap_.f;
-    s.ShapeKind = uint8_t(vb::Val(f.imText1[7].Tag.mid(5, 3)));
+    s.ShapeKind = uint8_t(vb::ValWholeIn(f.imText1[7].Tag.mid(5, 3), 0, UINT8_MAX).value_or(0));
     BodyShapeInput in;
     in.shapeKind = s.ShapeKind;
     in.kirokuboVersion = set_.KirokuboVersion;
@@ -613,7 +613,7 @@ void DoitForm::imText1_MouseDown(int index)
         return;
     // The fuel before the list, for the model analysis after it.
     const TextField& fuel = snap_.f.imText1[size_t(index)];
-    const int before = index == 12 && !fuel.Text.isEmpty() ? int(vb::Val(fuel.Tag.left(5))) : -1;
+    const int before = index == 12 && !fuel.Text.isEmpty() ? vb::ValInt(fuel.Tag.left(5)).value_or(0) : -1;
     ListInProgress = ListRequested = kTrue;
     CodeList_Open(t, 1, index);
     ListInProgress = 0;
