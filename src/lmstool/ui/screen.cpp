@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -46,6 +47,30 @@ Screen::Screen(const QString& formName, QWidget* parent) : QWidget(parent)
     (void)markFont;
     setObjectName(formName);
     setAttribute(Qt::WA_DeleteOnClose);
+    followCodeLists();
+}
+
+void Screen::setHost(ScreenHostPorts host)
+{
+    host_ = std::move(host);
+    followCodeLists();
+}
+
+void Screen::followCodeLists()
+{
+    // The ports may be kept by a flow or handed on beyond the screen's life: the screen is asked for by
+    // its pointer, which goes with it.
+    host_.codeLists.chosen = [self = QPointer<Screen>(this)] {
+        if (self)
+            self->entryChosen();
+    };
+}
+
+void Screen::entryChosen()
+{
+    // A choice of what to show is no entry; a list filling an entry field is, as a line box's typing.
+    if (guardsEntries)
+        entriesTyped_ = true;
 }
 
 void Screen::load()
