@@ -15,9 +15,11 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -131,6 +134,20 @@ void Screen::watchEntries()
                 if (t->hasFocus())
                     entriesTyped_ = true;
             });
+    // A number box's arrow keys and wheel step its value without an edit of its line: a change while the box
+    // has the focus is the clerk's.
+    const auto stepped = [this](QAbstractSpinBox* n) {
+        return [this, n] {
+            if (n->hasFocus())
+                entriesTyped_ = true;
+        };
+    };
+    for (QDoubleSpinBox* n : findChildren<QDoubleSpinBox*>())
+        if (isWatched(n))
+            connect(n, &QDoubleSpinBox::valueChanged, this, stepped(n));
+    for (QSpinBox* n : findChildren<QSpinBox*>())
+        if (isWatched(n))
+            connect(n, &QSpinBox::valueChanged, this, stepped(n));
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
         if (b->isCheckable() && isWatched(b))
             connect(b, &QAbstractButton::clicked, this, &Screen::entryTyped, Qt::UniqueConnection);

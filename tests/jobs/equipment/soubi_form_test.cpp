@@ -474,8 +474,12 @@ struct LeavingScreen {
         form->prepare(VehicleOpen{0, VehicleRef{CarA}});
         form->load();
         sub->show();
+        // Active, so that the focus moves as a clerk moves it.
+        area.activateWindow();
+        active = QTest::qWaitForWindowActive(&area);
         runQueued();
     }
+    bool active = false;
 };
 
 // How the clerk leaves the screen, after choosing the headlamp count from its code list or not: the
@@ -519,31 +523,39 @@ TEST_P(SoubiLeaveTest, ACodeListChoiceIsDroppedOnlyWhenTheClerkSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(Leaves, SoubiLeaveTest, ::testing::ValuesIn(leaveCases()), leaveCaseName);
 
-// A mileage typed into its box is an entry as well; the empty set-pattern list that takes its first entry
-// when the clerk reaches it is the screen's own choice and asks nothing.
+// A mileage typed into its box, or stepped with its arrow key, is an entry as well; the empty set-pattern
+// list that takes its first entry when the clerk reaches it is the screen's own choice and asks nothing.
 TEST_F(SoubiFormTest, ATypedMileageAsksBeforeTheCancelButtonDropsItAndAReachedListDoesNot)
 {
     addPattern(QStringLiteral("P車検"), 0, QString(82, u'ﾚ'), {QStringLiteral("E001")}, {});
     settings::sysIni().key.I[settings::sysinit::kHhcType] = 2;
+    enum Mileage { Untouched, Typed, Stepped };
     struct Case {
         const char* name;
-        bool typeMileage;
+        Mileage mileage;
         bool asked;
     };
-    for (const Case& c : {Case{"list reached", false, false}, Case{"mileage typed", true, true}}) {
+    for (const Case& c : {Case{"list reached", Untouched, false}, Case{"mileage typed", Typed, true},
+                          Case{"mileage stepped", Stepped, true}}) {
         SCOPED_TRACE(c.name);
         ScriptedCodeLists lists;
         LeavingScreen shown(lists.ports());
+        ASSERT_TRUE(shown.active);
         QPointer<jobs::SoubiForm> form = shown.form;
         ASSERT_TRUE(form->CSComboBox1[0]->currentText().isEmpty());
         form->CSComboBox1[0]->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(form->CSComboBox1[0]->currentIndex(), 0) << "the empty list took its first entry";
-        if (c.typeMileage) {
-            QDoubleSpinBox* mileage = form->ImNumber1[3];
+        QDoubleSpinBox* mileage = form->ImNumber1[3];
+        if (c.mileage == Typed) {
             mileage->setFocus(Qt::TabFocusReason);
             mileage->selectAll();
             QTest::keyClicks(mileage, QStringLiteral("45000"));
             ASSERT_EQ(mileage->text().remove(u',').toDouble(), 45000);
+        } else if (c.mileage == Stepped) {
+            mileage->setFocus(Qt::TabFocusReason);
+            const double before = mileage->value();
+            QTest::keyClick(mileage, Qt::Key_Up);
+            ASSERT_EQ(mileage->value(), before + 1);
         }
         prompter.asked.clear();
         prompter.answers.clear();
