@@ -164,8 +164,9 @@ protected:
     // the menus off until it closes itself (a chain of screens calls Menu_Enable only at its first one): the
     // menus are left as that screen set them, on loading and on closing.
     bool togglesMenus = true;
-    // An entry screen: every edit the clerk makes in its line boxes, text areas, choices and check or
-    // option buttons marks it as holding unsaved entries (watched from the end of its loading).
+    // An entry screen: every edit the clerk makes in its line boxes, text areas, choices, number boxes and
+    // check or option buttons, and every entry taken from its code lists, marks it as holding unsaved entries
+    // (watched from the end of its loading).
     bool guardsEntries = false;
     // Starts watching the fields that exist now; load() calls it for an entry screen.
     void watchEntries();
