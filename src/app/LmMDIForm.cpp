@@ -318,7 +318,7 @@ void LmMDIForm::hourglass()
 const CodeListPorts& LmMDIForm::codeLists()
 {
     // The code lists open the program's dialog over the active window.
-    static const CodeListPorts lists{CodeListDialog_Open, {}};
+    static const CodeListPorts lists{CodeListDialog_Open, {}, {}};
     return lists;
 }
 

@@ -147,7 +147,7 @@ bool FolderMake(const QString& path)
     bool made = true;
     try {
         // With a final separator the last level counts as a folder to make as well.
-        Dir_CreatePath(cfgpath::endsWithSeparator(path) ? path : path + QLatin1Char('\\'));
+        Dir_CreatePath(cfgpath::withTrailingSeparator(path));
     } catch (const vb::VbError&) {
         made = false;
     }

@@ -87,18 +87,24 @@ bool takeResult(const std::optional<CodeEntry>& taken, const CodeFieldAccess* fi
     return true;
 }
 
-// Lets the answerer choose, else the dialog; the entries are the answerer's to see.
+// Lets the answerer choose, else the dialog; the entries are the answerer's to see. An entry taken is the
+// clerk's choice, which the ports are told of.
 std::optional<CodeEntry> runList(const CodeListPorts& lists, CodeListRequest& r)
 {
     if (!r.positioned) {
         r.opening.caption.clear();
         r.opening.left = r.opening.top = 0;
     }
+    std::optional<CodeEntry> taken;
     if (lists.answer) {
         r.opening.entries = CodeList_Entries(r.opening.kind, r.noPriority != 0);
-        return lists.answer(r.opening);
+        taken = lists.answer(r.opening);
+    } else if (lists.open) {
+        taken = lists.open(r);
     }
-    return lists.open ? lists.open(r) : std::nullopt;
+    if (taken && lists.chosen)
+        lists.chosen();
+    return taken;
 }
 
 CodeListRequest request(const QString& kind, const QVariant& code)

@@ -103,6 +103,10 @@ using CodeListOpener = std::function<std::optional<CodeEntry>(const CodeListRequ
 struct CodeListPorts {
     CodeListOpener open;
     CodeListAnswerer answer;
+    // Told once the clerk took an entry from an opened list (the dialog, or the answerer in its place): what
+    // the list filled is the clerk's entry, as a typed one is. Neither a cancelled list nor a field the
+    // program clears without opening one tells it. A screen's host ports carry its own (Screen::setHost).
+    std::function<void()> chosen;
 };
 
 // Opens the code list for a field (nullptr: a list without a field); the field takes the chosen entry

@@ -76,7 +76,7 @@ protected:
     certificate::HotekiLinks links;
     // The code lists the next open() hands the screen: the real dialog, as the program's, unless the test
     // answers them (a script's ports).
-    CodeListPorts codeLists{CodeListDialog_Open, {}};
+    CodeListPorts codeLists{CodeListDialog_Open, {}, {}};
 };
 
 } // namespace lm::test

@@ -15,6 +15,7 @@
 #include "lmstool/ui/CodeListDialog.h"
 #include "platform/env/env.h"
 #include "settings/prtinit_settings.h"
+#include "support/gui/leave_cases.h"
 #include "support/lists/scripted_code_lists.h"
 
 #include <QAbstractButton>
@@ -323,6 +324,39 @@ TEST_F(ScreenWiringTest, KeysListsAndBeepsTheRulesAskFor)
     EXPECT_NE(focused(), form->imText1[11]);
     lists.expectAllUsed();
 }
+
+// The requester's name taken from its code list is an entry as a typed one is: 中断 or × drops it only
+// when the clerk says so; the names the opening filled in are none.
+class CertificateLeaveTest : public ScreenWiringTest, public ::testing::WithParamInterface<test::LeaveCase>
+{
+};
+
+TEST_P(CertificateLeaveTest, ACodeListChoiceIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const test::LeaveCase& c = GetParam();
+    test::ScriptedCodeLists lists;
+    codeLists = lists.ports();
+    openActive();
+    if (c.typed) {
+        lists.chooseCode(QStringLiteral("保適氏名"), QStringLiteral("1"));
+        QTest::mouseClick(form->imText1[11], Qt::LeftButton);
+        settle();
+        ASSERT_EQ(form->imText1[11]->Text(), QStringLiteral("株式会社依頼"));
+    }
+    lists.expectAllUsed();
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    test::leaveScreen(c, form, form->SSCommand1[Abandon]);
+    settle();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? test::leaveQuestion() : QStringList{});
+    EXPECT_EQ(form && form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(form->imText1[11]->Text(), QStringLiteral("株式会社依頼")) << "the choice is kept";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, CertificateLeaveTest, ::testing::ValuesIn(test::leaveCases()),
+                         test::leaveCaseName);
 
 TEST_F(ScreenWiringTest, DateFindingsAndAWeekendFinalDateAreColoured)
 {

@@ -12,6 +12,9 @@
 #include "forms/ui/form_screens.h"
 #include "lmstool/ui/screen.h"
 #include "print/marks.h"
+#include "support/gui/leave_cases.h"
+#include "support/gui/screen_code_lists.h"
+#include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -65,6 +68,45 @@ protected:
     }
     QPointer<forms::HokprtForm> form;
 };
+
+// 自/事の別 taken from its code list is an entry as a typed one is: 中断 or × drops it only when the clerk
+// says so; what the opening filled in is none.
+class HokprtLeaveTest : public HokprtFormTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+TEST_P(HokprtLeaveTest, AChoiceFromACodeListIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    addInsuredJob(HokenRec{});
+    openForm();
+    ScriptedCodeLists lists;
+    Screen_HandCodeLists(*form, lists.ports());
+    ImText* use = form->imText1[7];
+    const QString chosen =
+        use->text() == QStringLiteral("事業用") ? QStringLiteral("自家用") : QStringLiteral("事業用");
+    if (c.typed) {
+        lists.choose(QStringLiteral("自事"), chosen);
+        QTest::mouseClick(use, Qt::LeftButton);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        ASSERT_TRUE(form);
+        ASSERT_EQ(use->text(), chosen);
+    }
+    lists.expectAllUsed();
+    const QString shown = use->text();
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    leaveScreen(c, form, form->SSCommand1[1]);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form && form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(use->text(), shown) << "the choice is kept";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, HokprtLeaveTest, ::testing::ValuesIn(leaveCases()), leaveCaseName);
 
 TEST_F(HokprtFormTest, FillsTheStandardFormAndComputesOnAPeriod)
 {

@@ -201,6 +201,38 @@ TEST_P(JuryoLeaveTest, TypedEntriesAreDroppedOnlyWhenTheClerkSaysSo)
     }
 }
 
+// The requester taken from the name list (the Down key in the name box) is an entry as a typed name is.
+TEST_P(JuryoLeaveTest, ANameChosenFromItsListIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    addJob();
+    openForm();
+    ASSERT_TRUE(form->filled());
+    ScriptedCodeLists lists;
+    Screen_HandCodeLists(*form, lists.ports());
+    ImText* name = form->imText1[1];
+    if (c.typed) {
+        lists.chooseCode(QStringLiteral("氏名２"), QStringLiteral("1"));
+        name->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(name, Qt::Key_Down);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        ASSERT_EQ(name->text(), QStringLiteral("株式会社依頼"));
+    }
+    lists.expectAllUsed();
+    const QString shown = name->text();
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    leaveScreen(c, form, form->SSCommand1[1]);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form && form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(name->text(), shown) << "the choice is kept";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Leaves, JuryoLeaveTest, ::testing::ValuesIn(leaveCases()), leaveCaseName);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "forms/ocr/ui/OcrSheetForm.h"
 #include "print/print_target.h"
 #include "settings/paper_sizes.h"
+#include "support/gui/leave_cases.h"
 #include "support/paper_tables.h"
 
 #include <QApplication>
@@ -207,6 +208,62 @@ TEST_F(OcrScreenTest, APressOnTheDelegatorsNameOpensItsList)
     settle();
     EXPECT_EQ(menuCalls.back(), (MenuCall{true, true, false}));
 }
+
+// A name taken from its code list is an entry as a typed one is, on the OCR sheets and on the letter of
+// attorney: 中断 or × drops it only when the clerk says so; what the opening filled in is none.
+class OcrLeaveTest : public OcrScreenTest, public ::testing::WithParamInterface<test::LeaveCase>
+{
+protected:
+    // Presses the name field, whose list takes the entry of `code`, when the case has the clerk choose;
+    // then leaves the screen as the case says and checks the question and what stays.
+    void chooseAndLeave(Screen* form, QPlainTextEdit* name, const QString& kind, const QString& code,
+                        const QString& chosen, QAbstractButton* closeButton)
+    {
+        const test::LeaveCase& c = GetParam();
+        QPointer<Screen> screen = form;
+        ASSERT_TRUE(form->isVisible());
+        if (c.typed) {
+            lists.chooseCode(kind, code);
+            QTest::mouseClick(name->viewport(), Qt::LeftButton);
+            settle();
+            ASSERT_EQ(name->toPlainText().replace(u'\n', QStringLiteral("\r\n")), chosen);
+        }
+        lists.expectAllUsed();
+        prompter.asked.clear();
+        prompter.answer(c.answer);
+        test::leaveScreen(c, form, closeButton);
+        settle();
+        EXPECT_EQ(prompter.titledTexts(), c.asked ? test::leaveQuestion() : QStringList{});
+        EXPECT_EQ(screen && screen->isVisible(), c.stays);
+        if (c.stays) {
+            EXPECT_EQ(name->toPlainText().replace(u'\n', QStringLiteral("\r\n")), chosen)
+                << "the choice is kept";
+        }
+    }
+};
+
+TEST_P(OcrLeaveTest, TheUsersNameChosenOnTheSheetIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    addOcrJob();
+    OcrSheetForm* form = openSheet(ocrSheet3S());
+    chooseAndLeave(form, form->field(3), QStringLiteral("氏名２"), QStringLiteral("1"),
+                   QStringLiteral("東京オート販売"), form->SSCommand1[1]);
+}
+
+TEST_P(OcrLeaveTest, TheDelegatorsNameChosenOnTheLetterIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    addOcrJob();
+    settings::prtIni().ExamineeName = cfg.examineeName;
+    auto* form = new IninPrtForm;
+    form->prepare(VehicleOpen{0, VehicleRef{job.carId}});
+    form->setHost(host);
+    form->load();
+    settle();
+    chooseAndLeave(form, static_cast<QPlainTextEdit*>(form->imText1[5]), QStringLiteral("使用者の氏名"),
+                   QStringLiteral("2"), QStringLiteral("検査代行\r\n受検一郎"), form->SSCommand1[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, OcrLeaveTest, ::testing::ValuesIn(test::leaveCases()), test::leaveCaseName);
 
 class OcrChooserTest : public test::PaperSelTest
 {

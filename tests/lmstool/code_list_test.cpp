@@ -24,7 +24,7 @@ namespace
 {
 
 // The code lists open the real dialog in these tests, as the program's do.
-const CodeListPorts kServiceDialogLists{CodeListDialog_Open, {}};
+const CodeListPorts kServiceDialogLists{CodeListDialog_Open, {}, {}};
 
 struct CutCase {
     const char* name;
@@ -265,7 +265,7 @@ TEST_F(CodeListService, AnInstalledAnswererTakesTheListInPlaceOfTheDialog)
     {
         ScriptedCodeLists lists;
         // The answerer answers where the dialog would open.
-        const CodeListPorts answered{CodeListDialog_Open, lists.ports().answer};
+        const CodeListPorts answered{CodeListDialog_Open, lists.ports().answer, {}};
         lists.choose(QStringLiteral("燃料種類"), QStringLiteral("ガソリン"));
         lists.cancel(QStringLiteral("燃料種類"));
         ASSERT_TRUE(CodeField_Select(answered, 300, 600, QStringLiteral("燃料の種類"),

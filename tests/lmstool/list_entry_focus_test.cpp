@@ -34,7 +34,7 @@ namespace
 {
 
 // The code lists open the real dialog, as the program's do.
-const CodeListPorts kFocusDialogLists{CodeListDialog_Open, {}};
+const CodeListPorts kFocusDialogLists{CodeListDialog_Open, {}, {}};
 
 class ListEntryFocus : public TestEnv
 {

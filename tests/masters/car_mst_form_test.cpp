@@ -9,12 +9,15 @@
 #include "controls/ImText.h"
 #include "masters/ui/CarMstForm.h"
 #include "masters/ui/NameCorrectForm.h"
+#include "masters/ui/car_model_env.h"
 #include "platform/codepage/codepage.h"
 #include "platform/ini/ini_file.h"
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "support/gui/leave_cases.h"
+#include "support/gui/screen_code_lists.h"
+#include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -365,6 +368,46 @@ TEST_P(CarMstLeaveTest, ATypedValueIsDroppedOnlyWhenTheClerkSaysSo)
     if (c.stays) {
         EXPECT_EQ(form->ImNumber1[1]->Value().toDouble(), 7.0) << "what was typed is kept";
         EXPECT_EQ(value(kFormCar, capacity).toInt(), 5) << "nothing was stored";
+    }
+}
+
+// The headlamp count taken from its code list over the first model, through the code lists the program
+// opens (the screen's ports, here answered by a script), is an entry as a typed value is.
+TEST_P(CarMstLeaveTest, ACodeListChoiceIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    ScriptedCodeLists scripted;
+    Screen_HandCodeLists(*form, scripted.ports());
+    form->env().codeList = CmEnv_Program(form->host().codeLists).codeList;
+    const QString lamps = QStringLiteral("SELECT ・前照灯数 FROM M車種 WHERE 類別区分 = '0001'");
+    QTest::mouseClick(form->SSCommand1[3], Qt::LeftButton);
+    ASSERT_TRUE(form->Picture2->isVisible());
+    form->ImText3[0]->setFocus();
+    QTest::keyClicks(form->ImText3[0], QStringLiteral("12345"));
+    QTest::mouseClick(form->SSCommand3[1], Qt::LeftButton);
+    ASSERT_FALSE(form->Picture2->isVisible());
+    ASSERT_NE(form->imText1[5]->text(), QStringLiteral("4灯式"));
+    if (c.typed) {
+        scripted.choose(QStringLiteral("前照灯数"), QStringLiteral("4灯式"));
+        QTest::mouseClick(form->imText1[5], Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(form->imText1[5]->text(), QStringLiteral("4灯式"));
+    }
+    scripted.expectAllUsed();
+    if (c.stored) {
+        prompter.defaultAnswer = AnsYes;
+        QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+        ASSERT_EQ(value(kFormCar, lamps).toInt(), 1);
+    }
+    prompter.asked.clear();
+    prompter.defaultAnswer = c.answer;
+    leaveScreen(c, form.get(), form->SSCommand2);
+    QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(form->imText1[5]->text(), QStringLiteral("4灯式")) << "the choice is kept";
+        EXPECT_EQ(value(kFormCar, lamps).toInt(), 0) << "nothing was stored";
     }
 }
 

@@ -14,6 +14,7 @@
 #include "reservations/ui/ReserveForm.h"
 #include "reservations/ui/ReserveListForm.h"
 #include "support/gui/code_list_windows.h"
+#include "support/gui/leave_cases.h"
 #include "support/gui/modal_keys.h"
 #include "support/gui/typing.h"
 
@@ -21,6 +22,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -370,7 +372,7 @@ TEST_F(ListAndEntry, AClickIntoTheEmptyOfficeBoxOpensOneList)
 TEST_F(ListAndEntry, TheOfficeTakenInTheListWindowLeavesTheClassNumberTakingTyping)
 {
     Window_ReturnActivationOnClose();
-    lists = CodeListPorts{CodeListDialog_Open, {}}; // the program's list window
+    lists = CodeListPorts{CodeListDialog_Open, {}, {}}; // the program's list window
     const QList<CodeEntry> offices = CodeList_Entries(QStringLiteral("支局名"), false);
     int row = 0;
     while (row < offices.size() && offices[row].name != QStringLiteral("品川"))
@@ -429,6 +431,41 @@ TEST_F(ListAndEntry, AbandoningTypedEntriesAsks)
     EXPECT_FALSE(screen<ReserveForm>());
     codeLists.forget();
 }
+
+// The office chosen in the list the new booking screen shows is an entry as a typed one is: 中断 or ×
+// drops it only when the clerk says so; a list closed with nothing chosen leaves nothing to ask about.
+class ListAndEntryLeave : public ListAndEntry, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+TEST_P(ListAndEntryLeave, AnOfficeChosenFromItsListIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    ReserveListForm* l = openList();
+    ASSERT_TRUE(l);
+    if (c.typed)
+        codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
+    else
+        codeLists.cancel(QStringLiteral("支局名"));
+    l->SSCommand1[0]->click();
+    settle();
+    QPointer<ReserveForm> entry = screen<ReserveForm>();
+    ASSERT_TRUE(entry);
+    codeLists.expectAllUsed();
+    ASSERT_EQ(entry->imText1[kOffice]->text(), c.typed ? QStringLiteral("品川") : QString());
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    leaveScreen(c, entry, entry->SSCommand1[1]);
+    settle();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(entry && entry->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(entry->imText1[kOffice]->text(), QStringLiteral("品川")) << "the choice is kept";
+    }
+    codeLists.forget();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, ListAndEntryLeave, ::testing::ValuesIn(leaveCases()), leaveCaseName);
 
 // A field left while a list was in front (the window lost its activation, so the field was never told it
 // lost the focus) is left when the next field takes the focus: its colour comes back and its rule runs.

@@ -1,5 +1,7 @@
 #include "jobs/board/board_layout.h"
 
+#include "base/config_paths.h"
+
 #include <utility>
 
 namespace lm::jobs
@@ -217,11 +219,22 @@ QString Menu_SeparatorAction(const QString& separator)
     return {};
 }
 
+QString FlagTool_Folder(const QString& dir)
+{
+    return cfgpath::join(dir, QStringLiteral("進捗更新"));
+}
+
+QString FlagTool_Program(const QString& dir)
+{
+    return cfgpath::join(FlagTool_Folder(dir), QStringLiteral("ProgressFlag.exe"));
+}
+
 QString FlagTool_Dir(const std::function<bool(const QString&)>& exists)
 {
+    // The tool's drives are named as a workshop's machine names them; the mapping finds their volumes.
     for (const char16_t* dir : {u"D:\\ﾂｰﾙ", u"G:\\ﾂｰﾙ"}) {
         const QString folder = QString::fromUtf16(dir);
-        if (exists(folder + QStringLiteral("\\進捗更新\\ProgressFlag.exe")))
+        if (exists(FlagTool_Program(folder)))
             return folder;
     }
     return {};

@@ -59,6 +59,9 @@ QString Menu_SeparatorAction(const QString& separator);
 // The folder of the progress-flag tool in debug mode: "D:\ﾂｰﾙ" when its 進捗更新\ProgressFlag.exe exists,
 // else "G:\ﾂｰﾙ" when it exists there, else empty. `exists` is asked with the configured path.
 QString FlagTool_Dir(const std::function<bool(const QString&)>& exists);
+// The tool's folder and its program under a folder FlagTool_Dir found, joined by this system's separator.
+QString FlagTool_Folder(const QString& dir);
+QString FlagTool_Program(const QString& dir);
 
 // The scanner button takes the request button's place when that one is hidden.
 inline bool scannerTakesRequestPlace(bool requestVisible, bool scannerAvailable)

@@ -15,18 +15,22 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -46,6 +50,30 @@ Screen::Screen(const QString& formName, QWidget* parent) : QWidget(parent)
     (void)markFont;
     setObjectName(formName);
     setAttribute(Qt::WA_DeleteOnClose);
+    followCodeLists();
+}
+
+void Screen::setHost(ScreenHostPorts host)
+{
+    host_ = std::move(host);
+    followCodeLists();
+}
+
+void Screen::followCodeLists()
+{
+    // The ports may be kept by a flow or handed on beyond the screen's life: the screen is asked for by
+    // its pointer, which goes with it.
+    host_.codeLists.chosen = [self = QPointer<Screen>(this)] {
+        if (self)
+            self->entryChosen();
+    };
+}
+
+void Screen::entryChosen()
+{
+    // A choice of what to show is no entry; a list filling an entry field is, as a line box's typing.
+    if (guardsEntries)
+        entriesTyped_ = true;
 }
 
 void Screen::load()
@@ -106,6 +134,20 @@ void Screen::watchEntries()
                 if (t->hasFocus())
                     entriesTyped_ = true;
             });
+    // A number box's arrow keys and wheel step its value without an edit of its line: a change while the box
+    // has the focus is the clerk's.
+    const auto stepped = [this](QAbstractSpinBox* n) {
+        return [this, n] {
+            if (n->hasFocus())
+                entriesTyped_ = true;
+        };
+    };
+    for (QDoubleSpinBox* n : findChildren<QDoubleSpinBox*>())
+        if (isWatched(n))
+            connect(n, &QDoubleSpinBox::valueChanged, this, stepped(n));
+    for (QSpinBox* n : findChildren<QSpinBox*>())
+        if (isWatched(n))
+            connect(n, &QSpinBox::valueChanged, this, stepped(n));
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
         if (b->isCheckable() && isWatched(b))
             connect(b, &QAbstractButton::clicked, this, &Screen::entryTyped, Qt::UniqueConnection);

@@ -142,7 +142,9 @@ public:
 
     // The main window's ports, handed in by whoever opens the screen (the main window, or a screen that
     // opens another and hands on its own) before it loads.
-    void setHost(ScreenHostPorts host) { host_ = std::move(host); }
+    // The code lists of the ports tell this screen of an entry the clerk takes from them (an entry screen
+    // counts it as typed), whatever they told the screen that handed them on.
+    void setHost(ScreenHostPorts host);
     const ScreenHostPorts& host() const { return host_; }
 
 protected:
@@ -162,8 +164,9 @@ protected:
     // the menus off until it closes itself (a chain of screens calls Menu_Enable only at its first one): the
     // menus are left as that screen set them, on loading and on closing.
     bool togglesMenus = true;
-    // An entry screen: every edit the clerk makes in its line boxes, text areas, choices and check or
-    // option buttons marks it as holding unsaved entries (watched from the end of its loading).
+    // An entry screen: every edit the clerk makes in its line boxes, text areas, choices, number boxes and
+    // check or option buttons, and every entry taken from its code lists, marks it as holding unsaved entries
+    // (watched from the end of its loading).
     bool guardsEntries = false;
     // Starts watching the fields that exist now; load() calls it for an entry screen.
     void watchEntries();
@@ -174,6 +177,9 @@ protected:
 private:
     void applyEnd(ScreenEnd end, const std::optional<ScreenOpening>& open);
     void entryTyped();
+    // An entry taken from a code list the screen's ports opened: typed, on an entry screen.
+    void entryChosen();
+    void followCodeLists();
     ScreenHostPorts host_;
     // Every push button of the screen shows the focus and takes Enter through this one control, and every
     // combo box moves the focus on after an entry taken in its drop-down.

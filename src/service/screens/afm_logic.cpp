@@ -1,5 +1,6 @@
 #include "service/screens/afm_logic.h"
 
+#include "base/config_paths.h"
 #include "base/era_dates.h"
 #include "base/messages.h"
 #include "base/text_helpers.h"
@@ -29,7 +30,8 @@ const QString kAfmNotApplicable = QStringLiteral("／");
 // A record the vehicle lacks: the information message, and the lookup goes on.
 void missing(const QString& what, const QString& title)
 {
-    Msg_Info(settings::paths().DataBaseDir + u'\\' + what + QStringLiteral("の読み込みｴﾗｰです！\r\n") +
+    // The table is named as a file of the database folder, by this system's separator.
+    Msg_Info(cfgpath::join(settings::paths().DataBaseDir, what) + QStringLiteral("の読み込みｴﾗｰです！\r\n") +
                  QStringLiteral("必要なﾃﾞｰﾀが不足していますが処理を続行します｡"),
              title);
 }

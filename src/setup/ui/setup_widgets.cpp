@@ -3,6 +3,7 @@
 
 #include "controls/cp932_entry.h"
 
+#include "base/config_paths.h"
 #include "base/files.h"
 #include "settings/paths.h"
 #include "setup/number_pattern.h"
@@ -180,12 +181,11 @@ void showPlain(QPlainTextEdit* box, const QString& text)
 
 void Folder_BrowseInto(QLineEdit* text, const QString& title, QWidget* owner)
 {
-    QString folder = Folder_Browse(title, owner, text->text());
+    const QString folder = Folder_Browse(title, owner, text->text());
     if (folder.isEmpty())
         return;
-    if (!folder.endsWith(u'\\') && !folder.endsWith(u'/'))
-        folder += u'\\';
-    text->setText(folder);
+    // The folder as this system names it, ending in its separator.
+    text->setText(cfgpath::withTrailingSeparator(folder));
 }
 
 } // namespace lm::setup

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace lm::test::board_form_test
@@ -157,6 +158,35 @@ TEST_F(BoardForm, TecsetRequestTakesTheSelectedVehicleAsStored)
     prompter.answer(AnsYes);
     form->SSCommand1_Click(10);
     EXPECT_EQ(requested, (QStringList{CarB, CarA}));
+}
+
+// In debug mode the flag tool's button starts the tool on the drive the board found it on, a volume of this
+// system: the program it starts and the message when it has gone since name that folder as the system
+// does.
+TEST_F(BoardForm, TheFlagToolIsLookedForOnItsDrivesVolumeAndAMissingOneIsNamedThere)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString volume = root.filePath(QStringLiteral("vol/d"));
+    env::setMountSource([volume] {
+        return QList<env::Mount>{{QStringLiteral("/dev/sdb1"), volume, QStringLiteral("ext4")}};
+    });
+    const QString folder = volume + QStringLiteral("/ﾂｰﾙ/進捗更新");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        QFile tool(folder + QStringLiteral("/ProgressFlag.exe"));
+        ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    }
+    jobs::boardSettings().ProductMode = false; // debug mode
+    open();
+    EXPECT_TRUE(form->button(7)->isEnabled()) << "the tool was found";
+    EXPECT_EQ(form->flagToolDir(), QStringLiteral("D:\\ﾂｰﾙ"));
+    ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/ProgressFlag.exe")));
+    prompter.asked.clear();
+    form->SSCommand1_Click(7);
+    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("外部ﾌﾟﾛｾｽ起動|") + folder +
+                                                  QStringLiteral("/フラグ操作ツールが存在しません｡")});
+    env::setMountSource({});
 }
 
 TEST_F(BoardForm, DefaultDisplayWordWidensTheSecondColumn)

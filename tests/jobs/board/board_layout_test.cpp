@@ -1,5 +1,6 @@
 #include "board_fixture.h"
 
+#include "base/config_paths.h"
 #include "jobs/board/board_layout.h"
 #include "jobs/board/board_settings.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
@@ -8,6 +9,10 @@
 #include "store/kokyaku_table.h"
 #include "store/sharyo_table.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <vector>
 
 namespace lm::test
@@ -101,23 +106,55 @@ TEST(MenuSetPlan, EJibaiMenusFollowThePrintSetting)
     settings::prtIni().reset();
 }
 
-TEST(FlagToolDir, FirstDriveHoldingTheToolWins)
+// The drives the tool may lie on are a workshop's volumes: D: and G: stand for the volumes mounted at
+// folders named after them. The first drive holding the tool wins, and the program named under it is the
+// file there on this system, joined by this system's separator.
+TEST(FlagToolDir, FirstDriveHoldingTheToolWinsAndItsProgramIsTheFileThere)
 {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString d = root.filePath(QStringLiteral("vol/d"));
+    const QString g = root.filePath(QStringLiteral("vol/g"));
+    env::setMountSource([d, g] {
+        return QList<env::Mount>{{QStringLiteral("/dev/sdb1"), d, QStringLiteral("ext4")},
+                                 {QStringLiteral("/dev/sdc1"), g, QStringLiteral("ext4")}};
+    });
+    const QString tool = QStringLiteral("ﾂｰﾙ/進捗更新/ProgressFlag.exe");
     struct Case {
-        QStringList present;
+        QStringList files; // under the volumes' folder
         QString dir;
+        QString program; // the file on this system
     };
-    const QString onD = QStringLiteral("D:\\ﾂｰﾙ\\進捗更新\\ProgressFlag.exe");
-    const QString onG = QStringLiteral("G:\\ﾂｰﾙ\\進捗更新\\ProgressFlag.exe");
     const Case cases[] = {
-        {{onD, onG}, QStringLiteral("D:\\ﾂｰﾙ")},
-        {{onG}, QStringLiteral("G:\\ﾂｰﾙ")},
-        {{QStringLiteral("D:\\ﾂｰﾙ\\ProgressFlag.exe")}, QString()},
-        {{}, QString()},
+        {{QStringLiteral("d/") + tool, QStringLiteral("g/") + tool},
+         QStringLiteral("D:\\ﾂｰﾙ"),
+         d + u'/' + tool},
+        {{QStringLiteral("g/") + tool}, QStringLiteral("G:\\ﾂｰﾙ"), g + u'/' + tool},
+        {{QStringLiteral("d/ﾂｰﾙ/ProgressFlag.exe")}, QString(), QString()},
+        {{}, QString(), QString()},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(jobs::FlagTool_Dir([&](const QString& path) { return c.present.contains(path); }), c.dir)
-            << c.present.join(u',').toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files.join(u',').toStdString());
+        for (const QString& volume : {d, g}) {
+            QDir(volume).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(volume));
+        }
+        for (const QString& f : c.files) {
+            const QString path = root.filePath(QStringLiteral("vol/") + f);
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const QString dir = jobs::FlagTool_Dir([](const QString& path) { return cfgpath::exists(path); });
+        EXPECT_EQ(dir, c.dir);
+        if (dir.isEmpty())
+            continue;
+        const QString program = cfgpath::toLocal(jobs::FlagTool_Program(dir));
+        EXPECT_EQ(program, c.program);
+        EXPECT_TRUE(QFileInfo(program).isFile());
+        EXPECT_EQ(cfgpath::toLocal(jobs::FlagTool_Folder(dir)), QFileInfo(c.program).path());
+    }
+    env::setMountSource({});
 }
 
 TEST(LampRows, SharedFolderLineWithSerialHandheld)

@@ -6,6 +6,7 @@
 #include "jobs/equipment/ui/SoubiForm.h"
 #include "settings/sysinit_keys.h"
 #include "support/gui/code_list_windows.h"
+#include "support/gui/leave_cases.h"
 #include "support/gui/screen_code_lists.h"
 #include "support/lists/scripted_code_lists.h"
 #include "support/store_files.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -457,6 +459,120 @@ struct ShownScreen {
         runQueued();
     }
 };
+
+// The screen in a work area as ShownScreen opens it, handed the code lists the test answers.
+struct LeavingScreen {
+    QMdiArea area;
+    QPointer<jobs::SoubiForm> form = new jobs::SoubiForm;
+    explicit LeavingScreen(const CodeListPorts& lists)
+    {
+        area.resize(1500, 1000);
+        area.show();
+        runQueued();
+        Screen_HandCodeLists(*form, lists);
+        QMdiSubWindow* sub = area.addSubWindow(form);
+        form->prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form->load();
+        sub->show();
+        // Active, so that the focus moves as a clerk moves it.
+        area.activateWindow();
+        active = QTest::qWaitForWindowActive(&area);
+        runQueued();
+    }
+    bool active = false;
+};
+
+// How the clerk leaves the screen, after choosing the headlamp count from its code list or not: the
+// choice is an entry, which 中断 or the close box drops only when the clerk says so; the values the screen
+// filled in at opening are none.
+class SoubiLeaveTest : public SoubiFormTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+TEST_P(SoubiLeaveTest, ACodeListChoiceIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    ScriptedCodeLists lists;
+    LeavingScreen shown(lists.ports());
+    QPointer<jobs::SoubiForm> form = shown.form;
+    QLineEdit* lamps = form->imText1[soubi::FLamps];
+    ASSERT_EQ(lamps->text(), QStringLiteral("2灯式"));
+    if (c.typed) {
+        lists.choose(QStringLiteral("前照灯数"), QStringLiteral("4灯式"));
+        QTest::mouseClick(lamps, Qt::LeftButton);
+        runQueued();
+        ASSERT_EQ(lamps->text(), QStringLiteral("4灯式"));
+    }
+    lists.expectAllUsed();
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    leaveScreen(c, form, form->SSCommand1[2]);
+    runQueued();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form && form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(form->imText1[soubi::FLamps]->text(), QStringLiteral("4灯式")) << "the choice is kept";
+        EXPECT_EQ(form->state().code[soubi::FLamps].text, QStringLiteral("4灯式"));
+        // The screen works on: 中断 answered Yes now closes it.
+        prompter.answer(AnsYes);
+        form->SSCommand1[2]->click();
+        runQueued();
+        EXPECT_FALSE(form && form->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, SoubiLeaveTest, ::testing::ValuesIn(leaveCases()), leaveCaseName);
+
+// A mileage typed into its box, or stepped with its arrow key, is an entry as well; the empty set-pattern
+// list that takes its first entry when the clerk reaches it is the screen's own choice and asks nothing.
+TEST_F(SoubiFormTest, ATypedMileageAsksBeforeTheCancelButtonDropsItAndAReachedListDoesNot)
+{
+    addPattern(QStringLiteral("P車検"), 0, QString(82, u'ﾚ'), {QStringLiteral("E001")}, {});
+    settings::sysIni().key.I[settings::sysinit::kHhcType] = 2;
+    enum Mileage { Untouched, Typed, Stepped };
+    struct Case {
+        const char* name;
+        Mileage mileage;
+        bool asked;
+    };
+    for (const Case& c : {Case{"list reached", Untouched, false}, Case{"mileage typed", Typed, true},
+                          Case{"mileage stepped", Stepped, true}}) {
+        SCOPED_TRACE(c.name);
+        ScriptedCodeLists lists;
+        LeavingScreen shown(lists.ports());
+        ASSERT_TRUE(shown.active);
+        QPointer<jobs::SoubiForm> form = shown.form;
+        ASSERT_TRUE(form->CSComboBox1[0]->currentText().isEmpty());
+        form->CSComboBox1[0]->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(form->CSComboBox1[0]->currentIndex(), 0) << "the empty list took its first entry";
+        QDoubleSpinBox* mileage = form->ImNumber1[3];
+        if (c.mileage == Typed) {
+            mileage->setFocus(Qt::TabFocusReason);
+            mileage->selectAll();
+            QTest::keyClicks(mileage, QStringLiteral("45000"));
+            ASSERT_EQ(mileage->text().remove(u',').toDouble(), 45000);
+        } else if (c.mileage == Stepped) {
+            mileage->setFocus(Qt::TabFocusReason);
+            const double before = mileage->value();
+            QTest::keyClick(mileage, Qt::Key_Up);
+            ASSERT_EQ(mileage->value(), before + 1);
+        }
+        prompter.asked.clear();
+        prompter.answers.clear();
+        prompter.answer(AnsNo);
+        form->SSCommand1[2]->click();
+        runQueued();
+        EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+        EXPECT_EQ(form && form->isVisible(), c.asked);
+        if (form && form->isVisible()) {
+            // The screen works on: 中断 answered Yes now closes it.
+            prompter.answer(AnsYes);
+            form->SSCommand1[2]->click();
+            runQueued();
+        }
+        EXPECT_FALSE(form && form->isVisible());
+    }
+}
 
 TEST_F(SoubiFormTest, TheFourCodeItemsShareTheirRowEvenlyWithTheirFieldsInProportion)
 {

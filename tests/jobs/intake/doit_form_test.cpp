@@ -12,6 +12,7 @@
 #include "controls/form_helpers.h"
 #include "controls/message_box_env.h"
 #include "lmstool/ui/CodeListDialog.h"
+#include "support/gui/leave_cases.h"
 #include "support/qstring_printer.h"
 #include "vehicle/vehicle_id.h"
 
@@ -359,6 +360,37 @@ TEST_F(DoitFormTest, ClosingWithTypedEntriesAsks)
         QApplication::processEvents();
     EXPECT_EQ(prompter.titledTexts(), QStringList{ask}) << "asked once";
 }
+
+// An office chosen from its code list is an entry as a typed one is: 中断 or × drops it only when the clerk
+// says so; the fields the opening filled in are none.
+class DoitLeaveTest : public DoitFormTest, public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+TEST_P(DoitLeaveTest, ACodeListChoiceIsDroppedOnlyWhenTheClerkSaysSo)
+{
+    const LeaveCase& c = GetParam();
+    open();
+    ImText* office = form->imText1[0];
+    if (c.typed) {
+        office->setFocus();
+        lists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
+        press(office, Qt::Key_Down);
+        ASSERT_EQ(office->text(), QStringLiteral("品川"));
+    }
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    leaveScreen(c, form, form->SSCommand1[1]);
+    for (int i = 0; i < 3 && form && form->isVisible(); ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    EXPECT_EQ(form && form->isVisible(), c.stays);
+    if (c.stays) {
+        EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("品川")) << "the choice is kept";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, DoitLeaveTest, ::testing::ValuesIn(leaveCases()), leaveCaseName);
 
 TEST_F(DoitFormTest, NoListWhileTheDealerHostExchangeRuns)
 {

@@ -82,7 +82,7 @@ TEST_F(DoitListFocusTest, OfficeTakenWithEnterInTheListWindowHandsTheKeysOnBoxBy
     Window_ReturnActivationOnClose();
     Modal_AnswerWithKeys(Keys_DownAndEnter(officeRow(QStringLiteral("仙台"))));
     form = new intake::DoitForm();
-    Screen_HandCodeLists(*form, CodeListPorts{CodeListDialog_Open, {}}); // the program's list window
+    Screen_HandCodeLists(*form, CodeListPorts{CodeListDialog_Open, {}, {}}); // the program's list window
     form->load();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Modal_KeysTaken(); }));

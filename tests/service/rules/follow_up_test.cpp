@@ -2,6 +2,10 @@
 // the display after the mileage with the parts done at the earlier service, and the mileage's limit.
 #include "service/screens/afm_logic.h"
 #include "service/service_fixture.h"
+#include "settings/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace lm::test
 {
@@ -98,6 +102,17 @@ TEST_F(FollowUpTest, AVehicleOffTheBoardTakesItsSlotFromTheReceptionDates)
         titles << r.title;
     EXPECT_EQ(titles, (QStringList{QStringLiteral("F検査ｴﾗｰ"), QStringLiteral("F部品ｴﾗｰ"),
                                    QStringLiteral("Fｻｰﾋﾞｽｴﾗｰ")}));
+    // Each notice names the missing table in the database folder as this system names the folder.
+    const QString folder = settings::paths().DataBaseDir;
+    ASSERT_TRUE(QFileInfo(folder).isDir());
+    const QStringList tables{QStringLiteral("各種ﾃﾞｰﾀ(F検査)"), QStringLiteral("部品ﾃﾞｰﾀ(F部品)"),
+                             QStringLiteral("ｻｸﾚﾑ(D)(Fｻｰﾋﾞｽ)")};
+    for (qsizetype i = 0; i < prompter.asked.size() && i < tables.size(); ++i) {
+        const QString& text = prompter.asked[i].text;
+        EXPECT_TRUE(text.startsWith(QDir(folder).filePath(tables[i]) + QStringLiteral("の読み込みｴﾗｰです！")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(u'\\')) << text.toStdString();
+    }
 
     // No earlier visit at all.
     exec(dbname::Kakushu, QStringLiteral("F顧客"), QStringLiteral("DELETE FROM %T"));

@@ -78,11 +78,12 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         break;
     }
     case BoardCommand::FlagTool: {
-        const QString tool =
-            cfgpath::toLocal(snap_.FlagToolDir + QStringLiteral("\\進捗更新\\ProgressFlag.exe"));
+        // The program and the message name the tool's folder as this system reaches it.
+        const QString tool = cfgpath::toLocal(FlagTool_Program(snap_.FlagToolDir));
+        const QString folder = cfgpath::toLocal(FlagTool_Folder(snap_.FlagToolDir));
         ExtProcess_Run(tool, {},
                        {QStringLiteral("フラグ操作ツールの起動時にエラーが発生しました｡"),
-                        snap_.FlagToolDir + QStringLiteral("\\進捗更新\\フラグ操作ツールが存在しません｡")},
+                        cfgpath::join(folder, QStringLiteral("フラグ操作ツールが存在しません｡"))},
                        nullptr, true, true, true);
         break;
     }

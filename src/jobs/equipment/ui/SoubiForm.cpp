@@ -105,6 +105,8 @@ SoubiForm::SoubiForm(soubi::SoubiPorts ports, QWidget* parent)
     : Screen(ScreenId::SoubiForm, parent), ports_(std::move(ports))
 {
     setWindowTitle(QStringLiteral("装備入力"));
+    // What the clerk enters or chooses is asked about before 中断 or a close drops it.
+    guardsEntries = true;
     build();
 }
 
@@ -239,25 +241,31 @@ void SoubiForm::build()
             Soubi_SstOption(s_, i == 3);
             showState();
         });
-    connect(CSComboBox1[0], &QComboBox::activated, this, [this](int pos) {
-        s_.patternPos = pos;
-        if (!Soubi_PatternChosen(s_))
-            unloadForm();
-        else
-            showState();
-    });
-    connect(CSComboBox1[1], &QComboBox::activated, this, [this](int pos) {
-        s_.Confirmed[7] = true;
-        s_.speedoCode = pos;
-        s_.speedoLine = Soubi_SpeedoLabel(s_);
-        showState();
-    });
+    connect(CSComboBox1[0], &QComboBox::activated, this, &SoubiForm::patternChosen);
+    connect(CSComboBox1[1], &QComboBox::activated, this, &SoubiForm::speedoChosen);
     for (QComboBox* c : CSComboBox1)
         c->installEventFilter(this);
     for (QRadioButton* o : SSOption1)
         o->installEventFilter(this);
     connect(LvCheck1[0], &QCheckBox::toggled, this, [this](bool on) { s_.runTest = on; });
     connect(LvCheck1[2], &QCheckBox::toggled, this, [this](bool on) { s_.hUnmeasurable = on; });
+}
+
+void SoubiForm::patternChosen(int pos)
+{
+    s_.patternPos = pos;
+    if (!Soubi_PatternChosen(s_))
+        unloadForm();
+    else
+        showState();
+}
+
+void SoubiForm::speedoChosen(int pos)
+{
+    s_.Confirmed[7] = true;
+    s_.speedoCode = pos;
+    s_.speedoLine = Soubi_SpeedoLabel(s_);
+    showState();
 }
 
 void SoubiForm::Form_Load()
@@ -346,11 +354,21 @@ void SoubiForm::Form_Unload(int& cancel)
 
 void SoubiForm::unloadForm()
 {
+    // A close of the program's (a failed read, a command that finished) drops nothing the clerk is to be
+    // asked about.
+    entriesSaved();
+    closeWindow();
+}
+
+bool SoubiForm::closeWindow()
+{
     closed_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const bool gone = sub ? sub->close() : close();
+    // Kept open by the clerk's answer: the screen works on.
+    if (!gone)
+        closed_ = false;
+    return gone;
 }
 
 void SoubiForm::showState()
@@ -551,10 +569,14 @@ bool SoubiForm::comboOrOptionEvent(QObject* watched, QEvent* event)
     }
     if (index == 1)
         s_.Confirmed[7] = true;
-    // An empty combo takes its first entry when it is reached.
+    // An empty combo takes its first entry when it is reached: the screen's own choice, no entry of the
+    // clerk's (the rule runs without the list's activation).
     if (c->currentText().isEmpty() && c->count() > 0) {
         c->setCurrentIndex(0);
-        Q_EMIT c->activated(0);
+        if (index == 0)
+            patternChosen(0);
+        else
+            speedoChosen(0);
     }
     return false;
 }
@@ -666,7 +688,7 @@ void SoubiForm::SSCommand1_Click(int index)
     if (closed_)
         return;
     if (index == 2) {
-        unloadForm();
+        closeWindow();
         return;
     }
     if (index == 3) {

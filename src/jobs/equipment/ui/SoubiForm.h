@@ -63,13 +63,20 @@ private:
     void codeSelect(int index);
     void codeSelectLater(int index);
     void codeChosen(int index);
+    // The set pattern and the speedometer criterion taken from their lists.
+    void patternChosen(int pos);
+    void speedoChosen(int pos);
     void numberChanged(int index, double value);
     void focusTarget(int focus);
     // The first field to work on: the register button once the equipment was entered, else the first item.
     void focusFirst();
     // The set-pattern list read again when the screen comes back from the set master.
     void reloadPatterns();
+    // Closes the screen after an error or a finished command, asking nothing.
     void unloadForm();
+    // Closes the screen as 中断 and the close box do: what the clerk entered is asked about first. False
+    // when the clerk kept it open.
+    bool closeWindow();
     void closeByOutcome() override { unloadForm(); }
     bool codeFieldEvent(int index, QEvent* event);
     bool comboOrOptionEvent(QObject* watched, QEvent* event);
