@@ -5,6 +5,7 @@
 #include "platform/dao/dao_connection.h"
 #include "platform/dao/lock_wait.h"
 #include "platform/dao/recordset_impl.h"
+#include "platform/dao/stored_cell.h"
 #include "platform/dao/utf8_text.h"
 
 #include <QDateTime>
@@ -176,7 +177,7 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
 {
     const char* const base = static_cast<const char*>(record);
     BoundCell* const cells = cells_.data();
-    const StoredCell* const held = held_;
+    sqlite3_stmt* const held = held_;
     const size_t columns = set_.size();
     int leftCount = 0;
     for (int i = 0; i < count; ++i) {
@@ -185,7 +186,8 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
             left[leftCount++] = i;
             continue;
         }
-        const StoredCell& stored = held[s.at];
+        // The column as the row holds it, read for this member alone.
+        const StoredCell stored = detail::cellOf(held, 1 + s.at);
         BoundCell& c = cells[s.at];
         const char* const m = base + s.offset;
         switch (s.kind) {
@@ -557,16 +559,18 @@ bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVari
     return true;
 }
 
-qsizetype RowCells::Writer::keepChanged(const StoredCell* held)
+qsizetype RowCells::Writer::keepChanged(sqlite3_stmt* held)
 {
     unsigned char* const set = cells.set_.data();
     const size_t n = cells.set_.size();
     const QVector<FieldInfo>& fields = *cells.fields_;
     qsizetype textChars = 0;
     for (size_t i = 0; i < n; ++i) {
+        // A member bindMembers compared is set only where it differs; every column set is compared here
+        // (again for such a member, which a later cell set for its column may have replaced).
         if (set[i] == 0)
             continue;
-        const StoredCell& stored = held[i];
+        const StoredCell stored = detail::cellOf(held, 1 + int(i));
         const FieldInfo& f = fields.at(qsizetype(i));
         if (set[i] == 2) {
             const QVariant& v = cells.values_[qsizetype(i)];
@@ -640,17 +644,15 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
         // Only the columns whose cells differ from the row's are written; a row that holds them all is not
         // written at all, so that its file is neither changed nor synced. A member that its column holds
         // is left unset as it is set (bindMembers); any other column set is compared after.
-        std::vector<StoredCell>& held = w->held;
-        held.resize(cells.set_.size());
-        standing.cells(1, int(held.size()), held.data());
-        cells.held_ = held.data();
+        sqlite3_stmt* const held = standing.statement();
+        cells.held_ = held;
         const struct Unhold {
             RowCells& cells;
             ~Unhold() { cells.held_ = nullptr; }
         } unhold{cells};
         fill(cells);
         cells.held_ = nullptr;
-        qsizetype textChars = w->keepChanged(held.data());
+        qsizetype textChars = w->keepChanged(held);
         standing.finish();
         if (std::all_of(cells.set_.begin(), cells.set_.end(), [](unsigned char m) { return m == 0; })) {
             if (hold)
