@@ -12,6 +12,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -559,6 +560,31 @@ bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVari
     return true;
 }
 
+namespace
+{
+
+// Whether any of the `count` (at most eight) marks at `marks` is set: nonzero when one is.
+inline std::uint64_t anySet(const unsigned char* marks, size_t count)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, marks, count);
+    return word;
+}
+
+// Whether no mark of `marks` is set, eight at a time.
+bool noneSet(const std::vector<unsigned char>& marks)
+{
+    const unsigned char* const m = marks.data();
+    const size_t n = marks.size();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        if (anySet(m + i, 8) != 0)
+            return false;
+    return anySet(m + i, n - i) == 0;
+}
+
+} // namespace
+
 qsizetype RowCells::Writer::keepChanged(sqlite3_stmt* held)
 {
     unsigned char* const set = cells.set_.data();
@@ -567,7 +593,12 @@ qsizetype RowCells::Writer::keepChanged(sqlite3_stmt* held)
     qsizetype textChars = 0;
     for (size_t i = 0; i < n; ++i) {
         // A member bindMembers compared is set only where it differs; every column set is compared here
-        // (again for such a member, which a later cell set for its column may have replaced).
+        // (again for such a member, which a later cell set for its column may have replaced). A row of
+        // hundreds of columns has few set after that: eight marks at a time pass over the unset ones.
+        if (i + 8 <= n && anySet(set + i, 8) == 0) {
+            i += 7;
+            continue;
+        }
         if (set[i] == 0)
             continue;
         const StoredCell stored = detail::cellOf(held, 1 + int(i));
@@ -654,7 +685,7 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
         cells.held_ = nullptr;
         qsizetype textChars = w->keepChanged(held);
         standing.finish();
-        if (std::all_of(cells.set_.begin(), cells.set_.end(), [](unsigned char m) { return m == 0; })) {
+        if (noneSet(cells.set_)) {
             if (hold)
                 hold->commit();
             return false;
