@@ -187,8 +187,9 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
             left[leftCount++] = i;
             continue;
         }
-        // The column as the row holds it, read for this member alone.
-        const StoredCell stored = detail::cellOf(held, 1 + s.at);
+        // The column as the row holds it, read for this member alone and only as far as the member's
+        // kind asks: its type, then the value of that type.
+        sqlite3_value* const stored = sqlite3_column_value(held, 1 + s.at);
         BoundCell& c = cells[s.at];
         const char* const m = base + s.offset;
         switch (s.kind) {
@@ -198,8 +199,11 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
                 left[leftCount++] = i;
                 continue;
             }
-            if (stored.kind == StoredCell::Text && detail::utf8Equals(text, stored.bytes, stored.size))
-                continue;
+            if (sqlite3_value_type(stored) == SQLITE_TEXT) {
+                const char* const bytes = static_cast<const char*>(sqlite3_value_blob(stored));
+                if (detail::utf8Equals(text, bytes, sqlite3_value_bytes(stored)))
+                    continue;
+            }
             c.kind = BoundCell::TextAt;
             c.textAt = &text;
             textChars_ += text.size();
@@ -215,7 +219,7 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
                 left[leftCount++] = i;
                 continue;
             }
-            if (stored.kind == StoredCell::Whole && stored.whole == n)
+            if (sqlite3_value_type(stored) == SQLITE_INTEGER && sqlite3_value_int64(stored) == n)
                 continue;
             c.kind = BoundCell::Whole;
             c.whole = n;
@@ -227,7 +231,9 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
                 left[leftCount++] = i;
                 continue;
             }
-            if (holdsReal(stored, double(x), fields_->at(s.at)))
+            StoredCell cell;
+            detail::columnCell(stored, cell);
+            if (holdsReal(cell, double(x), fields_->at(s.at)))
                 continue;
             c.kind = BoundCell::Real;
             c.real = double(x);
@@ -240,9 +246,11 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
                 left[leftCount++] = i;
                 continue;
             }
-            if (stored.kind == StoredCell::Text && stored.size == 19 &&
-                std::memcmp(stored.bytes, c.ascii, 19) == 0)
-                continue;
+            if (sqlite3_value_type(stored) == SQLITE_TEXT) {
+                const char* const bytes = static_cast<const char*>(sqlite3_value_blob(stored));
+                if (sqlite3_value_bytes(stored) == 19 && std::memcmp(bytes, c.ascii, 19) == 0)
+                    continue;
+            }
             c.kind = BoundCell::Ascii;
             c.asciiSize = 19;
             break;

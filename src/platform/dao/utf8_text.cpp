@@ -385,18 +385,15 @@ char* utf8Into(char* out, QStringView text)
     return reinterpret_cast<char*>(o);
 }
 
-namespace
-{
-
-// utf8Equals by stretches of the text, each encoded as utf8Into encodes it and compared with the bytes
-// there; a stretch never ends with a high surrogate, which may pair with what follows. Most texts are one
-// stretch.
-bool equalsByStretches(QStringView text, const char* bytes, qsizetype size)
+bool utf8Equals(QStringView text, const char* bytes, qsizetype size)
 {
     // Each character takes one to three bytes (a pair of surrogates four for its two).
     const qsizetype n = text.size();
     if (size < n || size > 3 * n)
         return false;
+    // A stretch of the text at a time, encoded as utf8Into encodes it and compared with the bytes there;
+    // a stretch never ends with a high surrogate, which may pair with what follows. Most texts are one
+    // stretch.
     constexpr qsizetype kStretch = 64;
     char room[3 * kStretch + kUtf8Slack];
     if (n <= kStretch) {
@@ -417,71 +414,6 @@ bool equalsByStretches(QStringView text, const char* bytes, qsizetype size)
         from += take;
     }
     return left == 0;
-}
-
-} // namespace
-
-bool utf8Equals(QStringView text, const char* bytes, qsizetype size)
-{
-    const qsizetype n = text.size();
-    if (size < n || size > 3 * n)
-        return false;
-#if defined(__SSE2__)
-    // Blocks of eight characters compared with the bytes where they stand, their UTF-8 made in registers and
-    // never written: ASCII (a code, a number) against eight bytes, characters of three bytes each (kana and
-    // kanji, no surrogate) against twenty-four. A block of another kind, and the rest, go by stretches.
-    const char16_t* c = text.utf16();
-    const char16_t* const end = c + n;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
-    const auto* const stop = p + size;
-    while (end - c >= 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
-        const __m128i top = _mm_and_si128(units, _mm_set1_epi16(short(0xff80)));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(top, _mm_setzero_si128())) == 0xffff) {
-            if (stop - p < 8)
-                return false;
-            const __m128i stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_packus_epi16(units, units), stored)) & 0xff) != 0xff)
-                return false;
-            c += 8;
-            p += 8;
-            continue;
-        }
-        const __m128i lead = _mm_and_si128(units, _mm_set1_epi16(short(0xf800)));
-        const __m128i outside = _mm_or_si128(_mm_cmpeq_epi16(lead, _mm_setzero_si128()),
-                                             _mm_cmpeq_epi16(lead, _mm_set1_epi16(short(0xd800))));
-        if (_mm_movemask_epi8(outside) != 0 || stop - p < 24)
-            break;
-        // The twelve bytes of each half as utf8Block makes them, in the low twelve bytes of a register.
-        const __m128i six = _mm_set1_epi16(0x3f);
-        const __m128i first = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xe0));
-        const __m128i second =
-            _mm_or_si128(_mm_and_si128(_mm_srli_epi16(units, 6), six), _mm_set1_epi16(0x80));
-        const __m128i third = _mm_or_si128(_mm_and_si128(units, six), _mm_set1_epi16(0x80));
-        const __m128i low = _mm_or_si128(first, _mm_slli_epi16(second, 8));
-        const __m128i lanes[2] = {_mm_unpacklo_epi16(low, third), _mm_unpackhi_epi16(low, third)};
-        const __m128i lowWord = _mm_set_epi64x(0, -1);
-        // The stored bytes of each half: the first sixteen from the block's start, and the sixteen that end
-        // with the block moved down by four, so that no byte past the block is read.
-        const __m128i stored[2] = {
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
-            _mm_srli_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), 4)};
-        for (int half = 0; half < 2; ++half) {
-            const __m128i pairs =
-                _mm_or_si128(_mm_and_si128(lanes[half], _mm_set1_epi64x(0xffffff)),
-                             _mm_and_si128(_mm_srli_epi64(lanes[half], 8), _mm_set1_epi64x(0xffffff000000)));
-            const __m128i twelve = _mm_or_si128(_mm_and_si128(pairs, lowWord),
-                                                _mm_srli_si128(_mm_andnot_si128(lowWord, pairs), 2));
-            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(twelve, stored[half])) & 0x0fff) != 0x0fff)
-                return false;
-        }
-        c += 8;
-        p += 24;
-    }
-    return equalsByStretches(QStringView(c, end), reinterpret_cast<const char*>(p), stop - p);
-#else
-    return equalsByStretches(text, bytes, size);
-#endif
 }
 
 } // namespace lm::dao::detail
