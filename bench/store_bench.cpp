@@ -185,8 +185,9 @@ JobRows jobRows(int n)
     return job;
 }
 
-// The job n's records: the prepared one where the span prepared it, else a copy of the template.
-JobRows& jobFor(int n, JobRows& spare)
+// The job n's records: the prepared one where the span prepared it, else a copy of the template in
+// `spare` (made only then: a job's records are large, and the measured saves use the prepared ones).
+JobRows& jobFor(int n, std::optional<JobRows>& spare)
 {
     std::vector<JobRows>& jobs = preparedJobs();
     const int at = n - preparedFrom();
@@ -195,7 +196,7 @@ JobRows& jobFor(int n, JobRows& spare)
         return jobs[size_t(at)];
     }
     spare = jobRows(n);
-    return spare;
+    return *spare;
 }
 
 // Runs one accessor mode over the four rows, as one job's accesses, and reports any failure.
@@ -213,7 +214,7 @@ void accessJob(int mode, JobRows& job, const char* what, bool expectFound = true
 void accessorWrite(int n)
 {
     dao::Transaction tr = DaoWs().beginTrans();
-    JobRows spare;
+    std::optional<JobRows> spare;
     JobRows& job = jobFor(n, spare);
     // The board holds 250 jobs: the oldest one leaves it as a new one arrives.
     if (n > kBoard) {

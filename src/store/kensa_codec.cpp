@@ -169,6 +169,9 @@ void FlagDigits_Decode(QStringView text, std::span<uint8_t> flags)
 
 QString LineBreaks_ToStored(const QString& text)
 {
+    // Most texts hold no line break: they are stored as they are, without a search for the pair.
+    if (!text.contains(u'\r'))
+        return text;
     QString stored = text;
     stored.replace(CrLf, StoredLineBreak, Qt::CaseSensitive);
     return stored;

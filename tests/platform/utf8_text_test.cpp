@@ -196,11 +196,16 @@ TEST(Utf8Text, AStoredTextComparesWithATextAsItsUtf8Would)
     };
     EXPECT_TRUE(check(QString()));
     EXPECT_TRUE(comparesAsQtEncodes(QString(), QByteArray("x")));
+    // Runs of kana and kanji (three bytes each) as long as one to three blocks of eight, each with a
+    // character of every kind at every place, and after ASCII of every length up to a block's.
+    const QString threeBytes = QStringLiteral("品川あいうえおかきくけこさしすせそたちつてとなにぬね");
     for (const QString& kind : kinds)
         for (int before = 0; before <= 17; ++before)
             for (int after : {0, 1, 7, 8, 9}) {
                 ASSERT_TRUE(check(ascii.left(before) + kind + ascii.left(after)));
                 ASSERT_TRUE(check(kind + ascii.left(before) + kind));
+                ASSERT_TRUE(check(threeBytes.left(before) + kind + threeBytes.left(after)));
+                ASSERT_TRUE(check(ascii.left(after) + threeBytes.left(before + after) + kind));
             }
     for (int n = 0; n < 20000; ++n) {
         QString text;

@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+struct sqlite3_stmt;
+
 namespace lm::dao
 {
 
@@ -296,9 +298,10 @@ private:
     // member into it as it sets the member's cell. Null otherwise.
     struct Binding;
     Binding* binding_ = nullptr;
-    // A write over a row found (Writer::save): its stored cells by position, with which bindMembers
-    // compares each member, leaving unset a column that holds it already. Null otherwise.
-    const StoredCell* held_ = nullptr;
+    // A write over a row found (Writer::save): the search that stands on it, whose column 1 + i is the
+    // row's column i, read where SQLite holds it as bindMembers compares each member with it (a column
+    // that holds its member already is left unset). Null otherwise.
+    sqlite3_stmt* held_ = nullptr;
     const int* parameter_ = nullptr; // the binding's parameter of each column (0: none)
     // While a binding is on: the columns set, the columns set that its statement lacks, and the columns
     // set as cells or values but not bound yet (a column set again may be there twice).

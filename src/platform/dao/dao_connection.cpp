@@ -2,6 +2,7 @@
 
 #include "platform/dao/lock_wait.h"
 #include "platform/dao/share_vfs.h"
+#include "platform/dao/stored_cell.h"
 #include "platform/dao/utf8_text.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
@@ -267,38 +268,6 @@ QString Query::columnName(int column) const
     return QString::fromUtf8(sqlite3_column_name(stmt_, column));
 }
 
-namespace
-{
-
-// A cell of a row as SQLite holds it. Read through the value of the column, taken once: the column's
-// calls would each look the column up again.
-inline void columnCell(sqlite3_value* v, StoredCell& c)
-{
-    const int type = sqlite3_value_type(v);
-    switch (type) {
-    case SQLITE_INTEGER:
-        c.kind = StoredCell::Whole;
-        c.whole = sqlite3_value_int64(v);
-        break;
-    case SQLITE_FLOAT:
-        c.kind = StoredCell::Real;
-        c.real = sqlite3_value_double(v);
-        break;
-    case SQLITE_TEXT:
-    case SQLITE_BLOB:
-        // The text as stored (UTF-8), taken as bytes, so that SQLite need not copy it to end it with a
-        // zero; decoded by the reader (utf8Text), which decodes it faster than SQLite converts it.
-        c.kind = type == SQLITE_TEXT ? StoredCell::Text : StoredCell::Blob;
-        c.bytes = static_cast<const char*>(sqlite3_value_blob(v));
-        c.size = sqlite3_value_bytes(v);
-        break;
-    default:
-        break;
-    }
-}
-
-} // namespace
-
 QVariant Query::value(int column) const
 {
     return cell(column).value();
@@ -306,16 +275,14 @@ QVariant Query::value(int column) const
 
 StoredCell Query::cell(int column) const
 {
-    StoredCell c;
-    columnCell(sqlite3_column_value(stmt_, column), c);
-    return c;
+    return detail::cellOf(stmt_, column);
 }
 
 void Query::cells(int first, int count, StoredCell* out) const
 {
     for (int i = 0; i < count; ++i) {
         out[i] = StoredCell{};
-        columnCell(sqlite3_column_value(stmt_, first + i), out[i]);
+        detail::columnCell(sqlite3_column_value(stmt_, first + i), out[i]);
     }
 }
 

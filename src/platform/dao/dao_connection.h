@@ -61,6 +61,9 @@ public:
     void cells(int first, int count, StoredCell* out) const;
     // Ends the run and gives the statement back.
     void finish();
+    // The statement of the run, for a reader of the current row's columns one by one
+    // (detail::cellOf); valid until the run ends.
+    sqlite3_stmt* statement() const { return stmt_; }
 
 private:
     friend class Connection;

@@ -222,8 +222,7 @@ struct RowCells::Writer {
     // few columns again and again (a step done, a date set), each set by a statement of its own.
     std::vector<Kept> rewrites;
     Kept addition;
-    std::vector<StoredCell> held; // the cells of the row found, while a write compares with them
-    TextBlocks texts;             // the texts bound as the cells are set (RowCells::Binding)
+    TextBlocks texts; // the texts bound as the cells are set (RowCells::Binding)
     // The removal of a found row by its rowid and its match (rowMatch).
     QString removal;
     // The found row's key columns that hold a text, as their stored bytes (keyIsText: 1), bound back as
@@ -247,10 +246,11 @@ struct RowCells::Writer {
     // (Query::cell(1 + position)) until it is finished.
     bool find(Connection& c, const QString& keyColumn, const QVariant& key, Recordset::Impl::Row& row,
               Query* standing = nullptr);
-    // Leaves out of the cells set every column whose stored cell (`held`, the found row's by column
-    // position) holds what the column would store: the columns left are the columns the write changes.
-    // The characters of their texts.
-    qsizetype keepChanged(const StoredCell* held);
+    // Leaves out of the cells set by value or cell (not by bindMembers, which compared its own) every
+    // column whose stored cell holds what the column would store, each read from the search `held` that
+    // stands on the row found (its column 1 + i the row's column i): the columns left are the columns the
+    // write changes. The characters of their texts.
+    qsizetype keepChanged(sqlite3_stmt* held);
     // The values that match a found row as read: its first unique key, or without a key the whole row
     // (put in `whole`), in the order of rowMatch's text.
     const QVariantList& rowMatch(const Recordset::Impl::Row& row, QVariantList& whole) const;

@@ -5,12 +5,14 @@
 #include "platform/dao/dao_connection.h"
 #include "platform/dao/lock_wait.h"
 #include "platform/dao/recordset_impl.h"
+#include "platform/dao/stored_cell.h"
 #include "platform/dao/utf8_text.h"
 
 #include <QDateTime>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -176,7 +178,7 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
 {
     const char* const base = static_cast<const char*>(record);
     BoundCell* const cells = cells_.data();
-    const StoredCell* const held = held_;
+    sqlite3_stmt* const held = held_;
     const size_t columns = set_.size();
     int leftCount = 0;
     for (int i = 0; i < count; ++i) {
@@ -185,7 +187,9 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
             left[leftCount++] = i;
             continue;
         }
-        const StoredCell& stored = held[s.at];
+        // The column as the row holds it, read for this member alone and only as far as the member's
+        // kind asks: its type, then the value of that type.
+        sqlite3_value* const stored = sqlite3_column_value(held, 1 + s.at);
         BoundCell& c = cells[s.at];
         const char* const m = base + s.offset;
         switch (s.kind) {
@@ -195,8 +199,11 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
                 left[leftCount++] = i;
                 continue;
             }
-            if (stored.kind == StoredCell::Text && detail::utf8Equals(text, stored.bytes, stored.size))
-                continue;
+            if (sqlite3_value_type(stored) == SQLITE_TEXT) {
+                const char* const bytes = static_cast<const char*>(sqlite3_value_blob(stored));
+                if (detail::utf8Equals(text, bytes, sqlite3_value_bytes(stored)))
+                    continue;
+            }
             c.kind = BoundCell::TextAt;
             c.textAt = &text;
             textChars_ += text.size();
@@ -212,7 +219,7 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
                 left[leftCount++] = i;
                 continue;
             }
-            if (stored.kind == StoredCell::Whole && stored.whole == n)
+            if (sqlite3_value_type(stored) == SQLITE_INTEGER && sqlite3_value_int64(stored) == n)
                 continue;
             c.kind = BoundCell::Whole;
             c.whole = n;
@@ -224,7 +231,9 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
                 left[leftCount++] = i;
                 continue;
             }
-            if (holdsReal(stored, double(x), fields_->at(s.at)))
+            StoredCell cell;
+            detail::columnCell(stored, cell);
+            if (holdsReal(cell, double(x), fields_->at(s.at)))
                 continue;
             c.kind = BoundCell::Real;
             c.real = double(x);
@@ -237,9 +246,11 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
                 left[leftCount++] = i;
                 continue;
             }
-            if (stored.kind == StoredCell::Text && stored.size == 19 &&
-                std::memcmp(stored.bytes, c.ascii, 19) == 0)
-                continue;
+            if (sqlite3_value_type(stored) == SQLITE_TEXT) {
+                const char* const bytes = static_cast<const char*>(sqlite3_value_blob(stored));
+                if (sqlite3_value_bytes(stored) == 19 && std::memcmp(bytes, c.ascii, 19) == 0)
+                    continue;
+            }
             c.kind = BoundCell::Ascii;
             c.asciiSize = 19;
             break;
@@ -557,16 +568,48 @@ bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVari
     return true;
 }
 
-qsizetype RowCells::Writer::keepChanged(const StoredCell* held)
+namespace
+{
+
+// Whether any of the `count` (at most eight) marks at `marks` is set: nonzero when one is.
+inline std::uint64_t anySet(const unsigned char* marks, size_t count)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, marks, count);
+    return word;
+}
+
+// Whether no mark of `marks` is set, eight at a time.
+bool noneSet(const std::vector<unsigned char>& marks)
+{
+    const unsigned char* const m = marks.data();
+    const size_t n = marks.size();
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        if (anySet(m + i, 8) != 0)
+            return false;
+    return anySet(m + i, n - i) == 0;
+}
+
+} // namespace
+
+qsizetype RowCells::Writer::keepChanged(sqlite3_stmt* held)
 {
     unsigned char* const set = cells.set_.data();
     const size_t n = cells.set_.size();
     const QVector<FieldInfo>& fields = *cells.fields_;
     qsizetype textChars = 0;
     for (size_t i = 0; i < n; ++i) {
+        // A member bindMembers compared is set only where it differs; every column set is compared here
+        // (again for such a member, which a later cell set for its column may have replaced). A row of
+        // hundreds of columns has few set after that: eight marks at a time pass over the unset ones.
+        if (i + 8 <= n && anySet(set + i, 8) == 0) {
+            i += 7;
+            continue;
+        }
         if (set[i] == 0)
             continue;
-        const StoredCell& stored = held[i];
+        const StoredCell stored = detail::cellOf(held, 1 + int(i));
         const FieldInfo& f = fields.at(qsizetype(i));
         if (set[i] == 2) {
             const QVariant& v = cells.values_[qsizetype(i)];
@@ -640,19 +683,17 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
         // Only the columns whose cells differ from the row's are written; a row that holds them all is not
         // written at all, so that its file is neither changed nor synced. A member that its column holds
         // is left unset as it is set (bindMembers); any other column set is compared after.
-        std::vector<StoredCell>& held = w->held;
-        held.resize(cells.set_.size());
-        standing.cells(1, int(held.size()), held.data());
-        cells.held_ = held.data();
+        sqlite3_stmt* const held = standing.statement();
+        cells.held_ = held;
         const struct Unhold {
             RowCells& cells;
             ~Unhold() { cells.held_ = nullptr; }
         } unhold{cells};
         fill(cells);
         cells.held_ = nullptr;
-        qsizetype textChars = w->keepChanged(held.data());
+        qsizetype textChars = w->keepChanged(held);
         standing.finish();
-        if (std::all_of(cells.set_.begin(), cells.set_.end(), [](unsigned char m) { return m == 0; })) {
+        if (noneSet(cells.set_)) {
             if (hold)
                 hold->commit();
             return false;

@@ -1,0 +1,48 @@
+#pragma once
+// A column of the row a statement stands on as SQLite holds it (StoredCell), read where the statement
+// holds it: shared by the runs of statements (Query) and by a write that compares its members with the row
+// it found, which reads each column it compares and no other.
+
+#include "platform/dao/dao.h"
+
+#include <sqlite3.h>
+
+namespace lm::dao::detail
+{
+
+// The cell of a column's value. Read through the value of the column, taken once: the column's calls
+// would each look the column up again. A text is taken as bytes (UTF-8 as stored), so that SQLite need not
+// copy it to end it with a zero; its reader decodes or compares it.
+inline void columnCell(sqlite3_value* v, StoredCell& c)
+{
+    const int type = sqlite3_value_type(v);
+    switch (type) {
+    case SQLITE_INTEGER:
+        c.kind = StoredCell::Whole;
+        c.whole = sqlite3_value_int64(v);
+        break;
+    case SQLITE_FLOAT:
+        c.kind = StoredCell::Real;
+        c.real = sqlite3_value_double(v);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        c.kind = type == SQLITE_TEXT ? StoredCell::Text : StoredCell::Blob;
+        c.bytes = static_cast<const char*>(sqlite3_value_blob(v));
+        c.size = sqlite3_value_bytes(v);
+        break;
+    default:
+        c.kind = StoredCell::Null;
+        break;
+    }
+}
+
+// Column `column` of the row `stmt` stands on.
+inline StoredCell cellOf(sqlite3_stmt* stmt, int column)
+{
+    StoredCell c;
+    columnCell(sqlite3_column_value(stmt, column), c);
+    return c;
+}
+
+} // namespace lm::dao::detail
