@@ -826,9 +826,11 @@ private:
     qsizetype next_ = 0; // fields are lent in list order
 };
 
-// Calls `each(i, cell, read)` for every column i of the list that is not Null in a row handed over as
-// cells (Recordset::findFirstTaking), `read()` reading it into its member: by the field's take when it
-// takes the cell, else by its read with the value as forEachValue gives it. `steps` are the list's read
+// Reads every column i of the list that is not Null in a row handed over as cells
+// (Recordset::findFirstTaking) into its member: a text or a whole number whose member takes it as it is
+// (ReadStep::takes) and holds it at once; every other one by `each(i, cell, read)`, `read()` reading it
+// into its member: by the field's take when it takes the cell, else by its read with the value as
+// forEachValue gives it. So `each` sees every cell whose read may fail. `steps` are the list's read
 // steps for the set (listReadSteps). A column the set lacks throws as Recordset::value does. With `room` a
 // text member decodes into the room it held before the clear step (TextRoom).
 template <class Rec, class Each>
@@ -842,6 +844,45 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
         if (a < 0 || a >= columns)
             (a < 0 ? rs.value(list[i].column.name) : rs.value(a)); // throws: no such column
         const dao::StoredCell& c = cells[a];
+        // The cell of the kind its member takes as it is, which a row's read meets for nearly every
+        // column: a text or a whole number that fits its member goes into it at once, without the general
+        // read's calls below (which a number out of its member's range, a real, a date and an empty text
+        // take, so that what they make of it and what they report stay theirs).
+        if (c.kind == s.takes && c.kind != dao::StoredCell::Null) {
+            switch (s.place.kind) {
+            case MemberPlace::Text:
+                if (c.size > 0) {
+                    QString& member = memberAt<QString>(rec, s.place.offset);
+                    if (room)
+                        room->lend(i, member, c.size);
+                    dao::detail::assignUtf8(member, c.bytes, c.size);
+                    continue;
+                }
+                break;
+            case MemberPlace::Byte:
+                if (c.whole >= 0 && c.whole <= 255) {
+                    memberAt<uint8_t>(rec, s.place.offset) = uint8_t(c.whole);
+                    continue;
+                }
+                break;
+            case MemberPlace::Int16:
+                if (c.whole >= std::numeric_limits<int16_t>::min() &&
+                    c.whole <= std::numeric_limits<int16_t>::max()) {
+                    memberAt<int16_t>(rec, s.place.offset) = int16_t(c.whole);
+                    continue;
+                }
+                break;
+            case MemberPlace::Int32:
+                if (c.whole >= std::numeric_limits<int32_t>::min() &&
+                    c.whole <= std::numeric_limits<int32_t>::max()) {
+                    memberAt<int32_t>(rec, s.place.offset) = int32_t(c.whole);
+                    continue;
+                }
+                break;
+            default:
+                break;
+            }
+        }
         // Null: a stored Null, or a text that reads as a null text.
         if (c.kind == dao::StoredCell::Null ||
             (c.kind == dao::StoredCell::Text && c.size == 0 && QString::fromUtf8(c.bytes, 0).isNull()))
