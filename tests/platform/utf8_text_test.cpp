@@ -60,19 +60,6 @@ TEST(Utf8Text, NullAndEmptyBytesGiveANullAndAnEmptyText)
     assignUtf8(member, "", 0);
     EXPECT_FALSE(member.isNull());
     EXPECT_TRUE(member.isEmpty());
-    // A text with room of its own becomes empty in that room; a copy of it keeps what it held.
-    QString roomy = QStringLiteral("前の値").repeated(4);
-    const QChar* const room = roomy.constData();
-    assignUtf8(roomy, "", 0);
-    EXPECT_FALSE(roomy.isNull());
-    EXPECT_TRUE(roomy.isEmpty());
-    EXPECT_EQ(roomy.constData(), room);
-    QString shared = QStringLiteral("前の値").repeated(4);
-    const QString copy = shared;
-    assignUtf8(shared, "", 0);
-    EXPECT_FALSE(shared.isNull());
-    EXPECT_TRUE(shared.isEmpty());
-    EXPECT_EQ(copy, QStringLiteral("前の値").repeated(4));
 }
 
 TEST(Utf8Text, EverySequenceOfOneAndTwoBytesDecodesAsQtDecodesIt)

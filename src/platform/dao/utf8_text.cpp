@@ -383,15 +383,6 @@ QString utf8Text(const char* bytes, qsizetype size)
 void assignUtf8(QString& text, const char* bytes, qsizetype size)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
-    if (size == 0 && bytes) {
-        // An empty text (not a null one, as Qt reads empty bytes that are there): in the room the text
-        // holds, where it has its own, so that the empty elements of a list read again keep theirs.
-        if (ownRoom(text, 0))
-            endDecoded(text, 0);
-        else
-            text = QString::fromUtf8(bytes, 0);
-        return;
-    }
     if (size <= 0 || startsWithMark(p, size)) {
         text = QString::fromUtf8(bytes, size);
         return;
