@@ -526,6 +526,9 @@ struct ReadStep {
     // The kind of cell the member takes as it is (Conv::take of its place's type for the column), Null
     // when it takes none so: a row's read checks the cell's kind against it and takes the cell at once.
     dao::StoredCell::Kind takes = dao::StoredCell::Null;
+    // The member's kind where a cell of `takes` goes into it at once (a text, a byte or a whole number of
+    // a column the set has), None else: the one test a row's read makes of the step before the cell's.
+    MemberPlace::Kind fast = MemberPlace::None;
 };
 
 // The kind of cell a placed member takes as it is from a column of `column`'s kind (ReadStep::takes): what
@@ -751,6 +754,10 @@ QVector<ReadStep> listReadSteps(const dao::Recordset& rs, const FieldList<Rec>& 
             if (step.at >= 0 && step.at < k.columns.size()) {
                 step.column = ColumnKind{k.columns.at(step.at).typed, k.columns.at(step.at).type};
                 step.takes = takenCell(step.place.kind, step.column);
+                if (step.takes != dao::StoredCell::Null &&
+                    (step.place.kind == MemberPlace::Text || step.place.kind == MemberPlace::Byte ||
+                     step.place.kind == MemberPlace::Int16 || step.place.kind == MemberPlace::Int32))
+                    step.fast = step.place.kind;
             }
         }
         k.readSteps = std::move(steps);
@@ -800,9 +807,7 @@ template <class Rec> class TextRoom
 public:
     TextRoom(Rec& rec, const FieldList<Rec>& list)
     {
-        for (int i = 0; i < list.size(); ++i) {
-            if (list[i].place.kind != MemberPlace::Text)
-                continue;
+        for (const int i : textFields(list)) {
             QString& member = memberAt<QString>(rec, list[i].place.offset);
             if (!member.isDetached() || member.capacity() == 0)
                 continue;
@@ -821,6 +826,29 @@ public:
     }
 
 private:
+    // The fields of a list whose members are placed texts, worked out once for each list (held, so that
+    // its address stays its own while it is kept).
+    static const QVector<int>& textFields(const FieldList<Rec>& list)
+    {
+        struct Known {
+            FieldList<Rec> list;
+            QVector<int> texts;
+        };
+        thread_local std::vector<Known> known;
+        for (const Known& k : known)
+            if (k.list.constData() == list.constData() && k.list.size() == list.size())
+                return k.texts;
+        QVector<int> texts;
+        for (int i = 0; i < list.size(); ++i)
+            if (list[i].place.kind == MemberPlace::Text)
+                texts.append(i);
+        constexpr size_t kKept = 32;
+        if (known.size() >= kKept)
+            known.erase(known.begin());
+        known.push_back({list, std::move(texts)});
+        return known.back().texts;
+    }
+
     QVarLengthArray<int, 64> fields_;
     QVarLengthArray<QString, 64> room_;
     qsizetype next_ = 0; // fields are lent in list order
@@ -840,16 +868,15 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
     const qsizetype columns = rs.fieldInfos().size();
     for (int i = 0; i < steps.size(); ++i) {
         const ReadStep& s = steps[i];
-        const int a = s.at;
-        if (a < 0 || a >= columns)
-            (a < 0 ? rs.value(list[i].column.name) : rs.value(a)); // throws: no such column
-        const dao::StoredCell& c = cells[a];
         // The cell of the kind its member takes as it is, which a row's read meets for nearly every
         // column: a text or a whole number that fits its member goes into it at once, without the general
         // read's calls below (which a number out of its member's range, a real, a date and an empty text
-        // take, so that what they make of it and what they report stay theirs).
-        if (c.kind == s.takes && c.kind != dao::StoredCell::Null) {
-            switch (s.place.kind) {
+        // take, so that what they make of it and what they report stay theirs). A fast step's column is
+        // one of the set's (listReadSteps).
+        if (s.fast != MemberPlace::None && cells[s.at].kind == s.takes) {
+            Q_ASSERT(s.at >= 0 && s.at < columns);
+            const dao::StoredCell& c = cells[s.at];
+            switch (s.fast) {
             case MemberPlace::Text:
                 if (c.size > 0) {
                     QString& member = memberAt<QString>(rec, s.place.offset);
@@ -883,6 +910,10 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
                 break;
             }
         }
+        const int a = s.at;
+        if (a < 0 || a >= columns)
+            (a < 0 ? rs.value(list[i].column.name) : rs.value(a)); // throws: no such column
+        const dao::StoredCell& c = cells[a];
         // Null: a stored Null, or a text that reads as a null text.
         if (c.kind == dao::StoredCell::Null ||
             (c.kind == dao::StoredCell::Text && c.size == 0 && QString::fromUtf8(c.bytes, 0).isNull()))
