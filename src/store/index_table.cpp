@@ -10,6 +10,7 @@
 #include "vehicle/vehicle_id.h"
 
 #include <array>
+#include <vector>
 
 namespace lm
 {
@@ -86,10 +87,38 @@ void readIndex(IndexRec& rec, const dao::Recordset& rs)
     fields::readFields(rec, rs, indexFields());
 }
 
-// A column of a row handed over as cells, as Recordset::value gives it.
-QVariant cellValueOf(const dao::StoredCell* cells, const dao::Recordset& rs, const QString& column)
+// The positions in a set's columns of the columns a read of the index names (-1 where there is none):
+// worked out once for each list of a table's columns, which the table's sets share (the list held, so
+// that its address stays its own while it is kept), not looked up by name on every read.
+struct NamedColumns {
+    int number = -1; // レコード
+    int id = -1;     // 車両ID
+    int visit = -1;  // 入庫回数
+};
+NamedColumns namedColumns(const dao::Recordset& rs)
 {
-    const int at = rs.ordinalOf(column);
+    struct Known {
+        QVector<dao::detail::FieldInfo> columns;
+        NamedColumns at;
+    };
+    thread_local std::vector<Known> known;
+    const QVector<dao::detail::FieldInfo>& columns = rs.fieldInfos();
+    for (const Known& k : known)
+        if (k.columns.constData() == columns.constData() && k.columns.size() == columns.size())
+            return k.at;
+    constexpr size_t kKept = 8;
+    if (known.size() >= kKept)
+        known.erase(known.begin());
+    known.push_back({columns,
+                     {rs.ordinalOf(QStringLiteral("レコード")), rs.ordinalOf(QStringLiteral("車両ID")),
+                      rs.ordinalOf(QStringLiteral("入庫回数"))}});
+    return known.back().at;
+}
+
+// The column `column` (at `at` of the set's columns) of a row handed over as cells, as Recordset::value
+// gives it.
+QVariant cellValueOf(const dao::StoredCell* cells, const dao::Recordset& rs, int at, const QString& column)
+{
     if (at < 0)
         return rs.value(column); // throws: no such column
     return dao::detail::fromStorage(cells[at].value(), rs.fieldInfos().at(at));
@@ -99,8 +128,9 @@ QVariant cellValueOf(const dao::StoredCell* cells, const dao::Recordset& rs, con
 void readIndexCells(IndexRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, dao::Database& d)
 {
     fields::TextRoom<IndexRec> room(rec, indexFields());
-    clearRecord(rec, d, !cellValueOf(cells, rs, QStringLiteral("レコード")).isNull());
-    const QVariant id = cellValueOf(cells, rs, QStringLiteral("車両ID"));
+    const NamedColumns at = namedColumns(rs);
+    clearRecord(rec, d, !cellValueOf(cells, rs, at.number, QStringLiteral("レコード")).isNull());
+    const QVariant id = cellValueOf(cells, rs, at.id, QStringLiteral("車両ID"));
     if (id.isNull())
         throw vb::VbError(vb::ErrTypeMismatch);
     rec.車両ID = RegNo_Convert(id.toString(), 0);
@@ -176,7 +206,7 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
         const dao::Recordset::Take taken = rs.findFirstTaking(search, [&](const dao::StoredCell* cells, int) {
             readIndexCells(rec, cells, rs, d);
             if (byVehicle)
-                seen = probeOf(cellValueOf(cells, rs, QStringLiteral("入庫回数")));
+                seen = probeOf(cellValueOf(cells, rs, namedColumns(rs).visit, QStringLiteral("入庫回数")));
         });
         if (taken == dao::Recordset::Take::Taken)
             return DbOk;

@@ -526,6 +526,9 @@ struct ReadStep {
     // The kind of cell the member takes as it is (Conv::take of its place's type for the column), Null
     // when it takes none so: a row's read checks the cell's kind against it and takes the cell at once.
     dao::StoredCell::Kind takes = dao::StoredCell::Null;
+    // The member's kind where a cell of `takes` goes into it at once (a text, a byte or a whole number of
+    // a column the set has), None else: the one test a row's read makes of the step before the cell's.
+    MemberPlace::Kind fast = MemberPlace::None;
 };
 
 // The kind of cell a placed member takes as it is from a column of `column`'s kind (ReadStep::takes): what
@@ -751,6 +754,10 @@ QVector<ReadStep> listReadSteps(const dao::Recordset& rs, const FieldList<Rec>& 
             if (step.at >= 0 && step.at < k.columns.size()) {
                 step.column = ColumnKind{k.columns.at(step.at).typed, k.columns.at(step.at).type};
                 step.takes = takenCell(step.place.kind, step.column);
+                if (step.takes != dao::StoredCell::Null &&
+                    (step.place.kind == MemberPlace::Text || step.place.kind == MemberPlace::Byte ||
+                     step.place.kind == MemberPlace::Int16 || step.place.kind == MemberPlace::Int32))
+                    step.fast = step.place.kind;
             }
         }
         k.readSteps = std::move(steps);
@@ -800,9 +807,7 @@ template <class Rec> class TextRoom
 public:
     TextRoom(Rec& rec, const FieldList<Rec>& list)
     {
-        for (int i = 0; i < list.size(); ++i) {
-            if (list[i].place.kind != MemberPlace::Text)
-                continue;
+        for (const int i : textFields(list)) {
             QString& member = memberAt<QString>(rec, list[i].place.offset);
             if (!member.isDetached() || member.capacity() == 0)
                 continue;
@@ -821,14 +826,39 @@ public:
     }
 
 private:
+    // The fields of a list whose members are placed texts, worked out once for each list (held, so that
+    // its address stays its own while it is kept).
+    static const QVector<int>& textFields(const FieldList<Rec>& list)
+    {
+        struct Known {
+            FieldList<Rec> list;
+            QVector<int> texts;
+        };
+        thread_local std::vector<Known> known;
+        for (const Known& k : known)
+            if (k.list.constData() == list.constData() && k.list.size() == list.size())
+                return k.texts;
+        QVector<int> texts;
+        for (int i = 0; i < list.size(); ++i)
+            if (list[i].place.kind == MemberPlace::Text)
+                texts.append(i);
+        constexpr size_t kKept = 32;
+        if (known.size() >= kKept)
+            known.erase(known.begin());
+        known.push_back({list, std::move(texts)});
+        return known.back().texts;
+    }
+
     QVarLengthArray<int, 64> fields_;
     QVarLengthArray<QString, 64> room_;
     qsizetype next_ = 0; // fields are lent in list order
 };
 
-// Calls `each(i, cell, read)` for every column i of the list that is not Null in a row handed over as
-// cells (Recordset::findFirstTaking), `read()` reading it into its member: by the field's take when it
-// takes the cell, else by its read with the value as forEachValue gives it. `steps` are the list's read
+// Reads every column i of the list that is not Null in a row handed over as cells
+// (Recordset::findFirstTaking) into its member: a text or a whole number whose member takes it as it is
+// (ReadStep::takes) and holds it at once; every other one by `each(i, cell, read)`, `read()` reading it
+// into its member: by the field's take when it takes the cell, else by its read with the value as
+// forEachValue gives it. So `each` sees every cell whose read may fail. `steps` are the list's read
 // steps for the set (listReadSteps). A column the set lacks throws as Recordset::value does. With `room` a
 // text member decodes into the room it held before the clear step (TextRoom).
 template <class Rec, class Each>
@@ -838,6 +868,48 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
     const qsizetype columns = rs.fieldInfos().size();
     for (int i = 0; i < steps.size(); ++i) {
         const ReadStep& s = steps[i];
+        // The cell of the kind its member takes as it is, which a row's read meets for nearly every
+        // column: a text or a whole number that fits its member goes into it at once, without the general
+        // read's calls below (which a number out of its member's range, a real, a date and an empty text
+        // take, so that what they make of it and what they report stay theirs). A fast step's column is
+        // one of the set's (listReadSteps).
+        if (s.fast != MemberPlace::None && cells[s.at].kind == s.takes) {
+            Q_ASSERT(s.at >= 0 && s.at < columns);
+            const dao::StoredCell& c = cells[s.at];
+            switch (s.fast) {
+            case MemberPlace::Text:
+                if (c.size > 0) {
+                    QString& member = memberAt<QString>(rec, s.place.offset);
+                    if (room)
+                        room->lend(i, member, c.size);
+                    dao::detail::assignUtf8(member, c.bytes, c.size);
+                    continue;
+                }
+                break;
+            case MemberPlace::Byte:
+                if (c.whole >= 0 && c.whole <= 255) {
+                    memberAt<uint8_t>(rec, s.place.offset) = uint8_t(c.whole);
+                    continue;
+                }
+                break;
+            case MemberPlace::Int16:
+                if (c.whole >= std::numeric_limits<int16_t>::min() &&
+                    c.whole <= std::numeric_limits<int16_t>::max()) {
+                    memberAt<int16_t>(rec, s.place.offset) = int16_t(c.whole);
+                    continue;
+                }
+                break;
+            case MemberPlace::Int32:
+                if (c.whole >= std::numeric_limits<int32_t>::min() &&
+                    c.whole <= std::numeric_limits<int32_t>::max()) {
+                    memberAt<int32_t>(rec, s.place.offset) = int32_t(c.whole);
+                    continue;
+                }
+                break;
+            default:
+                break;
+            }
+        }
         const int a = s.at;
         if (a < 0 || a >= columns)
             (a < 0 ? rs.value(list[i].column.name) : rs.value(a)); // throws: no such column

@@ -352,10 +352,16 @@ void countOpen(const char* path, int by)
 // in a folder found so is looked for in the folder here.
 std::string elsewhere(const char* name)
 {
+    const bool superJournal = isSuperJournalName(name);
+    const std::lock_guard<std::mutex> lock(places().m);
+    // A journal of a database here whose folder no other workstation's name led to: nothing to look for.
+    // Every read's check for a journal left behind asks this of the journal of each file it reads, so it
+    // is answered before any path is taken apart.
+    if (!superJournal && places().elsewhere.empty())
+        return {};
     const std::string path(name);
     const std::string folder = folderOf(path);
     const std::string file = path.substr(folder.size() + 1);
-    const std::lock_guard<std::mutex> lock(places().m);
     const auto known = places().elsewhere.find(folder);
     if (known != places().elsewhere.end()) {
         const std::string here = known->second + '/' + file;
@@ -363,7 +369,7 @@ std::string elsewhere(const char* name)
     }
     struct stat st {
     };
-    if (!isSuperJournalName(name) || places().open.count(folder) > 0 || ::stat(folder.c_str(), &st) == 0)
+    if (!superJournal || places().open.count(folder) > 0 || ::stat(folder.c_str(), &st) == 0)
         return {};
     for (const auto& [open, count] : places().open) {
         const std::string here = open + '/' + file;

@@ -76,10 +76,12 @@ struct WordBlocks {
         o += 4;
         return true;
     }
+    static bool lastThree(const unsigned char*&, const unsigned char*, char16_t*&) { return false; }
 };
 #else
 struct WordBlocks {
     static bool three(const unsigned char*&, char16_t*&) { return false; }
+    static bool lastThree(const unsigned char*&, const unsigned char*, char16_t*&) { return false; }
 };
 #endif
 
@@ -90,6 +92,7 @@ struct WordBlocks {
 template <class Blocks>
 inline qsizetype decodeWith(const unsigned char* p, const unsigned char* const end, char16_t* const out)
 {
+    const unsigned char* const start = p;
     char16_t* o = out;
     while (p != end) {
         const unsigned char b = *p;
@@ -131,6 +134,10 @@ inline qsizetype decodeWith(const unsigned char* p, const unsigned char* const e
 #if defined(__SSE2__)
             while (end - p >= 16 && Blocks::three(p, o)) {
             }
+            // The last four characters of a text (twelve of its last sixteen bytes or fewer) at once too,
+            // read from the sixteen bytes that end the text where the text has as many.
+            if (end - p >= 12 && end - p < 16 && end - start >= 16)
+                Blocks::lastThree(p, end, o);
 #endif
             while (end - p >= 8) {
                 std::uint64_t w;
@@ -189,6 +196,28 @@ struct ShuffleBlocks {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i lanes =
             _mm_shuffle_epi8(bytes, _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
+        __m128i u;
+        if (!plainLanes(lanes, u))
+            return false;
+        const __m128i units =
+            _mm_shuffle_epi8(u, _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), units);
+        p += 12;
+        o += 4;
+        return true;
+    }
+    // `three` for the twelve bytes at `p` when fewer than sixteen lie from `p` to `end`: the sixteen bytes
+    // that end at `end` are read (the caller knows they all belong to the text) and the block's bytes
+    // picked from where `p` lies among them.
+    static bool lastThree(const unsigned char*& p, const unsigned char* end, char16_t*& o)
+    {
+        const int skip = int(16 - (end - p)); // 1 to 4 bytes before `p`
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
+        const __m128i pick =
+            _mm_or_si128(_mm_add_epi8(_mm_setr_epi8(0, 1, 2, 0, 3, 4, 5, 0, 6, 7, 8, 0, 9, 10, 11, 0),
+                                      _mm_set1_epi8(char(skip))),
+                         _mm_setr_epi8(0, 0, 0, -128, 0, 0, 0, -128, 0, 0, 0, -128, 0, 0, 0, -128));
+        const __m128i lanes = _mm_shuffle_epi8(bytes, pick);
         __m128i u;
         if (!plainLanes(lanes, u))
             return false;
