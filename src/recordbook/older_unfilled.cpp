@@ -44,20 +44,23 @@ QVector<print::LayoutUnfilledItem> OlderLayout_UnfilledItems(const print::Shippe
     if (kind != 1)
         out.append({QStringLiteral("指示針の振れ(中央)"),
                     QStringLiteral("the needle's swing in words is centred on layout 1's form only")});
-    addAll(out, {QStringLiteral("オパシ基準値"), QStringLiteral("オパシ(タイトル)"), QStringLiteral("黒煙(タイトル)")},
+    addAll(out,
+           {QStringLiteral("オパシ基準値"), QStringLiteral("オパシ(タイトル)"),
+            QStringLiteral("黒煙(タイトル)")},
            QStringLiteral("the opacity's screening value and the smoke and opacity titles are printed by the "
                           "later editions' completion part only"));
     // Layout 8's form carries the three smoke readings' titles and percent signs printed.
     if (kind == 8)
         for (int n = 1; n <= 3; ++n)
-            addAll(out,
-                   {QStringLiteral("黒煙%1回目タイトル").arg(n), QStringLiteral("黒煙%1回目%").arg(n)},
-                   QStringLiteral("layout 8's form has the smoke readings' titles and percent signs printed"));
+            addAll(
+                out, {QStringLiteral("黒煙%1回目タイトル").arg(n), QStringLiteral("黒煙%1回目%").arg(n)},
+                QStringLiteral("layout 8's form has the smoke readings' titles and percent signs printed"));
     // The speed lamp's error is measured on goods and business books (its sign ringed); layouts 5 and 6
     // dash it on the others.
     if (use != 1 && use != 2) {
-        const QString reason = QStringLiteral("the speed lamp's error is measured on goods and business books "
-                                              "only; layouts 5 and 6 dash it on the others");
+        const QString reason =
+            QStringLiteral("the speed lamp's error is measured on goods and business books "
+                           "only; layouts 5 and 6 dash it on the others");
         addAll(out, {QStringLiteral("表示灯の誤差(＋)"), QStringLiteral("表示灯の誤差(－)")}, reason);
         if (kind != 5 && kind != 6)
             out.append({QStringLiteral("速度表示灯の誤差"), reason});
@@ -93,17 +96,18 @@ QVector<print::LayoutUnfilledItem> OlderLayout_UnfilledItems(const print::Shippe
     // Layout 2 with its circles chosen rings the body shapes of its use (in half-width spelling) and writes
     // any other; its motorcycle book prints no body shape.
     if (kind == 2) {
-        const QStringList ringed = use == 0 ? QStringList{QStringLiteral("箱型"), QStringLiteral("ｽﾃｰｼｮﾝﾜｺﾞﾝ"),
-                                                          QStringLiteral("ﾊﾞﾝ")}
+        const QStringList ringed = use == 0   ? QStringList{QStringLiteral("箱型"),
+                                                          QStringLiteral("ｽﾃｰｼｮﾝﾜｺﾞﾝ"), QStringLiteral("ﾊﾞﾝ")}
                                    : use == 3 ? QStringList{}
                                               : QStringList{QStringLiteral("ｷｬﾌﾞｵｰﾊﾞ"), QStringLiteral("ﾊﾞﾝ"),
                                                             QStringLiteral("箱型"), QStringLiteral("ﾀﾞﾝﾌﾟ")};
         const QString reason = QStringLiteral("layout 2 rings the half-width spelling of the body shapes of "
                                               "its use only, and none on its motorcycle book");
-        for (const char* shape : {"箱型", "ｽﾃｰｼｮﾝﾜｺﾞﾝ", "ﾊﾞﾝ", "ｷｬﾌﾞｵｰﾊﾞ", "ﾀﾞﾝﾌﾟ", "幌型", "ステーションワゴン",
-                                  "バン", "キャブオーバ", "ダンプ"})
+        for (const char* shape : {"箱型", "ｽﾃｰｼｮﾝﾜｺﾞﾝ", "ﾊﾞﾝ", "ｷｬﾌﾞｵｰﾊﾞ", "ﾀﾞﾝﾌﾟ", "幌型",
+                                  "ステーションワゴン", "バン", "キャブオーバ", "ダンプ"})
             if (!ringed.contains(QString::fromUtf8(shape)))
-                out.append({QStringLiteral("車体形状(") + QString::fromUtf8(shape) + QLatin1Char(')'), reason});
+                out.append(
+                    {QStringLiteral("車体形状(") + QString::fromUtf8(shape) + QLatin1Char(')'), reason});
         if (use == 3)
             out.append({QStringLiteral("車体形状"), reason});
     }
