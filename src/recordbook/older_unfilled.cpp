@@ -10,7 +10,7 @@ namespace lm::recordbook::older
 namespace
 {
 
-void addAll(QVector<print::LayoutUnfilledItem>& out, const QStringList& items, const QString& reason)
+void appendAll(QVector<print::LayoutUnfilledItem>& out, const QStringList& items, const QString& reason)
 {
     for (const QString& item : items)
         out.append({item, reason});
@@ -23,8 +23,8 @@ QVector<print::LayoutUnfilledItem> OlderLayout_UnfilledItems(const print::Shippe
 {
     QVector<print::LayoutUnfilledItem> out;
     const int kind = layout.kind, use = layout.use;
-    addAll(out, {QStringLiteral("速度並走試験")},
-           QStringLiteral("the name of a text the program shows elsewhere; no print draws at it"));
+    appendAll(out, {QStringLiteral("速度並走試験")},
+              QStringLiteral("the name of a text the program shows elsewhere; no print draws at it"));
     // The braking rows: a rear axle's weight ratio takes no plain-percent or "==" mark (those mark a
     // trailer's front axles), and a front axle's weight ratio is marked in the plain unit only.
     const QString rear = QStringLiteral("the percent and \"==\" marks of the weight ratio print on a "
@@ -32,27 +32,28 @@ QVector<print::LayoutUnfilledItem> OlderLayout_UnfilledItems(const print::Shippe
     const QString front = QStringLiteral("a front axle's weight ratio (a trailer's) is marked in the plain "
                                          "unit only");
     for (const char* axle : {"後前軸", "後々軸"})
-        addAll(out,
-               {QString::fromUtf8(axle) + QStringLiteral("制動力(%)"),
-                QString::fromUtf8(axle) + QStringLiteral("制動力(==)")},
-               rear);
+        appendAll(out,
+                  {QString::fromUtf8(axle) + QStringLiteral("制動力(%)"),
+                   QString::fromUtf8(axle) + QStringLiteral("制動力(==)")},
+                  rear);
     for (const char* axle : {"前々軸", "前後軸"})
-        addAll(out,
-               {QString::fromUtf8(axle) + QStringLiteral("制動力(軸重%単位K)"),
-                QString::fromUtf8(axle) + QStringLiteral("制動力(軸重%単位N)")},
-               front);
+        appendAll(out,
+                  {QString::fromUtf8(axle) + QStringLiteral("制動力(軸重%単位K)"),
+                   QString::fromUtf8(axle) + QStringLiteral("制動力(軸重%単位N)")},
+                  front);
     if (kind != 1)
         out.append({QStringLiteral("指示針の振れ(中央)"),
                     QStringLiteral("the needle's swing in words is centred on layout 1's form only")});
-    addAll(out,
-           {QStringLiteral("オパシ基準値"), QStringLiteral("オパシ(タイトル)"),
-            QStringLiteral("黒煙(タイトル)")},
-           QStringLiteral("the opacity's screening value and the smoke and opacity titles are printed by the "
-                          "later editions' completion part only"));
+    appendAll(
+        out,
+        {QStringLiteral("オパシ基準値"), QStringLiteral("オパシ(タイトル)"),
+         QStringLiteral("黒煙(タイトル)")},
+        QStringLiteral("the opacity's screening value and the smoke and opacity titles are printed by the "
+                       "later editions' completion part only"));
     // Layout 8's form carries the three smoke readings' titles and percent signs printed.
     if (kind == 8)
         for (int n = 1; n <= 3; ++n)
-            addAll(
+            appendAll(
                 out, {QStringLiteral("黒煙%1回目タイトル").arg(n), QStringLiteral("黒煙%1回目%").arg(n)},
                 QStringLiteral("layout 8's form has the smoke readings' titles and percent signs printed"));
     // The speed lamp's error is measured on goods and business books (its sign ringed); layouts 5 and 6
@@ -61,7 +62,7 @@ QVector<print::LayoutUnfilledItem> OlderLayout_UnfilledItems(const print::Shippe
         const QString reason =
             QStringLiteral("the speed lamp's error is measured on goods and business books "
                            "only; layouts 5 and 6 dash it on the others");
-        addAll(out, {QStringLiteral("表示灯の誤差(＋)"), QStringLiteral("表示灯の誤差(－)")}, reason);
+        appendAll(out, {QStringLiteral("表示灯の誤差(＋)"), QStringLiteral("表示灯の誤差(－)")}, reason);
         if (kind != 5 && kind != 6)
             out.append({QStringLiteral("速度表示灯の誤差"), reason});
     }
@@ -69,10 +70,10 @@ QVector<print::LayoutUnfilledItem> OlderLayout_UnfilledItems(const print::Shippe
     if (kind == 5 && use == 3) {
         const QString reason = QStringLiteral("layout 5's motorcycle book marks no newton unit");
         for (const char* stem : {"制動力(手動", "制動力(計"})
-            addAll(out,
-                   {QString::fromUtf8(stem) + QStringLiteral("単位N)"),
-                    QString::fromUtf8(stem) + QStringLiteral("%単位N)")},
-                   reason);
+            appendAll(out,
+                      {QString::fromUtf8(stem) + QStringLiteral("単位N)"),
+                       QString::fromUtf8(stem) + QStringLiteral("%単位N)")},
+                      reason);
         // (The front axles' weight ratio is listed above, in every unit but the plain one.)
         for (const char* axle : {"前々軸", "前後軸", "後前軸", "後々軸"}) {
             const QString f = QString::fromUtf8(axle) + QStringLiteral("制動力(");
