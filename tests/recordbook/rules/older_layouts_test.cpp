@@ -6,6 +6,7 @@
 #include "print/layout_set.h"
 #include "recordbook/book_fixture.h"
 #include "recordbook/older_sections.h"
+#include "recordbook/older_unfilled.h"
 #include "settings/item_lists.h"
 #include "settings/mesinit_settings.h"
 #include "store/kensa_record.h"
@@ -16,7 +17,9 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 using namespace lm;
 using namespace lm::recordbook;
@@ -201,6 +204,43 @@ protected:
         for (QStringList& requests : c.settings.RequestLines)
             requests = QStringList(15, line);
     }
+    // The jobs of the paper tests: `variant` 0 to 2 the jobs of the branches (job), 3 and 4 with the names,
+    // addresses and numbers at their widest (the expiry in the remarks, and at its own place), 5 and 6 with
+    // the completion part at its widest (editions 0 and 1).
+    OlderBook pass(const print::ShippedLayout& l, int variant) const
+    {
+        static const QString wide =
+            QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル東京都千代田区霞が関一丁目二番");
+        OlderBook b = job(l.kind, l.use, variant % 3);
+        if (variant >= 5)
+            widestReadings(b.ctx, variant == 5);
+        if (variant == 3 || variant == 4) {
+            RecordBookContext& c = b.ctx;
+            c.kokyaku.使用者 = c.kokyaku.依頼者 = wide.left(25);
+            c.kokyaku.使用者住所 = c.kokyaku.依頼者住所 = wide.left(50);
+            c.sharyo.車台番号 = QString(20, u'W');
+            c.carModel.型式 = QString(20, u'W');
+            c.carModel.原動機型式 = QString(24, u'W');
+            c.RegNoText = QStringLiteral("尾張小牧 330 あ 12-34");
+            c.CarNameText = wide.left(10);
+            c.settings.KirokuboCompany = {wide.left(30), wide.left(30), wide.left(30)};
+            // The expiry in the remarks column, every remark line filled as wide as the column.
+            c.settings.ExpiryPlace = 1;
+            if (l.use >= 0 && l.use < 5)
+                c.settings.RemarkLines[size_t(l.use)] = QStringList(10, wide.left(25));
+        }
+        if (variant == 4) {
+            // The expiry at its own place beside the model's second dimensions, the fuel's own name
+            // beside the last application date, the mileage of the screen and of the record.
+            RecordBookContext& c = b.ctx;
+            c.settings.ExpiryPlace = 0;
+            c.carModel.長さ2 = c.carModel.幅2 = c.carModel.高さ2 = 9999;
+            c.carModel.・燃料種類 = 6;
+            c.FuelName = QStringLiteral("電気");
+            c.sharyo.走行距離[0] = c.controls.ImNumber1[0].Value = 999999;
+        }
+        return b;
+    }
     QSet<QString> looked;
     // The names the sections look up on the recorder.
     std::optional<test::DeviceWatch> asking;
@@ -254,8 +294,6 @@ TEST_F(OlderLayoutsTest, EverySectionNameIsInTheTable)
 TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
 {
     test::PaperTables_Defaults();
-    const QString wide =
-        QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル東京都千代田区霞が関一丁目二番");
     for (const print::ShippedLayout& l : print::shippedLayouts()) {
         if (l.type != print::ShippedType::Book || l.version != 1)
             continue;
@@ -263,34 +301,7 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
         for (int variant = 0; variant < 7; ++variant) {
             rec.abortDoc();
             open(l.name);
-            OlderBook b = job(l.kind, l.use, variant % 3);
-            if (variant >= 5)
-                widestReadings(b.ctx, variant == 5);
-            if (variant == 3 || variant == 4) {
-                RecordBookContext& c = b.ctx;
-                c.kokyaku.使用者 = c.kokyaku.依頼者 = wide.left(25);
-                c.kokyaku.使用者住所 = c.kokyaku.依頼者住所 = wide.left(50);
-                c.sharyo.車台番号 = QString(20, u'W');
-                c.carModel.型式 = QString(20, u'W');
-                c.carModel.原動機型式 = QString(24, u'W');
-                c.RegNoText = QStringLiteral("尾張小牧 330 あ 12-34");
-                c.CarNameText = wide.left(10);
-                c.settings.KirokuboCompany = {wide.left(30), wide.left(30), wide.left(30)};
-                // The expiry in the remarks column, every remark line filled as wide as the column.
-                c.settings.ExpiryPlace = 1;
-                if (l.use >= 0 && l.use < 5)
-                    c.settings.RemarkLines[size_t(l.use)] = QStringList(10, wide.left(25));
-            }
-            if (variant == 4) {
-                // The expiry at its own place beside the model's second dimensions, the fuel's own name
-                // beside the last application date, the mileage of the screen and of the record.
-                RecordBookContext& c = b.ctx;
-                c.settings.ExpiryPlace = 0;
-                c.carModel.長さ2 = c.carModel.幅2 = c.carModel.高さ2 = 9999;
-                c.carModel.・燃料種類 = 6;
-                c.FuelName = QStringLiteral("電気");
-                c.sharyo.走行距離[0] = c.controls.ImNumber1[0].Value = 999999;
-            }
+            OlderBook b = pass(l, variant);
             test::DrawnItems drawn(rec);
             Print_Nuke(b);
             Print_Kake(b);
@@ -372,6 +383,266 @@ TEST_F(OlderLayoutsTest, TheBrakeLimitBesideAnAxleOfUnknownWeightKeepsToItsRoomI
         }
     }
 }
+
+// The passes of an edition-1 book beyond the jobs of the paper tests (pass), each on one of them (`base`).
+struct OlderPass {
+    int base;
+    std::function<void(OlderBook&)> fill;
+};
+// A running test of `lines` lines.
+void runningTest(KensaRec& k, int lines)
+{
+    k.SMT走行テスト識別[1] = 1;
+    k.SMT走行テスト内容[1] = QStringList(lines, QStringLiteral("走行")).join(QStringLiteral("\r\n"));
+}
+// Every axle weighed and braked, in `unit` (0 kg, 1 N), its rollers wet.
+void fourAxles(OlderBook& b, uint8_t unit, int16_t force)
+{
+    CarModelRec& m = b.ctx.carModel;
+    m.前前軸重 = m.前後軸重 = m.後前軸重 = m.後後軸重 = 1000;
+    m.軸重不明 = {0, 0, 0, 0};
+    KensaRec& k = b.ctx.kensa;
+    k.ブレーキ単位 = unit;
+    b.ctx.completion.mes.BrakeUnit = unit;
+    k.BT右[1] = k.BT左[1] = {force, force, force, force};
+    k.BT差[1] = {10, 10, 10, 10};
+    k.BT駐車[1] = force;
+    k.BT総和判定種別 = 1;
+}
+// The passes: the book's every check line marked at acceptance and after maintenance, with the
+// special-structure, other and advice lines named and marked and the job's own requests to the last line;
+// the running test of three to six lines, or struck through with the brake locks by wheel; the opacity
+// measured by the tester with its three readings, and read by sight into the remarks; every axle weighed
+// in either unit (a trailer's braking short of the all-wheel lock), or of unknown weight; a
+// two-differential car short of its parking brake; the sounds heard and the smoke seen; the side slip and
+// the beam's axes each way; the tyres and linings at acceptance, single and twin on four axles; the kinds,
+// uses, body shapes, fuels and engines the layouts ring or write.
+std::vector<OlderPass> olderPasses()
+{
+    std::vector<OlderPass> out;
+    out.push_back({0, [](OlderBook& b) {
+                       KensaRec& k = b.ctx.kensa;
+                       b.VisualDataChoice = 2;
+                       b.PrintDataChoice = 2;
+                       k.入検目視 = k.整備結果 = QString(kMarkListLimit, QChar(u'ﾚ'));
+                       k.特殊点検記号 = QStringLiteral("ﾚﾚ");
+                       k.その他点検記号 = QStringLiteral("ﾚﾚﾚ");
+                       for (QString& name : k.特殊点検名)
+                           name = QStringLiteral("特殊構造");
+                       for (QString& name : k.その他点検名)
+                           name = QStringLiteral("その他点検");
+                       for (QString& line : k.アドバイス)
+                           line = QStringLiteral("助言");
+                       SagyoRec& w = b.ctx.sagyo;
+                       for (size_t i = 0; i < w.区分.size(); ++i) {
+                           w.区分[i] = QStringLiteral("C");
+                           w.指示名[i] = QStringLiteral("依頼%1").arg(i + 1);
+                       }
+                       b.ctx.MarkIssued = true;
+                   }});
+    // The maintenance results beside the marks of a サクレム inspection.
+    out.push_back({0, [](OlderBook& b) {
+                       KensaRec& k = b.ctx.kensa;
+                       b.VisualDataChoice = 1;
+                       k.入検目視 = QString(kMarkListLimit, QChar(u'ﾚ'));
+                       // Maintenance results are stored in their own letters ("a" done).
+                       k.整備結果 = QString(kMarkListLimit, QChar(u'a'));
+                   }});
+    for (int lines = 3; lines <= 6; ++lines)
+        out.push_back({0, [lines](OlderBook& b) { runningTest(b.ctx.kensa, lines); }});
+    out.push_back({0, [](OlderBook& b) {
+                       b.ctx.kensa.SMT走行テスト識別[1] = 0;
+                       b.ctx.completion.RunningStrike = 1;
+                       b.ctx.completion.AxleLockPrint = 0;
+                   }});
+    out.push_back({2, [](OlderBook& b) {
+                       KensaRec& k = b.ctx.kensa;
+                       k.オパシ計測 = 1;
+                       k.オパシ視認[1] = 0;
+                       k.オパシ平均[1] = QStringLiteral("0.43");
+                       k.オパシ1回目[1] = QStringLiteral("0.40");
+                       k.オパシ2回目[1] = QStringLiteral("0.44");
+                       k.オパシ3回目[1] = QStringLiteral("0.45");
+                       b.ctx.completion.mes.OpacityPrint = b.ctx.completion.mes.OpacityInstalled = 1;
+                   }});
+    out.push_back({0, [](OlderBook& b) {
+                       KensaRec& k = b.ctx.kensa;
+                       b.ctx.carModel.・エンジン = 8;
+                       k.オパシ計測 = 1;
+                       k.オパシ視認[1] = 1;
+                       k.オパシ平均[1] = QStringLiteral("0.43");
+                   }});
+    // The sounds heard and the smoke seen, in a word of the column's size and in a longer one.
+    for (const char* word : {"良", "異常なし良"})
+        out.push_back({0, [word](OlderBook& b) {
+                           b.ctx.kensa.測定キー = int32_t(0x5555);
+                           b.ctx.carModel.・エンジン = 3;
+                           b.ctx.completion.HearingText = b.ctx.completion.DieselVisualText =
+                               QString::fromUtf8(word);
+                       }});
+    // The driving beam of a two-lamp system whose secondary fields are struck.
+    out.push_back({0, [](OlderBook& b) {
+                       Verdict_SetBeam(b.ctx.kensa.判定[1], 1);
+                       b.ctx.carModel.・前照灯数 = 0;
+                       b.ctx.completion.Driving2 = 1;
+                   }});
+    for (const uint8_t unit : {uint8_t(0), uint8_t(1)}) {
+        out.push_back({0, [unit](OlderBook& b) { fourAxles(b, unit, 400); }});
+        out.push_back({1, [unit](OlderBook& b) {
+                           fourAxles(b, unit, 20);
+                           b.ctx.completion.TrailerSumNg = 1;
+                           b.ctx.completion.TrailerSumPrint = 1;
+                       }});
+    }
+    out.push_back({0, [](OlderBook& b) {
+                       CarModelRec& m = b.ctx.carModel;
+                       m.前前軸重 = m.前後軸重 = m.後前軸重 = m.後後軸重 = 0;
+                       m.軸重不明 = {1, 1, 1, 1};
+                       KensaRec& k = b.ctx.kensa;
+                       k.BT右[1] = k.BT左[1] = {999, 999, 999, 999};
+                       k.BT差[1] = {99, 99, 99, 99};
+                   }});
+    out.push_back({0, [](OlderBook& b) {
+                       b.ctx.completion.mes.BrakeStd = settings::MesIni_Load(QString()).BrakeStd;
+                       b.ctx.carModel.・駐車位置 = 6;
+                       b.ctx.completion.TwoDiffParkingNg = 1;
+                       b.ctx.kensa.BT駐車[1] = 1;
+                   }});
+    for (const float sign : {1.0f, -1.0f})
+        out.push_back({0, [sign](OlderBook& b) {
+                           KensaRec& k = b.ctx.kensa;
+                           k.測定キー = int32_t(0xAAAA);
+                           k.SST[1][0] = 3.0f * sign;
+                           k.HLT上下[1] = {2.0f * sign, 2.0f * sign, 2.0f * sign, 2.0f * sign};
+                           k.HLT左右[1] = {2.0f * sign, 2.0f * sign, 2.0f * sign, 2.0f * sign};
+                           k.SMT表示灯[1] = 40.0f - 2.0f * sign;
+                           b.ctx.carModel.・前照灯数 = 1;
+                           b.ctx.completion.AuxVisualText = QStringLiteral("異常なし良");
+                       }});
+    for (const int twin : {0, 1, 2, 3})
+        out.push_back({twin % 2, [twin](OlderBook& b) {
+                           CarModelRec& m = b.ctx.carModel;
+                           m.前前軸重 = m.前後軸重 = m.後前軸重 = m.後後軸重 = 1000;
+                           m.軸重不明 = {0, 0, 0, 0};
+                           KensaRec& k = b.ctx.kensa;
+                           k.Wタイヤ.fill(uint8_t(twin % 2));
+                           k.タイヤ溝.fill(5.5f);
+                           k.パッド残り.fill(4.5f);
+                           // With the vehicle data, or (0) with the completion part.
+                           b.ctx.settings.PadTiming = twin / 2;
+                           b.VisualDataChoice = 0;
+                           b.PrintDataChoice = 2;
+                       }});
+    const struct {
+        const char *kind, *use, *shape;
+        int fuel;
+        const char* fuelName;
+        int engine;
+    } names[] = {{"小型", "乗合", "ｽﾃｰｼｮﾝﾜｺﾞﾝ", 1, "軽油", 1},
+                 {"軽", "幼児専用", "ﾊﾞﾝ", 2, "LPG", 2},
+                 {"大特", "特種", "ｷｬﾌﾞｵｰﾊﾞ", 3, "その他", 3},
+                 {"普通", "貨物", "ﾀﾞﾝﾌﾟ", 4, "CNG", 4},
+                 {"小型", "乗用", "幌型", 5, "メタノール", 5},
+                 {"軽", "貨物", "ステーションワゴン", 6, "電気", 6},
+                 {"大特", "乗合", "キャブオーバ", 7, "ガソリン・電気", 7},
+                 {"普通", "特種", "バン", 0, "ガソリン", 9},
+                 {"小型", "幼児専用", "ダンプ", 1, "軽油", 0},
+                 {"軽", "2輪", "箱型", 5, "ﾒﾀﾉｰﾙ", 0}};
+    // The smoke measured by the tester, its three readings shown.
+    out.push_back({2, [](OlderBook& b) {
+                       KensaRec& k = b.ctx.kensa;
+                       k.オパシ計測 = 0;
+                       k.黒煙濃度 = k.黒煙1回目 = k.黒煙2回目 = k.黒煙3回目 = 20;
+                       b.ctx.completion.mes.SmokeDisplay = 1;
+                   }});
+    // Each name ringed and written.
+    const size_t count = std::size(names);
+    for (size_t i = 0; i < 2 * count; ++i)
+        out.push_back({0, [n = names[i % count], i, count](OlderBook& b) {
+                           RecordBookContext& c = b.ctx;
+                           c.BodyShapeClass = 0;
+                           c.sharyo.自事 = uint8_t(i % 2);
+                           c.PrivBizName = i % 2 ? QStringLiteral("事業用") : QStringLiteral("自家用");
+                           c.settings.ClassCircle = i >= count ? 1 : 0;
+                           c.KindName = QString::fromUtf8(n.kind);
+                           c.UseName = QString::fromUtf8(n.use);
+                           c.BodyShapeName = QString::fromUtf8(n.shape);
+                           c.carModel.・燃料種類 = uint8_t(n.fuel);
+                           c.FuelName = QString::fromUtf8(n.fuelName);
+                           c.carModel.・エンジン = uint8_t(n.engine);
+                           // Each name once with its displacement in kW (an electric car) and once in litres.
+                           c.carModel.排気量kw = (i + i / count) % 2 ? 1 : 0;
+                           c.carModel.積載量2 = 200;
+                           c.carModel.定員文字 = i == 0 ? QStringLiteral("5人") : QString();
+                           c.kokyaku.受付店舗 = QStringLiteral("本店");
+                           c.controls.imText1_0 = QStringLiteral("12345");
+                           c.controls.SSOption5 = int(i % 2);
+                           c.controls.imText1_1 = QStringLiteral("03-1234-5678");
+                           c.controls.SSFrame1_19Enabled = false;
+                           c.controls.imText2 = QString(int(i % 3) * 10 + 5, u'あ');
+                           c.sharyo.類別区分 = QStringLiteral("1234");
+                           c.settings.SacremText = QStringLiteral("サクレム");
+                           // A short model on one line, a body shape over two, the other column
+                           // dashed, and the requester's name and address over every line.
+                           if (i == 0)
+                               c.carModel.型式 = QStringLiteral("ABC-1");
+                           if (i == 1)
+                               c.BodyShapeName = QString(20, u'あ');
+                           if (i == 2)
+                               c.controls.SSFrame2Enabled = false;
+                           const QString line = QStringLiteral("東京都千代田区霞が関一丁目二番三号見本ビル");
+                           c.kokyaku.依頼者 = c.kokyaku.使用者 =
+                               i == 3 ? QStringLiteral("山田太郎") : line.repeated(2);
+                           c.kokyaku.依頼者住所 = c.kokyaku.使用者住所 =
+                               i == 3 ? line.left(10) : line.repeated(i % 2 ? 3 : 6);
+                       }});
+    return out;
+}
+
+// Every edition-1 book's items drawn: the jobs of the paper tests and the passes beyond them, each printed
+// on its own and kept clean; the count of items they draw is the count the layout lays out, but for those
+// its print leaves empty whatever the job holds, listed with why. One case per use class, so that the
+// thirteen layouts of each run beside the others'.
+class OlderBookItems : public OlderLayoutsTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(OlderBookItems, TheFillsDrawEveryItemOfTheLayout)
+{
+    test::PaperTables_Defaults();
+    int layouts = 0;
+    const std::vector<OlderPass> more = olderPasses();
+    for (const print::ShippedLayout& l : print::shippedLayouts()) {
+        if (l.type != print::ShippedType::Book || l.version != 1 || l.use != GetParam())
+            continue;
+        ++layouts;
+        test::DrawnItems drawn(rec);
+        const int passes = 7 + int(more.size());
+        for (int p = 0; p < passes; ++p) {
+            rec.abortDoc();
+            open(l.name);
+            OlderBook b = pass(l, p < 7 ? p : more[size_t(p - 7)].base);
+            if (p >= 7)
+                more[size_t(p - 7)].fill(b);
+            Print_Nuke(b);
+            Print_Kake(b);
+            Print_Parts1(b);
+            EXPECT_TRUE(test::PaperIsClean(rec.pages(), l.paper, l.name + QStringLiteral(" pass %1").arg(p)));
+            EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), l.name, QStringLiteral(LM_DATA_DIR)))
+                << "pass " << p;
+            drawn.clearTexts();
+        }
+        QVector<print::LayoutUnfilledItem> unfilled;
+        const QSet<QString> laidOut = test::LayoutItems_Names();
+        for (const print::LayoutUnfilledItem& u : OlderLayout_UnfilledItems(l, QStringLiteral(LM_DATA_DIR)))
+            if (laidOut.contains(u.item))
+                unfilled.append(u);
+        EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), l.name, unfilled));
+    }
+    EXPECT_EQ(layouts, 13);
+}
+
+INSTANTIATE_TEST_SUITE_P(UseClasses, OlderBookItems, ::testing::Range(0, 4));
 
 } // namespace
 } // namespace lm::recordbook::older
