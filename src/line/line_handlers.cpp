@@ -359,8 +359,14 @@ FrameOutcome Line_FrameHandle(LineLink& link, const QByteArray& bytes, const QSt
     }
     const int stage = f.at(213);
     if (stage != 0 && stage != 1) {
-        // A stage the program does not know: the frame is kept aside and not applied to any job.
+        // A stage the program does not know: the frame is kept aside and not applied to any job, and the
+        // clerk is told, so the measurement is taken again or kept for whoever can read it.
         out.consumed = keepAside(fileName, bytes);
+        Msg_Exclamation(QStringLiteral("検査ﾗｲﾝから受信したﾃﾞｰﾀの検査段階[") + QString::number(stage) +
+                            QStringLiteral("]は扱えません｡") + kCrLf +
+                            (out.consumed ? QStringLiteral("受信したﾃﾞｰﾀは取込失敗へ保存しました｡")
+                                          : QStringLiteral("受信したﾃﾞｰﾀは次回自動再実行します｡")),
+                        QStringLiteral("ラインデータ受信エラー"));
         return out;
     }
     const int row = f.at(212);

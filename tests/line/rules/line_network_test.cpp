@@ -342,7 +342,7 @@ TEST_F(LineNetworkTest, IncompleteFileHoldsTheFolder)
     EXPECT_TRUE(QFile::exists(fa() + QStringLiteral("WATCH"))); // the line's marker stays
 }
 
-TEST_F(LineNetworkTest, UnknownStageIsKeptAsideNotApplied)
+TEST_F(LineNetworkTest, AnUnknownStageIsKeptAsideNotAppliedAndSaid)
 {
     QByteArray frame = resultFrame(NetCar, 7);
     LineFrame f(frame);
@@ -354,6 +354,10 @@ TEST_F(LineNetworkTest, UnknownStageIsKeptAsideNotApplied)
     EXPECT_EQ(kensaOf(NetCar).BT左[1][0], 0);
     const QDir failed(settings::paths().LineRecvDir + QStringLiteral("/取込失敗"));
     ASSERT_EQ(failed.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    ASSERT_EQ(prompter.asked.size(), 1) << "the clerk is told";
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ラインデータ受信エラー"));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("検査ﾗｲﾝから受信したﾃﾞｰﾀの検査段階[2]は扱えません｡\r\n"
+                                                   "受信したﾃﾞｰﾀは取込失敗へ保存しました｡"));
 }
 
 TEST_F(LineNetworkTest, RequestVersionSetsTheBrakeRejudgementSwitch)
