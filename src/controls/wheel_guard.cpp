@@ -32,8 +32,8 @@ QWidget* ChoiceBox_Of(QObject* receiver)
 void Wheel_HandOn(QWidget* box, QWidget* receiver, QWheelEvent& e)
 {
     for (QWidget* around = box->parentWidget(); around; around = around->parentWidget()) {
-        QWheelEvent moved(receiver->mapTo(around, e.position()), e.globalPosition(), e.pixelDelta(), e.angleDelta(),
-                          e.buttons(), e.modifiers(), e.phase(), e.inverted(), e.source());
+        QWheelEvent moved(receiver->mapTo(around, e.position()), e.globalPosition(), e.pixelDelta(),
+                          e.angleDelta(), e.buttons(), e.modifiers(), e.phase(), e.inverted(), e.source());
         moved.ignore();
         QCoreApplication::sendEvent(around, &moved);
         if (moved.isAccepted() || around->isWindow())

@@ -88,8 +88,8 @@ TEST(WheelGuardTest, TheWheelOverABoxTheClerkIsNotInScrollsThePageAndLeavesItsEn
         EXPECT_GT(s.area.verticalScrollBar()->value(), 0) << c.name << ": the page scrolls";
         EXPECT_TRUE(s.typing->hasFocus()) << c.name << ": the clerk stays where they type";
     }
-    for (QWidget* box : {static_cast<QWidget*>(s.list), static_cast<QWidget*>(s.editable),
-                         static_cast<QWidget*>(s.spin)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(s.list), static_cast<QWidget*>(s.editable), static_cast<QWidget*>(s.spin)})
         EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus) << "a wheel turn gives no box the focus";
 }
 
