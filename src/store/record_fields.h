@@ -872,9 +872,9 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
         const ReadStep& s = steps[i];
         // The cell of the kind its member takes as it is, which a row's read meets for nearly every
         // column: a text, a whole number or a real that fits its member goes into it at once, without the
-        // general read's calls below (which a number out of its member's range, a date and an empty text
-        // take, so that what they make of it and what they report stay theirs). A fast step's column is
-        // one of the set's (listReadSteps).
+        // general read's calls below (which a number out of its member's range and a date take, so that what
+        // they make of it and what they report stay theirs). A fast step's column is one of the set's
+        // (listReadSteps).
         if (s.fast != MemberPlace::None && cells[s.at].kind == s.takes) {
             Q_ASSERT(s.at >= 0 && s.at < columns);
             const dao::StoredCell& c = cells[s.at];
@@ -887,7 +887,13 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
                     dao::detail::assignUtf8(member, c.bytes, c.size);
                     continue;
                 }
-                break;
+                // An empty text, as many columns of a row hold: without bytes it reads as Null and leaves
+                // its member; with them it is the empty text that decoding no bytes gives.
+                if (c.bytes) {
+                    static const QString empty = QString::fromUtf8("", 0);
+                    memberAt<QString>(rec, s.place.offset) = empty;
+                }
+                continue;
             case MemberPlace::Byte:
                 if (c.whole >= 0 && c.whole <= 255) {
                     memberAt<uint8_t>(rec, s.place.offset) = uint8_t(c.whole);
