@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <string_view>
 
 namespace lm
 {
@@ -212,7 +213,9 @@ KensaField reportColumn(const QString& name, int stage)
             return false;
         QString& text = r.SMT走行テスト内容[stage];
         dao::detail::assignUtf8(text, c.bytes, c.size);
-        kensa::LineBreaks_RestoreIn(text);
+        // Most reports hold no stored line break: the bytes are searched for one before the text is.
+        if (std::string_view(c.bytes, std::size_t(c.size)).find("vbNewLine") != std::string_view::npos)
+            kensa::LineBreaks_RestoreIn(text);
         return true;
     };
     return f;

@@ -70,7 +70,14 @@ void CaretList_DecodeUtf8(const char* bytes, qsizetype size, std::span<QString> 
             CaretList_Decode(QString::fromUtf8(bytes, size), elements);
             return;
         }
-        dao::detail::assignUtf8(elements[i], bytes + start, at - start);
+        if (at == start) {
+            // An empty element, as most of a list's are: the empty text that decoding no bytes gives,
+            // without a decode called for it.
+            static const QString empty = QString::fromUtf8("", 0);
+            elements[i] = empty;
+        } else {
+            dao::detail::assignUtf8(elements[i], bytes + start, at - start);
+        }
         start = at + 1;
     }
     for (; i < elements.size(); ++i)

@@ -526,8 +526,9 @@ struct ReadStep {
     // The kind of cell the member takes as it is (Conv::take of its place's type for the column), Null
     // when it takes none so: a row's read checks the cell's kind against it and takes the cell at once.
     dao::StoredCell::Kind takes = dao::StoredCell::Null;
-    // The member's kind where a cell of `takes` goes into it at once (a text, a byte or a whole number of
-    // a column the set has), None else: the one test a row's read makes of the step before the cell's.
+    // The member's kind where a cell of `takes` goes into it at once (a text, a byte, a whole number or a
+    // single of a column the set has), None else: the one test a row's read makes of the step before the
+    // cell's.
     MemberPlace::Kind fast = MemberPlace::None;
 };
 
@@ -756,7 +757,8 @@ QVector<ReadStep> listReadSteps(const dao::Recordset& rs, const FieldList<Rec>& 
                 step.takes = takenCell(step.place.kind, step.column);
                 if (step.takes != dao::StoredCell::Null &&
                     (step.place.kind == MemberPlace::Text || step.place.kind == MemberPlace::Byte ||
-                     step.place.kind == MemberPlace::Int16 || step.place.kind == MemberPlace::Int32))
+                     step.place.kind == MemberPlace::Int16 || step.place.kind == MemberPlace::Int32 ||
+                     step.place.kind == MemberPlace::Single))
                     step.fast = step.place.kind;
             }
         }
@@ -869,10 +871,10 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
     for (int i = 0; i < steps.size(); ++i) {
         const ReadStep& s = steps[i];
         // The cell of the kind its member takes as it is, which a row's read meets for nearly every
-        // column: a text or a whole number that fits its member goes into it at once, without the general
-        // read's calls below (which a number out of its member's range, a real, a date and an empty text
-        // take, so that what they make of it and what they report stay theirs). A fast step's column is
-        // one of the set's (listReadSteps).
+        // column: a text, a whole number or a real that fits its member goes into it at once, without the
+        // general read's calls below (which a number out of its member's range and a date take, so that what
+        // they make of it and what they report stay theirs). A fast step's column is one of the set's
+        // (listReadSteps).
         if (s.fast != MemberPlace::None && cells[s.at].kind == s.takes) {
             Q_ASSERT(s.at >= 0 && s.at < columns);
             const dao::StoredCell& c = cells[s.at];
@@ -885,7 +887,13 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
                     dao::detail::assignUtf8(member, c.bytes, c.size);
                     continue;
                 }
-                break;
+                // An empty text, as many columns of a row hold: without bytes it reads as Null and leaves
+                // its member; with them it is the empty text that decoding no bytes gives.
+                if (c.bytes) {
+                    static const QString empty = QString::fromUtf8("", 0);
+                    memberAt<QString>(rec, s.place.offset) = empty;
+                }
+                continue;
             case MemberPlace::Byte:
                 if (c.whole >= 0 && c.whole <= 255) {
                     memberAt<uint8_t>(rec, s.place.offset) = uint8_t(c.whole);
@@ -903,6 +911,13 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
                 if (c.whole >= std::numeric_limits<int32_t>::min() &&
                     c.whole <= std::numeric_limits<int32_t>::max()) {
                     memberAt<int32_t>(rec, s.place.offset) = int32_t(c.whole);
+                    continue;
+                }
+                break;
+            case MemberPlace::Single:
+                // As vb::CSng rounds it; a real beyond a single's range is left to it, which reports it.
+                if (const float f = float(c.real); !std::isinf(f)) {
+                    memberAt<float>(rec, s.place.offset) = f;
                     continue;
                 }
                 break;
