@@ -86,6 +86,31 @@ TEST_F(IniFileTest, IntegerIsTheLeadingNumber)
             << c.key;
 }
 
+// A settings file cut short (inside a two-byte character, a section's name or its last line, without the
+// line end) gives every whole key before the cut as written and the cut line as far as it holds whole
+// characters; a number past the routine's 32-bit word reads as 0, one past its sign bit wraps as the word
+// did, and one written as an exponent is its leading digits. Nothing of it stops the read.
+TEST_F(IniFileTest, AFileCutShortOrHoldingNumbersBeyondAWordReadsAsTheRoutineDid)
+{
+    const QByteArray whole = cp932::encode(QStringLiteral("[s]\r\na=12\r\nk=あい"));
+    writeFile(file(), whole.left(whole.size() - 1)); // the last character's second byte is missing
+    EXPECT_EQ(ini::GetPrivateProfileInt(QStringLiteral("s"), QStringLiteral("a"), 77, file()), 12);
+    EXPECT_EQ(get(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("あ"));
+    writeFile(file(), cp932::encode(QStringLiteral("[s]\r\na=12\r\n[t")));
+    EXPECT_EQ(ini::GetPrivateProfileInt(QStringLiteral("s"), QStringLiteral("a"), 77, file()), 12);
+    EXPECT_EQ(get(QStringLiteral("t"), QStringLiteral("a")), QStringLiteral("<def>"));
+    writeText(QStringLiteral("[s]\r\nwrap=4294967297\r\nhuge=99999999999999999999\r\nexp=1e999\r\n"
+                             "neg=-4294967295\r\nhigh=4294967295"));
+    const struct {
+        const char* key;
+        int expected;
+    } cases[] = {{"wrap", 0}, {"huge", 0}, {"exp", 1}, {"neg", 1}, {"high", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ini::GetPrivateProfileInt(QStringLiteral("s"), QString::fromUtf8(c.key), 77, file()),
+                  c.expected)
+            << c.key;
+}
+
 TEST_F(IniFileTest, WriteKeepsEveryOtherLineByteForByte)
 {
     const QString before =
