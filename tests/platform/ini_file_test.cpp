@@ -87,15 +87,16 @@ TEST_F(IniFileTest, IntegerIsTheLeadingNumber)
 }
 
 // A settings file cut short (inside a two-byte character, a section's name or its last line, without the
-// line end) gives every whole key before the cut as written and the cut line as far as it holds whole
-// characters; a number past the routine's 32-bit word reads as 0, one past its sign bit wraps as the word
-// did, and one written as an exponent is its leading digits. Nothing of it stops the read.
+// line end) gives every whole key before the cut as written; the character the cut parted reads as the
+// replacement mark, which the readers of outside files refuse as text they cannot read and no write can
+// store. A number past the routine's 32-bit word reads as 0, one past its sign bit wraps as the word does,
+// and one written as an exponent is its leading digits. Nothing of it stops the read.
 TEST_F(IniFileTest, AFileCutShortOrHoldingNumbersBeyondAWordReadsAsTheRoutineDid)
 {
     const QByteArray whole = cp932::encode(QStringLiteral("[s]\r\na=12\r\nk=あい"));
     writeFile(file(), whole.left(whole.size() - 1)); // the last character's second byte is missing
     EXPECT_EQ(ini::GetPrivateProfileInt(QStringLiteral("s"), QStringLiteral("a"), 77, file()), 12);
-    EXPECT_EQ(get(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("あ"));
+    EXPECT_EQ(get(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("あ\uFFFD"));
     writeFile(file(), cp932::encode(QStringLiteral("[s]\r\na=12\r\n[t")));
     EXPECT_EQ(ini::GetPrivateProfileInt(QStringLiteral("s"), QStringLiteral("a"), 77, file()), 12);
     EXPECT_EQ(get(QStringLiteral("t"), QStringLiteral("a")), QStringLiteral("<def>"));

@@ -77,28 +77,13 @@ bool sameName(const QString& a, const QString& b)
     return true;
 }
 
-// The bytes up to the last whole character: a lead byte without its trail byte is left out.
-QByteArray wholeCharacters(const QByteArray& raw)
-{
-    qsizetype at = 0;
-    while (at < raw.size()) {
-        const auto b = static_cast<unsigned char>(raw[at]);
-        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-        if (lead && at + 1 >= raw.size())
-            break;
-        at += lead ? 2 : 1;
-    }
-    return raw.left(at);
-}
-
 Line parseLine(QByteArray raw, QByteArray eol)
 {
     Line line;
     line.raw = std::move(raw);
     line.eol = std::move(eol);
-    // Decoding per line is safe: CR, LF never occur as the second byte of a CP932 character. A lead byte
-    // the line ends on (a file cut short) has lost its character and is no part of the text.
-    const QString text = trimBlanks(cp932::decode(wholeCharacters(line.raw)));
+    // Decoding per line is safe: CR, LF never occur as the second byte of a CP932 character.
+    const QString text = trimBlanks(cp932::decode(line.raw));
     if (text.startsWith(QLatin1Char('['))) {
         const int close = text.indexOf(QLatin1Char(']'));
         line.kind = Line::Section;
