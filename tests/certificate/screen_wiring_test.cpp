@@ -344,11 +344,7 @@ TEST_P(CertificateLeaveTest, ACodeListChoiceIsDroppedOnlyWhenTheClerkSaysSo)
         ASSERT_EQ(form->imText1[11]->Text(), QStringLiteral("株式会社依頼"));
     }
     lists.expectAllUsed();
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    test::leaveScreen(c, form, form->SSCommand1[Abandon]);
-    settle();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? test::leaveQuestion() : QStringList{});
+    test::leaveAnswering(c, prompter, form, form->SSCommand1[Abandon], [&] { settle(); });
     EXPECT_EQ(form && form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(form->imText1[11]->Text(), QStringLiteral("株式会社依頼")) << "the choice is kept";

@@ -34,11 +34,7 @@ TEST_P(EstLeaveTest, AnAddedLineIsDroppedOnlyWhenTheClerkSaysSo)
     ASSERT_TRUE(f->filled());
     if (c.typed)
         addLine(f);
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, f, f->SSCommand1[4]);
-    QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, f, f->SSCommand1[4], [&] { QApplication::processEvents(); });
     const bool open = form && !form->closed() && form->isVisible();
     EXPECT_EQ(open, c.stays);
     if (c.stays) {

@@ -95,11 +95,7 @@ TEST_P(HokprtLeaveTest, AChoiceFromACodeListIsDroppedOnlyWhenTheClerkSaysSo)
     }
     lists.expectAllUsed();
     const QString shown = use->text();
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, form, form->SSCommand1[1]);
-    QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, form, form->SSCommand1[1], [&] { QApplication::processEvents(); });
     EXPECT_EQ(form && form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(use->text(), shown) << "the choice is kept";

@@ -190,11 +190,7 @@ TEST_P(JuryoLeaveTest, TypedEntriesAreDroppedOnlyWhenTheClerkSaysSo)
         typeText(name, QStringLiteral("様"));
         ASSERT_EQ(name->text(), typed);
     }
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, form, form->SSCommand1[1]);
-    QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, form, form->SSCommand1[1], [&] { QApplication::processEvents(); });
     EXPECT_EQ(form && form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(name->text(), typed) << "what was typed is kept";
@@ -222,11 +218,7 @@ TEST_P(JuryoLeaveTest, ANameChosenFromItsListIsDroppedOnlyWhenTheClerkSaysSo)
     }
     lists.expectAllUsed();
     const QString shown = name->text();
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, form, form->SSCommand1[1]);
-    QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, form, form->SSCommand1[1], [&] { QApplication::processEvents(); });
     EXPECT_EQ(form && form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(name->text(), shown) << "the choice is kept";

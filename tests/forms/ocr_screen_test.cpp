@@ -229,11 +229,7 @@ protected:
             ASSERT_EQ(name->toPlainText().replace(u'\n', QStringLiteral("\r\n")), chosen);
         }
         lists.expectAllUsed();
-        prompter.asked.clear();
-        prompter.answer(c.answer);
-        test::leaveScreen(c, form, closeButton);
-        settle();
-        EXPECT_EQ(prompter.titledTexts(), c.asked ? test::leaveQuestion() : QStringList{});
+        test::leaveAnswering(c, prompter, form, closeButton, [&] { settle(); });
         EXPECT_EQ(screen && screen->isVisible(), c.stays);
         if (c.stays) {
             EXPECT_EQ(name->toPlainText().replace(u'\n', QStringLiteral("\r\n")), chosen)

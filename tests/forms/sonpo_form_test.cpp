@@ -152,11 +152,7 @@ TEST_P(SonpoLeaveTest, ATypedClassIsDroppedOnlyWhenTheClerkSaysSo)
         form->SSCommand1[1]->click();
         ASSERT_EQ(form->TDBGrid1[0]->model()->rowCount(), 13);
     }
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, form.data(), form->SSCommand1[4]);
-    QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, form.data(), form->SSCommand1[4], [&] { QApplication::processEvents(); });
     EXPECT_EQ(form && form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(name->Text(), QStringLiteral("軽二輪")) << "what was typed is kept";

@@ -108,11 +108,7 @@ TEST_P(AdrMstLeaveTest, ATypedTownIsDroppedOnlyWhenTheClerkSaysSo)
         QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
         ASSERT_EQ(form->SSPanel1->text(), QStringLiteral("登録件数は3件です"));
     }
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, form.get(), form->SSCommand2);
-    QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, form.get(), form->SSCommand2, [&] { QApplication::processEvents(); });
     EXPECT_EQ(form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(town->text(), QStringLiteral("新町")) << "what was typed is kept";

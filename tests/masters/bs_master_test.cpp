@@ -444,12 +444,10 @@ TEST_P(BsMasterLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
                          QStringLiteral("SELECT 指示名 FROM M作業８６ WHERE コード = ?"), {code}),
                   QVariantList{QStringLiteral("交換作業")});
     }
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, form, form->SSCommand2[0]);
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, form, form->SSCommand2[0], [&] {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    });
     EXPECT_EQ(form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(name->text(), QStringLiteral("交換作業")) << "what was typed is kept";

@@ -491,11 +491,8 @@ TEST_P(NameCorrectLeaveTest, EditedNamesAreDroppedOnlyWhenTheClerkSaysSo)
         QTest::mouseClick(shown->SSCommand1[0], Qt::LeftButton);
         ASSERT_EQ(converted("LUMESTA"), "ルメスタ自動車");
     }
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, shown, shown->SSCommand1[1]);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, shown, shown->SSCommand1[1],
+                   [&] { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
     EXPECT_EQ(shown && shown->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(shown->TDBGrid1->item(1, 1)->text(), "ルメスタ自動車") << "what was typed is kept";

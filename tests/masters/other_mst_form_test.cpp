@@ -473,11 +473,7 @@ TEST_P(OtherMstLeaveTest, ATypedAmountIsDroppedOnlyWhenTheClerkSaysSo)
         QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
         ASSERT_EQ(values(QStringLiteral("各種マスター.mdb"), sql, {key}), QVariantList{12345});
     }
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, form.get(), form->SSCommand2);
-    QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, form.get(), form->SSCommand2, [&] { QApplication::processEvents(); });
     EXPECT_EQ(form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(amount->Value().toDouble(), 12345.0) << "what was typed is kept";

@@ -180,11 +180,7 @@ TEST_P(PartLinkLeaveTest, ALinkPutTogetherIsDroppedOnlyWhenTheClerkSaysSo)
         form->SSCommand1[1]->click();
         ASSERT_EQ(form->links().size(), 1);
     }
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, form.data(), form->SSCommand1[6]);
-    QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, form.data(), form->SSCommand1[6], [&] { QApplication::processEvents(); });
     EXPECT_EQ(form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(form->CSComboBox2[2]->currentIndex(), 1) << "what was chosen is kept";

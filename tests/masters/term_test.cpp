@@ -394,11 +394,7 @@ TEST_P(TermLeaveTest, ATypedIntervalIsDroppedOnlyWhenTheClerkSaysSo)
         QTest::keyClicks(months, QStringLiteral("77"));
         ASSERT_EQ(months->text().trimmed(), QStringLiteral("77"));
     }
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, form.data(), form->SSCommand1[1]);
-    QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, form.data(), form->SSCommand1[1], [&] { QApplication::processEvents(); });
     EXPECT_EQ(form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(months->text().trimmed(), QStringLiteral("77")) << "what was typed is kept";

@@ -366,11 +366,7 @@ TEST_P(UserMstLeaveTest, ATypedNameIsDroppedOnlyWhenTheClerkSaysSo)
         ASSERT_EQ(values(QStringLiteral("各種データ.mdb"), QStringLiteral("SELECT 使用者 FROM F顧客")),
                   QVariantList{QStringLiteral("山田 花子")});
     }
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, form.get(), form->SSCommand1[5]);
-    QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, form.get(), form->SSCommand1[5], [&] { QApplication::processEvents(); });
     EXPECT_EQ(form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(user->text(), QStringLiteral("山田 花子")) << "what was typed is kept";

@@ -38,11 +38,7 @@ TEST_P(SokkeyLeaveTest, ATypedValueIsDroppedOnlyWhenTheClerkSaysSo)
         form->ImNumber1(3)->selectAll();
         QTest::keyClicks(form->ImNumber1(3), QStringLiteral("113"));
     }
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, form, form->SSCommand1(1));
-    QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, form, form->SSCommand1(1), [&] { QApplication::processEvents(); });
     const bool open = form && form->isVisible();
     EXPECT_EQ(open, c.stays);
     if (c.stays) {

@@ -595,11 +595,7 @@ TEST_P(KarteLeaveTest, ATypedValueIsDroppedOnlyWhenTheClerkSaysSo)
         typeText(phone, QStringLiteral("9"));
         ASSERT_EQ(phone->text(), before + u'9');
     }
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, chart, chart->SSCommand1[3]);
-    QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, chart, chart->SSCommand1[3], [&] { QApplication::processEvents(); });
     EXPECT_EQ(chart && chart->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(phone->text(), before + u'9') << "what was typed is kept";

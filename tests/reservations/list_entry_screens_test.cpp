@@ -453,11 +453,7 @@ TEST_P(ListAndEntryLeave, AnOfficeChosenFromItsListIsDroppedOnlyWhenTheClerkSays
     ASSERT_TRUE(entry);
     codeLists.expectAllUsed();
     ASSERT_EQ(entry->imText1[kOffice]->text(), c.typed ? QStringLiteral("品川") : QString());
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, entry, entry->SSCommand1[1]);
-    settle();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, entry, entry->SSCommand1[1], [&] { settle(); });
     EXPECT_EQ(entry && entry->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(entry->imText1[kOffice]->text(), QStringLiteral("品川")) << "the choice is kept";

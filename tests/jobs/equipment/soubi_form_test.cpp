@@ -504,11 +504,7 @@ TEST_P(SoubiLeaveTest, ACodeListChoiceIsDroppedOnlyWhenTheClerkSaysSo)
         ASSERT_EQ(lamps->text(), QStringLiteral("4灯式"));
     }
     lists.expectAllUsed();
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, form, form->SSCommand1[2]);
-    runQueued();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, form, form->SSCommand1[2], [&] { runQueued(); });
     EXPECT_EQ(form && form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(form->imText1[soubi::FLamps]->text(), QStringLiteral("4灯式")) << "the choice is kept";

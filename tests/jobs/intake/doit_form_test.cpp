@@ -378,12 +378,10 @@ TEST_P(DoitLeaveTest, ACodeListChoiceIsDroppedOnlyWhenTheClerkSaysSo)
         press(office, Qt::Key_Down);
         ASSERT_EQ(office->text(), QStringLiteral("品川"));
     }
-    prompter.asked.clear();
-    prompter.answer(c.answer);
-    leaveScreen(c, form, form->SSCommand1[1]);
-    for (int i = 0; i < 3 && form && form->isVisible(); ++i)
-        QApplication::processEvents();
-    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+    leaveAnswering(c, prompter, form, form->SSCommand1[1], [&] {
+        for (int i = 0; i < 3 && form && form->isVisible(); ++i)
+            QApplication::processEvents();
+    });
     EXPECT_EQ(form && form->isVisible(), c.stays);
     if (c.stays) {
         EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("品川")) << "the choice is kept";

@@ -70,6 +70,20 @@ inline void leaveScreen(const LeaveCase& c, QWidget* screen, QAbstractButton* cl
         QTest::mouseClick(closeButton, Qt::LeftButton);
 }
 
+// Leaves the screen as the case says with the question answered as the case says, lets it settle
+// (`settle`: the test's own way of running what the close queued) and checks that the question was asked
+// when, and only when, the case expects it.
+template <class Prompter, class Settle>
+void leaveAnswering(const LeaveCase& c, Prompter& prompter, QWidget* screen, QAbstractButton* closeButton,
+                    Settle&& settle)
+{
+    prompter.asked.clear();
+    prompter.answer(c.answer);
+    leaveScreen(c, screen, closeButton);
+    settle();
+    EXPECT_EQ(prompter.titledTexts(), c.asked ? leaveQuestion() : QStringList{});
+}
+
 inline std::string leaveCaseName(const ::testing::TestParamInfo<LeaveCase>& info)
 {
     return info.param.name;
