@@ -98,9 +98,8 @@ std::optional<std::pair<qint64, RowValues>> storedRow(dao::Database& db, const Q
     };
     if (auto row = found(QStringLiteral("\"型式指定\" = ? AND \"類別区分\" = ?"), {t, r}))
         return row;
-    const QString digits =
-        QString::number(vb::ValWholeIn(t, INT64_MIN, INT64_MAX).value_or(0)) +
-        QStringLiteral("%1").arg(vb::ValWholeIn(r, INT64_MIN, INT64_MAX).value_or(0), 4, 10, QChar(u'0'));
+    const QString digits = QString::number(vb::ValLong(t).value_or(0)) +
+                           QStringLiteral("%1").arg(vb::ValLong(r).value_or(0), 4, 10, QChar(u'0'));
     return found(QStringLiteral("\"車種コード\" = ?"), {digits.toLongLong()});
 }
 

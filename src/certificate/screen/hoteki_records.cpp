@@ -74,7 +74,7 @@ void fillVehicle(HotekiSnapshot& snap, int slot)
     SharyoRec& v = snap.s.HtkSharyo;
     v.車両ID = snap.s.HtkCarId;
     v.車台番号 = f.imText1[1].Text;
-    v.用途 = uint8_t(vb::ValWholeIn(f.imText1[4].Tag.left(5), 0, UINT8_MAX).value_or(0));
+    v.用途 = vb::ValByte(f.imText1[4].Tag.left(5)).value_or(0);
     v.車検満了日 = StoredDate(f.imDate1[4].Value);
     v.適合証交付番号 = f.ImNumber1[0].Value;
     v.適合証交付日 = StoredDate(f.imDate1[0].Value);

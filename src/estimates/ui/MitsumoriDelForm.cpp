@@ -318,7 +318,7 @@ void MitsumoriDelForm::imText1_Change(int index)
         if (vb::Trim(t) == QStringLiteral("0"))
             imText1[6]->setText(QString());
         else if (t.startsWith(u'0'))
-            imText1[6]->setText(QString::number(vb::ValWholeIn(t, INT64_MIN, INT64_MAX).value_or(0)));
+            imText1[6]->setText(QString::number(vb::ValLong(t).value_or(0)));
     }
 }
 

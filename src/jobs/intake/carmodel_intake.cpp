@@ -231,7 +231,7 @@ bool ShashuCode_Check(DoitSnapshot& snap, int codeFieldIndex, int* key)
     r.Tag = r.Text;
 
     bool fill = false;
-    const qint64 code = vb::ValWholeIn(k.Text + r.Text, INT64_MIN, INT64_MAX).value_or(0);
+    const qint64 code = vb::ValLong(k.Text + r.Text).value_or(0);
     const int katashiki = vb::ValInt(k.Text).value_or(0);
     const int ruibetsu = vb::ValInt(r.Text).value_or(0);
     auto noKey = [&] {
@@ -243,7 +243,7 @@ bool ShashuCode_Check(DoitSnapshot& snap, int codeFieldIndex, int* key)
         const std::optional<ModelCode> next = SystemCode_Next(s.LookupCarModel);
         noKey();
         if (next) {
-            const qint64 nextCode = vb::ValWholeIn(next->joined(), INT64_MIN, INT64_MAX).value_or(0);
+            const qint64 nextCode = vb::ValLong(next->joined()).value_or(0);
             if (code < nextCode) {
                 ShashuMst_Search(snap, k.Text, r.Text, 0);
                 fill = s.CarModelKnown != 0;

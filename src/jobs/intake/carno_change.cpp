@@ -339,10 +339,10 @@ CarNoChangeOutcome CarNo_Change(const CarNoChangeInput& in)
         QStringList columns{QStringLiteral("・種別")};
         const QString engine = in.engineKind.trimmed();
         if (car.・エンジン == 9 && !engine.isEmpty() && vb::Val(engine) != 9) {
-            car.・エンジン = uint8_t(vb::ValWholeIn(engine, 0, UINT8_MAX).value_or(0));
+            car.・エンジン = vb::ValByte(engine).value_or(0);
             columns << QStringLiteral("・エンジン");
         }
-        car.・種別 = uint8_t(vb::ValWholeIn(in.shubetsuTag.left(5), 0, UINT8_MAX).value_or(0));
+        car.・種別 = vb::ValByte(in.shubetsuTag.left(5)).value_or(0);
         int quiet = 0;
         CarModel_WriteColumns(car, columns, quiet, sharyo.車種DB);
     }

@@ -69,12 +69,12 @@ void poweredShape(DoitSnapshot& snap)
         m.定員文字.clear();
     }
     m.排気量 = f.imText1[20].Text;
-    m.・燃料種類 = uint8_t(vb::ValWholeIn(s.FuelCode, 0, UINT8_MAX).value_or(0));
+    m.・燃料種類 = vb::ValByte(s.FuelCode).value_or(0);
     if (f.imText1[9].Text.contains(u'-')) {
         if (m.・燃料種類 == 8 || m.・燃料種類 == 1)
             m.・エンジン = engineOfOpacity(m.オパシ車種);
         else
-            m.・エンジン = uint8_t(vb::ValWholeIn(s.EngineKinds[0], 0, UINT8_MAX).value_or(0));
+            m.・エンジン = vb::ValByte(s.EngineKinds[0]).value_or(0);
     }
     if (f.imText2[3].Text.contains(QStringLiteral("乗用"))) {
         m.前後軸重 = 0;

@@ -310,6 +310,18 @@ std::optional<int> ValInt(const QString& text)
     return std::nullopt;
 }
 
+std::optional<uint8_t> ValByte(const QString& text)
+{
+    if (const std::optional<int64_t> n = ValWholeIn(text, 0, UINT8_MAX))
+        return uint8_t(*n);
+    return std::nullopt;
+}
+
+std::optional<int64_t> ValLong(const QString& text)
+{
+    return ValWholeIn(text, INT64_MIN, INT64_MAX);
+}
+
 double Val(const QString& text)
 {
     QString t;

@@ -96,8 +96,10 @@ std::optional<int64_t> WholeIn(const QString& text, int64_t lo, int64_t hi);
 // range; never throws. This, not a cast of Val, makes such a text a number: a cast of a double beyond the
 // integer's range is undefined. Text from outside the program is read with WholeIn against its column.
 std::optional<int64_t> ValWholeIn(const QString& text, int64_t lo, int64_t hi);
-// The same within int's range.
+// The same within int's range, a byte column's (0–255) and a 64-bit column's.
 std::optional<int> ValInt(const QString& text);
+std::optional<uint8_t> ValByte(const QString& text);
+std::optional<int64_t> ValLong(const QString& text);
 
 // ---- Currency -------------------------------------------------------------------------------------------
 

@@ -101,7 +101,7 @@ const QVector<MstCells>& cellsOf(const Mst2Data& d, int table)
 
 qint64 cellValue(const QVariant& v)
 {
-    return v.isValid() && !v.isNull() ? vb::ValWholeIn(v.toString(), INT64_MIN, INT64_MAX).value_or(0) : 0;
+    return v.isValid() && !v.isNull() ? vb::ValLong(v.toString()).value_or(0) : 0;
 }
 
 // A cell another workstation changed since the load: the part it belongs to.

@@ -103,7 +103,7 @@ QString Serial_Normalize(const QString& serial)
     if (serial.trimmed() == QStringLiteral("0"))
         return QString();
     if (serial.startsWith(u'0'))
-        return QString::number(vb::ValWholeIn(serial, INT64_MIN, INT64_MAX).value_or(0));
+        return QString::number(vb::ValLong(serial).value_or(0));
     return serial;
 }
 

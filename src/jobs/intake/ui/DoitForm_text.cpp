@@ -424,7 +424,7 @@ void DoitForm::bodyShapeChanged()
 {
     DoitState& s = snap_.s;
     DoitFields& f = snap_.f;
-    s.ShapeKind = uint8_t(vb::ValWholeIn(f.imText1[7].Tag.mid(5, 3), 0, UINT8_MAX).value_or(0));
+    s.ShapeKind = vb::ValByte(f.imText1[7].Tag.mid(5, 3)).value_or(0);
     BodyShapeInput in;
     in.shapeKind = s.ShapeKind;
     in.kirokuboVersion = set_.KirokuboVersion;
