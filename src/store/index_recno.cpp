@@ -13,23 +13,28 @@ int IndexRecNo_FreeIn(dao::Database& db)
     // index, not row by row). Else the numbers in use are taken from the table's index on them in order,
     // from 1 on, up to the first that is not the next: that next one is the lowest free number. No
     // number is looked up for each row.
-    const QString t = db.qualified(QStringLiteral("Fインデックス"));
+    // The two statements' texts are made once for the table's qualified name: every new job asks.
+    thread_local QString table, countRows, numbersInUse;
+    if (const QString t = db.qualified(QStringLiteral("Fインデックス")); t != table) {
+        table = t;
+        countRows = QStringLiteral("SELECT count(*) FROM ") + t;
+        numbersInUse = QStringLiteral("SELECT レコード FROM ") + t +
+                       QStringLiteral(" WHERE レコード >= 1 ORDER BY レコード");
+    }
     int rows = 0;
-    db.eachRowWhile(QStringLiteral("SELECT count(*) FROM %1").arg(t), {},
-                    [&](const dao::StoredCell* cells, int) {
-                        rows = int(cells[0].whole);
-                        return false;
-                    });
+    db.eachRowWhile(countRows, {}, [&](const dao::StoredCell* cells, int) {
+        rows = int(cells[0].whole);
+        return false;
+    });
     if (rows > 250)
         return rows;
     int next = 1;
-    db.eachRowWhile(QStringLiteral("SELECT レコード FROM %1 WHERE レコード >= 1 ORDER BY レコード").arg(t),
-                    {}, [&](const dao::StoredCell* cells, int) {
-                        if (cells[0].kind != dao::StoredCell::Whole || cells[0].whole != next)
-                            return false;
-                        ++next;
-                        return true;
-                    });
+    db.eachRowWhile(numbersInUse, {}, [&](const dao::StoredCell* cells, int) {
+        if (cells[0].kind != dao::StoredCell::Whole || cells[0].whole != next)
+            return false;
+        ++next;
+        return true;
+    });
     return next;
 }
 

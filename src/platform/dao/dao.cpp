@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QVarLengthArray>
 
@@ -81,6 +82,8 @@ struct Database::Impl {
         return *conn;
     }
     mutable quint64 claimedIn = 0; // the transaction this database was last claimed for
+    // The qualified names given out, by table: a save or a read names its tables in every statement.
+    mutable QHash<QString, QString> qualifiedNames;
 };
 
 Database::Database(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
@@ -127,7 +130,11 @@ void Database::close()
 
 QString Database::qualified(const QString& table) const
 {
-    return quoteIdent(d->alias) + QLatin1Char('.') + quoteIdent(table);
+    if (const auto it = d->qualifiedNames.constFind(table); it != d->qualifiedNames.constEnd())
+        return *it;
+    QString name = quoteIdent(d->alias) + QLatin1Char('.') + quoteIdent(table);
+    d->qualifiedNames.insert(table, name);
+    return name;
 }
 
 bool Database::writeByKey(const QString& table, const QString& keyColumn, const QVariant& key,

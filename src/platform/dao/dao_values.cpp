@@ -43,9 +43,21 @@ QDateTime zeroDate()
 
 QString quoteIdent(const QString& identifier)
 {
-    QString q = identifier;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
+    // Built in one allocation: a statement's text is assembled from many of these.
+    QString q;
+    q.reserve(identifier.size() + 2);
+    q += QLatin1Char('"');
+    if (identifier.contains(QLatin1Char('"'))) {
+        for (const QChar c : identifier) {
+            if (c == QLatin1Char('"'))
+                q += QLatin1Char('"');
+            q += c;
+        }
+    } else {
+        q += identifier;
+    }
+    q += QLatin1Char('"');
+    return q;
 }
 
 } // namespace lm::dao
