@@ -1155,6 +1155,57 @@ TEST_F(DaoTest, ARowWrittenAgainWithWhatItHoldsIsLeftAsItIsAndAChangeWritesItsCo
     }
 }
 
+// Over a row found, a column set more than once is written as its last setting says: not at all when that
+// holds what the row holds, whatever the settings before it said, else with the last value.
+TEST_F(DaoTest, AColumnSetAgainOverAFoundRowIsWrittenAsItsLastSettingSays)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"),
+                   [](RowCells& row) { row.setValue(QStringLiteral("回数"), 3); });
+    enum How { AsValue, AsCell };
+    struct Setting {
+        How how;
+        int visits;
+    };
+    const struct {
+        const char* name;
+        std::vector<Setting> settings;
+        int stored; // 回数 after the save
+    } cases[] = {
+        {"changed, then back as a cell", {{AsValue, 9}, {AsCell, 3}}, 3},
+        {"changed as a cell, then back as a value", {{AsCell, 9}, {AsValue, 3}}, 3},
+        {"as stored, then changed as a value", {{AsCell, 3}, {AsValue, 8}}, 8},
+        {"as stored, then changed as a cell", {{AsValue, 3}, {AsCell, 7}}, 7},
+        {"changed twice", {{AsValue, 5}, {AsCell, 6}}, 6},
+        {"as stored twice", {{AsValue, 6}, {AsCell, 6}}, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM T"));
+        const quint32 counter = changeCounter(file);
+        EXPECT_FALSE(db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"),
+                                    [&](RowCells& row) {
+                                        const int at = row.ordinalOf(QStringLiteral("回数"));
+                                        for (const Setting& s : c.settings) {
+                                            if (s.how == AsValue) {
+                                                row.setValue(at, s.visits);
+                                                continue;
+                                            }
+                                            BoundCell cell;
+                                            cell.kind = BoundCell::Whole;
+                                            cell.whole = s.visits;
+                                            row.setCell(at, std::move(cell));
+                                        }
+                                    }));
+        EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM T")), c.stored);
+        if (c.stored == before)
+            EXPECT_EQ(changeCounter(file), counter) << "the file is not written";
+        else
+            EXPECT_NE(changeCounter(file), counter);
+    }
+}
+
 TEST_F(DaoTest, ATransactionWhoseSavesChangeNothingWritesAndSyncsNothing)
 {
     const QString a = makeDb("a.mdb"), b = makeDb("b.mdb");

@@ -259,11 +259,6 @@ struct RowCells::Writer {
     // (Query::cell(1 + position)) until it is finished.
     bool find(Connection& c, const QString& keyColumn, const QVariant& key, Recordset::Impl::Row& row,
               Query* standing = nullptr);
-    // Leaves out of the cells set by value or cell (not by bindMembers, which compared its own) every
-    // column whose stored cell holds what the column would store, each read from the search `held` that
-    // stands on the row found (its column 1 + i the row's column i): the columns left are the columns the
-    // write changes. The characters of their texts.
-    qsizetype keepChanged(sqlite3_stmt* held);
     // The values that match a found row as read: its first unique key, or without a key the whole row
     // (put in `whole`), in the order of rowMatch's text.
     const QVariantList& rowMatch(const Recordset::Impl::Row& row, QVariantList& whole) const;

@@ -58,7 +58,10 @@ void RowCells::setCell(int ordinal, BoundCell&& cell)
         textChars_ += cell.text.size();
     }
     cells_[size_t(ordinal)] = std::move(cell);
-    mark(size_t(ordinal), 1);
+    if (held_)
+        setOverFound(ordinal, 1);
+    else
+        mark(size_t(ordinal), 1);
 }
 
 void RowCells::requireFits(int ordinal) const
@@ -73,7 +76,10 @@ void RowCells::setValue(int ordinal, const QVariant& v)
     values_[ordinal] = detail::toStorage(v, fields_->at(ordinal));
     if (values_[ordinal].typeId() == QMetaType::QString)
         textChars_ += static_cast<const QString*>(values_[ordinal].constData())->size();
-    mark(size_t(ordinal), 2);
+    if (held_)
+        setOverFound(ordinal, 2);
+    else
+        mark(size_t(ordinal), 2);
 }
 
 namespace
@@ -173,6 +179,16 @@ bool holdsValue(const StoredCell& s, const QVariant& v, const FieldInfo& f)
 }
 
 } // namespace
+
+void RowCells::setOverFound(int ordinal, unsigned char how)
+{
+    Q_ASSERT(held_ && !parameter_);
+    const StoredCell stored = detail::cellOf(held_, 1 + ordinal);
+    const FieldInfo& f = fields_->at(ordinal);
+    const bool holds =
+        how == 2 ? holdsValue(stored, values_[ordinal], f) : holdsCell(stored, cells_[size_t(ordinal)], f);
+    set_[size_t(ordinal)] = holds ? 0 : how;
+}
 
 int RowCells::compareMembers(const void* record, const MemberCell* steps, int count, int* left)
 {
@@ -649,43 +665,6 @@ bool noneSet(const std::vector<unsigned char>& marks)
 
 } // namespace
 
-qsizetype RowCells::Writer::keepChanged(sqlite3_stmt* held)
-{
-    unsigned char* const set = cells.set_.data();
-    const size_t n = cells.set_.size();
-    const QVector<FieldInfo>& fields = *cells.fields_;
-    qsizetype textChars = 0;
-    for (size_t i = 0; i < n; ++i) {
-        // A member bindMembers compared is set only where it differs; every column set is compared here
-        // (again for such a member, which a later cell set for its column may have replaced). A row of
-        // hundreds of columns has few set after that: eight marks at a time pass over the unset ones.
-        if (i + 8 <= n && anySet(set + i, 8) == 0) {
-            i += 7;
-            continue;
-        }
-        if (set[i] == 0)
-            continue;
-        const StoredCell stored = detail::cellOf(held, 1 + int(i));
-        const FieldInfo& f = fields.at(qsizetype(i));
-        if (set[i] == 2) {
-            const QVariant& v = cells.values_[qsizetype(i)];
-            if (holdsValue(stored, v, f))
-                set[i] = 0;
-            else if (v.typeId() == QMetaType::QString)
-                textChars += static_cast<const QString*>(v.constData())->size();
-            continue;
-        }
-        const BoundCell& c = cells.cells_[i];
-        if (holdsCell(stored, c, f))
-            set[i] = 0;
-        else if (c.kind == BoundCell::Text)
-            textChars += c.text.size();
-        else if (c.kind == BoundCell::TextAt)
-            textChars += c.textAt->size();
-    }
-    return textChars;
-}
-
 void RowCells::Writer::matchParams(const QVariant& rowid, const Recordset::Impl::Row& row,
                                    QVariantList& whole, QVarLengthArray<Connection::Param, 8>& params,
                                    qsizetype& textChars) const
@@ -737,8 +716,9 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     Query standing;
     if (w->find(c, keyColumn, key, row, &standing)) {
         // Only the columns whose cells differ from the row's are written; a row that holds them all is not
-        // written at all, so that its file is neither changed nor synced. A member that its column holds
-        // is left unset as it is set (bindMembers); any other column set is compared after.
+        // written at all, so that its file is neither changed nor synced. Each column is compared with the
+        // row as it is set (bindMembers for the members, setOverFound for the other cells and values), and
+        // left unset where it holds what is set.
         sqlite3_stmt* const held = standing.statement();
         cells.held_ = held;
         const struct Unhold {
@@ -747,7 +727,7 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
         } unhold{cells};
         fill(cells);
         cells.held_ = nullptr;
-        qsizetype textChars = w->keepChanged(held);
+        qsizetype textChars = cells.textChars_;
         standing.finish();
         if (noneSet(cells.set_)) {
             if (hold)
