@@ -459,7 +459,7 @@ namespace
 
 // Whether two names are the same text: at once when they share their characters (the program's names are
 // literals and copies of them, so most do).
-bool sameName(const QString& a, const QString& b)
+bool sameTableName(const QString& a, const QString& b)
 {
     return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
@@ -468,7 +468,7 @@ bool sameName(const QString& a, const QString& b)
 
 bool RowCells::Writer::takenBy(quint64 epoch, const QString& alias, const QString& table) const
 {
-    return takenEpoch == epoch && sameName(takenTable, table) && sameName(takenAlias, alias);
+    return takenEpoch == epoch && sameTableName(takenTable, table) && sameTableName(takenAlias, alias);
 }
 
 const QString& RowCells::Writer::searchText(const QString& keyColumn, bool whole)
