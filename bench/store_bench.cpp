@@ -1128,12 +1128,12 @@ struct Figures {
     bool contentsEqual = true;
 };
 
-// A board's jobs saved again `rounds` times over by `save`, for a profiler: every row found and
-// rewritten.
+// The second board's jobs (251 to 500) saved again `rounds` times over by `save`, for a profiler: every
+// row found, and the first board's leaving job found gone, as in the re-saves of a grown history.
 void resaveBoard(int rounds, const std::function<void(int n)>& save)
 {
     for (int i = 0; i < rounds; ++i)
-        for (int n = 1; n <= kBoard; ++n)
+        for (int n = kBoard + 1; n <= 2 * kBoard; ++n)
             save(n);
 }
 
@@ -1160,7 +1160,8 @@ int main(int argc, char** argv)
     if (args.contains(QStringLiteral("--reads-profile"))) {
         // For a profiler ("valgrind --tool=callgrind --toggle-collect='*accessorRead*'"): a board of jobs
         // saved, then read four times over, on each side.
-        openOurs(folders.fresh());
+        const QString oursFolder = folders.fresh();
+        openOurs(oursFolder);
         for (int n = 1; n <= kBoard; ++n)
             accessorWrite(n);
         for (int i = 0; i < 4; ++i)
@@ -1170,6 +1171,12 @@ int main(int argc, char** argv)
         // ("--toggle-collect='*resaveBoard*'", on both sides: accessorWrite and Raw::write tell them apart).
         for (int i = 0; i < kIndexReads; ++i)
             accessorIndexRead();
+        // The re-saves as the figures make them: of the board that followed the first (whose jobs left it
+        // as these arrived), the files open and the statements prepared, the jobs' records made before.
+        openOurs(oursFolder);
+        for (int n = kBoard + 1; n <= 2 * kBoard; ++n)
+            accessorWrite(n);
+        prepareJobs(kBoard + 1, kBoard);
         resaveBoard(4, [](int n) { accessorWrite(n); });
         storeState().reset();
         // The raw side's same board and reads ("--toggle-collect='*Raw::read*'").
@@ -1180,6 +1187,8 @@ int main(int argc, char** argv)
         for (int i = 0; i < 4; ++i)
             for (int n = 1; n <= kBoard; ++n)
                 raw.read(n);
+        for (int n = kBoard + 1; n <= 2 * kBoard; ++n)
+            raw.write(n);
         resaveBoard(4, [&](int n) { raw.write(n); });
         raw.close();
         return 0;

@@ -1155,6 +1155,57 @@ TEST_F(DaoTest, ARowWrittenAgainWithWhatItHoldsIsLeftAsItIsAndAChangeWritesItsCo
     }
 }
 
+// Over a row found, a column set more than once is written as its last setting says: not at all when that
+// holds what the row holds, whatever the settings before it said, else with the last value.
+TEST_F(DaoTest, AColumnSetAgainOverAFoundRowIsWrittenAsItsLastSettingSays)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"),
+                   [](RowCells& row) { row.setValue(QStringLiteral("回数"), 3); });
+    enum How { AsValue, AsCell };
+    struct Setting {
+        How how;
+        int visits;
+    };
+    const struct {
+        const char* name;
+        std::vector<Setting> settings;
+        int stored; // 回数 after the save
+    } cases[] = {
+        {"changed, then back as a cell", {{AsValue, 9}, {AsCell, 3}}, 3},
+        {"changed as a cell, then back as a value", {{AsCell, 9}, {AsValue, 3}}, 3},
+        {"as stored, then changed as a value", {{AsCell, 3}, {AsValue, 8}}, 8},
+        {"as stored, then changed as a cell", {{AsValue, 3}, {AsCell, 7}}, 7},
+        {"changed twice", {{AsValue, 5}, {AsCell, 6}}, 6},
+        {"as stored twice", {{AsValue, 6}, {AsCell, 6}}, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM T"));
+        const quint32 counter = changeCounter(file);
+        EXPECT_FALSE(db->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"),
+                                    [&](RowCells& row) {
+                                        const int at = row.ordinalOf(QStringLiteral("回数"));
+                                        for (const Setting& s : c.settings) {
+                                            if (s.how == AsValue) {
+                                                row.setValue(at, s.visits);
+                                                continue;
+                                            }
+                                            BoundCell cell;
+                                            cell.kind = BoundCell::Whole;
+                                            cell.whole = s.visits;
+                                            row.setCell(at, std::move(cell));
+                                        }
+                                    }));
+        EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM T")), c.stored);
+        if (c.stored == before)
+            EXPECT_EQ(changeCounter(file), counter) << "the file is not written";
+        else
+            EXPECT_NE(changeCounter(file), counter);
+    }
+}
+
 TEST_F(DaoTest, ATransactionWhoseSavesChangeNothingWritesAndSyncsNothing)
 {
     const QString a = makeDb("a.mdb"), b = makeDb("b.mdb");
@@ -2060,6 +2111,56 @@ TEST_F(DaoTest, ReopenedFileShowsColumnsAddedWhileItWasClosed)
     }
     Workspace later;
     EXPECT_EQ(later.openDatabase(file, "jb")->openRecordset(QStringLiteral("T")).fieldCount(), 6);
+}
+
+// A save by key finds its table's writer again by the names it was last taken by, while the connection's
+// descriptions stay as they were: a table whose file changed meanwhile (a column another program added while
+// it was closed, another file put in its place) is written as it is now, under the same names.
+TEST_F(DaoTest, ASaveByKeyWritesItsTableAsItIsNowAfterTheFileChangedUnderTheSameNames)
+{
+    Workspace ws;
+    const QString file = makeDb("a.mdb");
+    // Vehicle A saved with 回数 `visits` and, where the table has the column, 備考 `note`; the names made
+    // afresh for every save, as a caller may hand them.
+    const auto save = [&](int visits, const QString& note) {
+        auto db = ws.openDatabase(file, "ja");
+        Transaction tr = db->beginTrans();
+        db->writeByKey(QString::fromUtf8("T"), QString::fromUtf8("車両ID"), QStringLiteral("A"),
+                       [&](RowCells& row) {
+                           row.setValue(row.ordinalOf(QStringLiteral("回数")), visits);
+                           if (const int at = row.ordinalOf(QStringLiteral("備考")); at >= 0)
+                               row.setValue(at, note);
+                       });
+        tr.commit();
+        db->close();
+    };
+    const auto stored = [&] {
+        return scalarText(file,
+                          QStringLiteral("SELECT group_concat(\"回数\" || '|' || coalesce(\"備考\", '-')) "
+                                         "FROM T"));
+    };
+    const auto columns = [&] {
+        return scalarOnDisk(file, QStringLiteral("SELECT count(*) FROM pragma_table_info('T')"));
+    };
+    save(1, QStringLiteral("前"));
+    save(2, QStringLiteral("前"));
+    EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM T WHERE \"車両ID\" = 'A'")), 2);
+    {
+        OtherUser other(file);
+        ASSERT_TRUE(other.exec(QStringLiteral("ALTER TABLE T ADD COLUMN \"備考\" VARCHAR(20)")));
+    }
+    save(3, QStringLiteral("後"));
+    EXPECT_EQ(stored(), QStringLiteral("3|後")) << "the column added meanwhile is written";
+    save(3, QStringLiteral("再"));
+    EXPECT_EQ(stored(), QStringLiteral("3|再"));
+
+    // Another file in its place, with the table as first made: the row is added to it, without the column.
+    ASSERT_TRUE(QFile::remove(file));
+    makeDb("a.mdb");
+    save(4, QStringLiteral("無"));
+    EXPECT_EQ(columns(), 5);
+    EXPECT_EQ(idsOnDisk(file), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM T")), 4);
 }
 
 TEST_F(DaoTest, QueryColumnsTakeTheTablesTypesByNameInAnySpelling)

@@ -258,7 +258,10 @@ public:
             requireFits(ordinal);
             textChars_ += cell.text.size();
         }
-        mark(size_t(ordinal), 1);
+        if (held_)
+            setOverFound(ordinal, 1);
+        else
+            mark(size_t(ordinal), 1);
         return true;
     }
     void setValue(int ordinal, const QVariant& v);
@@ -287,6 +290,10 @@ private:
     void requireFits(int ordinal) const; // the text cell of the column fits it
     // bindMembers over a row found (held_): a member whose column holds it is not set.
     int compareMembers(const void* record, const MemberCell* steps, int count, int* left);
+    // The column `ordinal` just set as `how` (1 its cell, 2 its value) over a row found (held_): set where
+    // the row's column holds something else, else left unset (it keeps what it holds), whatever was set
+    // for it before.
+    void setOverFound(int ordinal, unsigned char how);
     const QVector<detail::FieldInfo>* fields_ = nullptr; // the writer's copy of the table's list
     const QHash<QString, int>* ordinals_ = nullptr;
     std::vector<BoundCell> cells_; // by position: the cells set
@@ -299,8 +306,9 @@ private:
     struct Binding;
     Binding* binding_ = nullptr;
     // A write over a row found (Writer::save): the search that stands on it, whose column 1 + i is the
-    // row's column i, read where SQLite holds it as bindMembers compares each member with it (a column
-    // that holds its member already is left unset). Null otherwise.
+    // row's column i, read where SQLite holds it as each column set is compared with it (bindMembers for
+    // its members, setOverFound for a cell or value): a column that holds what is set for it already is
+    // left unset, so that the columns set are the ones the write changes. Null otherwise.
     sqlite3_stmt* held_ = nullptr;
     const int* parameter_ = nullptr; // the binding's parameter of each column (0: none)
     // While a binding is on: the columns set, the columns set that its statement lacks, and the columns

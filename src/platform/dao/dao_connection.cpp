@@ -1301,10 +1301,17 @@ const Connection::TableInfo& Connection::remember(const QString& schema, const Q
     return info;
 }
 
+quint64 Connection::newTablesEpoch()
+{
+    static std::atomic<quint64> epochs{0};
+    return ++epochs;
+}
+
 void Connection::forgetRecentTables()
 {
     for (Recent& r : recentTables_)
         r.info = nullptr;
+    tablesEpoch_ = newTablesEpoch();
 }
 
 const Connection::TableInfo& Connection::table(const QString& schema, const QString& tableName)

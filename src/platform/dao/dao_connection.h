@@ -194,6 +194,10 @@ public:
         std::shared_ptr<detail::WriteTexts> texts = std::make_shared<detail::WriteTexts>();
     };
     const TableInfo& table(const QString& schema, const QString& table);
+    // A number that changes whenever table() may answer a name otherwise (a description read, dropped or
+    // checked again, a file attached or detached), unique among the process's connections: what table()
+    // gave for a name under one number it gives again while the number stays.
+    quint64 tablesEpoch() const { return tablesEpoch_; }
     // The description of a file's table read by any connection of this process at the file's present
     // schema version (see table()); kept for the others once read.
     struct SharedKey;
@@ -267,6 +271,9 @@ private:
     };
     Recent recentTables_[16];
     int nextRecent_ = 0;
+    static quint64 newTablesEpoch();
+    quint64 tablesEpoch_ = newTablesEpoch(); // see tablesEpoch(); a new one at every forgetRecentTables
+
     const TableInfo& remember(const QString& schema, const QString& table, const TableInfo& info);
     void forgetRecentTables();
     int schemaVersion(const QString& schema);

@@ -229,12 +229,25 @@ struct RowCells::Writer {
     // they were read by the match of the row's write (matchParams), without a text made of them.
     std::vector<QByteArray> keyTexts;
     std::vector<unsigned char> keyIsText;
+    // The searched key of a text column as UTF-8, bound as those bytes (its room kept for the next search).
+    QByteArray keyBytes;
+    // The row a call found (its rowid and first unique key, or without a key its values), kept with its
+    // room for the next call.
+    Recordset::Impl::Row found;
     // The statements of the searches ([0] the place, [1] the row whole) and of the removal, held on the
     // connection last written on.
     Connection::Held searchHeld[2], removalHeld;
 
+    // The names it was last taken by on a connection (alias, table), under that connection's tables
+    // epoch (Connection::tablesEpoch): while the epoch stays, the same names find it again without the
+    // table's description being looked up.
+    quint64 takenEpoch = 0;
+    QString takenAlias, takenTable;
+
     static std::unique_ptr<Writer> make(const Connection::TableInfo& info, const QString& alias);
     bool describes(const Connection::TableInfo& info, const QString& alias) const;
+    // Whether it was last taken by these names under this epoch.
+    bool takenBy(quint64 epoch, const QString& alias, const QString& table) const;
     const QString& searchText(const QString& keyColumn, bool whole);
     // The kept rewrite of the columns the cells set: the one that writes them, else one made for them
     // in place of the one used longest ago.
@@ -246,11 +259,6 @@ struct RowCells::Writer {
     // (Query::cell(1 + position)) until it is finished.
     bool find(Connection& c, const QString& keyColumn, const QVariant& key, Recordset::Impl::Row& row,
               Query* standing = nullptr);
-    // Leaves out of the cells set by value or cell (not by bindMembers, which compared its own) every
-    // column whose stored cell holds what the column would store, each read from the search `held` that
-    // stands on the row found (its column 1 + i the row's column i): the columns left are the columns the
-    // write changes. The characters of their texts.
-    qsizetype keepChanged(sqlite3_stmt* held);
     // The values that match a found row as read: its first unique key, or without a key the whole row
     // (put in `whole`), in the order of rowMatch's text.
     const QVariantList& rowMatch(const Recordset::Impl::Row& row, QVariantList& whole) const;

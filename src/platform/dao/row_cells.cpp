@@ -58,7 +58,10 @@ void RowCells::setCell(int ordinal, BoundCell&& cell)
         textChars_ += cell.text.size();
     }
     cells_[size_t(ordinal)] = std::move(cell);
-    mark(size_t(ordinal), 1);
+    if (held_)
+        setOverFound(ordinal, 1);
+    else
+        mark(size_t(ordinal), 1);
 }
 
 void RowCells::requireFits(int ordinal) const
@@ -73,7 +76,10 @@ void RowCells::setValue(int ordinal, const QVariant& v)
     values_[ordinal] = detail::toStorage(v, fields_->at(ordinal));
     if (values_[ordinal].typeId() == QMetaType::QString)
         textChars_ += static_cast<const QString*>(values_[ordinal].constData())->size();
-    mark(size_t(ordinal), 2);
+    if (held_)
+        setOverFound(ordinal, 2);
+    else
+        mark(size_t(ordinal), 2);
 }
 
 namespace
@@ -174,24 +180,40 @@ bool holdsValue(const StoredCell& s, const QVariant& v, const FieldInfo& f)
 
 } // namespace
 
+void RowCells::setOverFound(int ordinal, unsigned char how)
+{
+    Q_ASSERT(held_ && !parameter_);
+    const StoredCell stored = detail::cellOf(held_, 1 + ordinal);
+    const FieldInfo& f = fields_->at(ordinal);
+    const bool holds =
+        how == 2 ? holdsValue(stored, values_[ordinal], f) : holdsCell(stored, cells_[size_t(ordinal)], f);
+    set_[size_t(ordinal)] = holds ? 0 : how;
+}
+
 int RowCells::compareMembers(const void* record, const MemberCell* steps, int count, int* left)
 {
     const char* const base = static_cast<const char*>(record);
     BoundCell* const cells = cells_.data();
+    unsigned char* const set = set_.data();
     sqlite3_stmt* const held = held_;
-    const size_t columns = set_.size();
+    const unsigned columns = unsigned(set_.size());
     int leftCount = 0;
+    qsizetype textChars = 0;
+    Q_ASSERT(!parameter_);
+    // A member its column holds leaves the column unset; one that differs sets the column's cell. No
+    // binding is on over a row found, so a cell set is only marked (see mark).
     for (int i = 0; i < count; ++i) {
         const MemberCell& s = steps[i];
-        if (s.kind == MemberCell::Other || s.at < 0 || size_t(s.at) >= columns) {
+        const unsigned at = unsigned(s.at); // a negative position is past every column
+        if (at >= columns || s.kind == MemberCell::Other) {
             left[leftCount++] = i;
             continue;
         }
         // The column as the row holds it, read for this member alone and only as far as the member's
         // kind asks: its type, then the value of that type.
-        sqlite3_value* const stored = sqlite3_column_value(held, 1 + s.at);
-        BoundCell& c = cells[s.at];
+        sqlite3_value* const stored = sqlite3_column_value(held, 1 + int(at));
         const char* const m = base + s.offset;
+        qint64 n = 0;
         switch (s.kind) {
         case MemberCell::Text: {
             const QString& text = *reinterpret_cast<const QString*>(m);
@@ -199,32 +221,26 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
                 left[leftCount++] = i;
                 continue;
             }
-            if (sqlite3_value_type(stored) == SQLITE_TEXT) {
-                const char* const bytes = static_cast<const char*>(sqlite3_value_blob(stored));
-                if (detail::utf8Equals(text, bytes, sqlite3_value_bytes(stored)))
-                    continue;
-            }
+            if (sqlite3_value_type(stored) == SQLITE_TEXT &&
+                detail::utf8Equals(text, static_cast<const char*>(sqlite3_value_blob(stored)),
+                                   sqlite3_value_bytes(stored)))
+                continue;
+            BoundCell& c = cells[at];
             c.kind = BoundCell::TextAt;
             c.textAt = &text;
-            textChars_ += text.size();
-            break;
+            textChars += text.size();
+            set[at] = 1;
+            continue;
         }
         case MemberCell::Byte:
-        case MemberCell::Int16:
-        case MemberCell::Int32: {
-            const qint64 n = s.kind == MemberCell::Byte    ? qint64(*reinterpret_cast<const uint8_t*>(m))
-                             : s.kind == MemberCell::Int16 ? qint64(*reinterpret_cast<const int16_t*>(m))
-                                                           : qint64(*reinterpret_cast<const int32_t*>(m));
-            if (n < s.low || n > s.high) {
-                left[leftCount++] = i;
-                continue;
-            }
-            if (sqlite3_value_type(stored) == SQLITE_INTEGER && sqlite3_value_int64(stored) == n)
-                continue;
-            c.kind = BoundCell::Whole;
-            c.whole = n;
+            n = *reinterpret_cast<const uint8_t*>(m);
             break;
-        }
+        case MemberCell::Int16:
+            n = *reinterpret_cast<const int16_t*>(m);
+            break;
+        case MemberCell::Int32:
+            n = *reinterpret_cast<const int32_t*>(m);
+            break;
         case MemberCell::Single: {
             const float x = *reinterpret_cast<const float*>(m);
             if (!std::isfinite(x)) {
@@ -233,33 +249,46 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
             }
             StoredCell cell;
             detail::columnCell(stored, cell);
-            if (holdsReal(cell, double(x), fields_->at(s.at)))
+            if (holdsReal(cell, double(x), fields_->at(qsizetype(at))))
                 continue;
+            BoundCell& c = cells[at];
             c.kind = BoundCell::Real;
             c.real = double(x);
-            break;
+            set[at] = 1;
+            continue;
         }
         case MemberCell::Date: {
             // An invalid date is written as the zero date.
+            BoundCell& c = cells[at];
             const QDateTime& d = *reinterpret_cast<const QDateTime*>(m);
             if (!(d.isValid() ? detail::dateChars(d, c.ascii) : detail::zeroDateChars(c.ascii))) {
                 left[leftCount++] = i;
                 continue;
             }
-            if (sqlite3_value_type(stored) == SQLITE_TEXT) {
-                const char* const bytes = static_cast<const char*>(sqlite3_value_blob(stored));
-                if (sqlite3_value_bytes(stored) == 19 && std::memcmp(bytes, c.ascii, 19) == 0)
-                    continue;
-            }
+            if (sqlite3_value_type(stored) == SQLITE_TEXT && sqlite3_value_bytes(stored) == 19 &&
+                std::memcmp(sqlite3_value_blob(stored), c.ascii, 19) == 0)
+                continue;
             c.kind = BoundCell::Ascii;
             c.asciiSize = 19;
-            break;
+            set[at] = 1;
+            continue;
         }
         case MemberCell::Other:
-            break;
+            continue;
         }
-        mark(size_t(s.at), 1);
+        // A whole number of its column's range.
+        if (n < s.low || n > s.high) {
+            left[leftCount++] = i;
+            continue;
+        }
+        if (sqlite3_value_type(stored) == SQLITE_INTEGER && sqlite3_value_int64(stored) == n)
+            continue;
+        BoundCell& c = cells[at];
+        c.kind = BoundCell::Whole;
+        c.whole = n;
+        set[at] = 1;
     }
+    textChars_ += textChars;
     return leftCount;
 }
 
@@ -425,6 +454,23 @@ bool RowCells::Writer::describes(const Connection::TableInfo& info, const QStrin
            shape.schema == alias && shape.table == info.name;
 }
 
+namespace
+{
+
+// Whether two names are the same text: at once when they share their characters (the program's names are
+// literals and copies of them, so most do).
+bool sameTableName(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+} // namespace
+
+bool RowCells::Writer::takenBy(quint64 epoch, const QString& alias, const QString& table) const
+{
+    return takenEpoch == epoch && sameTableName(takenTable, table) && sameTableName(takenAlias, alias);
+}
+
 const QString& RowCells::Writer::searchText(const QString& keyColumn, bool whole)
 {
     if (keyOrdinal < 0 || keyColumn != searchColumn) {
@@ -499,8 +545,18 @@ class TakenWriter
 public:
     TakenWriter(Connection& c, const QString& alias, const QString& table)
     {
-        const Connection::TableInfo& info = c.table(alias, table);
         auto& kept = keptWriters();
+        // The saves of a job take the writers of its few tables by the same names, one after another: while
+        // the connection's descriptions stay as they were, the writer those names took last is theirs.
+        const quint64 epoch = c.tablesEpoch();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (!(*it)->busy && (*it)->takenBy(epoch, alias, table)) {
+                std::rotate(kept.begin(), it, it + 1);
+                w_ = kept.front().get();
+                w_->busy = true;
+                return;
+            }
+        const Connection::TableInfo& info = c.table(alias, table);
         for (auto it = kept.begin(); it != kept.end(); ++it)
             if (!(*it)->busy && (*it)->describes(info, alias)) {
                 std::rotate(kept.begin(), it, it + 1);
@@ -515,6 +571,10 @@ public:
             if (kept.size() < kKeptWriters)
                 kept.insert(kept.begin(), std::move(own_));
         }
+        // The table's description may change the epoch: the names are kept under the one it left.
+        w_->takenEpoch = c.tablesEpoch();
+        w_->takenAlias = alias;
+        w_->takenTable = table;
         w_->busy = true;
     }
     ~TakenWriter() { w_->busy = false; }
@@ -535,11 +595,23 @@ bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVari
 {
     const bool whole = standing != nullptr;
     const QString& text = searchText(keyColumn, whole);
-    const QVariant wanted = detail::toCriterion(key, cells.fields_->at(keyOrdinal));
-    const Connection::Param p{&wanted, nullptr};
+    const FieldInfo& keyField = cells.fields_->at(keyOrdinal);
     Query own;
     Query& q = standing ? *standing : own;
-    q = c.queryHeld(searchHeld[whole ? 1 : 0], text, &p, 1);
+    if (key.typeId() == QMetaType::QString && keyField.typed &&
+        (keyField.type == ColumnType::Text || keyField.type == ColumnType::Memo)) {
+        // A text key of a text column, the criterion as it is: bound as its UTF-8, made in the writer's
+        // own room.
+        const QString& k = *static_cast<const QString*>(key.constData());
+        keyBytes.resize(3 * k.size() + detail::kUtf8Slack);
+        const qsizetype size = detail::utf8Into(keyBytes.data(), k) - keyBytes.constData();
+        const Connection::Param p{nullptr, nullptr, QByteArrayView(keyBytes.constData(), size)};
+        q = c.queryHeld(searchHeld[whole ? 1 : 0], text, &p, 1, 0);
+    } else {
+        const QVariant wanted = detail::toCriterion(key, keyField);
+        const Connection::Param p{&wanted, nullptr};
+        q = c.queryHeld(searchHeld[whole ? 1 : 0], text, &p, 1);
+    }
     if (!q.next())
         return false;
     row.rowid = q.int64(0);
@@ -593,43 +665,6 @@ bool noneSet(const std::vector<unsigned char>& marks)
 
 } // namespace
 
-qsizetype RowCells::Writer::keepChanged(sqlite3_stmt* held)
-{
-    unsigned char* const set = cells.set_.data();
-    const size_t n = cells.set_.size();
-    const QVector<FieldInfo>& fields = *cells.fields_;
-    qsizetype textChars = 0;
-    for (size_t i = 0; i < n; ++i) {
-        // A member bindMembers compared is set only where it differs; every column set is compared here
-        // (again for such a member, which a later cell set for its column may have replaced). A row of
-        // hundreds of columns has few set after that: eight marks at a time pass over the unset ones.
-        if (i + 8 <= n && anySet(set + i, 8) == 0) {
-            i += 7;
-            continue;
-        }
-        if (set[i] == 0)
-            continue;
-        const StoredCell stored = detail::cellOf(held, 1 + int(i));
-        const FieldInfo& f = fields.at(qsizetype(i));
-        if (set[i] == 2) {
-            const QVariant& v = cells.values_[qsizetype(i)];
-            if (holdsValue(stored, v, f))
-                set[i] = 0;
-            else if (v.typeId() == QMetaType::QString)
-                textChars += static_cast<const QString*>(v.constData())->size();
-            continue;
-        }
-        const BoundCell& c = cells.cells_[i];
-        if (holdsCell(stored, c, f))
-            set[i] = 0;
-        else if (c.kind == BoundCell::Text)
-            textChars += c.text.size();
-        else if (c.kind == BoundCell::TextAt)
-            textChars += c.textAt->size();
-    }
-    return textChars;
-}
-
 void RowCells::Writer::matchParams(const QVariant& rowid, const Recordset::Impl::Row& row,
                                    QVariantList& whole, QVarLengthArray<Connection::Param, 8>& params,
                                    qsizetype& textChars) const
@@ -677,12 +712,13 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
 
     // The row whole, with its rowid and its first unique key as stored (the whole row without a key): the
     // search stays on it while the cells set are compared with what it holds.
-    Recordset::Impl::Row row;
+    Recordset::Impl::Row& row = w->found;
     Query standing;
     if (w->find(c, keyColumn, key, row, &standing)) {
         // Only the columns whose cells differ from the row's are written; a row that holds them all is not
-        // written at all, so that its file is neither changed nor synced. A member that its column holds
-        // is left unset as it is set (bindMembers); any other column set is compared after.
+        // written at all, so that its file is neither changed nor synced. Each column is compared with the
+        // row as it is set (bindMembers for the members, setOverFound for the other cells and values), and
+        // left unset where it holds what is set.
         sqlite3_stmt* const held = standing.statement();
         cells.held_ = held;
         const struct Unhold {
@@ -691,7 +727,7 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
         } unhold{cells};
         fill(cells);
         cells.held_ = nullptr;
-        qsizetype textChars = w->keepChanged(held);
+        qsizetype textChars = cells.textChars_;
         standing.finish();
         if (noneSet(cells.set_)) {
             if (hold)
@@ -765,7 +801,7 @@ bool RowCells::Writer::remove(Connection& c, const QString& alias, const QString
     if (c.depth() == 0)
         hold.emplace(LockWait_Begin(c));
     c.claimForWrite(alias); // the write lock of the row's database before its place is searched
-    Recordset::Impl::Row row;
+    Recordset::Impl::Row& row = w->found;
     const bool found = w->find(c, keyColumn, key, row);
     if (found) {
         // The row as found: by its rowid and its first unique key as read, so that a row that took its
