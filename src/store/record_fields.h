@@ -862,14 +862,24 @@ private:
 // into its member: by the field's take when it takes the cell, else by its read with the value as
 // forEachValue gives it. So `each` sees every cell whose read may fail. `steps` are the list's read
 // steps for the set (listReadSteps). A column the set lacks throws as Recordset::value does. With `room` a
-// text member decodes into the room it held before the clear step (TextRoom).
-template <class Rec, class Each>
+// text member decodes into the room it held before the clear step (TextRoom). `skipped(i)` is called for
+// every column i that reads as Null, whose member the read leaves as it is (a read into a record it has not
+// cleared clears such a member there).
+struct NoneSkipped {
+    void operator()(int) const {}
+};
+template <class Rec, class Each, class Skipped = NoneSkipped>
 void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, const FieldList<Rec>& list,
-                 const QVector<ReadStep>& steps, Each&& each, TextRoom<Rec>* room = nullptr)
+                 const QVector<ReadStep>& steps, Each&& each, TextRoom<Rec>* room = nullptr,
+                 Skipped&& skipped = Skipped{})
 {
     const qsizetype columns = rs.fieldInfos().size();
-    for (int i = 0; i < steps.size(); ++i) {
-        const ReadStep& s = steps[i];
+    // The steps' own array: a member written through the record's bytes could otherwise be the vector's,
+    // which would be looked up again for every column.
+    const ReadStep* const stepAt = steps.constData();
+    const int count = int(steps.size());
+    for (int i = 0; i < count; ++i) {
+        const ReadStep& s = stepAt[i];
         // The cell of the kind its member takes as it is, which a row's read meets for nearly every
         // column: a text, a whole number or a real that fits its member goes into it at once, without the
         // general read's calls below (which a number out of its member's range and a date take, so that what
@@ -892,6 +902,8 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
                 if (c.bytes) {
                     static const QString empty = QString::fromUtf8("", 0);
                     memberAt<QString>(rec, s.place.offset) = empty;
+                } else {
+                    skipped(i);
                 }
                 continue;
             case MemberPlace::Byte:
@@ -931,8 +943,10 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
         const dao::StoredCell& c = cells[a];
         // Null: a stored Null, or a text that reads as a null text.
         if (c.kind == dao::StoredCell::Null ||
-            (c.kind == dao::StoredCell::Text && c.size == 0 && QString::fromUtf8(c.bytes, 0).isNull()))
+            (c.kind == dao::StoredCell::Text && c.size == 0 && QString::fromUtf8(c.bytes, 0).isNull())) {
+            skipped(i);
             continue;
+        }
         if (room && s.place.kind == MemberPlace::Text && c.kind == dao::StoredCell::Text)
             room->lend(i, memberAt<QString>(rec, s.place.offset), c.size);
         each(i, c, [&] {
