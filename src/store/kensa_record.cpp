@@ -12,7 +12,7 @@ namespace
 
 // A member to its empty value in place: a text that holds one is let go, every other kept as it is, so
 // that a record read again and again builds nothing to clear itself.
-template <class T> void clear(T& member)
+template <class T> void clearMember(T& member)
 {
     if constexpr (std::is_same_v<T, QString>) {
         if (!member.isNull())
@@ -21,13 +21,13 @@ template <class T> void clear(T& member)
         member = T{};
     }
 }
-template <class T, std::size_t N> void clear(std::array<T, N>& members)
+template <class T, std::size_t N> void clearMember(std::array<T, N>& members)
 {
     if constexpr (std::is_trivially_copyable_v<T>) {
         members = {};
     } else {
         for (T& m : members)
-            clear(m);
+            clearMember(m);
     }
 }
 
@@ -36,71 +36,71 @@ template <class T, std::size_t N> void clear(std::array<T, N>& members)
 void KensaRec_Clear(KensaRec& rec, uint8_t brakeUnit, uint8_t opacityInUse)
 {
     // Every member but the key, in the order of the record.
-    clear(rec.SST);
-    clear(rec.BT左);
-    clear(rec.BT右);
-    clear(rec.BT差);
-    clear(rec.BT駐車);
-    clear(rec.BT分離);
-    clear(rec.SMT);
-    clear(rec.SMT表示灯);
-    clear(rec.CO);
-    clear(rec.HC);
-    clear(rec.黒煙値);
-    clear(rec.HLT光度);
-    clear(rec.HLT左右);
-    clear(rec.HLT上下);
-    clear(rec.判定);
-    clear(rec.測定キー);
-    clear(rec.補助前照灯);
-    clear(rec.指示針);
-    clear(rec.警音器);
-    clear(rec.定常騒音);
-    clear(rec.排気騒音);
-    clear(rec.黒煙濃度);
-    clear(rec.合否);
-    clear(rec.入検目視);
-    clear(rec.整備結果);
-    clear(rec.完検目視);
-    clear(rec.特殊点検記号);
-    clear(rec.特殊点検名);
-    clear(rec.その他点検記号);
-    clear(rec.その他点検名);
+    clearMember(rec.SST);
+    clearMember(rec.BT左);
+    clearMember(rec.BT右);
+    clearMember(rec.BT差);
+    clearMember(rec.BT駐車);
+    clearMember(rec.BT分離);
+    clearMember(rec.SMT);
+    clearMember(rec.SMT表示灯);
+    clearMember(rec.CO);
+    clearMember(rec.HC);
+    clearMember(rec.黒煙値);
+    clearMember(rec.HLT光度);
+    clearMember(rec.HLT左右);
+    clearMember(rec.HLT上下);
+    clearMember(rec.判定);
+    clearMember(rec.測定キー);
+    clearMember(rec.補助前照灯);
+    clearMember(rec.指示針);
+    clearMember(rec.警音器);
+    clearMember(rec.定常騒音);
+    clearMember(rec.排気騒音);
+    clearMember(rec.黒煙濃度);
+    clearMember(rec.合否);
+    clearMember(rec.入検目視);
+    clearMember(rec.整備結果);
+    clearMember(rec.完検目視);
+    clearMember(rec.特殊点検記号);
+    clearMember(rec.特殊点検名);
+    clearMember(rec.その他点検記号);
+    clearMember(rec.その他点検名);
     const QDateTime zero = dao::zeroDate();
     rec.点検日 = zero;
     rec.整備日 = zero;
-    clear(rec.パッド残り);
-    clear(rec.タイヤ溝);
-    clear(rec.DS);
-    clear(rec.黒煙1回目);
-    clear(rec.黒煙2回目);
-    clear(rec.黒煙3回目);
-    clear(rec.適合証交付番号);
+    clearMember(rec.パッド残り);
+    clearMember(rec.タイヤ溝);
+    clearMember(rec.DS);
+    clearMember(rec.黒煙1回目);
+    clearMember(rec.黒煙2回目);
+    clearMember(rec.黒煙3回目);
+    clearMember(rec.適合証交付番号);
     rec.適合証交付日 = zero;
-    clear(rec.標章交付有無);
+    clearMember(rec.標章交付有無);
     rec.標章交付日 = zero;
     rec.最終検査申請日 = zero;
-    clear(rec.パッド新品);
-    clear(rec.タイヤ新品);
-    clear(rec.ブレーキロック);
-    clear(rec.アドバイス);
+    clearMember(rec.パッド新品);
+    clearMember(rec.タイヤ新品);
+    clearMember(rec.ブレーキロック);
+    clearMember(rec.アドバイス);
     rec.完成検査日 = zero;
-    clear(rec.検査員氏名1);
-    clear(rec.検査員氏名2);
-    clear(rec.検査員氏名3);
-    clear(rec.整備主任者);
+    clearMember(rec.検査員氏名1);
+    clearMember(rec.検査員氏名2);
+    clearMember(rec.検査員氏名3);
+    clearMember(rec.整備主任者);
     rec.ブレーキ単位 = brakeUnit;
-    clear(rec.オパシ1回目);
-    clear(rec.オパシ2回目);
-    clear(rec.オパシ3回目);
-    clear(rec.オパシ平均);
+    clearMember(rec.オパシ1回目);
+    clearMember(rec.オパシ2回目);
+    clearMember(rec.オパシ3回目);
+    clearMember(rec.オパシ平均);
     rec.オパシ計測 = opacityInUse;
-    clear(rec.オパシ視認);
-    clear(rec.Wタイヤ);
-    clear(rec.BT総和判定種別);
-    clear(rec.HLT_OVS);
-    clear(rec.SMT走行テスト識別);
-    clear(rec.SMT走行テスト内容);
+    clearMember(rec.オパシ視認);
+    clearMember(rec.Wタイヤ);
+    clearMember(rec.BT総和判定種別);
+    clearMember(rec.HLT_OVS);
+    clearMember(rec.SMT走行テスト識別);
+    clearMember(rec.SMT走行テスト内容);
     rec.タイヤ入力タイミング = TimingNotSet;
     rec.パッド入力タイミング = TimingNotSet;
     rec.その他の点検項目①入力タイミング = TimingNotSet;
@@ -121,8 +121,8 @@ void KensaRec_Clear(KensaRec& rec, uint8_t brakeUnit, uint8_t opacityInUse)
     rec.その他の点検記号⑦入力タイミング = TimingNotSet;
     rec.特殊構造点検記号①入力タイミング = TimingNotSet;
     rec.特殊構造点検記号②入力タイミング = TimingNotSet;
-    clear(rec.右灯高さ);
-    clear(rec.左灯高さ);
+    clearMember(rec.右灯高さ);
+    clearMember(rec.左灯高さ);
     rec.その他の点検項目08入力タイミング = TimingNotSet;
     rec.その他の点検記号08入力タイミング = TimingNotSet;
     rec.その他の点検項目09入力タイミング = TimingNotSet;
@@ -169,13 +169,13 @@ void KensaRec_Clear(KensaRec& rec, uint8_t brakeUnit, uint8_t opacityInUse)
     rec.その他の点検記号29入力タイミング = TimingNotSet;
     rec.その他の点検項目30入力タイミング = TimingNotSet;
     rec.その他の点検記号30入力タイミング = TimingNotSet;
-    clear(rec.H測定不可);
-    clear(rec.一人車検);
-    clear(rec.H測定不可視認チェック);
+    clearMember(rec.H測定不可);
+    clearMember(rec.一人車検);
+    clearMember(rec.H測定不可視認チェック);
     rec.特殊構造点検項目③入力タイミング = TimingNotSet;
     rec.特殊構造点検記号③入力タイミング = TimingNotSet;
-    clear(rec.OBD診断入検目視);
-    clear(rec.OBD診断整備結果);
+    clearMember(rec.OBD診断入検目視);
+    clearMember(rec.OBD診断整備結果);
 }
 
 namespace
