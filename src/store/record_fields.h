@@ -530,7 +530,71 @@ struct ReadStep {
     // single of a column the set has), None else: the one test a row's read makes of the step before the
     // cell's.
     MemberPlace::Kind fast = MemberPlace::None;
+    // The steps from this one on of a run of numbers (a byte, a whole number or a single of `fast`) in
+    // columns side by side whose members stand side by side: a row's read takes such a run in one loop
+    // (takeRun), without this test for each of its columns. 1: no run.
+    int run = 1;
 };
+
+// The size of a member of kind `kind` a run takes (ReadStep::run), 0 for one no run takes.
+inline std::ptrdiff_t runMemberSize(MemberPlace::Kind kind)
+{
+    switch (kind) {
+    case MemberPlace::Byte:
+        return sizeof(uint8_t);
+    case MemberPlace::Int16:
+        return sizeof(int16_t);
+    case MemberPlace::Int32:
+        return sizeof(int32_t);
+    case MemberPlace::Single:
+        return sizeof(float);
+    default:
+        return 0;
+    }
+}
+
+// The leading cells of a run of `run` cells at `cells` into the members of type T from `offset` on, each
+// as forEachCell's test takes one at once; the number taken (the first one not so taken ends the run).
+template <class T, class Rec>
+int takeRunOf(Rec& rec, const dao::StoredCell* cells, std::ptrdiff_t offset, int run,
+              dao::StoredCell::Kind kind)
+{
+    int k = 0;
+    for (; k < run; ++k) {
+        const dao::StoredCell& c = cells[k];
+        if (c.kind != kind)
+            break;
+        T& member = memberAt<T>(rec, offset + std::ptrdiff_t(k) * std::ptrdiff_t(sizeof(T)));
+        if constexpr (std::is_same_v<T, float>) {
+            const float f = float(c.real); // as vb::CSng rounds it; beyond a single's range it reports
+            if (std::isinf(f))
+                break;
+            member = f;
+        } else {
+            if (c.whole < std::numeric_limits<T>::min() || c.whole > std::numeric_limits<T>::max())
+                break;
+            member = T(c.whole);
+        }
+    }
+    return k;
+}
+
+// takeRunOf for the run that starts at step `s`.
+template <class Rec> int takeRun(Rec& rec, const dao::StoredCell* cells, const ReadStep& s)
+{
+    switch (s.fast) {
+    case MemberPlace::Byte:
+        return takeRunOf<uint8_t>(rec, cells + s.at, s.place.offset, s.run, s.takes);
+    case MemberPlace::Int16:
+        return takeRunOf<int16_t>(rec, cells + s.at, s.place.offset, s.run, s.takes);
+    case MemberPlace::Int32:
+        return takeRunOf<int32_t>(rec, cells + s.at, s.place.offset, s.run, s.takes);
+    case MemberPlace::Single:
+        return takeRunOf<float>(rec, cells + s.at, s.place.offset, s.run, s.takes);
+    default:
+        return 0;
+    }
+}
 
 // The kind of cell a placed member takes as it is from a column of `column`'s kind (ReadStep::takes): what
 // Conv::take of the member's type asks of the cell (cellAsStored, and a date's text for a date column).
@@ -762,6 +826,16 @@ QVector<ReadStep> listReadSteps(const dao::Recordset& rs, const FieldList<Rec>& 
                     step.fast = step.place.kind;
             }
         }
+        // The runs, from the last step back: a step joins the run of the next one when both take numbers
+        // of one kind from columns side by side into members side by side.
+        for (int i = int(list.size()) - 2; i >= 0; --i) {
+            const ReadStep& a = steps[i];
+            const ReadStep& b = steps[i + 1];
+            const std::ptrdiff_t size = runMemberSize(a.fast);
+            if (size > 0 && b.fast == a.fast && b.takes == a.takes && b.at == a.at + 1 &&
+                b.place.offset == a.place.offset + size)
+                steps[i].run = b.run + 1;
+        }
         k.readSteps = std::move(steps);
         k.readStepsMade = true;
     }
@@ -880,6 +954,14 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
     const int count = int(steps.size());
     for (int i = 0; i < count; ++i) {
         const ReadStep& s = stepAt[i];
+        // A run of numbers taken at once as far as its cells go into their members so; the first cell that
+        // does not is read by its own step below.
+        if (s.run > 1) {
+            if (const int taken = takeRun(rec, cells, s); taken > 0) {
+                i += taken - 1;
+                continue;
+            }
+        }
         // The cell of the kind its member takes as it is, which a row's read meets for nearly every
         // column: a text, a whole number or a real that fits its member goes into it at once, without the
         // general read's calls below (which a number out of its member's range and a date take, so that what
