@@ -11,7 +11,9 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace lm
 {
@@ -26,6 +28,109 @@ using fields::Conv;
 template <class V> KensaField column(const QString& name, V KensaRec::*member, int size = 0)
 {
     return fields::field(name, member, size);
+}
+
+// How a row's read takes the cell of a column kept in a form of its own (a row of digits, a caret list, a
+// report with stored line breaks, a noise value): straight from the cell into the member by the column's
+// kind, as a plain step chosen once for each list of fields, so that the read of a row calls no function
+// object for these cells. Plain: the column is read as its field reads it.
+struct CellRead {
+    // SingleText: a name list kept as its element 0 alone, read by its field.
+    enum Kind : unsigned char { Plain, Tenths, Flags, NameList, SingleText, Report, Noise };
+    Kind kind = Plain;
+    std::ptrdiff_t offset = 0; // of the member, or of its first element, in the record
+    std::size_t count = 0;     // elements of the member
+};
+
+// A column of the list with the way its cell is read.
+struct KensaColumn {
+    KensaField field;
+    CellRead read;
+};
+
+// The fields of F検査 and, beside each, how a row's read takes its cell.
+struct KensaList {
+    fields::FieldList<KensaRec> fields;
+    std::vector<CellRead> reads;
+    // The record the clear step leaves under the list's settings, and whether each field's member is known
+    // by its place or its kind, so that a read can clear there what it does not write (readRowInPlace).
+    KensaRec cleared{};
+    bool membersKnown = false;
+
+    KensaList& operator<<(KensaField f)
+    {
+        fields << std::move(f);
+        reads.push_back(CellRead{});
+        return *this;
+    }
+    KensaList& operator<<(KensaColumn c)
+    {
+        fields << std::move(c.field);
+        reads.push_back(c.read);
+        return *this;
+    }
+};
+
+// Where `at(record)` lies in a record, in bytes from its start.
+template <class At> std::ptrdiff_t offsetIn(At at)
+{
+    KensaRec& probe = fields::placeProbe<KensaRec>();
+    return reinterpret_cast<const char*>(&at(probe)) - reinterpret_cast<const char*>(&probe);
+}
+
+template <class T, std::size_t N> CellRead cellRead(CellRead::Kind kind, std::array<T, N> KensaRec::*member)
+{
+    return CellRead{kind, offsetIn([member](KensaRec& r) -> T& { return (r.*member)[0]; }), N};
+}
+
+template <class T> std::span<T> elementsAt(KensaRec& r, const CellRead& k)
+{
+    return std::span<T>(&fields::memberAt<T>(r, k.offset), k.count);
+}
+
+// A report's text from its cell's bytes, its line breaks restored.
+void takeReport(QString& text, const dao::StoredCell& c)
+{
+    dao::detail::assignUtf8(text, c.bytes, c.size);
+    // Most reports hold no stored line break: the bytes are searched for one before the text is.
+    if (std::string_view(c.bytes, std::size_t(c.size)).find("vbNewLine") != std::string_view::npos)
+        kensa::LineBreaks_RestoreIn(text);
+}
+
+// The cell of a column into its member by the column's kind, as the column's field reads the value the
+// cell holds; false leaves the cell to that read (a cell of another kind than the column's, a row of digits
+// with other characters than ASCII). `Info` describes the column (dao::detail::FieldInfo, or what a read
+// step keeps of it).
+template <class Info>
+bool takeCell(KensaRec& r, const CellRead& k, const dao::StoredCell& c, const Info& info)
+{
+    if (k.kind == CellRead::Noise)
+        return fields::Conv<float>::take(fields::memberAt<float>(r, k.offset), c, info);
+    if (!fields::cellAsStored(c, info) || c.kind != dao::StoredCell::Text)
+        return false;
+    switch (k.kind) {
+    case CellRead::Tenths:
+        return kensa::TenthsDigits_DecodeAscii(c.bytes, c.size, elementsAt<float>(r, k));
+    case CellRead::Flags:
+        return kensa::FlagDigits_DecodeAscii(c.bytes, c.size, elementsAt<uint8_t>(r, k));
+    case CellRead::NameList:
+        kensa::CaretList_DecodeUtf8(c.bytes, c.size, elementsAt<QString>(r, k));
+        return true;
+    case CellRead::Report:
+        takeReport(fields::memberAt<QString>(r, k.offset), c);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The field's take of cells by takeCell.
+KensaColumn takenAs(KensaField f, const CellRead& k)
+{
+    f.take = [k](KensaRec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
+        return takeCell(r, k, c, i);
+    };
+    return KensaColumn{std::move(f), k};
 }
 
 // A column held in one element of a member indexed by stage and by axle, lamp or reading.
@@ -55,7 +160,7 @@ QString stagePrefix(int stage)
 }
 
 // The 34 measurement columns of one stage, in position order.
-void addBlocks(fields::FieldList<KensaRec>& list, int stage)
+void addBlocks(KensaList& list, int stage)
 {
     const QString p = stagePrefix(stage);
     auto numbered = [&](const QString& base, auto member, int count) {
@@ -80,7 +185,7 @@ void addBlocks(fields::FieldList<KensaRec>& list, int stage)
     single(QStringLiteral("判定"), &KensaRec::判定);
 }
 
-KensaField noiseColumn(const QString& name, float KensaRec::*member, int noiseFormat)
+KensaColumn noiseColumn(const QString& name, float KensaRec::*member, int noiseFormat)
 {
     KensaField f = fields::custom<KensaRec>(
         schema::Column{name, T::Single, 0},
@@ -88,9 +193,6 @@ KensaField noiseColumn(const QString& name, float KensaRec::*member, int noiseFo
         [=](const KensaRec& r) { return kensa::Noise_ToStored(r.*member, noiseFormat); });
     // Read as any single is read; written in the noise format: the number Noise_ToStored gives, as the
     // real a single column stores it.
-    f.take = [=](KensaRec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
-        return Conv<float>::take(r.*member, c, i);
-    };
     f.bind = [=](const KensaRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
         if (!i.typed || i.type != T::Single || !std::isfinite(r.*member))
             return false;
@@ -106,36 +208,34 @@ KensaField noiseColumn(const QString& name, float KensaRec::*member, int noiseFo
         c.real = stored;
         return true;
     };
-    return f;
+    return takenAs(
+        std::move(f),
+        CellRead{CellRead::Noise, offsetIn([member](KensaRec& r) -> float& { return r.*member; }), 1});
 }
 
 // A list of names kept as a CaretList, or (特殊点検名 and アドバイス under kind 15) as element 0 alone.
 template <std::size_t N>
-KensaField nameListColumn(const QString& name, std::array<QString, N> KensaRec::*member, bool singleText)
+KensaColumn nameListColumn(const QString& name, std::array<QString, N> KensaRec::*member, bool singleText)
 {
     if (singleText) {
-        return encodedText(fields::custom<KensaRec>(
-                               schema::Column{name, T::Memo, 0},
-                               [=](KensaRec& r, const QVariant& v) {
-                                   (r.*member)[0] = kensa::SingleText_Decode(v.toString());
-                               },
-                               [=](const KensaRec& r) { return Conv<QString>::to((r.*member)[0]); }),
-                           [=](const KensaRec& r) { return (r.*member)[0]; });
+        return {encodedText(fields::custom<KensaRec>(
+                                schema::Column{name, T::Memo, 0},
+                                [=](KensaRec& r, const QVariant& v) {
+                                    (r.*member)[0] = kensa::SingleText_Decode(v.toString());
+                                },
+                                [=](const KensaRec& r) { return Conv<QString>::to((r.*member)[0]); }),
+                            [=](const KensaRec& r) { return (r.*member)[0]; }),
+                cellRead(CellRead::SingleText, member)};
     }
-    KensaField f = encodedText(
-        fields::custom<KensaRec>(
-            schema::Column{name, T::Memo, 0},
-            [=](KensaRec& r, const QVariant& v) { kensa::CaretList_Decode(v.toString(), r.*member); },
-            [=](const KensaRec& r) { return Conv<QString>::to(kensa::CaretList_Encode(r.*member)); }),
-        [=](const KensaRec& r) { return kensa::CaretList_Encode(r.*member); });
     // Read straight from the row's bytes, element by element.
-    f.take = [=](KensaRec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
-        if (!fields::cellAsStored(c, i) || c.kind != dao::StoredCell::Text)
-            return false;
-        kensa::CaretList_DecodeUtf8(c.bytes, c.size, r.*member);
-        return true;
-    };
-    return f;
+    return takenAs(
+        encodedText(
+            fields::custom<KensaRec>(
+                schema::Column{name, T::Memo, 0},
+                [=](KensaRec& r, const QVariant& v) { kensa::CaretList_Decode(v.toString(), r.*member); },
+                [=](const KensaRec& r) { return Conv<QString>::to(kensa::CaretList_Encode(r.*member)); }),
+            [=](const KensaRec& r) { return kensa::CaretList_Encode(r.*member); }),
+        cellRead(CellRead::NameList, member));
 }
 
 // A column kept as `length` ASCII digits that `write` writes of the record, bound as those digits straight
@@ -148,31 +248,11 @@ KensaField asDigits(KensaField f, int length, const std::function<int(const Kens
         });
 }
 
-// A column of ASCII digits read straight from its cell: `decode` of the cell's characters, as the field's
-// read decodes the text the column holds, without a text made for it. A cell that is no text of its
-// column, or holds anything but ASCII, or more characters than a row of digits, is left to the read.
-KensaField digitsTaken(KensaField f, const std::function<void(KensaRec&, QStringView)>& decode)
+// A column of ASCII digits is read straight from its cell's bytes, as the field's read decodes the text the
+// column holds, without a text made for it (takeCell).
+template <std::size_t N> KensaColumn tenthsColumn(const QString& name, std::array<float, N> KensaRec::*member)
 {
-    f.take = [decode](KensaRec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
-        char16_t room[64];
-        if (!fields::cellAsStored(c, i) || c.kind != dao::StoredCell::Text ||
-            c.size > qsizetype(std::size(room)))
-            return false;
-        for (qsizetype k = 0; k < c.size; ++k) {
-            const auto b = static_cast<unsigned char>(c.bytes[k]);
-            if (b >= 0x80)
-                return false;
-            room[k] = char16_t(b);
-        }
-        decode(r, QStringView(room, c.size));
-        return true;
-    };
-    return f;
-}
-
-template <std::size_t N> KensaField tenthsColumn(const QString& name, std::array<float, N> KensaRec::*member)
-{
-    return digitsTaken(
+    return takenAs(
         asDigits(
             fields::custom<KensaRec>(
                 schema::Column{name, T::Text, int(3 * N)},
@@ -180,45 +260,39 @@ template <std::size_t N> KensaField tenthsColumn(const QString& name, std::array
                 [=](const KensaRec& r) { return QVariant(kensa::TenthsDigits_Encode(r.*member)); }),
             int(3 * N),
             [=](const KensaRec& r, char* out) { return kensa::TenthsDigits_Write(r.*member, out); }),
-        [=](KensaRec& r, QStringView digits) { kensa::TenthsDigits_Decode(digits, r.*member); });
+        cellRead(CellRead::Tenths, member));
 }
 
-template <std::size_t N> KensaField flagsColumn(const QString& name, std::array<uint8_t, N> KensaRec::*member)
+template <std::size_t N>
+KensaColumn flagsColumn(const QString& name, std::array<uint8_t, N> KensaRec::*member)
 {
-    return digitsTaken(
+    return takenAs(
         asDigits(
             fields::custom<KensaRec>(
                 schema::Column{name, T::Text, int(N)},
                 [=](KensaRec& r, const QVariant& v) { kensa::FlagDigits_Decode(v.toString(), r.*member); },
                 [=](const KensaRec& r) { return QVariant(kensa::FlagDigits_Encode(r.*member)); }),
             int(N), [=](const KensaRec& r, char* out) { return kensa::FlagDigits_Write(r.*member, out); }),
-        [=](KensaRec& r, QStringView digits) { kensa::FlagDigits_Decode(digits, r.*member); });
+        cellRead(CellRead::Flags, member));
 }
 
-KensaField reportColumn(const QString& name, int stage)
+KensaColumn reportColumn(const QString& name, int stage)
 {
-    KensaField f = encodedText(
-        fields::custom<KensaRec>(
-            schema::Column{name, T::Memo, 0},
-            [=](KensaRec& r, const QVariant& v) {
-                r.SMT走行テスト内容[stage] = kensa::LineBreaks_FromStored(v.toString());
-            },
-            [=](const KensaRec& r) {
-                return Conv<QString>::to(kensa::LineBreaks_ToStored(r.SMT走行テスト内容[stage]));
-            }),
-        [=](const KensaRec& r) { return kensa::LineBreaks_ToStored(r.SMT走行テスト内容[stage]); });
     // Read straight from the row's bytes into the member, its line breaks restored there.
-    f.take = [=](KensaRec& r, const dao::StoredCell& c, const dao::detail::FieldInfo& i) {
-        if (!fields::cellAsStored(c, i) || c.kind != dao::StoredCell::Text)
-            return false;
-        QString& text = r.SMT走行テスト内容[stage];
-        dao::detail::assignUtf8(text, c.bytes, c.size);
-        // Most reports hold no stored line break: the bytes are searched for one before the text is.
-        if (std::string_view(c.bytes, std::size_t(c.size)).find("vbNewLine") != std::string_view::npos)
-            kensa::LineBreaks_RestoreIn(text);
-        return true;
-    };
-    return f;
+    return takenAs(
+        encodedText(
+            fields::custom<KensaRec>(
+                schema::Column{name, T::Memo, 0},
+                [=](KensaRec& r, const QVariant& v) {
+                    r.SMT走行テスト内容[stage] = kensa::LineBreaks_FromStored(v.toString());
+                },
+                [=](const KensaRec& r) {
+                    return Conv<QString>::to(kensa::LineBreaks_ToStored(r.SMT走行テスト内容[stage]));
+                }),
+            [=](const KensaRec& r) { return kensa::LineBreaks_ToStored(r.SMT走行テスト内容[stage]); }),
+        CellRead{CellRead::Report,
+                 offsetIn([stage](KensaRec& r) -> QString& { return r.SMT走行テスト内容[size_t(stage)]; }),
+                 1});
 }
 
 KensaField memoColumn(const QString& name, QString KensaRec::*member)
@@ -228,7 +302,7 @@ KensaField memoColumn(const QString& name, QString KensaRec::*member)
     return f;
 }
 
-void addResults(fields::FieldList<KensaRec>& list, const KensaSettings& s)
+void addResults(KensaList& list, const KensaSettings& s)
 {
     const bool singleText = s.KirokuboKind == kensa::SingleTextKirokuboKind;
     list << column(QStringLiteral("測定キー"), &KensaRec::測定キー)
@@ -274,7 +348,7 @@ void addResults(fields::FieldList<KensaRec>& list, const KensaSettings& s)
          << column(QStringLiteral("ブレーキ単位"), &KensaRec::ブレーキ単位);
 }
 
-void addOpacityAndTests(fields::FieldList<KensaRec>& list)
+void addOpacityAndTests(KensaList& list)
 {
     for (int stage = 0; stage < 2; ++stage) {
         const QString p = stagePrefix(stage);
@@ -296,7 +370,7 @@ void addOpacityAndTests(fields::FieldList<KensaRec>& list)
 
 #define LM_TIMING(name) column(QStringLiteral(#name), &KensaRec::name)
 
-void addFirstTimings(fields::FieldList<KensaRec>& list)
+void addFirstTimings(KensaList& list)
 {
     list << LM_TIMING(タイヤ入力タイミング) << LM_TIMING(パッド入力タイミング)
          << LM_TIMING(その他の点検項目①入力タイミング) << LM_TIMING(その他の点検項目②入力タイミング)
@@ -310,7 +384,7 @@ void addFirstTimings(fields::FieldList<KensaRec>& list)
          << LM_TIMING(特殊構造点検記号①入力タイミング) << LM_TIMING(特殊構造点検記号②入力タイミング);
 }
 
-void addItemTimings(fields::FieldList<KensaRec>& list)
+void addItemTimings(KensaList& list)
 {
     list << LM_TIMING(その他の点検項目08入力タイミング) << LM_TIMING(その他の点検記号08入力タイミング)
          << LM_TIMING(その他の点検項目09入力タイミング) << LM_TIMING(その他の点検記号09入力タイミング)
@@ -339,7 +413,7 @@ void addItemTimings(fields::FieldList<KensaRec>& list)
 
 #undef LM_TIMING
 
-void addLaterColumns(fields::FieldList<KensaRec>& list)
+void addLaterColumns(KensaList& list)
 {
     addFirstTimings(list);
     list << column(QStringLiteral("右灯高さ"), &KensaRec::右灯高さ)
@@ -367,6 +441,30 @@ template <class Set> const QVector<int>& columnsAt(const Set& rs, const fields::
     return fields::listOrdinals(rs, list, kensaBlockPosition);
 }
 
+// The fields of F検査 and how a row's read takes their cells, built once per combination of settings:
+// every call of the accessor needs them. Held for as long as the program runs.
+const KensaList& kensaList(const KensaSettings& settings)
+{
+    static std::map<std::array<int, 4>, KensaList> built;
+    const std::array<int, 4> key{settings.KirokuboKind, settings.音量書式, settings.BrakeUnit,
+                                 settings.OpacityInUse};
+    if (const auto it = built.find(key); it != built.end())
+        return it->second;
+    KensaList list;
+    addBlocks(list, 0);
+    addBlocks(list, 1);
+    addResults(list, settings);
+    addOpacityAndTests(list);
+    addLaterColumns(list);
+    Kensa_Clear(list.cleared, settings);
+    list.membersKnown = true;
+    for (int i = 0; i < list.fields.size(); ++i)
+        if (list.fields[i].place.kind == fields::MemberPlace::None &&
+            list.reads[size_t(i)].kind == CellRead::Plain)
+            list.membersKnown = false;
+    return built.emplace(key, std::move(list)).first->second;
+}
+
 // Read step (after the clear step): a Null column leaves its member at the cleared value. A value that
 // does not fit its member ends the read as a database error; the members read so far keep their values.
 void readRow(KensaRec& rec, const dao::Recordset& rs, const fields::FieldList<KensaRec>& list)
@@ -383,23 +481,92 @@ void readRow(KensaRec& rec, const dao::Recordset& rs, const fields::FieldList<Ke
 }
 
 // readRow of a row handed over as cells, into the room the texts held before the clear step (`room`).
+// The columns kept in a form of their own are taken by their kind (KensaList::reads).
 void readRowCells(KensaRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs,
-                  const fields::FieldList<KensaRec>& list, fields::TextRoom<KensaRec>& room)
+                  const KensaList& list, fields::TextRoom<KensaRec>& room)
 {
-    const QVector<fields::ReadStep> steps = fields::listReadSteps(rs, list, kensaBlockPosition);
+    const QVector<fields::ReadStep> steps = fields::listReadSteps(rs, list.fields, kensaBlockPosition);
+    const CellRead* reads = list.reads.data();
     fields::forEachCell(
-        rec, cells, rs, list, steps,
+        rec, cells, rs, list.fields, steps,
         [&](int i, const dao::StoredCell& c, const auto& read) {
             try {
+                if (reads[i].kind != CellRead::Plain && takeCell(rec, reads[i], c, steps[i].column))
+                    return;
                 read();
             } catch (const vb::VbError& e) {
                 const QVariant v = fields::cellValue(c, rs.fieldInfos().at(steps[i].at));
                 throw dao::DaoError(e.number() == vb::ErrOverflow ? dao::ErrNumericOverflow
                                                                   : dao::ErrReserved,
-                                    QStringLiteral("%1: %2").arg(list[i].column.name, v.toString()));
+                                    QStringLiteral("%1: %2").arg(list.fields[i].column.name, v.toString()));
             }
         },
         &room);
+}
+
+// The members of field i to what the clear step leaves in them (list.cleared).
+void clearField(KensaRec& rec, const KensaList& list, int i)
+{
+    const fields::MemberPlace place = list.fields[i].place;
+    if (fields::withMember(rec, place, [&](auto& member) {
+            member = fields::memberAt<std::decay_t<decltype(member)>>(list.cleared, place.offset);
+            return true;
+        }))
+        return;
+    const CellRead& k = list.reads[size_t(i)];
+    const auto copy = [&](auto elements) {
+        using T = typename decltype(elements)::value_type;
+        const T* from = &fields::memberAt<T>(list.cleared, k.offset);
+        std::copy(from, from + k.count, elements.begin());
+    };
+    switch (k.kind) {
+    case CellRead::Tenths:
+    case CellRead::Noise:
+        copy(elementsAt<float>(rec, k));
+        break;
+    case CellRead::Flags:
+        copy(elementsAt<uint8_t>(rec, k));
+        break;
+    case CellRead::NameList:
+    case CellRead::SingleText:
+    case CellRead::Report:
+        copy(elementsAt<QString>(rec, k));
+        break;
+    case CellRead::Plain:
+        break;
+    }
+}
+
+// The read of a row handed over as cells into a record as it stands, without the clear step before it:
+// each member its column holds is written over where it stands (a text decoded into the room it holds),
+// and only the members the row leaves (a Null column; the elements after element 0 of a single-text
+// list) are set to what the clear step leaves in them. A record read again and again so clears nothing it
+// reads. A row whose read fails is read again after a whole clear step, as readRowCells reads it, so that
+// it ends as that read ends and reports what that one reports. `list.membersKnown` must hold.
+void readRowInPlace(KensaRec& rec, const dao::StoredCell* cells, const dao::Recordset& rs,
+                    const KensaList& list, const KensaSettings& settings)
+{
+    const QVector<fields::ReadStep> steps = fields::listReadSteps(rs, list.fields, kensaBlockPosition);
+    const CellRead* reads = list.reads.data();
+    try {
+        fields::forEachCell(
+            rec, cells, rs, list.fields, steps,
+            [&](int i, const dao::StoredCell& c, const auto& read) {
+                const CellRead& k = reads[i];
+                if (k.kind != CellRead::Plain && takeCell(rec, k, c, steps[i].column))
+                    return;
+                read();
+                if (k.kind == CellRead::SingleText)
+                    for (QString& element : elementsAt<QString>(rec, k).subspan(1))
+                        if (!element.isNull())
+                            element = QString();
+            },
+            static_cast<fields::TextRoom<KensaRec>*>(nullptr), [&](int i) { clearField(rec, list, i); });
+    } catch (...) {
+        fields::TextRoom<KensaRec> room(rec, list.fields);
+        Kensa_Clear(rec, settings);
+        readRowCells(rec, cells, rs, list, room); // throws as the first read did
+    }
 }
 
 void writeRow(const KensaRec& rec, dao::RowCells& rs, const fields::FieldList<KensaRec>& list)
@@ -452,16 +619,21 @@ DbResult oneRow(int mode, KensaRec& rec, JobDb db, int& ShowMsg, bool showNotFou
 {
     const QString key = RegNo_Convert(rec.車両ID, 1);
     return Frame_Run(db, KensaTable, ShowMsg, [&](dao::Database& database) -> DbResult {
-        const fields::FieldList<KensaRec> list = Kensa_Fields(s);
+        const KensaList& kensa = kensaList(s);
+        const fields::FieldList<KensaRec>& list = kensa.fields;
         if (mode == ModeRead) {
             // The row's columns go straight into the record; the set keeps only the row's place.
             dao::Recordset rs = database.openRecordset(KensaTable, dao::dbReadOnly);
             const dao::Recordset::Take taken =
                 rs.findFirstTaking(dao::Criteria{{QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot)}},
                                    [&](const dao::StoredCell* cells, int) {
+                                       if (kensa.membersKnown) {
+                                           readRowInPlace(rec, cells, rs, kensa, s);
+                                           return;
+                                       }
                                        fields::TextRoom<KensaRec> room(rec, list);
                                        Kensa_Clear(rec, s);
-                                       readRowCells(rec, cells, rs, list, room);
+                                       readRowCells(rec, cells, rs, kensa, room);
                                    });
             if (taken == dao::Recordset::Take::Taken)
                 return DbOk;
@@ -541,20 +713,7 @@ KensaSettings KensaSettings::current()
 
 fields::FieldList<KensaRec> Kensa_Fields(const KensaSettings& settings)
 {
-    // Built once per combination of settings: every call of the accessor needs the list.
-    static std::map<std::array<int, 4>, fields::FieldList<KensaRec>> built;
-    const std::array<int, 4> key{settings.KirokuboKind, settings.音量書式, settings.BrakeUnit,
-                                 settings.OpacityInUse};
-    if (const auto it = built.find(key); it != built.end())
-        return it->second;
-    fields::FieldList<KensaRec> list;
-    addBlocks(list, 0);
-    addBlocks(list, 1);
-    addResults(list, settings);
-    addOpacityAndTests(list);
-    addLaterColumns(list);
-    built.emplace(key, list);
-    return list;
+    return kensaList(settings).fields;
 }
 
 void Kensa_Clear(KensaRec& rec, const KensaSettings& settings)

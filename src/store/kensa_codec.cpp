@@ -3,7 +3,10 @@
 #include "platform/dao/utf8_text.h"
 #include "platform/vb/vb.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -56,9 +59,19 @@ void CaretList_DecodeUtf8(const char* bytes, qsizetype size, std::span<QString> 
 {
     // A caret is a byte of its own in UTF-8 (every byte of a longer character is 0x80 or above), so the
     // bytes split where their text would.
+    static const QString empty = QString::fromUtf8("", 0);
     qsizetype start = 0;
     std::size_t i = 0;
     for (; i < elements.size(); ++i) {
+        QString& element = elements[i];
+        if (start < size && bytes[start] == '^') {
+            // An empty element, as most of a list's are: the empty text that decoding no bytes gives,
+            // without a search or a decode for it, and nothing written where the element holds one.
+            if (element.isNull() || !element.isEmpty())
+                element = QString(empty);
+            ++start;
+            continue;
+        }
         const void* caret =
             size > start ? std::memchr(bytes + start, '^', std::size_t(size - start)) : nullptr;
         if (!caret)
@@ -70,18 +83,12 @@ void CaretList_DecodeUtf8(const char* bytes, qsizetype size, std::span<QString> 
             CaretList_Decode(QString::fromUtf8(bytes, size), elements);
             return;
         }
-        if (at == start) {
-            // An empty element, as most of a list's are: the empty text that decoding no bytes gives,
-            // without a decode called for it.
-            static const QString empty = QString::fromUtf8("", 0);
-            elements[i] = empty;
-        } else {
-            dao::detail::assignUtf8(elements[i], bytes + start, at - start);
-        }
+        dao::detail::assignUtf8(element, bytes + start, at - start);
         start = at + 1;
     }
     for (; i < elements.size(); ++i)
-        elements[i] = QString();
+        if (!elements[i].isNull())
+            elements[i] = QString();
 }
 
 QString SingleText_Decode(const QString& text)
@@ -151,6 +158,54 @@ void TenthsDigits_Decode(QStringView text, std::span<float> values)
     }
 }
 
+namespace
+{
+
+bool isDigit(unsigned char b)
+{
+    return unsigned(b - '0') < 10u;
+}
+
+// The value of n tenths for every n of three digits, as TenthsDigits_Decode makes it of its digits.
+const std::array<float, 1000>& tenthsValues()
+{
+    static const std::array<float, 1000> values = [] {
+        std::array<float, 1000> v{};
+        for (int n = 0; n < 1000; ++n)
+            v[std::size_t(n)] = vb::CSng(n / 10.0);
+        return v;
+    }();
+    return values;
+}
+
+} // namespace
+
+bool TenthsDigits_DecodeAscii(const char* bytes, qsizetype size, std::span<float> values)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    const std::array<float, 1000>& tenths = tenthsValues();
+    std::size_t i = 0;
+    for (; i < values.size(); ++i) {
+        const qsizetype at = qsizetype(3 * i);
+        if (at + 3 > size || !isDigit(b[at]) || !isDigit(b[at + 1]) || !isDigit(b[at + 2]))
+            break;
+        values[i] = tenths[std::size_t((b[at] - '0') * 100 + (b[at + 1] - '0') * 10 + (b[at + 2] - '0'))];
+    }
+    if (i == values.size())
+        return true;
+    // A short or damaged text: its characters, which are its bytes while those are ASCII, as far as they
+    // decide a value.
+    const qsizetype used = std::min(size, qsizetype(3 * values.size()));
+    QVarLengthArray<char16_t, 64> text(used);
+    for (qsizetype k = 0; k < used; ++k) {
+        if (b[k] >= 0x80)
+            return false;
+        text[k] = char16_t(b[k]);
+    }
+    TenthsDigits_Decode(QStringView(text.data(), used), values);
+    return true;
+}
+
 QString FlagDigits_Encode(std::span<const uint8_t> flags)
 {
     // Into a text of its final length: a save writes many of them.
@@ -172,6 +227,21 @@ void FlagDigits_Decode(QStringView text, std::span<uint8_t> flags)
         const QChar c = i < std::size_t(text.size()) ? text.at(qsizetype(i)) : QChar();
         flags[i] = (c >= u'0' && c <= u'9') ? uint8_t(c.unicode() - u'0') : 0;
     }
+}
+
+bool FlagDigits_DecodeAscii(const char* bytes, qsizetype size, std::span<uint8_t> flags)
+{
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        if (qsizetype(i) >= size) {
+            flags[i] = 0;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80)
+            return false; // a longer character: the flags behind it stand where its text has them
+        flags[i] = isDigit(b) ? uint8_t(b - '0') : 0;
+    }
+    return true;
 }
 
 QString LineBreaks_ToStored(const QString& text)

@@ -40,6 +40,10 @@ int TenthsDigits_Write(std::span<const float> values, char* out);
 // Element i from characters 3i..3i+2: their leading number divided by 10; a missing or non-numeric
 // piece reads as 0.
 void TenthsDigits_Decode(QStringView text, std::span<float> values);
+// TenthsDigits_Decode of the text that `size` bytes of UTF-8 at `bytes` hold, read from the bytes
+// themselves. False when they hold anything but ASCII: their text is then left to TenthsDigits_Decode
+// (the values may be changed).
+bool TenthsDigits_DecodeAscii(const char* bytes, qsizetype size, std::span<float> values);
 
 // FlagDigits: one decimal digit per element; values above 9 are written as 9.
 QString FlagDigits_Encode(std::span<const uint8_t> flags);
@@ -47,6 +51,10 @@ QString FlagDigits_Encode(std::span<const uint8_t> flags);
 int FlagDigits_Write(std::span<const uint8_t> flags, char* out);
 // Element i from character i; a missing or non-digit character reads as 0.
 void FlagDigits_Decode(QStringView text, std::span<uint8_t> flags);
+// FlagDigits_Decode of the text that `size` bytes of UTF-8 at `bytes` hold, read from the bytes
+// themselves. False when a character that decides a flag is not ASCII: the text is then left to
+// FlagDigits_Decode (the flags may be changed).
+bool FlagDigits_DecodeAscii(const char* bytes, qsizetype size, std::span<uint8_t> flags);
 
 // Multi-line texts: each CR LF kept as the nine letters "vbNewLine" (exact case), and back.
 QString LineBreaks_ToStored(const QString& text);

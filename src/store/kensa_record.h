@@ -182,7 +182,9 @@ struct KensaRec {
 };
 
 // The clear step: every member but the key to its empty value (numbers and flags 0, texts "", dates the
-// zero date, input timings 255); ブレーキ単位 and オパシ計測 take the current settings.
+// zero date, input timings 255); ブレーキ単位 and オパシ計測 take the current settings. Done in place,
+// member by member (a read clears the record it reads into on every row): a member added to the record is
+// added there too.
 void KensaRec_Clear(KensaRec& rec, uint8_t brakeUnit, uint8_t opacityInUse);
 
 // The verdict word 判定 of a stage: seven groups of two bits (side slip, main brake, parking brake,

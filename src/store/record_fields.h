@@ -530,7 +530,71 @@ struct ReadStep {
     // single of a column the set has), None else: the one test a row's read makes of the step before the
     // cell's.
     MemberPlace::Kind fast = MemberPlace::None;
+    // The steps from this one on of a run of numbers (a byte, a whole number or a single of `fast`) in
+    // columns side by side whose members stand side by side: a row's read takes such a run in one loop
+    // (takeRun), without this test for each of its columns. 1: no run.
+    int run = 1;
 };
+
+// The size of a member of kind `kind` a run takes (ReadStep::run), 0 for one no run takes.
+inline std::ptrdiff_t runMemberSize(MemberPlace::Kind kind)
+{
+    switch (kind) {
+    case MemberPlace::Byte:
+        return sizeof(uint8_t);
+    case MemberPlace::Int16:
+        return sizeof(int16_t);
+    case MemberPlace::Int32:
+        return sizeof(int32_t);
+    case MemberPlace::Single:
+        return sizeof(float);
+    default:
+        return 0;
+    }
+}
+
+// The leading cells of a run of `run` cells at `cells` into the members of type T from `offset` on, each
+// as forEachCell's test takes one at once; the number taken (the first one not so taken ends the run).
+template <class T, class Rec>
+int takeRunOf(Rec& rec, const dao::StoredCell* cells, std::ptrdiff_t offset, int run,
+              dao::StoredCell::Kind kind)
+{
+    int k = 0;
+    for (; k < run; ++k) {
+        const dao::StoredCell& c = cells[k];
+        if (c.kind != kind)
+            break;
+        T& member = memberAt<T>(rec, offset + std::ptrdiff_t(k) * std::ptrdiff_t(sizeof(T)));
+        if constexpr (std::is_same_v<T, float>) {
+            const float f = float(c.real); // as vb::CSng rounds it; beyond a single's range it reports
+            if (std::isinf(f))
+                break;
+            member = f;
+        } else {
+            if (c.whole < std::numeric_limits<T>::min() || c.whole > std::numeric_limits<T>::max())
+                break;
+            member = T(c.whole);
+        }
+    }
+    return k;
+}
+
+// takeRunOf for the run that starts at step `s`.
+template <class Rec> int takeRun(Rec& rec, const dao::StoredCell* cells, const ReadStep& s)
+{
+    switch (s.fast) {
+    case MemberPlace::Byte:
+        return takeRunOf<uint8_t>(rec, cells + s.at, s.place.offset, s.run, s.takes);
+    case MemberPlace::Int16:
+        return takeRunOf<int16_t>(rec, cells + s.at, s.place.offset, s.run, s.takes);
+    case MemberPlace::Int32:
+        return takeRunOf<int32_t>(rec, cells + s.at, s.place.offset, s.run, s.takes);
+    case MemberPlace::Single:
+        return takeRunOf<float>(rec, cells + s.at, s.place.offset, s.run, s.takes);
+    default:
+        return 0;
+    }
+}
 
 // The kind of cell a placed member takes as it is from a column of `column`'s kind (ReadStep::takes): what
 // Conv::take of the member's type asks of the cell (cellAsStored, and a date's text for a date column).
@@ -762,6 +826,16 @@ QVector<ReadStep> listReadSteps(const dao::Recordset& rs, const FieldList<Rec>& 
                     step.fast = step.place.kind;
             }
         }
+        // The runs, from the last step back: a step joins the run of the next one when both take numbers
+        // of one kind from columns side by side into members side by side.
+        for (int i = int(list.size()) - 2; i >= 0; --i) {
+            const ReadStep& a = steps[i];
+            const ReadStep& b = steps[i + 1];
+            const std::ptrdiff_t size = runMemberSize(a.fast);
+            if (size > 0 && b.fast == a.fast && b.takes == a.takes && b.at == a.at + 1 &&
+                b.place.offset == a.place.offset + size)
+                steps[i].run = b.run + 1;
+        }
         k.readSteps = std::move(steps);
         k.readStepsMade = true;
     }
@@ -862,14 +936,32 @@ private:
 // into its member: by the field's take when it takes the cell, else by its read with the value as
 // forEachValue gives it. So `each` sees every cell whose read may fail. `steps` are the list's read
 // steps for the set (listReadSteps). A column the set lacks throws as Recordset::value does. With `room` a
-// text member decodes into the room it held before the clear step (TextRoom).
-template <class Rec, class Each>
+// text member decodes into the room it held before the clear step (TextRoom). `skipped(i)` is called for
+// every column i that reads as Null, whose member the read leaves as it is (a read into a record it has not
+// cleared clears such a member there).
+struct NoneSkipped {
+    void operator()(int) const {}
+};
+template <class Rec, class Each, class Skipped = NoneSkipped>
 void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& rs, const FieldList<Rec>& list,
-                 const QVector<ReadStep>& steps, Each&& each, TextRoom<Rec>* room = nullptr)
+                 const QVector<ReadStep>& steps, Each&& each, TextRoom<Rec>* room = nullptr,
+                 Skipped&& skipped = Skipped{})
 {
     const qsizetype columns = rs.fieldInfos().size();
-    for (int i = 0; i < steps.size(); ++i) {
-        const ReadStep& s = steps[i];
+    // The steps' own array: a member written through the record's bytes could otherwise be the vector's,
+    // which would be looked up again for every column.
+    const ReadStep* const stepAt = steps.constData();
+    const int count = int(steps.size());
+    for (int i = 0; i < count; ++i) {
+        const ReadStep& s = stepAt[i];
+        // A run of numbers taken at once as far as its cells go into their members so; the first cell that
+        // does not is read by its own step below.
+        if (s.run > 1) {
+            if (const int taken = takeRun(rec, cells, s); taken > 0) {
+                i += taken - 1;
+                continue;
+            }
+        }
         // The cell of the kind its member takes as it is, which a row's read meets for nearly every
         // column: a text, a whole number or a real that fits its member goes into it at once, without the
         // general read's calls below (which a number out of its member's range and a date take, so that what
@@ -892,6 +984,8 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
                 if (c.bytes) {
                     static const QString empty = QString::fromUtf8("", 0);
                     memberAt<QString>(rec, s.place.offset) = empty;
+                } else {
+                    skipped(i);
                 }
                 continue;
             case MemberPlace::Byte:
@@ -931,8 +1025,10 @@ void forEachCell(Rec& rec, const dao::StoredCell* cells, const dao::Recordset& r
         const dao::StoredCell& c = cells[a];
         // Null: a stored Null, or a text that reads as a null text.
         if (c.kind == dao::StoredCell::Null ||
-            (c.kind == dao::StoredCell::Text && c.size == 0 && QString::fromUtf8(c.bytes, 0).isNull()))
+            (c.kind == dao::StoredCell::Text && c.size == 0 && QString::fromUtf8(c.bytes, 0).isNull())) {
+            skipped(i);
             continue;
+        }
         if (room && s.place.kind == MemberPlace::Text && c.kind == dao::StoredCell::Text)
             room->lend(i, memberAt<QString>(rec, s.place.offset), c.size);
         each(i, c, [&] {

@@ -4,12 +4,16 @@
 #include "kensa_fixture.h"
 
 #include "base/run_state.h"
+#include "platform/dao/dao_values.h"
 #include "platform/vb/vb.h"
 #include "settings/mesinit_settings.h"
 #include "settings/prtinit_settings.h"
 #include "store/kensa_access.h"
+#include "store/kensa_codec.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace lm::test
 {
@@ -309,6 +313,103 @@ TEST_F(KensaAccess, NullColumnsLeaveClearedValues)
     cleared.VisitSlot = 3;
     Kensa_Clear(cleared, settings());
     EXPECT_EQ(rec, cleared);
+}
+
+TEST_F(KensaAccess, ClearLeavesEveryMemberButTheKeyAsAFreshRecordHoldsIt)
+{
+    // A record holding a value in every member, cleared under each setting of the two members the
+    // settings give: the key stays, every other member is as a record never read holds it, every text
+    // a null text.
+    for (const int brakeUnit : {0, 1})
+        for (const int opacity : {0, 1}) {
+            KensaSettings s = settings();
+            s.BrakeUnit = brakeUnit;
+            s.OpacityInUse = opacity;
+            KensaRec rec = everyMemberSet();
+            Kensa_Clear(rec, s);
+            KensaRec fresh;
+            fresh.車両ID = CarA;
+            fresh.VisitSlot = 2;
+            for (QDateTime* d : {&fresh.点検日, &fresh.整備日, &fresh.適合証交付日, &fresh.標章交付日,
+                                 &fresh.最終検査申請日, &fresh.完成検査日})
+                *d = dao::zeroDate();
+            fresh.ブレーキ単位 = uint8_t(brakeUnit);
+            fresh.オパシ計測 = uint8_t(opacity);
+            EXPECT_EQ(rec, fresh) << brakeUnit << " " << opacity;
+            for (const QString* text :
+                 {&rec.入検目視, &rec.特殊点検名[0], &rec.その他点検名[29], &rec.アドバイス[6],
+                  &rec.オパシ平均[1], &rec.SMT走行テスト内容[1], &rec.OBD診断整備結果})
+                EXPECT_TRUE(text->isNull());
+        }
+}
+
+// Whether each text member of a record is a null text, in the record's order.
+std::vector<bool> nullTexts(const KensaRec& r)
+{
+    std::vector<bool> out;
+    const auto add = [&](const QString& t) { out.push_back(t.isNull()); };
+    for (const QString* t :
+         {&r.入検目視, &r.整備結果, &r.完検目視, &r.特殊点検記号, &r.その他点検記号, &r.検査員氏名1,
+          &r.検査員氏名2, &r.検査員氏名3, &r.整備主任者, &r.OBD診断入検目視, &r.OBD診断整備結果})
+        add(*t);
+    for (const auto* list :
+         {&r.オパシ1回目, &r.オパシ2回目, &r.オパシ3回目, &r.オパシ平均, &r.SMT走行テスト内容})
+        for (const QString& t : *list)
+            add(t);
+    for (const QString& t : r.特殊点検名)
+        add(t);
+    for (const QString& t : r.その他点検名)
+        add(t);
+    for (const QString& t : r.アドバイス)
+        add(t);
+    return out;
+}
+
+TEST_F(KensaAccess, ARecordReadAgainEndsAsAFreshRecordReadingTheSameRow)
+{
+    // Rows of the five slots: every member set; a few columns set and the rest Null; every column
+    // Null; empty texts and lists; a Byte above 255 half-way through the row.
+    for (const int kind : {0, kensa::SingleTextKirokuboKind}) {
+        SCOPED_TRACE(kind);
+        const KensaSettings s = settings(kind);
+        exec(dbname::Kakushu, QStringLiteral("F検査"), QStringLiteral("DELETE FROM %T"));
+        KensaRec full = everyMemberSet();
+        full.VisitSlot = 1;
+        int msg = -1;
+        ASSERT_EQ(Kensa_Access(1, full, msg, QString(), std::nullopt, s), 0);
+        exec(dbname::Kakushu, QStringLiteral("F検査"),
+             QStringLiteral("INSERT INTO %T (車両ID, 入検目視, パッド残り, 特殊点検名, 前_SST1, "
+                            "完_SMT走行テスト内容, タイヤ入力タイミング, 点検日) "
+                            "VALUES (?, 'ﾚ', '025', 'A^^B^', 1.5, '一vbNewLine二', 3, ?)"),
+             {KeyA + QStringLiteral("2"), dao::detail::dateText(day(7))});
+        exec(dbname::Kakushu, QStringLiteral("F検査"), QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"),
+             {KeyA + QStringLiteral("3")});
+        exec(dbname::Kakushu, QStringLiteral("F検査"),
+             QStringLiteral("INSERT INTO %T (車両ID, 入検目視, 特殊点検名, その他点検名, アドバイス, "
+                            "前_SMT走行テスト内容, パッド新品) VALUES (?, '', '', '^^', '', '', '')"),
+             {KeyA + QStringLiteral("4")});
+        exec(
+            dbname::Kakushu, QStringLiteral("F検査"),
+            QStringLiteral("INSERT INTO %T (車両ID, 前_SST1, 入検目視, 標章交付有無, 完成検査日, アドバイス) "
+                           "VALUES (?, 2.5, 'ﾚ', 300, ?, 'x^')"),
+            {KeyA + QStringLiteral("5"), dao::detail::dateText(day(9))});
+        const auto read = [&](KensaRec& rec, uint8_t slot) {
+            rec.車両ID = CarA;
+            rec.VisitSlot = slot;
+            int shown = 0;
+            return Kensa_Access(0, rec, shown, QString(), std::nullopt, s);
+        };
+        for (uint8_t before = 1; before <= 5; ++before)
+            for (uint8_t slot = 1; slot <= 5; ++slot) {
+                KensaRec reused = everyMemberSet(), fresh;
+                read(reused, before);
+                const int result = read(reused, slot);
+                EXPECT_EQ(result, read(fresh, slot)) << int(before) << " then " << int(slot);
+                EXPECT_EQ(result, slot == 5 ? 2 : 0) << int(slot);
+                EXPECT_EQ(reused, fresh) << int(before) << " then " << int(slot);
+                EXPECT_EQ(nullTexts(reused), nullTexts(fresh)) << int(before) << " then " << int(slot);
+            }
+    }
 }
 
 TEST_F(KensaAccess, ShortListTextsReadLeniently)

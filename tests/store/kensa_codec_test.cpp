@@ -85,6 +85,34 @@ TEST(CaretList, AByteOrderMarkBehindACaretStaysInItsElementAlsoWhenDecodedFromTh
     EXPECT_EQ(fromBytes, whole);
 }
 
+TEST(CaretList, ListsDecodedOneAfterAnotherIntoTheSameElementsGiveWhatEachGivesAlone)
+{
+    // Elements read again and again hold what the last list gives: its empty elements as empty texts,
+    // the ones it lacks as null texts, whatever they held before.
+    const std::vector<QByteArray> lists{"^^^",
+                                        "A^^B^",
+                                        "",
+                                        "^",
+                                        "長い名前^x^^",
+                                        "^^^",
+                                        "\xef\xbb\xbf"
+                                        "A^^",
+                                        "X"};
+    std::array<QString, 3> reused;
+    for (const QByteArray& later : lists)
+        for (const QByteArray& list : lists) {
+            CaretList_DecodeUtf8(later.constData(), later.size(), reused);
+            CaretList_DecodeUtf8(list.constData(), list.size(), reused);
+            std::array<QString, 3> fresh;
+            CaretList_Decode(QString::fromUtf8(list), fresh);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(reused[i], fresh[i]) << list.constData() << " after " << later.constData();
+                EXPECT_EQ(reused[i].isNull(), fresh[i].isNull())
+                    << list.constData() << " after " << later.constData() << ", element " << i;
+            }
+        }
+}
+
 TEST(SingleText, ReadDropsSurroundingBlanksAndEveryCaret)
 {
     EXPECT_EQ(SingleText_Decode(QStringLiteral(" 前^後 ")), QStringLiteral("前後"));
@@ -178,6 +206,71 @@ TEST(TenthsDigits, ShortOrDamagedTextReadsMissingPiecesAsZero)
     EXPECT_FLOAT_EQ(back[2], 1.2f); // "12" of a cut-off piece
     for (int i = 3; i < 8; ++i)
         EXPECT_FLOAT_EQ(back[i], 0.0f) << i;
+}
+
+// Stored rows of digits, as the program writes them and as another program or a damaged file may hold
+// them: whole, short, with other characters, with characters of several bytes before, inside and behind
+// the digits, and longer than the row.
+const std::vector<QByteArray>& storedDigitRows()
+{
+    static const std::vector<QByteArray> rows{
+        QByteArray("025030000000000000000999"),
+        QByteArray("025030"),
+        QByteArray(""),
+        QByteArray("025x1a12"),
+        QByteArray("1.5 2-3+4&H1"),
+        QByteArray("0250300000000000000009991234567890"),
+        QByteArray("0123456789").repeated(8),
+        QByteArray("025\xef\xbc\x90\xef\xbc\x91"), // full-width digits after the first piece
+        QByteArray("\xef\xbb\xbf"
+                   "025030"),                               // a byte order mark before the digits
+        QByteArray("025030000000000000000999\xe5\x93\x81"), // a kanji behind them
+        QByteArray("01\xff"
+                   "1"),
+    };
+    return rows;
+}
+
+TEST(TenthsDigits, ReadFromTheStoredBytesAsFromTheirText)
+{
+    for (const QByteArray& stored : storedDigitRows()) {
+        std::array<float, 8> fromText, fromBytes;
+        fromText.fill(7.0f);
+        fromBytes.fill(5.0f);
+        TenthsDigits_Decode(QString::fromUtf8(stored), fromText);
+        // Bytes that are not ASCII where they decide a value leave the row to the text's read.
+        if (!TenthsDigits_DecodeAscii(stored.constData(), stored.size(), fromBytes))
+            TenthsDigits_Decode(QString::fromUtf8(stored), fromBytes);
+        EXPECT_EQ(fromBytes, fromText) << stored.toHex().constData();
+    }
+    // Rows of ASCII are read from their bytes alone.
+    std::array<float, 8> values{};
+    EXPECT_TRUE(TenthsDigits_DecodeAscii("025x1a12", 8, values));
+    EXPECT_FLOAT_EQ(values[2], 1.2f);
+    EXPECT_FALSE(TenthsDigits_DecodeAscii("\xef\xbb\xbf"
+                                          "025",
+                                          6, values));
+}
+
+TEST(FlagDigits, ReadFromTheStoredBytesAsFromTheirText)
+{
+    for (const QByteArray& stored : storedDigitRows()) {
+        std::array<uint8_t, 10> fromText, fromBytes;
+        fromText.fill(7);
+        fromBytes.fill(5);
+        FlagDigits_Decode(QString::fromUtf8(stored), fromText);
+        if (!FlagDigits_DecodeAscii(stored.constData(), stored.size(), fromBytes))
+            FlagDigits_Decode(QString::fromUtf8(stored), fromBytes);
+        EXPECT_EQ(fromBytes, fromText) << stored.toHex().constData();
+    }
+    // A character of several bytes among the flags moves the ones behind it: left to the text's read.
+    std::array<uint8_t, 4> flags{};
+    EXPECT_FALSE(FlagDigits_DecodeAscii("0\xe5\x93\x81"
+                                        "1",
+                                        5, flags));
+    // Behind the flags it decides nothing.
+    EXPECT_TRUE(FlagDigits_DecodeAscii("0110\xe5\x93\x81", 7, flags));
+    EXPECT_EQ(flags, (std::array<uint8_t, 4>{0, 1, 1, 0}));
 }
 
 TEST(FlagDigits, OneDigitPerElementWithValuesAboveNineClamped)
