@@ -291,6 +291,15 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
         // The row goes by its key as found: only its place and key are read, not the row whole.
         return db.removeByKey(t.table, QStringLiteral("車両ID"), key) ? DbOk : notFound();
     }
+    if (mode == ModeRead && h.readCells && !unkeyed && t.readOnlyModes.contains(mode)) {
+        // The row's columns go straight into the record, by the table's read the database keeps.
+        const dao::Recordset::Take taken =
+            db.readByKey(t.table, QStringLiteral("車両ID"), key,
+                         [&](const dao::StoredCell* cells, const dao::Recordset& rs) {
+                             Row_ClearAndReadCells(h, cells, rs);
+                         });
+        return taken == dao::Recordset::Take::Taken ? DbOk : notFound();
+    }
     dao::Recordset rs =
         db.openRecordset(t.table, t.readOnlyModes.contains(mode) ? dao::dbReadOnly : dao::dbDenyWrite);
     if (unkeyed)
