@@ -719,6 +719,46 @@ TEST_F(DaoTest, CommitHeldUpByAReaderRollsBackAndIs3262)
     EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("B"), QStringLiteral("R")}));
 }
 
+// The begin and commit a workspace keeps from its earlier transactions fail alike: a commit held up by a
+// reader after one or several that went through is 3262 and rolls back, and the workspace goes on; a
+// shared read begun and ended between them changes nothing of it.
+TEST_F(DaoTest, ACommitHeldUpAfterEarlierCommitsIsStill3262)
+{
+    for (const int earlier : {1, 3}) {
+        const QString file = makeDb(QStringLiteral("a%1.mdb").arg(earlier));
+        Workspace::setBusyTimeoutMs(200);
+        Workspace ws;
+        auto db = ws.openDatabase(file, "ja");
+        QStringList stored;
+        for (int i = 0; i < earlier; ++i) {
+            Transaction t = ws.beginTrans();
+            const QString id = QStringLiteral("E%1").arg(i);
+            addRow(*db, id);
+            t.commit();
+            stored << id;
+            Workspace::ReadTogether reads(ws);
+            EXPECT_EQ(db->openRecordset(QStringLiteral("T"), dbReadOnly).recordCount(), i + 1);
+        }
+        {
+            OtherUser reader(file);
+            QSqlQuery open(reader.db());
+            ASSERT_TRUE(open.exec(QStringLiteral("SELECT * FROM T")));
+            ASSERT_TRUE(open.next());
+            Transaction t = ws.beginTrans();
+            addRow(*db, QStringLiteral("A"));
+            EXPECT_EQ(errorOf([&] { t.commit(); }), ErrCannotLock) << earlier;
+            EXPECT_FALSE(ws.inTransaction()) << earlier;
+            open.finish();
+        }
+        Workspace::setBusyTimeoutMs(2000);
+        EXPECT_EQ(idsOnDisk(file), stored) << earlier;
+        Transaction again = ws.beginTrans();
+        addRow(*db, QStringLiteral("Z"));
+        again.commit();
+        EXPECT_EQ(idsOnDisk(file), stored + QStringList{QStringLiteral("Z")}) << earlier;
+    }
+}
+
 // Reads shared under one read lock: another user's write waits until the reading ends, the reads see
 // the rows as before, a transaction begun meanwhile writes, and a database closed meanwhile is detached
 // at the end.

@@ -63,13 +63,6 @@ void Transaction::rollback()
 
 // ---- Database -----------------------------------------------------------------------------------------
 
-// Two names the same text: shared, they are equal unread (a caller names its table by the same text on
-// every call).
-static bool sameName(const QString& a, const QString& b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
 struct Database::Impl {
     // What readByKey keeps for a table read by one column: the set as openRecordset opens it read-only,
     // the search's text and its statement held on the connection, and the room of the row's cells.
@@ -236,7 +229,7 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
     const Connection::TableInfo& info = c.table(d->alias, table);
     std::vector<std::unique_ptr<Impl::KeyedRead>>& kept = d->keyedReads;
     auto it = std::find_if(kept.begin(), kept.end(), [&](const std::unique_ptr<Impl::KeyedRead>& r) {
-        return !r->busy && sameName(r->table, table) && sameName(r->keyColumn, keyColumn);
+        return !r->busy && detail::sameText(r->table, table) && detail::sameText(r->keyColumn, keyColumn);
     });
     // Made from the table's description as it still is.
     const auto describedBy = [&info](const Impl::KeyedRead& r) {
