@@ -176,8 +176,8 @@ std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const EachVehicles& e
     return out;
 }
 
-DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg,
-                 const std::function<DbResult(dao::Database&)>& work, const QString* tableInHand)
+DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg, CallRef<DbResult(dao::Database&)> work,
+                 const QString* tableInHand)
 {
     const QString name = JobDb_Name(db);
     if (const int opened = JobDb_Open(db, ShowMsg); opened != DbOk) {
@@ -219,8 +219,7 @@ DbResult preopenFor(JobDb db, const QString& table, int& ShowMsg)
 } // namespace
 
 std::optional<JobDb> Row_PassDb(bool probes, const QString& carIdDisp, const QString& table, JobDb history,
-                                bool firstPass, const std::function<bool(uint8_t visit)>& boardRowInHand,
-                                DbResult& failed)
+                                bool firstPass, CallRef<bool(uint8_t visit)> boardRowInHand, DbResult& failed)
 {
     if (!probes)
         return history;
