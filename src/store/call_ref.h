@@ -17,8 +17,9 @@ template <class R, class... Args> class CallRef<R(Args...)>
 {
 public:
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, CallRef> && std::is_invocable_r_v<R, F&, Args...>)
-    CallRef(F&& f) noexcept // NOLINT: a lambda or a function is handed over as it is
+    requires(!std::is_same_v<std::remove_cvref_t<F>, CallRef> && std::is_invocable_r_v<R, F&, Args...>)
+        CallRef(F&& f)
+    noexcept // NOLINT: a lambda or a function is handed over as it is
     {
         using Callable = std::remove_reference_t<F>;
         if constexpr (std::is_function_v<Callable> || std::is_pointer_v<Callable>) {
