@@ -67,8 +67,12 @@ struct Database::Impl {
     // What readByKey keeps for a table read by one column: the set as openRecordset opens it read-only,
     // the search's text and its statement held on the connection, and the room of the row's cells.
     struct KeyedRead {
-        QString table, keyColumn; // as the caller names them
-        Recordset set;
+        KeyedRead() = default;
+        KeyedRead(const KeyedRead&) = delete;
+        KeyedRead& operator=(const KeyedRead&) = delete;
+        ~KeyedRead() { delete set; }
+        QString table, keyColumn;             // as the caller names them
+        Recordset* const set = new Recordset; // its own, made with it and gone with it
         int keyOrdinal = -1;
         bool textKey = false; // the column holds texts: the key is bound as the text it is
         QString sql;
@@ -223,7 +227,7 @@ Recordset Database::openRecordset(const QString& table, int options, const Crite
 }
 
 Recordset::Take Database::readByKey(const QString& table, const QString& keyColumn, const QString& key,
-                                    const KeyedReader& take)
+                                    const std::function<void(const StoredCell*, const Recordset&)>& take)
 {
     Connection& c = d->connection();
     const Connection::TableInfo& info = c.table(d->alias, table);
@@ -233,7 +237,7 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
     });
     // Made from the table's description as it still is.
     const auto describedBy = [&info](const Impl::KeyedRead& r) {
-        const Recordset::Impl& s = *r.set.d;
+        const Recordset::Impl& s = *r.set->d;
         return s.fields.constData() == info.fields.constData() && s.fields.size() == info.fields.size() &&
                s.texts == info.texts;
     };
@@ -249,8 +253,8 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
         auto made = std::make_unique<Impl::KeyedRead>();
         made->table = table;
         made->keyColumn = keyColumn;
-        d->openSet(made->set, info, dbReadOnly, {}, QString());
-        Recordset::Impl& s = *made->set.d;
+        d->openSet(*made->set, info, dbReadOnly, {}, QString());
+        Recordset::Impl& s = *made->set->d;
         // The column is looked for as the search looks for it, and missing it fails alike.
         made->keyOrdinal = s.requireOrdinal(keyColumn);
         const detail::FieldInfo& f = s.fields.at(made->keyOrdinal);
@@ -271,7 +275,7 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
         return rs.findFirstTaking(Criteria{{keyColumn, key}},
                                   [&](const StoredCell* cells, int) { take(cells, rs); });
     }
-    Recordset::Impl& s = *r.set.d;
+    Recordset::Impl& s = *r.set->d;
     // As a set just opened: on no row, nothing searched yet (what a reader may ask of it meanwhile).
     s.rows.clear();
     s.liveRows = 0;
@@ -300,7 +304,7 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
     }
     r.cells.resize(size_t(s.fields.size()));
     q.cells(1, int(r.cells.size()), r.cells.data());
-    take(r.cells.data(), r.set);
+    take(r.cells.data(), *r.set);
     return Recordset::Take::Taken;
 }
 

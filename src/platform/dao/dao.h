@@ -406,9 +406,8 @@ public:
     // the key's bound text. A change of the table's description makes them again; a read of the same
     // table made inside `take` reads by a set of its own. A key column that holds no text reads as the
     // two calls read it. Throws DaoError as they do.
-    using KeyedReader = std::function<void(const StoredCell* cells, const Recordset& set)>;
     Recordset::Take readByKey(const QString& table, const QString& keyColumn, const QString& key,
-                              const KeyedReader& take);
+                              const std::function<void(const StoredCell* cells, const Recordset& set)>& take);
 
     // Removes the row of `table` whose `keyColumn` (as for writeByKey) holds `key`, found as writeByKey
     // finds it and removed by its rowid and its first unique key as read (a row whose key another user
