@@ -29,8 +29,7 @@ void Frame_Fail(DbResult result, const QString& dbName, const QString& table, in
     DbError_Report(dbName + QStringLiteral(" データベース"));
 }
 
-DbResult Frame_Run(JobDb db, const QString& table, int& ShowMsg,
-                   const std::function<DbResult(dao::Database&)>& work)
+DbResult Frame_Run(JobDb db, const QString& table, int& ShowMsg, CallRef<DbResult(dao::Database&)> work)
 {
     const QString dbName = JobDb_Name(db);
     if (const int opened = JobDb_Open(db, ShowMsg); opened != 0) {

@@ -3,11 +3,11 @@
 // turn engine errors into DbResult 2 or 9, report them when the caller asked for messages, and leave
 // the names of the database and table in AccDbName and AccTblName at every return.
 
+#include "store/call_ref.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace lm
@@ -35,8 +35,7 @@ bool Frame_ShowNotFound(const NotFoundFlag& showNotFound, int ShowMsg);
 // A DaoError thrown by `work` becomes 9 (3008, 3027, 3262) or 2, a DbError its own result; with
 // ShowMsg -1 such a failure, and a failed open, is reported through DbError_Report with the title
 // "<database> データベース". AccDbName and AccTblName are set on every return.
-DbResult Frame_Run(JobDb db, const QString& table, int& ShowMsg,
-                   const std::function<DbResult(dao::Database&)>& work);
+DbResult Frame_Run(JobDb db, const QString& table, int& ShowMsg, CallRef<DbResult(dao::Database&)> work);
 
 // Sets AccDbName and AccTblName and, when ShowMsg is -1, reports a non-zero `result` (1, 2, 9 ...) of
 // `table` in database `dbName`.

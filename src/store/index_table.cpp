@@ -165,6 +165,17 @@ const dao::Recordset::TakenColumns& visitColumn()
     return columns;
 }
 
+// Mode 0 without the row: the not-found path, the record cleared with a free board number; a probe of
+// the vehicle, when the record names one, finds it off the board.
+DbResult missing(IndexRec& rec, bool showNotFound, dao::Database& d, std::optional<IndexProbe>& seen)
+{
+    if (!rec.車両ID.isEmpty())
+        seen = IndexProbe{DbNotFound, 0};
+    Frame_NotFound(rec.車両ID, kIndexTable, showNotFound);
+    clearRecord(rec, d);
+    return DbNotFound;
+}
+
 // `seen` takes what a search of the vehicle's row found, as its probe would find it.
 DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, dao::Database& d,
               std::optional<IndexProbe>& seen)
@@ -194,6 +205,18 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
             return DbOk;
         Frame_NotFound(rec.車両ID, kIndexTable, showNotFound);
         return DbNotFound;
+    }
+    if (mode == ModeRead && byVehicle) {
+        // The row's columns go straight into the record, by the table's read the database keeps.
+        const dao::Recordset::Take taken = d.readByKey(
+            kIndexTable, QStringLiteral("車両ID"), key,
+            [&](const dao::StoredCell* cells, const dao::Recordset& rs) {
+                readIndexCells(rec, cells, rs, d);
+                seen = probeOf(cellValueOf(cells, rs, namedColumns(rs).visit, QStringLiteral("入庫回数")));
+            });
+        if (taken == dao::Recordset::Take::Taken)
+            return DbOk;
+        return missing(rec, showNotFound, d, seen);
     }
     const bool readOnly = mode == ModeRead || mode == ModeExists;
     dao::Recordset rs = d.openRecordset(kIndexTable, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
@@ -252,11 +275,9 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
             seen = IndexProbe{DbOk, rec.入庫回数};
         return DbOk;
     }
-    if (byVehicle && (mode == ModeRead || mode == ModeExists))
-        seen = IndexProbe{DbNotFound, 0};
-    Frame_NotFound(rec.車両ID, kIndexTable, showNotFound);
     if (mode == ModeRead)
-        clearRecord(rec, d);
+        return missing(rec, showNotFound, d, seen);
+    Frame_NotFound(rec.車両ID, kIndexTable, showNotFound);
     return DbNotFound;
 }
 

@@ -176,8 +176,8 @@ std::vector<EachRead> RowTable_ReadEach(const RowTable& t, const EachVehicles& e
     return out;
 }
 
-DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg,
-                 const std::function<DbResult(dao::Database&)>& work, const QString* tableInHand)
+DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg, CallRef<DbResult(dao::Database&)> work,
+                 const QString* tableInHand)
 {
     const QString name = JobDb_Name(db);
     if (const int opened = JobDb_Open(db, ShowMsg); opened != DbOk) {
@@ -219,8 +219,7 @@ DbResult preopenFor(JobDb db, const QString& table, int& ShowMsg)
 } // namespace
 
 std::optional<JobDb> Row_PassDb(bool probes, const QString& carIdDisp, const QString& table, JobDb history,
-                                bool firstPass, const std::function<bool(uint8_t visit)>& boardRowInHand,
-                                DbResult& failed)
+                                bool firstPass, CallRef<bool(uint8_t visit)> boardRowInHand, DbResult& failed)
 {
     if (!probes)
         return history;
@@ -290,6 +289,15 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
     if (mode == ModeDelete && !unkeyed) {
         // The row goes by its key as found: only its place and key are read, not the row whole.
         return db.removeByKey(t.table, QStringLiteral("車両ID"), key) ? DbOk : notFound();
+    }
+    if (mode == ModeRead && h.readCells && !unkeyed && t.readOnlyModes.contains(mode)) {
+        // The row's columns go straight into the record, by the table's read the database keeps.
+        const dao::Recordset::Take taken =
+            db.readByKey(t.table, QStringLiteral("車両ID"), key,
+                         [&](const dao::StoredCell* cells, const dao::Recordset& rs) {
+                             Row_ClearAndReadCells(h, cells, rs);
+                         });
+        return taken == dao::Recordset::Take::Taken ? DbOk : notFound();
     }
     dao::Recordset rs =
         db.openRecordset(t.table, t.readOnlyModes.contains(mode) ? dao::dbReadOnly : dao::dbDenyWrite);

@@ -51,15 +51,15 @@ void Index_ForgetProbe();
 // One pass on a job database as Frame_Run runs it, except that only a failure is reported (never a
 // result 0 or 4), under `*tableInHand` when given (the table being processed), else under `table`. AccDbName
 // and AccTblName are set on every return.
-DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg,
-                 const std::function<DbResult(dao::Database&)>& work, const QString* tableInHand = nullptr);
+DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg, CallRef<DbResult(dao::Database&)> work,
+                 const QString* tableInHand = nullptr);
 
 // Database of one pass of a table with a board copy, found by the index probe when `probes` is set: the
 // board copy (インデックス.mdb) on the first pass of a vehicle on the board when `boardRowInHand(visit)`
 // says its row is the one in hand, else `history`. nullopt after a failed probe (its result in `failed`,
 // AccDbName and AccTblName set to the index database and `table`).
 std::optional<JobDb> Row_PassDb(bool probes, const QString& carIdDisp, const QString& table, JobDb history,
-                                bool firstPass, const std::function<bool(uint8_t visit)>& boardRowInHand,
+                                bool firstPass, CallRef<bool(uint8_t visit)> boardRowInHand,
                                 DbResult& failed);
 
 // Where a pass of a re-key failed: database and table for the report, and whether the failure was

@@ -155,7 +155,7 @@ const std::array<QString, kSlots + 1>& inspectionMileageNames()
 
 // The read step after the listed columns are read: `stored(slot)` gives the slot's stored inspection
 // mileage as vb::CLng takes the column's value as Recordset::value gives it, nothing for Null.
-void finishRead(SharyoRec& rec, const std::function<std::optional<int32_t>(int slot)>& stored)
+void finishRead(SharyoRec& rec, CallRef<std::optional<int32_t>(int slot)> stored)
 {
     dropModelDbEnding(rec.車種DB);
     // A stored inspection mileage below the visit's mileage stands only where the odometer was replaced.

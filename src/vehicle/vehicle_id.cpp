@@ -2,6 +2,9 @@
 
 #include "platform/vb/vb.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace lm
 {
 
@@ -15,22 +18,40 @@ QString leftPadded(const QString& text, int width, QChar pad)
     return (text + QString(width, pad)).left(width);
 }
 
+// The parts one after another in one text, allocated once at its length.
+QString joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (const QStringView p : parts)
+        size += p.size();
+    QString out(size, Qt::Uninitialized);
+    char16_t* at = reinterpret_cast<char16_t*>(out.data());
+    for (const QStringView p : parts) {
+        std::copy(p.utf16(), p.utf16() + p.size(), at);
+        at += p.size();
+    }
+    return out;
+}
+
 QString convertId(const QString& id, int flag)
 {
     // Built in one text: every store access converts its key. A part is characters start..start+length-1
     // (1-based), cut at the end of the text.
     const auto part = [&id](int start, int length) { return QStringView(id).mid(start - 1, length); };
-    QString out;
-    out.reserve(15);
     if (flag != 0) {
         if (id.isEmpty())
             return id; // no parts: the text itself, empty or Null
-        out.append(part(12, 4)).append(part(1, 4)).append(part(6, 3)).append(part(10, 1));
-        return out;
+        return joined({part(12, 4), part(1, 4), part(6, 3), part(10, 1)});
     }
-    out.append(part(5, 4)).append(QLatin1Char(' ')).append(part(9, 3)).append(QLatin1Char(' '));
-    out.append(part(12, 1)).append(QLatin1Char(' ')).append(part(1, 4));
-    return out;
+    const QStringView blank(u" ");
+    return joined({part(5, 4), blank, part(9, 3), blank, part(12, 1), blank, part(1, 4)});
+}
+
+// Whether the display form `id` is the one its stored form converts back to: every part whole and each
+// separator a blank.
+bool convertsBack(const QString& id)
+{
+    return id.size() == CarIdDispLength && id.at(4) == u' ' && id.at(8) == u' ' && id.at(10) == u' ';
 }
 
 } // namespace
@@ -59,10 +80,15 @@ QString RegNo_Convert(const QString& id, int flag)
     };
     thread_local Last last[2];
     Last& kept = last[flag != 0 ? 1 : 0];
-    if (!kept.in.isNull() && !id.isNull() && id.size() == kept.in.size() && id == kept.in)
+    if (!kept.in.isNull() && !id.isNull() && id.size() == kept.in.size() &&
+        (id.constData() == kept.in.constData() || id == kept.in))
         return kept.out;
     kept.in = id;
     kept.out = convertId(id, flag);
+    // A job's rows hand the stored form back, and the index row's read turns it into the display form
+    // again: that conversion is this one backwards.
+    if (flag != 0 && convertsBack(id))
+        last[0] = Last{kept.out, id};
     return kept.out;
 }
 

@@ -719,6 +719,46 @@ TEST_F(DaoTest, CommitHeldUpByAReaderRollsBackAndIs3262)
     EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("B"), QStringLiteral("R")}));
 }
 
+// The begin and commit a workspace keeps from its earlier transactions fail alike: a commit held up by a
+// reader after one or several that went through is 3262 and rolls back, and the workspace goes on; a
+// shared read begun and ended between them changes nothing of it.
+TEST_F(DaoTest, ACommitHeldUpAfterEarlierCommitsIsStill3262)
+{
+    for (const int earlier : {1, 3}) {
+        const QString file = makeDb(QStringLiteral("a%1.mdb").arg(earlier));
+        Workspace::setBusyTimeoutMs(200);
+        Workspace ws;
+        auto db = ws.openDatabase(file, "ja");
+        QStringList stored;
+        for (int i = 0; i < earlier; ++i) {
+            Transaction t = ws.beginTrans();
+            const QString id = QStringLiteral("E%1").arg(i);
+            addRow(*db, id);
+            t.commit();
+            stored << id;
+            Workspace::ReadTogether reads(ws);
+            EXPECT_EQ(db->openRecordset(QStringLiteral("T"), dbReadOnly).recordCount(), i + 1);
+        }
+        {
+            OtherUser reader(file);
+            QSqlQuery open(reader.db());
+            ASSERT_TRUE(open.exec(QStringLiteral("SELECT * FROM T")));
+            ASSERT_TRUE(open.next());
+            Transaction t = ws.beginTrans();
+            addRow(*db, QStringLiteral("A"));
+            EXPECT_EQ(errorOf([&] { t.commit(); }), ErrCannotLock) << earlier;
+            EXPECT_FALSE(ws.inTransaction()) << earlier;
+            open.finish();
+        }
+        Workspace::setBusyTimeoutMs(2000);
+        EXPECT_EQ(idsOnDisk(file), stored) << earlier;
+        Transaction again = ws.beginTrans();
+        addRow(*db, QStringLiteral("Z"));
+        again.commit();
+        EXPECT_EQ(idsOnDisk(file), stored + QStringList{QStringLiteral("Z")}) << earlier;
+    }
+}
+
 // Reads shared under one read lock: another user's write waits until the reading ends, the reads see
 // the rows as before, a transaction begun meanwhile writes, and a database closed meanwhile is detached
 // at the end.
@@ -1673,6 +1713,160 @@ TEST_F(DaoTest, ASearchTakingSomeColumnsHandsOverTheirCellsInTheListsOrder)
               Recordset::Take::Found);
     EXPECT_FALSE(taken);
     EXPECT_EQ(walked.value(QStringLiteral("乙")).toInt(), 8);
+}
+
+// A row read by its key through the read the database keeps (readByKey) is the row a set just opened
+// finds by the same search, handed over as the same cells with a set of the same columns: for keys found,
+// found in another case, found by a column of numbers, and missing, read again and again, after another
+// connection changed a row, after the table gained a column, inside another such read's reader, and by a
+// reader that closes the database. A missing table or column fails as the set's search fails.
+TEST_F(DaoTest, ARowReadByItsKeyIsTheRowASetJustOpenedFinds)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    db->execute(QStringLiteral("INSERT INTO T VALUES ('A1', '2024-01-02 03:04:05', 3, 1.5, -1), "
+                               "('b2', NULL, 7, NULL, 0), ('', NULL, 9, 2.25, NULL)"));
+    db->execute(QStringLiteral("CREATE TABLE N (\"番\" INTEGER, \"名\" VARCHAR(8))"));
+    db->execute(QStringLiteral("CREATE UNIQUE INDEX N_no ON N (\"番\")"));
+    db->execute(QStringLiteral("INSERT INTO N VALUES (7, '七'), (8, NULL)"));
+    // The cells handed over and the set's columns, as one text.
+    const auto shown = [](const StoredCell* cells, int count, const Recordset& rs) {
+        QStringList out;
+        for (int i = 0; i < count; ++i)
+            out << QString::number(int(cells[i].kind)) + u':' + cells[i].value().toString();
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            out << rs.fieldName(i);
+        return out.join(u'|');
+    };
+    struct Read {
+        Recordset::Take take = Recordset::Take::NoMatch;
+        QString cells;
+        bool operator==(const Read&) const = default;
+    };
+    const auto fresh = [&](Database& d, const QString& table, const QString& column, const QString& key) {
+        Read r;
+        Recordset rs = d.openRecordset(table, dbReadOnly);
+        r.take = rs.findFirstTaking(Criteria{{column, key}},
+                                    [&](const StoredCell* cells, int n) { r.cells = shown(cells, n, rs); });
+        return r;
+    };
+    const auto kept = [&](Database& d, const QString& table, const QString& column, const QString& key) {
+        Read r;
+        r.take = d.readByKey(table, column, key, [&](const StoredCell* cells, const Recordset& rs) {
+            r.cells = shown(cells, rs.fieldCount(), rs);
+        });
+        return r;
+    };
+    const struct {
+        const char* table;
+        const char* column;
+        const char* key;
+        bool found, foundOnceChanged; // before and after the other connection's change
+    } cases[] = {{"T", "車両ID", "A1", true, true},  {"T", "車両ID", "a1", true, true},
+                 {"T", "車両ID", "B2", true, false}, {"T", "車両ID", "", true, true},
+                 {"T", "車両ID", "C3", false, true}, {"N", "番", "7", true, true},
+                 {"N", "番", "9", false, false},     {"T", "車両ID", "A1", true, true}};
+    const auto readAll = [&](const char* when, bool changed) {
+        for (const auto& c : cases) {
+            const QString table = QString::fromUtf8(c.table), column = QString::fromUtf8(c.column),
+                          key = QString::fromUtf8(c.key);
+            const Read expected = fresh(*db, table, column, key);
+            EXPECT_EQ(expected.take, (changed ? c.foundOnceChanged : c.found) ? Recordset::Take::Taken
+                                                                              : Recordset::Take::NoMatch)
+                << when << " " << c.key;
+            const Read got = kept(*db, table, column, key);
+            EXPECT_EQ(got.take, expected.take) << when << " " << c.key;
+            EXPECT_EQ(got.cells, expected.cells) << when << " " << c.key;
+        }
+    };
+    readAll("first", false);
+    readAll("again", false);
+    {
+        auto other = Database::open(file);
+        other->execute(QStringLiteral("UPDATE T SET \"回数\" = 4, \"金額\" = NULL WHERE \"車両ID\" = 'A1'"));
+        other->execute(QStringLiteral("DELETE FROM T WHERE \"車両ID\" = 'b2'"));
+        other->execute(QStringLiteral("INSERT INTO T (\"車両ID\", \"回数\") VALUES ('C3', 1)"));
+    }
+    readAll("changed by another connection", true);
+    EXPECT_EQ(kept(*db, QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("C3")).take,
+              Recordset::Take::Taken);
+    db->execute(QStringLiteral("ALTER TABLE T ADD COLUMN \"備考\" VARCHAR(20)"));
+    db->execute(QStringLiteral("UPDATE T SET \"備考\" = '追加' WHERE \"車両ID\" = 'A1'"));
+    readAll("a column added", true);
+    EXPECT_TRUE(kept(*db, QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A1"))
+                    .cells.contains(QStringLiteral("追加")));
+
+    // A read of the same table inside the reader: its own row, the outer cells as they were.
+    Read inner, outerBefore, outerAfter;
+    db->readByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A1"),
+                  [&](const StoredCell* cells, const Recordset& rs) {
+                      outerBefore.cells = shown(cells, rs.fieldCount(), rs);
+                      inner = kept(*db, QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("C3"));
+                      outerAfter.cells = shown(cells, rs.fieldCount(), rs);
+                  });
+    EXPECT_EQ(inner, fresh(*db, QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("C3")));
+    EXPECT_EQ(outerAfter.cells, outerBefore.cells);
+    EXPECT_EQ(outerBefore.cells,
+              fresh(*db, QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A1")).cells);
+
+    // What fails, fails alike.
+    for (const auto& [table, column] : {std::pair{"無い表", "車両ID"}, {"T", "無い列"}}) {
+        const QString t = QString::fromUtf8(table), c = QString::fromUtf8(column);
+        const int expected = errorOf([&] { fresh(*db, t, c, QStringLiteral("A1")); });
+        EXPECT_NE(expected, 0) << table << " " << column;
+        EXPECT_EQ(errorOf([&] { kept(*db, t, c, QStringLiteral("A1")); }), expected)
+            << table << " " << column;
+    }
+
+    // A reader that closes the database: the read ends, and the database is closed for the next one.
+    auto closing = Database::open(file);
+    bool read = false;
+    EXPECT_EQ(closing->readByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A1"),
+                                 [&](const StoredCell*, const Recordset&) {
+                                     closing->close();
+                                     read = true;
+                                 }),
+              Recordset::Take::Taken);
+    EXPECT_TRUE(read);
+    EXPECT_NE(
+        errorOf([&] { kept(*closing, QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A1")); }),
+        0);
+}
+
+// A read by its key inside a workspace's transaction is the file's first use in it, as any read of it:
+// the file's write lock is taken first, refused while another writer holds it, and held until the end.
+TEST_F(DaoTest, ARowReadByItsKeyInsideATransactionHoldsItsFile)
+{
+    const QString a = makeDb("a.mdb"), b = makeDb("b.mdb");
+    {
+        auto db = Database::open(b);
+        addRow(*db, QStringLiteral("B1"));
+    }
+    Workspace ws(QFileInfo(a).path());
+    auto dbA = ws.openDatabase(a, "ja");
+    auto dbB = ws.openDatabase(b, "jb");
+    const auto read = [&] {
+        return dbB->readByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("B1"),
+                              [](const StoredCell*, const Recordset&) {});
+    };
+    OtherUser other(b);
+    EXPECT_EQ(read(), Recordset::Take::Taken) << "outside a transaction nothing is held";
+    EXPECT_TRUE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    EXPECT_EQ(read(), Recordset::Take::Taken) << "reading is not blocked";
+    {
+        Transaction t = ws.beginTrans();
+        addRow(*dbA, QStringLiteral("A1"));
+        EXPECT_EQ(errorOf([&] { read(); }), ErrCannotLock);
+    }
+    EXPECT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
+    {
+        Transaction t = ws.beginTrans();
+        EXPECT_EQ(read(), Recordset::Take::Taken);
+        EXPECT_FALSE(other.exec(QStringLiteral("BEGIN IMMEDIATE"))) << "the file is the transaction's";
+        t.commit();
+    }
+    EXPECT_TRUE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    EXPECT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
 }
 
 // Many values searched at once find, for each value, the row findFirst finds for it alone: by a unique key,

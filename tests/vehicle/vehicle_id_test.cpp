@@ -73,6 +73,31 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"ShortDisplayCutAtEnd", "品川" + W + W + " 30", 1, "品川" + W + W + "30"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Conversions one after another, both ways and in any order, each give the form its own ranges make: a
+// display form whose separators are no blanks converts to the stored form of the one with blanks, and that
+// stored form back to the display form with blanks, whichever was converted before it.
+TEST(RegNoConvertInTurn, EachConversionGivesItsOwnFormWhateverCameBefore)
+{
+    const QString blanks = "品川" + W + W + " 300 あ   12", dashes = "品川" + W + W + "-300-あ-  12",
+                  other = "足立" + W + W + " 500 さ 1234",
+                  wide = "足立" + W + W + W + "500" + W + "さ" + W + "1234";
+    const QString stored = "  12品川" + W + W + "300あ", otherStored = "1234足立" + W + W + "500さ";
+    const struct {
+        QString id;
+        int flag;
+        QString expected;
+    } steps[] = {
+        {blanks, 1, stored},     {stored, 0, blanks},     {dashes, 1, stored},
+        {stored, 0, blanks},     {other, 1, otherStored}, {stored, 0, blanks},
+        {otherStored, 0, other}, {dashes, 1, stored},     {"  12品川" + W + W + "300あ", 0, blanks},
+        {wide, 1, otherStored},  {otherStored, 0, other}, {other, 1, otherStored},
+        {otherStored, 0, other}, {blanks, 1, stored},     {stored + "1", 0, blanks},
+    };
+    int n = 0;
+    for (const auto& s : steps)
+        EXPECT_EQ(RegNo_Convert(s.id, s.flag), s.expected) << "step " << n++;
+}
+
 TEST(CarIdParts, DropTheFillBlanksOfEachPart)
 {
     using Parts = std::array<QString, 4>;

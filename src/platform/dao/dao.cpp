@@ -2,6 +2,7 @@
 
 #include "platform/dao/dao.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/dao/dao_connection.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QVarLengthArray>
 
 namespace lm::dao
@@ -63,11 +65,36 @@ void Transaction::rollback()
 // ---- Database -----------------------------------------------------------------------------------------
 
 struct Database::Impl {
+    // What readByKey keeps for a table read by one column: the set as openRecordset opens it read-only,
+    // the search's text and its statement held on the connection, and the room of the row's cells.
+    struct KeyedRead {
+        KeyedRead() = default;
+        KeyedRead(const KeyedRead&) = delete;
+        KeyedRead& operator=(const KeyedRead&) = delete;
+        ~KeyedRead() { delete set; }
+        QString table, keyColumn;             // as the caller names them
+        Recordset* const set = new Recordset; // its own, made with it and gone with it
+        int keyOrdinal = -1;
+        bool textKey = false; // the column holds texts: the key is bound as the text it is
+        QString sql;
+        Connection::Held held;
+        std::vector<StoredCell> cells;
+        bool busy = false; // a read is under way through it
+    };
+    // Keyed reads kept at most; past it the one made first goes.
+    static constexpr size_t kKeyedReads = 16;
+
     std::shared_ptr<Connection> conn;
     QString path;
     QString alias;
     bool ownConnection = false;
     bool open = true;
+    // The keyed reads of its tables (readByKey), in the order they were made.
+    std::vector<std::unique_ptr<KeyedRead>> keyedReads;
+
+    // The set of `table` as openRecordset opens it.
+    void openSet(Recordset& rs, const Connection::TableInfo& info, int options, const Criteria& where,
+                 const QString& orderBy) const;
 
     // The connection for a use of the database: inside a workspace transaction its first use takes the
     // database's write lock for the transaction (Connection::claimForWrite), before anything is read.
@@ -123,6 +150,8 @@ void Database::close()
     if (!d || !d->open)
         return;
     d->open = false;
+    // A keyed read under way (its reader closed the database) goes once it ends.
+    std::erase_if(d->keyedReads, [](const std::unique_ptr<Impl::KeyedRead>& r) { return !r->busy; });
     if (!d->ownConnection && d->conn)
         d->conn->detach(d->alias);
     d->conn.reset();
@@ -174,14 +203,11 @@ QString orderClause(const QString& orderBy, const Recordset::Impl& rs)
 
 } // namespace
 
-Recordset Database::openRecordset(const QString& table, int options, const Criteria& where,
-                                  const QString& orderBy)
+void Database::Impl::openSet(Recordset& rs, const Connection::TableInfo& info, int options,
+                             const Criteria& where, const QString& orderBy) const
 {
-    Connection& c = d->connection();
-    const Connection::TableInfo& info = c.table(d->alias, table);
-    Recordset rs;
-    rs.d->conn = d->conn;
-    rs.d->schema = d->alias;
+    rs.d->conn = conn;
+    rs.d->schema = alias;
     rs.d->table = info.name;
     rs.d->fields = info.fields;
     if (!info.uniqueKeys.isEmpty())
@@ -195,7 +221,98 @@ Recordset Database::openRecordset(const QString& table, int options, const Crite
     rs.d->open = true;
     rs.d->denyWrite = rs.d->updatable && (options & dbDenyWrite) != 0;
     rs.d->holdWriteLock();
+}
+
+Recordset Database::openRecordset(const QString& table, int options, const Criteria& where,
+                                  const QString& orderBy)
+{
+    Connection& c = d->connection();
+    const Connection::TableInfo& info = c.table(d->alias, table);
+    Recordset rs;
+    d->openSet(rs, info, options, where, orderBy);
     return rs;
+}
+
+Recordset::Take Database::readByKey(const QString& table, const QString& keyColumn, const QString& key,
+                                    const std::function<void(const StoredCell*, const Recordset&)>& take)
+{
+    Connection& c = d->connection();
+    const Connection::TableInfo& info = c.table(d->alias, table);
+    std::vector<std::unique_ptr<Impl::KeyedRead>>& kept = d->keyedReads;
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const std::unique_ptr<Impl::KeyedRead>& r) {
+        return !r->busy && detail::sameText(r->table, table) && detail::sameText(r->keyColumn, keyColumn);
+    });
+    // Made from the table's description as it still is.
+    const auto describedBy = [&info](const Impl::KeyedRead& r) {
+        const Recordset::Impl& s = *r.set->d;
+        return s.fields.constData() == info.fields.constData() && s.fields.size() == info.fields.size() &&
+               s.texts == info.texts;
+    };
+    if (it == kept.end() || !describedBy(**it)) {
+        if (it != kept.end())
+            kept.erase(it);
+        if (kept.size() >= Impl::kKeyedReads) {
+            const auto idle = std::find_if(
+                kept.begin(), kept.end(), [](const std::unique_ptr<Impl::KeyedRead>& r) { return !r->busy; });
+            if (idle != kept.end())
+                kept.erase(idle);
+        }
+        auto made = std::make_unique<Impl::KeyedRead>();
+        made->table = table;
+        made->keyColumn = keyColumn;
+        d->openSet(*made->set, info, dbReadOnly, {}, QString());
+        Recordset::Impl& s = *made->set->d;
+        // The column is looked for as the search looks for it, and missing it fails alike.
+        made->keyOrdinal = s.requireOrdinal(keyColumn);
+        const detail::FieldInfo& f = s.fields.at(made->keyOrdinal);
+        made->textKey = f.typed && (f.type == ColumnType::Text || f.type == ColumnType::Memo);
+        if (made->textKey) {
+            // The text of the set's own search by the column, so that both find the same row alike.
+            QVariantList unused;
+            made->sql = s.selectText(true, s.whereSql(Criteria{{keyColumn, key}}, unused), true);
+        }
+        kept.push_back(std::move(made));
+        it = kept.end() - 1;
+    }
+    Impl::KeyedRead& r = **it;
+    if (!r.textKey) {
+        // A column of another type takes the key as the set's search converts it.
+        Recordset rs;
+        d->openSet(rs, info, dbReadOnly, {}, QString());
+        return rs.findFirstTaking(Criteria{{keyColumn, key}},
+                                  [&](const StoredCell* cells, int) { take(cells, rs); });
+    }
+    Recordset::Impl& s = *r.set->d;
+    // As a set just opened: on no row, nothing searched yet (what a reader may ask of it meanwhile).
+    s.rows.clear();
+    s.liveRows = 0;
+    s.pos = -1;
+    s.partial = false;
+    s.keysLoaded = false;
+    s.noMatch = false;
+    r.busy = true;
+    Impl* const db = d.get();
+    Impl::KeyedRead* const inUse = &r;
+    const auto done = qScopeGuard([db, inUse] {
+        inUse->busy = false;
+        if (!db->open) // the reader closed the database: what it kept goes
+            std::erase_if(db->keyedReads,
+                          [inUse](const std::unique_ptr<Impl::KeyedRead>& k) { return k.get() == inUse; });
+    });
+    // The key bound as its UTF-8, written into the run's room for its texts.
+    BoundCell bound;
+    bound.kind = BoundCell::TextAt;
+    bound.textAt = &key;
+    const Connection::Param param{nullptr, &bound};
+    Query q = s.use().queryHeld(r.held, r.sql, &param, 1, key.size());
+    if (!q.next()) {
+        s.noMatch = true;
+        return Recordset::Take::NoMatch;
+    }
+    r.cells.resize(size_t(s.fields.size()));
+    q.cells(1, int(r.cells.size()), r.cells.data());
+    take(r.cells.data(), *r.set);
+    return Recordset::Take::Taken;
 }
 
 namespace

@@ -405,6 +405,18 @@ public:
                     const std::function<void(RowCells&)>& fill,
                     const std::function<void(RowCells&)>& adding = {});
 
+    // The row of `table` whose `keyColumn` holds the text `key`, read as openRecordset(table, dbReadOnly) and
+    // findFirstTaking({{keyColumn, key}}, ...) on it read it: the found row's columns go to `take` with the
+    // set they come from (standing on no row, as a set just opened), and Taken comes back; NoMatch when no
+    // row holds the key. The set, the statement of its search and the room for the row's cells stay with
+    // the database for the next read of the table by the same column (a job's accessors read one row of
+    // each of its tables by the vehicle's key on every call): nothing is made again for the next row but
+    // the key's bound text. A change of the table's description makes them again; a read of the same
+    // table made inside `take` reads by a set of its own. A key column that holds no text reads as the
+    // two calls read it. Throws DaoError as they do.
+    Recordset::Take readByKey(const QString& table, const QString& keyColumn, const QString& key,
+                              const std::function<void(const StoredCell* cells, const Recordset& set)>& take);
+
     // Removes the row of `table` whose `keyColumn` (as for writeByKey) holds `key`, found as writeByKey
     // finds it and removed by its rowid and its first unique key as read (a row whose key another user
     // changed since the search stays, and the call fails with 3197), by statements kept as writeByKey

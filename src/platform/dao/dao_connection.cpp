@@ -867,7 +867,26 @@ void Connection::giveBack(sqlite3_stmt* stmt, bool cached, const QString& sql)
 
 void Connection::execOwn(Held& held, const QString& sql)
 {
-    execHeld(held, sql, nullptr, 0, 0);
+    // The begin and end of a transaction or shared read, run around every read and save of a job: the
+    // statement held for it is stepped and reset as it is, without a run's room for bound values.
+    const bool mine =
+        held.owner == heldOwner_ && heldOwner_ != 0 && held.slot >= 0 && size_t(held.slot) < held_.size();
+    if (!mine || held_[size_t(held.slot)].busy || !held_[size_t(held.slot)].stmt ||
+        !detail::sameText(held_[size_t(held.slot)].sql, sql)) {
+        execHeld(held, sql, nullptr, 0, 0);
+        return;
+    }
+    sqlite3_stmt* const stmt = held_[size_t(held.slot)].stmt;
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(stmt);
+        return;
+    }
+    const DaoError e = daoErrorOf(sqlite3_extended_errcode(db_), lastMessage(db_));
+    sqlite3_reset(stmt);
+    throw e;
 }
 
 int Connection::exec(const QString& sql, const QVariantList& params)
@@ -1317,7 +1336,7 @@ void Connection::forgetRecentTables()
 const Connection::TableInfo& Connection::table(const QString& schema, const QString& tableName)
 {
     for (const Recent& r : recentTables_)
-        if (r.info && r.table == tableName && r.schema == schema)
+        if (r.info && detail::sameText(r.table, tableName) && detail::sameText(r.schema, schema))
             return *r.info;
     const auto att = attached_.find(schema);
     const bool ofFile = att != attached_.end() && !att->second.path.isEmpty();

@@ -15,6 +15,13 @@ namespace lm::dao::detail
 // The layer's own table of table descriptions in each database.
 inline constexpr const char* kMetaTable = "lm_table_info";
 
+// Two names the same text. A caller names its table, column or alias by the same text on every call, and
+// a text shared with the one kept is equal unread.
+inline bool sameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 struct FieldInfo {
     QString name;
     QString norm;   // normalizedName(name)
@@ -39,6 +46,7 @@ struct WriteTexts {
     // that a key search run row after row neither spells out its text nor looks its statement up by it.
     struct KeySearch {
         QString schema;
+        QString column; // as the search named it: a search that names it by the same text finds it unread
         int ordinal = -1;
         QString order;
         QString columns; // the name of the columns taken (Recordset::TakenColumns), empty for every column

@@ -734,25 +734,40 @@ std::optional<Query> Recordset::Impl::keySearch(const Criteria& criteria, QVaria
     if (!texts || criteria.size() != 1 || !baseWhere.isEmpty())
         return std::nullopt;
     const Condition& c = criteria.front();
-    if (c.op != QLatin1String("=") || c.value.isNull())
+    if (c.op.size() != 1 || c.op.front() != u'=' || c.value.isNull())
         return std::nullopt;
-    const int ordinal = requireOrdinal(c.column);
+    // A search run row after row names its column by the same text each time: the column's position is the
+    // one found when the search was kept.
+    const auto same = detail::sameText;
     std::vector<detail::WriteTexts::KeySearch>& kept = texts->keySearches;
     const QString& taken = columns ? columns->name : QString();
     auto it = std::find_if(kept.begin(), kept.end(), [&](const detail::WriteTexts::KeySearch& k) {
-        return k.ordinal == ordinal && k.schema == schema && k.order == orderSql && k.columns == taken;
+        return same(k.column, c.column) && same(k.schema, schema) && same(k.order, orderSql) &&
+               same(k.columns, taken);
     });
     if (it == kept.end()) {
-        // The text as the general search spells it, so that both find the same row alike.
-        QVariantList unused;
-        const QString where = whereSql(criteria, unused);
-        kept.push_back(
-            {schema, ordinal, orderSql, taken,
-             columns ? firstRowText(columns->make(fields), where) : selectText(true, where, true)});
-        it = kept.end() - 1;
+        const int ordinal = requireOrdinal(c.column);
+        it = std::find_if(kept.begin(), kept.end(), [&](const detail::WriteTexts::KeySearch& k) {
+            return k.ordinal == ordinal && same(k.schema, schema) && same(k.order, orderSql) &&
+                   same(k.columns, taken);
+        });
+        if (it == kept.end()) {
+            // The text as the general search spells it, so that both find the same row alike.
+            QVariantList unused;
+            const QString where = whereSql(criteria, unused);
+            kept.push_back(
+                {schema, c.column, ordinal, orderSql, taken,
+                 columns ? firstRowText(columns->make(fields), where) : selectText(true, where, true)});
+            it = kept.end() - 1;
+        }
     }
-    bound = detail::toCriterion(c.value, fields.at(ordinal)); // read-only: the list stays shared
-    const Connection::Param p{&bound, nullptr};
+    const detail::FieldInfo& f = fields.at(it->ordinal);
+    // A text compared with a text column is its own criterion (what toCriterion would make of it).
+    const bool asItIs = c.value.typeId() == QMetaType::QString && f.typed &&
+                        (f.type == ColumnType::Text || f.type == ColumnType::Memo);
+    if (!asItIs)
+        bound = detail::toCriterion(c.value, f); // read-only: the list stays shared
+    const Connection::Param p{asItIs ? &c.value : &bound, nullptr};
     Connection::Held held{it->heldOwner, it->heldSlot};
     Query q = use().queryHeld(held, it->sql, &p, 1);
     it->heldOwner = held.owner;
