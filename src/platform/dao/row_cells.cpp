@@ -3,6 +3,7 @@
 // the row added from the cells a writer set, by statements made once per table and kept.
 
 #include "platform/dao/dao_connection.h"
+#include "platform/dao/dao_values.h"
 #include "platform/dao/lock_wait.h"
 #include "platform/dao/recordset_impl.h"
 #include "platform/dao/stored_cell.h"
@@ -454,21 +455,9 @@ bool RowCells::Writer::describes(const Connection::TableInfo& info, const QStrin
            shape.schema == alias && shape.table == info.name;
 }
 
-namespace
-{
-
-// Whether two names are the same text: at once when they share their characters (the program's names are
-// literals and copies of them, so most do).
-bool sameTableName(const QString& a, const QString& b)
-{
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
-}
-
-} // namespace
-
 bool RowCells::Writer::takenBy(quint64 epoch, const QString& alias, const QString& table) const
 {
-    return takenEpoch == epoch && sameTableName(takenTable, table) && sameTableName(takenAlias, alias);
+    return takenEpoch == epoch && detail::sameText(takenTable, table) && detail::sameText(takenAlias, alias);
 }
 
 const QString& RowCells::Writer::searchText(const QString& keyColumn, bool whole)
