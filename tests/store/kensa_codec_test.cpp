@@ -231,18 +231,29 @@ const std::vector<QByteArray>& storedDigitRows()
     return rows;
 }
 
-TEST(TenthsDigits, ReadFromTheStoredBytesAsFromTheirText)
+// Every stored row read from its bytes ends as the text's read of it, the values before the read differing
+// on the two sides. Bytes that are not ASCII where they decide a value leave the row to the text's read.
+template <typename Value, size_t N, typename TextRead, typename BytesRead>
+void expectBytesReadAsText(TextRead fromTextRead, BytesRead fromBytesRead)
 {
     for (const QByteArray& stored : storedDigitRows()) {
-        std::array<float, 8> fromText, fromBytes;
-        fromText.fill(7.0f);
-        fromBytes.fill(5.0f);
-        TenthsDigits_Decode(QString::fromUtf8(stored), fromText);
-        // Bytes that are not ASCII where they decide a value leave the row to the text's read.
-        if (!TenthsDigits_DecodeAscii(stored.constData(), stored.size(), fromBytes))
-            TenthsDigits_Decode(QString::fromUtf8(stored), fromBytes);
+        std::array<Value, N> fromText, fromBytes;
+        fromText.fill(Value(7));
+        fromBytes.fill(Value(5));
+        fromTextRead(QString::fromUtf8(stored), fromText);
+        if (!fromBytesRead(stored.constData(), stored.size(), fromBytes))
+            fromTextRead(QString::fromUtf8(stored), fromBytes);
         EXPECT_EQ(fromBytes, fromText) << stored.toHex().constData();
     }
+}
+
+TEST(TenthsDigits, ReadFromTheStoredBytesAsFromTheirText)
+{
+    expectBytesReadAsText<float, 8>(
+        [](const QString& text, std::span<float> out) { TenthsDigits_Decode(text, out); },
+        [](const char* bytes, qsizetype size, std::span<float> out) {
+            return TenthsDigits_DecodeAscii(bytes, size, out);
+        });
     // Rows of ASCII are read from their bytes alone.
     std::array<float, 8> values{};
     EXPECT_TRUE(TenthsDigits_DecodeAscii("025x1a12", 8, values));
@@ -254,15 +265,11 @@ TEST(TenthsDigits, ReadFromTheStoredBytesAsFromTheirText)
 
 TEST(FlagDigits, ReadFromTheStoredBytesAsFromTheirText)
 {
-    for (const QByteArray& stored : storedDigitRows()) {
-        std::array<uint8_t, 10> fromText, fromBytes;
-        fromText.fill(7);
-        fromBytes.fill(5);
-        FlagDigits_Decode(QString::fromUtf8(stored), fromText);
-        if (!FlagDigits_DecodeAscii(stored.constData(), stored.size(), fromBytes))
-            FlagDigits_Decode(QString::fromUtf8(stored), fromBytes);
-        EXPECT_EQ(fromBytes, fromText) << stored.toHex().constData();
-    }
+    expectBytesReadAsText<uint8_t, 10>(
+        [](const QString& text, std::span<uint8_t> out) { FlagDigits_Decode(text, out); },
+        [](const char* bytes, qsizetype size, std::span<uint8_t> out) {
+            return FlagDigits_DecodeAscii(bytes, size, out);
+        });
     // A character of several bytes among the flags moves the ones behind it: left to the text's read.
     std::array<uint8_t, 4> flags{};
     EXPECT_FALSE(FlagDigits_DecodeAscii("0\xe5\x93\x81"
