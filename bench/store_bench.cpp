@@ -906,8 +906,11 @@ template <class F> void countingSyncs(long& syncs, F&& f)
     syncs += syncCalls.load() - before;
 }
 
+// The rounds of each figure unless "--rounds N" says otherwise.
+constexpr int kStoreRounds = 2 * lm::bench::kMinRounds;
+
 struct Figures {
-    int rounds = lm::bench::kMinRounds;
+    int rounds = kStoreRounds;
     bool met = true;
 
     void print(const QString& label, const lm::bench::PairedWallCpu& r, double goal)
@@ -1152,9 +1155,10 @@ int main(int argc, char** argv)
         modeAt >= 0 && modeAt + 1 < args.size() && args[modeAt + 1] == QStringLiteral("0") ? 0 : -1;
     Figures figures;
     // Under callgrind the figures run one round: the history is grown for that one, so that its re-saves
-    // find the rows that round saved.
-    figures.rounds =
-        lm::bench::benchOptions().callgrind ? 1 : lm::bench::roundsArgument(args, lm::bench::kMinRounds);
+    // find the rows that round saved. Else twice the usual rounds: a save's time is mostly the disk's
+    // syncs, whose time varies from round to round on both sides alike, and a median of more rounds holds
+    // the ratio still where ten leave it to chance.
+    figures.rounds = lm::bench::benchOptions().callgrind ? 1 : lm::bench::roundsArgument(args, kStoreRounds);
     prepareTemplate();
     Folders folders;
     if (args.contains(QStringLiteral("--reads-profile"))) {
