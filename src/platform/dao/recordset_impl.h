@@ -229,8 +229,6 @@ struct RowCells::Writer {
     // they were read by the match of the row's write (matchParams), without a text made of them.
     std::vector<QByteArray> keyTexts;
     std::vector<unsigned char> keyIsText;
-    // The searched key of a text column as UTF-8, bound as those bytes (its room kept for the next search).
-    QByteArray keyBytes;
     // The row a call found (its rowid and first unique key, or without a key its values), kept with its
     // room for the next call.
     Recordset::Impl::Row found;
