@@ -446,6 +446,16 @@ inline bool equalsWith(const char16_t* c, const char16_t* const end, const unsig
                     return false;
                 c += count;
                 p += 3 * count;
+                // A run of them (a name, a remark) goes on eight at a time, without the ASCII checks.
+                while (count == 8 && end - c >= 8 && stop - p >= 24) {
+                    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+                    if (notThreeByteLanes(next) != 0)
+                        break;
+                    if (!Threes::same(next, 8, p))
+                        return false;
+                    c += 8;
+                    p += 24;
+                }
                 continue;
             }
         }
