@@ -246,6 +246,8 @@ struct RowCells::Writer {
     bool describes(const Connection::TableInfo& info, const QString& alias) const;
     // Whether it was last taken by these names under this epoch.
     bool takenBy(quint64 epoch, const QString& alias, const QString& table) const;
+    // takenBy for names given by the very texts it was taken by (their characters where they were).
+    bool takenByTexts(quint64 epoch, const QString& alias, const QString& table) const;
     const QString& searchText(const QString& keyColumn, bool whole);
     // The kept rewrite of the columns the cells set: the one that writes them, else one made for them
     // in place of the one used longest ago.

@@ -455,6 +455,13 @@ bool RowCells::Writer::describes(const Connection::TableInfo& info, const QStrin
            shape.schema == alias && shape.table == info.name;
 }
 
+bool RowCells::Writer::takenByTexts(quint64 epoch, const QString& alias, const QString& table) const
+{
+    return takenEpoch == epoch && takenTable.constData() == table.constData() &&
+           takenTable.size() == table.size() && takenAlias.constData() == alias.constData() &&
+           takenAlias.size() == alias.size();
+}
+
 bool RowCells::Writer::takenBy(quint64 epoch, const QString& alias, const QString& table) const
 {
     return takenEpoch == epoch && detail::sameText(takenTable, table) && detail::sameText(takenAlias, alias);
@@ -537,14 +544,18 @@ public:
         auto& kept = keptWriters();
         // The saves of a job take the writers of its few tables by the same names, one after another: while
         // the connection's descriptions stay as they were, the writer those names took last is theirs.
+        // The callers name their tables by the same texts every time: those are looked for first by where
+        // their characters lie, without a comparison of names that only differ at their ends.
         const quint64 epoch = c.tablesEpoch();
-        for (auto it = kept.begin(); it != kept.end(); ++it)
-            if (!(*it)->busy && (*it)->takenBy(epoch, alias, table)) {
-                std::rotate(kept.begin(), it, it + 1);
-                w_ = kept.front().get();
-                w_->busy = true;
-                return;
-            }
+        for (const bool byPlace : {true, false})
+            for (auto it = kept.begin(); it != kept.end(); ++it)
+                if (!(*it)->busy && (byPlace ? (*it)->takenByTexts(epoch, alias, table)
+                                             : (*it)->takenBy(epoch, alias, table))) {
+                    std::rotate(kept.begin(), it, it + 1);
+                    w_ = kept.front().get();
+                    w_->busy = true;
+                    return;
+                }
         const Connection::TableInfo& info = c.table(alias, table);
         for (auto it = kept.begin(); it != kept.end(); ++it)
             if (!(*it)->busy && (*it)->describes(info, alias)) {
