@@ -227,15 +227,23 @@ KensaColumn nameListColumn(const QString& name, std::array<QString, N> KensaRec:
                             [=](const KensaRec& r) { return (r.*member)[0]; }),
                 cellRead(CellRead::SingleText, member)};
     }
-    // Read straight from the row's bytes, element by element.
-    return takenAs(
-        encodedText(
-            fields::custom<KensaRec>(
-                schema::Column{name, T::Memo, 0},
-                [=](KensaRec& r, const QVariant& v) { kensa::CaretList_Decode(v.toString(), r.*member); },
-                [=](const KensaRec& r) { return Conv<QString>::to(kensa::CaretList_Encode(r.*member)); }),
-            [=](const KensaRec& r) { return kensa::CaretList_Encode(r.*member); }),
-        cellRead(CellRead::NameList, member));
+    // Read straight from the row's bytes, element by element; written as the list encoded straight into
+    // the column's cell, whose room a row's writer keeps from one save to the next.
+    KensaField f = fields::custom<KensaRec>(
+        schema::Column{name, T::Memo, 0},
+        [=](KensaRec& r, const QVariant& v) { kensa::CaretList_Decode(v.toString(), r.*member); },
+        [=](const KensaRec& r) { return Conv<QString>::to(kensa::CaretList_Encode(r.*member)); });
+    f.bind = [member](const KensaRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
+        // The checks of a text's cell (Conv<QString>::bind) before the cell is written.
+        const std::span<const QString> elements(r.*member);
+        if (!i.typed || (i.type != T::Text && i.type != T::Memo) ||
+            (i.type == T::Text && i.size > 0 && kensa::CaretList_Length(elements) > i.size))
+            return false;
+        c.kind = dao::BoundCell::Text;
+        kensa::CaretList_EncodeInto(elements, c.text);
+        return true;
+    };
+    return takenAs(std::move(f), cellRead(CellRead::NameList, member));
 }
 
 // A column kept as `length` ASCII digits that `write` writes of the record, bound as those digits straight

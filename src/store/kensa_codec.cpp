@@ -21,15 +21,24 @@ const QString StoredLineBreak = QStringLiteral("vbNewLine");
 const QString CrLf = QStringLiteral("\r\n");
 } // namespace
 
-QString CaretList_Encode(std::span<const QString> elements)
+qsizetype CaretList_Length(std::span<const QString> elements)
 {
-    // One pass into one text of its final length: a save encodes a few of these lists of thirty names.
     qsizetype length = 0;
     for (const QString& element : elements)
         length += element.size() + 1;
-    if (length == 0)
-        return QString();
-    QString text(length, Qt::Uninitialized);
+    return length;
+}
+
+void CaretList_EncodeInto(std::span<const QString> elements, QString& text)
+{
+    // One pass into one text of its final length, in the room `text` has when it is its own: a save
+    // encodes a few of these lists of thirty names into the cells its writer keeps.
+    const qsizetype length = CaretList_Length(elements);
+    if (length == 0) {
+        text = QString();
+        return;
+    }
+    text.resize(length);
     QChar* out = text.data();
     for (const QString& element : elements) {
         for (const QChar c : element) {
@@ -39,6 +48,12 @@ QString CaretList_Encode(std::span<const QString> elements)
         }
         *out++ = Caret;
     }
+}
+
+QString CaretList_Encode(std::span<const QString> elements)
+{
+    QString text;
+    CaretList_EncodeInto(elements, text);
     return text;
 }
 

@@ -18,6 +18,10 @@ namespace lm::kensa
 
 // CaretList: every element followed by "^"; full-width spaces become half-width.
 QString CaretList_Encode(std::span<const QString> elements);
+// The characters of the CaretList of `elements`.
+qsizetype CaretList_Length(std::span<const QString> elements);
+// CaretList_Encode into `text`, in the room it holds when it is its own and large enough.
+void CaretList_EncodeInto(std::span<const QString> elements, QString& text);
 // Splits at the carets into `elements` (cleared first); text behind the last caret or beyond the n-th
 // caret is ignored, missing elements stay "".
 void CaretList_Decode(const QString& text, std::span<QString> elements);

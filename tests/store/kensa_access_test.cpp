@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <vector>
 
 namespace lm::test
@@ -239,6 +241,52 @@ TEST_F(KensaAccess, StoredFormsOfTheListColumns)
               QStringLiteral("一行vbNewLine二行"));
     EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F検査"), row, QStringLiteral("完_判定")).toLongLong(),
               qint64(int32_t(0xC0000155u)));
+}
+
+TEST_F(KensaAccess, ListsSavedAgainOverTheirRowAreStoredAsTheRecordHoldsThem)
+{
+    // One row saved again and again by the same writer, its names list changed each time (longer,
+    // shorter, as it was, a caret and an ideographic space in a name, every name empty): each save stores
+    // the list as the record holds it then, and the other lists stay as stored.
+    struct Case {
+        const char* what;
+        std::array<QString, 3> names;
+        QString stored;
+    };
+    const std::vector<Case> cases{
+        {"longer",
+         {QStringLiteral("架装部の長い名前です"), QStringLiteral("二"), QStringLiteral("三")},
+         QStringLiteral("架装部の長い名前です^二^三^")},
+        {"shorter", {QStringLiteral("短"), QString(), QString()}, QStringLiteral("短^^^")},
+        {"as it was", {QStringLiteral("短"), QString(), QString()}, QStringLiteral("短^^^")},
+        {"a caret and a space",
+         {QStringLiteral("a^b"), QString(), QStringLiteral("　c")},
+         QStringLiteral("a＾b^^ c^")},
+        {"every name empty", {QString(), QString(), QString()}, QStringLiteral("^^^")},
+        {"longer again",
+         {QStringLiteral("クレーン"), QStringLiteral("架装　部"), QStringLiteral("ダンプ")},
+         QStringLiteral("クレーン^架装 部^ダンプ^")},
+    };
+    const KensaSettings s = settings(0, 1);
+    KensaRec rec = everyMemberSet();
+    int msg = -1;
+    ASSERT_EQ(Kensa_Access(1, rec, msg, QString(), std::nullopt, s), 0);
+    const QString row = KeyA + QStringLiteral("2");
+    const QString advice =
+        cell(dbname::Kakushu, QStringLiteral("F検査"), row, QStringLiteral("アドバイス")).toString();
+    for (const Case& c : cases) {
+        rec.特殊点検名 = c.names;
+        ASSERT_EQ(Kensa_Access(1, rec, msg, QString(), std::nullopt, s), 0) << c.what;
+        EXPECT_EQ(
+            cell(dbname::Kakushu, QStringLiteral("F検査"), row, QStringLiteral("特殊点検名")).toString(),
+            c.stored)
+            << c.what;
+        EXPECT_EQ(
+            cell(dbname::Kakushu, QStringLiteral("F検査"), row, QStringLiteral("アドバイス")).toString(),
+            advice)
+            << c.what;
+    }
+    EXPECT_EQ(advice, QStringLiteral("助言 0^助言 1^助言 2^助言 3^助言 4^助言 5^助言 6^"));
 }
 
 TEST_F(KensaAccess, NoiseFormatZeroStoresWholeNumbers)

@@ -229,8 +229,6 @@ struct RowCells::Writer {
     // they were read by the match of the row's write (matchParams), without a text made of them.
     std::vector<QByteArray> keyTexts;
     std::vector<unsigned char> keyIsText;
-    // The searched key of a text column as UTF-8, bound as those bytes (its room kept for the next search).
-    QByteArray keyBytes;
     // The row a call found (its rowid and first unique key, or without a key its values), kept with its
     // room for the next call.
     Recordset::Impl::Row found;
@@ -248,6 +246,8 @@ struct RowCells::Writer {
     bool describes(const Connection::TableInfo& info, const QString& alias) const;
     // Whether it was last taken by these names under this epoch.
     bool takenBy(quint64 epoch, const QString& alias, const QString& table) const;
+    // takenBy for names given by the very texts it was taken by (their characters where they were).
+    bool takenByTexts(quint64 epoch, const QString& alias, const QString& table) const;
     const QString& searchText(const QString& keyColumn, bool whole);
     // The kept rewrite of the columns the cells set: the one that writes them, else one made for them
     // in place of the one used longest ago.

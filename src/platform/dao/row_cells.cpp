@@ -455,6 +455,13 @@ bool RowCells::Writer::describes(const Connection::TableInfo& info, const QStrin
            shape.schema == alias && shape.table == info.name;
 }
 
+bool RowCells::Writer::takenByTexts(quint64 epoch, const QString& alias, const QString& table) const
+{
+    return takenEpoch == epoch && takenTable.constData() == table.constData() &&
+           takenTable.size() == table.size() && takenAlias.constData() == alias.constData() &&
+           takenAlias.size() == alias.size();
+}
+
 bool RowCells::Writer::takenBy(quint64 epoch, const QString& alias, const QString& table) const
 {
     return takenEpoch == epoch && detail::sameText(takenTable, table) && detail::sameText(takenAlias, alias);
@@ -537,14 +544,18 @@ public:
         auto& kept = keptWriters();
         // The saves of a job take the writers of its few tables by the same names, one after another: while
         // the connection's descriptions stay as they were, the writer those names took last is theirs.
+        // The callers name their tables by the same texts every time: those are looked for first by where
+        // their characters lie, without a comparison of names that only differ at their ends.
         const quint64 epoch = c.tablesEpoch();
-        for (auto it = kept.begin(); it != kept.end(); ++it)
-            if (!(*it)->busy && (*it)->takenBy(epoch, alias, table)) {
-                std::rotate(kept.begin(), it, it + 1);
-                w_ = kept.front().get();
-                w_->busy = true;
-                return;
-            }
+        for (const bool byPlace : {true, false})
+            for (auto it = kept.begin(); it != kept.end(); ++it)
+                if (!(*it)->busy && (byPlace ? (*it)->takenByTexts(epoch, alias, table)
+                                             : (*it)->takenBy(epoch, alias, table))) {
+                    std::rotate(kept.begin(), it, it + 1);
+                    w_ = kept.front().get();
+                    w_->busy = true;
+                    return;
+                }
         const Connection::TableInfo& info = c.table(alias, table);
         for (auto it = kept.begin(); it != kept.end(); ++it)
             if (!(*it)->busy && (*it)->describes(info, alias)) {
@@ -579,6 +590,34 @@ private:
 
 } // namespace
 
+namespace
+{
+
+// The UTF-8 of the text key searched last on this thread, by whichever table's writer: the saves of a job
+// search its several tables by the vehicle's one key, one after another, so the key is encoded once for
+// them all. Its room is kept for the next key.
+struct SearchedKeyOfThread {
+    QString text;
+    QByteArray bytes;
+    qsizetype size = 0;
+    bool made = false;
+};
+
+QByteArrayView searchedKeyUtf8(const QString& key)
+{
+    thread_local SearchedKeyOfThread last;
+    if (!last.made || last.text.size() != key.size() || last.text != key) {
+        last.made = false; // until the bytes are the new key's
+        last.bytes.resize(3 * key.size() + detail::kUtf8Slack);
+        last.size = detail::utf8Into(last.bytes.data(), key) - last.bytes.constData();
+        last.text = key;
+        last.made = true;
+    }
+    return QByteArrayView(last.bytes.constData(), last.size);
+}
+
+} // namespace
+
 bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVariant& key,
                             Recordset::Impl::Row& row, Query* standing)
 {
@@ -592,9 +631,7 @@ bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVari
         // A text key of a text column, the criterion as it is: bound as its UTF-8, made in the writer's
         // own room.
         const QString& k = *static_cast<const QString*>(key.constData());
-        keyBytes.resize(3 * k.size() + detail::kUtf8Slack);
-        const qsizetype size = detail::utf8Into(keyBytes.data(), k) - keyBytes.constData();
-        const Connection::Param p{nullptr, nullptr, QByteArrayView(keyBytes.constData(), size)};
+        const Connection::Param p{nullptr, nullptr, searchedKeyUtf8(k)};
         q = c.queryHeld(searchHeld[whole ? 1 : 0], text, &p, 1, 0);
     } else {
         const QVariant wanted = detail::toCriterion(key, keyField);

@@ -291,28 +291,27 @@ inline void utf8Char(const char16_t*& c, const char16_t* end, unsigned char*& o)
 }
 
 #if defined(__SSE2__)
-// N (8 or 4) characters at `c` encoded at once when they are all ASCII (a code, a number, a date) or all
-// of three bytes (kana and kanji, no surrogate): true with `c` and `o` moved past them, else nothing
-// written. Stores up to kUtf8Slack bytes beyond the block's own.
-template <int N> inline bool utf8Block(const char16_t*& c, unsigned char*& o)
+// Of eight characters in 16-bit lanes, those that are ASCII: a movemask of two bits a character.
+inline unsigned asciiLanes(__m128i units)
 {
-    static_assert(N == 8 || N == 4);
-    constexpr int lanesMask = N == 8 ? 0xffff : 0xff; // movemask bits of the block's characters
-    const __m128i units = N == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(c))
-                                 : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c));
     const __m128i top = _mm_and_si128(units, _mm_set1_epi16(short(0xff80)));
-    if ((_mm_movemask_epi8(_mm_cmpeq_epi16(top, _mm_setzero_si128())) & lanesMask) == lanesMask) {
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(units, units));
-        c += N;
-        o += N;
-        return true;
-    }
-    // Three bytes each: at least 0x800 and no surrogate (0xd800-0xdfff).
+    return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(top, _mm_setzero_si128())));
+}
+
+// Of eight characters in 16-bit lanes, those that do not take three bytes (below 0x800, or a surrogate,
+// 0xd800-0xdfff): a movemask of two bits a character.
+inline unsigned notThreeByteLanes(__m128i units)
+{
     const __m128i lead = _mm_and_si128(units, _mm_set1_epi16(short(0xf800)));
     const __m128i outside = _mm_or_si128(_mm_cmpeq_epi16(lead, _mm_setzero_si128()),
                                          _mm_cmpeq_epi16(lead, _mm_set1_epi16(short(0xd800))));
-    if ((_mm_movemask_epi8(outside) & lanesMask) != 0)
-        return false;
+    return unsigned(_mm_movemask_epi8(outside));
+}
+
+// The UTF-8 of eight characters of three bytes each (notThreeByteLanes none of them): in each of the two
+// results four characters' twelve bytes, the first four's then the last four's, with four zero bytes above.
+inline void threeByteTwelves(__m128i units, __m128i twelves[2])
+{
     const __m128i six = _mm_set1_epi16(0x3f);
     const __m128i first = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xe0));
     const __m128i second = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(units, 6), six), _mm_set1_epi16(0x80));
@@ -321,27 +320,224 @@ template <int N> inline bool utf8Block(const char16_t*& c, unsigned char*& o)
     const __m128i low = _mm_or_si128(first, _mm_slli_epi16(second, 8));
     const __m128i lanes[2] = {_mm_unpacklo_epi16(low, third), _mm_unpackhi_epi16(low, third)};
     const __m128i lowWord = _mm_set_epi64x(0, -1);
-    for (int half = 0; half < N / 4; ++half) {
+    for (int half = 0; half < 2; ++half) {
         // In each 64-bit word two characters' six bytes at its bottom, two zero bytes above them.
         const __m128i pairs =
             _mm_or_si128(_mm_and_si128(lanes[half], _mm_set1_epi64x(0xffffff)),
                          _mm_and_si128(_mm_srli_epi64(lanes[half], 8), _mm_set1_epi64x(0xffffff000000)));
-        // The upper word's six bytes moved down against the lower word's: four characters' twelve bytes,
-        // stored with four zero bytes above them, which what follows overwrites (or which lie in the slack).
-        const __m128i twelve =
+        // The upper word's six bytes moved down against the lower word's.
+        twelves[half] =
             _mm_or_si128(_mm_and_si128(pairs, lowWord), _mm_srli_si128(_mm_andnot_si128(lowWord, pairs), 2));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), twelve);
+    }
+}
+
+// N (8 or 4) characters at `c` encoded at once when they are all ASCII (a code, a number, a date) or all
+// of three bytes (kana and kanji, no surrogate): true with `c` and `o` moved past them, else nothing
+// written. Stores up to kUtf8Slack bytes beyond the block's own.
+template <int N> inline bool utf8Block(const char16_t*& c, unsigned char*& o)
+{
+    static_assert(N == 8 || N == 4);
+    constexpr unsigned lanesMask = N == 8 ? 0xffff : 0xff; // movemask bits of the block's characters
+    const __m128i units = N == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(c))
+                                 : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c));
+    if ((asciiLanes(units) & lanesMask) == lanesMask) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(units, units));
+        c += N;
+        o += N;
+        return true;
+    }
+    if ((notThreeByteLanes(units) & lanesMask) != 0)
+        return false;
+    __m128i twelves[2];
+    threeByteTwelves(units, twelves);
+    // Twelve bytes stored with four zero bytes above them, which what follows overwrites (or which lie in
+    // the slack).
+    for (int half = 0; half < N / 4; ++half) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), twelves[half]);
         o += 12;
     }
     c += N;
     return true;
 }
+
 #endif
 
 } // namespace
 
 namespace
 {
+
+// ---- comparing ---------------------------------------------------------------------------------
+
+#if defined(__SSE2__)
+// Whether the twelve bytes at `p` are the low twelve of `twelve`. Reads those twelve bytes only.
+inline bool sameTwelve(__m128i twelve, const unsigned char* p)
+{
+    std::uint32_t tail;
+    std::memcpy(&tail, p + 8, sizeof tail);
+    const __m128i stored = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                              _mm_cvtsi32_si128(int(tail)));
+    return (_mm_movemask_epi8(_mm_cmpeq_epi8(stored, twelve)) & 0xfff) == 0xfff;
+}
+
+// The UTF-8 of eight characters of three bytes each (notThreeByteLanes none of them) against the bytes at
+// `p`: all eight against twenty-four bytes, or (`count` 4) the first four against twelve, by the shifts
+// and masks of SSE2 (threeByteTwelves).
+struct WordThrees {
+    static bool same(__m128i units, int count, const unsigned char* p)
+    {
+        __m128i twelves[2];
+        threeByteTwelves(units, twelves);
+        return sameTwelve(twelves[0], p) && (count == 4 || sameTwelve(twelves[1], p + 12));
+    }
+};
+#endif
+
+// Whether the bytes from `p` to `stop` are the UTF-8 utf8Into writes for the characters from `c` to `end`:
+// the characters against the bytes where their UTF-8 would stand, eight or four at a time where they are
+// all ASCII or all of three bytes (`Threes` compares those), else one at a time. Nothing is encoded whole,
+// and no byte past `stop` is read.
+template <class Threes>
+inline bool equalsWith(const char16_t* c, const char16_t* const end, const unsigned char* p,
+                       const unsigned char* const stop)
+{
+    while (c != end) {
+#if defined(__SSE2__)
+        if (end - c >= 4) {
+            const bool eight = end - c >= 8;
+            const __m128i units = eight ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(c))
+                                        : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c));
+            const unsigned ascii = asciiLanes(units);
+            if (ascii & 1) {
+                if (eight && stop - p >= 8) {
+                    // Eight ASCII characters against eight bytes: the same where each character is ASCII
+                    // and equals its byte. The equal ones before the first other are passed.
+                    const __m128i wide = _mm_unpacklo_epi8(
+                        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
+                    const unsigned same = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(units, wide))) & ascii;
+                    if (same == 0xffff) {
+                        c += 8;
+                        p += 8;
+                        continue;
+                    }
+                    if ((same & 1) == 0)
+                        return false; // an ASCII character against another byte
+                    const int equal = __builtin_ctz(~same) / 2;
+                    c += equal;
+                    p += equal;
+                    continue;
+                }
+                if ((ascii & 0xff) == 0xff) {
+                    // Four ASCII characters against four bytes.
+                    if (stop - p < 4)
+                        return false;
+                    std::uint32_t stored;
+                    std::memcpy(&stored, p, sizeof stored);
+                    if (stored != std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(units, units))))
+                        return false;
+                    c += 4;
+                    p += 4;
+                    continue;
+                }
+            } else if (const unsigned other = notThreeByteLanes(units); (other & 0xff) == 0) {
+                // Kana or kanji: eight against twenty-four bytes, or four against twelve.
+                const int count = eight && other == 0 ? 8 : 4;
+                if (stop - p < 3 * count || !Threes::same(units, count, p))
+                    return false;
+                c += count;
+                p += 3 * count;
+                // A run of them (a name, a remark) goes on eight at a time, without the ASCII checks.
+                while (count == 8 && end - c >= 8 && stop - p >= 24) {
+                    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+                    if (notThreeByteLanes(next) != 0)
+                        break;
+                    if (!Threes::same(next, 8, p))
+                        return false;
+                    c += 8;
+                    p += 24;
+                }
+                continue;
+            }
+        }
+#endif
+        // One character (or a pair of surrogates) as utf8Into writes it.
+        unsigned char one[4];
+        unsigned char* o = one;
+        utf8Char(c, end, o);
+        const qsizetype made = o - one;
+        if (stop - p < made)
+            return false;
+        for (qsizetype k = 0; k < made; ++k)
+            if (p[k] != one[k])
+                return false;
+        p += made;
+    }
+    return p == stop;
+}
+
+// The comparer of processors without byte shuffles (SSE2 at most).
+bool equalsWords(const char16_t* c, const char16_t* end, const unsigned char* p, const unsigned char* stop)
+{
+#if defined(__SSE2__)
+    return equalsWith<WordThrees>(c, end, p, stop);
+#else
+    return equalsWith<void>(c, end, p, stop);
+#endif
+}
+
+#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define LM_UTF8_EQUAL_SHUFFLES 1
+// The same comparer for processors with SSSE3's byte shuffle, which lays the three bytes of eight
+// characters side by side with four shuffles. Compiled for SSSE3 alone, and run only where the processor
+// has it (utf8Equals).
+#pragma GCC push_options
+#pragma GCC target("ssse3")
+struct ShuffleThrees {
+    static bool same(__m128i units, int count, const unsigned char* p)
+    {
+        const __m128i six = _mm_set1_epi16(0x3f);
+        const __m128i first = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xe0));
+        const __m128i second =
+            _mm_or_si128(_mm_and_si128(_mm_srli_epi16(units, 6), six), _mm_set1_epi16(0x80));
+        const __m128i third = _mm_or_si128(_mm_and_si128(units, six), _mm_set1_epi16(0x80));
+        // The first bytes of the eight characters, then their second bytes; their third bytes twice.
+        const __m128i firstSecond = _mm_packus_epi16(first, second);
+        const __m128i thirds = _mm_packus_epi16(third, third);
+        // The UTF-8's bytes 0-15: the first five characters' and the first byte of the sixth.
+        const __m128i low = _mm_or_si128(
+            _mm_shuffle_epi8(firstSecond,
+                             _mm_setr_epi8(0, 8, -1, 1, 9, -1, 2, 10, -1, 3, 11, -1, 4, 12, -1, 5)),
+            _mm_shuffle_epi8(thirds,
+                             _mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1)));
+        if (count == 4)
+            return sameTwelve(low, p);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(low, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)))) !=
+            0xffff)
+            return false;
+        // Bytes 16-23: the rest of the sixth character and the last two.
+        const __m128i high = _mm_or_si128(
+            _mm_shuffle_epi8(firstSecond,
+                             _mm_setr_epi8(13, -1, 6, 14, -1, 7, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1)),
+            _mm_shuffle_epi8(thirds,
+                             _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1)));
+        const __m128i stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 16));
+        return (_mm_movemask_epi8(_mm_cmpeq_epi8(high, stored)) & 0xff) == 0xff;
+    }
+};
+// Every call below inlined into it, so that the blocks are compiled for SSSE3 here.
+[[gnu::flatten]] bool equalsShuffles(const char16_t* c, const char16_t* end, const unsigned char* p,
+                                     const unsigned char* stop)
+{
+    return equalsWith<ShuffleThrees>(c, end, p, stop);
+}
+#pragma GCC pop_options
+
+// Whether the processor has SSSE3, asked once.
+const bool kEqualShuffles = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+}();
+#endif
 
 // Where `text` may take `size` characters from its start: its own room, when it holds its data alone and
 // that room reaches so far from where its characters start (Qt keeps a character more behind its
@@ -420,29 +616,13 @@ bool utf8Equals(QStringView text, const char* bytes, qsizetype size)
     const qsizetype n = text.size();
     if (size < n || size > 3 * n)
         return false;
-    // A stretch of the text at a time, encoded as utf8Into encodes it and compared with the bytes there;
-    // a stretch never ends with a high surrogate, which may pair with what follows. Most texts are one
-    // stretch.
-    constexpr qsizetype kStretch = 64;
-    char room[3 * kStretch + kUtf8Slack];
-    if (n <= kStretch) {
-        const qsizetype made = utf8Into(room, text) - room;
-        return made == size && (made == 0 || std::memcmp(room, bytes, size_t(made)) == 0);
-    }
-    const char* at = bytes;
-    qsizetype left = size;
-    for (qsizetype from = 0; from < n;) {
-        qsizetype take = std::min(kStretch, n - from);
-        if (from + take < n && text[from + take - 1].isHighSurrogate())
-            --take; // it starts the next stretch, with what follows it
-        const qsizetype made = utf8Into(room, text.sliced(from, take)) - room;
-        if (made > left || std::memcmp(room, at, size_t(made)) != 0)
-            return false;
-        at += made;
-        left -= made;
-        from += take;
-    }
-    return left == 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+#if defined(LM_UTF8_EQUAL_SHUFFLES)
+    if (kEqualShuffles)
+        return equalsShuffles(text.utf16(), text.utf16() + n, p, p + size);
+#undef LM_UTF8_EQUAL_SHUFFLES
+#endif
+    return equalsWords(text.utf16(), text.utf16() + n, p, p + size);
 }
 
 } // namespace lm::dao::detail
