@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QVarLengthArray>
+#include <sqlite3.h>
 
 namespace lm::dao
 {
@@ -64,6 +65,16 @@ void Transaction::rollback()
 
 // ---- Database -----------------------------------------------------------------------------------------
 
+// A walk of whole numbers as the database holds it for one text: the statement held on the connection,
+// and its run while a reader steps it.
+struct Database::WholeRows::Walk {
+    QString sql;
+    Connection::Held held;
+    Query run;
+    std::shared_ptr<Connection> conn; // kept while the run is under way: the statement is given back to it
+    bool busy = false;
+};
+
 struct Database::Impl {
     // What readByKey keeps for a table read by one column: the set as openRecordset opens it read-only,
     // the search's text and its statement held on the connection, and the room of the row's cells.
@@ -83,6 +94,8 @@ struct Database::Impl {
     };
     // Keyed reads kept at most; past it the one made first goes.
     static constexpr size_t kKeyedReads = 16;
+    // The walks of whole numbers kept at most (wholeRows), likewise.
+    static constexpr size_t kWholeWalks = 8;
 
     std::shared_ptr<Connection> conn;
     QString path;
@@ -91,6 +104,8 @@ struct Database::Impl {
     bool open = true;
     // The keyed reads of its tables (readByKey), in the order they were made.
     std::vector<std::unique_ptr<KeyedRead>> keyedReads;
+    // The walks of whole numbers by their texts (wholeRows), in the order they were made.
+    std::vector<std::unique_ptr<WholeRows::Walk>> wholeWalks;
 
     // The set of `table` as openRecordset opens it.
     void openSet(Recordset& rs, const Connection::TableInfo& info, int options, const Criteria& where,
@@ -152,6 +167,7 @@ void Database::close()
     d->open = false;
     // A keyed read under way (its reader closed the database) goes once it ends.
     std::erase_if(d->keyedReads, [](const std::unique_ptr<Impl::KeyedRead>& r) { return !r->busy; });
+    std::erase_if(d->wholeWalks, [](const std::unique_ptr<WholeRows::Walk>& w) { return !w->busy; });
     if (!d->ownConnection && d->conn)
         d->conn->detach(d->alias);
     d->conn.reset();
@@ -375,6 +391,71 @@ void Database::eachRowWhile(const QString& sql, const QVariantList& params,
         if (!take(cells.data(), columns))
             break;
     }
+}
+
+Database::WholeRows Database::wholeRows(const QString& sql)
+{
+    Connection& c = d->connection();
+    std::vector<std::unique_ptr<WholeRows::Walk>>& kept = d->wholeWalks;
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const std::unique_ptr<WholeRows::Walk>& w) {
+        return !w->busy && detail::sameText(w->sql, sql);
+    });
+    if (it == kept.end()) {
+        if (kept.size() >= Impl::kWholeWalks) {
+            const auto idle = std::find_if(
+                kept.begin(), kept.end(), [](const std::unique_ptr<WholeRows::Walk>& w) { return !w->busy; });
+            if (idle != kept.end())
+                kept.erase(idle);
+        }
+        auto made = std::make_unique<WholeRows::Walk>();
+        made->sql = sql;
+        kept.push_back(std::move(made));
+        it = kept.end() - 1;
+    }
+    WholeRows::Walk& w = **it;
+    w.run = c.queryHeld(w.held, w.sql, nullptr, 0);
+    w.conn = d->conn;
+    w.busy = true;
+    return WholeRows(d.get(), &w);
+}
+
+Database::WholeRows::WholeRows(WholeRows&& other) noexcept : db_(other.db_), walk_(other.walk_)
+{
+    other.walk_ = nullptr;
+}
+
+Database::WholeRows::~WholeRows()
+{
+    end();
+}
+
+bool Database::WholeRows::next(qint64& value)
+{
+    if (!walk_)
+        return false;
+    if (walk_->run.next()) {
+        // The column's value taken once, its type and number read from it.
+        sqlite3_value* const v = sqlite3_column_value(walk_->run.statement(), 0);
+        if (sqlite3_value_type(v) == SQLITE_INTEGER) {
+            value = sqlite3_value_int64(v);
+            return true;
+        }
+    }
+    end();
+    return false;
+}
+
+void Database::WholeRows::end()
+{
+    if (!walk_)
+        return;
+    Walk* const w = walk_;
+    walk_ = nullptr;
+    w->run.finish();
+    w->conn.reset();
+    w->busy = false;
+    if (!db_->open) // the reader closed the database meanwhile: what it kept goes
+        std::erase_if(db_->wholeWalks, [w](const std::unique_ptr<Walk>& k) { return k.get() == w; });
 }
 
 Recordset Database::openQuery(const QString& sql, const QVariantList& params, const QString& typesFrom)

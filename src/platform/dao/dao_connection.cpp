@@ -280,10 +280,9 @@ StoredCell Query::cell(int column) const
 
 void Query::cells(int first, int count, StoredCell* out) const
 {
-    for (int i = 0; i < count; ++i) {
-        out[i] = StoredCell{};
-        detail::columnCell(sqlite3_column_value(stmt_, first + i), out[i]);
-    }
+    // Each cell is written whole by its read: none is emptied first.
+    for (int i = 0; i < count; ++i)
+        detail::refillCell(sqlite3_column_value(stmt_, first + i), out[i]);
 }
 
 QVariant StoredCell::value() const
