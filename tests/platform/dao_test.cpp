@@ -1869,6 +1869,49 @@ TEST_F(DaoTest, ARowReadByItsKeyInsideATransactionHoldsItsFile)
     EXPECT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
 }
 
+// Reads by key one after another on one workspace, from the tables of several files, each find the row
+// of their own key: the same key from each file in turn, keys of one length that differ in one character,
+// keys of other lengths and an empty one, and a read of another key made inside a read's reader.
+TEST_F(DaoTest, ReadsByKeyOneAfterAnotherEachFindTheirOwnKeysRow)
+{
+    const QString a = makeDb("a.mdb"), b = makeDb("b.mdb");
+    const QStringList keys{QStringLiteral("品川500あ1234"), QStringLiteral("品川500あ1235"),
+                           QStringLiteral("A1"), QStringLiteral("𠮷野家12")};
+    for (const QString& file : {a, b}) {
+        auto db = Database::open(file);
+        for (const QString& k : keys)
+            addRow(*db, file == a ? k : k + QStringLiteral("b"));
+    }
+    Workspace ws(QFileInfo(a).path());
+    auto dbA = ws.openDatabase(a, "ja");
+    auto dbB = ws.openDatabase(b, "jb");
+    const auto idRead = [](Database& db, const QString& key, const std::function<void()>& inside = {}) {
+        QString found;
+        const Recordset::Take taken =
+            db.readByKey(QStringLiteral("T"), QStringLiteral("車両ID"), key,
+                         [&](const StoredCell* cells, const Recordset& rs) {
+                             found = cells[rs.ordinalOf(QStringLiteral("車両ID"))].value().toString();
+                             if (inside)
+                                 inside();
+                         });
+        return taken == Recordset::Take::Taken ? found : QStringLiteral("(none)");
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& k : keys) {
+            EXPECT_EQ(idRead(*dbA, k), k);
+            EXPECT_EQ(idRead(*dbB, k), QStringLiteral("(none)")) << "file b's rows hold other keys";
+            EXPECT_EQ(idRead(*dbB, k + QStringLiteral("b")), k + QStringLiteral("b"));
+            EXPECT_EQ(idRead(*dbA, k), k);
+        }
+        EXPECT_EQ(idRead(*dbA, QString()), QStringLiteral("(none)"));
+        EXPECT_EQ(idRead(*dbA, keys[0].left(5)), QStringLiteral("(none)"));
+    }
+    QString inner;
+    EXPECT_EQ(idRead(*dbA, keys[1], [&] { inner = idRead(*dbB, keys[0] + QStringLiteral("b")); }), keys[1]);
+    EXPECT_EQ(inner, keys[0] + QStringLiteral("b"));
+    EXPECT_EQ(idRead(*dbA, keys[1]), keys[1]) << "the outer key read again after another";
+}
+
 // A walk of whole numbers gives the first column of each row in the statement's order up to the first
 // row that holds anything else there (a text, a real, a Null, a blob), and no row after it.
 TEST_F(DaoTest, AWalkOfWholeNumbersEndsAtTheFirstRowThatHoldsNone)

@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QVarLengthArray>
-#include <sqlite3.h>
 
 namespace lm::dao
 {
@@ -315,12 +314,10 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
             std::erase_if(db->keyedReads,
                           [inUse](const std::unique_ptr<Impl::KeyedRead>& k) { return k.get() == inUse; });
     });
-    // The key bound as its UTF-8, written into the run's room for its texts.
-    BoundCell bound;
-    bound.kind = BoundCell::TextAt;
-    bound.textAt = &key;
-    const Connection::Param param{nullptr, &bound};
-    Query q = s.use().queryHeld(r.held, r.sql, &param, 1, key.size());
+    // The key bound as its UTF-8, made once for the reads of the same key one after another.
+    Connection& run = s.use();
+    const Connection::Param param{nullptr, nullptr, run.keyUtf8(key)};
+    Query q = run.queryHeld(r.held, r.sql, &param, 1, 0);
     if (!q.next()) {
         s.noMatch = true;
         return Recordset::Take::NoMatch;
@@ -433,14 +430,8 @@ bool Database::WholeRows::next(qint64& value)
 {
     if (!walk_)
         return false;
-    if (walk_->run.next()) {
-        // The column's value taken once, its type and number read from it.
-        sqlite3_value* const v = sqlite3_column_value(walk_->run.statement(), 0);
-        if (sqlite3_value_type(v) == SQLITE_INTEGER) {
-            value = sqlite3_value_int64(v);
-            return true;
-        }
-    }
+    if (walk_->run.nextWhole(value))
+        return true;
     end();
     return false;
 }
