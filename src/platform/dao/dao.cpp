@@ -89,7 +89,9 @@ struct Database::Impl {
         QString sql;
         Connection::Held held;
         std::vector<StoredCell> cells;
-        bool busy = false; // a read is under way through it
+        bool busy = false;   // a read is under way through it
+        quint64 checked = 0; // the connection's tables epoch at which it was last found made from the
+                             // table's description as it is (0: not yet)
     };
     // Keyed reads kept at most; past it the one made first goes.
     static constexpr size_t kKeyedReads = 16;
@@ -105,6 +107,11 @@ struct Database::Impl {
     std::vector<std::unique_ptr<KeyedRead>> keyedReads;
     // The walks of whole numbers by their texts (wholeRows), in the order they were made.
     std::vector<std::unique_ptr<WholeRows::Walk>> wholeWalks;
+
+    // A read by key through a read kept for its table and column, made from the table's description as
+    // it is (readByKey).
+    Recordset::Take readKept(KeyedRead& r, const QString& key,
+                             const std::function<void(const StoredCell*, const Recordset&)>& take);
 
     // The set of `table` as openRecordset opens it.
     void openSet(Recordset& rs, const Connection::TableInfo& info, int options, const Criteria& where,
@@ -252,11 +259,16 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
                                     const std::function<void(const StoredCell*, const Recordset&)>& take)
 {
     Connection& c = d->connection();
-    const Connection::TableInfo& info = c.table(d->alias, table);
     std::vector<std::unique_ptr<Impl::KeyedRead>>& kept = d->keyedReads;
     auto it = std::find_if(kept.begin(), kept.end(), [&](const std::unique_ptr<Impl::KeyedRead>& r) {
         return !r->busy && detail::sameText(r->table, table) && detail::sameText(r->keyColumn, keyColumn);
     });
+    // A read found made from the table's description while the connection's descriptions have stayed as
+    // they were since is made from it still: the description is not looked up again.
+    const quint64 epoch = c.tablesEpoch();
+    if (it != kept.end() && (*it)->checked == epoch)
+        return d->readKept(**it, key, take);
+    const Connection::TableInfo& info = c.table(d->alias, table);
     // Made from the table's description as it still is.
     const auto describedBy = [&info](const Impl::KeyedRead& r) {
         const Recordset::Impl& s = *r.set->d;
@@ -297,6 +309,14 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
         return rs.findFirstTaking(Criteria{{keyColumn, key}},
                                   [&](const StoredCell* cells, int) { take(cells, rs); });
     }
+    // table() may have run statements of its own: the epoch is the one it leaves.
+    r.checked = c.tablesEpoch();
+    return d->readKept(r, key, take);
+}
+
+Recordset::Take Database::Impl::readKept(KeyedRead& r, const QString& key,
+                                         const std::function<void(const StoredCell*, const Recordset&)>& take)
+{
     Recordset::Impl& s = *r.set->d;
     // As a set just opened: on no row, nothing searched yet (what a reader may ask of it meanwhile).
     s.rows.clear();
@@ -306,8 +326,8 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
     s.keysLoaded = false;
     s.noMatch = false;
     r.busy = true;
-    Impl* const db = d.get();
-    Impl::KeyedRead* const inUse = &r;
+    Impl* const db = this;
+    KeyedRead* const inUse = &r;
     const auto done = qScopeGuard([db, inUse] {
         inUse->busy = false;
         if (!db->open) // the reader closed the database: what it kept goes
