@@ -21,20 +21,16 @@ int IndexRecNo_FreeIn(dao::Database& db)
         numbersInUse = QStringLiteral("SELECT レコード FROM ") + t +
                        QStringLiteral(" WHERE レコード >= 1 ORDER BY レコード");
     }
-    int rows = 0;
-    db.eachRowWhile(countRows, {}, [&](const dao::StoredCell* cells, int) {
-        rows = int(cells[0].whole);
-        return false;
-    });
+    // Both are stepped through statements the database holds for them, each number read where the
+    // engine holds it.
+    qint64 rows = 0;
+    db.wholeRows(countRows).next(rows);
     if (rows > 250)
-        return rows;
+        return int(rows);
     int next = 1;
-    db.eachRowWhile(numbersInUse, {}, [&](const dao::StoredCell* cells, int) {
-        if (cells[0].kind != dao::StoredCell::Whole || cells[0].whole != next)
-            return false;
+    dao::Database::WholeRows numbers = db.wholeRows(numbersInUse);
+    for (qint64 n = 0; numbers.next(n) && n == next;)
         ++next;
-        return true;
-    });
     return next;
 }
 

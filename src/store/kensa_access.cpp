@@ -630,11 +630,10 @@ DbResult oneRow(int mode, KensaRec& rec, JobDb db, int& ShowMsg, bool showNotFou
         const KensaList& kensa = kensaList(s);
         const fields::FieldList<KensaRec>& list = kensa.fields;
         if (mode == ModeRead) {
-            // The row's columns go straight into the record; the set keeps only the row's place.
-            dao::Recordset rs = database.openRecordset(KensaTable, dao::dbReadOnly);
+            // The row's columns go straight into the record, by the table's read the database keeps.
             const dao::Recordset::Take taken =
-                rs.findFirstTaking(dao::Criteria{{QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot)}},
-                                   [&](const dao::StoredCell* cells, int) {
+                database.readByKey(KensaTable, QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot),
+                                   [&](const dao::StoredCell* cells, const dao::Recordset& rs) {
                                        if (kensa.membersKnown) {
                                            readRowInPlace(rec, cells, rs, kensa, s);
                                            return;
@@ -645,11 +644,6 @@ DbResult oneRow(int mode, KensaRec& rec, JobDb db, int& ShowMsg, bool showNotFou
                                    });
             if (taken == dao::Recordset::Take::Taken)
                 return DbOk;
-            if (taken == dao::Recordset::Take::Found) {
-                Kensa_Clear(rec, s);
-                readRow(rec, rs, list);
-                return DbOk;
-            }
             Frame_NotFound(rec.車両ID, KensaTable, showNotFound);
             Kensa_Clear(rec, s);
             return DbNotFound;

@@ -237,8 +237,11 @@ void Sharyo_Clear(SharyoRec& rec)
         int16_t(cleared.燃料タンク数 < 1 ? 0 : settings::prt1IntOr(settings::prtinit::c1::kFuelTankCap1, 0));
     cleared.タンク容量2 =
         int16_t(cleared.燃料タンク数 < 2 ? 0 : settings::prt1IntOr(settings::prtinit::c1::kFuelTankCap2, 0));
-    if (settings::prt1IntOr(settings::prtinit::c1::kOtherColumn, 1) == 1)
-        cleared.記録簿その他 = QString(10, QChar(0xFF0D));
+    if (settings::prt1IntOr(settings::prtinit::c1::kOtherColumn, 1) == 1) {
+        // One text of ten dashes shared by every cleared record (a vehicle's read clears one each time).
+        static const QString dashes(10, QChar(0xFF0D));
+        cleared.記録簿その他 = dashes;
+    }
     const settings::EHotekiSettings& e = settings::eHotekiIni();
     cleared.電子保適 = (e.Operation == 2 && e.DefaultElectronic == 1) ? 1 : 0;
     rec = std::move(cleared);

@@ -1869,6 +1869,146 @@ TEST_F(DaoTest, ARowReadByItsKeyInsideATransactionHoldsItsFile)
     EXPECT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
 }
 
+// Reads by key one after another on one workspace, from the tables of several files, each find the row
+// of their own key: the same key from each file in turn, keys of one length that differ in one character,
+// keys of other lengths and an empty one, and a read of another key made inside a read's reader.
+TEST_F(DaoTest, ReadsByKeyOneAfterAnotherEachFindTheirOwnKeysRow)
+{
+    const QString a = makeDb("a.mdb"), b = makeDb("b.mdb");
+    const QStringList keys{QStringLiteral("品川500あ1234"), QStringLiteral("品川500あ1235"),
+                           QStringLiteral("A1"), QStringLiteral("𠮷野家12")};
+    for (const QString& file : {a, b}) {
+        auto db = Database::open(file);
+        for (const QString& k : keys)
+            addRow(*db, file == a ? k : k + QStringLiteral("b"));
+    }
+    Workspace ws(QFileInfo(a).path());
+    auto dbA = ws.openDatabase(a, "ja");
+    auto dbB = ws.openDatabase(b, "jb");
+    const auto idRead = [](Database& db, const QString& key, const std::function<void()>& inside = {}) {
+        QString found;
+        const Recordset::Take taken =
+            db.readByKey(QStringLiteral("T"), QStringLiteral("車両ID"), key,
+                         [&](const StoredCell* cells, const Recordset& rs) {
+                             found = cells[rs.ordinalOf(QStringLiteral("車両ID"))].value().toString();
+                             if (inside)
+                                 inside();
+                         });
+        return taken == Recordset::Take::Taken ? found : QStringLiteral("(none)");
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& k : keys) {
+            EXPECT_EQ(idRead(*dbA, k), k);
+            EXPECT_EQ(idRead(*dbB, k), QStringLiteral("(none)")) << "file b's rows hold other keys";
+            EXPECT_EQ(idRead(*dbB, k + QStringLiteral("b")), k + QStringLiteral("b"));
+            EXPECT_EQ(idRead(*dbA, k), k);
+        }
+        EXPECT_EQ(idRead(*dbA, QString()), QStringLiteral("(none)"));
+        EXPECT_EQ(idRead(*dbA, keys[0].left(5)), QStringLiteral("(none)"));
+    }
+    QString inner;
+    EXPECT_EQ(idRead(*dbA, keys[1], [&] { inner = idRead(*dbB, keys[0] + QStringLiteral("b")); }), keys[1]);
+    EXPECT_EQ(inner, keys[0] + QStringLiteral("b"));
+    EXPECT_EQ(idRead(*dbA, keys[1]), keys[1]) << "the outer key read again after another";
+}
+
+// A walk of whole numbers gives the first column of each row in the statement's order up to the first
+// row that holds anything else there (a text, a real, a Null, a blob), and no row after it.
+TEST_F(DaoTest, AWalkOfWholeNumbersEndsAtTheFirstRowThatHoldsNone)
+{
+    auto db = Database::open(makeDb("walk.mdb"));
+    db->execute(QStringLiteral("CREATE TABLE N (\"順\" INTEGER, \"値\")"));
+    struct Case {
+        const char* values; // the column's values in order, as SQL values
+        std::vector<qint64> walked;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"(1), (2), (3)", {1, 2, 3}},
+        {"(-7), (0), (9223372036854775807)", {-7, 0, 9223372036854775807LL}},
+        {"(1), ('2'), (3)", {1}},
+        {"(1), (2.5), (3)", {1}},
+        {"(4), (NULL), (5)", {4}},
+        {"(x'01'), (1)", {}},
+        {"('x')", {}},
+    };
+    const QString walk = QStringLiteral("SELECT \"値\" FROM ") + db->qualified(QStringLiteral("N")) +
+                         QStringLiteral(" ORDER BY \"順\"");
+    for (const Case& c : cases) {
+        db->execute(QStringLiteral("DELETE FROM N"));
+        if (*c.values)
+            db->execute(QStringLiteral("INSERT INTO N SELECT rowid, column1 FROM (VALUES %1)")
+                            .arg(QString::fromLatin1(c.values)));
+        // Twice: the held statement walks again from its first row.
+        for (int run = 0; run < 2; ++run) {
+            std::vector<qint64> walked;
+            Database::WholeRows rows = db->wholeRows(walk);
+            for (qint64 n = 0; rows.next(n);)
+                walked.push_back(n);
+            qint64 after = -1;
+            EXPECT_FALSE(rows.next(after)) << "nothing after the walk's end";
+            EXPECT_EQ(after, -1);
+            EXPECT_EQ(walked, c.walked) << c.values << " run " << run;
+        }
+    }
+}
+
+// A walk holds its file only while it is under way: one stopped half-way gives its statement back when it
+// goes, a walk of the same text inside it walks on its own, and inside a workspace transaction the walk
+// takes the file's write lock before it reads.
+TEST_F(DaoTest, AWalkOfWholeNumbersHoldsItsFileOnlyWhileUnderWay)
+{
+    const QString a = makeDb("a.mdb"), b = makeDb("b.mdb");
+    {
+        auto db = Database::open(b);
+        db->execute(QStringLiteral("CREATE TABLE N (\"値\" INTEGER)"));
+        db->execute(QStringLiteral("INSERT INTO N VALUES (1), (2), (3)"));
+    }
+    Workspace ws(QFileInfo(a).path());
+    auto dbA = ws.openDatabase(a, "ja");
+    auto dbB = ws.openDatabase(b, "jb");
+    const QString walk = QStringLiteral("SELECT \"値\" FROM ") + dbB->qualified(QStringLiteral("N")) +
+                         QStringLiteral(" ORDER BY 1");
+    OtherUser other(b);
+    {
+        Database::WholeRows rows = dbB->wholeRows(walk);
+        qint64 n = 0;
+        ASSERT_TRUE(rows.next(n));
+        EXPECT_EQ(n, 1);
+        {
+            // The same text walked meanwhile from its own first row.
+            std::vector<qint64> inner;
+            Database::WholeRows again = dbB->wholeRows(walk);
+            for (qint64 m = 0; again.next(m);)
+                inner.push_back(m);
+            EXPECT_EQ(inner, (std::vector<qint64>{1, 2, 3}));
+        }
+        ASSERT_TRUE(rows.next(n));
+        EXPECT_EQ(n, 2) << "the outer walk goes on where it stood";
+        EXPECT_FALSE(other.exec(QStringLiteral("BEGIN EXCLUSIVE"))) << "the walk under way reads the file";
+    }
+    EXPECT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE"))) << "the walk stopped half-way holds nothing";
+    EXPECT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
+
+    EXPECT_TRUE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    {
+        Transaction t = ws.beginTrans();
+        addRow(*dbA, QStringLiteral("A1"));
+        EXPECT_EQ(errorOf([&] { dbB->wholeRows(walk); }), ErrCannotLock)
+            << "inside a transaction the walk waits for the file's write lock";
+    }
+    EXPECT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
+    {
+        Transaction t = ws.beginTrans();
+        qint64 n = 0;
+        EXPECT_TRUE(dbB->wholeRows(walk).next(n));
+        EXPECT_FALSE(other.exec(QStringLiteral("BEGIN IMMEDIATE"))) << "the file is the transaction's";
+        t.commit();
+    }
+    EXPECT_TRUE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    EXPECT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
+}
+
 // Many values searched at once find, for each value, the row findFirst finds for it alone: by a unique key,
 // by an indexed column several rows share (the one stored first), by a column without an index (without
 // regard to case), with Nulls, missing values, values twice and other case among them; lists of every

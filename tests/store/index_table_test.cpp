@@ -68,6 +68,9 @@ TEST_F(IndexAccess, FreeBoardNumberIsTheLowestNoRowHolds)
         {"", 260, 260},
         {"(0)", 250, 251},
         {"(300)", 250, 251},
+        // A number column cell that holds no whole number ends the numbers in use.
+        {"('x')", 3, 4},
+        {"(2.5)", 2, 3},
     };
     for (const Case& c : cases) {
         exec(dbname::Index, kIndexTableName, QStringLiteral("DELETE FROM %T"));

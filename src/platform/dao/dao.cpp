@@ -64,6 +64,16 @@ void Transaction::rollback()
 
 // ---- Database -----------------------------------------------------------------------------------------
 
+// A walk of whole numbers as the database holds it for one text: the statement held on the connection,
+// and its run while a reader steps it.
+struct Database::WholeRows::Walk {
+    QString sql;
+    Connection::Held held;
+    Query run;
+    std::shared_ptr<Connection> conn; // kept while the run is under way: the statement is given back to it
+    bool busy = false;
+};
+
 struct Database::Impl {
     // What readByKey keeps for a table read by one column: the set as openRecordset opens it read-only,
     // the search's text and its statement held on the connection, and the room of the row's cells.
@@ -79,10 +89,14 @@ struct Database::Impl {
         QString sql;
         Connection::Held held;
         std::vector<StoredCell> cells;
-        bool busy = false; // a read is under way through it
+        bool busy = false;   // a read is under way through it
+        quint64 checked = 0; // the connection's tables epoch at which it was last found made from the
+                             // table's description as it is (0: not yet)
     };
     // Keyed reads kept at most; past it the one made first goes.
     static constexpr size_t kKeyedReads = 16;
+    // The walks of whole numbers kept at most (wholeRows), likewise.
+    static constexpr size_t kWholeWalks = 8;
 
     std::shared_ptr<Connection> conn;
     QString path;
@@ -91,6 +105,13 @@ struct Database::Impl {
     bool open = true;
     // The keyed reads of its tables (readByKey), in the order they were made.
     std::vector<std::unique_ptr<KeyedRead>> keyedReads;
+    // The walks of whole numbers by their texts (wholeRows), in the order they were made.
+    std::vector<std::unique_ptr<WholeRows::Walk>> wholeWalks;
+
+    // A read by key through a read kept for its table and column, made from the table's description as
+    // it is (readByKey).
+    Recordset::Take readKept(KeyedRead& r, const QString& key,
+                             const std::function<void(const StoredCell*, const Recordset&)>& take);
 
     // The set of `table` as openRecordset opens it.
     void openSet(Recordset& rs, const Connection::TableInfo& info, int options, const Criteria& where,
@@ -152,6 +173,7 @@ void Database::close()
     d->open = false;
     // A keyed read under way (its reader closed the database) goes once it ends.
     std::erase_if(d->keyedReads, [](const std::unique_ptr<Impl::KeyedRead>& r) { return !r->busy; });
+    std::erase_if(d->wholeWalks, [](const std::unique_ptr<WholeRows::Walk>& w) { return !w->busy; });
     if (!d->ownConnection && d->conn)
         d->conn->detach(d->alias);
     d->conn.reset();
@@ -237,11 +259,16 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
                                     const std::function<void(const StoredCell*, const Recordset&)>& take)
 {
     Connection& c = d->connection();
-    const Connection::TableInfo& info = c.table(d->alias, table);
     std::vector<std::unique_ptr<Impl::KeyedRead>>& kept = d->keyedReads;
     auto it = std::find_if(kept.begin(), kept.end(), [&](const std::unique_ptr<Impl::KeyedRead>& r) {
         return !r->busy && detail::sameText(r->table, table) && detail::sameText(r->keyColumn, keyColumn);
     });
+    // A read found made from the table's description while the connection's descriptions have stayed as
+    // they were since is made from it still: the description is not looked up again.
+    const quint64 epoch = c.tablesEpoch();
+    if (it != kept.end() && (*it)->checked == epoch)
+        return d->readKept(**it, key, take);
+    const Connection::TableInfo& info = c.table(d->alias, table);
     // Made from the table's description as it still is.
     const auto describedBy = [&info](const Impl::KeyedRead& r) {
         const Recordset::Impl& s = *r.set->d;
@@ -282,6 +309,14 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
         return rs.findFirstTaking(Criteria{{keyColumn, key}},
                                   [&](const StoredCell* cells, int) { take(cells, rs); });
     }
+    // table() may have run statements of its own: the epoch is the one it leaves.
+    r.checked = c.tablesEpoch();
+    return d->readKept(r, key, take);
+}
+
+Recordset::Take Database::Impl::readKept(KeyedRead& r, const QString& key,
+                                         const std::function<void(const StoredCell*, const Recordset&)>& take)
+{
     Recordset::Impl& s = *r.set->d;
     // As a set just opened: on no row, nothing searched yet (what a reader may ask of it meanwhile).
     s.rows.clear();
@@ -291,20 +326,18 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
     s.keysLoaded = false;
     s.noMatch = false;
     r.busy = true;
-    Impl* const db = d.get();
-    Impl::KeyedRead* const inUse = &r;
+    Impl* const db = this;
+    KeyedRead* const inUse = &r;
     const auto done = qScopeGuard([db, inUse] {
         inUse->busy = false;
         if (!db->open) // the reader closed the database: what it kept goes
             std::erase_if(db->keyedReads,
                           [inUse](const std::unique_ptr<Impl::KeyedRead>& k) { return k.get() == inUse; });
     });
-    // The key bound as its UTF-8, written into the run's room for its texts.
-    BoundCell bound;
-    bound.kind = BoundCell::TextAt;
-    bound.textAt = &key;
-    const Connection::Param param{nullptr, &bound};
-    Query q = s.use().queryHeld(r.held, r.sql, &param, 1, key.size());
+    // The key bound as its UTF-8, made once for the reads of the same key one after another.
+    Connection& run = s.use();
+    const Connection::Param param{nullptr, nullptr, run.keyUtf8(key)};
+    Query q = run.queryHeld(r.held, r.sql, &param, 1, 0);
     if (!q.next()) {
         s.noMatch = true;
         return Recordset::Take::NoMatch;
@@ -375,6 +408,65 @@ void Database::eachRowWhile(const QString& sql, const QVariantList& params,
         if (!take(cells.data(), columns))
             break;
     }
+}
+
+Database::WholeRows Database::wholeRows(const QString& sql)
+{
+    Connection& c = d->connection();
+    std::vector<std::unique_ptr<WholeRows::Walk>>& kept = d->wholeWalks;
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const std::unique_ptr<WholeRows::Walk>& w) {
+        return !w->busy && detail::sameText(w->sql, sql);
+    });
+    if (it == kept.end()) {
+        if (kept.size() >= Impl::kWholeWalks) {
+            const auto idle = std::find_if(
+                kept.begin(), kept.end(), [](const std::unique_ptr<WholeRows::Walk>& w) { return !w->busy; });
+            if (idle != kept.end())
+                kept.erase(idle);
+        }
+        auto made = std::make_unique<WholeRows::Walk>();
+        made->sql = sql;
+        kept.push_back(std::move(made));
+        it = kept.end() - 1;
+    }
+    WholeRows::Walk& w = **it;
+    w.run = c.queryHeld(w.held, w.sql, nullptr, 0);
+    w.conn = d->conn;
+    w.busy = true;
+    return WholeRows(d.get(), &w);
+}
+
+Database::WholeRows::WholeRows(WholeRows&& other) noexcept : db_(other.db_), walk_(other.walk_)
+{
+    other.walk_ = nullptr;
+}
+
+Database::WholeRows::~WholeRows()
+{
+    end();
+}
+
+bool Database::WholeRows::next(qint64& value)
+{
+    if (!walk_)
+        return false;
+    if (walk_->run.nextWhole(value))
+        return true;
+    end();
+    return false;
+}
+
+void Database::WholeRows::end()
+{
+    if (!walk_)
+        return;
+    Walk* const w = walk_;
+    walk_ = nullptr;
+    w->run.finish();
+    w->conn.reset();
+    w->busy = false;
+    if (!db_->open) // the reader closed the database meanwhile: what it kept goes
+        std::erase_if(db_->wholeWalks, [w](const std::unique_ptr<Walk>& k) { return k.get() == w; });
 }
 
 Recordset Database::openQuery(const QString& sql, const QVariantList& params, const QString& typesFrom)

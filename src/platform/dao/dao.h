@@ -337,6 +337,8 @@ void createDatabaseFile(const QString& path);
 // One open database: attached to a workspace under an alias, or on a connection of its own.
 class Database
 {
+    struct Impl;
+
 public:
     // A database on a connection of its own (masters). Throws DaoError.
     static std::shared_ptr<Database> open(const QString& path, bool readOnly = false);
@@ -377,6 +379,31 @@ public:
     // first for which it returns false is read.
     void eachRowWhile(const QString& sql, const QVariantList& params,
                       const std::function<bool(const StoredCell* cells, int count)>& take);
+    // The rows of a read-only query of whole numbers, stepped as their reader asks: next() gives the
+    // first column of the next row while it holds a whole number, and false after the last row or at the
+    // first row whose first column holds anything else (no row after it is read). The statement takes no
+    // values and is held by the database for its text (prepared once per connection, nothing converted or
+    // kept per row), for a count or a walk of numbers that a save or a read asks for every time. The
+    // statement is given back when the object goes. Throws DaoError.
+    class WholeRows
+    {
+    public:
+        WholeRows(WholeRows&& other) noexcept;
+        WholeRows& operator=(WholeRows&&) = delete;
+        WholeRows(const WholeRows&) = delete;
+        WholeRows& operator=(const WholeRows&) = delete;
+        ~WholeRows();
+        bool next(qint64& value);
+
+    private:
+        friend class Database;
+        struct Walk; // what the database holds for one text (dao.cpp)
+        WholeRows(Database::Impl* db, Walk* walk) : db_(db), walk_(walk) {}
+        void end(); // gives the statement back
+        Database::Impl* db_ = nullptr;
+        Walk* walk_ = nullptr;
+    };
+    WholeRows wholeRows(const QString& sql);
     // Runs a statement; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
     // "alias"."table", for SQL text.
@@ -430,7 +457,6 @@ public:
 private:
     friend class Workspace;
     friend class Connection;
-    struct Impl;
     explicit Database(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> d;
 };

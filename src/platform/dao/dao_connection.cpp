@@ -253,9 +253,32 @@ bool Query::next()
         return true;
     if (rc == SQLITE_DONE)
         return false;
+    stepFailed();
+}
+
+void Query::stepFailed()
+{
     const DaoError e = daoErrorOf(sqlite3_extended_errcode(conn_->db_), lastMessage(conn_->db_));
     finish();
     throw e;
+}
+
+bool Query::nextWhole(qint64& value)
+{
+    if (!stmt_)
+        return false;
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+        // The column's value taken once, its type and number read from it.
+        sqlite3_value* const v = sqlite3_column_value(stmt_, 0);
+        if (sqlite3_value_type(v) != SQLITE_INTEGER)
+            return false;
+        value = sqlite3_value_int64(v);
+        return true;
+    }
+    if (rc == SQLITE_DONE)
+        return false;
+    stepFailed();
 }
 
 int Query::columnCount() const
@@ -280,10 +303,9 @@ StoredCell Query::cell(int column) const
 
 void Query::cells(int first, int count, StoredCell* out) const
 {
-    for (int i = 0; i < count; ++i) {
-        out[i] = StoredCell{};
-        detail::columnCell(sqlite3_column_value(stmt_, first + i), out[i]);
-    }
+    // Each cell is written whole by its read: none is emptied first.
+    for (int i = 0; i < count; ++i)
+        detail::refillCell(sqlite3_column_value(stmt_, first + i), out[i]);
 }
 
 QVariant StoredCell::value() const
@@ -839,6 +861,18 @@ int Connection::execHeld(Held& held, const QString& sql, const Param* params, in
     while (q.next()) {
     }
     return sqlite3_changes(db_);
+}
+
+QByteArrayView Connection::keyUtf8(const QString& key)
+{
+    if (key.size() != lastKey_.size() || key != lastKey_ || lastKeyUtf8_.isNull()) {
+        // Encoded as a bound text is (bindText), into a room of its own.
+        lastKeyUtf8_.resize(3 * key.size() + detail::kUtf8Slack);
+        char* const end = detail::utf8Into(lastKeyUtf8_.data(), key);
+        lastKeyUtf8_.resize(end - lastKeyUtf8_.constData());
+        lastKey_ = key;
+    }
+    return QByteArrayView(lastKeyUtf8_);
 }
 
 void Connection::giveBackHeld(int slot, QByteArray&& texts)

@@ -50,6 +50,9 @@ public:
 
     // Steps to the next row: false after the last one. Throws DaoError.
     bool next();
+    // next() for a reader of whole numbers: the next row's first column into `value`, and false after the
+    // last row or at a row whose first column holds no whole number. Throws DaoError as next() does.
+    bool nextWhole(qint64& value);
     int columnCount() const;
     QString columnName(int column) const;
     // A value of the current row as SQLite stores it: Null, qint64, double, QString or QByteArray.
@@ -67,6 +70,8 @@ public:
 
 private:
     friend class Connection;
+    // A step that failed: the run ends and its error is thrown.
+    [[noreturn]] void stepFailed();
     Query(Connection* conn, sqlite3_stmt* stmt, bool cached, const QString& sql)
         : conn_(conn), stmt_(stmt), cached_(cached), sql_(sql)
     {
@@ -137,6 +142,11 @@ public:
     // columns; `textChars` counts the characters of the texts among them at least. The rows changed.
     int runHeldRow(Query& run, const RowCells& row, const int* parameter, int columns, const Param* extra,
                    int extraCount, qsizetype textChars);
+
+    // The UTF-8 of a key that reads bind one after another (a job's vehicle, read by its key from each of
+    // its tables): made once while the reads ask for the same text, and kept until another key is asked
+    // for (a statement binds it as it stands here for its run).
+    QByteArrayView keyUtf8(const QString& key);
 
     // Transactions: nested ones are savepoints. The outermost of a workspace connection takes no lock
     // when it begins: each attached database joins it with its write lock (waited for within the busy
@@ -244,6 +254,8 @@ private:
     void removeWorkspaceFiles();
 
     sqlite3* db_ = nullptr;
+    QString lastKey_;                               // the key keyUtf8 gave last
+    QByteArray lastKeyUtf8_;                        // and its UTF-8
     QString workspaceMain_;                         // the workspace's own main file, removed at close
     std::unique_ptr<LockFileEntry> workspaceOwner_; // live while this process uses workspaceMain_
     int depth_ = 0;

@@ -12,7 +12,8 @@ namespace lm::dao::detail
 
 // The cell of a column's value. Read through the value of the column, taken once: the column's calls
 // would each look the column up again. A text is taken as bytes (UTF-8 as stored), so that SQLite need not
-// copy it to end it with a zero; its reader decodes or compares it.
+// copy it to end it with a zero; its reader decodes or compares it. `c` is a cell just made: only the
+// members of the value's kind are written.
 inline void columnCell(sqlite3_value* v, StoredCell& c)
 {
     const int type = sqlite3_value_type(v);
@@ -35,6 +36,46 @@ inline void columnCell(sqlite3_value* v, StoredCell& c)
         c.kind = StoredCell::Null;
         break;
     }
+}
+
+// columnCell into a cell that holds anything (the room of a row's cells, filled again row by row): every
+// member is written once, those the value's kind does not use as a cell just made holds them, so that
+// the cell need not be emptied first and comes out as columnCell makes it.
+inline void refillCell(sqlite3_value* v, StoredCell& c)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        c.kind = StoredCell::Whole;
+        c.whole = sqlite3_value_int64(v);
+        c.real = 0;
+        c.bytes = nullptr;
+        c.size = 0;
+        return;
+    case SQLITE_FLOAT:
+        c.kind = StoredCell::Real;
+        c.whole = 0;
+        c.real = sqlite3_value_double(v);
+        c.bytes = nullptr;
+        c.size = 0;
+        return;
+    case SQLITE_TEXT:
+        c.kind = StoredCell::Text;
+        break;
+    case SQLITE_BLOB:
+        c.kind = StoredCell::Blob;
+        break;
+    default:
+        c.kind = StoredCell::Null;
+        c.whole = 0;
+        c.real = 0;
+        c.bytes = nullptr;
+        c.size = 0;
+        return;
+    }
+    c.whole = 0;
+    c.real = 0;
+    c.bytes = static_cast<const char*>(sqlite3_value_blob(v));
+    c.size = sqlite3_value_bytes(v);
 }
 
 // Column `column` of the row `stmt` stands on.
