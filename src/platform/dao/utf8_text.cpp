@@ -339,30 +339,38 @@ template <int N> inline bool utf8Block(const char16_t*& c, unsigned char*& o)
 }
 
 #if defined(LM_UTF8_SHUFFLES_ENCODE)
-// utf8Block for processors with SSSE3: a block of three-byte characters has its bytes put in their places
-// by byte shuffles, a few instructions for the whole block. Compiled for SSSE3 alone, and run only where
-// the processor has it (utf8Into).
+// utf8Block for processors with SSSE3, which also takes the leading run of a block that mixes ASCII with
+// kana and kanji: the characters of the block's first kind (ASCII, or of three bytes, which have their
+// bytes put in their places by byte shuffles, a few instructions for the whole block), their number (0
+// when the first is of neither kind). Compiled for SSSE3 alone, and run only where the processor has it
+// (utf8Into). Stores up to 24 bytes from `o`: the caller's room holds three a character and kUtf8Slack.
 #pragma GCC push_options
 #pragma GCC target("ssse3")
-template <int N> inline bool utf8BlockShuffled(const char16_t*& c, unsigned char*& o)
+template <int N> inline int utf8RunShuffled(const char16_t*& c, unsigned char*& o)
 {
     static_assert(N == 8 || N == 4);
-    constexpr int lanesMask = N == 8 ? 0xffff : 0xff; // movemask bits of the block's characters
+    constexpr unsigned lanesMask = N == 8 ? 0xffff : 0xff; // movemask bits of the block's characters
     const __m128i units = N == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(c))
                                  : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c));
     const __m128i top = _mm_and_si128(units, _mm_set1_epi16(short(0xff80)));
-    if ((_mm_movemask_epi8(_mm_cmpeq_epi16(top, _mm_setzero_si128())) & lanesMask) == lanesMask) {
+    const unsigned ascii = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(top, _mm_setzero_si128()))) & lanesMask;
+    if ((ascii & 1) != 0) {
+        // The block's leading ASCII characters, a byte each; the bytes stored after them are written over
+        // by what follows (or lie in the room of the characters after them).
+        const int run = ascii == lanesMask ? N : __builtin_ctz(~ascii) / 2;
         _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(units, units));
-        c += N;
-        o += N;
-        return true;
+        c += run;
+        o += run;
+        return run;
     }
     // Three bytes each: at least 0x800 and no surrogate (0xd800-0xdfff).
     const __m128i lead = _mm_and_si128(units, _mm_set1_epi16(short(0xf800)));
     const __m128i outside = _mm_or_si128(_mm_cmpeq_epi16(lead, _mm_setzero_si128()),
                                          _mm_cmpeq_epi16(lead, _mm_set1_epi16(short(0xd800))));
-    if ((_mm_movemask_epi8(outside) & lanesMask) != 0)
-        return false;
+    const unsigned other = unsigned(_mm_movemask_epi8(outside)) & lanesMask;
+    if ((other & 1) != 0)
+        return 0; // two bytes, or a surrogate: one by one
+    const int run = other == 0 ? N : __builtin_ctz(other) / 2;
     const __m128i six = _mm_set1_epi16(0x3f);
     const __m128i first = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xe0));
     const __m128i second = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(units, 6), six), _mm_set1_epi16(0x80));
@@ -370,12 +378,12 @@ template <int N> inline bool utf8BlockShuffled(const char16_t*& c, unsigned char
     // The characters' first bytes, then their second ones; their third ones apart.
     const __m128i firstSecond = _mm_packus_epi16(first, second);
     const __m128i thirds = _mm_packus_epi16(third, third);
-    // The first sixteen bytes: five characters whole and the first byte of the sixth.
+    // The first sixteen bytes: five characters whole and the first byte of the sixth. The whole block is
+    // stored, its leading run of three-byte characters kept: the bytes after them are written over by
+    // what follows (or lie in the room of the characters after them).
     const __m128i head = _mm_or_si128(
         _mm_shuffle_epi8(firstSecond, _mm_setr_epi8(0, 8, -1, 1, 9, -1, 2, 10, -1, 3, 11, -1, 4, 12, -1, 5)),
         _mm_shuffle_epi8(thirds, _mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1)));
-    // Of four characters twelve bytes, and four above them that what follows overwrites (or that lie in
-    // the slack).
     _mm_storeu_si128(reinterpret_cast<__m128i*>(o), head);
     if constexpr (N == 8) {
         const __m128i tail = _mm_or_si128(
@@ -385,19 +393,19 @@ template <int N> inline bool utf8BlockShuffled(const char16_t*& c, unsigned char
                              _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1)));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 16), tail);
     }
-    c += N;
-    o += 3 * N;
-    return true;
+    c += run;
+    o += 3 * run;
+    return run;
 }
 
-// utf8Into by the blocks of utf8BlockShuffled, every call inlined so that they are compiled for SSSE3.
+// utf8Into by the runs of utf8RunShuffled, every call inlined so that they are compiled for SSSE3.
 [[gnu::flatten]] char* utf8IntoShuffled(char* out, QStringView text)
 {
     const char16_t* c = text.utf16();
     const char16_t* const end = c + text.size();
     auto* o = reinterpret_cast<unsigned char*>(out);
     while (c != end) {
-        if (end - c >= 8 ? utf8BlockShuffled<8>(c, o) : end - c >= 4 && utf8BlockShuffled<4>(c, o))
+        if (end - c >= 8 ? utf8RunShuffled<8>(c, o) != 0 : end - c >= 4 && utf8RunShuffled<4>(c, o) != 0)
             continue;
         utf8Char(c, end, o);
     }
