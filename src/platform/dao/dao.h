@@ -426,11 +426,11 @@ public:
     Recordset::Take readByKey(const QString& table, const QString& keyColumn, const QString& key,
                               const std::function<void(const StoredCell* cells, const Recordset& set)>& take);
 
-    // Removes the row of `table` whose `keyColumn` (as for writeByKey) holds `key`, found as writeByKey
-    // finds it and removed by its rowid and its first unique key as read (a row whose key another user
-    // changed since the search stays, and the call fails with 3197), by statements kept as writeByKey
-    // keeps its own. Outside a transaction the search and the removal are one. False when there is no
-    // such row. Throws DaoError.
+    // Removes the row of `table` whose `keyColumn` (as for writeByKey) holds `key`, searched as writeByKey
+    // searches it (through the key's index) and removed by the same statement, after the write lock of
+    // the table's database (so no other user's write comes between the search and the removal), kept as
+    // writeByKey keeps its own. Outside a transaction the removal is one of its own. False when there is
+    // no such row. Throws DaoError.
     bool removeByKey(const QString& table, const QString& keyColumn, const QVariant& key);
 
     // A transaction on this database's connection (the workspace's for an attached database).

@@ -262,8 +262,9 @@ struct RowCells::Writer {
     std::vector<Kept> rewrites;
     Kept addition;
     TextBlocks texts; // the texts bound as the cells are set (RowCells::Binding)
-    // The removal of a found row by its rowid and its match (rowMatch).
-    QString removal;
+    // The removal of the first row whose column `removalColumn` holds the key, searched and removed by
+    // one statement (Database::removeByKey).
+    QString removal, removalColumn;
     // The found row's key columns that hold a text, as their stored bytes (keyIsText: 1), bound back as
     // they were read by the match of the row's write (matchParams), without a text made of them.
     std::vector<QByteArray> keyTexts;

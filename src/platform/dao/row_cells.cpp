@@ -1022,30 +1022,39 @@ bool RowCells::Writer::remove(Connection& c, const QString& alias, const QString
     std::optional<Transaction> hold;
     if (c.depth() == 0)
         hold.emplace(LockWait_Begin(c));
-    c.claimForWrite(alias); // the write lock of the row's database before its place is searched
-    Recordset::Impl::Row& row = w->found;
-    const bool found = w->find(c, keyColumn, key, row);
-    if (found) {
-        // The row as found: by its rowid and its first unique key as read, so that a row that took its
-        // place meanwhile stays.
-        if (w->removal.isEmpty()) {
-            QVariantList unused;
-            w->removal = QStringLiteral("DELETE FROM ") + w->shape.target() +
-                         QStringLiteral(" WHERE rowid = ?") +
-                         w->shape.rowMatch(Recordset::Impl::Row{}, unused);
-        }
-        const QVariant rowid(row.rowid);
-        QVarLengthArray<Connection::Param, 8> params;
-        QVariantList whole;
-        qsizetype textChars = 0;
-        w->matchParams(rowid, row, whole, params, textChars);
-        if (c.execHeld(w->removalHeld, w->removal, params.constData(), int(params.size())) == 0)
-            throw DaoError(ErrDataChanged,
-                           QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
+    c.claimForWrite(alias); // the write lock of the row's database before its row is searched
+    // The row is searched and removed by one statement: under the write lock no other user's write comes
+    // between the search and the removal, so the row removed is the one the search finds. Its text as a
+    // set's search makes it: the key's index compares as the column does.
+    if (w->removal.isEmpty() || keyColumn != w->removalColumn) {
+        w->shape.requireOrdinal(keyColumn); // a column the table lacks fails as a search of it does
+        QVariantList unused;
+        const QString where = w->shape.whereSql(Criteria{{keyColumn, QString()}}, unused);
+        const QString& target = w->shape.target();
+        w->removal = QStringLiteral("DELETE FROM ") + target +
+                     QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + target + where +
+                     QStringLiteral(" LIMIT 1)");
+        w->removalColumn = keyColumn;
+    }
+    const FieldInfo& keyField = w->cells.fields_->at(w->shape.requireOrdinal(keyColumn));
+    int removed = 0;
+    if (key.typeId() == QMetaType::QString && keyField.typed &&
+        (keyField.type == ColumnType::Text || keyField.type == ColumnType::Memo)) {
+        // A text key of a text column, the criterion as it is: bound as its UTF-8, made in the writer's
+        // own room.
+        const QString& k = *static_cast<const QString*>(key.constData());
+        w->keyBytes.resize(3 * k.size() + detail::kUtf8Slack);
+        const qsizetype size = detail::utf8Into(w->keyBytes.data(), k) - w->keyBytes.constData();
+        const Connection::Param p{nullptr, nullptr, QByteArrayView(w->keyBytes.constData(), size)};
+        removed = c.execHeld(w->removalHeld, w->removal, &p, 1, 0);
+    } else {
+        const QVariant wanted = detail::toCriterion(key, keyField);
+        const Connection::Param p{&wanted, nullptr};
+        removed = c.execHeld(w->removalHeld, w->removal, &p, 1);
     }
     if (hold)
         hold->commit();
-    return found;
+    return removed > 0;
 }
 
 } // namespace lm::dao
