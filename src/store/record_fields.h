@@ -1125,7 +1125,7 @@ void writeBySteps(const Rec& rec, dao::RowCells& row, const FieldList<Rec>& list
                   const QVector<CellStep>& steps, Value&& value)
 {
     QVarLengthArray<int, 256> left(steps.size());
-    const int count = row.bindMembers(&rec, steps.constData(), int(steps.size()), left.data());
+    const int count = row.bindMembers(&rec, steps, left.data());
     for (int k = 0; k < count; ++k) {
         const int i = left[k];
         const Field<Rec>& f = list[i];

@@ -267,15 +267,17 @@ public:
     void setValue(int ordinal, const QVariant& v);
     void setValue(const QString& column, const QVariant& v);
     bool isSet(int ordinal) const { return set_[size_t(ordinal)] != 0; }
-    // Binds the member of `record` each of the `count` steps names into its column's cell as it is: a
+    // Binds the member of `record` each of the steps names into its column's cell as it is: a
     // text as the member itself (TextAt: `record` stays as it is until the row is written), a number as a
     // whole number or a real, a date as its stored text (an invalid one as the zero date). A step of kind
     // Other, or whose column is not there, or whose value its column does not take as it is (a text longer
     // than it holds, a number outside its range, a real that is not finite, a date outside the years
-    // dateChars writes) leaves its column as it was: the steps' indices go to `left` (room for `count`), in
-    // order. The number of steps left. Over a row found by a write that compares with it, a member whose
+    // dateChars writes) leaves its column as it was: the steps' indices go to `left` (room for every step),
+    // in order. The number of steps left. Over a row found by a write that compares with it, a member whose
     // column holds it already leaves the column unset (it keeps what it holds).
-    int bindMembers(const void* record, const MemberCell* steps, int count, int* left);
+    // The steps are held by the caller for many rows (a list's steps for a table): a write whose statement
+    // is taken before its cells are set binds them by a plan it keeps for them.
+    int bindMembers(const void* record, const QVector<MemberCell>& steps, int* left);
 
     struct Writer; // the kept statements of a table (recordset_impl.h)
 
@@ -290,6 +292,13 @@ private:
     void requireFits(int ordinal) const; // the text cell of the column fits it
     // bindMembers over a row found (held_): a member whose column holds it is not set.
     int compareMembers(const void* record, const MemberCell* steps, int count, int* left);
+    // bindMembers while a binding is on, by the binding's plan of the steps.
+    struct MemberBinding;
+    struct MemberPlan;
+    const MemberPlan& planOf(std::vector<MemberPlan>& plans, const QVector<MemberCell>& steps);
+    int bindPlanned(const void* record, const MemberPlan& plan, int* left);
+    // bindMembers of steps bound once (no binding, or one without plans), each column checked as it comes.
+    int bindMembersOnce(const void* record, const MemberCell* steps, int count, int* left);
     // The column `ordinal` just set as `how` (1 its cell, 2 its value) over a row found (held_): set where
     // the row's column holds something else, else left unset (it keeps what it holds), whatever was set
     // for it before.
@@ -444,11 +453,11 @@ public:
     Recordset::Take readByKey(const QString& table, const QString& keyColumn, const QString& key,
                               const std::function<void(const StoredCell* cells, const Recordset& set)>& take);
 
-    // Removes the row of `table` whose `keyColumn` (as for writeByKey) holds `key`, found as writeByKey
-    // finds it and removed by its rowid and its first unique key as read (a row whose key another user
-    // changed since the search stays, and the call fails with 3197), by statements kept as writeByKey
-    // keeps its own. Outside a transaction the search and the removal are one. False when there is no
-    // such row. Throws DaoError.
+    // Removes the row of `table` whose `keyColumn` (as for writeByKey) holds `key`, searched as writeByKey
+    // searches it (through the key's index) and removed by the same statement, after the write lock of
+    // the table's database (so no other user's write comes between the search and the removal), kept as
+    // writeByKey keeps its own. Outside a transaction the removal is one of its own. False when there is
+    // no such row. Throws DaoError.
     bool removeByKey(const QString& table, const QString& keyColumn, const QVariant& key);
 
     // A transaction on this database's connection (the workspace's for an attached database).

@@ -64,6 +64,18 @@ qsizetype textRoom(const Connection::Param* params, int count)
     return room > 0 ? room + detail::kUtf8Slack : 0;
 }
 
+// The run's room for `bytes` bytes of texts in `room`, which the statement keeps from run to run: grown
+// when it holds fewer, else taken as it is, so that a run needs no allocation of its own. Null when the
+// run binds no text to encode.
+char* roomForTexts(QByteArray& room, qsizetype bytes)
+{
+    if (bytes <= 0)
+        return nullptr;
+    if (bytes > room.size())
+        room.resize(bytes);
+    return room.data();
+}
+
 // Binds a text as UTF-8 (the files' own encoding, so SQLite neither copies nor converts it), encoded once
 // at `at` in the run's room for its texts, which stays until the statement is reset.
 void bindText(sqlite3_stmt* stmt, int index, const QString& s, char*& at)
@@ -74,7 +86,7 @@ void bindText(sqlite3_stmt* stmt, int index, const QString& s, char*& at)
     }
     char* const start = at;
     at = detail::utf8Into(at, s);
-    sqlite3_bind_text64(stmt, index, start, sqlite3_uint64(at - start), SQLITE_STATIC, SQLITE_UTF8);
+    detail::bindUtf8Bytes(stmt, index, start, at - start);
 }
 
 // Binds one value; a text as bindText binds it.
@@ -171,8 +183,7 @@ void bindParam(sqlite3_stmt* stmt, int index, const Connection::Param& p, char*&
     else if (p.value)
         bindValue(stmt, index, *p.value, texts);
     else
-        sqlite3_bind_text64(stmt, index, p.utf8.empty() ? "" : p.utf8.data(), sqlite3_uint64(p.utf8.size()),
-                            SQLITE_STATIC, SQLITE_UTF8);
+        detail::bindUtf8Bytes(stmt, index, p.utf8.empty() ? "" : p.utf8.data(), p.utf8.size());
 }
 
 bool isWorkspaceFileName(const QString& name)
@@ -710,10 +721,9 @@ sqlite3_stmt* Connection::prepare(const QString& sql)
 void Connection::bindAll(Query& q, const Param* params, int count, qsizetype textChars)
 {
     // One room for every text of the run: it never grows, so a bound text stays where it was written.
-    q.texts_.resize(textChars < 0   ? textRoom(params, count)
-                    : textChars > 0 ? 3 * textChars + detail::kUtf8Slack
-                                    : 0);
-    char* texts = q.texts_.data();
+    char* texts = roomForTexts(q.texts_, textChars < 0   ? textRoom(params, count)
+                                         : textChars > 0 ? 3 * textChars + detail::kUtf8Slack
+                                                         : 0);
     for (int i = 0; i < count; ++i)
         bindParam(q.stmt_, i + 1, params[i], texts);
 }
@@ -801,8 +811,7 @@ int Connection::execHeldRow(Held& held, const QString& sql, const RowCells& row,
     bool fallback = false;
     Query q = takeHeld(held, sql, count, fallback);
     // One room for every text of the run, as bindAll makes it.
-    q.texts_.resize(textChars > 0 ? 3 * textChars + detail::kUtf8Slack : 0);
-    char* texts = q.texts_.data();
+    char* texts = roomForTexts(q.texts_, textChars > 0 ? 3 * textChars + detail::kUtf8Slack : 0);
     int index = 0;
     for (size_t i = 0; i < columns; ++i) {
         if (set[i] == 1 || set[i] == 3)
@@ -838,8 +847,7 @@ int Connection::runHeldRow(Query& run, const RowCells& row, const int* parameter
                            const Param* extra, int extraCount, qsizetype textChars)
 {
     const unsigned char* const set = row.set_.data();
-    run.texts_.resize(textChars > 0 ? 3 * textChars + detail::kUtf8Slack : 0);
-    char* texts = run.texts_.data();
+    char* texts = roomForTexts(run.texts_, textChars > 0 ? 3 * textChars + detail::kUtf8Slack : 0);
     for (const int i : row.pending_) {
         if (set[i] == 1)
             bindCell(run.stmt_, parameter[i], row.cells_[size_t(i)], texts);

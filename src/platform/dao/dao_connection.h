@@ -143,9 +143,9 @@ public:
     int runHeldRow(Query& run, const RowCells& row, const int* parameter, int columns, const Param* extra,
                    int extraCount, qsizetype textChars);
 
-    // The UTF-8 of a key that reads bind one after another (a job's vehicle, read by its key from each of
-    // its tables): made once while the reads ask for the same text, and kept until another key is asked
-    // for (a statement binds it as it stands here for its run).
+    // The UTF-8 of a key that reads and saves bind one after another (a job's vehicle, read, searched or
+    // removed by its key in each of its tables): made once while they ask for the same text, and kept
+    // until another key is asked for (a statement binds it as it stands here for its run).
     QByteArrayView keyUtf8(const QString& key);
 
     // Transactions: nested ones are savepoints. The outermost of a workspace connection takes no lock

@@ -269,36 +269,41 @@ template <class Char> void writeDateChars(int year, int month, int day, int msOf
     two(seconds % 60);
 }
 
-// The stored text of a day (its Julian number) and a time of it, or false for a year outside 1-9999.
-bool civilDateChars(qint64 julianDay, int msOfDay, char* out)
+// Two digits of `v` (below 100) at `at`.
+inline void dateDigitPair(char* at, unsigned v)
 {
-    // The civil date of the day's Julian number (the proleptic Gregorian calendar QDate keeps), worked
-    // out at once. Counted from 1 March of year 0, so that a leap day ends its year; astronomical year 0
-    // is QDate's year -1.
-    const qint64 z = julianDay - 1721120;
-    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
-    const qint64 ofEra = z - era * 146097;                                                  // [0, 146096]
-    const qint64 yearOfEra = (ofEra - ofEra / 1460 + ofEra / 36524 - ofEra / 146096) / 365; // [0, 399]
-    const qint64 ofYear = ofEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);      // [0, 365]
-    const qint64 shifted = (5 * ofYear + 2) / 153;                                          // March = 0
-    const int day = int(ofYear - (153 * shifted + 2) / 5 + 1);
-    const int month = int(shifted < 10 ? shifted + 3 : shifted - 9);
-    const qint64 year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    if (year < 1 || year > 9999)
-        return false;
-    writeDateChars(int(year), month, day, msOfDay, out);
-    return true;
+    std::memcpy(at, kDigitPairs.data() + 2 * v, 2);
 }
 
-// The texts of the dates written last, by their day and time: a save writes the same few dates (the
-// zero date, the job's days) into many columns, row after row.
-struct DateCharsEntry {
-    qint64 julianDay = 0;
-    int msOfDay = -1; // -1: empty
-    bool fits = false;
-    std::array<char, 19> chars{};
+// "yyyy-MM-dd" of a day by its Julian number in the years 1-9999, in plain unsigned arithmetic, every
+// division by a constant: the civil date of the proleptic Gregorian calendar QDate keeps, counted from
+// 1 March of year 0, so that a leap day ends its year.
+void civilDayChars(qint64 julianDay, char* out)
+{
+    const auto z = unsigned(julianDay - 1721120);
+    const unsigned era = z / 146097;
+    const unsigned ofEra = z - era * 146097;                                                  // [0, 146096]
+    const unsigned yearOfEra = (ofEra - ofEra / 1460 + ofEra / 36524 - ofEra / 146096) / 365; // [0, 399]
+    const unsigned ofYear = ofEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);      // [0, 365]
+    const unsigned shifted = (5 * ofYear + 2) / 153;                                          // March = 0
+    const unsigned day = ofYear - (153 * shifted + 2) / 5 + 1;
+    const unsigned month = shifted < 10 ? shifted + 3 : shifted - 9;
+    const unsigned year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    dateDigitPair(out, year / 100);
+    dateDigitPair(out + 2, year % 100);
+    out[4] = '-';
+    dateDigitPair(out + 5, month);
+    out[7] = '-';
+    dateDigitPair(out + 8, day);
+}
+
+// The days written last with their texts: a save writes the same few days (the zero date, the job's
+// days) into many columns, row after row, at whatever time of the day.
+struct DayCharsEntry {
+    qint64 julianDay = 0; // 0: empty (no day of the years written)
+    std::array<char, 10> chars{};
 };
-constexpr size_t kDateCharsEntries = 16;
+constexpr size_t kDayCharsEntries = 8;
 
 } // namespace
 
@@ -306,18 +311,26 @@ bool dateChars(const QDateTime& dt, char* out)
 {
     if (!dt.isValid())
         return false;
+    // The Julian numbers of 0001-01-01 and 9999-12-31: the years the text has four digits for.
+    constexpr qint64 kFirstDay = 1721426, kLastDay = 5373484;
     const qint64 julianDay = dt.date().toJulianDay();
-    const int msOfDay = dt.time().msecsSinceStartOfDay();
-    constinit thread_local std::array<DateCharsEntry, kDateCharsEntries> known{};
-    DateCharsEntry& e = known[size_t(julianDay * 31 + msOfDay / 1000) % kDateCharsEntries];
-    if (e.msOfDay != msOfDay || e.julianDay != julianDay) {
+    if (julianDay < kFirstDay || julianDay > kLastDay)
+        return false;
+    constinit thread_local std::array<DayCharsEntry, kDayCharsEntries> days{};
+    DayCharsEntry& e = days[size_t(julianDay) % kDayCharsEntries];
+    if (e.julianDay != julianDay) {
         e.julianDay = julianDay;
-        e.msOfDay = msOfDay;
-        e.fits = civilDateChars(julianDay, msOfDay, e.chars.data());
+        civilDayChars(julianDay, e.chars.data());
     }
-    if (e.fits)
-        std::memcpy(out, e.chars.data(), e.chars.size());
-    return e.fits;
+    std::memcpy(out, e.chars.data(), e.chars.size());
+    const auto seconds = unsigned(dt.time().msecsSinceStartOfDay()) / 1000;
+    out[10] = ' ';
+    dateDigitPair(out + 11, seconds / 3600);
+    out[13] = ':';
+    dateDigitPair(out + 14, seconds / 60 % 60);
+    out[16] = ':';
+    dateDigitPair(out + 17, seconds % 60);
+    return true;
 }
 
 bool zeroDateChars(char* out)

@@ -98,7 +98,7 @@ inline bool readsAsStored(const QVariant& stored, const FieldInfo& f)
 using dao::quoteIdent;
 QString dateText(const QDateTime& dt);
 // The stored text of a date, "yyyy-MM-dd HH:mm:ss", written into `out` (19 characters, no ending zero)
-// for a year from 0 to 9999; false (nothing written) for any other date, whose text dateText makes.
+// for a year from 1 to 9999; false (nothing written) for any other date, whose text dateText makes.
 bool dateChars(const QDateTime& dt, char* out);
 // dateChars of the zero date (zeroDate()), which most of a record's dates hold: true.
 bool zeroDateChars(char* out);

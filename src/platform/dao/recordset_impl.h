@@ -193,6 +193,44 @@ struct RowCells::Binding {
     sqlite3_stmt* stmt = nullptr;
     const int* parameter = nullptr; // by column position: its parameter, 0 when the text has none
     TextBlocks* texts = nullptr;
+    std::vector<MemberPlan>* plans = nullptr; // the statement's plans of the lists bound into it
+};
+
+// What RowCells::bindMembers does with one step of a list while a binding is on, worked out once for the
+// steps and the statement's parameters (MemberPlan).
+struct RowCells::MemberBinding {
+    // What it does: left to the caller (kind Other, or a column the row lacks); set as its column's cell
+    // only (the statement lacks the column); else set and bound at the column's parameter as its kind
+    // (a whole number checked against the column's range where its member's type has values beyond it).
+    enum Op : unsigned char {
+        Left,
+        CellOnly,
+        Text,
+        Single,
+        Date,
+        Byte,
+        Int16,
+        Int32,
+        ByteChecked,
+        Int16Checked,
+        Int32Checked
+    };
+    Op op = Left;
+    int step = 0;      // its index among the steps
+    int at = 0;        // the column
+    int parameter = 0; // the column's parameter in the statement
+    std::ptrdiff_t offset = 0;
+    // The column's cell and mark: a writer's cells and marks stay where they are for its life.
+    BoundCell* cell = nullptr;
+    unsigned char* mark = nullptr;
+};
+
+// A list's steps as bindMembers binds them into one statement: a row's binding is one loop over these
+// small steps, without each column's checks and parameter looked up again for every row. Kept with the
+// statement's text (its parameters), and made again when the text is.
+struct RowCells::MemberPlan {
+    QVector<MemberCell> steps; // held, so that while it is kept their address names these steps
+    std::vector<MemberBinding> run;
 };
 
 // The statements of Database::writeByKey for one table under one alias, made from the table's
@@ -210,9 +248,10 @@ struct RowCells::Writer {
     struct Kept {
         QByteArray written; // 1 for each column the text writes
         QString text;
-        std::vector<int> parameter; // by column position: its parameter in the text, 0 for none
-        int columns = 0;            // the columns it writes; the row's match follows their parameters
-        Connection::Held held;      // its statement, held on the connection last written on
+        std::vector<int> parameter;    // by column position: its parameter in the text, 0 for none
+        int columns = 0;               // the columns it writes; the row's match follows their parameters
+        Connection::Held held;         // its statement, held on the connection last written on
+        std::vector<MemberPlan> plans; // the lists bound into it as their members are set (bindMembers)
         // Whether the text writes the columns the cells set, no more and no fewer.
         bool writes(const std::vector<unsigned char>& set) const;
         // Made for the columns the cells set.
@@ -223,8 +262,9 @@ struct RowCells::Writer {
     std::vector<Kept> rewrites;
     Kept addition;
     TextBlocks texts; // the texts bound as the cells are set (RowCells::Binding)
-    // The removal of a found row by its rowid and its match (rowMatch).
-    QString removal;
+    // The removal of the first row whose column `removalColumn` holds the key, searched and removed by
+    // one statement (Database::removeByKey).
+    QString removal, removalColumn;
     // The found row's key columns that hold a text, as their stored bytes (keyIsText: 1), bound back as
     // they were read by the match of the row's write (matchParams), without a text made of them.
     std::vector<QByteArray> keyTexts;

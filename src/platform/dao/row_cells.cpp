@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <sqlite3.h>
 
 namespace lm::dao
@@ -97,7 +98,73 @@ void bindUtf8(sqlite3_stmt* stmt, TextBlocks& room, int parameter, const QString
     char* const start = room.take(3 * text.size() + detail::kUtf8Slack);
     char* const end = detail::utf8Into(start, text);
     room.end(end);
-    sqlite3_bind_text64(stmt, parameter, start, sqlite3_uint64(end - start), SQLITE_STATIC, SQLITE_UTF8);
+    detail::bindUtf8Bytes(stmt, parameter, start, end - start);
+}
+
+// The member at `m` of step `s` as its column's cell `c`, as bindMembers sets it (a text counted in
+// `textChars`): false when the column does not take its value as it is.
+bool memberIntoCell(const MemberCell& s, const char* m, BoundCell& c, qsizetype& textChars)
+{
+    qint64 n = 0;
+    switch (s.kind) {
+    case MemberCell::Text: {
+        const QString& text = *reinterpret_cast<const QString*>(m);
+        if (s.high != 0 && text.size() > s.high)
+            return false;
+        c.kind = BoundCell::TextAt;
+        c.textAt = &text;
+        textChars += text.size();
+        return true;
+    }
+    case MemberCell::Single: {
+        const float x = *reinterpret_cast<const float*>(m);
+        if (!std::isfinite(x))
+            return false;
+        c.kind = BoundCell::Real;
+        c.real = double(x);
+        return true;
+    }
+    case MemberCell::Date: {
+        const QDateTime& d = *reinterpret_cast<const QDateTime*>(m);
+        if (!(d.isValid() ? detail::dateChars(d, c.ascii) : detail::zeroDateChars(c.ascii)))
+            return false;
+        c.kind = BoundCell::Ascii;
+        c.asciiSize = 19;
+        return true;
+    }
+    case MemberCell::Byte:
+        n = *reinterpret_cast<const uint8_t*>(m);
+        break;
+    case MemberCell::Int16:
+        n = *reinterpret_cast<const int16_t*>(m);
+        break;
+    case MemberCell::Int32:
+        n = *reinterpret_cast<const int32_t*>(m);
+        break;
+    case MemberCell::Other:
+        return false;
+    }
+    if (n < s.low || n > s.high)
+        return false;
+    c.kind = BoundCell::Whole;
+    c.whole = n;
+    return true;
+}
+
+// Whether every value of a member of kind `kind` lies in the range [low, high] of the step's column, so
+// that its number is bound without a check.
+bool holdsEveryValue(const MemberCell& s)
+{
+    switch (s.kind) {
+    case MemberCell::Byte:
+        return s.low <= 0 && s.high >= 255;
+    case MemberCell::Int16:
+        return s.low <= std::numeric_limits<int16_t>::min() && s.high >= std::numeric_limits<int16_t>::max();
+    case MemberCell::Int32:
+        return s.low <= std::numeric_limits<int32_t>::min() && s.high >= std::numeric_limits<int32_t>::max();
+    default:
+        return false;
+    }
 }
 
 // Whether a column of this description stores a real that is a whole number as that number: the integer
@@ -293,10 +360,174 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
     return leftCount;
 }
 
-int RowCells::bindMembers(const void* record, const MemberCell* steps, int count, int* left)
+const RowCells::MemberPlan& RowCells::planOf(std::vector<MemberPlan>& plans, const QVector<MemberCell>& steps)
+{
+    for (const MemberPlan& p : plans)
+        if (p.steps.constData() == steps.constData() && p.steps.size() == steps.size())
+            return p;
+    // A table's additions are written by a list or two: the one made longest ago makes room.
+    constexpr size_t kPlans = 4;
+    if (plans.size() >= kPlans)
+        plans.erase(plans.begin());
+    MemberPlan& plan = plans.emplace_back();
+    plan.steps = steps;
+    plan.run.resize(size_t(steps.size()));
+    const size_t columns = set_.size();
+    for (int i = 0; i < steps.size(); ++i) {
+        const MemberCell& s = steps[i];
+        MemberBinding& b = plan.run[size_t(i)];
+        b.step = i;
+        if (s.kind == MemberCell::Other || s.at < 0 || size_t(s.at) >= columns)
+            continue; // Left
+        b.at = s.at;
+        b.offset = s.offset;
+        b.parameter = parameter_[s.at];
+        b.cell = cells_.data() + s.at;
+        b.mark = set_.data() + s.at;
+        const bool wide = holdsEveryValue(s);
+        switch (s.kind) {
+        case MemberCell::Text:
+            b.op = MemberBinding::Text;
+            break;
+        case MemberCell::Single:
+            b.op = MemberBinding::Single;
+            break;
+        case MemberCell::Date:
+            b.op = MemberBinding::Date;
+            break;
+        case MemberCell::Byte:
+            b.op = wide ? MemberBinding::Byte : MemberBinding::ByteChecked;
+            break;
+        case MemberCell::Int16:
+            b.op = wide ? MemberBinding::Int16 : MemberBinding::Int16Checked;
+            break;
+        case MemberCell::Int32:
+            b.op = wide ? MemberBinding::Int32 : MemberBinding::Int32Checked;
+            break;
+        case MemberCell::Other:
+            break;
+        }
+        if (b.parameter <= 0)
+            b.op = MemberBinding::CellOnly;
+    }
+    return plan;
+}
+
+int RowCells::bindPlanned(const void* record, const MemberPlan& plan, int* left)
+{
+    const char* const base = static_cast<const char*>(record);
+    const MemberCell* const steps = plan.steps.constData();
+    sqlite3_stmt* const stmt = binding_->stmt;
+    TextBlocks& room = *binding_->texts;
+    int leftCount = 0, newlySet = 0;
+    qsizetype textChars = 0;
+    // Each member is set as its column's cell and bound at its parameter at once: the cell then serves
+    // only a write that turns out to need another statement.
+    for (const MemberBinding& b : plan.run) {
+        const char* const m = base + b.offset;
+        BoundCell* const c = b.cell; // null for a step left
+        qint64 n = 0;
+        switch (b.op) {
+        case MemberBinding::Left:
+            left[leftCount++] = b.step;
+            continue;
+        case MemberBinding::CellOnly:
+            // The statement lacks the column: the write needs another statement, which binds the cell.
+            if (!memberIntoCell(steps[b.step], m, *c, textChars_))
+                left[leftCount++] = b.step;
+            else
+                mark(size_t(b.at), 1);
+            continue;
+        case MemberBinding::Text: {
+            const QString& text = *reinterpret_cast<const QString*>(m);
+            const qint64 high = steps[b.step].high;
+            if (high != 0 && text.size() > high) {
+                left[leftCount++] = b.step;
+                continue;
+            }
+            c->kind = BoundCell::TextAt;
+            c->textAt = &text;
+            textChars += text.size();
+            bindUtf8(stmt, room, b.parameter, text);
+            break;
+        }
+        case MemberBinding::Single: {
+            const float x = *reinterpret_cast<const float*>(m);
+            if (!std::isfinite(x)) {
+                left[leftCount++] = b.step;
+                continue;
+            }
+            c->kind = BoundCell::Real;
+            c->real = double(x);
+            sqlite3_bind_double(stmt, b.parameter, c->real);
+            break;
+        }
+        case MemberBinding::Date: {
+            // An invalid date is written as the zero date.
+            const QDateTime& d = *reinterpret_cast<const QDateTime*>(m);
+            if (!(d.isValid() ? detail::dateChars(d, c->ascii) : detail::zeroDateChars(c->ascii))) {
+                left[leftCount++] = b.step;
+                continue;
+            }
+            c->kind = BoundCell::Ascii;
+            c->asciiSize = 19;
+            // The cell stays where it is until the write runs.
+            sqlite3_bind_text(stmt, b.parameter, c->ascii, 19, SQLITE_STATIC);
+            break;
+        }
+        case MemberBinding::ByteChecked:
+        case MemberBinding::Int16Checked:
+        case MemberBinding::Int32Checked:
+            n = b.op == MemberBinding::ByteChecked    ? qint64(*reinterpret_cast<const uint8_t*>(m))
+                : b.op == MemberBinding::Int16Checked ? qint64(*reinterpret_cast<const int16_t*>(m))
+                                                      : qint64(*reinterpret_cast<const int32_t*>(m));
+            if (n < steps[b.step].low || n > steps[b.step].high) {
+                left[leftCount++] = b.step;
+                continue;
+            }
+            c->kind = BoundCell::Whole;
+            c->whole = n;
+            sqlite3_bind_int64(stmt, b.parameter, n);
+            break;
+        case MemberBinding::Byte:
+            n = *reinterpret_cast<const uint8_t*>(m);
+            c->kind = BoundCell::Whole;
+            c->whole = n;
+            sqlite3_bind_int64(stmt, b.parameter, n);
+            break;
+        case MemberBinding::Int16:
+            n = *reinterpret_cast<const int16_t*>(m);
+            c->kind = BoundCell::Whole;
+            c->whole = n;
+            sqlite3_bind_int64(stmt, b.parameter, n);
+            break;
+        case MemberBinding::Int32:
+            n = *reinterpret_cast<const int32_t*>(m);
+            c->kind = BoundCell::Whole;
+            c->whole = n;
+            sqlite3_bind_int64(stmt, b.parameter, n);
+            break;
+        }
+        // Bound already: counted for the comparison with the statement's columns.
+        newlySet += *b.mark == 0 ? 1 : 0;
+        *b.mark = 3;
+    }
+    setCount_ += newlySet;
+    textChars_ += textChars;
+    return leftCount;
+}
+
+int RowCells::bindMembers(const void* record, const QVector<MemberCell>& steps, int* left)
 {
     if (held_)
-        return compareMembers(record, steps, count, left);
+        return compareMembers(record, steps.constData(), int(steps.size()), left);
+    if (binding_ && binding_->plans)
+        return bindPlanned(record, planOf(*binding_->plans, steps), left);
+    return bindMembersOnce(record, steps.constData(), int(steps.size()), left);
+}
+
+int RowCells::bindMembersOnce(const void* record, const MemberCell* steps, int count, int* left)
+{
     const char* const base = static_cast<const char*>(record);
     BoundCell* const cells = cells_.data();
     const size_t columns = set_.size();
@@ -510,6 +741,7 @@ void RowCells::Writer::Kept::make(const Recordset::Impl& shape, const std::vecto
             parameter[i] = ++columns; // the text writes the columns in their order
         }
     text = shape.writeText(written, insert);
+    plans.clear(); // their parameters were the last text's
 }
 
 RowCells::Writer::Kept& RowCells::Writer::rewriteOfSet()
@@ -590,34 +822,6 @@ private:
 
 } // namespace
 
-namespace
-{
-
-// The UTF-8 of the text key searched last on this thread, by whichever table's writer: the saves of a job
-// search its several tables by the vehicle's one key, one after another, so the key is encoded once for
-// them all. Its room is kept for the next key.
-struct SearchedKeyOfThread {
-    QString text;
-    QByteArray bytes;
-    qsizetype size = 0;
-    bool made = false;
-};
-
-QByteArrayView searchedKeyUtf8(const QString& key)
-{
-    thread_local SearchedKeyOfThread last;
-    if (!last.made || last.text.size() != key.size() || last.text != key) {
-        last.made = false; // until the bytes are the new key's
-        last.bytes.resize(3 * key.size() + detail::kUtf8Slack);
-        last.size = detail::utf8Into(last.bytes.data(), key) - last.bytes.constData();
-        last.text = key;
-        last.made = true;
-    }
-    return QByteArrayView(last.bytes.constData(), last.size);
-}
-
-} // namespace
-
 bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVariant& key,
                             Recordset::Impl::Row& row, Query* standing)
 {
@@ -628,10 +832,10 @@ bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVari
     Query& q = standing ? *standing : own;
     if (key.typeId() == QMetaType::QString && keyField.typed &&
         (keyField.type == ColumnType::Text || keyField.type == ColumnType::Memo)) {
-        // A text key of a text column, the criterion as it is: bound as its UTF-8, made in the writer's
-        // own room.
+        // A text key of a text column, the criterion as it is: bound as its UTF-8, which the connection
+        // keeps for the next search by the same key (a job's tables are searched by the vehicle's one key).
         const QString& k = *static_cast<const QString*>(key.constData());
-        const Connection::Param p{nullptr, nullptr, searchedKeyUtf8(k)};
+        const Connection::Param p{nullptr, nullptr, c.keyUtf8(k)};
         q = c.queryHeld(searchHeld[whole ? 1 : 0], text, &p, 1, 0);
     } else {
         const QVariant wanted = detail::toCriterion(key, keyField);
@@ -786,6 +990,7 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
         w->texts.clear();
         binding.parameter = last.parameter.data();
         binding.texts = &w->texts;
+        binding.plans = &last.plans;
         cells.binding_ = &binding;
         cells.parameter_ = binding.parameter;
     }
@@ -826,30 +1031,36 @@ bool RowCells::Writer::remove(Connection& c, const QString& alias, const QString
     std::optional<Transaction> hold;
     if (c.depth() == 0)
         hold.emplace(LockWait_Begin(c));
-    c.claimForWrite(alias); // the write lock of the row's database before its place is searched
-    Recordset::Impl::Row& row = w->found;
-    const bool found = w->find(c, keyColumn, key, row);
-    if (found) {
-        // The row as found: by its rowid and its first unique key as read, so that a row that took its
-        // place meanwhile stays.
-        if (w->removal.isEmpty()) {
-            QVariantList unused;
-            w->removal = QStringLiteral("DELETE FROM ") + w->shape.target() +
-                         QStringLiteral(" WHERE rowid = ?") +
-                         w->shape.rowMatch(Recordset::Impl::Row{}, unused);
-        }
-        const QVariant rowid(row.rowid);
-        QVarLengthArray<Connection::Param, 8> params;
-        QVariantList whole;
-        qsizetype textChars = 0;
-        w->matchParams(rowid, row, whole, params, textChars);
-        if (c.execHeld(w->removalHeld, w->removal, params.constData(), int(params.size())) == 0)
-            throw DaoError(ErrDataChanged,
-                           QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
+    c.claimForWrite(alias); // the write lock of the row's database before its row is searched
+    // The row is searched and removed by one statement: under the write lock no other user's write comes
+    // between the search and the removal, so the row removed is the one the search finds. Its text as a
+    // set's search makes it: the key's index compares as the column does.
+    if (w->removal.isEmpty() || keyColumn != w->removalColumn) {
+        w->shape.requireOrdinal(keyColumn); // a column the table lacks fails as a search of it does
+        QVariantList unused;
+        const QString where = w->shape.whereSql(Criteria{{keyColumn, QString()}}, unused);
+        const QString& target = w->shape.target();
+        w->removal = QStringLiteral("DELETE FROM ") + target +
+                     QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + target + where +
+                     QStringLiteral(" LIMIT 1)");
+        w->removalColumn = keyColumn;
+    }
+    const FieldInfo& keyField = w->cells.fields_->at(w->shape.requireOrdinal(keyColumn));
+    int removed = 0;
+    if (key.typeId() == QMetaType::QString && keyField.typed &&
+        (keyField.type == ColumnType::Text || keyField.type == ColumnType::Memo)) {
+        // A text key of a text column, the criterion as it is: bound as its UTF-8 (Connection::keyUtf8).
+        const QString& k = *static_cast<const QString*>(key.constData());
+        const Connection::Param p{nullptr, nullptr, c.keyUtf8(k)};
+        removed = c.execHeld(w->removalHeld, w->removal, &p, 1, 0);
+    } else {
+        const QVariant wanted = detail::toCriterion(key, keyField);
+        const Connection::Param p{&wanted, nullptr};
+        removed = c.execHeld(w->removalHeld, w->removal, &p, 1);
     }
     if (hold)
         hold->commit();
-    return found;
+    return removed > 0;
 }
 
 } // namespace lm::dao

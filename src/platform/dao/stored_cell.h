@@ -5,10 +5,21 @@
 
 #include "platform/dao/dao.h"
 
+#include <limits>
 #include <sqlite3.h>
 
 namespace lm::dao::detail
 {
+
+// Binds `size` bytes of UTF-8 at `bytes` (the files' own encoding, so that SQLite neither copies nor
+// converts them) at `parameter`, where they stay until the statement runs: by the call of a text's
+// length in an int, the one of a 64-bit length only for a text beyond it.
+inline int bindUtf8Bytes(sqlite3_stmt* stmt, int parameter, const char* bytes, qsizetype size)
+{
+    if (size <= qsizetype(std::numeric_limits<int>::max()))
+        return sqlite3_bind_text(stmt, parameter, bytes, int(size), SQLITE_STATIC);
+    return sqlite3_bind_text64(stmt, parameter, bytes, sqlite3_uint64(size), SQLITE_STATIC, SQLITE_UTF8);
+}
 
 // The cell of a column's value. Read through the value of the column, taken once: the column's calls
 // would each look the column up again. A text is taken as bytes (UTF-8 as stored), so that SQLite need not

@@ -185,6 +185,7 @@ qsizetype decodeWords(const unsigned char* p, const unsigned char* const end, ch
 
 #if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #define LM_UTF8_SHUFFLES 1
+#define LM_UTF8_SHUFFLES_ENCODE 1
 // The same decoder for processors with SSSE3's byte shuffle, which puts each character's bytes in its
 // lane and packs the lanes' characters with one instruction each. Compiled for SSSE3 alone, and run only
 // where the processor has it (decodePlain).
@@ -360,6 +361,97 @@ template <int N> inline bool utf8Block(const char16_t*& c, unsigned char*& o)
     return true;
 }
 
+#if defined(LM_UTF8_SHUFFLES_ENCODE)
+#pragma GCC push_options
+#pragma GCC target("ssse3")
+// The UTF-8 of eight characters of three bytes each in 16-bit lanes (notThreeByteLanes none of them), laid
+// side by side by SSSE3's byte shuffles: head() its bytes 0-15 (five characters whole and the first byte of
+// the sixth), tail() its bytes 16-23 in its low eight. The encoder stores them, the comparer compares them.
+struct ShuffledThrees {
+    __m128i firstSecond, thirds; // the first bytes, then the second ones; the third ones twice
+    explicit ShuffledThrees(__m128i units)
+    {
+        const __m128i six = _mm_set1_epi16(0x3f);
+        const __m128i first = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xe0));
+        const __m128i second =
+            _mm_or_si128(_mm_and_si128(_mm_srli_epi16(units, 6), six), _mm_set1_epi16(0x80));
+        const __m128i third = _mm_or_si128(_mm_and_si128(units, six), _mm_set1_epi16(0x80));
+        firstSecond = _mm_packus_epi16(first, second);
+        thirds = _mm_packus_epi16(third, third);
+    }
+    __m128i head() const
+    {
+        return _mm_or_si128(_mm_shuffle_epi8(firstSecond, _mm_setr_epi8(0, 8, -1, 1, 9, -1, 2, 10, -1, 3, 11,
+                                                                        -1, 4, 12, -1, 5)),
+                            _mm_shuffle_epi8(thirds, _mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3,
+                                                                   -1, -1, 4, -1)));
+    }
+    __m128i tail() const
+    {
+        return _mm_or_si128(_mm_shuffle_epi8(firstSecond, _mm_setr_epi8(13, -1, 6, 14, -1, 7, 15, -1, -1, -1,
+                                                                        -1, -1, -1, -1, -1, -1)),
+                            _mm_shuffle_epi8(thirds, _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1,
+                                                                   -1, -1, -1, -1, -1)));
+    }
+};
+#pragma GCC pop_options
+#endif
+
+#if defined(LM_UTF8_SHUFFLES_ENCODE)
+// utf8Block for processors with SSSE3, which also takes the leading run of a block that mixes ASCII with
+// kana and kanji: the characters of the block's first kind (ASCII, or of three bytes, which have their
+// bytes put in their places by byte shuffles, a few instructions for the whole block), their number (0
+// when the first is of neither kind). Compiled for SSSE3 alone, and run only where the processor has it
+// (utf8Into). Stores up to 24 bytes from `o`: the caller's room holds three a character and kUtf8Slack.
+#pragma GCC push_options
+#pragma GCC target("ssse3")
+template <int N> inline int utf8RunShuffled(const char16_t*& c, unsigned char*& o)
+{
+    static_assert(N == 8 || N == 4);
+    constexpr unsigned lanesMask = N == 8 ? 0xffff : 0xff; // movemask bits of the block's characters
+    const __m128i units = N == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(c))
+                                 : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c));
+    const unsigned ascii = asciiLanes(units) & lanesMask;
+    if ((ascii & 1) != 0) {
+        // The block's leading ASCII characters, a byte each; the bytes stored after them are written over
+        // by what follows (or lie in the room of the characters after them).
+        const int run = ascii == lanesMask ? N : __builtin_ctz(~ascii) / 2;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(units, units));
+        c += run;
+        o += run;
+        return run;
+    }
+    // Three bytes each: at least 0x800 and no surrogate (0xd800-0xdfff).
+    const unsigned other = notThreeByteLanes(units) & lanesMask;
+    if ((other & 1) != 0)
+        return 0; // two bytes, or a surrogate: one by one
+    const int run = other == 0 ? N : __builtin_ctz(other) / 2;
+    // The whole block is stored, its leading run of three-byte characters kept: the bytes after them are
+    // written over by what follows (or lie in the room of the characters after them).
+    const ShuffledThrees threes(units);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), threes.head());
+    if constexpr (N == 8)
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 16), threes.tail());
+    c += run;
+    o += 3 * run;
+    return run;
+}
+
+// utf8Into by the runs of utf8RunShuffled, every call inlined so that they are compiled for SSSE3.
+[[gnu::flatten]] char* utf8IntoShuffled(char* out, QStringView text)
+{
+    const char16_t* c = text.utf16();
+    const char16_t* const end = c + text.size();
+    auto* o = reinterpret_cast<unsigned char*>(out);
+    while (c != end) {
+        if (end - c >= 8 ? utf8RunShuffled<8>(c, o) != 0 : end - c >= 4 && utf8RunShuffled<4>(c, o) != 0)
+            continue;
+        utf8Char(c, end, o);
+    }
+    return reinterpret_cast<char*>(o);
+}
+#pragma GCC pop_options
+#endif
 #endif
 
 } // namespace
@@ -495,33 +587,15 @@ bool equalsWords(const char16_t* c, const char16_t* end, const unsigned char* p,
 struct ShuffleThrees {
     static bool same(__m128i units, int count, const unsigned char* p)
     {
-        const __m128i six = _mm_set1_epi16(0x3f);
-        const __m128i first = _mm_or_si128(_mm_srli_epi16(units, 12), _mm_set1_epi16(0xe0));
-        const __m128i second =
-            _mm_or_si128(_mm_and_si128(_mm_srli_epi16(units, 6), six), _mm_set1_epi16(0x80));
-        const __m128i third = _mm_or_si128(_mm_and_si128(units, six), _mm_set1_epi16(0x80));
-        // The first bytes of the eight characters, then their second bytes; their third bytes twice.
-        const __m128i firstSecond = _mm_packus_epi16(first, second);
-        const __m128i thirds = _mm_packus_epi16(third, third);
-        // The UTF-8's bytes 0-15: the first five characters' and the first byte of the sixth.
-        const __m128i low = _mm_or_si128(
-            _mm_shuffle_epi8(firstSecond,
-                             _mm_setr_epi8(0, 8, -1, 1, 9, -1, 2, 10, -1, 3, 11, -1, 4, 12, -1, 5)),
-            _mm_shuffle_epi8(thirds,
-                             _mm_setr_epi8(-1, -1, 0, -1, -1, 1, -1, -1, 2, -1, -1, 3, -1, -1, 4, -1)));
+        const ShuffledThrees threes(units);
+        const __m128i head = threes.head();
         if (count == 4)
-            return sameTwelve(low, p);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(low, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)))) !=
+            return sameTwelve(head, p);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(head, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)))) !=
             0xffff)
             return false;
-        // Bytes 16-23: the rest of the sixth character and the last two.
-        const __m128i high = _mm_or_si128(
-            _mm_shuffle_epi8(firstSecond,
-                             _mm_setr_epi8(13, -1, 6, 14, -1, 7, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1)),
-            _mm_shuffle_epi8(thirds,
-                             _mm_setr_epi8(-1, 5, -1, -1, 6, -1, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1)));
         const __m128i stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 16));
-        return (_mm_movemask_epi8(_mm_cmpeq_epi8(high, stored)) & 0xff) == 0xff;
+        return (_mm_movemask_epi8(_mm_cmpeq_epi8(threes.tail(), stored)) & 0xff) == 0xff;
     }
 };
 // Every call below inlined into it, so that the blocks are compiled for SSSE3 here.
@@ -531,12 +605,6 @@ struct ShuffleThrees {
     return equalsWith<ShuffleThrees>(c, end, p, stop);
 }
 #pragma GCC pop_options
-
-// Whether the processor has SSSE3, asked once.
-const bool kEqualShuffles = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("ssse3") != 0;
-}();
 #endif
 
 // Where `text` may take `size` characters from its start: its own room, when it holds its data alone and
@@ -597,6 +665,11 @@ void assignUtf8(QString& text, const char* bytes, qsizetype size)
 
 char* utf8Into(char* out, QStringView text)
 {
+#if defined(LM_UTF8_SHUFFLES_ENCODE)
+    if (kShuffles)
+        return utf8IntoShuffled(out, text);
+#undef LM_UTF8_SHUFFLES_ENCODE
+#endif
     const char16_t* c = text.utf16();
     const char16_t* const end = c + text.size();
     auto* o = reinterpret_cast<unsigned char*>(out);
@@ -618,7 +691,7 @@ bool utf8Equals(QStringView text, const char* bytes, qsizetype size)
         return false;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
 #if defined(LM_UTF8_EQUAL_SHUFFLES)
-    if (kEqualShuffles)
+    if (kShuffles)
         return equalsShuffles(text.utf16(), text.utf16() + n, p, p + size);
 #undef LM_UTF8_EQUAL_SHUFFLES
 #endif
