@@ -223,6 +223,18 @@ QString orderClause(const QString& orderBy, const Recordset::Impl& rs)
     return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
 }
 
+// Room for one more in a database's kept reads or walks: at `limit` the first one not under way goes (one
+// under way stays, and the list grows past the limit while all are).
+template <class Kept> void makeRoomIn(std::vector<std::unique_ptr<Kept>>& kept, size_t limit)
+{
+    if (kept.size() < limit)
+        return;
+    const auto idle =
+        std::find_if(kept.begin(), kept.end(), [](const std::unique_ptr<Kept>& k) { return !k->busy; });
+    if (idle != kept.end())
+        kept.erase(idle);
+}
+
 } // namespace
 
 void Database::Impl::openSet(Recordset& rs, const Connection::TableInfo& info, int options,
@@ -278,12 +290,7 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
     if (it == kept.end() || !describedBy(**it)) {
         if (it != kept.end())
             kept.erase(it);
-        if (kept.size() >= Impl::kKeyedReads) {
-            const auto idle = std::find_if(
-                kept.begin(), kept.end(), [](const std::unique_ptr<Impl::KeyedRead>& r) { return !r->busy; });
-            if (idle != kept.end())
-                kept.erase(idle);
-        }
+        makeRoomIn(kept, Impl::kKeyedReads);
         auto made = std::make_unique<Impl::KeyedRead>();
         made->table = table;
         made->keyColumn = keyColumn;
@@ -418,12 +425,7 @@ Database::WholeRows Database::wholeRows(const QString& sql)
         return !w->busy && detail::sameText(w->sql, sql);
     });
     if (it == kept.end()) {
-        if (kept.size() >= Impl::kWholeWalks) {
-            const auto idle = std::find_if(
-                kept.begin(), kept.end(), [](const std::unique_ptr<WholeRows::Walk>& w) { return !w->busy; });
-            if (idle != kept.end())
-                kept.erase(idle);
-        }
+        makeRoomIn(kept, Impl::kWholeWalks);
         auto made = std::make_unique<WholeRows::Walk>();
         made->sql = sql;
         kept.push_back(std::move(made));

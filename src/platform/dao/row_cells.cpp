@@ -413,6 +413,19 @@ const RowCells::MemberPlan& RowCells::planOf(std::vector<MemberPlan>& plans, con
     return plan;
 }
 
+namespace
+{
+
+// A whole number set as its column's cell and bound at its parameter.
+inline void bindWholeCell(sqlite3_stmt* stmt, int parameter, BoundCell& c, qint64 n)
+{
+    c.kind = BoundCell::Whole;
+    c.whole = n;
+    sqlite3_bind_int64(stmt, parameter, n);
+}
+
+} // namespace
+
 int RowCells::bindPlanned(const void* record, const MemberPlan& plan, int* left)
 {
     const char* const base = static_cast<const char*>(record);
@@ -485,27 +498,16 @@ int RowCells::bindPlanned(const void* record, const MemberPlan& plan, int* left)
                 left[leftCount++] = b.step;
                 continue;
             }
-            c->kind = BoundCell::Whole;
-            c->whole = n;
-            sqlite3_bind_int64(stmt, b.parameter, n);
+            bindWholeCell(stmt, b.parameter, *c, n);
             break;
         case MemberBinding::Byte:
-            n = *reinterpret_cast<const uint8_t*>(m);
-            c->kind = BoundCell::Whole;
-            c->whole = n;
-            sqlite3_bind_int64(stmt, b.parameter, n);
+            bindWholeCell(stmt, b.parameter, *c, *reinterpret_cast<const uint8_t*>(m));
             break;
         case MemberBinding::Int16:
-            n = *reinterpret_cast<const int16_t*>(m);
-            c->kind = BoundCell::Whole;
-            c->whole = n;
-            sqlite3_bind_int64(stmt, b.parameter, n);
+            bindWholeCell(stmt, b.parameter, *c, *reinterpret_cast<const int16_t*>(m));
             break;
         case MemberBinding::Int32:
-            n = *reinterpret_cast<const int32_t*>(m);
-            c->kind = BoundCell::Whole;
-            c->whole = n;
-            sqlite3_bind_int64(stmt, b.parameter, n);
+            bindWholeCell(stmt, b.parameter, *c, *reinterpret_cast<const int32_t*>(m));
             break;
         }
         // Bound already: counted for the comparison with the statement's columns.
