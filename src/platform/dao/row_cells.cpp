@@ -101,6 +101,14 @@ void bindUtf8(sqlite3_stmt* stmt, TextBlocks& room, int parameter, const QString
     detail::bindUtf8Bytes(stmt, parameter, start, end - start);
 }
 
+// The number a member of kind Byte, Int16 or Int32 at `m` holds.
+inline qint64 wholeMember(MemberCell::Kind kind, const char* m)
+{
+    return kind == MemberCell::Byte    ? qint64(*reinterpret_cast<const uint8_t*>(m))
+           : kind == MemberCell::Int16 ? qint64(*reinterpret_cast<const int16_t*>(m))
+                                       : qint64(*reinterpret_cast<const int32_t*>(m));
+}
+
 // The member at `m` of step `s` as its column's cell `c`, as bindMembers sets it (a text counted in
 // `textChars`): false when the column does not take its value as it is.
 bool memberIntoCell(const MemberCell& s, const char* m, BoundCell& c, qsizetype& textChars)
@@ -133,13 +141,9 @@ bool memberIntoCell(const MemberCell& s, const char* m, BoundCell& c, qsizetype&
         return true;
     }
     case MemberCell::Byte:
-        n = *reinterpret_cast<const uint8_t*>(m);
-        break;
     case MemberCell::Int16:
-        n = *reinterpret_cast<const int16_t*>(m);
-        break;
     case MemberCell::Int32:
-        n = *reinterpret_cast<const int32_t*>(m);
+        n = wholeMember(s.kind, m);
         break;
     case MemberCell::Other:
         return false;
@@ -301,13 +305,9 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
             continue;
         }
         case MemberCell::Byte:
-            n = *reinterpret_cast<const uint8_t*>(m);
-            break;
         case MemberCell::Int16:
-            n = *reinterpret_cast<const int16_t*>(m);
-            break;
         case MemberCell::Int32:
-            n = *reinterpret_cast<const int32_t*>(m);
+            n = wholeMember(s.kind, m);
             break;
         case MemberCell::Single: {
             const float x = *reinterpret_cast<const float*>(m);
