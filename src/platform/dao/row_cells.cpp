@@ -491,9 +491,7 @@ int RowCells::bindPlanned(const void* record, const MemberPlan& plan, int* left)
         case MemberBinding::ByteChecked:
         case MemberBinding::Int16Checked:
         case MemberBinding::Int32Checked:
-            n = b.op == MemberBinding::ByteChecked    ? qint64(*reinterpret_cast<const uint8_t*>(m))
-                : b.op == MemberBinding::Int16Checked ? qint64(*reinterpret_cast<const int16_t*>(m))
-                                                      : qint64(*reinterpret_cast<const int32_t*>(m));
+            n = wholeMember(steps[b.step].kind, m);
             if (n < steps[b.step].low || n > steps[b.step].high) {
                 left[leftCount++] = b.step;
                 continue;
@@ -824,6 +822,24 @@ private:
 
 } // namespace
 
+namespace
+{
+
+// The parameter a search of a writer's table by `key` in the column `f` binds: a text key of a text
+// column, the criterion as it is, as its UTF-8, which the connection keeps for the next search by the same
+// key (a job's tables are searched by the vehicle's one key); any other key as a search converts it, made
+// into `converted`.
+Connection::Param keySearchParam(Connection& c, const QVariant& key, const FieldInfo& f, QVariant& converted)
+{
+    if (key.typeId() == QMetaType::QString && f.typed &&
+        (f.type == ColumnType::Text || f.type == ColumnType::Memo))
+        return Connection::Param{nullptr, nullptr, c.keyUtf8(*static_cast<const QString*>(key.constData()))};
+    converted = detail::toCriterion(key, f);
+    return Connection::Param{&converted, nullptr};
+}
+
+} // namespace
+
 bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVariant& key,
                             Recordset::Impl::Row& row, Query* standing)
 {
@@ -832,18 +848,9 @@ bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVari
     const FieldInfo& keyField = cells.fields_->at(keyOrdinal);
     Query own;
     Query& q = standing ? *standing : own;
-    if (key.typeId() == QMetaType::QString && keyField.typed &&
-        (keyField.type == ColumnType::Text || keyField.type == ColumnType::Memo)) {
-        // A text key of a text column, the criterion as it is: bound as its UTF-8, which the connection
-        // keeps for the next search by the same key (a job's tables are searched by the vehicle's one key).
-        const QString& k = *static_cast<const QString*>(key.constData());
-        const Connection::Param p{nullptr, nullptr, c.keyUtf8(k)};
-        q = c.queryHeld(searchHeld[whole ? 1 : 0], text, &p, 1, 0);
-    } else {
-        const QVariant wanted = detail::toCriterion(key, keyField);
-        const Connection::Param p{&wanted, nullptr};
-        q = c.queryHeld(searchHeld[whole ? 1 : 0], text, &p, 1);
-    }
+    QVariant converted;
+    const Connection::Param p = keySearchParam(c, key, keyField, converted);
+    q = c.queryHeld(searchHeld[whole ? 1 : 0], text, &p, 1);
     if (!q.next())
         return false;
     row.rowid = q.int64(0);
@@ -1048,18 +1055,9 @@ bool RowCells::Writer::remove(Connection& c, const QString& alias, const QString
         w->removalColumn = keyColumn;
     }
     const FieldInfo& keyField = w->cells.fields_->at(w->shape.requireOrdinal(keyColumn));
-    int removed = 0;
-    if (key.typeId() == QMetaType::QString && keyField.typed &&
-        (keyField.type == ColumnType::Text || keyField.type == ColumnType::Memo)) {
-        // A text key of a text column, the criterion as it is: bound as its UTF-8 (Connection::keyUtf8).
-        const QString& k = *static_cast<const QString*>(key.constData());
-        const Connection::Param p{nullptr, nullptr, c.keyUtf8(k)};
-        removed = c.execHeld(w->removalHeld, w->removal, &p, 1, 0);
-    } else {
-        const QVariant wanted = detail::toCriterion(key, keyField);
-        const Connection::Param p{&wanted, nullptr};
-        removed = c.execHeld(w->removalHeld, w->removal, &p, 1);
-    }
+    QVariant converted;
+    const Connection::Param p = keySearchParam(c, key, keyField, converted);
+    const int removed = c.execHeld(w->removalHeld, w->removal, &p, 1);
     if (hold)
         hold->commit();
     return removed > 0;
