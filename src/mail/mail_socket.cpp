@@ -101,8 +101,10 @@ std::shared_ptr<NameLookup> lookUp(const std::string& host, vmime::port_t port,
             throw vmime::exceptions::connection_error(host + ": the name was not found within the time-out");
     }
     if (lookup->status != 0)
-        throw vmime::exceptions::connection_error(
-            host + ": " + (lookup->status == EAI_SYSTEM ? systemText(lookup->systemError) : ::gai_strerror(lookup->status)));
+        throw vmime::exceptions::connection_error(host + ": " +
+                                                  (lookup->status == EAI_SYSTEM
+                                                       ? systemText(lookup->systemError)
+                                                       : ::gai_strerror(lookup->status)));
     return lookup;
 }
 
@@ -129,7 +131,8 @@ public:
         for (const addrinfo* a = lookup->addresses.first; a; a = a->ai_next) {
             if (a->ai_family != AF_INET && a->ai_family != AF_INET6)
                 continue;
-            const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
+            const int fd =
+                ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
             if (fd < 0) {
                 error = errno;
                 continue;
@@ -331,7 +334,10 @@ private:
 class BoundedSocketFactory final : public vmime::net::socketFactory
 {
 public:
-    vmime::shared_ptr<vmime::net::socket> create() override { return vmime::make_shared<BoundedSocket>(nullptr); }
+    vmime::shared_ptr<vmime::net::socket> create() override
+    {
+        return vmime::make_shared<BoundedSocket>(nullptr);
+    }
     vmime::shared_ptr<vmime::net::socket> create(vmime::shared_ptr<vmime::net::timeoutHandler> th) override
     {
         return vmime::make_shared<BoundedSocket>(std::move(th));
