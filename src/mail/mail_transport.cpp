@@ -162,8 +162,8 @@ vmime::shared_ptr<const vmime::bodyPart> textPart(const vmime::shared_ptr<const 
 }
 
 // The library's words for a failure, for the log: each failure of its chain (a failed connect carries
-// the socket's error beneath it) with the server's answer where one was given. No command line is
-// quoted: the login's would carry the password.
+// the socket's error beneath it) with the server's answer where one was given. Of a refused command only
+// its verb is said: the line itself may carry a login's secret.
 QString failureText(const std::exception& e)
 {
     const auto* failure = dynamic_cast<const vmime::exception*>(&e);
@@ -172,13 +172,17 @@ QString failureText(const std::exception& e)
     QStringList parts;
     for (; failure; failure = failure->other()) {
         std::string answer;
-        if (const auto* g = dynamic_cast<const vmime::exceptions::connection_greeting_error*>(failure))
-            answer = g->response();
-        else if (const auto* a = dynamic_cast<const vmime::exceptions::authentication_error*>(failure))
-            answer = a->response();
-        else if (const auto* c = dynamic_cast<const vmime::exceptions::command_error*>(failure))
-            answer = c->response();
         QString part = fromUtf8(failure->what());
+        if (const auto* g = dynamic_cast<const vmime::exceptions::connection_greeting_error*>(failure)) {
+            answer = g->response();
+        } else if (const auto* a = dynamic_cast<const vmime::exceptions::authentication_error*>(failure)) {
+            answer = a->response();
+        } else if (const auto* c = dynamic_cast<const vmime::exceptions::command_error*>(failure)) {
+            const std::string& line = c->command();
+            part = QStringLiteral("command ") + fromUtf8(line.substr(0, line.find_first_of(" :"))) +
+                   QStringLiteral(" failed");
+            answer = c->response();
+        }
         const QString said = fromUtf8(answer).trimmed();
         if (!said.isEmpty())
             part += QStringLiteral(" (the server said: ") + said + QLatin1Char(')');

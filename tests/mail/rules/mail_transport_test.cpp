@@ -141,8 +141,11 @@ TEST(MailTransport, RefusedMailUnreachableServerAndLineBreaksFail)
                           QStringLiteral("x"),
                           {}};
     QString error;
-    EXPECT_FALSE(t.send(smtpOf(peer), ok, &error));
-    EXPECT_FALSE(error.isEmpty());
+    MailFailure failure = MailFailure::None;
+    EXPECT_FALSE(t.send(smtpOf(peer), ok, &error, &failure));
+    EXPECT_EQ(failure, MailFailure::Deliver);
+    // The refused command by its verb and the server's answer; not the command line.
+    EXPECT_EQ(error, QStringLiteral("command MAIL failed (the server said: Transaction failed)"));
     peer.setRefuseMail(false);
     const std::function<void(OutgoingMail&)> breaks[] = {
         [](OutgoingMail& m) { m.to += QStringLiteral("\r\nBcc: x@example.jp"); },
@@ -157,7 +160,10 @@ TEST(MailTransport, RefusedMailUnreachableServerAndLineBreaksFail)
     const lm::test::RefusingPort closed; // a server nobody answers at
     const QString gone = QStringLiteral("127.0.0.1:%1").arg(closed.port());
     const QString& popGone = gone;
-    EXPECT_FALSE(t.send(gone, ok));
+    EXPECT_FALSE(t.send(gone, ok, &error, &failure));
+    EXPECT_EQ(failure, MailFailure::Connect);
+    EXPECT_TRUE(error.contains(gone) && error.contains(QStringLiteral("refused"), Qt::CaseInsensitive))
+        << "where and what the system answered: " << error.toStdString();
     EXPECT_EQ(t.popOpen(popGone, QStringLiteral("user"), QStringLiteral("pass")), -1);
 }
 
