@@ -1,11 +1,14 @@
 #include "mail/mail_transport.h"
 
+#include "mail/mail_socket.h"
+
 #include "platform/codepage/codepage.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <vmime/contentTypeField.hpp>
 #include <vmime/platforms/posix/posixHandler.hpp>
@@ -101,6 +104,8 @@ void prepare(vmime::net::service& service, int timeout)
     service.setProperty("connection.tls", true);
     service.setProperty("connection.tls.required", false);
     service.setTimeoutHandlerFactory(vmime::make_shared<TimeoutFactory>(timeout));
+    // The link's own sockets: each step bounded, and one connect safe to follow another at once.
+    service.setSocketFactory(MailSocket_Factory());
     service.setCertificateVerifier(systemVerifier());
 }
 
@@ -154,6 +159,36 @@ vmime::shared_ptr<const vmime::bodyPart> textPart(const vmime::shared_ptr<const 
         return nullptr;
     }
     return type.getType() == vmime::mediaTypes::TEXT ? part : nullptr;
+}
+
+// The library's words for a failure, for the log: each failure of its chain (a failed connect carries
+// the socket's error beneath it) with the server's answer where one was given. Of a refused command only
+// its verb is said: the line itself may carry a login's secret.
+QString failureText(const std::exception& e)
+{
+    const auto* failure = dynamic_cast<const vmime::exception*>(&e);
+    if (!failure)
+        return fromUtf8(e.what());
+    QStringList parts;
+    for (; failure; failure = failure->other()) {
+        std::string answer;
+        QString part = fromUtf8(failure->what());
+        if (const auto* g = dynamic_cast<const vmime::exceptions::connection_greeting_error*>(failure)) {
+            answer = g->response();
+        } else if (const auto* a = dynamic_cast<const vmime::exceptions::authentication_error*>(failure)) {
+            answer = a->response();
+        } else if (const auto* c = dynamic_cast<const vmime::exceptions::command_error*>(failure)) {
+            const std::string& line = c->command();
+            part = QStringLiteral("command ") + fromUtf8(line.substr(0, line.find_first_of(" :"))) +
+                   QStringLiteral(" failed");
+            answer = c->response();
+        }
+        const QString said = fromUtf8(answer).trimmed();
+        if (!said.isEmpty())
+            part += QStringLiteral(" (the server said: ") + said + QLatin1Char(')');
+        parts << part;
+    }
+    return parts.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -256,10 +291,8 @@ bool MailTransport::send(const QString& smtpServer, const OutgoingMail& mail, QS
         transport->send(message);
         transport->disconnect();
         return true;
-    } catch (const vmime::exception& e) {
-        return fail(fromUtf8(e.what()));
     } catch (const std::exception& e) {
-        return fail(fromUtf8(e.what()));
+        return fail(failureText(e));
     }
 }
 
@@ -280,18 +313,24 @@ private:
 
 } // namespace
 
-int MailTransport::popOpen(const QString& server, const QString& user, const QString& password)
+int MailTransport::popOpen(const QString& server, const QString& user, const QString& password,
+                           QString* error)
 {
-    return popOpen(server, user, std::function<QString()>([password] { return password; }));
+    return popOpen(server, user, std::function<QString()>([password] { return password; }), error);
 }
 
 int MailTransport::popOpen(const QString& server, const QString& user,
-                           const std::function<QString()>& password)
+                           const std::function<QString()>& password, QString* error)
 {
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return -1;
+    };
     popClose();
     const MailServer s = MailServer_Parse(server, 110);
     if (s.host.isEmpty())
-        return -1;
+        return fail(QStringLiteral("no POP3 server"));
     usePlatform();
     auto pop = std::make_unique<Pop3Session>();
     try {
@@ -308,8 +347,8 @@ int MailTransport::popOpen(const QString& server, const QString& user,
         const int count = int(pop->folder->getMessageCount());
         m_pop = std::move(pop);
         return count;
-    } catch (const std::exception&) {
-        return -1;
+    } catch (const std::exception& e) {
+        return fail(failureText(e));
     }
 }
 

@@ -52,10 +52,13 @@ public:
     bool send(const QString& smtpServer, const OutgoingMail& mail, QString* error = nullptr,
               MailFailure* failure = nullptr);
 
-    // POP3: logs in and returns the number of mails, -1 when the server or the login failed.
-    int popOpen(const QString& server, const QString& user, const QString& password);
+    // POP3: logs in and returns the number of mails, -1 when the server or the login failed, with *error
+    // (the library's words, for the log).
+    int popOpen(const QString& server, const QString& user, const QString& password,
+                QString* error = nullptr);
     // The same with the password asked for only once the server asks for the login.
-    int popOpen(const QString& server, const QString& user, const std::function<QString()>& password);
+    int popOpen(const QString& server, const QString& user, const std::function<QString()>& password,
+                QString* error = nullptr);
     std::optional<MailStatus> popStatus(int number);
     // The first text part, decoded; nothing when it cannot be fetched or does not decode in its charset.
     std::optional<QString> popBody(int number);

@@ -403,8 +403,11 @@ ParseResult MailReserve_Parse(MailTransport& transport, const QString& sender, c
 void MailReserve_Fetch(MailTransport& transport)
 {
     const settings::MailSettings& m = settings::mailIni();
-    const int n =
-        transport.popOpen(m.Pop, m.User, std::function<QString()>([&m] { return m.Password.value(); }));
+    QString error;
+    const int n = transport.popOpen(m.Pop, m.User,
+                                    std::function<QString()>([&m] { return m.Password.value(); }), &error);
+    if (n < 0)
+        qCWarning(lcMail).noquote() << "mailbox" << m.Pop << "of" << m.User << "not read:" << error;
     int reserveCount = 0, kept = 0;
     for (int i = 1; i <= n; ++i) {
         const std::optional<MailStatus> st = transport.popStatus(i);

@@ -42,6 +42,11 @@ int listenOn(quint16 port, quint16& bound)
     return fd;
 }
 
+// How long a client may stay silent before it is dropped: minutes, as a real server allows (RFC 1939
+// asks at least ten for POP3, RFC 5321 five for SMTP), so that a program busy between two commands on a
+// loaded machine is not cut off. The peer's own end stops a client at once.
+constexpr int kIdleLimitMs = 5 * 60 * 1000;
+
 // One client connection: lines in, text out, each read bounded so that a stalled client is dropped.
 class Conn
 {
@@ -74,7 +79,7 @@ public:
             pollfd p{m_fd, POLLIN, 0};
             int waited = 0;
             while (::poll(&p, 1, 100) == 0) {
-                if (m_stop || (waited += 100) >= 10000)
+                if (m_stop || (waited += 100) >= kIdleLimitMs)
                     return false;
             }
             char chunk[4096];

@@ -5,6 +5,7 @@
 
 #include "support/mail_peer.h"
 #include "support/refusing_port.h"
+#include "support/silent_port.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -140,8 +141,11 @@ TEST(MailTransport, RefusedMailUnreachableServerAndLineBreaksFail)
                           QStringLiteral("x"),
                           {}};
     QString error;
-    EXPECT_FALSE(t.send(smtpOf(peer), ok, &error));
-    EXPECT_FALSE(error.isEmpty());
+    MailFailure failure = MailFailure::None;
+    EXPECT_FALSE(t.send(smtpOf(peer), ok, &error, &failure));
+    EXPECT_EQ(failure, MailFailure::Deliver);
+    // The refused command by its verb and the server's answer; not the command line.
+    EXPECT_EQ(error, QStringLiteral("command MAIL failed (the server said: Transaction failed)"));
     peer.setRefuseMail(false);
     const std::function<void(OutgoingMail&)> breaks[] = {
         [](OutgoingMail& m) { m.to += QStringLiteral("\r\nBcc: x@example.jp"); },
@@ -156,7 +160,10 @@ TEST(MailTransport, RefusedMailUnreachableServerAndLineBreaksFail)
     const lm::test::RefusingPort closed; // a server nobody answers at
     const QString gone = QStringLiteral("127.0.0.1:%1").arg(closed.port());
     const QString& popGone = gone;
-    EXPECT_FALSE(t.send(gone, ok));
+    EXPECT_FALSE(t.send(gone, ok, &error, &failure));
+    EXPECT_EQ(failure, MailFailure::Connect);
+    EXPECT_TRUE(error.contains(gone) && error.contains(QStringLiteral("refused"), Qt::CaseInsensitive))
+        << "where and what the system answered: " << error.toStdString();
     EXPECT_EQ(t.popOpen(popGone, QStringLiteral("user"), QStringLiteral("pass")), -1);
 }
 
@@ -175,10 +182,105 @@ TEST(MailTransport, Pop3AsksForThePasswordOnlyWhenTheServerAsksForTheLogin)
     EXPECT_EQ(t.popOpen(popGone, QStringLiteral("shop"), password), -1);
     EXPECT_EQ(asked, 0);
     MailPeer peer;
+    ASSERT_TRUE(peer.listening());
     peer.setAccount("shop", "secret");
-    EXPECT_EQ(t.popOpen(popOf(peer), QStringLiteral("shop"), password), 0);
+    QString error;
+    EXPECT_EQ(t.popOpen(popOf(peer), QStringLiteral("shop"), password, &error), 0) << error.toStdString();
     EXPECT_EQ(asked, 1);
     t.popClose();
+}
+
+// A failed open says, for the log, what the server or the system answered and where; the password never.
+TEST(MailTransport, AFailedPop3OpenSaysWhatTheServerOrTheSystemAnswered)
+{
+    MailPeer peer;
+    ASSERT_TRUE(peer.listening());
+    peer.setAccount("shop", "secret");
+    const lm::test::RefusingPort closed;
+    const lm::test::SilentPort silent;
+    ASSERT_NE(closed.port(), 0);
+    ASSERT_NE(silent.port(), 0);
+    const QString refused = QStringLiteral("127.0.0.1:%1").arg(closed.port());
+    struct Case {
+        const char* why;
+        QString server;
+        QString password;
+        QStringList said; // each in the error text
+    } cases[] = {
+        {"no server set", QString(), QStringLiteral("secret"), {QStringLiteral("no POP3 server")}},
+        {"nobody listens", refused, QStringLiteral("secret"), {refused, QStringLiteral("refused")}},
+        {"a name that is nowhere",
+         QStringLiteral("nowhere.invalid:110"),
+         QStringLiteral("secret"),
+         {QStringLiteral("nowhere.invalid")}},
+        {"a server that never greets",
+         QStringLiteral("127.0.0.1:%1").arg(silent.port()),
+         QStringLiteral("secret"),
+         {QStringLiteral("timed out")}},
+        {"a wrong password",
+         popOf(peer),
+         QStringLiteral("wrong-word"),
+         {QStringLiteral("-ERR authentication failed")}},
+    };
+    MailTransport t(1);
+    for (const Case& c : cases) {
+        QString error;
+        EXPECT_EQ(t.popOpen(c.server, QStringLiteral("shop"), c.password, &error), -1) << c.why;
+        for (const QString& said : c.said)
+            EXPECT_TRUE(error.contains(said, Qt::CaseInsensitive)) << c.why << ": " << error.toStdString();
+        EXPECT_FALSE(error.contains(c.password)) << c.why << ": " << error.toStdString();
+    }
+}
+
+// A server given by its name is looked up and reached, as one given by its address is.
+TEST(MailTransport, AServerGivenByItsNameIsReached)
+{
+    MailPeer peer;
+    ASSERT_TRUE(peer.listening());
+    peer.setDeliverTo({QStringLiteral("shop@example.jp")});
+    MailTransport t(10);
+    QString error;
+    ASSERT_TRUE(t.send(QStringLiteral("localhost:%1").arg(peer.smtpPort()),
+                       {QStringLiteral("cust@example.jp"),
+                        QStringLiteral("shop@example.jp"),
+                        QStringLiteral("s"),
+                        QStringLiteral("body\r\n"),
+                        {}},
+                       &error))
+        << error.toStdString();
+    EXPECT_EQ(t.popOpen(QStringLiteral("localhost:%1").arg(peer.popPort()), QStringLiteral("user"),
+                        QStringLiteral("pass"), &error),
+              1)
+        << error.toStdString();
+    t.popClose();
+}
+
+// Connects made one right after another, as a run of direct mails and a fetch that answers each request
+// make them, each get through: the one before never answers for the next.
+TEST(MailTransport, ConnectsMadeOneRightAfterAnotherEachGetThrough)
+{
+    MailPeer peer;
+    ASSERT_TRUE(peer.listening());
+    const lm::test::RefusingPort closed;
+    const QString refused = QStringLiteral("127.0.0.1:%1").arg(closed.port());
+    MailTransport t(10);
+    const OutgoingMail mail{QStringLiteral("a@example.jp"),
+                            QStringLiteral("b@example.jp"),
+                            QStringLiteral("s"),
+                            QStringLiteral("x"),
+                            {}};
+    constexpr int rounds = 100;
+    for (int i = 0; i < rounds; ++i) {
+        QString error;
+        EXPECT_EQ(t.popOpen(refused, QStringLiteral("user"), QStringLiteral("pass"), &error), -1) << i;
+        EXPECT_TRUE(error.contains(QStringLiteral("refused"), Qt::CaseInsensitive))
+            << i << ": " << error.toStdString();
+        ASSERT_EQ(t.popOpen(popOf(peer), QStringLiteral("user"), QStringLiteral("pass"), &error), 0)
+            << i << ": " << error.toStdString();
+        t.popClose();
+        ASSERT_TRUE(t.send(smtpOf(peer), mail, &error)) << i << ": " << error.toStdString();
+    }
+    EXPECT_EQ(peer.sent().size(), rounds);
 }
 
 TEST(MailTransport, Pop3DecodesByCharsetLoginAndDeletesAtLogout)
