@@ -265,8 +265,7 @@ template <> struct Conv<QDateTime> {
     // The date's stored text, written into the cell itself.
     static bool bind(const QDateTime& d, const dao::detail::FieldInfo& f, dao::BoundCell& out)
     {
-        if (!f.typed || f.type != dao::ColumnType::Date ||
-            !dao::detail::dateChars(d.isValid() ? d : dao::zeroDate(), out.ascii))
+        if (!f.typed || f.type != dao::ColumnType::Date || !dao::detail::memberDateChars(d, out.ascii))
             return false;
         out.kind = dao::BoundCell::Ascii;
         out.asciiSize = 19;

@@ -15,6 +15,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <sqlite3.h>
@@ -961,6 +962,109 @@ TEST_F(DaoTest, ARowWrittenByItsKeyRewritesTheFoundRowOrAddsOneWithTheKey)
                                  });
               }),
               ErrFieldTooSmall);
+}
+
+TEST_F(DaoTest, NewRowsBoundFromTheirMembersStoreThemWhicheverStatementWritesThem)
+{
+    // New rows whose columns are bound from a record's members, one after another: the same columns as
+    // the addition before (bound into its statement as they are set), more columns or fewer (written by
+    // another statement), members their columns do not take (left to the caller, in the steps' order, with
+    // the steps of no member), an invalid date (the zero date). Each row stores its own record.
+    const QString file = path("m.mdb");
+    createDatabaseFile(file);
+    auto db = Database::open(file);
+    db->execute(QStringLiteral("CREATE TABLE M (\"車両ID\" VARCHAR(12), \"名\" VARCHAR(4), \"日\" DATETIME, "
+                               "\"回数\" TINYINT, \"率\" REAL, \"他\" INTEGER, \"印\" INTEGER)"));
+    db->execute(QStringLiteral("CREATE UNIQUE INDEX M_id ON M (\"車両ID\")"));
+    struct Rec {
+        QString name;
+        QDateTime day;
+        uint8_t count = 0;
+        float rate = 0;
+    };
+    const auto column = [&](const char* name) {
+        return db->openRecordset(QStringLiteral("M"), dbReadOnly).ordinalOf(QString::fromUtf8(name));
+    };
+    // Held for every write, as a table's list of steps is.
+    const QVector<MemberCell> steps{
+        {MemberCell::Text, column("名"), std::ptrdiff_t(offsetof(Rec, name)), 0, 4},
+        {MemberCell::Other, column("他"), 0, 0, 0},
+        {MemberCell::Date, column("日"), std::ptrdiff_t(offsetof(Rec, day)), 0, 0},
+        {MemberCell::Byte, column("回数"), std::ptrdiff_t(offsetof(Rec, count)), 0, 255},
+        {MemberCell::Single, column("率"), std::ptrdiff_t(offsetof(Rec, rate)), 0, 0},
+    };
+    struct Write {
+        const char* key;
+        Rec rec;
+        bool mark;          // 印 set too
+        QVector<int> left;  // the steps left to the caller
+        const char* stored; // 名|日|回数|率|他|印 as stored
+    };
+    const QDateTime day(QDate(2024, 6, 3), QTime(10, 20, 30));
+    const Write writes[] = {
+        {"A",
+         {QStringLiteral("品川"), day, 1, 0.5f},
+         false,
+         {1},
+         "'品川'|'2024-06-03 10:20:30'|1|0.5|1|NULL"},
+        {"B",
+         {QStringLiteral("足立"), day.addDays(1), 2, 1.5f},
+         false,
+         {1},
+         "'足立'|'2024-06-04 10:20:30'|2|1.5|2|NULL"},
+        {"C",
+         {QStringLiteral("練馬区役所"), day.addDays(2), 3, 2.5f},
+         false,
+         {0, 1},
+         "NULL|'2024-06-05 10:20:30'|3|2.5|3|NULL"},
+        {"D",
+         {QStringLiteral("横浜"), day.addDays(3), 4, 3.5f},
+         true,
+         {1},
+         "'横浜'|'2024-06-06 10:20:30'|4|3.5|4|4"},
+        {"E",
+         {QStringLiteral("相模"), QDateTime(), 5, std::nanf("")},
+         false,
+         {1, 4},
+         "'相模'|'1899-12-30 00:00:00'|5|NULL|5|NULL"},
+        {"F",
+         {QStringLiteral("湘南"), day.addDays(5), 6, 5.5f},
+         false,
+         {1},
+         "'湘南'|'2024-06-08 10:20:30'|6|5.5|6|NULL"},
+        {"G",
+         {QStringLiteral("名古屋"), day.addDays(6), 7, 6.5f},
+         true,
+         {1},
+         "'名古屋'|'2024-06-09 10:20:30'|7|6.5|7|7"},
+        {"H",
+         {QStringLiteral("尾張小牧"), day.addDays(7), 8, 7.5f},
+         true,
+         {1},
+         "'尾張小牧'|'2024-06-10 10:20:30'|8|7.5|8|8"},
+    };
+    int n = 0;
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.key);
+        ++n;
+        QVector<int> left;
+        EXPECT_TRUE(db->writeByKey(QStringLiteral("M"), QStringLiteral("車両ID"), QString::fromLatin1(w.key),
+                                   [&](RowCells& row) {
+                                       QVector<int> room(steps.size());
+                                       left = room.first(row.bindMembers(&w.rec, steps, room.data()));
+                                       for (const int i : std::as_const(left))
+                                           row.setValue(steps[i].at, i == 1 ? QVariant(n) : QVariant());
+                                       if (w.mark)
+                                           row.setValue(row.ordinalOf(QStringLiteral("印")), n);
+                                   }));
+        EXPECT_EQ(left, w.left);
+        EXPECT_EQ(scalarText(file, QStringLiteral("SELECT quote(\"名\") || '|' || quote(\"日\") || '|' || "
+                                                  "quote(\"回数\") || '|' || quote(\"率\") || '|' || "
+                                                  "quote(\"他\") || '|' || quote(\"印\") FROM M WHERE "
+                                                  "\"車両ID\" = '%1'")
+                                       .arg(QString::fromLatin1(w.key))),
+                  QString::fromUtf8(w.stored));
+    }
 }
 
 TEST_F(DaoTest, RowsWrittenAgainAndAgainByTheirKeysStoreTheColumnsEachWriteSets)

@@ -295,9 +295,10 @@ private:
     // bindMembers while a binding is on, by the binding's plan of the steps.
     struct MemberBinding;
     struct MemberPlan;
-    const MemberPlan& planOf(std::vector<MemberPlan>& plans, const QVector<MemberCell>& steps);
+    struct BoundList;
+    const MemberPlan& planOf(const QVector<MemberCell>& steps); // the binding's plan of the steps
     int bindPlanned(const void* record, const MemberPlan& plan, int* left);
-    // bindMembers of steps bound once (no binding, or one without plans), each column checked as it comes.
+    // bindMembers without a binding: each member set as its column's cell, each column checked as it comes.
     int bindMembersOnce(const void* record, const MemberCell* steps, int count, int* left);
     // The column `ordinal` just set as `how` (1 its cell, 2 its value) over a row found (held_): set where
     // the row's column holds something else, else left unset (it keeps what it holds), whatever was set
@@ -307,11 +308,12 @@ private:
     const QHash<QString, int>* ordinals_ = nullptr;
     std::vector<BoundCell> cells_; // by position: the cells set
     QVector<QVariant> values_;     // by position: the values set, in their stored form
-    // by position: 0 not set, 1 a cell, 2 a value, 3 a cell bound into the write's statement already
+    // by position: 0 not set, 1 a cell, 2 a value, 3 a member bound into the write's statement already
+    // (its cell is made only for a write that turns out to need another statement)
     std::vector<unsigned char> set_;
     qsizetype textChars_ = 0; // at least the characters of the texts set (a text set again counts twice)
     // A write whose statement is taken before its cells are set (Writer::save): bindMembers binds each
-    // member into it as it sets the member's cell. Null otherwise.
+    // member straight into it. Null otherwise.
     struct Binding;
     Binding* binding_ = nullptr;
     // A write over a row found (Writer::save): the search that stands on it, whose column 1 + i is the
@@ -320,21 +322,14 @@ private:
     // left unset, so that the columns set are the ones the write changes. Null otherwise.
     sqlite3_stmt* held_ = nullptr;
     const int* parameter_ = nullptr; // the binding's parameter of each column (0: none)
-    // While a binding is on: the columns set, the columns set that its statement lacks, and the columns
-    // set as cells or values but not bound yet (a column set again may be there twice).
-    int setCount_ = 0, unplaced_ = 0;
+    // While a binding is on: the columns set as cells or values but not bound yet (a column set again may
+    // be there twice).
     std::vector<int> pending_;
     // Marks column `o` set as `how` (set_).
     void mark(size_t o, unsigned char how)
     {
-        if (parameter_) {
-            if (set_[o] == 0) {
-                ++setCount_;
-                unplaced_ += parameter_[o] == 0 ? 1 : 0;
-            }
-            if (how != 3)
-                pending_.push_back(int(o));
-        }
+        if (parameter_ && how != 3)
+            pending_.push_back(int(o));
         set_[o] = how;
     }
 };

@@ -303,14 +303,11 @@ struct DayCharsEntry {
     qint64 julianDay = 0; // 0: empty (no day of the years written)
     std::array<char, 10> chars{};
 };
-constexpr size_t kDayCharsEntries = 8;
+constexpr size_t kDayCharsEntries = 32;
 
-} // namespace
-
-bool dateChars(const QDateTime& dt, char* out)
+// dateChars of a date known to be valid, without asking again.
+bool validDateChars(const QDateTime& dt, char* out)
 {
-    if (!dt.isValid())
-        return false;
     // The Julian numbers of 0001-01-01 and 9999-12-31: the years the text has four digits for.
     constexpr qint64 kFirstDay = 1721426, kLastDay = 5373484;
     const qint64 julianDay = dt.date().toJulianDay();
@@ -331,6 +328,18 @@ bool dateChars(const QDateTime& dt, char* out)
     out[16] = ':';
     dateDigitPair(out + 17, seconds % 60);
     return true;
+}
+
+} // namespace
+
+bool dateChars(const QDateTime& dt, char* out)
+{
+    return dt.isValid() && validDateChars(dt, out);
+}
+
+bool memberDateChars(const QDateTime& dt, char* out)
+{
+    return dt.isValid() ? validDateChars(dt, out) : zeroDateChars(out);
 }
 
 bool zeroDateChars(char* out)

@@ -102,6 +102,9 @@ QString dateText(const QDateTime& dt);
 bool dateChars(const QDateTime& dt, char* out);
 // dateChars of the zero date (zeroDate()), which most of a record's dates hold: true.
 bool zeroDateChars(char* out);
+// The stored text of a record's date as dateChars writes it, an invalid date as the zero date's (a member
+// that holds no date is stored as the zero date): false (nothing written) for a year dateChars refuses.
+bool memberDateChars(const QDateTime& dt, char* out);
 // The date a stored text "yyyy-MM-dd HH:mm:ss" names (UTF-8 bytes as the engine holds them); an invalid
 // QDateTime for any other text, which the general conversion reads.
 QDateTime storedDate(const char* bytes, int size);

@@ -187,13 +187,23 @@ private:
     qsizetype used_ = 0;
 };
 
+// A list's members bound into a taken statement: the record and the plan they were bound by.
+struct RowCells::BoundList {
+    const void* record = nullptr;
+    const MemberPlan* plan = nullptr;
+};
+
 // The statement of a row's write taken before the row's cells are set (RowCells::Writer::save), with the
-// parameter of each column in it: RowCells::bindMembers binds each member it sets into it at once.
+// parameter of each column in it: RowCells::bindMembers binds each member straight into it.
 struct RowCells::Binding {
     sqlite3_stmt* stmt = nullptr;
     const int* parameter = nullptr; // by column position: its parameter, 0 when the text has none
     TextBlocks* texts = nullptr;
-    std::vector<MemberPlan>* plans = nullptr; // the statement's plans of the lists bound into it
+    // The statement's plans of the lists bound into it.
+    std::vector<std::unique_ptr<MemberPlan>>* plans = nullptr;
+    // The lists bound into it by this write, in order: a write that turns out to need another statement
+    // makes their members' cells from them (Writer::cellsOfBoundLists).
+    std::vector<BoundList>* bound = nullptr;
 };
 
 // What RowCells::bindMembers does with one step of a list while a binding is on, worked out once for the
@@ -219,10 +229,8 @@ struct RowCells::MemberBinding {
     int step = 0;      // its index among the steps
     int at = 0;        // the column
     int parameter = 0; // the column's parameter in the statement
+    int limit = 0;     // Text: the most characters the column holds (0: any)
     std::ptrdiff_t offset = 0;
-    // The column's cell and mark: a writer's cells and marks stay where they are for its life.
-    BoundCell* cell = nullptr;
-    unsigned char* mark = nullptr;
 };
 
 // A list's steps as bindMembers binds them into one statement: a row's binding is one loop over these
@@ -230,7 +238,12 @@ struct RowCells::MemberBinding {
 // statement's text (its parameters), and made again when the text is.
 struct RowCells::MemberPlan {
     QVector<MemberCell> steps; // held, so that while it is kept their address names these steps
+    // The steps left to the caller first, in their order, then the others by what they do, so that a
+    // row's loop takes the same branch run after run (`byOp`); in the steps' order instead where two of
+    // them set one column, as the later one must win.
     std::vector<MemberBinding> run;
+    int leftSteps = 0; // the steps of kind Left at the run's start
+    bool byOp = false;
 };
 
 // The statements of Database::writeByKey for one table under one alias, made from the table's
@@ -248,10 +261,12 @@ struct RowCells::Writer {
     struct Kept {
         QByteArray written; // 1 for each column the text writes
         QString text;
-        std::vector<int> parameter;    // by column position: its parameter in the text, 0 for none
-        int columns = 0;               // the columns it writes; the row's match follows their parameters
-        Connection::Held held;         // its statement, held on the connection last written on
-        std::vector<MemberPlan> plans; // the lists bound into it as their members are set (bindMembers)
+        std::vector<int> parameter; // by column position: its parameter in the text, 0 for none
+        int columns = 0;            // the columns it writes; the row's match follows their parameters
+        Connection::Held held;      // its statement, held on the connection last written on
+        // the lists bound into it as their members are set (bindMembers); each plan stays where it is
+        // while kept, as the lists bound by a write name it
+        std::vector<std::unique_ptr<MemberPlan>> plans;
         // Whether the text writes the columns the cells set, no more and no fewer.
         bool writes(const std::vector<unsigned char>& set) const;
         // Made for the columns the cells set.
@@ -261,7 +276,12 @@ struct RowCells::Writer {
     // few columns again and again (a step done, a date set), each set by a statement of its own.
     std::vector<Kept> rewrites;
     Kept addition;
-    TextBlocks texts; // the texts bound as the cells are set (RowCells::Binding)
+    TextBlocks texts; // the texts and dates bound as the members are set (RowCells::Binding)
+    // The lists a write bound (RowCells::Binding::bound), kept with their room from write to write.
+    std::vector<BoundList> boundLists;
+    // The cells of the members the lists of boundLists bound, for a write by another statement: each column
+    // still marked as bound gets its cell from the last list that bound it.
+    void cellsOfBoundLists();
     // The removal of the first row whose column `removalColumn` holds the key, searched and removed by
     // one statement (Database::removeByKey).
     QString removal, removalColumn;

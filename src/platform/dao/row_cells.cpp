@@ -87,20 +87,6 @@ void RowCells::setValue(int ordinal, const QVariant& v)
 namespace
 {
 
-// A text bound at `parameter` of the binding's statement as UTF-8 (the files' own encoding, so that SQLite
-// neither copies nor converts it), in the binding's room, where it stays until the statement runs.
-void bindUtf8(sqlite3_stmt* stmt, TextBlocks& room, int parameter, const QString& text)
-{
-    if (text.isEmpty()) {
-        sqlite3_bind_text(stmt, parameter, "", 0, SQLITE_STATIC);
-        return;
-    }
-    char* const start = room.take(3 * text.size() + detail::kUtf8Slack);
-    char* const end = detail::utf8Into(start, text);
-    room.end(end);
-    detail::bindUtf8Bytes(stmt, parameter, start, end - start);
-}
-
 // The number a member of kind Byte, Int16 or Int32 at `m` holds.
 inline qint64 wholeMember(MemberCell::Kind kind, const char* m)
 {
@@ -110,7 +96,8 @@ inline qint64 wholeMember(MemberCell::Kind kind, const char* m)
 }
 
 // The member at `m` of step `s` as its column's cell `c`, as bindMembers sets it (a text counted in
-// `textChars`): false when the column does not take its value as it is.
+// `textChars`, an invalid date as the zero date): false, `c` left as it was, when the column does not take
+// its value as it is.
 bool memberIntoCell(const MemberCell& s, const char* m, BoundCell& c, qsizetype& textChars)
 {
     qint64 n = 0;
@@ -133,8 +120,7 @@ bool memberIntoCell(const MemberCell& s, const char* m, BoundCell& c, qsizetype&
         return true;
     }
     case MemberCell::Date: {
-        const QDateTime& d = *reinterpret_cast<const QDateTime*>(m);
-        if (!(d.isValid() ? detail::dateChars(d, c.ascii) : detail::zeroDateChars(c.ascii)))
+        if (!detail::memberDateChars(*reinterpret_cast<const QDateTime*>(m), c.ascii))
             return false;
         c.kind = BoundCell::Ascii;
         c.asciiSize = 19;
@@ -328,8 +314,7 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
         case MemberCell::Date: {
             // An invalid date is written as the zero date.
             BoundCell& c = cells[at];
-            const QDateTime& d = *reinterpret_cast<const QDateTime*>(m);
-            if (!(d.isValid() ? detail::dateChars(d, c.ascii) : detail::zeroDateChars(c.ascii))) {
+            if (!detail::memberDateChars(*reinterpret_cast<const QDateTime*>(m), c.ascii)) {
                 left[leftCount++] = i;
                 continue;
             }
@@ -360,19 +345,30 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
     return leftCount;
 }
 
-const RowCells::MemberPlan& RowCells::planOf(std::vector<MemberPlan>& plans, const QVector<MemberCell>& steps)
+const RowCells::MemberPlan& RowCells::planOf(const QVector<MemberCell>& steps)
 {
-    for (const MemberPlan& p : plans)
-        if (p.steps.constData() == steps.constData() && p.steps.size() == steps.size())
-            return p;
-    // A table's additions are written by a list or two: the one made longest ago makes room.
+    std::vector<std::unique_ptr<MemberPlan>>& plans = *binding_->plans;
+    for (const std::unique_ptr<MemberPlan>& p : plans)
+        if (p->steps.constData() == steps.constData() && p->steps.size() == steps.size())
+            return *p;
+    // A table's additions are written by a list or two: the one made longest ago makes room, unless this
+    // write bound a list by it (its bound lists name it until the write runs).
     constexpr size_t kPlans = 4;
-    if (plans.size() >= kPlans)
-        plans.erase(plans.begin());
-    MemberPlan& plan = plans.emplace_back();
+    if (plans.size() >= kPlans) {
+        const std::vector<BoundList>& bound = *binding_->bound;
+        const auto unused = std::find_if(plans.begin(), plans.end(), [&bound](const auto& p) {
+            return std::none_of(bound.begin(), bound.end(),
+                                [&p](const BoundList& l) { return l.plan == p.get(); });
+        });
+        if (unused != plans.end())
+            plans.erase(unused);
+    }
+    MemberPlan& plan = *plans.emplace_back(std::make_unique<MemberPlan>());
     plan.steps = steps;
     plan.run.resize(size_t(steps.size()));
     const size_t columns = set_.size();
+    std::vector<unsigned char> taken(columns, 0); // the columns a step binds or sets
+    bool twice = false;
     for (int i = 0; i < steps.size(); ++i) {
         const MemberCell& s = steps[i];
         MemberBinding& b = plan.run[size_t(i)];
@@ -382,12 +378,14 @@ const RowCells::MemberPlan& RowCells::planOf(std::vector<MemberPlan>& plans, con
         b.at = s.at;
         b.offset = s.offset;
         b.parameter = parameter_[s.at];
-        b.cell = cells_.data() + s.at;
-        b.mark = set_.data() + s.at;
+        twice = twice || taken[size_t(s.at)] != 0;
+        taken[size_t(s.at)] = 1;
         const bool wide = holdsEveryValue(s);
         switch (s.kind) {
         case MemberCell::Text:
             b.op = MemberBinding::Text;
+            // A limit beyond what an int counts is no limit: no text is that long.
+            b.limit = s.high > 0 && s.high <= std::numeric_limits<int>::max() ? int(s.high) : 0;
             break;
         case MemberCell::Single:
             b.op = MemberBinding::Single;
@@ -410,18 +408,30 @@ const RowCells::MemberPlan& RowCells::planOf(std::vector<MemberPlan>& plans, con
         if (b.parameter <= 0)
             b.op = MemberBinding::CellOnly;
     }
+    plan.byOp = !twice;
+    if (plan.byOp)
+        std::stable_sort(plan.run.begin(), plan.run.end(),
+                         [](const MemberBinding& a, const MemberBinding& b) { return a.op < b.op; });
+    plan.leftSteps = int(std::count_if(plan.run.begin(), plan.run.end(),
+                                       [](const MemberBinding& b) { return b.op == MemberBinding::Left; }));
     return plan;
 }
 
 namespace
 {
 
-// A whole number set as its column's cell and bound at its parameter.
-inline void bindWholeCell(sqlite3_stmt* stmt, int parameter, BoundCell& c, qint64 n)
+// A text bound at `parameter` of the binding's statement as UTF-8 (the files' own encoding, so that SQLite
+// neither copies nor converts it), in the binding's room, where it stays until the statement runs.
+inline void bindUtf8(sqlite3_stmt* stmt, TextBlocks& room, int parameter, const QString& text)
 {
-    c.kind = BoundCell::Whole;
-    c.whole = n;
-    sqlite3_bind_int64(stmt, parameter, n);
+    if (text.isEmpty()) {
+        sqlite3_bind_text(stmt, parameter, "", 0, SQLITE_STATIC);
+        return;
+    }
+    char* const start = room.take(3 * text.size() + detail::kUtf8Slack);
+    char* const end = detail::utf8Into(start, text);
+    room.end(end);
+    detail::bindUtf8Bytes(stmt, parameter, start, end - start);
 }
 
 } // namespace
@@ -432,13 +442,14 @@ int RowCells::bindPlanned(const void* record, const MemberPlan& plan, int* left)
     const MemberCell* const steps = plan.steps.constData();
     sqlite3_stmt* const stmt = binding_->stmt;
     TextBlocks& room = *binding_->texts;
-    int leftCount = 0, newlySet = 0;
-    qsizetype textChars = 0;
-    // Each member is set as its column's cell and bound at its parameter at once: the cell then serves
-    // only a write that turns out to need another statement.
+    unsigned char* const set = set_.data();
+    int leftCount = 0;
+    // Each member is bound at its parameter straight from where it stands; its column's cell is made only
+    // for a write that turns out to need another statement (Writer::cellsOfBoundLists), by the list kept
+    // here: the record stays as it is until the row is written.
+    binding_->bound->push_back(BoundList{record, &plan});
     for (const MemberBinding& b : plan.run) {
         const char* const m = base + b.offset;
-        BoundCell* const c = b.cell; // null for a step left
         qint64 n = 0;
         switch (b.op) {
         case MemberBinding::Left:
@@ -446,21 +457,17 @@ int RowCells::bindPlanned(const void* record, const MemberPlan& plan, int* left)
             continue;
         case MemberBinding::CellOnly:
             // The statement lacks the column: the write needs another statement, which binds the cell.
-            if (!memberIntoCell(steps[b.step], m, *c, textChars_))
+            if (!memberIntoCell(steps[b.step], m, cells_[size_t(b.at)], textChars_))
                 left[leftCount++] = b.step;
             else
                 mark(size_t(b.at), 1);
             continue;
         case MemberBinding::Text: {
             const QString& text = *reinterpret_cast<const QString*>(m);
-            const qint64 high = steps[b.step].high;
-            if (high != 0 && text.size() > high) {
+            if (b.limit != 0 && text.size() > b.limit) {
                 left[leftCount++] = b.step;
                 continue;
             }
-            c->kind = BoundCell::TextAt;
-            c->textAt = &text;
-            textChars += text.size();
             bindUtf8(stmt, room, b.parameter, text);
             break;
         }
@@ -470,22 +477,18 @@ int RowCells::bindPlanned(const void* record, const MemberPlan& plan, int* left)
                 left[leftCount++] = b.step;
                 continue;
             }
-            c->kind = BoundCell::Real;
-            c->real = double(x);
-            sqlite3_bind_double(stmt, b.parameter, c->real);
+            sqlite3_bind_double(stmt, b.parameter, double(x));
             break;
         }
         case MemberBinding::Date: {
-            // An invalid date is written as the zero date.
-            const QDateTime& d = *reinterpret_cast<const QDateTime*>(m);
-            if (!(d.isValid() ? detail::dateChars(d, c->ascii) : detail::zeroDateChars(c->ascii))) {
+            // Its text in the room, where it stays until the write runs.
+            char* const chars = room.take(19);
+            if (!detail::memberDateChars(*reinterpret_cast<const QDateTime*>(m), chars)) {
                 left[leftCount++] = b.step;
                 continue;
             }
-            c->kind = BoundCell::Ascii;
-            c->asciiSize = 19;
-            // The cell stays where it is until the write runs.
-            sqlite3_bind_text(stmt, b.parameter, c->ascii, 19, SQLITE_STATIC);
+            room.end(chars + 19);
+            sqlite3_bind_text(stmt, b.parameter, chars, 19, SQLITE_STATIC);
             break;
         }
         case MemberBinding::ByteChecked:
@@ -496,24 +499,23 @@ int RowCells::bindPlanned(const void* record, const MemberPlan& plan, int* left)
                 left[leftCount++] = b.step;
                 continue;
             }
-            bindWholeCell(stmt, b.parameter, *c, n);
+            sqlite3_bind_int64(stmt, b.parameter, n);
             break;
         case MemberBinding::Byte:
-            bindWholeCell(stmt, b.parameter, *c, *reinterpret_cast<const uint8_t*>(m));
+            sqlite3_bind_int64(stmt, b.parameter, *reinterpret_cast<const uint8_t*>(m));
             break;
         case MemberBinding::Int16:
-            bindWholeCell(stmt, b.parameter, *c, *reinterpret_cast<const int16_t*>(m));
+            sqlite3_bind_int64(stmt, b.parameter, *reinterpret_cast<const int16_t*>(m));
             break;
         case MemberBinding::Int32:
-            bindWholeCell(stmt, b.parameter, *c, *reinterpret_cast<const int32_t*>(m));
+            sqlite3_bind_int64(stmt, b.parameter, *reinterpret_cast<const int32_t*>(m));
             break;
         }
-        // Bound already: counted for the comparison with the statement's columns.
-        newlySet += *b.mark == 0 ? 1 : 0;
-        *b.mark = 3;
+        set[b.at] = 3;
     }
-    setCount_ += newlySet;
-    textChars_ += textChars;
+    // The steps left by their values come after the plan's own left ones: back in the steps' order.
+    if (plan.byOp && leftCount > plan.leftSteps)
+        std::sort(left, left + leftCount);
     return leftCount;
 }
 
@@ -521,99 +523,38 @@ int RowCells::bindMembers(const void* record, const QVector<MemberCell>& steps, 
 {
     if (held_)
         return compareMembers(record, steps.constData(), int(steps.size()), left);
-    if (binding_ && binding_->plans)
-        return bindPlanned(record, planOf(*binding_->plans, steps), left);
+    if (binding_)
+        return bindPlanned(record, planOf(steps), left);
     return bindMembersOnce(record, steps.constData(), int(steps.size()), left);
 }
 
 int RowCells::bindMembersOnce(const void* record, const MemberCell* steps, int count, int* left)
 {
+    Q_ASSERT(!binding_);
     const char* const base = static_cast<const char*>(record);
-    BoundCell* const cells = cells_.data();
     const size_t columns = set_.size();
-    Binding* const binding = binding_;
     int leftCount = 0;
-    // Each member is set as its column's cell, and bound at once where the binding's statement has the
-    // column (`p`): the cell then serves only a write that turns out to need another statement.
-    const auto whole = [binding](BoundCell& c, int p, qint64 n, const MemberCell& s) {
-        if (n < s.low || n > s.high)
-            return false;
-        c.kind = BoundCell::Whole;
-        c.whole = n;
-        if (p > 0)
-            sqlite3_bind_int64(binding->stmt, p, n);
-        return true;
-    };
     for (int i = 0; i < count; ++i) {
         const MemberCell& s = steps[i];
-        bool bound = false;
-        int p = 0;
-        if (s.kind != MemberCell::Other && s.at >= 0 && size_t(s.at) < columns) {
-            BoundCell& c = cells[s.at];
-            const char* const m = base + s.offset;
-            p = binding ? parameter_[s.at] : 0;
-            switch (s.kind) {
-            case MemberCell::Text: {
-                const QString& text = *reinterpret_cast<const QString*>(m);
-                if (s.high == 0 || text.size() <= s.high) {
-                    c.kind = BoundCell::TextAt;
-                    c.textAt = &text;
-                    textChars_ += text.size();
-                    if (p > 0)
-                        bindUtf8(binding->stmt, *binding->texts, p, text);
-                    bound = true;
-                }
-                break;
-            }
-            case MemberCell::Byte:
-                bound = whole(c, p, *reinterpret_cast<const uint8_t*>(m), s);
-                break;
-            case MemberCell::Int16:
-                bound = whole(c, p, *reinterpret_cast<const int16_t*>(m), s);
-                break;
-            case MemberCell::Int32:
-                bound = whole(c, p, *reinterpret_cast<const int32_t*>(m), s);
-                break;
-            case MemberCell::Single: {
-                const float x = *reinterpret_cast<const float*>(m);
-                if (std::isfinite(x)) {
-                    c.kind = BoundCell::Real;
-                    c.real = double(x);
-                    if (p > 0)
-                        sqlite3_bind_double(binding->stmt, p, c.real);
-                    bound = true;
-                }
-                break;
-            }
-            case MemberCell::Date: {
-                // An invalid date is written as the zero date.
-                const QDateTime& d = *reinterpret_cast<const QDateTime*>(m);
-                if (d.isValid() ? detail::dateChars(d, c.ascii) : detail::zeroDateChars(c.ascii)) {
-                    c.kind = BoundCell::Ascii;
-                    c.asciiSize = 19;
-                    // The cell stays where it is until the write runs.
-                    if (p > 0)
-                        sqlite3_bind_text(binding->stmt, p, c.ascii, 19, SQLITE_STATIC);
-                    bound = true;
-                }
-                break;
-            }
-            case MemberCell::Other:
-                break;
-            }
-        }
-        if (!bound) {
-            left[leftCount++] = i;
-        } else if (p > 0) {
-            // Bound already: counted for the comparison with the statement's columns.
-            unsigned char& m = set_[size_t(s.at)];
-            setCount_ += m == 0 ? 1 : 0;
-            m = 3;
-        } else {
+        if (s.at >= 0 && size_t(s.at) < columns &&
+            memberIntoCell(s, base + s.offset, cells_[size_t(s.at)], textChars_))
             mark(size_t(s.at), 1);
-        }
+        else
+            left[leftCount++] = i;
     }
     return leftCount;
+}
+
+void RowCells::Writer::cellsOfBoundLists()
+{
+    unsigned char* const set = cells.set_.data();
+    for (const BoundList& l : boundLists) {
+        const char* const base = static_cast<const char*>(l.record);
+        const MemberCell* const steps = l.plan->steps.constData();
+        for (const MemberBinding& b : l.plan->run)
+            if (b.op > MemberBinding::CellOnly && set[b.at] == 3)
+                memberIntoCell(steps[b.step], base + b.offset, cells.cells_[size_t(b.at)], cells.textChars_);
+    }
 }
 
 char* TextBlocks::takeNew(qsizetype bytes)
@@ -722,9 +663,20 @@ bool RowCells::Writer::Kept::writes(const std::vector<unsigned char>& set) const
     if (text.isEmpty() || size_t(written.size()) != set.size())
         return false;
     const char* const w = written.constData();
-    unsigned char differ = 0; // no early way out: a loop the compiler runs many columns at a time
-    for (size_t i = 0; i < set.size(); ++i)
-        differ |= (set[i] != 0 ? 1 : 0) ^ (w[i] != 0 ? 1 : 0);
+    const unsigned char* const s = set.data();
+    const size_t n = set.size();
+    // Eight columns at a time: a mark (0 to 3) folded into its lowest bit, against the text's 0 or 1.
+    constexpr std::uint64_t kLowBits = 0x0101010101010101u;
+    std::uint64_t differ = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t marks, writes;
+        std::memcpy(&marks, s + i, sizeof marks);
+        std::memcpy(&writes, w + i, sizeof writes);
+        differ |= ((marks | marks >> 1) & kLowBits) ^ writes;
+    }
+    for (; i < n; ++i)
+        differ |= std::uint64_t((s[i] != 0 ? 1 : 0) ^ (w[i] != 0 ? 1 : 0));
     return differ == 0;
 }
 
@@ -939,9 +891,8 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     RowCells& cells = w->cells;
     std::fill(cells.set_.begin(), cells.set_.end(), 0);
     cells.textChars_ = 0;
-    cells.setCount_ = 0;
-    cells.unplaced_ = 0;
     cells.pending_.clear();
+    w->boundLists.clear();
 
     // Outside a transaction the search and the write are one, so that no other user writes between them.
     std::optional<Transaction> hold;
@@ -1000,6 +951,7 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
         binding.parameter = last.parameter.data();
         binding.texts = &w->texts;
         binding.plans = &last.plans;
+        binding.bound = &w->boundLists;
         cells.binding_ = &binding;
         cells.parameter_ = binding.parameter;
     }
@@ -1016,14 +968,15 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
     fill(cells);
     if (!cells.isSet(w->keyOrdinal))
         cells.setValue(w->keyOrdinal, key);
-    // The columns set are the statement's when none lacks a parameter and as many are set as it has.
-    const bool bound = binding.stmt && cells.unplaced_ == 0 && cells.setCount_ == last.columns;
+    // The columns set are the statement's when they are the ones it writes.
+    const bool bound = binding.stmt && last.writes(cells.set_);
     cells.binding_ = nullptr;
     cells.parameter_ = nullptr;
     if (bound) {
         c.runHeldRow(run, cells, last.parameter.data(), last.columns, nullptr, 0, cells.textChars_);
     } else {
         run.finish();
+        w->cellsOfBoundLists(); // before the plans go with the statement's text
         if (!last.writes(cells.set_))
             last.make(w->shape, cells.set_, true);
         c.execHeldRow(last.held, last.text, cells, nullptr, 0, cells.textChars_);
