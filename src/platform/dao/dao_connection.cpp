@@ -1465,6 +1465,9 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
                 f.indexed = true;
                 f.nocaseIndex = leadingCollation == QLatin1String("NOCASE");
             }
+            if (unique[i] && cols.size() == 1 && f.name == cols.first() &&
+                (leadingCollation == QLatin1String("NOCASE")) == f.nocaseIndex)
+                f.uniqueAlone = true;
         }
         if (unique[i] && !cols.isEmpty())
             info.uniqueKeys << cols;

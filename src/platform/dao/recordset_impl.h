@@ -135,13 +135,12 @@ struct Recordset::Impl {
     QString firstRowText(const QString& list, const QString& where) const;
     // The key columns' positions, and the SELECT list of rowid and the keys (for a search of a place).
     QVector<int> keyOrdinals() const;
-    // Whether a search of column `f` by "=" (as whereSql compares it) finds one row at most: the column is
-    // the table's unique key alone, and its index compares as the search does (a text one without regard
-    // to case).
-    bool findsOneRow(const detail::FieldInfo& f) const
+    // Whether a search of column `f` by "=" (as whereSql compares it) finds one row at most: a unique index
+    // of the column alone compares as the search does (a text without regard to case).
+    static bool findsOneRow(const detail::FieldInfo& f)
     {
         const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
-        return keyColumns.size() == 1 && keyColumns.front() == f.name && (!text || f.nocaseIndex);
+        return f.uniqueAlone && (!text || f.nocaseIndex);
     }
     // Reads the values of the row at `index` and of the unread rows after it.
     void load(int index) const;
