@@ -18,11 +18,29 @@ DbResult Frame_ResultOf(const dao::DaoError& e)
     return e.isLockError() ? DbLocked : DbTableError;
 }
 
-void Frame_Fail(DbResult result, const QString& dbName, const QString& table, int ShowMsg)
+namespace
+{
+
+// `to` made `from`: a copy only where another text stands there (the accessors of a job leave the same
+// texts of their database and table call after call).
+void leave(QString& to, const QString& from)
+{
+    if (!to.isSharedWith(from) || to.constData() != from.constData() || to.size() != from.size())
+        to = from;
+}
+
+} // namespace
+
+void Frame_LeaveNames(const QString& dbName, const QString& table)
 {
     StoreState& st = storeState();
-    st.AccDbName = dbName;
-    st.AccTblName = table;
+    leave(st.AccDbName, dbName);
+    leave(st.AccTblName, table);
+}
+
+void Frame_Fail(DbResult result, const QString& dbName, const QString& table, int ShowMsg)
+{
+    Frame_LeaveNames(dbName, table);
     if (ShowMsg != -1 || result == DbOk)
         return;
     Err_Raise(result, dbName, table);
@@ -36,6 +54,12 @@ DbResult Frame_Run(JobDb db, const QString& table, int& ShowMsg, CallRef<DbResul
         Frame_Fail(opened, dbName, table, ShowMsg);
         return opened;
     }
+    return Frame_RunOpen(db, dbName, table, ShowMsg, work);
+}
+
+DbResult Frame_RunOpen(JobDb db, const QString& dbName, const QString& table, int& ShowMsg,
+                       CallRef<DbResult(dao::Database&)> work)
+{
     DbResult failure = DbOk;
     try {
         const DbResult result = work(*JobDb_Handle(db));

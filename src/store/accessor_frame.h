@@ -36,6 +36,11 @@ bool Frame_ShowNotFound(const NotFoundFlag& showNotFound, int ShowMsg);
 // ShowMsg -1 such a failure, and a failed open, is reported through DbError_Report with the title
 // "<database> データベース". AccDbName and AccTblName are set on every return.
 DbResult Frame_Run(JobDb db, const QString& table, int& ShowMsg, CallRef<DbResult(dao::Database&)> work);
+// Frame_Run on database `db`, named `dbName`, that its caller has opened already.
+DbResult Frame_RunOpen(JobDb db, const QString& dbName, const QString& table, int& ShowMsg,
+                       CallRef<DbResult(dao::Database&)> work);
+// Leaves `dbName` and `table` in AccDbName and AccTblName.
+void Frame_LeaveNames(const QString& dbName, const QString& table);
 
 // Sets AccDbName and AccTblName and, when ShowMsg is -1, reports a non-zero `result` (1, 2, 9 ...) of
 // `table` in database `dbName`.

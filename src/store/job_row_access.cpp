@@ -186,11 +186,10 @@ DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg, CallRef<DbResult(
         return opened;
     }
     int quiet = 0;
-    const DbResult r = Frame_Run(db, table, quiet, work);
+    const DbResult r = Frame_RunOpen(db, name, table, quiet, work);
     if (r != DbOk && r != DbNotFound)
         Frame_Fail(r, name, tableInHand ? *tableInHand : table, ShowMsg);
-    storeState().AccDbName = name;
-    storeState().AccTblName = table;
+    Frame_LeaveNames(name, table);
     return r;
 }
 

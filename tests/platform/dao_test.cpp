@@ -1160,6 +1160,44 @@ TEST_F(DaoTest, ARowRemovedByItsKeyGoesAloneAndAMissingRowIsNoRemoval)
               ErrTableNotFound);
 }
 
+// A removal by a key that several rows hold (a column without a unique index, or one whose unique index
+// tells apart what the search takes for the same) removes one of them at a time.
+TEST_F(DaoTest, ARemovalByAKeySeveralRowsHoldRemovesOneOfThemAtATime)
+{
+    const struct {
+        const char* name;
+        const char* index;
+        const char* rows[2];
+    } cases[] = {
+        {"plain index", "CREATE INDEX R_id ON R (\"車両ID\")", {"A", "A"}},
+        {"no index", "", {"A", "A"}},
+        {"unique index that tells case apart",
+         "CREATE UNIQUE INDEX R_id ON R (\"車両ID\" COLLATE BINARY)",
+         {"A", "a"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("r%1.mdb").arg(++n));
+        createDatabaseFile(file);
+        auto db = Database::open(file);
+        db->execute(
+            QStringLiteral("CREATE TABLE R (\"車両ID\" VARCHAR(12) COLLATE NOCASE, \"回数\" TINYINT)"));
+        if (*c.index)
+            db->execute(QString::fromUtf8(c.index));
+        for (const char* id : c.rows)
+            db->execute(QStringLiteral("INSERT INTO R VALUES (?, 1)"), {QString::fromLatin1(id)});
+        db->execute(QStringLiteral("INSERT INTO R VALUES ('B', 2)"));
+        const auto count = [&] { return scalarOnDisk(file, QStringLiteral("SELECT count(*) FROM R")); };
+        EXPECT_TRUE(db->removeByKey(QStringLiteral("R"), QStringLiteral("車両ID"), QStringLiteral("A")));
+        EXPECT_EQ(count(), 2);
+        EXPECT_TRUE(db->removeByKey(QStringLiteral("R"), QStringLiteral("車両ID"), QStringLiteral("A")));
+        EXPECT_EQ(count(), 1);
+        EXPECT_FALSE(db->removeByKey(QStringLiteral("R"), QStringLiteral("車両ID"), QStringLiteral("A")));
+        EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM R")), 2);
+    }
+}
+
 TEST_F(DaoTest, ARowWrittenAgainWithWhatItHoldsIsLeftAsItIsAndAChangeWritesItsColumnAlone)
 {
     // A table of every kind of column a writer sets, with a plain index over one of them (as a booking's

@@ -269,7 +269,7 @@ bool Query::next()
 
 void Query::stepFailed()
 {
-    const DaoError e = daoErrorOf(sqlite3_extended_errcode(conn_->db_), lastMessage(conn_->db_));
+    const DaoError e = conn_->stepError();
     finish();
     throw e;
 }
@@ -926,9 +926,14 @@ void Connection::execOwn(Held& held, const QString& sql)
         sqlite3_reset(stmt);
         return;
     }
-    const DaoError e = daoErrorOf(sqlite3_extended_errcode(db_), lastMessage(db_));
+    const DaoError e = stepError();
     sqlite3_reset(stmt);
     throw e;
+}
+
+DaoError Connection::stepError() const
+{
+    return daoErrorOf(sqlite3_extended_errcode(db_), lastMessage(db_));
 }
 
 int Connection::exec(const QString& sql, const QVariantList& params)
@@ -1076,29 +1081,35 @@ bool Connection::holdsUnchangedFiles()
             break;
         if (i == 1 || sqlite3_txn_state(db_, name) != SQLITE_TXN_WRITE)
             continue; // the temporary database, or a file the transaction only reads
-        // A rollback journal opens with the first page the transaction changes in its file.
+        // A rollback journal opens with the first page the transaction changes in its file. A file without
+        // a journal changes pages with none open: the layer never sets that mode, and a file that has it
+        // is committed as it is.
         sqlite3_file* journal = nullptr;
         if (sqlite3_file_control(db_, name, SQLITE_FCNTL_JOURNAL_POINTER, &journal) != SQLITE_OK ||
-            !journal || journal->pMethods != nullptr)
+            !journal || journal->pMethods != nullptr || !opensJournal(i, name))
             return false;
         ++writing;
     }
-    if (writing < 2)
-        return false;
-    // Only a file without a journal changes pages with none open: the layer never sets that mode, and
-    // a file that has it is committed as it is.
-    for (int i = 0;; ++i) {
-        const char* const name = sqlite3_db_name(db_, i);
-        if (!name)
-            break;
-        if (i == 1 || sqlite3_txn_state(db_, name) != SQLITE_TXN_WRITE)
-            continue;
+    return writing >= 2;
+}
+
+bool Connection::opensJournal(int index, const char* name)
+{
+    // A file loses its journal only by this connection's own pragma, which the layer runs where a file is
+    // opened or attached (forgetting what is known here) and never to that mode; a write-ahead log that
+    // another program leaves is the journal SQLite points to, open. So the mode is asked once per file
+    // while the connection's files stay as they are.
+    if (size_t(index) >= journals_.size())
+        journals_.resize(size_t(index) + 1);
+    KnownJournal& known = journals_[size_t(index)];
+    if (known.name != name) {
         Query mode =
             query(QStringLiteral("PRAGMA %1.journal_mode").arg(detail::quoteIdent(QString::fromUtf8(name))));
-        if (!mode.next() || mode.value(0).toString().compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
-            return false;
+        known.opens =
+            mode.next() && mode.value(0).toString().compare(QLatin1String("off"), Qt::CaseInsensitive) != 0;
+        known.name = name;
     }
-    return true;
+    return known.opens;
 }
 
 // True when the file had the layer's metadata table, whose empty delete took the lock.
@@ -1124,6 +1135,7 @@ bool Connection::reserveWrite(const QString& alias)
 QString Connection::attach(const QString& path, const QString& alias, bool readOnly, bool unlessHeld)
 {
     forgetRecentTables();
+    journals_.clear(); // the files' places among the connection's databases change
     requireExistingFile(path);
     if (attached_.size() - attached_.count(QStringLiteral("main")) >= 10)
         throw DaoError(ErrTooManyDatabases, QStringLiteral("これ以上データベースを開けません。"));
@@ -1245,6 +1257,7 @@ void Connection::detachNow(const QString& alias)
     }
     attached_.erase(alias);
     forgetRecentTables();
+    journals_.clear();
     // Entries of the main schema follow no file; every other entry is checked again at its next use.
     for (auto it = fieldCache_.begin(); it != fieldCache_.end();)
         it = it->schemaVersion < 0 ? fieldCache_.erase(it) : std::next(it);
@@ -1452,6 +1465,9 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
                 f.indexed = true;
                 f.nocaseIndex = leadingCollation == QLatin1String("NOCASE");
             }
+            if (unique[i] && cols.size() == 1 && f.name == cols.first() &&
+                (leadingCollation == QLatin1String("NOCASE")) == f.nocaseIndex)
+                f.uniqueAlone = true;
         }
         if (unique[i] && !cols.isEmpty())
             info.uniqueKeys << cols;

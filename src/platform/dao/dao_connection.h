@@ -227,6 +227,8 @@ private:
     void endOfTransaction();
     void endRead();
     [[noreturn]] void fail(int code) const;
+    // The error of the statement whose step failed last, as the layer reports it.
+    DaoError stepError() const;
     void giveBack(sqlite3_stmt* stmt, bool cached, const QString& sql);
     void giveBackHeld(int slot, QByteArray&& texts);
     sqlite3_stmt* prepare(const QString& sql);
@@ -250,6 +252,14 @@ private:
     bool writesAnyFile() const;
     // The open transaction holds the write locks of several files and has changed none of them.
     bool holdsUnchangedFiles();
+    // Whether the connection's database at `index`, named `name`, opens its journal with the first page a
+    // transaction changes in it (not so in the mode without a journal).
+    bool opensJournal(int index, const char* name);
+    struct KnownJournal {
+        const char* name = nullptr; // the database's name as SQLite keeps it when its mode was asked
+        bool opens = false;
+    };
+    std::vector<KnownJournal> journals_; // by the databases' places; forgotten at every attach and detach
     void detachNow(const QString& alias);
     void removeWorkspaceFiles();
 

@@ -31,6 +31,7 @@ struct FieldInfo {
     bool typed = false;       // false: a query column of unknown type, values pass as SQLite gives them
     bool indexed = false;     // the column leads an index: "=" compares with its collation, so it serves
     bool nocaseIndex = false; // that index compares text without regard to case
+    bool uniqueAlone = false; // a unique index of this column alone, comparing as that index does
 };
 
 // The texts a table's recordsets build statements from, made once per table and kept with its

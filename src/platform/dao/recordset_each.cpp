@@ -85,10 +85,9 @@ void searchEach(Recordset::Impl& s, const detail::FieldInfo& f, const Connection
     // without regard to case.
     const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
     const bool asDeclared = f.indexed && !f.nocaseIndex;
-    EachShape& shape = keptShape(
-        EachShape{s.conn.get(), s.target(), f.quoted, text && !asDeclared,
-                  s.keyColumns.size() == 1 && s.keyColumns.front() == f.name && (!text || f.nocaseIndex),
-                  f.indexed, (count + kValueStep - 1) / kValueStep * kValueStep});
+    EachShape& shape =
+        keptShape(EachShape{s.conn.get(), s.target(), f.quoted, text && !asDeclared, s.findsOneRow(f),
+                            f.indexed, (count + kValueStep - 1) / kValueStep * kValueStep});
     const bool oneEach = shape.oneEach;
     Query q = s.use().queryHeld(shape.held, shape.sql, params, count);
     const int columns = int(s.fields.size());

@@ -135,6 +135,13 @@ struct Recordset::Impl {
     QString firstRowText(const QString& list, const QString& where) const;
     // The key columns' positions, and the SELECT list of rowid and the keys (for a search of a place).
     QVector<int> keyOrdinals() const;
+    // Whether a search of column `f` by "=" (as whereSql compares it) finds one row at most: a unique index
+    // of the column alone compares as the search does (a text without regard to case).
+    static bool findsOneRow(const detail::FieldInfo& f)
+    {
+        const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
+        return f.uniqueAlone && (!text || f.nocaseIndex);
+    }
     // Reads the values of the row at `index` and of the unread rows after it.
     void load(int index) const;
     QString columnList() const;
@@ -285,6 +292,7 @@ struct RowCells::Writer {
     // The removal of the first row whose column `removalColumn` holds the key, searched and removed by
     // one statement (Database::removeByKey).
     QString removal, removalColumn;
+    int removalOrdinal = -1; // that column's place
     // The found row's key columns that hold a text, as their stored bytes (keyIsText: 1), bound back as
     // they were read by the match of the row's write (matchParams), without a text made of them.
     std::vector<QByteArray> keyTexts;

@@ -996,18 +996,22 @@ bool RowCells::Writer::remove(Connection& c, const QString& alias, const QString
     c.claimForWrite(alias); // the write lock of the row's database before its row is searched
     // The row is searched and removed by one statement: under the write lock no other user's write comes
     // between the search and the removal, so the row removed is the one the search finds. Its text as a
-    // set's search makes it: the key's index compares as the column does.
+    // set's search makes it: the key's index compares as the column does. A search that can find several
+    // rows removes the first alone; by the table's unique key the search is the removal's own.
     if (w->removal.isEmpty() || keyColumn != w->removalColumn) {
-        w->shape.requireOrdinal(keyColumn); // a column the table lacks fails as a search of it does
+        // A column the table lacks fails as a search of it does.
+        const FieldInfo& f = w->cells.fields_->at(w->shape.requireOrdinal(keyColumn));
         QVariantList unused;
         const QString where = w->shape.whereSql(Criteria{{keyColumn, QString()}}, unused);
         const QString& target = w->shape.target();
-        w->removal = QStringLiteral("DELETE FROM ") + target +
-                     QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + target + where +
-                     QStringLiteral(" LIMIT 1)");
+        w->removal = w->shape.findsOneRow(f) ? QStringLiteral("DELETE FROM ") + target + where
+                                             : QStringLiteral("DELETE FROM ") + target +
+                                                   QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") +
+                                                   target + where + QStringLiteral(" LIMIT 1)");
         w->removalColumn = keyColumn;
+        w->removalOrdinal = w->shape.requireOrdinal(keyColumn);
     }
-    const FieldInfo& keyField = w->cells.fields_->at(w->shape.requireOrdinal(keyColumn));
+    const FieldInfo& keyField = w->cells.fields_->at(w->removalOrdinal);
     QVariant converted;
     const Connection::Param p = keySearchParam(c, key, keyField, converted);
     const int removed = c.execHeld(w->removalHeld, w->removal, &p, 1);
