@@ -303,7 +303,8 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
         if (made->textKey) {
             // The text of the set's own search by the column, so that both find the same row alike.
             QVariantList unused;
-            made->sql = s.selectText(true, s.whereSql(Criteria{{keyColumn, key}}, unused), true);
+            made->sql = s.selectText(true, s.whereSql(Criteria{{keyColumn, key}}, unused), true, false,
+                                     detail::equalsFindsOneAtMost(f));
         }
         kept.push_back(std::move(made));
         it = kept.end() - 1;

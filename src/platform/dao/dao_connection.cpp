@@ -1453,6 +1453,12 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
                 f.nocaseIndex = leadingCollation == QLatin1String("NOCASE");
             }
         }
+        if (unique[i] && cols.size() == 1)
+            for (detail::FieldInfo& f : info.fields)
+                if (f.name == cols.first()) {
+                    f.uniqueAlone = true;
+                    f.uniqueNocase = f.uniqueNocase || leadingCollation == QLatin1String("NOCASE");
+                }
         if (unique[i] && !cols.isEmpty())
             info.uniqueKeys << cols;
     }
