@@ -13,14 +13,14 @@ int IndexRecNo_FreeIn(dao::Database& db)
     // index, not row by row). Else the numbers in use are taken from the table's index on them in order,
     // from 1 on, up to the first that is not the next: that next one is the lowest free number. No
     // number is looked up for each row.
-    // The two statements' texts are made once for the table's qualified name: every new job asks.
-    thread_local QString table, countRows, numbersInUse;
-    if (const QString t = db.qualified(QStringLiteral("Fインデックス")); t != table) {
-        table = t;
-        countRows = QStringLiteral("SELECT count(*) FROM ") + t;
-        numbersInUse = QStringLiteral("SELECT レコード FROM ") + t +
-                       QStringLiteral(" WHERE レコード >= 1 ORDER BY レコード");
-    }
+    // The two statements' texts are kept by the database with its table's qualified name: every new job
+    // asks.
+    static const QString table = QStringLiteral("Fインデックス"),
+                         count = QStringLiteral("SELECT count(*) FROM "),
+                         numbersFrom = QStringLiteral("SELECT レコード FROM "),
+                         inOrder = QStringLiteral(" WHERE レコード >= 1 ORDER BY レコード");
+    const QString countRows = db.qualifiedIn(count, table, QString());
+    const QString numbersInUse = db.qualifiedIn(numbersFrom, table, inOrder);
     // Both are stepped through statements the database holds for them, each number read where the
     // engine holds it.
     qint64 rows = 0;

@@ -2233,6 +2233,104 @@ TEST_F(DaoTest, ManyValuesFoundAtOnceAreTheRowsEachFindsAlone)
     EXPECT_EQ(numbers, QStringList({QStringLiteral("2:品川V07")}));
 }
 
+// A search of one value by a column finds one row at most only where a unique index on that column alone
+// compares as the search does: there a value's first row is its only one. Where two rows hold the value as
+// the search compares (a unique index of another collation, a unique key of two columns, no unique index),
+// each way of searching gives the first row stored, a removal by the key removes that one only, and many
+// values searched at once give each value's first row once.
+TEST_F(DaoTest, AValuesFirstRowIsTheOneFoundByEveryWayOfSearchingWhateverItsIndexes)
+{
+    struct Case {
+        const char* name;
+        QStringList indexes; // made in this order
+        QString column;      // the one searched
+        QVariantList stored; // the column's value in each row, in the order stored
+        QVariant searched;
+        int first; // the row (1 on) each search finds
+    };
+    const QList<Case> cases{
+        {"a unique index without regard to case",
+         {QStringLiteral("CREATE UNIQUE INDEX E_id ON E (\"車両ID\" COLLATE NOCASE)")},
+         QStringLiteral("車両ID"),
+         {QStringLiteral("品川A"), QStringLiteral("品川B")},
+         QStringLiteral("品川b"),
+         2},
+        {"a unique index by case beside a plain one without",
+         {QStringLiteral("CREATE UNIQUE INDEX E_id ON E (\"車両ID\")"),
+          QStringLiteral("CREATE INDEX E_nocase ON E (\"車両ID\" COLLATE NOCASE)")},
+         QStringLiteral("車両ID"),
+         {QStringLiteral("品川b"), QStringLiteral("品川A"), QStringLiteral("品川B")},
+         QStringLiteral("品川B"),
+         1},
+        {"a unique key of two columns",
+         {QStringLiteral("CREATE UNIQUE INDEX E_two ON E (\"車両ID\" COLLATE NOCASE, \"番\")")},
+         QStringLiteral("車両ID"),
+         {QStringLiteral("品川C"), QStringLiteral("品川c"), QStringLiteral("品川C")},
+         QStringLiteral("品川c"),
+         1},
+        {"no unique index",
+         {QStringLiteral("CREATE INDEX E_plain ON E (\"車両ID\" COLLATE NOCASE)")},
+         QStringLiteral("車両ID"),
+         {QStringLiteral("品川D"), QStringLiteral("品川E"), QStringLiteral("品川d")},
+         QStringLiteral("品川D"),
+         1},
+        {"a unique index of numbers",
+         {QStringLiteral("CREATE UNIQUE INDEX E_num ON E (\"回\")")},
+         QStringLiteral("回"),
+         {7, 5, 9},
+         5,
+         2},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("first%1.mdb").arg(++made));
+        createDatabaseFile(file);
+        auto db = Database::open(file);
+        db->execute(QStringLiteral("CREATE TABLE E (\"車両ID\" VARCHAR(12), \"回\" LONG, \"番\" LONG)"));
+        for (const QString& index : c.indexes)
+            db->execute(index);
+        for (int n = 0; n < c.stored.size(); ++n) {
+            const bool text = c.column == QStringLiteral("車両ID");
+            db->execute(QStringLiteral("INSERT INTO E VALUES (?, ?, ?)"),
+                        {text ? c.stored[n] : QVariant(QStringLiteral("品川%1").arg(n)),
+                         text ? QVariant(n) : c.stored[n], n + 1});
+        }
+        const int number = 2; // 番's position: the row's place in the order stored
+        Recordset one = db->openRecordset(QStringLiteral("E"), dbReadOnly);
+        ASSERT_TRUE(one.findFirst(c.column, c.searched));
+        EXPECT_EQ(one.value(QStringLiteral("番")).toInt(), c.first) << "findFirst";
+        if (c.column == QStringLiteral("車両ID")) {
+            int read = 0;
+            EXPECT_EQ(db->readByKey(QStringLiteral("E"), c.column, c.searched.toString(),
+                                    [&](const StoredCell* cells, const Recordset&) {
+                                        read = int(cells[number].whole);
+                                    }),
+                      Recordset::Take::Taken);
+            EXPECT_EQ(read, c.first) << "readByKey";
+        }
+        QStringList atOnce;
+        Recordset each = db->openRecordset(QStringLiteral("E"), dbReadOnly);
+        ASSERT_TRUE(
+            each.findEach(c.column, {c.searched, c.searched}, false, [&](int k, const StoredCell* cells) {
+                atOnce << QStringLiteral("%1:%2").arg(k).arg(cells[number].whole);
+            }));
+        EXPECT_EQ(atOnce,
+                  (QStringList{QStringLiteral("0:%1").arg(c.first), QStringLiteral("1:%1").arg(c.first)}))
+            << "findEach";
+        // The removal by the key removes the first row alone; the others stay in their order.
+        EXPECT_TRUE(db->removeByKey(QStringLiteral("E"), c.column, c.searched));
+        QStringList left, expected;
+        Recordset rest = db->openRecordset(QStringLiteral("E"), dbReadOnly);
+        for (; !rest.eof(); rest.moveNext())
+            left << rest.value(QStringLiteral("番")).toString();
+        for (int n = 1; n <= c.stored.size(); ++n)
+            if (n != c.first)
+                expected << QString::number(n);
+        EXPECT_EQ(left, expected) << "removeByKey";
+    }
+}
+
 // An attachment that another computer's entry stands against is not made: the holders come back, and this
 // computer's entry, taken for the check, goes again. Once the other has gone the file is attached.
 TEST_F(DaoTest, AttachUnlessHeldLeavesAFileOthersHoldAlone)

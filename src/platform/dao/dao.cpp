@@ -188,6 +188,23 @@ QString Database::qualified(const QString& table) const
     return name;
 }
 
+QString Database::qualifiedIn(const QString& before, const QString& table, const QString& after) const
+{
+    // Kept by the three texts apart, a character between them that no name holds, beside the names.
+    QString key;
+    key.reserve(before.size() + table.size() + after.size() + 2);
+    key += before;
+    key += QChar(u'\0');
+    key += table;
+    key += QChar(u'\0');
+    key += after;
+    if (const auto it = d->qualifiedNames.constFind(key); it != d->qualifiedNames.constEnd())
+        return *it;
+    QString text = before + qualified(table) + after;
+    d->qualifiedNames.insert(key, text);
+    return text;
+}
+
 bool Database::writeByKey(const QString& table, const QString& keyColumn, const QVariant& key,
                           const std::function<void(RowCells&)>& fill,
                           const std::function<void(RowCells&)>& adding)
@@ -303,7 +320,8 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
         if (made->textKey) {
             // The text of the set's own search by the column, so that both find the same row alike.
             QVariantList unused;
-            made->sql = s.selectText(true, s.whereSql(Criteria{{keyColumn, key}}, unused), true);
+            made->sql = s.selectText(true, s.whereSql(Criteria{{keyColumn, key}}, unused), true, false,
+                                     detail::equalsFindsOneAtMost(f));
         }
         kept.push_back(std::move(made));
         it = kept.end() - 1;

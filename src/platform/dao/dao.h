@@ -412,6 +412,9 @@ public:
     int execute(const QString& sql, const QVariantList& params = {});
     // "alias"."table", for SQL text.
     QString qualified(const QString& table) const;
+    // before + qualified(table) + after: the text of a statement a save or a read runs every time, kept
+    // with the qualified names.
+    QString qualifiedIn(const QString& before, const QString& table, const QString& after) const;
 
     bool hasTable(const QString& table) const;
     QStringList tableNames() const;

@@ -1465,10 +1465,13 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
                 f.indexed = true;
                 f.nocaseIndex = leadingCollation == QLatin1String("NOCASE");
             }
-            if (unique[i] && cols.size() == 1 && f.name == cols.first() &&
-                (leadingCollation == QLatin1String("NOCASE")) == f.nocaseIndex)
-                f.uniqueAlone = true;
         }
+        if (unique[i] && cols.size() == 1)
+            for (detail::FieldInfo& f : info.fields)
+                if (f.name == cols.first()) {
+                    f.uniqueAlone = true;
+                    f.uniqueNocase = f.uniqueNocase || leadingCollation == QLatin1String("NOCASE");
+                }
         if (unique[i] && !cols.isEmpty())
             info.uniqueKeys << cols;
     }

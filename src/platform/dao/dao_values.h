@@ -28,11 +28,32 @@ struct FieldInfo {
     QString quoted; // quoteIdent(name), as statements name the column
     ColumnType type = ColumnType::Text;
     int size = 0;
-    bool typed = false;       // false: a query column of unknown type, values pass as SQLite gives them
-    bool indexed = false;     // the column leads an index: "=" compares with its collation, so it serves
-    bool nocaseIndex = false; // that index compares text without regard to case
-    bool uniqueAlone = false; // a unique index of this column alone, comparing as that index does
+    bool typed = false;        // false: a query column of unknown type, values pass as SQLite gives them
+    bool indexed = false;      // the column leads an index: "=" compares with its collation, so it serves
+    bool nocaseIndex = false;  // that index compares text without regard to case
+    bool uniqueAlone = false;  // a unique index has this column for its only key
+    bool uniqueNocase = false; // and one such index compares text without regard to case
 };
+
+// Whether a search's "=" on column `f` compares text without regard to case: all text does but in a
+// column that leads an index of another collation, which compares as its index does so that it serves.
+inline bool equalsIgnoresCase(const FieldInfo& f)
+{
+    const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
+    return text && !(f.indexed && !f.nocaseIndex);
+}
+
+// Whether a search's "=" on column `f` with a value finds one row at most: a unique index on the column
+// alone holds one row of each value as the search compares them (a number, or a date as the column
+// stores it, compares alike under any collation; a text compared without regard to case needs an index
+// that compares it so).
+inline bool equalsFindsOneAtMost(const FieldInfo& f)
+{
+    const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
+    if (!text)
+        return f.uniqueAlone;
+    return equalsIgnoresCase(f) && f.uniqueNocase;
+}
 
 // The texts a table's recordsets build statements from, made once per table and kept with its
 // description: the writes by the columns they set (one byte a column, 1 set), so that a save does not

@@ -446,12 +446,12 @@ QString Recordset::Impl::whereSql(const Criteria& where, QVariantList& params) c
         const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
         // A column that leads an index compares with the index's collation for "=", so the index answers
         // the search; other text compares without regard to case, as the original engine did.
-        const bool asDeclared = f.indexed && op == QLatin1String("=") && !f.nocaseIndex;
+        const bool nocase = op == QLatin1String("=") ? detail::equalsIgnoresCase(f) : text;
         if (op == QLatin1String("LIKE"))
             tests << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
         else
             tests << col + QLatin1Char(' ') + op + QStringLiteral(" ?") +
-                         (text && !asDeclared ? QStringLiteral(" COLLATE NOCASE") : QString());
+                         (nocase ? QStringLiteral(" COLLATE NOCASE") : QString());
     }
     const QString sql = QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
     if (texts && texts->wheres.size() < 64)
@@ -468,13 +468,14 @@ QVector<int> Recordset::Impl::keyOrdinals() const
     return out;
 }
 
-QString Recordset::Impl::selectText(bool values, const QString& where, bool firstOnly, bool keysOnly) const
+QString Recordset::Impl::selectText(bool values, const QString& where, bool firstOnly, bool keysOnly,
+                                    bool oneAtMost) const
 {
     // One file's table may be attached under another alias: the alias is part of the key.
     QString key;
     key.reserve(schema.size() + where.size() + orderSql.size() + 3);
     key += QChar(keysOnly ? u'P' : values ? u'V' : u'K');
-    key += QChar(firstOnly ? u'1' : u'*');
+    key += QChar(oneAtMost ? u'o' : firstOnly ? u'1' : u'*');
     key += schema;
     key += QChar(u'\0');
     key += where;
@@ -490,7 +491,9 @@ QString Recordset::Impl::selectText(bool values, const QString& where, bool firs
     else if (values)
         list = QStringLiteral(", ") + columnList();
     const QString sql = QStringLiteral("SELECT rowid") + list + QStringLiteral(" FROM ") + target() + where +
-                        orderSql + (firstOnly ? QStringLiteral(" LIMIT 1") : QString());
+                        (oneAtMost   ? QString()
+                         : firstOnly ? orderSql + QStringLiteral(" LIMIT 1")
+                                     : orderSql);
     if (texts && texts->selects.size() < 64)
         texts->selects.insert(key, sql);
     return sql;
@@ -715,10 +718,10 @@ Recordset::Take Recordset::findFirstTaking(const Criteria& criteria, const Taken
     return d->findFirstInTable(criteria, &take, false, &columns) ? Take::Taken : Take::NoMatch;
 }
 
-QString Recordset::Impl::firstRowText(const QString& list, const QString& where) const
+QString Recordset::Impl::firstRowText(const QString& list, const QString& where, bool oneAtMost) const
 {
-    return QStringLiteral("SELECT rowid, ") + list + QStringLiteral(" FROM ") + target() + where + orderSql +
-           QStringLiteral(" LIMIT 1");
+    return QStringLiteral("SELECT rowid, ") + list + QStringLiteral(" FROM ") + target() + where +
+           (oneAtMost ? QString() : orderSql + QStringLiteral(" LIMIT 1"));
 }
 
 bool Recordset::findFirstPlace(const Criteria& criteria)
@@ -755,9 +758,10 @@ std::optional<Query> Recordset::Impl::keySearch(const Criteria& criteria, QVaria
             // The text as the general search spells it, so that both find the same row alike.
             QVariantList unused;
             const QString where = whereSql(criteria, unused);
-            kept.push_back(
-                {schema, c.column, ordinal, orderSql, taken,
-                 columns ? firstRowText(columns->make(fields), where) : selectText(true, where, true)});
+            const bool one = detail::equalsFindsOneAtMost(fields.at(ordinal));
+            kept.push_back({schema, c.column, ordinal, orderSql, taken,
+                            columns ? firstRowText(columns->make(fields), where, one)
+                                    : selectText(true, where, true, false, one)});
             it = kept.end() - 1;
         }
     }

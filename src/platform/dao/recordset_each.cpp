@@ -83,11 +83,9 @@ void searchEach(Recordset::Impl& s, const detail::FieldInfo& f, const Connection
 {
     // The comparison of findFirst's "=": a column that leads an index as its index compares, other text
     // without regard to case.
-    const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
-    const bool asDeclared = f.indexed && !f.nocaseIndex;
-    EachShape& shape =
-        keptShape(EachShape{s.conn.get(), s.target(), f.quoted, text && !asDeclared, s.findsOneRow(f),
-                            f.indexed, (count + kValueStep - 1) / kValueStep * kValueStep});
+    EachShape& shape = keptShape(EachShape{s.conn.get(), s.target(), f.quoted, detail::equalsIgnoresCase(f),
+                                           detail::equalsFindsOneAtMost(f), f.indexed,
+                                           (count + kValueStep - 1) / kValueStep * kValueStep});
     const bool oneEach = shape.oneEach;
     Query q = s.use().queryHeld(shape.held, shape.sql, params, count);
     const int columns = int(s.fields.size());

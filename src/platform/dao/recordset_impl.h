@@ -131,17 +131,11 @@ struct Recordset::Impl {
     // other criteria. `bound` keeps the value bound for the run.
     std::optional<Query> keySearch(const Criteria& criteria, QVariant& bound,
                                    const TakenColumns* columns = nullptr);
-    // The SELECT of the first row by `where` with the columns of `list` (a SELECT list) after its rowid.
-    QString firstRowText(const QString& list, const QString& where) const;
+    // The SELECT of the first row by `where` with the columns of `list` (a SELECT list) after its rowid;
+    // `oneAtMost`: `where` finds one row at most, which needs neither an order nor a limit.
+    QString firstRowText(const QString& list, const QString& where, bool oneAtMost = false) const;
     // The key columns' positions, and the SELECT list of rowid and the keys (for a search of a place).
     QVector<int> keyOrdinals() const;
-    // Whether a search of column `f` by "=" (as whereSql compares it) finds one row at most: a unique index
-    // of the column alone compares as the search does (a text without regard to case).
-    static bool findsOneRow(const detail::FieldInfo& f)
-    {
-        const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
-        return f.uniqueAlone && (!text || f.nocaseIndex);
-    }
     // Reads the values of the row at `index` and of the unread rows after it.
     void load(int index) const;
     QString columnList() const;
@@ -156,8 +150,11 @@ struct Recordset::Impl {
     // " WHERE ..." of a criteria over the set's columns, with its bound values ("" when empty).
     QString whereSql(const Criteria& where, QVariantList& params) const;
     // "SELECT rowid[, columns] FROM target" + where + order (+ " LIMIT 1" for the first row only), kept
-    // with the table's texts; with `keysOnly` the columns are the table's key columns.
-    QString selectText(bool values, const QString& where, bool firstOnly, bool keysOnly = false) const;
+    // with the table's texts; with `keysOnly` the columns are the table's key columns. With `oneAtMost`
+    // (`where` finds one row at most: detail::equalsFindsOneAtMost) the row found is the first as it is,
+    // without the order and the limit, whose steps the engine would run for nothing.
+    QString selectText(bool values, const QString& where, bool firstOnly, bool keysOnly = false,
+                       bool oneAtMost = false) const;
     // The current row's place checked (a row, not deleted) without reading its values when its key is at
     // hand.
     Row& currentPlace();

@@ -594,6 +594,17 @@ std::vector<std::unique_ptr<RowCells::Writer>>& keptWriters()
 }
 constexpr size_t kKeptWriters = 32;
 
+// The search of a writer's key column as a set makes it: " WHERE column = ?" as the column compares. The
+// value stands for the key bound at each run, one of the column's type (a text would not convert to a
+// number's column).
+QString keyWhere(const Recordset::Impl& shape, const QString& keyColumn)
+{
+    const FieldInfo& f = shape.fields.at(shape.requireOrdinal(keyColumn));
+    const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
+    QVariantList unused;
+    return shape.whereSql(Criteria{{keyColumn, text ? QVariant(QString()) : QVariant(0)}}, unused);
+}
+
 } // namespace
 
 std::unique_ptr<RowCells::Writer> RowCells::Writer::make(const Connection::TableInfo& info,
@@ -651,9 +662,9 @@ const QString& RowCells::Writer::searchText(const QString& keyColumn, bool whole
     if (text.isEmpty()) {
         // The text of a search as a set makes it: the key's index compares as the column does. A table
         // without a unique key finds its row again by the whole row as read, as a set does.
-        QVariantList unused;
-        const QString where = shape.whereSql(Criteria{{keyColumn, QString()}}, unused);
-        text = shape.selectText(true, where, true, !whole && !shape.keyColumns.isEmpty());
+        const QString where = keyWhere(shape, keyColumn);
+        text = shape.selectText(true, where, true, !whole && !shape.keyColumns.isEmpty(),
+                                detail::equalsFindsOneAtMost(shape.fields.at(keyOrdinal)));
     }
     return text;
 }
@@ -996,20 +1007,20 @@ bool RowCells::Writer::remove(Connection& c, const QString& alias, const QString
     c.claimForWrite(alias); // the write lock of the row's database before its row is searched
     // The row is searched and removed by one statement: under the write lock no other user's write comes
     // between the search and the removal, so the row removed is the one the search finds. Its text as a
-    // set's search makes it: the key's index compares as the column does. A search that can find several
-    // rows removes the first alone; by the table's unique key the search is the removal's own.
+    // set's search makes it: the key's index compares as the column does. A key that finds one row at
+    // most removes by its search alone; else the first row the search finds goes.
     if (w->removal.isEmpty() || keyColumn != w->removalColumn) {
         // A column the table lacks fails as a search of it does.
-        const FieldInfo& f = w->cells.fields_->at(w->shape.requireOrdinal(keyColumn));
-        QVariantList unused;
-        const QString where = w->shape.whereSql(Criteria{{keyColumn, QString()}}, unused);
-        const QString& target = w->shape.target();
-        w->removal = w->shape.findsOneRow(f) ? QStringLiteral("DELETE FROM ") + target + where
-                                             : QStringLiteral("DELETE FROM ") + target +
-                                                   QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") +
-                                                   target + where + QStringLiteral(" LIMIT 1)");
-        w->removalColumn = keyColumn;
         w->removalOrdinal = w->shape.requireOrdinal(keyColumn);
+        const FieldInfo& f = w->cells.fields_->at(w->removalOrdinal);
+        const QString where = keyWhere(w->shape, keyColumn);
+        const QString& target = w->shape.target();
+        w->removal = detail::equalsFindsOneAtMost(f)
+                         ? QStringLiteral("DELETE FROM ") + target + where
+                         : QStringLiteral("DELETE FROM ") + target +
+                               QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + target + where +
+                               QStringLiteral(" LIMIT 1)");
+        w->removalColumn = keyColumn;
     }
     const FieldInfo& keyField = w->cells.fields_->at(w->removalOrdinal);
     QVariant converted;
