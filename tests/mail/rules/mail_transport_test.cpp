@@ -5,7 +5,6 @@
 
 #include "support/mail_peer.h"
 #include "support/refusing_port.h"
-#include "support/silent_port.h"
 
 #include <QTemporaryDir>
 #include <functional>
