@@ -316,7 +316,7 @@ void Query::cells(int first, int count, StoredCell* out) const
 {
     // Each cell is written whole by its read: none is emptied first.
     for (int i = 0; i < count; ++i)
-        detail::refillCell(stmt_, first + i, out[i]);
+        detail::refillCell(sqlite3_column_value(stmt_, first + i), out[i]);
 }
 
 QVariant StoredCell::value() const

@@ -49,17 +49,15 @@ inline void columnCell(sqlite3_value* v, StoredCell& c)
     }
 }
 
-// Column `column` of the row `stmt` stands on into a cell that holds anything (the room of a row's cells,
-// filled again row by row): every member is written once, those the value's kind does not use as a cell
-// just made holds them, so that the cell need not be emptied first and comes out as columnCell makes it.
-// Read by the column's type and then the one call of that type's value: a whole number costs two calls of
-// the library, a text three, where going through the column's value would add one to each.
-inline void refillCell(sqlite3_stmt* stmt, int column, StoredCell& c)
+// columnCell into a cell that holds anything (the room of a row's cells, filled again row by row): every
+// member is written once, those the value's kind does not use as a cell just made holds them, so that
+// the cell need not be emptied first and comes out as columnCell makes it.
+inline void refillCell(sqlite3_value* v, StoredCell& c)
 {
-    switch (sqlite3_column_type(stmt, column)) {
+    switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
         c.kind = StoredCell::Whole;
-        c.whole = sqlite3_column_int64(stmt, column);
+        c.whole = sqlite3_value_int64(v);
         c.real = 0;
         c.bytes = nullptr;
         c.size = 0;
@@ -67,7 +65,7 @@ inline void refillCell(sqlite3_stmt* stmt, int column, StoredCell& c)
     case SQLITE_FLOAT:
         c.kind = StoredCell::Real;
         c.whole = 0;
-        c.real = sqlite3_column_double(stmt, column);
+        c.real = sqlite3_value_double(v);
         c.bytes = nullptr;
         c.size = 0;
         return;
@@ -87,10 +85,8 @@ inline void refillCell(sqlite3_stmt* stmt, int column, StoredCell& c)
     }
     c.whole = 0;
     c.real = 0;
-    // The bytes before their length: taking them is what would turn a value into its bytes, so the length
-    // is the one of the bytes taken.
-    c.bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-    c.size = sqlite3_column_bytes(stmt, column);
+    c.bytes = static_cast<const char*>(sqlite3_value_blob(v));
+    c.size = sqlite3_value_bytes(v);
 }
 
 // Column `column` of the row `stmt` stands on.
