@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -1973,6 +1974,92 @@ TEST_F(DaoTest, ARowReadByItsKeyIsTheRowASetJustOpenedFinds)
     EXPECT_NE(
         errorOf([&] { kept(*closing, QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A1")); }),
         0);
+}
+
+// The cells a row is handed over in hold each column's value as stored, whatever the row read before held
+// in the same room: whole numbers beyond 32 bits to the 64-bit limits, reals, texts (an empty one stays
+// a text), blobs (an empty one stays a blob) and Null, read by key through the database's kept read and
+// through a set's search, each kind after every other kind; the members a kind does not use hold what a
+// cell just made holds.
+TEST_F(DaoTest, RowCellsHoldEachValueAsStoredWhateverTheRowBeforeHeld)
+{
+    auto db = Database::open(makeDb("cells.mdb"));
+    db->execute(QStringLiteral("CREATE TABLE N (\"番\" INTEGER, \"値\", \"後\")"));
+    db->execute(QStringLiteral("CREATE UNIQUE INDEX N_no ON N (\"番\")"));
+    struct Stored {
+        const char* sql; // the value as SQL
+        StoredCell::Kind kind;
+        qint64 whole;
+        double real;
+        QByteArray bytes;
+    };
+    const Stored values[] = {
+        {"2147483648", StoredCell::Whole, 2147483648LL, 0, {}},
+        {"-9223372036854775808", StoredCell::Whole, std::numeric_limits<qint64>::min(), 0, {}},
+        {"9223372036854775807", StoredCell::Whole, std::numeric_limits<qint64>::max(), 0, {}},
+        {"-1", StoredCell::Whole, -1, 0, {}},
+        {"2.5", StoredCell::Real, 0, 2.5, {}},
+        {"-1e300", StoredCell::Real, 0, -1e300, {}},
+        {"'七つ'", StoredCell::Text, 0, 0, QByteArray("七つ")},
+        {"''", StoredCell::Text, 0, 0, {}},
+        {"x'00ff10'", StoredCell::Blob, 0, 0, QByteArray("\x00\xff\x10", 3)},
+        {"x''", StoredCell::Blob, 0, 0, {}},
+        {"NULL", StoredCell::Null, 0, 0, {}},
+    };
+    const int n = int(std::size(values));
+    // Row k holds value k and, in its last column, the value after it, so that each room's column is
+    // filled by one kind after another.
+    for (int k = 0; k < n; ++k)
+        db->execute(QStringLiteral("INSERT INTO N VALUES (%1, %2, %3)")
+                        .arg(k)
+                        .arg(QString::fromUtf8(values[k].sql), QString::fromUtf8(values[(k + 1) % n].sql)));
+    const auto check = [&](const StoredCell& c, const Stored& v, const char* how, int row, int column) {
+        const QString where = QStringLiteral("%1 row %2 column %3 (%4)")
+                                  .arg(QString::fromLatin1(how))
+                                  .arg(row)
+                                  .arg(column)
+                                  .arg(QString::fromUtf8(v.sql));
+        EXPECT_EQ(c.kind, v.kind) << qPrintable(where);
+        EXPECT_EQ(c.whole, v.whole) << qPrintable(where);
+        EXPECT_EQ(c.real, v.real) << qPrintable(where);
+        EXPECT_EQ(QByteArray(c.bytes, c.size), v.bytes) << qPrintable(where);
+        EXPECT_EQ(c.size, v.bytes.size()) << qPrintable(where);
+        if (c.kind != StoredCell::Text && c.kind != StoredCell::Blob) {
+            EXPECT_EQ(c.bytes, nullptr) << qPrintable(where);
+        }
+    };
+    const auto checkRow = [&](const StoredCell* cells, int count, const char* how, int k) {
+        ASSERT_EQ(count, 3) << how << " row " << k;
+        EXPECT_EQ(cells[0].kind, StoredCell::Whole) << how << " row " << k;
+        EXPECT_EQ(cells[0].whole, k) << how << " row " << k;
+        check(cells[1], values[k], how, k, 1);
+        check(cells[2], values[(k + 1) % n], how, k, 2);
+    };
+    // Every row after every other: each kind is read into a room the row before filled with another.
+    for (int step = 1; step < n; ++step) {
+        for (int i = 0, k = 0; i < n; ++i, k = (k + step) % n) {
+            const QString key = QString::number(k);
+            bool read = false;
+            EXPECT_EQ(db->readByKey(QStringLiteral("N"), QStringLiteral("番"), key,
+                                    [&](const StoredCell* cells, const Recordset& rs) {
+                                        read = true;
+                                        checkRow(cells, rs.fieldCount(), "kept read", k);
+                                    }),
+                      Recordset::Take::Taken)
+                << k;
+            EXPECT_TRUE(read) << k;
+            Recordset rs = db->openRecordset(QStringLiteral("N"), dbReadOnly);
+            read = false;
+            EXPECT_EQ(rs.findFirstTaking(Criteria{{QStringLiteral("番"), key}},
+                                         [&](const StoredCell* cells, int count) {
+                                             read = true;
+                                             checkRow(cells, count, "search", k);
+                                         }),
+                      Recordset::Take::Taken)
+                << k;
+            EXPECT_TRUE(read) << k;
+        }
+    }
 }
 
 // A read by its key inside a workspace's transaction is the file's first use in it, as any read of it:
