@@ -321,9 +321,13 @@ struct RowCells::Writer {
     // The search of the row whose `keyColumn` holds `key`: its rowid, and its first unique key as read
     // into row.keys (or, without a key, the whole row into row.values). False when there is none. With
     // `standing`, the row is searched whole and `standing` is left on it, its columns after the rowid
-    // (Query::cell(1 + position)) until it is finished.
+    // (Query::cell(1 + position)) until it is finished, and its match is not read (readMatch reads it
+    // from `standing` when the row is to be written).
     bool find(Connection& c, const QString& keyColumn, const QVariant& key, Recordset::Impl::Row& row,
               Query* standing = nullptr);
+    // The found row's match (rowMatch) read from the search `q` standing on it: a search of the row whole
+    // (`whole`) or of its place.
+    void readMatch(const Query& q, Recordset::Impl::Row& row, bool whole);
     // The values that match a found row as read: its first unique key, or without a key the whole row
     // (put in `whole`), in the order of rowMatch's text.
     const QVariantList& rowMatch(const Recordset::Impl::Row& row, QVariantList& whole) const;

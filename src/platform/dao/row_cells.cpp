@@ -188,51 +188,72 @@ bool realStoresWhole(double real, qint64 whole, const FieldInfo& f)
            double(whole) == real;
 }
 
-// Whether the stored cell holds what a real bound into its column stores: the same real, or the whole
+// Whether the stored value holds what a real bound into its column stores: the same real, or the whole
 // number the column turns it into.
-bool holdsReal(const StoredCell& s, double real, const FieldInfo& f)
+bool holdsReal(sqlite3_value* s, double real, const FieldInfo& f)
 {
-    return (s.kind == StoredCell::Real && std::memcmp(&s.real, &real, sizeof real) == 0) ||
-           (s.kind == StoredCell::Whole && realStoresWhole(real, s.whole, f));
+    switch (sqlite3_value_type(s)) {
+    case SQLITE_FLOAT: {
+        const double stored = sqlite3_value_double(s);
+        return std::memcmp(&stored, &real, sizeof real) == 0;
+    }
+    case SQLITE_INTEGER:
+        return realStoresWhole(real, sqlite3_value_int64(s), f);
+    default:
+        return false;
+    }
 }
 
-// Whether the stored cell holds what binding `c` into its column would store: the same kind and value, a
+// Whether the stored value is a whole number that equals `whole`.
+inline bool holdsWhole(sqlite3_value* s, qint64 whole)
+{
+    return sqlite3_value_type(s) == SQLITE_INTEGER && sqlite3_value_int64(s) == whole;
+}
+
+// Whether the stored value is a text of the same UTF-8 as `text`.
+inline bool holdsText(sqlite3_value* s, const QString& text)
+{
+    return sqlite3_value_type(s) == SQLITE_TEXT &&
+           detail::utf8Equals(text, static_cast<const char*>(sqlite3_value_blob(s)), sqlite3_value_bytes(s));
+}
+
+// Whether the stored value holds what binding `c` into its column would store: the same kind and value, a
 // text the same bytes of UTF-8. A cell the column's affinity would turn into another kind counts as a
-// change, which the write then stores.
-bool holdsCell(const StoredCell& s, const BoundCell& c, const FieldInfo& f)
+// change, which the write then stores. The value is read only as far as the cell's kind asks: its type,
+// then the part of that type.
+bool holdsCell(sqlite3_value* s, const BoundCell& c, const FieldInfo& f)
 {
     switch (c.kind) {
     case BoundCell::Whole:
-        return s.kind == StoredCell::Whole && s.whole == c.whole;
+        return holdsWhole(s, c.whole);
     case BoundCell::Real:
         return holdsReal(s, c.real, f);
     case BoundCell::Ascii:
-        return s.kind == StoredCell::Text && s.size == c.asciiSize &&
-               (s.size == 0 || std::memcmp(s.bytes, c.ascii, size_t(s.size)) == 0);
+        return sqlite3_value_type(s) == SQLITE_TEXT && sqlite3_value_bytes(s) == c.asciiSize &&
+               (c.asciiSize == 0 || std::memcmp(sqlite3_value_blob(s), c.ascii, size_t(c.asciiSize)) == 0);
     case BoundCell::Text:
-        return s.kind == StoredCell::Text && detail::utf8Equals(c.text, s.bytes, s.size);
+        return holdsText(s, c.text);
     case BoundCell::TextAt:
-        return s.kind == StoredCell::Text && detail::utf8Equals(*c.textAt, s.bytes, s.size);
+        return holdsText(s, *c.textAt);
     }
     return false;
 }
 
 // holdsCell of a value in its stored form (RowCells::setValue) as the connection binds it: a text (a null
 // one as an empty text), a whole number, a real, Null. A value of any other kind counts as a change.
-bool holdsValue(const StoredCell& s, const QVariant& v, const FieldInfo& f)
+bool holdsValue(sqlite3_value* s, const QVariant& v, const FieldInfo& f)
 {
     switch (v.typeId()) {
     case QMetaType::QString:
-        return s.kind == StoredCell::Text &&
-               detail::utf8Equals(*static_cast<const QString*>(v.constData()), s.bytes, s.size);
+        return holdsText(s, *static_cast<const QString*>(v.constData()));
     case QMetaType::Int:
-        return s.kind == StoredCell::Whole && s.whole == *static_cast<const int*>(v.constData());
+        return holdsWhole(s, *static_cast<const int*>(v.constData()));
     case QMetaType::LongLong:
-        return s.kind == StoredCell::Whole && s.whole == *static_cast<const qlonglong*>(v.constData());
+        return holdsWhole(s, *static_cast<const qlonglong*>(v.constData()));
     case QMetaType::Double:
         return holdsReal(s, *static_cast<const double*>(v.constData()), f);
     default:
-        return !v.isValid() && s.kind == StoredCell::Null;
+        return !v.isValid() && sqlite3_value_type(s) == SQLITE_NULL;
     }
 }
 
@@ -241,10 +262,10 @@ bool holdsValue(const StoredCell& s, const QVariant& v, const FieldInfo& f)
 void RowCells::setOverFound(int ordinal, unsigned char how)
 {
     Q_ASSERT(held_ && !parameter_);
-    const StoredCell stored = detail::cellOf(held_, 1 + ordinal);
+    sqlite3_value* const stored = sqlite3_column_value(held_, 1 + ordinal);
     const FieldInfo& f = fields_->at(ordinal);
-    const bool holds =
-        how == 2 ? holdsValue(stored, values_[ordinal], f) : holdsCell(stored, cells_[size_t(ordinal)], f);
+    const bool holds = how == 2 ? holdsValue(stored, std::as_const(values_)[ordinal], f)
+                                : holdsCell(stored, cells_[size_t(ordinal)], f);
     set_[size_t(ordinal)] = holds ? 0 : how;
 }
 
@@ -301,9 +322,7 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
                 left[leftCount++] = i;
                 continue;
             }
-            StoredCell cell;
-            detail::columnCell(stored, cell);
-            if (holdsReal(cell, double(x), fields_->at(qsizetype(at))))
+            if (holdsReal(stored, double(x), fields_->at(qsizetype(at))))
                 continue;
             BoundCell& c = cells[at];
             c.kind = BoundCell::Real;
@@ -817,6 +836,13 @@ bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVari
     if (!q.next())
         return false;
     row.rowid = q.int64(0);
+    if (!standing)
+        readMatch(q, row, false);
+    return true;
+}
+
+void RowCells::Writer::readMatch(const Query& q, Recordset::Impl::Row& row, bool whole)
+{
     const bool keyed = !shape.keyColumns.isEmpty();
     // The key's columns follow the rowid: first in a search of the place, at their positions in a search
     // of the row whole. Without a key every column is the row's match.
@@ -839,7 +865,6 @@ bool RowCells::Writer::find(Connection& c, const QString& keyColumn, const QVari
         }
         into[i] = cell.value();
     }
-    return true;
 }
 
 namespace
@@ -929,12 +954,15 @@ bool RowCells::Writer::save(Connection& c, const QString& alias, const QString& 
         fill(cells);
         cells.held_ = nullptr;
         qsizetype textChars = cells.textChars_;
-        standing.finish();
         if (noneSet(cells.set_)) {
+            standing.finish();
             if (hold)
                 hold->commit();
             return false;
         }
+        // Only a row that changes is matched by its write: its key is read while the search stands on it.
+        w->readMatch(standing, row, true);
+        standing.finish();
         // The row as found: its rowid, then its first unique key as read (the row's match of a set's
         // rewrite), or without a key the whole row as read.
         const QVariant rowid(row.rowid);
