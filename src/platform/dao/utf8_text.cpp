@@ -437,44 +437,16 @@ template <int N> inline int utf8RunShuffled(const char16_t*& c, unsigned char*& 
     return run;
 }
 
-// utf8Into by the runs of utf8RunShuffled, every call inlined so that they are compiled for SSSE3. A text's
-// last characters short of a block are taken by one block that ends with the text, begun among the
-// characters just written when those were a run of one kind (their bytes written again as they were).
+// utf8Into by the runs of utf8RunShuffled, every call inlined so that they are compiled for SSSE3.
 [[gnu::flatten]] char* utf8IntoShuffled(char* out, QStringView text)
 {
     const char16_t* c = text.utf16();
     const char16_t* const end = c + text.size();
     auto* o = reinterpret_cast<unsigned char*>(out);
-    // The characters just before `c` that blocks wrote as one run of one width (bytes a character).
-    qsizetype behind = 0;
-    int width = 0;
     while (c != end) {
-        const qsizetype left = end - c;
-        if (left >= 8) {
-            unsigned char* const at = o;
-            const int run = utf8RunShuffled<8>(c, o);
-            if (run != 0) {
-                const int w = int(o - at) / run;
-                behind = w == width ? behind + run : run;
-                width = w;
-                continue;
-            }
-        } else if (behind >= 8 - left) {
-            const int back = int(8 - left);
-            c -= back;
-            o -= width * back;
-            // At least the characters written again: of the run's kind.
-            const int run = utf8RunShuffled<8>(c, o);
-            if (run > back) {
-                behind += run - back;
-                continue;
-            }
-        } else if (left >= 4 && utf8RunShuffled<4>(c, o) != 0) {
-            behind = 0;
+        if (end - c >= 8 ? utf8RunShuffled<8>(c, o) != 0 : end - c >= 4 && utf8RunShuffled<4>(c, o) != 0)
             continue;
-        }
         utf8Char(c, end, o);
-        behind = 0;
     }
     return reinterpret_cast<char*>(o);
 }
