@@ -280,9 +280,11 @@ bool Query::nextWhole(qint64& value)
         return false;
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) {
-        if (sqlite3_column_type(stmt_, 0) != SQLITE_INTEGER)
+        // The column's value taken once, its type and number read from it.
+        sqlite3_value* const v = sqlite3_column_value(stmt_, 0);
+        if (sqlite3_value_type(v) != SQLITE_INTEGER)
             return false;
-        value = sqlite3_column_int64(stmt_, 0);
+        value = sqlite3_value_int64(v);
         return true;
     }
     if (rc == SQLITE_DONE)
@@ -295,11 +297,13 @@ qint64 Query::wholeRunFrom(qint64 first)
     sqlite3_stmt* const stmt = stmt_;
     if (!stmt)
         return first;
-    // The statement stepped and its column read in one loop: nothing asked per row but the row itself.
+    // The statement stepped and its column read in one loop, the column's value taken once a row (each
+    // column call of the engine takes its lock again): nothing asked per row but the row itself.
     qint64 next = first;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (sqlite3_column_type(stmt, 0) != SQLITE_INTEGER || sqlite3_column_int64(stmt, 0) != next)
+        sqlite3_value* const v = sqlite3_column_value(stmt, 0);
+        if (sqlite3_value_type(v) != SQLITE_INTEGER || sqlite3_value_int64(v) != next)
             return next;
         ++next;
     }
