@@ -27,11 +27,7 @@ int IndexRecNo_FreeIn(dao::Database& db)
     db.wholeRows(countRows).next(rows);
     if (rows > 250)
         return int(rows);
-    int next = 1;
-    dao::Database::WholeRows numbers = db.wholeRows(numbersInUse);
-    for (qint64 n = 0; numbers.next(n) && n == next;)
-        ++next;
-    return next;
+    return int(db.wholeRows(numbersInUse).runFrom(1));
 }
 
 int IndexRecNo_GetFree()

@@ -2182,6 +2182,67 @@ TEST_F(DaoTest, AWalkOfWholeNumbersEndsAtTheFirstRowThatHoldsNone)
     }
 }
 
+// A walk's run from a number steps the rows while each holds the next number in turn and answers the
+// first number none holds: at a gap, at a row of anything else, after the last row; a walk begun by
+// next() runs on from where it stands, and nothing is given after the run.
+TEST_F(DaoTest, AWalkOfWholeNumbersRunsFromANumberToTheFirstNoRowHoldsInTurn)
+{
+    auto db = Database::open(makeDb("run.mdb"));
+    db->execute(QStringLiteral("CREATE TABLE N (\"順\" INTEGER, \"値\")"));
+    struct Case {
+        const char* values; // the column's values in order, as SQL values
+        int taken;          // rows taken by next() before the run
+        qint64 first;       // the run's first number
+        qint64 answer;
+    };
+    const Case cases[] = {
+        {"", 0, 1, 1},
+        {"(1), (2), (3)", 0, 1, 4},
+        {"(1), (2), (4), (5)", 0, 1, 3},
+        {"(2), (3)", 0, 1, 1},
+        {"(2), (3)", 0, 2, 4},
+        {"(1), ('2'), (3)", 0, 1, 2},
+        {"(1), (2.0), (3)", 0, 1, 2},
+        {"(1), (NULL), (2)", 0, 1, 2},
+        {"(x'01'), (1)", 0, 1, 1},
+        {"(-3), (-2), (-1), (0), (2)", 0, -3, 1},
+        {"(7), (1), (2), (3)", 1, 1, 4},
+        {"(7), (8), (1), (5)", 2, 1, 2},
+        {"(1), (2)", 2, 3, 3},
+    };
+    const QString walk = QStringLiteral("SELECT \"値\" FROM ") + db->qualified(QStringLiteral("N")) +
+                         QStringLiteral(" ORDER BY \"順\"");
+    for (const Case& c : cases) {
+        db->execute(QStringLiteral("DELETE FROM N"));
+        if (*c.values)
+            db->execute(QStringLiteral("INSERT INTO N SELECT rowid, column1 FROM (VALUES %1)")
+                            .arg(QString::fromLatin1(c.values)));
+        // Twice: the held statement runs again from its first row.
+        for (int run = 0; run < 2; ++run) {
+            Database::WholeRows rows = db->wholeRows(walk);
+            qint64 n = 0;
+            for (int i = 0; i < c.taken; ++i)
+                ASSERT_TRUE(rows.next(n)) << c.values;
+            EXPECT_EQ(rows.runFrom(c.first), c.answer) << c.values << " from " << c.first << " run " << run;
+            qint64 after = -1;
+            EXPECT_FALSE(rows.next(after)) << "nothing after the run's end";
+            EXPECT_EQ(after, -1);
+            EXPECT_EQ(rows.runFrom(c.first), c.first) << "a walk at its end holds no number";
+        }
+    }
+    // The run ended gives its file back: another user takes the file whole.
+    {
+        db->execute(QStringLiteral("DELETE FROM N"));
+        db->execute(QStringLiteral("INSERT INTO N VALUES (1, 1), (2, 2), (3, 9), (4, 4)"));
+        Database::WholeRows rows = db->wholeRows(walk);
+        EXPECT_EQ(rows.runFrom(1), 3);
+        OtherUser other(db->path());
+        EXPECT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")))
+            << "the walk that ran to its break holds nothing";
+        EXPECT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
+    }
+}
+
 // A walk holds its file only while it is under way: one stopped half-way gives its statement back when it
 // goes, a walk of the same text inside it walks on its own, and inside a workspace transaction the walk
 // takes the file's write lock before it reads.

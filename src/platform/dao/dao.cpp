@@ -476,6 +476,15 @@ bool Database::WholeRows::next(qint64& value)
     return false;
 }
 
+qint64 Database::WholeRows::runFrom(qint64 first)
+{
+    if (!walk_)
+        return first;
+    const qint64 next = walk_->run.wholeRunFrom(first);
+    end();
+    return next;
+}
+
 void Database::WholeRows::end()
 {
     if (!walk_)

@@ -398,6 +398,10 @@ public:
         WholeRows& operator=(const WholeRows&) = delete;
         ~WholeRows();
         bool next(qint64& value);
+        // The rest of the walk stepped while each row holds the next whole number from `first` on (first,
+        // first + 1, ...): the first number no row holds in turn, the walk ended there (no row after the
+        // one that breaks the run is read; next() gives false after it).
+        qint64 runFrom(qint64 first);
 
     private:
         friend class Database;

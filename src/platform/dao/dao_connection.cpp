@@ -292,6 +292,26 @@ bool Query::nextWhole(qint64& value)
     stepFailed();
 }
 
+qint64 Query::wholeRunFrom(qint64 first)
+{
+    sqlite3_stmt* const stmt = stmt_;
+    if (!stmt)
+        return first;
+    // The statement stepped and its column read in one loop, the column's value taken once a row (each
+    // column call of the engine takes its lock again): nothing asked per row but the row itself.
+    qint64 next = first;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        sqlite3_value* const v = sqlite3_column_value(stmt, 0);
+        if (sqlite3_value_type(v) != SQLITE_INTEGER || sqlite3_value_int64(v) != next)
+            return next;
+        ++next;
+    }
+    if (rc != SQLITE_DONE)
+        stepFailed();
+    return next;
+}
+
 int Query::columnCount() const
 {
     return stmt_ ? sqlite3_column_count(stmt_) : 0;

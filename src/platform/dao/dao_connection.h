@@ -53,6 +53,10 @@ public:
     // next() for a reader of whole numbers: the next row's first column into `value`, and false after the
     // last row or at a row whose first column holds no whole number. Throws DaoError as next() does.
     bool nextWhole(qint64& value);
+    // The rows stepped while each one's first column holds the next whole number from `first` on (first,
+    // first + 1, ...): the first number no row holds in turn. The row that breaks the run is the last one
+    // read. Throws DaoError as next() does.
+    qint64 wholeRunFrom(qint64 first);
     int columnCount() const;
     QString columnName(int column) const;
     // A value of the current row as SQLite stores it: Null, qint64, double, QString or QByteArray.
