@@ -43,17 +43,27 @@ protected:
         test::TestEnv::TearDown();
     }
 
-    // A database file with one table T(車両ID text(12), 受付日1 date, 回数 byte, 金額 currency, 済 bit).
-    QString makeDb(const QString& name)
+    // A new database file `name` with one table `table` of the columns `columns` (an SQL column list that
+    // holds 車両ID), keyed by a unique index of its 車両ID.
+    std::shared_ptr<Database> keyedTable(const QString& name, const QString& table, const QString& columns)
     {
         const QString p = path(name);
         createDatabaseFile(p);
         auto db = Database::open(p);
-        db->execute(QStringLiteral(
-            "CREATE TABLE T (\"車両ID\" VARCHAR(12) COLLATE NOCASE, \"受付日1\" DATETIME, \"回数\" TINYINT, "
-            "\"金額\" CURRENCY, \"済\" BIT)"));
-        db->execute(QStringLiteral("CREATE UNIQUE INDEX T_id ON T (\"車両ID\")"));
-        return p;
+        db->execute(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (") + columns +
+                    QStringLiteral(")"));
+        db->execute(QStringLiteral("CREATE UNIQUE INDEX ") + table + QStringLiteral("_id ON ") + table +
+                    QStringLiteral(" (\"車両ID\")"));
+        return db;
+    }
+    // A database file with one table T(車両ID text(12), 受付日1 date, 回数 byte, 金額 currency, 済 bit).
+    QString makeDb(const QString& name)
+    {
+        keyedTable(
+            name, QStringLiteral("T"),
+            QStringLiteral("\"車両ID\" VARCHAR(12) COLLATE NOCASE, \"受付日1\" DATETIME, \"回数\" TINYINT, "
+                           "\"金額\" CURRENCY, \"済\" BIT"));
+        return path(name);
     }
     static void addRow(Database& db, const QString& id)
     {
@@ -972,11 +982,9 @@ TEST_F(DaoTest, NewRowsBoundFromTheirMembersStoreThemWhicheverStatementWritesThe
     // another statement), members their columns do not take (left to the caller, in the steps' order, with
     // the steps of no member), an invalid date (the zero date). Each row stores its own record.
     const QString file = path("m.mdb");
-    createDatabaseFile(file);
-    auto db = Database::open(file);
-    db->execute(QStringLiteral("CREATE TABLE M (\"車両ID\" VARCHAR(12), \"名\" VARCHAR(4), \"日\" DATETIME, "
-                               "\"回数\" TINYINT, \"率\" REAL, \"他\" INTEGER, \"印\" INTEGER)"));
-    db->execute(QStringLiteral("CREATE UNIQUE INDEX M_id ON M (\"車両ID\")"));
+    auto db = keyedTable(QStringLiteral("m.mdb"), QStringLiteral("M"),
+                         QStringLiteral("\"車両ID\" VARCHAR(12), \"名\" VARCHAR(4), \"日\" DATETIME, "
+                                        "\"回数\" TINYINT, \"率\" REAL, \"他\" INTEGER, \"印\" INTEGER"));
     struct Rec {
         QString name;
         QDateTime day;
@@ -1537,12 +1545,9 @@ QStringList textsAroundBlocks()
 
 TEST_F(DaoTest, TextsOfEveryLengthAndMixStoreTheirUtf8NextToEachOther)
 {
-    const QString file = path("texts.mdb");
-    createDatabaseFile(file);
-    auto db = Database::open(file);
-    db->execute(QStringLiteral("CREATE TABLE M (\"車両ID\" VARCHAR(12), \"甲\" LONGTEXT, \"乙\" LONGTEXT, "
-                               "\"丙\" LONGTEXT)"));
-    db->execute(QStringLiteral("CREATE UNIQUE INDEX M_id ON M (\"車両ID\")"));
+    auto db = keyedTable(
+        QStringLiteral("texts.mdb"), QStringLiteral("M"),
+        QStringLiteral("\"車両ID\" VARCHAR(12), \"甲\" LONGTEXT, \"乙\" LONGTEXT, \"丙\" LONGTEXT"));
     const QStringList texts = textsAroundBlocks();
     // Three texts of a row one after another, so that each is written just behind the one before: as
     // values on a set, as cells on a set, and as cells of a row written by its key (added, and rewritten).
@@ -1795,12 +1800,9 @@ TEST_F(DaoTest, AHeldKeySearchFindsTheFirstRowOnEveryConnectionAndInsideItself)
 // that cannot search so moves as findFirst does and answers Found.
 TEST_F(DaoTest, ASearchTakingSomeColumnsHandsOverTheirCellsInTheListsOrder)
 {
-    const QString file = path("pick.mdb");
-    createDatabaseFile(file);
-    auto db = Database::open(file);
-    db->execute(QStringLiteral("CREATE TABLE P (\"車両ID\" VARCHAR(12), \"甲\" VARCHAR(8), \"乙\" INTEGER, "
-                               "\"丙\" LONGTEXT)"));
-    db->execute(QStringLiteral("CREATE UNIQUE INDEX P_id ON P (\"車両ID\")"));
+    auto db = keyedTable(
+        QStringLiteral("pick.mdb"), QStringLiteral("P"),
+        QStringLiteral("\"車両ID\" VARCHAR(12), \"甲\" VARCHAR(8), \"乙\" INTEGER, \"丙\" LONGTEXT"));
     db->execute(QStringLiteral("INSERT INTO P VALUES ('A1', '', 7, '長い文章'), ('B2', 'コード', 8, NULL)"));
     int made = 0;
     const Recordset::TakenColumns pick{QStringLiteral("pick"), [&](const QVector<detail::FieldInfo>& f) {
