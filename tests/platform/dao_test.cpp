@@ -56,6 +56,26 @@ protected:
                     QStringLiteral(" (\"車両ID\")"));
         return db;
     }
+    // The walks' table N(順, 値) of a new file `name` and the walk of its 値 in the order of 順.
+    struct WalkTable {
+        std::shared_ptr<Database> db;
+        QString walk;
+        // N holds `values` (SQL values, "(1), (2)"; "" for none) in their order, and nothing else.
+        void hold(const char* values) const
+        {
+            db->execute(QStringLiteral("DELETE FROM N"));
+            if (*values)
+                db->execute(QStringLiteral("INSERT INTO N SELECT rowid, column1 FROM (VALUES %1)")
+                                .arg(QString::fromLatin1(values)));
+        }
+    };
+    WalkTable walkTable(const QString& name)
+    {
+        auto db = Database::open(makeDb(name));
+        db->execute(QStringLiteral("CREATE TABLE N (\"順\" INTEGER, \"値\")"));
+        return {db, QStringLiteral("SELECT \"値\" FROM ") + db->qualified(QStringLiteral("N")) +
+                        QStringLiteral(" ORDER BY \"順\"")};
+    }
     // A database file with one table T(車両ID text(12), 受付日1 date, 回数 byte, 金額 currency, 済 bit).
     QString makeDb(const QString& name)
     {
@@ -2147,8 +2167,8 @@ TEST_F(DaoTest, ReadsByKeyOneAfterAnotherEachFindTheirOwnKeysRow)
 // row that holds anything else there (a text, a real, a Null, a blob), and no row after it.
 TEST_F(DaoTest, AWalkOfWholeNumbersEndsAtTheFirstRowThatHoldsNone)
 {
-    auto db = Database::open(makeDb("walk.mdb"));
-    db->execute(QStringLiteral("CREATE TABLE N (\"順\" INTEGER, \"値\")"));
+    const WalkTable n = walkTable(QStringLiteral("walk.mdb"));
+    const auto& db = n.db;
     struct Case {
         const char* values; // the column's values in order, as SQL values
         std::vector<qint64> walked;
@@ -2163,13 +2183,9 @@ TEST_F(DaoTest, AWalkOfWholeNumbersEndsAtTheFirstRowThatHoldsNone)
         {"(x'01'), (1)", {}},
         {"('x')", {}},
     };
-    const QString walk = QStringLiteral("SELECT \"値\" FROM ") + db->qualified(QStringLiteral("N")) +
-                         QStringLiteral(" ORDER BY \"順\"");
+    const QString& walk = n.walk;
     for (const Case& c : cases) {
-        db->execute(QStringLiteral("DELETE FROM N"));
-        if (*c.values)
-            db->execute(QStringLiteral("INSERT INTO N SELECT rowid, column1 FROM (VALUES %1)")
-                            .arg(QString::fromLatin1(c.values)));
+        n.hold(c.values);
         // Twice: the held statement walks again from its first row.
         for (int run = 0; run < 2; ++run) {
             std::vector<qint64> walked;
@@ -2189,8 +2205,8 @@ TEST_F(DaoTest, AWalkOfWholeNumbersEndsAtTheFirstRowThatHoldsNone)
 // next() runs on from where it stands, and nothing is given after the run.
 TEST_F(DaoTest, AWalkOfWholeNumbersRunsFromANumberToTheFirstNoRowHoldsInTurn)
 {
-    auto db = Database::open(makeDb("run.mdb"));
-    db->execute(QStringLiteral("CREATE TABLE N (\"順\" INTEGER, \"値\")"));
+    const WalkTable n = walkTable(QStringLiteral("run.mdb"));
+    const auto& db = n.db;
     struct Case {
         const char* values; // the column's values in order, as SQL values
         int taken;          // rows taken by next() before the run
@@ -2212,13 +2228,9 @@ TEST_F(DaoTest, AWalkOfWholeNumbersRunsFromANumberToTheFirstNoRowHoldsInTurn)
         {"(7), (8), (1), (5)", 2, 1, 2},
         {"(1), (2)", 2, 3, 3},
     };
-    const QString walk = QStringLiteral("SELECT \"値\" FROM ") + db->qualified(QStringLiteral("N")) +
-                         QStringLiteral(" ORDER BY \"順\"");
+    const QString& walk = n.walk;
     for (const Case& c : cases) {
-        db->execute(QStringLiteral("DELETE FROM N"));
-        if (*c.values)
-            db->execute(QStringLiteral("INSERT INTO N SELECT rowid, column1 FROM (VALUES %1)")
-                            .arg(QString::fromLatin1(c.values)));
+        n.hold(c.values);
         // Twice: the held statement runs again from its first row.
         for (int run = 0; run < 2; ++run) {
             Database::WholeRows rows = db->wholeRows(walk);
