@@ -316,7 +316,7 @@ Recordset::Take Database::readByKey(const QString& table, const QString& keyColu
         // The column is looked for as the search looks for it, and missing it fails alike.
         made->keyOrdinal = s.requireOrdinal(keyColumn);
         const detail::FieldInfo& f = s.fields.at(made->keyOrdinal);
-        made->textKey = f.typed && (f.type == ColumnType::Text || f.type == ColumnType::Memo);
+        made->textKey = f.typed && detail::isTextColumn(f);
         if (made->textKey) {
             // The text of the set's own search by the column, so that both find the same row alike.
             QVariantList unused;

@@ -538,7 +538,7 @@ QVariant toStorage(const QVariant& value, const FieldInfo& f)
 
 QVariant toCriterion(const QVariant& value, const FieldInfo& f)
 {
-    if (f.typed && (f.type == ColumnType::Text || f.type == ColumnType::Memo) && !value.isNull())
+    if (f.typed && isTextColumn(f) && !value.isNull())
         return isDateValue(value) ? dateText(asDateTime(value)) : value.toString();
     return toStorage(value, f);
 }

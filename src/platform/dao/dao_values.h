@@ -35,12 +35,17 @@ struct FieldInfo {
     bool uniqueNocase = false; // and one such index compares text without regard to case
 };
 
+// Whether column `f` holds text (a short text or a memo).
+inline bool isTextColumn(const FieldInfo& f)
+{
+    return f.type == ColumnType::Text || f.type == ColumnType::Memo;
+}
+
 // Whether a search's "=" on column `f` compares text without regard to case: all text does but in a
 // column that leads an index of another collation, which compares as its index does so that it serves.
 inline bool equalsIgnoresCase(const FieldInfo& f)
 {
-    const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
-    return text && !(f.indexed && !f.nocaseIndex);
+    return isTextColumn(f) && !(f.indexed && !f.nocaseIndex);
 }
 
 // Whether a search's "=" on column `f` with a value finds one row at most: a unique index on the column
@@ -49,8 +54,7 @@ inline bool equalsIgnoresCase(const FieldInfo& f)
 // that compares it so).
 inline bool equalsFindsOneAtMost(const FieldInfo& f)
 {
-    const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
-    if (!text)
+    if (!isTextColumn(f))
         return f.uniqueAlone;
     return equalsIgnoresCase(f) && f.uniqueNocase;
 }

@@ -443,7 +443,7 @@ QString Recordset::Impl::whereSql(const Criteria& where, QVariantList& params) c
                                                      : QStringLiteral(" IS NOT NULL"));
             continue;
         }
-        const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
+        const bool text = detail::isTextColumn(f);
         // A column that leads an index compares with the index's collation for "=", so the index answers
         // the search; other text compares without regard to case, as the original engine did.
         const bool nocase = op == QLatin1String("=") ? detail::equalsIgnoresCase(f) : text;
@@ -767,8 +767,7 @@ std::optional<Query> Recordset::Impl::keySearch(const Criteria& criteria, QVaria
     }
     const detail::FieldInfo& f = fields.at(it->ordinal);
     // A text compared with a text column is its own criterion (what toCriterion would make of it).
-    const bool asItIs = c.value.typeId() == QMetaType::QString && f.typed &&
-                        (f.type == ColumnType::Text || f.type == ColumnType::Memo);
+    const bool asItIs = c.value.typeId() == QMetaType::QString && f.typed && detail::isTextColumn(f);
     if (!asItIs)
         bound = detail::toCriterion(c.value, f); // read-only: the list stays shared
     const Connection::Param p{asItIs ? &c.value : &bound, nullptr};

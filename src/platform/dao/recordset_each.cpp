@@ -152,7 +152,7 @@ bool Recordset::findEachUtf8(const QString& column, const QList<QByteArray>& tex
     if (!searchesEach(s))
         return false;
     const detail::FieldInfo& f = s.fields[s.requireOrdinal(column)];
-    if (!f.typed || (f.type != ColumnType::Text && f.type != ColumnType::Memo)) {
+    if (!f.typed || !detail::isTextColumn(f)) {
         // A column of another type compares the texts as findFirst converts them.
         QVariantList values;
         values.reserve(texts.size());

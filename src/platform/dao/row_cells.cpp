@@ -619,7 +619,7 @@ constexpr size_t kKeptWriters = 32;
 QString keyWhere(const Recordset::Impl& shape, const QString& keyColumn)
 {
     const FieldInfo& f = shape.fields.at(shape.requireOrdinal(keyColumn));
-    const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
+    const bool text = detail::isTextColumn(f);
     QVariantList unused;
     return shape.whereSql(Criteria{{keyColumn, text ? QVariant(QString()) : QVariant(0)}}, unused);
 }
@@ -813,8 +813,7 @@ namespace
 // into `converted`.
 Connection::Param keySearchParam(Connection& c, const QVariant& key, const FieldInfo& f, QVariant& converted)
 {
-    if (key.typeId() == QMetaType::QString && f.typed &&
-        (f.type == ColumnType::Text || f.type == ColumnType::Memo))
+    if (key.typeId() == QMetaType::QString && f.typed && detail::isTextColumn(f))
         return Connection::Param{nullptr, nullptr, c.keyUtf8(*static_cast<const QString*>(key.constData()))};
     converted = detail::toCriterion(key, f);
     return Connection::Param{&converted, nullptr};
