@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -260,6 +261,80 @@ inline PairedWallCpu pairedRoundsWallCpu(int rounds, const WallCpuSide& ours, co
     out.cpu.raw = rawCpu;
     for (size_t i = 0; i < oursCpu.size() && i < rawCpu.size(); ++i)
         out.cpu.ratios.push_back(rawCpu[i] > 0 ? oursCpu[i] / rawCpu[i] : 0);
+    return out;
+}
+
+// A side whose round is done in turns: its start (untimed: files opened, records prepared), each turn
+// (timed: it returns what it measured) and its end.
+struct TurnSide {
+    std::function<void(int round)> start;
+    std::function<WallCpu(int round, int turn)> turn;
+    std::function<void(int round)> end;
+};
+
+// Paired rounds whose two sides take their round's work in turns, one side's turn and then the other's,
+// the side that goes first changing from turn to turn and from round to round; a round's measure of each
+// side is the sum of its turns. For work whose time is mostly the disk's: a disk's speed drifts over
+// seconds with what else it is doing, and whole rounds of one side after the other meet different
+// drifts, so that their ratio spreads; turns of a few saves each meet the same. Under callgrind
+// (useBenchOptions) a round is one turn of each side, its instructions dumped as pairedRounds dumps them.
+inline PairedWallCpu turnedRoundsWallCpu(int rounds, int turns, const TurnSide& ours, const TurnSide& raw)
+{
+    const bool callgrind = benchOptions().callgrind;
+    if (callgrind)
+        turns = 1;
+    // One round of both sides: the measures of ours and of the reference.
+    const auto round = [&](int r) {
+        ours.start(r);
+        raw.start(r);
+        WallCpu a, b;
+        for (int t = 0; t < turns; ++t) {
+            const auto take = [&](const TurnSide& side, WallCpu& sum) {
+                const WallCpu m = side.turn(r, t);
+                sum.wall += m.wall;
+                sum.cpu += m.cpu;
+            };
+            if ((r + t) % 2 == 0) {
+                take(ours, a);
+                take(raw, b);
+            } else {
+                take(raw, b);
+                take(ours, a);
+            }
+        }
+        raw.end(r);
+        ours.end(r);
+        return std::pair(a, b);
+    };
+    PairedWallCpu out;
+    const auto add = [&](const std::pair<WallCpu, WallCpu>& m) {
+        out.wall.ours.push_back(m.first.wall);
+        out.wall.raw.push_back(m.second.wall);
+        out.wall.ratios.push_back(m.second.wall > 0 ? m.first.wall / m.second.wall : 0);
+        out.cpu.ours.push_back(m.first.cpu);
+        out.cpu.raw.push_back(m.second.cpu);
+        out.cpu.ratios.push_back(m.second.cpu > 0 ? m.first.cpu / m.second.cpu : 0);
+    };
+    round(-1);
+    if (callgrind) {
+        // Each side's one turn dumped under its own name: the sides taken one after the other.
+        BenchOptions& cg = benchOptions();
+        const QString figure = QStringLiteral("figure%1-").arg(++cg.figure);
+        const auto alone = [&](const TurnSide& side, const QString& name) {
+            side.start(0);
+            cg.dumpName = figure + name;
+            const WallCpu m = side.turn(0, 0);
+            cg.dumpName.clear();
+            side.end(0);
+            return m;
+        };
+        const WallCpu a = alone(ours, QStringLiteral("ours"));
+        add({a, alone(raw, QStringLiteral("raw"))});
+        return out;
+    }
+    rounds = std::max(rounds, kMinRounds);
+    for (int r = 0; r < rounds; ++r)
+        add(round(r));
     return out;
 }
 

@@ -1,7 +1,8 @@
 // A clerk's save and read of a job through the store's accessors against the raw SQLite C API doing the
 // same work on the same schema and pragmas (and, as the store, without SQLite's mutexes), in paired rounds
 // (bench/paired_rounds.h), each figure with the wall clock and the process's CPU time side by side, and the
-// syncs (fdatasync) of a save on each side.
+// syncs (fdatasync) of a save on each side. A round of saves is taken in turns of ten vehicles, a turn of
+// one side and then of the other, so that both sides' syncs meet the disk alike.
 //
 // The store runs as the program runs it: with the board index on (UseIndexDB -1), a vehicle on the board
 // keeps its customer, vehicle and inspection rows in インデックス.mdb beside its index row, and each of
@@ -908,6 +909,8 @@ template <class F> void countingSyncs(long& syncs, F&& f)
 
 // The rounds of each figure unless "--rounds N" says otherwise.
 constexpr int kStoreRounds = 2 * lm::bench::kMinRounds;
+// The saves of one side's turn within a round: some fifteen milliseconds of a fresh save's syncs.
+constexpr int kSavesATurn = 10;
 
 struct Figures {
     int rounds = kStoreRounds;
@@ -986,50 +989,65 @@ struct Figures {
               r, kIndexGoal);
     }
 
-    // The saves of vehicles [from, from + count) on each side, in a span of their own: the files opened
-    // before it and closed after it.
+    // The saves of vehicles [from, from + count) on each side, timed turn by turn: the files opened
+    // before a round's first turn and closed after its last.
     // `change(round)`, when given, sets the change a clerk made to the jobs of a round (progressChange).
     lm::bench::PairedWallCpu saves(const std::function<QString(bool ours)>& folderOf,
                                    const std::function<int(int round)>& fromOf, int count, SyncCount& syncs,
                                    const std::function<void(int round)>& change = {})
     {
-        return lm::bench::pairedRoundsWallCpu(
-            rounds,
-            [&](int round) {
-                const int from = fromOf(round);
-                openOurs(folderOf(true));
-                prepareJobs(from, count);
-                if (change)
-                    change(round);
-                changePreparedJobs();
-                lm::bench::WallCpu m;
-                countingSyncs(syncs.ours, [&] {
-                    m = lm::bench::wallCpuMs([&] {
-                        for (int n = from; n < from + count; ++n)
-                            accessorWrite(n);
-                    });
-                });
-                syncs.oursSaves += count;
-                closeOurs(true);
-                return m;
-            },
-            [&](int round) {
-                const int from = fromOf(round);
-                Raw raw;
-                raw.open(folderOf(false));
-                if (change)
-                    change(round);
-                lm::bench::WallCpu m;
-                countingSyncs(syncs.raw, [&] {
-                    m = lm::bench::wallCpuMs([&] {
-                        for (int n = from; n < from + count; ++n)
-                            raw.write(n);
-                    });
-                });
-                syncs.rawSaves += count;
-                raw.close();
-                return m;
-            });
+        // A round's saves in turns of a few vehicles, the two sides' turns in alternation
+        // (turnedRoundsWallCpu): both meet the disk as it is at that moment.
+        const int turns = std::max(1, count / kSavesATurn);
+        const auto turnOf = [&](int round, int turn) {
+            const int from = fromOf(round), to = from + count;
+            return std::pair(from + turn * count / turns,
+                             turn + 1 == turns ? to : from + (turn + 1) * count / turns);
+        };
+        std::optional<Raw> raw;
+        const lm::bench::TurnSide oursSide{[&](int round) {
+                                               openOurs(folderOf(true));
+                                               prepareJobs(fromOf(round), count);
+                                               if (change)
+                                                   change(round);
+                                               changePreparedJobs();
+                                           },
+                                           [&](int round, int turn) {
+                                               const auto [from, to] = turnOf(round, turn);
+                                               lm::bench::WallCpu m;
+                                               countingSyncs(syncs.ours, [&] {
+                                                   m = lm::bench::wallCpuMs([&] {
+                                                       for (int n = from; n < to; ++n)
+                                                           accessorWrite(n);
+                                                   });
+                                               });
+                                               syncs.oursSaves += to - from;
+                                               return m;
+                                           },
+                                           [&](int) { closeOurs(true); }};
+        const lm::bench::TurnSide rawSide{[&](int round) {
+                                              raw.emplace();
+                                              raw->open(folderOf(false));
+                                              if (change)
+                                                  change(round);
+                                          },
+                                          [&](int round, int turn) {
+                                              const auto [from, to] = turnOf(round, turn);
+                                              lm::bench::WallCpu m;
+                                              countingSyncs(syncs.raw, [&] {
+                                                  m = lm::bench::wallCpuMs([&] {
+                                                      for (int n = from; n < to; ++n)
+                                                          raw->write(n);
+                                                  });
+                                              });
+                                              syncs.rawSaves += to - from;
+                                              return m;
+                                          },
+                                          [&](int) {
+                                              raw->close();
+                                              raw.reset();
+                                          }};
+        return lm::bench::turnedRoundsWallCpu(rounds, turns, oursSide, rawSide);
     }
 
     // Fresh files every round: `count` vehicles saved into new copies of the empty databases; then reads
