@@ -265,10 +265,10 @@ inline PairedWallCpu pairedRoundsWallCpu(int rounds, const WallCpuSide& ours, co
 }
 
 // A side whose round is done in turns: its start (untimed: files opened, records prepared), each turn
-// (timed: it returns what it measured) and its end.
+// (timed: it returns what it measured; `turns` says how many the round has) and its end.
 struct TurnSide {
     std::function<void(int round)> start;
-    std::function<WallCpu(int round, int turn)> turn;
+    std::function<WallCpu(int round, int turn, int turns)> turn;
     std::function<void(int round)> end;
 };
 
@@ -290,7 +290,7 @@ inline PairedWallCpu turnedRoundsWallCpu(int rounds, int turns, const TurnSide& 
         WallCpu a, b;
         for (int t = 0; t < turns; ++t) {
             const auto take = [&](const TurnSide& side, WallCpu& sum) {
-                const WallCpu m = side.turn(r, t);
+                const WallCpu m = side.turn(r, t, turns);
                 sum.wall += m.wall;
                 sum.cpu += m.cpu;
             };
@@ -323,7 +323,7 @@ inline PairedWallCpu turnedRoundsWallCpu(int rounds, int turns, const TurnSide& 
         const auto alone = [&](const TurnSide& side, const QString& name) {
             side.start(0);
             cg.dumpName = figure + name;
-            const WallCpu m = side.turn(0, 0);
+            const WallCpu m = side.turn(0, 0, 1);
             cg.dumpName.clear();
             side.end(0);
             return m;

@@ -997,57 +997,49 @@ struct Figures {
                                    const std::function<void(int round)>& change = {})
     {
         // A round's saves in turns of a few vehicles, the two sides' turns in alternation
-        // (turnedRoundsWallCpu): both meet the disk as it is at that moment.
-        const int turns = std::max(1, count / kSavesATurn);
-        const auto turnOf = [&](int round, int turn) {
-            const int from = fromOf(round), to = from + count;
-            return std::pair(from + turn * count / turns,
-                             turn + 1 == turns ? to : from + (turn + 1) * count / turns);
+        // (turnedRoundsWallCpu): both meet the disk as it is at that moment. A turn saves its share of
+        // the round's vehicles by `save`, its syncs counted for its side.
+        const auto turnOf = [&](int round, int turn, int turns, long& syncCount, long& saveCount,
+                                const std::function<void(int n)>& save) {
+            const int from = fromOf(round) + turn * count / turns;
+            const int to = fromOf(round) + (turn + 1) * count / turns;
+            lm::bench::WallCpu m;
+            countingSyncs(syncCount, [&] {
+                m = lm::bench::wallCpuMs([&] {
+                    for (int n = from; n < to; ++n)
+                        save(n);
+                });
+            });
+            saveCount += to - from;
+            return m;
+        };
+        const auto oursStart = [&](int round) {
+            openOurs(folderOf(true));
+            prepareJobs(fromOf(round), count);
+            if (change)
+                change(round);
+            changePreparedJobs();
+        };
+        const auto oursTurn = [&](int round, int turn, int turns) {
+            return turnOf(round, turn, turns, syncs.ours, syncs.oursSaves, [](int n) { accessorWrite(n); });
         };
         std::optional<Raw> raw;
-        const lm::bench::TurnSide oursSide{[&](int round) {
-                                               openOurs(folderOf(true));
-                                               prepareJobs(fromOf(round), count);
-                                               if (change)
-                                                   change(round);
-                                               changePreparedJobs();
-                                           },
-                                           [&](int round, int turn) {
-                                               const auto [from, to] = turnOf(round, turn);
-                                               lm::bench::WallCpu m;
-                                               countingSyncs(syncs.ours, [&] {
-                                                   m = lm::bench::wallCpuMs([&] {
-                                                       for (int n = from; n < to; ++n)
-                                                           accessorWrite(n);
-                                                   });
-                                               });
-                                               syncs.oursSaves += to - from;
-                                               return m;
-                                           },
-                                           [&](int) { closeOurs(true); }};
-        const lm::bench::TurnSide rawSide{[&](int round) {
-                                              raw.emplace();
-                                              raw->open(folderOf(false));
-                                              if (change)
-                                                  change(round);
-                                          },
-                                          [&](int round, int turn) {
-                                              const auto [from, to] = turnOf(round, turn);
-                                              lm::bench::WallCpu m;
-                                              countingSyncs(syncs.raw, [&] {
-                                                  m = lm::bench::wallCpuMs([&] {
-                                                      for (int n = from; n < to; ++n)
-                                                          raw->write(n);
-                                                  });
-                                              });
-                                              syncs.rawSaves += to - from;
-                                              return m;
-                                          },
-                                          [&](int) {
-                                              raw->close();
-                                              raw.reset();
-                                          }};
-        return lm::bench::turnedRoundsWallCpu(rounds, turns, oursSide, rawSide);
+        const auto rawStart = [&](int round) {
+            raw.emplace();
+            raw->open(folderOf(false));
+            if (change)
+                change(round);
+        };
+        const auto rawTurn = [&](int round, int turn, int turns) {
+            return turnOf(round, turn, turns, syncs.raw, syncs.rawSaves, [&](int n) { raw->write(n); });
+        };
+        const auto rawEnd = [&](int) {
+            raw->close();
+            raw.reset();
+        };
+        return lm::bench::turnedRoundsWallCpu(rounds, std::max(1, count / kSavesATurn),
+                                              {oursStart, oursTurn, [](int) { closeOurs(true); }},
+                                              {rawStart, rawTurn, rawEnd});
     }
 
     // Fresh files every round: `count` vehicles saved into new copies of the empty databases; then reads
