@@ -25,8 +25,8 @@
 // SQLite's unix locking cannot commit: there the raw side is plain SQLite through the store's own VFS
 // ("lm-share"), which takes the same lock bytes with as many calls, so that the pair still weighs each
 // side's round trips ("unix-none" takes no locks at all: the floor of the I/O, not a reference).
-// "--callgrind" (under "valgrind --tool=callgrind --instr-atstart=yes") runs each figure's two sides once,
-// their instructions dumped as figure<N>-ours and figure<N>-raw.
+// "--callgrind" (under "valgrind --tool=callgrind --skip-plt=no --instr-atstart=yes", see DEVELOPING.md) runs
+// each figure's two sides once, their instructions dumped as figure<N>-ours and figure<N>-raw.
 // Goal: saves and reads <= 1.3 at both sizes. Not a test: scripts/netshare-check.sh runs it on each share.
 //
 // What the runs of 2026-12-30 showed (the emulated guests of scripts/netshare-check.sh, SMB on commit

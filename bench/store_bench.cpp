@@ -35,8 +35,9 @@
 // At the end of each kind the stored contents of both sides are compared, every row and column of the
 // four tables. Goals: saves <= 1.15, reads <= 1.3, whole index read <= 1.3, the syncs of a save equal.
 // "--callgrind" runs each figure's two sides once, their instructions dumped under callgrind ("valgrind
-// --tool=callgrind --instr-atstart=yes lm_store_bench --callgrind", dumps figure<N>-ours and
-// figure<N>-raw). Not a test: run it through scripts/bench.sh.
+// --tool=callgrind --skip-plt=no --instr-atstart=yes lm_store_bench --callgrind", dumps figure<N>-ours and
+// figure<N>-raw; without --skip-plt=no the functions' figures of the side that runs first also hold the
+// library-call stubs of the setup before it, see DEVELOPING.md). Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 
 #include "platform/dao/dao.h"

@@ -5,8 +5,8 @@
 // connection with the second database attached, and the same four values hashed to drop the copies.
 // Paired rounds (bench/paired_rounds.h), each side measured on the wall clock and in CPU time, goal <= 1.3
 // on both. "--callgrind" runs one round of each side, their instructions dumped under callgrind
-// ("valgrind --tool=callgrind lm_tally_bench --callgrind" dumps figure1-ours and figure1-raw). Not a
-// test: run it through scripts/bench.sh.
+// ("valgrind --tool=callgrind --skip-plt=no lm_tally_bench --callgrind" dumps figure1-ours and figure1-raw,
+// see DEVELOPING.md). Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 #include "raw_reference.h"
 

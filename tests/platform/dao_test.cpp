@@ -1,4 +1,5 @@
 #include "platform/dao/dao.h"
+#include "platform/dao/dao_connection.h"
 #include "platform/dao/dao_values.h"
 #include "platform/dao/lock_file.h"
 #include "platform/env/prompter.h"
@@ -2936,6 +2937,28 @@ TEST_F(DaoTest, QueryColumnsTakeTheTablesTypesByNameInAnySpelling)
         db->openQuery(QStringLiteral("SELECT \"受付日1\" FROM %1").arg(db->qualified(QStringLiteral("T"))));
     EXPECT_EQ(untyped.value(QStringLiteral("受付日１")), QVariant(QStringLiteral("2024-06-03 09:30:00")))
         << "without the table the stored text comes back";
+}
+
+TEST_F(DaoTest, AHeldStatementsRunBindingFewerValuesThanItsTextHasLeavesTheOthersUnbound)
+{
+    // One held statement run again and again on a file's connection: a run binds its values from the
+    // first on, as many as it has, and every parameter past them reads as no value whatever an earlier
+    // run bound there.
+    const QString file = path("held.mdb");
+    createDatabaseFile(file);
+    auto conn = Connection::forFile(file, false);
+    const QString sql = QStringLiteral("SELECT ?1, ?2, ?3");
+    const QVariant values[3] = {QVariant(qint64(7)), QVariant(QStringLiteral("名")), QVariant(2.5)};
+    const Connection::Param params[3] = {{&values[0]}, {&values[1]}, {&values[2]}};
+    Connection::Held held;
+    for (const int bound : {3, 1, 3, 0, 2, 3, 2}) {
+        Query q = conn->queryHeld(held, sql, params, bound);
+        ASSERT_TRUE(q.next());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(q.value(i), i < bound ? values[i] : QVariant())
+                << bound << " bound, parameter " << i + 1;
+        EXPECT_FALSE(q.next());
+    }
 }
 
 } // namespace

@@ -799,6 +799,7 @@ Query Connection::takeHeld(Held& held, const QString& sql, int count, bool& fall
         h.stmt = nullptr;
         h.texts.clear();
         h.stmt = prepare(sql);
+        h.parameters = sqlite3_bind_parameter_count(h.stmt);
         h.sql = sql;
     }
     Query q(this, h.stmt, false, QString());
@@ -806,7 +807,7 @@ Query Connection::takeHeld(Held& held, const QString& sql, int count, bool& fall
     h.busy = true;
     q.texts_ = std::move(h.texts);
     // A run that binds fewer parameters than the statement has leaves none of the last run's bound.
-    if (count < sqlite3_bind_parameter_count(h.stmt))
+    if (count < h.parameters)
         sqlite3_clear_bindings(h.stmt);
     return q;
 }

@@ -307,7 +307,8 @@ private:
     struct HeldStatement {
         QString sql;
         sqlite3_stmt* stmt = nullptr;
-        QByteArray texts; // the texts its bindings point into
+        QByteArray texts;   // the texts its bindings point into
+        int parameters = 0; // of its text, asked once when it is prepared
         bool busy = false;
     };
     std::vector<HeldStatement> held_;
