@@ -73,8 +73,9 @@ inline double threadCpuMs()
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-// Under callgrind ("valgrind --tool=callgrind prog --callgrind", for a program whose sides time their
-// work with a Span): pairedRounds runs the warm-up and one round, and each side's measured span dumps its
+// Under callgrind ("valgrind --tool=callgrind --skip-plt=no prog --callgrind", for a program whose sides
+// time their work with a Span; see DEVELOPING.md for why the flag): pairedRounds runs the warm-up and one
+// round, and each side's measured span dumps its
 // instructions as "figure<N>-ours" or "figure<N>-raw" (N counts the figures from 1), so that a loaded
 // machine does not blur the comparison.
 struct BenchOptions {
