@@ -1070,17 +1070,6 @@ void Connection::endOfTransaction()
         detachNow(alias);
 }
 
-namespace
-{
-// Whether the database `alias` of the connection has the layer's own table (loading its schema leaves no
-// lock behind).
-bool hasMetaTable(sqlite3* db, const QString& alias)
-{
-    return sqlite3_table_column_metadata(db, alias.toUtf8().constData(), detail::kMetaTable, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-} // namespace
-
 void Connection::claimAttached(const QString& schema)
 {
     const auto it = attached_.find(schema);
@@ -1093,16 +1082,13 @@ void Connection::claimAttached(const QString& schema)
     bool triedAgain = false;
     for (;;) {
         try {
-            // A file with the layer's table takes the lock by the empty delete, held from its first run on;
-            // one without it gets the table (reserveWrite).
-            if (a.reserveSql.isEmpty() && hasMetaTable(db_, schema))
+            if (!a.reserveSql.isEmpty()) {
+                execHeld(a.reserveHeld, a.reserveSql, nullptr, 0, 0);
+            } else if (reserveWrite(schema)) {
                 a.reserveSql = QStringLiteral("DELETE FROM %1.%2 WHERE 0")
                                    .arg(detail::quoteIdent(schema),
                                         detail::quoteIdent(QString::fromLatin1(detail::kMetaTable)));
-            if (!a.reserveSql.isEmpty())
-                execHeld(a.reserveHeld, a.reserveSql, nullptr, 0, 0);
-            else
-                reserveWrite(schema);
+            }
             break;
         } catch (const DaoError& e) {
             // Past the busy time-out the clerk is told what waits, as at the begin of a write; but only
@@ -1171,8 +1157,11 @@ bool Connection::reserveWrite(const QString& alias)
     // Inside a write transaction a database attached late takes its write lock before its first read:
     // a read first would make the later write fail at once instead of waiting for another writer.
     // Loading the schema leaves no lock behind; the empty delete takes the write lock with the busy wait.
+    const QByteArray schema = alias.toUtf8();
     const QString meta = QString::fromLatin1(detail::kMetaTable);
-    const bool hasMeta = hasMetaTable(db_, alias);
+    const bool hasMeta =
+        sqlite3_table_column_metadata(db_, schema.constData(), detail::kMetaTable, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr) == SQLITE_OK;
     if (hasMeta)
         exec(QStringLiteral("DELETE FROM %1.%2 WHERE 0")
                  .arg(detail::quoteIdent(alias), detail::quoteIdent(meta)));
