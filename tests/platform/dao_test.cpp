@@ -1097,6 +1097,83 @@ TEST_F(DaoTest, NewRowsBoundFromTheirMembersStoreThemWhicheverStatementWritesThe
     }
 }
 
+TEST_F(DaoTest, MembersWrittenOverTheirFoundRowLeaveTheStepsInTheirOrderAndChangeOnlyWhatDiffers)
+{
+    // One row written again and again from a record's members over the row as found: the members its
+    // columns hold leave them as they are, the others are written, and the members their columns do not
+    // take are left to the caller in the steps' order, with the step of no member (whatever the order the
+    // members are compared in).
+    const QString file = path("m.mdb");
+    auto db = keyedTable(QStringLiteral("m.mdb"), QStringLiteral("M"),
+                         QStringLiteral("\"車両ID\" VARCHAR(12), \"名\" VARCHAR(4), \"日\" DATETIME, "
+                                        "\"回数\" TINYINT, \"率\" REAL, \"他\" INTEGER"));
+    struct Rec {
+        QString name;
+        QDateTime day;
+        uint8_t count = 0;
+        float rate = 0;
+    };
+    const auto column = [&](const char* name) {
+        return db->openRecordset(QStringLiteral("M"), dbReadOnly).ordinalOf(QString::fromUtf8(name));
+    };
+    // Held for every write, as a table's list of steps is; the count's column takes 0 to 99 of it.
+    const QVector<MemberCell> steps{
+        {MemberCell::Text, column("名"), std::ptrdiff_t(offsetof(Rec, name)), 0, 4},
+        {MemberCell::Other, column("他"), 0, 0, 0},
+        {MemberCell::Date, column("日"), std::ptrdiff_t(offsetof(Rec, day)), 0, 0},
+        {MemberCell::Byte, column("回数"), std::ptrdiff_t(offsetof(Rec, count)), 0, 99},
+        {MemberCell::Single, column("率"), std::ptrdiff_t(offsetof(Rec, rate)), 0, 0},
+    };
+    const QDateTime day(QDate(2024, 6, 3), QTime(10, 20, 30));
+    struct Write {
+        const char* what;
+        Rec rec;
+        QVector<int> left;  // the steps left to the caller (it stores Null for a member, 7 for 他)
+        const char* stored; // 名|日|回数|率|他 as stored after it
+    };
+    const Write writes[] = {
+        {"the first", {QStringLiteral("品川"), day, 1, 0.5f}, {1}, "'品川'|'2024-06-03 10:20:30'|1|0.5|7"},
+        {"the same", {QStringLiteral("品川"), day, 1, 0.5f}, {1}, "'品川'|'2024-06-03 10:20:30'|1|0.5|7"},
+        {"a name", {QStringLiteral("足立"), day, 1, 0.5f}, {1}, "'足立'|'2024-06-03 10:20:30'|1|0.5|7"},
+        {"a name too long",
+         {QStringLiteral("練馬区役所"), day, 1, 0.5f},
+         {0, 1},
+         "NULL|'2024-06-03 10:20:30'|1|0.5|7"},
+        {"a rate not a number",
+         {QStringLiteral("相模"), day, 1, std::nanf("")},
+         {1, 4},
+         "'相模'|'2024-06-03 10:20:30'|1|NULL|7"},
+        {"a count out of range, a day",
+         {QStringLiteral("相模"), day.addDays(1), 200, 1.5f},
+         {1, 3},
+         "'相模'|'2024-06-04 10:20:30'|NULL|1.5|7"},
+        {"no day",
+         {QStringLiteral("相模"), QDateTime(), 2, 1.5f},
+         {1},
+         "'相模'|'1899-12-30 00:00:00'|2|1.5|7"},
+        {"everything", {QStringLiteral("湘南"), day, 3, 2.5f}, {1}, "'湘南'|'2024-06-03 10:20:30'|3|2.5|7"},
+    };
+    bool first = true;
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.what);
+        QVector<int> left;
+        EXPECT_EQ(db->writeByKey(QStringLiteral("M"), QStringLiteral("車両ID"), QStringLiteral("A"),
+                                 [&](RowCells& row) {
+                                     QVector<int> room(steps.size());
+                                     left = room.first(row.bindMembers(&w.rec, steps, room.data()));
+                                     for (const int i : std::as_const(left))
+                                         row.setValue(steps[i].at, i == 1 ? QVariant(7) : QVariant());
+                                 }),
+                  first);
+        first = false;
+        EXPECT_EQ(left, w.left);
+        EXPECT_EQ(scalarText(file, QStringLiteral("SELECT quote(\"名\") || '|' || quote(\"日\") || '|' || "
+                                                  "quote(\"回数\") || '|' || quote(\"率\") || '|' || "
+                                                  "quote(\"他\") FROM M WHERE \"車両ID\" = 'A'")),
+                  QString::fromUtf8(w.stored));
+    }
+}
+
 TEST_F(DaoTest, RowsWrittenAgainAndAgainByTheirKeysStoreTheColumnsEachWriteSets)
 {
     // A table's writes keep the statement of the last one and bind into it as the columns are set: writes

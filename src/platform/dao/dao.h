@@ -290,13 +290,19 @@ private:
     RowCells& operator=(const RowCells&) = delete;
     void requireField(int ordinal) const;
     void requireFits(int ordinal) const; // the text cell of the column fits it
-    // bindMembers over a row found (held_): a member whose column holds it is not set.
-    int compareMembers(const void* record, const MemberCell* steps, int count, int* left);
-    // bindMembers while a binding is on, by the binding's plan of the steps.
     struct MemberBinding;
     struct MemberPlan;
     struct BoundList;
-    const MemberPlan& planOf(const QVector<MemberCell>& steps); // the binding's plan of the steps
+    // The plan of the steps among `plans`, made and kept there when none is: with the parameter of each
+    // column of the statement the steps are bound into, or none for a comparison. A plan named by a list
+    // of `bound` is not the one that makes room.
+    const MemberPlan& planOf(std::vector<std::unique_ptr<MemberPlan>>& plans,
+                             const QVector<MemberCell>& steps, const int* parameter,
+                             const std::vector<BoundList>* bound) const;
+    // bindMembers over a row found (held_), by the plan of the steps kept for comparisons: a member whose
+    // column holds it is not set.
+    int compareMembers(const void* record, const MemberPlan& plan, int* left);
+    // bindMembers while a binding is on, by the binding's plan of the steps.
     int bindPlanned(const void* record, const MemberPlan& plan, int* left);
     // bindMembers without a binding: each member set as its column's cell, each column checked as it comes.
     int bindMembersOnce(const void* record, const MemberCell* steps, int count, int* left);
@@ -321,6 +327,9 @@ private:
     // its members, setOverFound for a cell or value): a column that holds what is set for it already is
     // left unset, so that the columns set are the ones the write changes. Null otherwise.
     sqlite3_stmt* held_ = nullptr;
+    // The plans of the lists compared with a row found (compareMembers): one loop over steps sorted by
+    // what they do, so that each kind's compare runs in turn and a row's loop takes the same branches.
+    std::vector<std::unique_ptr<MemberPlan>> comparePlans_;
     const int* parameter_ = nullptr; // the binding's parameter of each column (0: none)
     // While a binding is on: the columns set as cells or values but not bound yet (a column set again may
     // be there twice).

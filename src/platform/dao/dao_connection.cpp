@@ -777,6 +777,19 @@ std::atomic<quint64> heldOwners{0};
 Query Connection::takeHeld(Held& held, const QString& sql, int count, bool& fallback)
 {
     fallback = false;
+    // What nearly every run finds: its statement held here, idle, prepared from this very text. The rest
+    // (a first run, a text of its own, a run under way) is worked out out of line.
+    if (heldOwner_ != 0 && held.owner == heldOwner_ && held.slot >= 0 && size_t(held.slot) < held_.size()) {
+        const HeldStatement& h = held_[size_t(held.slot)];
+        if (!h.busy && h.stmt && h.sql.constData() == sql.constData() && h.sql.size() == sql.size() &&
+            h.sql.data_ptr().isMutable())
+            return runOfHeld(held.slot, count);
+    }
+    return takeHeldAnew(held, sql, count, fallback);
+}
+
+Query Connection::takeHeldAnew(Held& held, const QString& sql, int count, bool& fallback)
+{
     if (heldOwner_ == 0)
         heldOwner_ = ++heldOwners;
     const bool mine = held.owner == heldOwner_ && held.slot >= 0 && size_t(held.slot) < held_.size();
@@ -802,8 +815,14 @@ Query Connection::takeHeld(Held& held, const QString& sql, int count, bool& fall
         h.parameters = sqlite3_bind_parameter_count(h.stmt);
         h.sql = sql;
     }
+    return runOfHeld(held.slot, count);
+}
+
+Query Connection::runOfHeld(int slot, int count)
+{
+    HeldStatement& h = held_[size_t(slot)];
     Query q(this, h.stmt, false, QString());
-    q.held_ = held.slot;
+    q.held_ = slot;
     h.busy = true;
     q.texts_ = std::move(h.texts);
     // A run that binds fewer parameters than the statement has leaves none of the last run's bound.

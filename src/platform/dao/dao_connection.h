@@ -241,6 +241,11 @@ private:
     // statements of query() when the held one is under way or too many are held (`fallback` set then, the
     // statement not bound).
     Query takeHeld(Held& held, const QString& sql, int count, bool& fallback);
+    // takeHeld for all but a run of the held statement of the same text: a first run (the statement
+    // prepared), another text (prepared anew), a run under way or too many held (the fallback).
+    [[gnu::noinline]] Query takeHeldAnew(Held& held, const QString& sql, int count, bool& fallback);
+    // The run of the held statement in `slot`, taken.
+    inline Query runOfHeld(int slot, int count);
     bool reserveWrite(const QString& alias);
     struct Attachment {
         QString path;

@@ -211,7 +211,8 @@ struct RowCells::Binding {
 };
 
 // What RowCells::bindMembers does with one step of a list while a binding is on, worked out once for the
-// steps and the statement's parameters (MemberPlan).
+// steps and the statement's parameters (MemberPlan); over a row found, how it compares the step's member
+// with the row's column (no parameters: no step is CellOnly).
 struct RowCells::MemberBinding {
     // What it does: left to the caller (kind Other, or a column the row lacks); set as its column's cell
     // only (the statement lacks the column); else set and bound at the column's parameter as its kind
@@ -239,7 +240,8 @@ struct RowCells::MemberBinding {
 
 // A list's steps as bindMembers binds them into one statement: a row's binding is one loop over these
 // small steps, without each column's checks and parameter looked up again for every row. Kept with the
-// statement's text (its parameters), and made again when the text is.
+// statement's text (its parameters), and made again when the text is; a comparison's plan, which has no
+// parameters, with the writer's cells (RowCells::comparePlans_).
 struct RowCells::MemberPlan {
     QVector<MemberCell> steps; // held, so that while it is kept their address names these steps
     // The steps left to the caller first, in their order, then the others by what they do, so that a

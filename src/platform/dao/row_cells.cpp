@@ -269,35 +269,43 @@ void RowCells::setOverFound(int ordinal, unsigned char how)
     set_[size_t(ordinal)] = holds ? 0 : how;
 }
 
-int RowCells::compareMembers(const void* record, const MemberCell* steps, int count, int* left)
+int RowCells::compareMembers(const void* record, const MemberPlan& plan, int* left)
 {
     const char* const base = static_cast<const char*>(record);
+    const MemberCell* const steps = plan.steps.constData();
     BoundCell* const cells = cells_.data();
     unsigned char* const set = set_.data();
     sqlite3_stmt* const held = held_;
-    const unsigned columns = unsigned(set_.size());
+    const MemberBinding* b = plan.run.data();
+    const MemberBinding* const end = b + plan.run.size();
     int leftCount = 0;
     qsizetype textChars = 0;
     Q_ASSERT(!parameter_);
+    // The steps left to the caller lead the plan of steps sorted by what they do.
+    if (plan.byOp)
+        for (; leftCount < plan.leftSteps; ++b)
+            left[leftCount++] = b->step;
     // A member its column holds leaves the column unset; one that differs sets the column's cell. No
-    // binding is on over a row found, so a cell set is only marked (see mark).
-    for (int i = 0; i < count; ++i) {
-        const MemberCell& s = steps[i];
-        const unsigned at = unsigned(s.at); // a negative position is past every column
-        if (at >= columns || s.kind == MemberCell::Other) {
-            left[leftCount++] = i;
+    // binding is on over a row found, so a cell set is only marked (see mark). Each column is read as the
+    // row holds it, for this member alone and only as far as the member's kind asks: its type, then the
+    // value of that type.
+    for (; b != end; ++b) {
+        if (b->op <= MemberBinding::CellOnly) {
+            left[leftCount++] = b->step;
             continue;
         }
-        // The column as the row holds it, read for this member alone and only as far as the member's
-        // kind asks: its type, then the value of that type.
+        const char* const m = base + b->offset;
+        const unsigned at = unsigned(b->at);
         sqlite3_value* const stored = sqlite3_column_value(held, 1 + int(at));
-        const char* const m = base + s.offset;
         qint64 n = 0;
-        switch (s.kind) {
-        case MemberCell::Text: {
+        switch (b->op) {
+        case MemberBinding::Left:
+        case MemberBinding::CellOnly:
+            continue;
+        case MemberBinding::Text: {
             const QString& text = *reinterpret_cast<const QString*>(m);
-            if (s.high != 0 && text.size() > s.high) {
-                left[leftCount++] = i;
+            if (b->limit != 0 && text.size() > b->limit) {
+                left[leftCount++] = b->step;
                 continue;
             }
             if (sqlite3_value_type(stored) == SQLITE_TEXT &&
@@ -311,15 +319,10 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
             set[at] = 1;
             continue;
         }
-        case MemberCell::Byte:
-        case MemberCell::Int16:
-        case MemberCell::Int32:
-            n = wholeMember(s.kind, m);
-            break;
-        case MemberCell::Single: {
+        case MemberBinding::Single: {
             const float x = *reinterpret_cast<const float*>(m);
             if (!std::isfinite(x)) {
-                left[leftCount++] = i;
+                left[leftCount++] = b->step;
                 continue;
             }
             if (holdsReal(stored, double(x), fields_->at(qsizetype(at))))
@@ -330,11 +333,11 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
             set[at] = 1;
             continue;
         }
-        case MemberCell::Date: {
+        case MemberBinding::Date: {
             // An invalid date is written as the zero date.
             BoundCell& c = cells[at];
             if (!detail::memberDateChars(*reinterpret_cast<const QDateTime*>(m), c.ascii)) {
-                left[leftCount++] = i;
+                left[leftCount++] = b->step;
                 continue;
             }
             if (sqlite3_value_type(stored) == SQLITE_TEXT && sqlite3_value_bytes(stored) == 19 &&
@@ -345,14 +348,26 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
             set[at] = 1;
             continue;
         }
-        case MemberCell::Other:
-            continue;
+        case MemberBinding::ByteChecked:
+        case MemberBinding::Int16Checked:
+        case MemberBinding::Int32Checked:
+            n = wholeMember(steps[b->step].kind, m);
+            if (n < steps[b->step].low || n > steps[b->step].high) {
+                left[leftCount++] = b->step;
+                continue;
+            }
+            break;
+        case MemberBinding::Byte:
+            n = *reinterpret_cast<const uint8_t*>(m);
+            break;
+        case MemberBinding::Int16:
+            n = *reinterpret_cast<const int16_t*>(m);
+            break;
+        case MemberBinding::Int32:
+            n = *reinterpret_cast<const int32_t*>(m);
+            break;
         }
         // A whole number of its column's range.
-        if (n < s.low || n > s.high) {
-            left[leftCount++] = i;
-            continue;
-        }
         if (sqlite3_value_type(stored) == SQLITE_INTEGER && sqlite3_value_int64(stored) == n)
             continue;
         BoundCell& c = cells[at];
@@ -361,23 +376,26 @@ int RowCells::compareMembers(const void* record, const MemberCell* steps, int co
         set[at] = 1;
     }
     textChars_ += textChars;
+    // The steps left by their values come after the plan's own left ones: back in the steps' order.
+    if (plan.byOp && leftCount > plan.leftSteps)
+        std::sort(left, left + leftCount);
     return leftCount;
 }
 
-const RowCells::MemberPlan& RowCells::planOf(const QVector<MemberCell>& steps)
+const RowCells::MemberPlan& RowCells::planOf(std::vector<std::unique_ptr<MemberPlan>>& plans,
+                                             const QVector<MemberCell>& steps, const int* parameter,
+                                             const std::vector<BoundList>* bound) const
 {
-    std::vector<std::unique_ptr<MemberPlan>>& plans = *binding_->plans;
     for (const std::unique_ptr<MemberPlan>& p : plans)
         if (p->steps.constData() == steps.constData() && p->steps.size() == steps.size())
             return *p;
-    // A table's additions are written by a list or two: the one made longest ago makes room, unless this
-    // write bound a list by it (its bound lists name it until the write runs).
+    // A table's rows are written by a list or two: the one made longest ago makes room, unless this write
+    // bound a list by it (its bound lists name it until the write runs).
     constexpr size_t kPlans = 4;
     if (plans.size() >= kPlans) {
-        const std::vector<BoundList>& bound = *binding_->bound;
-        const auto unused = std::find_if(plans.begin(), plans.end(), [&bound](const auto& p) {
-            return std::none_of(bound.begin(), bound.end(),
-                                [&p](const BoundList& l) { return l.plan == p.get(); });
+        const auto unused = std::find_if(plans.begin(), plans.end(), [bound](const auto& p) {
+            return !bound || std::none_of(bound->begin(), bound->end(),
+                                          [&p](const BoundList& l) { return l.plan == p.get(); });
         });
         if (unused != plans.end())
             plans.erase(unused);
@@ -396,7 +414,7 @@ const RowCells::MemberPlan& RowCells::planOf(const QVector<MemberCell>& steps)
             continue; // Left
         b.at = s.at;
         b.offset = s.offset;
-        b.parameter = parameter_[s.at];
+        b.parameter = parameter ? parameter[s.at] : 0;
         twice = twice || taken[size_t(s.at)] != 0;
         taken[size_t(s.at)] = 1;
         const bool wide = holdsEveryValue(s);
@@ -424,7 +442,7 @@ const RowCells::MemberPlan& RowCells::planOf(const QVector<MemberCell>& steps)
         case MemberCell::Other:
             break;
         }
-        if (b.parameter <= 0)
+        if (parameter && b.parameter <= 0)
             b.op = MemberBinding::CellOnly;
     }
     plan.byOp = !twice;
@@ -541,9 +559,9 @@ int RowCells::bindPlanned(const void* record, const MemberPlan& plan, int* left)
 int RowCells::bindMembers(const void* record, const QVector<MemberCell>& steps, int* left)
 {
     if (held_)
-        return compareMembers(record, steps.constData(), int(steps.size()), left);
+        return compareMembers(record, planOf(comparePlans_, steps, nullptr, nullptr), left);
     if (binding_)
-        return bindPlanned(record, planOf(steps), left);
+        return bindPlanned(record, planOf(*binding_->plans, steps, parameter_, binding_->bound), left);
     return bindMembersOnce(record, steps.constData(), int(steps.size()), left);
 }
 
@@ -755,21 +773,39 @@ class TakenWriter
 public:
     TakenWriter(Connection& c, const QString& alias, const QString& table)
     {
-        auto& kept = keptWriters();
         // The saves of a job take the writers of its few tables by the same names, one after another: while
         // the connection's descriptions stay as they were, the writer those names took last is theirs.
         // The callers name their tables by the same texts every time: those are looked for first by where
         // their characters lie, without a comparison of names that only differ at their ends.
+        auto& kept = keptWriters();
         const quint64 epoch = c.tablesEpoch();
-        for (const bool byPlace : {true, false})
-            for (auto it = kept.begin(); it != kept.end(); ++it)
-                if (!(*it)->busy && (byPlace ? (*it)->takenByTexts(epoch, alias, table)
-                                             : (*it)->takenBy(epoch, alias, table))) {
-                    std::rotate(kept.begin(), it, it + 1);
-                    w_ = kept.front().get();
-                    w_->busy = true;
-                    return;
-                }
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (!(*it)->busy && (*it)->takenByTexts(epoch, alias, table)) {
+                std::rotate(kept.begin(), it, it + 1);
+                w_ = kept.front().get();
+                w_->busy = true;
+                return;
+            }
+        takeAnew(c, alias, table, epoch);
+    }
+    ~TakenWriter() { w_->busy = false; }
+    TakenWriter(const TakenWriter&) = delete;
+    TakenWriter& operator=(const TakenWriter&) = delete;
+    RowCells::Writer& operator*() const { return *w_; }
+    RowCells::Writer* operator->() const { return w_; }
+
+private:
+    // The writer for names given by other texts, or taken by other names last, or not kept at all.
+    [[gnu::noinline]] void takeAnew(Connection& c, const QString& alias, const QString& table, quint64 epoch)
+    {
+        auto& kept = keptWriters();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (!(*it)->busy && (*it)->takenBy(epoch, alias, table)) {
+                std::rotate(kept.begin(), it, it + 1);
+                w_ = kept.front().get();
+                w_->busy = true;
+                return;
+            }
         const Connection::TableInfo& info = c.table(alias, table);
         for (auto it = kept.begin(); it != kept.end(); ++it)
             if (!(*it)->busy && (*it)->describes(info, alias)) {
@@ -791,13 +827,6 @@ public:
         w_->takenTable = table;
         w_->busy = true;
     }
-    ~TakenWriter() { w_->busy = false; }
-    TakenWriter(const TakenWriter&) = delete;
-    TakenWriter& operator=(const TakenWriter&) = delete;
-    RowCells::Writer& operator*() const { return *w_; }
-    RowCells::Writer* operator->() const { return w_; }
-
-private:
     RowCells::Writer* w_ = nullptr;
     std::unique_ptr<RowCells::Writer> own_; // a writer not kept
 };
