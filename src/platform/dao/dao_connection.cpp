@@ -772,6 +772,14 @@ namespace
 // Statements held per connection at most; beyond, runs take the kept statements by their text.
 constexpr size_t kHeldStatements = 64;
 std::atomic<quint64> heldOwners{0};
+
+// Whether a held statement's text is this very text: the same characters where they stand, in an
+// allocation the held copy shares, which therefore cannot have changed (raw data that nobody owns can
+// change where it stands, so such a text is compared by its characters instead).
+inline bool preparedFromThisText(const QString& held, const QString& sql)
+{
+    return held.constData() == sql.constData() && held.size() == sql.size() && held.data_ptr().isMutable();
+}
 } // namespace
 
 Query Connection::takeHeld(Held& held, const QString& sql, int count, bool& fallback)
@@ -781,8 +789,7 @@ Query Connection::takeHeld(Held& held, const QString& sql, int count, bool& fall
     // (a first run, a text of its own, a run under way) is worked out out of line.
     if (heldOwner_ != 0 && held.owner == heldOwner_ && held.slot >= 0 && size_t(held.slot) < held_.size()) {
         const HeldStatement& h = held_[size_t(held.slot)];
-        if (!h.busy && h.stmt && h.sql.constData() == sql.constData() && h.sql.size() == sql.size() &&
-            h.sql.data_ptr().isMutable())
+        if (!h.busy && h.stmt && preparedFromThisText(h.sql, sql))
             return runOfHeld(held.slot, count);
     }
     return takeHeldAnew(held, sql, count, fallback);
@@ -803,9 +810,7 @@ Query Connection::takeHeldAnew(Held& held, const QString& sql, int count, bool& 
         held_.push_back(HeldStatement{});
     }
     HeldStatement& h = held_[size_t(held.slot)];
-    const bool sameText = h.stmt && ((h.sql.constData() == sql.constData() && h.sql.size() == sql.size() &&
-                                      h.sql.data_ptr().isMutable()) ||
-                                     h.sql == sql);
+    const bool sameText = h.stmt && (preparedFromThisText(h.sql, sql) || h.sql == sql);
     if (!sameText) {
         qCDebug(lcSql).noquote() << sql;
         sqlite3_finalize(h.stmt);
