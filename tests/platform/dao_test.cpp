@@ -77,6 +77,38 @@ protected:
         return {db, QStringLiteral("SELECT \"値\" FROM ") + db->qualified(QStringLiteral("N")) +
                         QStringLiteral(" ORDER BY \"順\"")};
     }
+    // The members tests' record (a text, a date, a count, a rate) and table M of a new file m.mdb: its
+    // columns, `more` after them, and the list of steps a table holds for the record (the count's column
+    // takes 0 to `countHigh`; 他 is a column of no member).
+    struct MemberRec {
+        QString name;
+        QDateTime day;
+        uint8_t count = 0;
+        float rate = 0;
+    };
+    struct MemberTable {
+        std::shared_ptr<Database> db;
+        QVector<MemberCell> steps;
+    };
+    MemberTable memberTable(const QString& more, qint64 countHigh)
+    {
+        auto db = keyedTable(QStringLiteral("m.mdb"), QStringLiteral("M"),
+                             QStringLiteral("\"車両ID\" VARCHAR(12), \"名\" VARCHAR(4), \"日\" DATETIME, "
+                                            "\"回数\" TINYINT, \"率\" REAL, \"他\" INTEGER") +
+                                 more);
+        const auto column = [&](const char* name) {
+            return db->openRecordset(QStringLiteral("M"), dbReadOnly).ordinalOf(QString::fromUtf8(name));
+        };
+        return {
+            db,
+            {
+                {MemberCell::Text, column("名"), std::ptrdiff_t(offsetof(MemberRec, name)), 0, 4},
+                {MemberCell::Other, column("他"), 0, 0, 0},
+                {MemberCell::Date, column("日"), std::ptrdiff_t(offsetof(MemberRec, day)), 0, 0},
+                {MemberCell::Byte, column("回数"), std::ptrdiff_t(offsetof(MemberRec, count)), 0, countHigh},
+                {MemberCell::Single, column("率"), std::ptrdiff_t(offsetof(MemberRec, rate)), 0, 0},
+            }};
+    }
     // A database file with one table T(車両ID text(12), 受付日1 date, 回数 byte, 金額 currency, 済 bit).
     QString makeDb(const QString& name)
     {
@@ -1003,26 +1035,9 @@ TEST_F(DaoTest, NewRowsBoundFromTheirMembersStoreThemWhicheverStatementWritesThe
     // another statement), members their columns do not take (left to the caller, in the steps' order, with
     // the steps of no member), an invalid date (the zero date). Each row stores its own record.
     const QString file = path("m.mdb");
-    auto db = keyedTable(QStringLiteral("m.mdb"), QStringLiteral("M"),
-                         QStringLiteral("\"車両ID\" VARCHAR(12), \"名\" VARCHAR(4), \"日\" DATETIME, "
-                                        "\"回数\" TINYINT, \"率\" REAL, \"他\" INTEGER, \"印\" INTEGER"));
-    struct Rec {
-        QString name;
-        QDateTime day;
-        uint8_t count = 0;
-        float rate = 0;
-    };
-    const auto column = [&](const char* name) {
-        return db->openRecordset(QStringLiteral("M"), dbReadOnly).ordinalOf(QString::fromUtf8(name));
-    };
     // Held for every write, as a table's list of steps is.
-    const QVector<MemberCell> steps{
-        {MemberCell::Text, column("名"), std::ptrdiff_t(offsetof(Rec, name)), 0, 4},
-        {MemberCell::Other, column("他"), 0, 0, 0},
-        {MemberCell::Date, column("日"), std::ptrdiff_t(offsetof(Rec, day)), 0, 0},
-        {MemberCell::Byte, column("回数"), std::ptrdiff_t(offsetof(Rec, count)), 0, 255},
-        {MemberCell::Single, column("率"), std::ptrdiff_t(offsetof(Rec, rate)), 0, 0},
-    };
+    const auto [db, steps] = memberTable(QStringLiteral(", \"印\" INTEGER"), 255);
+    using Rec = MemberRec;
     struct Write {
         const char* key;
         Rec rec;
@@ -1104,26 +1119,9 @@ TEST_F(DaoTest, MembersWrittenOverTheirFoundRowLeaveTheStepsInTheirOrderAndChang
     // take are left to the caller in the steps' order, with the step of no member (whatever the order the
     // members are compared in).
     const QString file = path("m.mdb");
-    auto db = keyedTable(QStringLiteral("m.mdb"), QStringLiteral("M"),
-                         QStringLiteral("\"車両ID\" VARCHAR(12), \"名\" VARCHAR(4), \"日\" DATETIME, "
-                                        "\"回数\" TINYINT, \"率\" REAL, \"他\" INTEGER"));
-    struct Rec {
-        QString name;
-        QDateTime day;
-        uint8_t count = 0;
-        float rate = 0;
-    };
-    const auto column = [&](const char* name) {
-        return db->openRecordset(QStringLiteral("M"), dbReadOnly).ordinalOf(QString::fromUtf8(name));
-    };
     // Held for every write, as a table's list of steps is; the count's column takes 0 to 99 of it.
-    const QVector<MemberCell> steps{
-        {MemberCell::Text, column("名"), std::ptrdiff_t(offsetof(Rec, name)), 0, 4},
-        {MemberCell::Other, column("他"), 0, 0, 0},
-        {MemberCell::Date, column("日"), std::ptrdiff_t(offsetof(Rec, day)), 0, 0},
-        {MemberCell::Byte, column("回数"), std::ptrdiff_t(offsetof(Rec, count)), 0, 99},
-        {MemberCell::Single, column("率"), std::ptrdiff_t(offsetof(Rec, rate)), 0, 0},
-    };
+    const auto [db, steps] = memberTable(QString(), 99);
+    using Rec = MemberRec;
     const QDateTime day(QDate(2024, 6, 3), QTime(10, 20, 30));
     struct Write {
         const char* what;

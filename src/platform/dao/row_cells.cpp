@@ -777,15 +777,12 @@ public:
         // the connection's descriptions stay as they were, the writer those names took last is theirs.
         // The callers name their tables by the same texts every time: those are looked for first by where
         // their characters lie, without a comparison of names that only differ at their ends.
-        auto& kept = keptWriters();
         const quint64 epoch = c.tablesEpoch();
-        for (auto it = kept.begin(); it != kept.end(); ++it)
-            if (!(*it)->busy && (*it)->takenByTexts(epoch, alias, table)) {
-                std::rotate(kept.begin(), it, it + 1);
-                w_ = kept.front().get();
-                w_->busy = true;
-                return;
-            }
+        w_ = frontOfKept([&](const RowCells::Writer& w) { return w.takenByTexts(epoch, alias, table); });
+        if (w_) {
+            w_->busy = true;
+            return;
+        }
         takeAnew(c, alias, table, epoch);
     }
     ~TakenWriter() { w_->busy = false; }
@@ -795,25 +792,30 @@ public:
     RowCells::Writer* operator->() const { return w_; }
 
 private:
-    // The writer for names given by other texts, or taken by other names last, or not kept at all.
-    [[gnu::noinline]] void takeAnew(Connection& c, const QString& alias, const QString& table, quint64 epoch)
+    // The first idle kept writer that `found` accepts, moved to the front (the one taken last is looked at
+    // first the next time); null if there is none.
+    template <class Found> static RowCells::Writer* frontOfKept(Found&& found)
     {
         auto& kept = keptWriters();
         for (auto it = kept.begin(); it != kept.end(); ++it)
-            if (!(*it)->busy && (*it)->takenBy(epoch, alias, table)) {
+            if (!(*it)->busy && found(**it)) {
                 std::rotate(kept.begin(), it, it + 1);
-                w_ = kept.front().get();
-                w_->busy = true;
-                return;
+                return kept.front().get();
             }
+        return nullptr;
+    }
+    // The writer for names given by other texts, or taken by other names last, or not kept at all.
+    [[gnu::noinline]] void takeAnew(Connection& c, const QString& alias, const QString& table, quint64 epoch)
+    {
+        w_ = frontOfKept([&](const RowCells::Writer& w) { return w.takenBy(epoch, alias, table); });
+        if (w_) {
+            w_->busy = true;
+            return;
+        }
         const Connection::TableInfo& info = c.table(alias, table);
-        for (auto it = kept.begin(); it != kept.end(); ++it)
-            if (!(*it)->busy && (*it)->describes(info, alias)) {
-                std::rotate(kept.begin(), it, it + 1);
-                w_ = kept.front().get();
-                break;
-            }
+        w_ = frontOfKept([&](const RowCells::Writer& w) { return w.describes(info, alias); });
         if (!w_) {
+            auto& kept = keptWriters();
             own_ = RowCells::Writer::make(info, alias);
             w_ = own_.get();
             if (kept.size() >= kKeptWriters && !kept.back()->busy)
