@@ -1,7 +1,8 @@
 // A job's save and read on the shared folder (a network share as the shop mounts it, or any folder named
 // with "--folder"): the store's accessors against raw SQLite doing the same transactions on the same
-// share, in paired rounds (bench/paired_rounds.h), with the wall clock and the process's CPU time, at two
-// sizes of the files (250 vehicles, a board, and "--history N", 10,000 by default) to show the cost flat.
+// share, in paired rounds (bench/paired_rounds.h) taken in turns of five operations, one side's turn and
+// then the other's, with the wall clock and the process's CPU time, at two sizes of the files (250
+// vehicles, a board, and "--history N", 10,000 by default) to show the cost flat.
 // On a share a save costs round trips: each side's byte-range lock and unlock calls and its syncs are
 // counted per save and per read (the calls the process makes, counted where they enter the C library).
 //
@@ -390,6 +391,9 @@ void grow(const QString& local, int from, int to)
     closeOurs();
 }
 
+// The operations of one side's turn within a round.
+constexpr int kOperationsATurn = 5;
+
 struct Figures {
     int rounds = bench::kMinRounds, saves = 25;
     QByteArray rawVfs = "unix";
@@ -418,29 +422,45 @@ struct Figures {
         }
     };
 
-    // One figure: `work` of both sides, the same vehicles in the same order each round.
+    // One figure: `work` of both sides, the same vehicles in the same order each round, in turns of a few
+    // (bench::turnedRoundsWallCpu): each operation is round trips to the server, whose time drifts with
+    // what the network and the server do, and turns of both sides meet the same drift.
     void figure(const QString& what, const QString& label, const std::function<void(int, quint32)>& ours,
                 const std::function<void(int, quint32)>& raw, int vehicles)
     {
         Tally ourCalls, rawCalls;
-        const auto side = [&](const std::function<void(int, quint32)>& work, Tally& tally) {
-            return [&, work](int round) {
-                QRandomGenerator random(quint32(round + 2));
-                std::vector<int> picks(static_cast<size_t>(saves));
-                for (int& p : picks)
-                    p = vehicles - kBoard + 1 + int(random.bounded(kBoard)); // a job on the board
-                const CallCounts before = counts;
-                const bench::WallCpu m = bench::wallCpuMs([&] {
-                    for (int p : picks)
-                        work(p, random.generate());
-                });
-                if (round >= 0)
-                    tally.add(before, saves);
-                return m;
-            };
+        // A round's jobs on the board and the value each operation takes, the same for both sides.
+        struct Pick {
+            int vehicle;
+            quint32 value;
         };
-        const bench::PairedWallCpu r =
-            bench::pairedRoundsWallCpu(rounds, side(ours, ourCalls), side(raw, rawCalls));
+        std::vector<Pick> picks;
+        const auto pickRound = [&](int round) {
+            QRandomGenerator random(quint32(round + 2));
+            picks.assign(static_cast<size_t>(saves), Pick{});
+            for (Pick& p : picks)
+                p.vehicle = vehicles - kBoard + 1 + int(random.bounded(kBoard)); // a job on the board
+            for (Pick& p : picks)
+                p.value = random.generate();
+        };
+        const auto side = [&](const std::function<void(int, quint32)>& work, Tally& tally) {
+            return bench::TurnSide{pickRound,
+                                   [&, work](int round, int turn, int turns) {
+                                       const size_t from = picks.size() * size_t(turn) / size_t(turns);
+                                       const size_t to = picks.size() * size_t(turn + 1) / size_t(turns);
+                                       const CallCounts before = counts;
+                                       const bench::WallCpu m = bench::wallCpuMs([&] {
+                                           for (size_t i = from; i < to; ++i)
+                                               work(picks[i].vehicle, picks[i].value);
+                                       });
+                                       if (round >= 0)
+                                           tally.add(before, int(to - from));
+                                       return m;
+                                   },
+                                   [](int) {}};
+        };
+        const bench::PairedWallCpu r = bench::turnedRoundsWallCpu(
+            rounds, std::max(1, saves / kOperationsATurn), side(ours, ourCalls), side(raw, rawCalls));
         met = bench::printWallCpu(QStringLiteral("%1, %2 a round").arg(label).arg(saves), r, kGoal,
                                   QStringLiteral("accessors"),
                                   QStringLiteral("raw SQLite (%1)").arg(QString::fromLatin1(rawVfs))) &&
