@@ -273,6 +273,13 @@ struct TurnSide {
     std::function<void(int round)> end;
 };
 
+// The share of a round's `count` items that turn `turn` of `turns` takes: [first, second), the turns
+// together taking each item once, in order.
+inline std::pair<int, int> turnShare(int count, int turn, int turns)
+{
+    return {turn * count / turns, (turn + 1) * count / turns};
+}
+
 // Paired rounds whose two sides take their round's work in turns, one side's turn and then the other's,
 // the side that goes first changing from turn to turn and from round to round; a round's measure of each
 // side is the sum of its turns. For work whose time is mostly the disk's: a disk's speed drifts over

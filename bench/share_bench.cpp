@@ -446,15 +446,15 @@ struct Figures {
         const auto side = [&](const std::function<void(int, quint32)>& work, Tally& tally) {
             return bench::TurnSide{pickRound,
                                    [&, work](int round, int turn, int turns) {
-                                       const size_t from = picks.size() * size_t(turn) / size_t(turns);
-                                       const size_t to = picks.size() * size_t(turn + 1) / size_t(turns);
+                                       const auto [from, to] =
+                                           bench::turnShare(int(picks.size()), turn, turns);
                                        const CallCounts before = counts;
                                        const bench::WallCpu m = bench::wallCpuMs([&] {
-                                           for (size_t i = from; i < to; ++i)
-                                               work(picks[i].vehicle, picks[i].value);
+                                           for (int i = from; i < to; ++i)
+                                               work(picks[size_t(i)].vehicle, picks[size_t(i)].value);
                                        });
                                        if (round >= 0)
-                                           tally.add(before, int(to - from));
+                                           tally.add(before, to - from);
                                        return m;
                                    },
                                    [](int) {}};

@@ -1002,8 +1002,8 @@ struct Figures {
         // the round's vehicles by `save`, its syncs counted for its side.
         const auto turnOf = [&](int round, int turn, int turns, long& syncCount, long& saveCount,
                                 const std::function<void(int n)>& save) {
-            const int from = fromOf(round) + turn * count / turns;
-            const int to = fromOf(round) + (turn + 1) * count / turns;
+            const auto [first, last] = lm::bench::turnShare(count, turn, turns);
+            const int from = fromOf(round) + first, to = fromOf(round) + last;
             lm::bench::WallCpu m;
             countingSyncs(syncCount, [&] {
                 m = lm::bench::wallCpuMs([&] {

@@ -787,7 +787,7 @@ Query Connection::takeHeld(Held& held, const QString& sql, int count, bool& fall
     fallback = false;
     // What nearly every run finds: its statement held here, idle, prepared from this very text. The rest
     // (a first run, a text of its own, a run under way) is worked out out of line.
-    if (heldOwner_ != 0 && held.owner == heldOwner_ && held.slot >= 0 && size_t(held.slot) < held_.size()) {
+    if (heldOwner_ != 0 && holdsSlotOf(held)) {
         const HeldStatement& h = held_[size_t(held.slot)];
         if (!h.busy && h.stmt && preparedFromThisText(h.sql, sql))
             return runOfHeld(held.slot, count);
@@ -799,7 +799,7 @@ Query Connection::takeHeldAnew(Held& held, const QString& sql, int count, bool& 
 {
     if (heldOwner_ == 0)
         heldOwner_ = ++heldOwners;
-    const bool mine = held.owner == heldOwner_ && held.slot >= 0 && size_t(held.slot) < held_.size();
+    const bool mine = holdsSlotOf(held);
     if ((mine && held_[size_t(held.slot)].busy) || (!mine && held_.size() >= kHeldStatements)) {
         // A run of it is under way, or too many are held.
         fallback = true;
@@ -821,6 +821,11 @@ Query Connection::takeHeldAnew(Held& held, const QString& sql, int count, bool& 
         h.sql = sql;
     }
     return runOfHeld(held.slot, count);
+}
+
+bool Connection::holdsSlotOf(const Held& held) const
+{
+    return held.owner == heldOwner_ && held.slot >= 0 && size_t(held.slot) < held_.size();
 }
 
 Query Connection::runOfHeld(int slot, int count)

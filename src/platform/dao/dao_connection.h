@@ -246,6 +246,8 @@ private:
     [[gnu::noinline]] Query takeHeldAnew(Held& held, const QString& sql, int count, bool& fallback);
     // The run of the held statement in `slot`, taken.
     inline Query runOfHeld(int slot, int count);
+    // Whether `held` names a statement this connection holds (it was taken here, its slot still there).
+    inline bool holdsSlotOf(const Held& held) const;
     bool reserveWrite(const QString& alias);
     struct Attachment {
         QString path;

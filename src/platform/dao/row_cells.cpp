@@ -210,6 +210,13 @@ inline bool holdsWhole(sqlite3_value* s, qint64 whole)
     return sqlite3_value_type(s) == SQLITE_INTEGER && sqlite3_value_int64(s) == whole;
 }
 
+// Whether the stored value is a text of the `size` bytes at `ascii`.
+inline bool holdsAscii(sqlite3_value* s, const char* ascii, int size)
+{
+    return sqlite3_value_type(s) == SQLITE_TEXT && sqlite3_value_bytes(s) == size &&
+           (size == 0 || std::memcmp(sqlite3_value_blob(s), ascii, size_t(size)) == 0);
+}
+
 // Whether the stored value is a text of the same UTF-8 as `text`.
 inline bool holdsText(sqlite3_value* s, const QString& text)
 {
@@ -229,8 +236,7 @@ bool holdsCell(sqlite3_value* s, const BoundCell& c, const FieldInfo& f)
     case BoundCell::Real:
         return holdsReal(s, c.real, f);
     case BoundCell::Ascii:
-        return sqlite3_value_type(s) == SQLITE_TEXT && sqlite3_value_bytes(s) == c.asciiSize &&
-               (c.asciiSize == 0 || std::memcmp(sqlite3_value_blob(s), c.ascii, size_t(c.asciiSize)) == 0);
+        return holdsAscii(s, c.ascii, c.asciiSize);
     case BoundCell::Text:
         return holdsText(s, c.text);
     case BoundCell::TextAt:
@@ -308,9 +314,7 @@ int RowCells::compareMembers(const void* record, const MemberPlan& plan, int* le
                 left[leftCount++] = b->step;
                 continue;
             }
-            if (sqlite3_value_type(stored) == SQLITE_TEXT &&
-                detail::utf8Equals(text, static_cast<const char*>(sqlite3_value_blob(stored)),
-                                   sqlite3_value_bytes(stored)))
+            if (holdsText(stored, text))
                 continue;
             BoundCell& c = cells[at];
             c.kind = BoundCell::TextAt;
@@ -340,8 +344,7 @@ int RowCells::compareMembers(const void* record, const MemberPlan& plan, int* le
                 left[leftCount++] = b->step;
                 continue;
             }
-            if (sqlite3_value_type(stored) == SQLITE_TEXT && sqlite3_value_bytes(stored) == 19 &&
-                std::memcmp(sqlite3_value_blob(stored), c.ascii, 19) == 0)
+            if (holdsAscii(stored, c.ascii, 19))
                 continue;
             c.kind = BoundCell::Ascii;
             c.asciiSize = 19;
@@ -368,7 +371,7 @@ int RowCells::compareMembers(const void* record, const MemberPlan& plan, int* le
             break;
         }
         // A whole number of its column's range.
-        if (sqlite3_value_type(stored) == SQLITE_INTEGER && sqlite3_value_int64(stored) == n)
+        if (holdsWhole(stored, n))
             continue;
         BoundCell& c = cells[at];
         c.kind = BoundCell::Whole;
