@@ -51,7 +51,8 @@ import sys
 from source_tree import check_arguments, code_only as code_text, findings, is_widget_file, report_by_file
 
 
-# kind: (header patterns from the source root, name filter or None for every name, names added by hand)
+# kind: (header patterns from the source root, name filter or None for every name, names added by hand); a
+# pattern given as (pattern, filter) takes its own filter.
 KINDS = {
     "message box": (["base/messages.h"], re.compile(r"^Msg_"), ["QMessageBox"]),
     "store": (["store/*.h", "platform/dao/*.h"], None, []),
@@ -63,7 +64,17 @@ KINDS = {
         [],
     ),
     "mail": (["mail/mail_transport.h"], None, []),
-    "program": (["platform/process/*.h"], None, ["QProcess", "QDesktopServices"]),
+    "program": (
+        [
+            "platform/process/*.h",
+            # The program's own starts of outside programs and companion tools, declared beside other
+            # helpers: only those names of these headers count.
+            ("base/ext_process.h", re.compile(r"^(ExtProcess_|Shell_Open$)")),
+            ("lmstool/link_programs.h", re.compile(r"^(LinkProg_|MeasuringProgram_)")),
+        ],
+        None,
+        ["QProcess", "QDesktopServices"],
+    ),
     "registry": (["platform/registry/*.h"], None, ["QSettings"]),
     "file": (
         ["platform/ini/*.h", "platform/env/file_lock.h"],
@@ -216,10 +227,11 @@ def collect_names(root):
     by_name = {}
     for kind, (patterns, keep, extra) in KINDS.items():
         for pattern in patterns:
+            pattern, only = pattern if isinstance(pattern, tuple) else (pattern, keep)
             for header in sorted(glob.glob(os.path.join(root, pattern))):
                 with open(header, encoding="utf-8", errors="replace") as text:
                     for name, (space, acts) in declared_names(text.read()).items():
-                        if not space or (keep is not None and not keep.search(name)) or name in NOT_CALLS:
+                        if not space or (only is not None and not only.search(name)) or name in NOT_CALLS:
                             continue
                         by_name.setdefault(name, (kind, space, acts))
         for name in extra:

@@ -635,9 +635,7 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
         setWindowTitle(settings::sysIni().MainCaption);
     if (links_.HolidayIni_Read)
         links_.HolidayIni_Read();
-    LinkProg_Alignment(links_.Companions, 0, 0, false, 1, false);
-    if (settings::sysIni().VehiclePhoto == 1)
-        LinkProg_Photo(links_.Companions, 0, QString());
+    Companions_Start(links_.Companions);
     if (links_.Trasas_Start)
         links_.Trasas_Start();
     Start_Guarded(QStringLiteral("検査ライン連携フォルダーの準備"), [] { Start_LinkFolders(); });
@@ -792,11 +790,7 @@ void LmMDIForm::MDIForm_Unload()
             End_Companion(exported, state_.OptimizeArgs, state_.RestartAfterExit, state_.TallyOnExit))
         startCompanion(c->name, c->args);
     // No line uses the alignment program any more: it is closed.
-    linkProgState().SstDiagLine1 = 0;
-    linkProgState().SstDiagLine2 = 0;
-    LinkProg_Alignment(links_.Companions, 1, 0, false, 1, false);
-    if (settings::sysIni().VehiclePhoto == 1)
-        LinkProg_Photo(links_.Companions, 1, QString());
+    Companions_Stop(links_.Companions);
     // Only the gauge bridge this program started is stopped; one that ran before is not ours.
     if (links_.Trasas_Stop)
         links_.Trasas_Stop();

@@ -69,6 +69,7 @@ struct BoardHandOff {
 struct OssCommand {
     QString Program;
     QString Argument;
+    bool operator==(const OssCommand&) const = default;
 };
 
 // How the progress board opens: on the job it returns to, the one last worked on (the one selected as the

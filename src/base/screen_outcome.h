@@ -45,14 +45,16 @@ template <class Array = NoControl> struct ScreenOutcome {
     static ScreenOutcome closeWhen(bool closes) { return {closes ? ScreenEnd::Close : ScreenEnd::Stay}; }
     bool closes() const { return end == ScreenEnd::Close; }
 
-    // Two outcomes are alike when they end alike, ask alike and open the same screen in the same mode; the
-    // rest of a hand-over is the opened screen's to compare.
+    // Two outcomes are alike when every member is: the end, the request, the screen opened in its mode
+    // (the rest of a hand-over is the opened screen's to compare), the job worked on and the program the
+    // board starts.
     friend bool operator==(const ScreenOutcome& a, const ScreenOutcome& b)
     {
         const auto opens = [](const std::optional<ScreenOpening>& o) {
             return o ? std::optional(std::pair(o->id(), Screen_HandedMode(*o))) : std::nullopt;
         };
-        return a.end == b.end && a.request == b.request && opens(a.open) == opens(b.open);
+        return a.end == b.end && a.request == b.request && opens(a.open) == opens(b.open) && a.job == b.job &&
+               a.boardStarts == b.boardStarts;
     }
 };
 
@@ -71,6 +73,10 @@ template <class Array> void PrintTo(const ScreenOutcome<Array>& o, std::ostream*
         *os << ", beep";
     if (o.open)
         *os << ", opens " << ScreenId_Name(o.open->id()).toStdString();
+    if (o.job)
+        *os << ", job " << o.job->id.toStdString();
+    if (o.boardStarts)
+        *os << ", board starts " << o.boardStarts->Program.toStdString();
 }
 
 } // namespace lm

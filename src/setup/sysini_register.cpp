@@ -8,6 +8,7 @@
 #include "lmstool/link_programs.h"
 #include "measure/brake_standards.h"
 #include "platform/registry/registry.h"
+#include "print/layout_file.h"
 #include "settings/ini_reader.h"
 #include "settings/mesinit_keys.h"
 #include "settings/mesinit_settings.h"
@@ -350,6 +351,20 @@ void AlignDiagnosis_AfterClose(int connectModeBefore, const CompanionPorts& comp
               sys.LineConnectMode() == 0 ? QStringLiteral("True") : QStringLiteral("False")}},
             link.AlignSettingIni);
     LinkProg_Alignment(companions, 1, -1, false, 1, true);
+}
+
+void SysIni_Closed(const CompanionPorts& companions)
+{
+    const int connectMode = settings::sysIni().LineConnectMode();
+    settings::SysIni_Read();
+    settings::PrtIni_Read(print::Layout_AddMissingItems);
+    AlignDiagnosis_AfterClose(connectMode, companions);
+    LinkProg_Photo(companions, settings::sysIni().VehiclePhoto == 1 ? 0 : 1, QString());
+}
+
+void SysIni_PhotoSettings(const CompanionPorts& companions)
+{
+    LinkProg_Photo(companions, 3, QString());
 }
 
 void SysIni_Cancel(const SysIniSnapshot& s, const SysIniSink& sink)

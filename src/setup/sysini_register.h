@@ -59,6 +59,13 @@ RegisterResult SysIni_Register(SysIniSnapshot& s, const SysIniSink& sink);
 // connection mode is told to the alignment program, which is started again.
 void AlignDiagnosis_AfterClose(int connectModeBefore, const CompanionPorts& companions);
 
+// Every close: the stored settings back into memory, the alignment diagnosis after it, and the
+// vehicle-photo program started or closed as the stored settings say.
+void SysIni_Closed(const CompanionPorts& companions);
+
+// 設定: the vehicle-photo program's settings screen.
+void SysIni_PhotoSettings(const CompanionPorts& companions);
+
 // 中断: without a modem the stored port numbers are written again and the ports reopened; no key else.
 void SysIni_Cancel(const SysIniSnapshot& s, const SysIniSink& sink);
 

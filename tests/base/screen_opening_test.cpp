@@ -3,6 +3,7 @@
 #include "base/run_state.h"
 #include "base/screen_id.h"
 #include "base/screen_opening.h"
+#include "base/screen_outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,47 @@ TEST_F(ScreenOpeningTest, ATypedOpeningCarriesTheValueOfTheScreensOwnHandOverTyp
     const ScreenOpening result = Screen_Opening<ScreenId::ResultForm>(ResultOpen{true});
     EXPECT_TRUE(static_cast<const ResultOpen*>(result.handOver())->fromKeys);
     EXPECT_EQ(ScreenOpening(ScreenId::ResultForm).handOver(), nullptr) << "by its id alone: the default";
+}
+
+// Outcomes that differ in any member are unlike: a test asserting the board's return or its start to the
+// one-stop service sees a wrong one.
+TEST(ScreenOutcomeTest, OutcomesAreAlikeOnlyWhenEveryMemberIs)
+{
+    using Outcome = ScreenOutcome<>;
+    const auto withJob = [](const QString& id) {
+        Outcome o = Outcome::close();
+        o.job = VehicleRef{id};
+        return o;
+    };
+    const auto withStart = [](const QString& program) {
+        Outcome o = Outcome::close();
+        o.boardStarts = OssCommand{program, QStringLiteral("link.txt")};
+        return o;
+    };
+    const auto opening = [](int mode) {
+        Outcome o = Outcome::stay();
+        o.open = Screen_OpeningInMode(ScreenId::KirokuboNewForm, mode);
+        return o;
+    };
+    struct Case {
+        Outcome a, b;
+        bool alike;
+    };
+    const Case cases[] = {
+        {Outcome::close(), Outcome::close(), true},
+        {Outcome::close(), Outcome::stay(), false},
+        {withJob(QStringLiteral("A1")), withJob(QStringLiteral("A1")), true},
+        {withJob(QStringLiteral("A1")), withJob(QStringLiteral("A2")), false},
+        {withJob(QStringLiteral("A1")), Outcome::close(), false},
+        {withStart(QStringLiteral("oss")), withStart(QStringLiteral("oss")), true},
+        {withStart(QStringLiteral("oss")), withStart(QStringLiteral("other")), false},
+        {withStart(QStringLiteral("oss")), Outcome::close(), false},
+        {opening(5), opening(5), true},
+        {opening(5), opening(1), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.a == c.b, c.alike)
+            << ::testing::PrintToString(c.a) << " / " << ::testing::PrintToString(c.b);
 }
 
 } // namespace

@@ -19,6 +19,7 @@ SHOWN = "area/ui/ShownForm.cpp"
 PARTS = "area/ui/shown_parts.h"
 FLOW_FORM = "area/PrintFormFlow.cpp"
 OUTSIDE = "area/ui/OutsideForm.cpp"
+COMPANION = "area/ui/CompanionForm.cpp"
 
 
 class WidgetCalls(unittest.TestCase):
@@ -58,6 +59,8 @@ class WidgetCalls(unittest.TestCase):
             f"{OUTSIDE}:11: file: Baseline:",
             f"{OUTSIDE}:12: file: WriteProfileKeys:",
             f"{OUTSIDE}:13: program: QProcess::execute:",
+            f"{COMPANION}:5: program: ExtProcess_Run:",
+            f"{COMPANION}:6: program: LinkProg_Photo:",
         ]
         for line in expected:
             self.assertIn(line, out)
@@ -66,6 +69,9 @@ class WidgetCalls(unittest.TestCase):
         self.assertNotIn(": file: QDir::cleanPath:", out)
         for number in range(16, 24):
             self.assertNotIn(f"{OUTSIDE}:{number}:", out)
+        # Of the headers that declare the program's own starts only those names count.
+        for number in range(7, 11):
+            self.assertNotIn(f"{COMPANION}:{number}:", out)
 
     def test_what_is_no_call_is_not_listed(self):
         code, out = run(TREE)
@@ -84,9 +90,9 @@ class WidgetCalls(unittest.TestCase):
 
     def test_a_known_file_is_listed_without_failing(self):
         cases = [
-            ([SHOWN, PARTS, FLOW_FORM, OUTSIDE], 0, f"known, to be moved: {SHOWN}"),
-            ([SHOWN, PARTS, OUTSIDE], 1, f"calls in a widget file: {FLOW_FORM}"),
-            ([SHOWN, PARTS, FLOW_FORM, OUTSIDE, "# a comment", "area/ui/Closed.h"], 0,
+            ([SHOWN, PARTS, FLOW_FORM, OUTSIDE, COMPANION], 0, f"known, to be moved: {SHOWN}"),
+            ([SHOWN, PARTS, OUTSIDE, COMPANION], 1, f"calls in a widget file: {FLOW_FORM}"),
+            ([SHOWN, PARTS, FLOW_FORM, OUTSIDE, COMPANION, "# a comment", "area/ui/Closed.h"], 0,
              "listed as known but without a call now (take the line out): area/ui/Closed.h"),
         ]
         for lines, expected, text in cases:

@@ -5,6 +5,7 @@
 #include "app/flows/remote_support.h"
 #include "base/files.h"
 #include "base/messages.h"
+#include "lmstool/link_programs.h"
 #include "platform/process/process.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
@@ -79,6 +80,22 @@ bool CsvMesIni_Refresh()
                         kCrLf + QStringLiteral("前回の設定ファイルがそのまま使われます｡"),
                     QStringLiteral("ルメスタシステム"));
     return false;
+}
+
+void Companions_Start(const CompanionPorts& ports)
+{
+    LinkProg_Alignment(ports, 0, 0, false, 1, false);
+    if (settings::sysIni().VehiclePhoto == 1)
+        LinkProg_Photo(ports, 0, QString());
+}
+
+void Companions_Stop(const CompanionPorts& ports)
+{
+    linkProgState().SstDiagLine1 = 0;
+    linkProgState().SstDiagLine2 = 0;
+    LinkProg_Alignment(ports, 1, 0, false, 1, false);
+    if (settings::sysIni().VehiclePhoto == 1)
+        LinkProg_Photo(ports, 1, QString());
 }
 
 } // namespace lm::app

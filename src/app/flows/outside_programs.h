@@ -4,6 +4,8 @@
 // the measuring settings that the CSV output program reads. The window calls these and keeps what they
 // return; none of them touches a widget.
 
+#include "lmstool/link_programs.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,6 +21,12 @@ struct StartedProgram {
 
 // A companion program of the program folder ("DbMend", "DbTidy", ...) started with its arguments.
 StartedProgram Companion_Start(const QString& name, const QStringList& args);
+
+// The companions that run beside the program while it runs: the alignment program's link, and the
+// vehicle-photo program where the settings link one. Started after the settings were read; stopped at the
+// end, when no line uses the alignment program any more.
+void Companions_Start(const CompanionPorts& ports);
+void Companions_Stop(const CompanionPorts& ports);
 
 // The distribution's notice file has arrived in the program folder.
 bool UpdateNotice_Arrived();

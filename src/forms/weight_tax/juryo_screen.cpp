@@ -2,6 +2,7 @@
 
 #include "forms/missing_items.h"
 
+#include "base/ext_process.h"
 #include "base/ini_access.h"
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -179,6 +180,11 @@ JuryoSettings JuryoSettings_Load()
     set.lightOffsetY = p.FormPos[10];
     set.lightOffsetX = p.FormPos[11];
     return set;
+}
+
+void Juryo_OpenTool(const JuryoSettings& set)
+{
+    Shell_Open(set.toolUrl);
 }
 
 float Reduction_Percent(int option, float rateField)

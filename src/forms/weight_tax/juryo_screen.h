@@ -44,6 +44,9 @@ struct JuryoSettings {
 };
 JuryoSettings JuryoSettings_Load();
 
+// 計算ツール: the weight-tax calculation tool of the settings' address, opened by the desktop.
+void Juryo_OpenTool(const JuryoSettings& set);
+
 // The reduction options (SSOption1 indexes): 0 免税, 1 75%, 2 50%, 3 減税率 (the rate field), 4 なし,
 // 5 25%.
 inline constexpr int kReductionNone = 4;

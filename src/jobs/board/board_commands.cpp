@@ -1,8 +1,11 @@
 #include "jobs/board/board_commands.h"
 
+#include "base/config_paths.h"
+#include "base/ext_process.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "jobs/board/board_events.h"
+#include "jobs/board/board_layout.h"
 #include "jobs/board/job_delete.h"
 #include "platform/env/prompter.h"
 #include "settings/mesinit_settings.h"
@@ -107,6 +110,31 @@ bool BoardCmd_Tecset(const BoardSnapshot& s, int row, const BoardCommandPorts& p
         callPort(ports.timers, true);
     }
     return true;
+}
+
+void BoardCmd_FlagTool(const BoardSnapshot& s)
+{
+    const QString tool = cfgpath::toLocal(FlagTool_Program(s.FlagToolDir));
+    const QString folder = cfgpath::toLocal(FlagTool_Folder(s.FlagToolDir));
+    ExtProcess_Run(tool, {},
+                   {QStringLiteral("フラグ操作ツールの起動時にエラーが発生しました｡"),
+                    cfgpath::join(folder, QStringLiteral("フラグ操作ツールが存在しません｡"))},
+                   nullptr, true, true, true);
+}
+
+int BoardCmd_Scanner(const BoardSnapshot& s)
+{
+    const ExtRun scan = ExtProcess_Run(s.settings.ScanToolPath,
+                                       {QStringLiteral("LM"), QStringLiteral("1"), QStringLiteral("-1")},
+                                       {QStringLiteral("車検証読み取り機能の起動時にエラーが発生しました｡"),
+                                        s.settings.ScanToolPath + QStringLiteral("が存在しません｡")},
+                                       nullptr, true, true, true);
+    return scan.exitCode >= 1 ? scan.exitCode : 0;
+}
+
+void BoardCmd_Measuring(const CompanionWindows& windows)
+{
+    MeasuringProgram_Bring(windows);
 }
 
 } // namespace lm::jobs

@@ -4,6 +4,7 @@
 // ports it reaches the rest of the program through; it returns what the screen shows afterwards.
 
 #include "jobs/board/board_snapshot.h"
+#include "lmstool/link_programs.h"
 
 #include <QString>
 #include <functional>
@@ -46,5 +47,16 @@ DeleteOutcome BoardCmd_Delete(BoardSnapshot& s, int row, bool hidden, const Boar
 // Asks whether the vehicle of board row `row` is to be requested from TECSET and hands it to the link on
 // Yes, with the timers stopped meanwhile. False when there is no vehicle to ask about (nothing shown).
 bool BoardCmd_Tecset(const BoardSnapshot& s, int row, const BoardCommandPorts& ports);
+
+// Starts the flag tool of the settings' folder, named as this system reaches it; a missing tool or a
+// failed start is told.
+void BoardCmd_FlagTool(const BoardSnapshot& s);
+
+// Runs the certificate scanner tool of the settings and waits for it: the number of the record it read,
+// 0 when it read nothing (its exit code below 1) or did not run (told).
+int BoardCmd_Scanner(const BoardSnapshot& s);
+
+// The line's measuring program: its window comes to the front, or it starts.
+void BoardCmd_Measuring(const CompanionWindows& windows);
 
 } // namespace lm::jobs

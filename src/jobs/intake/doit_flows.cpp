@@ -190,6 +190,15 @@ RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int 
     return done;
 }
 
+void Register_Saved(const RegisterFinish& done, const DoitSnapshot& snap, const QString& carIdDisp,
+                    const std::function<void(int recordNo)>& markTaken, const CompanionPorts& companions)
+{
+    if (done.markScanTaken && markTaken)
+        markTaken(snap.s.ScanRecordNo);
+    if (done.photo)
+        LinkProg_Photo(companions, 4, carIdDisp, Photo_Vehicle(snap), true);
+}
+
 HostDataPlan HostData_Plan(const DoitState& s, const DoitSettings& set)
 {
     HostDataPlan p;

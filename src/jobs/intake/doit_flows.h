@@ -12,10 +12,12 @@
 #include "jobs/intake/doit_snapshot.h"
 #include "jobs/intake/field_rules.h"
 #include "jobs/intake/register_flow.h"
+#include "lmstool/link_programs.h"
 #include "vehicle/model_rules.h"
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -123,6 +125,11 @@ struct RegisterFinish {
     bool photo = false;
 };
 RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int index, int vehiclePhoto);
+
+// After a save, what leaves the screen for the links: the applied scanner record is marked taken
+// (`markTaken`, unset: no reader link) and the vehicle's data goes to the photo program.
+void Register_Saved(const RegisterFinish& done, const DoitSnapshot& snap, const QString& carIdDisp,
+                    const std::function<void(int recordNo)>& markTaken, const CompanionPorts& companions);
 
 // ---- the dealer host's data -------------------------------------------------------------------------
 

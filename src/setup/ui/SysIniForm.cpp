@@ -13,7 +13,6 @@
 #include "lmstool/link_programs.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
-#include "print/layout_file.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
@@ -173,8 +172,7 @@ void SysIniForm::connectEvents()
             text = Folder_Browse(prompt, this, text);
             apply();
         });
-    connect(SSCommand4[5], &QPushButton::clicked, this,
-            [this] { LinkProg_Photo(ports_.companions, 3, QString()); });
+    connect(SSCommand4[5], &QPushButton::clicked, this, [this] { SysIni_PhotoSettings(ports_.companions); });
     for (int i = 0; i < 5; ++i)
         connect(SSCommand5[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand5_Click(i); });
     for (int i = 0; i < 2; ++i) {
@@ -642,11 +640,7 @@ void SysIniForm::Form_Unload(int& cancel)
     closed_ = true;
     Timer0->stop();
     // Every close, registered or not, puts the stored settings back into memory.
-    const int connectMode = settings::sysIni().LineConnectMode();
-    settings::SysIni_Read();
-    settings::PrtIni_Read(print::Layout_AddMissingItems);
-    AlignDiagnosis_AfterClose(connectMode, ports_.companions);
-    LinkProg_Photo(ports_.companions, settings::sysIni().VehiclePhoto == 1 ? 0 : 1, QString());
+    SysIni_Closed(ports_.companions);
 }
 
 } // namespace lm::setup

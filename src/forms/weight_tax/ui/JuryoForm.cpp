@@ -696,7 +696,7 @@ void JuryoForm::SSCommand1_Click(int index)
         runRule([&] { Clear_Click(snap_, set_); });
         break;
     case 3:
-        Shell_Open(set_.toolUrl);
+        Juryo_OpenTool(set_);
         break;
     default:
         break;

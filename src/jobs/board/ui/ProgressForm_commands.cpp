@@ -2,12 +2,10 @@
 
 #include "jobs/board/ui/ProgressForm.h"
 
-#include "base/config_paths.h"
 #include "base/ext_process.h"
 #include "jobs/board/board_commands.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_print.h"
-#include "lmstool/link_programs.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
 #include "platform/vb/vb.h"
 #include "settings/mesinit_settings.h"
@@ -77,29 +75,18 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         Board_PrintList(snap_.table, sortCaption, captions);
         break;
     }
-    case BoardCommand::FlagTool: {
-        // The program and the message name the tool's folder as this system reaches it.
-        const QString tool = cfgpath::toLocal(FlagTool_Program(snap_.FlagToolDir));
-        const QString folder = cfgpath::toLocal(FlagTool_Folder(snap_.FlagToolDir));
-        ExtProcess_Run(tool, {},
-                       {QStringLiteral("フラグ操作ツールの起動時にエラーが発生しました｡"),
-                        cfgpath::join(folder, QStringLiteral("フラグ操作ツールが存在しません｡"))},
-                       nullptr, true, true, true);
+    case BoardCommand::FlagTool:
+        BoardCmd_FlagTool(snap_);
         break;
-    }
     case BoardCommand::Scanner: {
         hostMenuEnable(false, true, true);
         setEnabled(false);
-        const ExtRun scan = ExtProcess_Run(
-            snap_.settings.ScanToolPath, {QStringLiteral("LM"), QStringLiteral("1"), QStringLiteral("-1")},
-            {QStringLiteral("車検証読み取り機能の起動時にエラーが発生しました｡"),
-             snap_.settings.ScanToolPath + QStringLiteral("が存在しません｡")},
-            nullptr, true, true, true);
+        const int record = BoardCmd_Scanner(snap_);
         setEnabled(true);
         hostMenuEnable(true, true, true);
         // The tool's exit code is the number of the record it read; below 1 it read nothing. The intake
         // opens for a new job with that record.
-        if (const int record = scan.exitCode; record >= 1)
+        if (record >= 1)
             runMenu(QStringLiteral("mnuInput_A"), BoardHandOff{.scannedRecord = record, .newJob = true});
         break;
     }
@@ -116,7 +103,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
 
 void ProgressForm::measuringProgram()
 {
-    MeasuringProgram_Bring(boardHost_.companionWindows);
+    BoardCmd_Measuring(boardHost_.companionWindows);
 }
 
 void ProgressForm::SSCommand1_DragDrop(int index, const QString& sourceName, bool ctrl, bool shift)

@@ -8,7 +8,6 @@
 #include "jobs/intake/host_request.h"
 #include "jobs/intake/shown_forms.h"
 
-#include "base/ext_process.h"
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -190,10 +189,7 @@ void DoitForm::registerVehicle(int index)
         entriesSaved(); // what was typed is stored: back from the print screen, closing asks nothing
         // The board that follows returns to the job just registered (a new one too).
         done.outcome.job = VehicleRef{CarID_Make()};
-        if (done.markScanTaken && links().CarDeed_MarkTaken)
-            links().CarDeed_MarkTaken(s.ScanRecordNo);
-        if (done.photo)
-            LinkProg_Photo(links().Companions, 4, CarID_Make(), Photo_Vehicle(snap_), true);
+        Register_Saved(done, snap_, CarID_Make(), links().CarDeed_MarkTaken, links().Companions);
     }
     applyOutcome(done.outcome);
 }
