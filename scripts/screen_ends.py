@@ -13,6 +13,10 @@ whose `outcome` member is that ScreenOutcome. What counts as another way:
                       function answers through (bool&; a plain bool parameter is what it is handed), or a
                       function of the logic returning a bool whose name says the screen closes (…_Closes,
                       …_ClosesAfter)
+    close answer      in a header of the logic, a value its documentation says closes the screen ("closes the
+                      screen", "the screen closes"): a function or a port answering a bool, a bool member,
+                      or an enumerator — the screen is then ended by the widget reading that value, not by
+                      an outcome; a function answering a ScreenOutcome (or a struct holding one) may say so
     global hand-over  a use of the name of a global a hand-over once travelled through (the vehicle a
                       screen works on: CurCarId, the board's LastCarId; the record the scanner read:
                       ExtExitCode), in any file: the vehicle is handed over in the opened screen's
@@ -47,6 +51,12 @@ CLOSE_FLAG = re.compile(
     r"^(close|closes|closed|closing|closeRequest|closeRequested|closeScreen|closeForm|minimi[sz]e\w*|"
     r"unload\w*|stay|stays|keepOpen)_?$", re.IGNORECASE)
 CLOSE_QUESTION = re.compile(r"^\w+_Closes\w*$")
+CLOSE_SAID = re.compile(r"\b(closes the screen|the screen closes)\b")
+BOOL_ANSWER = re.compile(
+    r"^\s*(?:(?:static|inline|constexpr|\[\[nodiscard\]\])\s+)*(?:bool|std::optional<bool>)\s+[A-Za-z_]")
+BOOL_PORT = "std::function<bool("
+ENUMERATOR = re.compile(r"^\s*[A-Za-z_]\w*\s*(?:=\s*[^,/]+)?,?\s*//")
+BOOL_MEMBER = re.compile(r"^\s*bool\s+[A-Za-z_]\w*[^;]*;\s*//")
 GLOBAL_HANDOVER = re.compile(r"\b(CurCarId|LastCarId|ExtExitCode)\b")
 
 IDENT = r"[A-Za-z_]\w*"
@@ -69,6 +79,28 @@ def line_of(code, position):
     return code.count("\n", 0, position) + 1
 
 
+def close_answers(text):
+    """[(line number, kind, what)] of the values a logic header documents as closing the screen: a bool
+    answer or port under a comment that says so, or a bool member or an enumerator whose own comment says so."""
+    found, said = [], []
+    lines = text.split("\n")
+    for number, line in enumerate(lines, start=1):
+        stripped = line.strip()
+        if stripped.startswith("//"):
+            said.append(stripped[2:].strip())
+            continue
+        comment = " ".join(said)
+        said = []
+        own = line.split("//", 1)[1] if "//" in line else ""
+        if own and CLOSE_SAID.search(own) and (ENUMERATOR.match(line) or BOOL_MEMBER.match(line)):
+            found.append((number, "close answer", line.split("//", 1)[0].strip().rstrip(",")))
+        elif comment and CLOSE_SAID.search(comment):
+            declaration = line + (lines[number] if number < len(lines) else "")
+            if BOOL_ANSWER.match(line) or BOOL_PORT in declaration:
+                found.append((number, "close answer", stripped))
+    return found
+
+
 def ends_in(text, relative):
     """[(line number, kind, name)] of every end enumeration and close flag of one file."""
     if ("/" + relative).endswith("/" + OUTCOME_HEADER.split("/")[-1]):
@@ -86,6 +118,8 @@ def ends_in(text, relative):
         found.append((line_of(code, match.start()), "global hand-over", match.group(1)))
     if is_widget_file(relative):
         return found
+    if relative.endswith(".h"):
+        found.extend(close_answers(text))
     depth = paren_depths(code)
     for match in BOOL_DECLARED.finditer(code):
         # A parameter is what the rule is handed (whether the window is minimised): only one it answers

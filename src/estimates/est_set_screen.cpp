@@ -140,12 +140,12 @@ bool EstSetFlow_Preview(EstSetScreen& s, const std::function<bool()>& startPrevi
     return true;
 }
 
-bool EstSetFlow_Print(EstSetScreen& s)
+ScreenOutcome<> EstSetFlow_Print(EstSetScreen& s)
 {
     const QString setPaper = QStringLiteral("\n") + Paper_SetPrompt(QStringLiteral("A4"));
     if (Msg_Exclamation(QStringLiteral("概算見積各種設定内容を印字します。") + setPaper, kSetPrintTitle, 1) !=
         AnsOk)
-        return true;
+        return ScreenOutcome<>::stay();
     PageRun run;
     run.title = kSetPrintTitle;
     run.selectPrinter = [] { return EstSet_SelectPaper(); };
@@ -156,7 +156,7 @@ bool EstSetFlow_Print(EstSetScreen& s)
     run.announcement = [setPaper](int page) {
         return QString::number(page) + QStringLiteral("枚目の概算見積設定内容を印字します。") + setPaper;
     };
-    return Pages_Print(run) != PageRunResult::NoPrinter;
+    return ScreenOutcome<>::closeWhen(Pages_Print(run) == PageRunResult::NoPrinter);
 }
 
 } // namespace lm::estimates

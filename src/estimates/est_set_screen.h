@@ -5,6 +5,7 @@
 // settings list printed on paper or in the preview. Every message goes through the prompter; the screen
 // shows the state and applies the outcome.
 
+#include "base/screen_outcome.h"
 #include "estimates/est_masters.h"
 #include "estimates/est_settings.h"
 #include "platform/ini/ini_file.h"
@@ -51,8 +52,8 @@ bool EstSet_SelectPaper();
 // The settings list read and shown in the preview from its first page: `startPreview` opens the preview
 // and chooses its paper. False when the list could not be read or the paper not chosen.
 bool EstSetFlow_Preview(EstSetScreen& s, const std::function<bool()>& startPreview);
-// The settings list printed on paper after its question, page by page; false when no printer was found
-// (the screen closes).
-bool EstSetFlow_Print(EstSetScreen& s);
+// The settings list printed on paper after its question, page by page; no printer found ends the
+// screen.
+ScreenOutcome<> EstSetFlow_Print(EstSetScreen& s);
 
 } // namespace lm::estimates

@@ -43,14 +43,14 @@ AdrOutcome deleteTown(AdrState& state, AdrBoxes& b, QString& jurisdiction, int c
 
 } // namespace
 
-bool Address_ListJurisdictions(const QString& prefix, QStringList& out)
+std::optional<ScreenOutcome<>> Address_ListJurisdictions(const QString& prefix, QStringList& out)
 {
     try {
         out = Address_Jurisdictions(prefix);
-        return true;
+        return std::nullopt;
     } catch (const dao::DaoError& e) {
         Msg_Exclamation(e.description(), QStringLiteral("住所マスター"));
-        return false;
+        return ScreenOutcome<>::close();
     }
 }
 

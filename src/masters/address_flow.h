@@ -3,16 +3,18 @@
 // a jurisdiction's database opened, and the four buttons (登録, 削除, コード->>住所, 住所->>コード) with
 // their checks and messages. Every message goes through the prompter; the screen applies the outcome.
 
+#include "base/screen_outcome.h"
 #include "masters/address_codes.h"
 
 #include <functional>
+#include <optional>
 
 namespace lm::masters
 {
 
-// The jurisdictions offered for the code set into `out`; false (said) when they cannot be read, and the
-// screen closes.
-bool Address_ListJurisdictions(const QString& prefix, QStringList& out);
+// The jurisdictions offered for the code set into `out`: nothing when they were read; when they cannot be
+// read, said, and the end of the screen.
+std::optional<ScreenOutcome<>> Address_ListJurisdictions(const QString& prefix, QStringList& out);
 // The database of `jurisdiction` made sure of; false (said) when it cannot be opened.
 bool Address_OpenJurisdiction(AdrState& state, const QString& jurisdiction);
 // A failed check said under `title`.

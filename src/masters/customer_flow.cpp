@@ -39,10 +39,10 @@ bool UserMst_Unsaved(const UserMstSnapshot& s)
     return CustomerEdit_Differs(s.detail, UserMst_Listed(s));
 }
 
-bool CustomerFlow_Repair()
+std::optional<ScreenOutcome<>> CustomerFlow_Repair()
 {
     if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0 || Db_WaitUnlocked(dbname::Index) == 0)
-        return false;
+        return ScreenOutcome<>::close();
     try {
         // The board's copies too: a job that leaves the board moves its copy to the history.
         for (const QString& file : {dbname::Kakushu, dbname::Index}) {
@@ -52,9 +52,9 @@ bool CustomerFlow_Repair()
         }
     } catch (const dao::DaoError& e) {
         Msg_Exclamation(e.description(), QStringLiteral("顧客マスター保守"));
-        return false;
+        return ScreenOutcome<>::close();
     }
-    return true;
+    return std::nullopt;
 }
 
 void CustomerFlow_Load(UserMstSnapshot& s, const CustomerQuery& query)

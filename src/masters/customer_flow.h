@@ -36,9 +36,9 @@ CustomerEdit UserMst_Listed(const UserMstSnapshot& s);
 // The detail fields differ from the customer of the current row.
 bool UserMst_Unsaved(const UserMstSnapshot& s);
 
-// The repair at opening: every row gets its registration number and reception dates. False (after its
-// message) when the store could not be opened or repaired: the screen closes.
-bool CustomerFlow_Repair();
+// The repair at opening: every row gets its registration number and reception dates. Nothing when done;
+// when the store could not be opened or repaired, its message and the end of the screen.
+std::optional<ScreenOutcome<>> CustomerFlow_Repair();
 
 // Reads the rows the query selects into the snapshot; an unreadable store leaves the list empty after its
 // message.

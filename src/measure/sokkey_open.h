@@ -21,7 +21,7 @@ struct SokkeyOpenContext {
 // Reads the records (index, customer's set pattern, inspection row of the visit, insurance, the older
 // family's service row, vehicle, car model), fits the mark strings to the record book's style, offers the
 // eco-diagnosis import and works out the state's values. Raises DbError for a failed read; false when the
-// record book's style is refused (the screen closes).
+// record book's style is refused (told).
 bool Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSettings& mes,
                  const SokkeyOpenContext& ctx);
 // The first activation's reads: Sokkey_Load with a failed read told under "測定キー" (false: the screen

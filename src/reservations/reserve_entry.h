@@ -152,7 +152,8 @@ void Entry_MileageOutOfRange(ReserveEntry& e, qint64 typed);
 
 // The vehicle lookup after a plate field: a pending reservation refused, an arrived one asked about, the
 // requester, user and vehicle data filled from the customer and vehicle rows, the car model searched.
-// False when the screen closes.
+// False when the vehicle cannot be booked here: already booked, an arrived one the clerk did not book
+// again, or a read failed (reported); the entry's flow then ends the screen.
 bool Vehicle_Prefill(ReserveEntry& e, const QDate& today);
 // The car model of the model numbers in the databases of the car name and then of the list of car-model
 // databases (only the car name's with byName); true when found (車名 and 型式 filled).

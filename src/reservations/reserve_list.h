@@ -70,7 +70,7 @@ ReserveListOutcome ReserveListFlow_Cancel(ReserveListScreen& s, int row);
 // before each; no printer closes the screen.
 ReserveListOutcome ReserveListFlow_Print(ReserveListScreen& s, const QString& caption);
 // The list shown in the preview: `startPreview` opens the screen's preview and chooses its paper (false:
-// no paper, the screen closes); its first page is drawn.
+// no paper, and the outcome ends the screen); its first page is drawn.
 ReserveListOutcome ReserveListFlow_Preview(ReserveListScreen& s, const QString& caption,
                                            const std::function<bool()>& startPreview);
 // The paper of the list chosen on the print target.

@@ -45,7 +45,8 @@ bool Schedule_SelectPaper();
 // The day (its text `dateText` as shown) printed on paper after its question; a run, or no printer, ends
 // the schedule.
 ScheduleOutcome ScheduleFlow_Print(ScheduleScreen& s, const QString& dateText);
-// The day shown in the preview: `startPreview` opens it and chooses its paper (false: the screen closes).
+// The day shown in the preview: `startPreview` opens it and chooses its paper (false: no paper, and the
+// outcome ends the screen).
 ScheduleOutcome ScheduleFlow_Preview(ScheduleScreen& s, const QString& dateText,
                                      const std::function<bool()>& startPreview);
 

@@ -270,7 +270,7 @@ std::optional<QVector<RegulationEntry>> CodeDef_Regulations(const QVector<std::p
     return out;
 }
 
-bool CodeDef_ReadRegulations(CodeDefSnapshot& s)
+std::optional<ScreenOutcome<>> CodeDef_ReadRegulations(CodeDefSnapshot& s)
 {
     QVector<std::pair<int, QString>> engines;
     QVector<QString> opacity;
@@ -318,10 +318,10 @@ bool CodeDef_ReadRegulations(CodeDefSnapshot& s)
     if (failure != DbOk) {
         Err_Raise(failure, QStringLiteral("各種ｺｰﾄﾞ"), QStringLiteral("エンジン"));
         DbError_Report(QStringLiteral("各種ｺｰﾄﾞﾃﾞｰﾀﾍﾞｰｽ読込みｴﾗｰ"));
-        return false;
+        return ScreenOutcome<>::close();
     }
     s.regulations = *entries;
-    return true;
+    return std::nullopt;
 }
 
 void CodeDef_CriteriaLists(CodeDefSnapshot& s)

@@ -5,6 +5,7 @@
 // selections that choose what a list shows, the fuel boxes, and the rules that read a rule value into
 // rows, build it back, keep the check columns exclusive and write a list's value into SYSINIT.ini.
 
+#include "base/screen_outcome.h"
 #include "platform/ini/ini_file.h"
 
 #include <QString>
@@ -58,10 +59,10 @@ struct CodeDefSnapshot {
 // table none (the screen reports that).
 std::optional<QVector<RegulationEntry>> CodeDef_Regulations(const QVector<std::pair<int, QString>>& engines,
                                                             const QVector<QString>& opacity);
-// The regulation entries from 各種コード.mdb (read-only through the workspace). A database that cannot be
-// opened or read, or tables too short for the entries, are reported ("各種ｺｰﾄﾞﾃﾞｰﾀﾍﾞｰｽ読込みｴﾗｰ") and the
-// screen closes (false).
-bool CodeDef_ReadRegulations(CodeDefSnapshot& s);
+// The regulation entries from 各種コード.mdb (read-only through the workspace), at the first activation:
+// nothing when they were read and the screen goes on. A database that cannot be opened or read, or tables
+// too short for the entries, are reported ("各種ｺｰﾄﾞﾃﾞｰﾀﾍﾞｰｽ読込みｴﾗｰ") and the outcome ends the screen.
+std::optional<ScreenOutcome<>> CodeDef_ReadRegulations(CodeDefSnapshot& s);
 // The read-only criteria lists 6 and 7 from line 1's criteria in memory.
 void CodeDef_CriteriaLists(CodeDefSnapshot& s);
 

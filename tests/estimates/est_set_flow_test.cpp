@@ -170,7 +170,7 @@ TEST_F(EstSetFlow, TheListPrintsPageByPageAfterItsQuestionAndPreviewsItsFirstPag
     print::usePrinterTarget();
 
     prompter.answer(AnsCancel);
-    EXPECT_TRUE(estimates::EstSetFlow_Print(s));
+    EXPECT_EQ(estimates::EstSetFlow_Print(s), ScreenOutcome<>::stay());
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_EQ(prompter.last().title, QStringLiteral("概算見積各種設定内容印字確認"));
     EXPECT_EQ(
@@ -180,7 +180,7 @@ TEST_F(EstSetFlow, TheListPrintsPageByPageAfterItsQuestionAndPreviewsItsFirstPag
     prompter.asked.clear();
     prompter.answer(AnsOk);
     prompter.answer(AnsOk);
-    EXPECT_TRUE(estimates::EstSetFlow_Print(s));
+    EXPECT_EQ(estimates::EstSetFlow_Print(s), ScreenOutcome<>::stay());
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[1].text,
               QStringLiteral(

@@ -46,7 +46,7 @@ protected:
 TEST_F(AddressFlow, TheJurisdictionsAreListedAndOneThatCannotBeOpenedIsSaid)
 {
     QStringList listed;
-    ASSERT_TRUE(Address_ListJurisdictions(QString(), listed));
+    ASSERT_EQ(Address_ListJurisdictions(QString(), listed), std::nullopt);
     EXPECT_TRUE(listed.contains(QStringLiteral("東京")));
     EXPECT_FALSE(Address_OpenJurisdiction(state, QStringLiteral("神戸")));
     EXPECT_EQ(prompter.titledTexts(),

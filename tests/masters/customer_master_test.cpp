@@ -270,7 +270,7 @@ TEST_F(CustomerMasterTest, TheRepairReachesTheBoardsCopyOfAJobOnTheBoard)
                     {key});
         db->close();
     }
-    ASSERT_TRUE(CustomerFlow_Repair());
+    ASSERT_EQ(CustomerFlow_Repair(), std::nullopt);
     for (const QString& file : {dbname::Kakushu, dbname::Index}) {
         auto db = dao::Database::open(dbFile(file), true);
         {

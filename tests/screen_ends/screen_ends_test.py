@@ -18,6 +18,7 @@ run = runner("screen_ends.py")
 FLOW_H = "area/area_flow.h"
 FLOW_CPP = "area/area_flow.cpp"
 FORM = "area/ui/AreaForm.cpp"
+ANSWERS = "area/area_answers.h"
 
 
 class ScreenEnds(unittest.TestCase):
@@ -42,6 +43,18 @@ class ScreenEnds(unittest.TestCase):
             self.assertIn(line, out)
         self.assertIn(f"ends a screen otherwise than by its outcome: {FLOW_H}", out)
 
+    def test_a_value_documented_as_closing_the_screen_is_listed(self):
+        code, out = run(TREE)
+        self.assertEqual(code, 1, out)
+        for line in (f"{ANSWERS}:6: close answer: Written",
+                     f"{ANSWERS}:10: close answer: bool readFailed = false;",
+                     f"{ANSWERS}:15: close answer: bool Area_Read(int kind);",
+                     f"{ANSWERS}:17: close answer: ScreenOutcome<> Area_Print(int kind,"):
+            self.assertIn(line, out)
+        # An outcome may say that it closes; a value that does not close is no answer.
+        for number in (7, 11, 20, 22):
+            self.assertNotIn(f"{ANSWERS}:{number}:", out)
+
     def test_what_does_not_end_a_screen_is_not_listed(self):
         code, out = run(TREE)
         # The outcome's own end, a result without a closing value, a flag named otherwise, a question
@@ -54,9 +67,9 @@ class ScreenEnds(unittest.TestCase):
 
     def test_a_known_file_is_listed_without_failing(self):
         cases = [
-            ([FLOW_H, FLOW_CPP, FORM], 0, f"known, to be moved: {FLOW_H}"),
-            ([FLOW_H, FORM], 1, f"ends a screen otherwise than by its outcome: {FLOW_CPP}"),
-            ([FLOW_H, FLOW_CPP, FORM, "# a comment", "area/quiet.h"], 0,
+            ([FLOW_H, FLOW_CPP, FORM, ANSWERS], 0, f"known, to be moved: {FLOW_H}"),
+            ([FLOW_H, FORM, ANSWERS], 1, f"ends a screen otherwise than by its outcome: {FLOW_CPP}"),
+            ([FLOW_H, FLOW_CPP, FORM, ANSWERS, "# a comment", "area/quiet.h"], 0,
              "listed as known but without an end now (take the line out): area/quiet.h"),
         ]
         for lines, expected, text in cases:

@@ -104,8 +104,8 @@ protected:
         service::SkrJob job;
         job.carId = CarA;
         service::SkrView view;
-        EXPECT_TRUE(service::SkrMain_Load(job, view));
-        EXPECT_TRUE(service::SkrMain_Display(job, view, [](const QString&) { return true; }));
+        EXPECT_EQ(service::SkrMain_Load(job, view), std::nullopt);
+        EXPECT_EQ(service::SkrMain_Display(job, view, [](const QString&) { return true; }), std::nullopt);
         AllDB_Close();
         return job;
     }

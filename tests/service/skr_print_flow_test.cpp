@@ -36,10 +36,13 @@ protected:
         Condition_Chosen(job, 1, 0);
         Condition_Chosen(job, 2, 0);
     }
+    // Whether the print's outcome ends the screen.
     bool print(int button)
     {
         return SkrFlow_PrintAndSave(
-            job, button, [this] { ++taken; }, [this] { return SkrSheet_Of(job, QString(), {}, QVariant()); });
+                   job, button, [this] { ++taken; },
+                   [this] { return SkrSheet_Of(job, QString(), {}, QVariant()); })
+            .closes();
     }
     int pdfCount() const
     {

@@ -21,7 +21,8 @@ bool Register_NumberRange(int32_t& firstNo, int32_t& lastNo, const QString& titl
 // false after a database error, which has been reported: the rows before it stay deleted.
 bool Daicho_DeleteRange(int32_t startNo, int32_t endNo, int32_t& firstNo, int32_t& lastNo);
 
-// The bulk reset: true when the register was emptied and nothing is left to print (the screen closes).
+// The bulk reset: true when the register was emptied and nothing is left to print (the register's
+// command then ends the screen).
 bool Register_BulkReset();
 
 } // namespace lm::certificate

@@ -492,8 +492,7 @@ void MitsumoriSetForm::Preview_PrevBtnClick(int btnNo)
 
 void MitsumoriSetForm::printList()
 {
-    if (!EstSetFlow_Print(set))
-        closeScreen();
+    applyOutcome(EstSetFlow_Print(set));
 }
 
 void MitsumoriSetForm::closeScreen()

@@ -81,6 +81,7 @@ private:
     void openPreview();
     void printList();
     void closeScreen();
+    void closeByOutcome() override { closeScreen(); }
 
     EstSetScreen set; // the screen's state
     QStandardItemModel* model_ = nullptr;

@@ -336,13 +336,13 @@ bool ProcessList_PrintPage(ProcessList& list)
     return lastPage;
 }
 
-bool ProcessList_Print(ProcessList& list)
+ScreenOutcome<> ProcessList_Print(ProcessList& list)
 {
     if (!askOkCancel(QStringLiteral("工程情報リストを印字します。")))
-        return true;
+        return ScreenOutcome<>::stay();
     print::usePrinterTarget();
     if (!print::Printer_Select(kPaperIndex, kPaper, 0, 0))
-        return false;
+        return ScreenOutcome<>::close();
     useListFont();
     list.stamp = env::now();
     list.page = 1;
@@ -354,16 +354,16 @@ bool ProcessList_Print(ProcessList& list)
                                 QStringLiteral("\r\n") + setPaperText(),
                             kConfirmTitle);
             if (!print::Printer_Select(kPaperIndex, kPaper, 0, 0))
-                return false;
+                return ScreenOutcome<>::close();
             useListFont();
         }
     } catch (const DbError& e) {
         print::Print_AbortDoc();
         e.raise();
         DbError_Report(QStringLiteral("工程情報リスト印字"));
-        return false;
+        return ScreenOutcome<>::close();
     }
-    return true;
+    return ScreenOutcome<>::stay();
 }
 
 } // namespace lm::jobs

@@ -56,8 +56,8 @@ bool ProcessList_PrintPage(ProcessList& list);
 // The list's font on the current target.
 void useListFont();
 
-// The paper run: confirmation, then one print job per page with a prompt before each further page.
-// False when the printer could not be chosen (the screen closes).
-bool ProcessList_Print(ProcessList& list);
+// The paper run: confirmation, then one print job per page with a prompt before each further page. A
+// printer that cannot be chosen, or a record that cannot be read, ends the screen.
+ScreenOutcome<> ProcessList_Print(ProcessList& list);
 
 } // namespace lm::jobs

@@ -59,7 +59,7 @@ ScreenOutcome<> IndexPrt_Print(IndexPrtSnapshot& s, const ProcessListChoice& cho
         return drawPage(s.list);
     }
     const print::PrintTargetScope paper;
-    return ProcessList_Print(s.list) ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
+    return ProcessList_Print(s.list);
 }
 
 } // namespace lm::jobs

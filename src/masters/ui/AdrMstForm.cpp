@@ -226,9 +226,9 @@ void AdrMstForm::Option1_Click(int index)
     filling_ = true;
     CSComboBox2->clear();
     QStringList jurisdictions;
-    if (!Address_ListJurisdictions(state_.prefix, jurisdictions)) {
+    if (const std::optional<ScreenOutcome<>> end = Address_ListJurisdictions(state_.prefix, jurisdictions)) {
         filling_ = false;
-        Screen_Close(this);
+        applyOutcome(*end);
         return;
     }
     CSComboBox2->addItems(jurisdictions);

@@ -379,8 +379,8 @@ void UserMstForm::Form_FirstActivate()
     if (snap_.periods.isEmpty())
         Form_Load();
     snap_.firstActivate = false;
-    if (!CustomerFlow_Repair()) {
-        Screen_Close(this);
+    if (const std::optional<ScreenOutcome<>> end = CustomerFlow_Repair()) {
+        applyOutcome(*end);
         return;
     }
     CSComboBox1->setCurrentIndex(PeriodAll);

@@ -255,7 +255,7 @@ std::array<QString, 3> Sindan_MechanicTags(const std::array<QString, 3>& names)
     return {};
 }
 
-bool Sindan_Mechanics(QStringList& names)
+std::optional<ScreenOutcome<>> Sindan_Mechanics(QStringList& names)
 {
     names.clear();
     try {
@@ -272,9 +272,9 @@ bool Sindan_Mechanics(QStringList& names)
     } catch (const DbError& e) {
         e.raise();
         DbError_Report(QStringLiteral("診断印字(MS-DOS版)"));
-        return false;
+        return ScreenOutcome<>::close();
     }
-    return true;
+    return std::nullopt;
 }
 
 DbResult Sindan_Save(SindanJob& job, const SindanInputs& in)

@@ -115,9 +115,9 @@ void Sindan_JudgeClicked(SindanJob& job, int index);
 
 // The mechanics' boxes: the separator after each name by which names are given.
 std::array<QString, 3> Sindan_MechanicTags(const std::array<QString, 3>& names);
-// The mechanics' names of 各種マスター.mdb (M整備主任者 by 優先度). False after the error that closes the
-// screen.
-bool Sindan_Mechanics(QStringList& names);
+// The mechanics' names of 各種マスター.mdb (M整備主任者 by 優先度): nothing when they were read; an error
+// told and the end of the screen otherwise.
+std::optional<ScreenOutcome<>> Sindan_Mechanics(QStringList& names);
 
 // Stores the edited values: the wear values and the judgements into the visit's inspection row (only
 // without a line link), the telephone and mail into the customer row, the clicked judgement's stage bits

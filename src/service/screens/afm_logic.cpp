@@ -226,7 +226,7 @@ void AfterMente_Averages(SkrJob& job, double totalKm)
     e.monthlyKm = vb::CLng(double(e.annualKm) / 12);
 }
 
-bool AfterMente_Display(SkrJob& job, SkrView& view)
+std::optional<ScreenOutcome<>> AfterMente_Display(SkrJob& job, SkrView& view)
 {
     SkrEngine& e = job.engine;
     const JudgeInputs in = JudgeInputs_Of(job.model.・エンジン, job.model.・分離, job.bodyShapeNo);
@@ -234,7 +234,7 @@ bool AfterMente_Display(SkrJob& job, SkrView& view)
     // The marks of the visit: its maintenance results once they are recorded on the board.
     const bool results = (uint32_t(job.index.進捗状況1) & print::prog1::MaintResults) != 0;
     if (!Skr_ItemTableShow(job, view, job.visualMarks[results ? 1 : 0], kTitle))
-        return false;
+        return ScreenOutcome<>::close();
     e.StateMarkText.fill(QString());
     const auto& marks = e.work.StateMark;
     for (int j = 0; j < kItemLines; ++j) {
@@ -253,7 +253,7 @@ bool AfterMente_Display(SkrJob& job, SkrView& view)
     }
     Skr_WearFromVisit(job);
     Skr_DoubleTyreNotice(job.kensa);
-    return true;
+    return std::nullopt;
 }
 
 void AfterMente_MileageRange(double limit, bool lower, const QString& tag)

@@ -8,6 +8,7 @@
 #include "service/screens/skr_load.h"
 
 #include <array>
+#include <optional>
 
 namespace lm::service
 {
@@ -39,10 +40,10 @@ LookupFinish AfterMente_Lookup(SkrJob& job, SkrView& view,
 
 // The total mileage entered: the averages from the first registration.
 void AfterMente_Averages(SkrJob& job, double totalKm);
-// The display after the mileage: judgements, the item table's marks (false when it cannot be shown: the
-// screen closes), the state marks (a part done at the earlier service shows 済 and takes state 4), the tyre
-// and pad values and the double-tyre notice. The stored conditions follow.
-bool AfterMente_Display(SkrJob& job, SkrView& view);
+// The display after the mileage: judgements, the item table's marks (one that cannot be shown ends the
+// screen; nothing when the screen goes on), the state marks (a part done at the earlier service shows 済 and
+// takes state 4), the tyre and pad values and the double-tyre notice. The stored conditions follow.
+std::optional<ScreenOutcome<>> AfterMente_Display(SkrJob& job, SkrView& view);
 
 // The mileage box's value below the stored mileage or above its maximum: the message.
 void AfterMente_MileageRange(double limit, bool lower, const QString& tag);

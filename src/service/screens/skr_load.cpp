@@ -180,13 +180,13 @@ void Skr_WearFromVisit(SkrJob& job)
     }
 }
 
-bool SkrMain_Load(SkrJob& job, SkrView& view)
+std::optional<ScreenOutcome<>> SkrMain_Load(SkrJob& job, SkrView& view)
 {
     const JobDbSession session;
     SkrEngine& e = job.engine;
     job.screen = SkrScreen::Diagnosis;
     if (!Skr_EngineSetUp(job))
-        return false;
+        return ScreenOutcome<>::close();
     const QString title = QStringLiteral("サクレム");
     try {
         int msg = 0;
@@ -204,7 +204,7 @@ bool SkrMain_Load(SkrJob& job, SkrView& view)
         Skr_Require(Sharyo_Access(ModeRead, job.vehicle, msg));
         if (job.vehicle.記録簿 > 4) {
             Msg_Critical(QStringLiteral("記録簿の様式が指定されていないため実行できません｡"), title);
-            return false;
+            return ScreenOutcome<>::close();
         }
         e.firstRegistration = Skr_StoredDate(job.vehicle.初度登録);
         Skr_ReadModel(job);
@@ -214,7 +214,7 @@ bool SkrMain_Load(SkrJob& job, SkrView& view)
         const DbResult kensa = Kensa_Access(ModeRead, job.kensa, msg);
         Skr_Require(kensa, {DbOk, DbNotFound});
         if (!print::KirokuStyle_Check(job.vehicle.記録簿, job.kensa))
-            return false;
+            return ScreenOutcome<>::close();
         job.visualMarks = {job.kensa.入検目視, job.kensa.整備結果};
         if (job.noLineLink && kensa == DbNotFound) {
             clearInspection(job.kensa);
@@ -235,10 +235,10 @@ bool SkrMain_Load(SkrJob& job, SkrView& view)
     } catch (const DbError& err) {
         err.raise();
         DbError_Report(title);
-        return false;
+        return ScreenOutcome<>::close();
     }
     previousLoadedPanel(job, view.header);
-    return true;
+    return std::nullopt;
 }
 
 bool Skr_ItemTableShow(SkrJob& job, SkrView& view, const QString& marks, const QString& title)
@@ -294,7 +294,8 @@ void Skr_DoubleTyreNotice(const KensaRec& kensa, bool schedule)
                     QStringLiteral("タイヤの残溝に関する注意事項"));
 }
 
-bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const QString&)>& addressFits)
+std::optional<ScreenOutcome<>> SkrMain_Display(SkrJob& job, SkrView& view,
+                                               const std::function<bool(const QString&)>& addressFits)
 {
     const JobDbSession session;
     SkrEngine& e = job.engine;
@@ -336,7 +337,7 @@ bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const 
 
     const bool results = (uint32_t(job.progress[0]) & print::prog1::MaintResults) != 0;
     if (!Skr_ItemTableShow(job, view, job.visualMarks[results ? 1 : 0], QStringLiteral("サクレム")))
-        return false;
+        return ScreenOutcome<>::close();
     for (int j = 0; j < kItemLines; ++j) {
         const int r = e.work.LabelRow[size_t(j)];
         if (r < 0 || r >= e.partCount() || e.itemMark[size_t(j)] == kLoadNotApplicable)
@@ -350,7 +351,7 @@ bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const 
     }
     Skr_WearFromVisit(job);
     Skr_DoubleTyreNotice(job.kensa);
-    return true;
+    return std::nullopt;
 }
 
 StoredConditions Skr_StoredConditions(const SkrJob& job, uint32_t requiredBits)

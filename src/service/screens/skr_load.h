@@ -4,12 +4,14 @@
 // and the display both share (judgements, the marks of the service item table, the state marks, the tyre
 // and pad values, the double-tyre notice, the stored conditions). Each load shows its own messages.
 
+#include "base/screen_outcome.h"
 #include "service/engine/skr_judge.h"
 #include "service/screens/skr_job.h"
 #include "service/screens/vehicle_header.h"
 
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 namespace lm::service
 {
@@ -47,9 +49,10 @@ bool Skr_EngineSetUp(SkrJob& job);
 // The tyre and pad values of the visit into the engine (positions 0, 1, 6, 7 of each).
 void Skr_WearFromVisit(SkrJob& job);
 
-// The diagnosis screen's load of `job.carId` (masters included). False after the message that closes the
-// screen (masters, record-book style, a database error under the title "サクレム").
-bool SkrMain_Load(SkrJob& job, SkrView& view);
+// The diagnosis screen's load of `job.carId` (masters included): nothing when the screen goes on; a
+// message (masters, record-book style, a database error under the title "サクレム") and the end of the
+// screen otherwise.
+std::optional<ScreenOutcome<>> SkrMain_Load(SkrJob& job, SkrView& view);
 
 // The service item table's lines: names into the view, marks of `marks` into the engine's item marks, and
 // each line's row ticked when its item applies. False after the message naming a table that is missing or
@@ -70,8 +73,9 @@ void Skr_DoubleTyreNotice(const KensaRec& kensa, bool schedule = true);
 
 // The diagnosis screen's display after the load (header, mileage, judgements, item table, state marks,
 // tyre and pad values, the notice); the stored conditions are chosen by the caller through the rules.
-// False when the item table cannot be shown (the screen closes).
-bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const QString&)>& addressFits);
+// An item table that cannot be shown ends the screen; nothing when it goes on.
+std::optional<ScreenOutcome<>> SkrMain_Display(SkrJob& job, SkrView& view,
+                                               const std::function<bool(const QString&)>& addressFits);
 
 // The conditions a shown vehicle's stored schedule restores: driving condition, difficulty, vehicle class
 // (-1 none), when the service data was stored before.

@@ -315,20 +315,20 @@ DbResult AfterMente_Register(SkrJob& job)
     return r;
 }
 
-bool SkrFlow_PrintAndSave(SkrJob& job, int button, const std::function<void()>& takeBoxes,
-                          const std::function<SkrSheet()>& sheetOf)
+ScreenOutcome<> SkrFlow_PrintAndSave(SkrJob& job, int button, const std::function<void()>& takeBoxes,
+                                     const std::function<SkrSheet()>& sheetOf)
 {
     const QString text =
         QStringLiteral("愛車診断書を印字します。\nﾌﾟﾘﾝﾀに診断書をｾｯﾄし印字可状態にして下さい。");
     if (Msg_Exclamation(text, QStringLiteral("ｻｸﾚﾑ印字確認"), 1) != 1)
-        return false;
+        return ScreenOutcome<>::stay();
     takeBoxes();
     const DbResult saved = Skr_DataSave(job, button);
     AllDB_Close();
     if (saved == DbLocked || saved == kSaveRefused)
-        return false;
+        return ScreenOutcome<>::stay();
     if (saved != DbOk)
-        return true;
+        return ScreenOutcome<>::close();
     const print::PrintTargetScope onPaper;
     const SheetPrinted printed = Skr_SheetPrint(sheetOf());
     if (printed == SheetPrinted::NotDelivered)
@@ -342,7 +342,7 @@ bool SkrFlow_PrintAndSave(SkrJob& job, int button, const std::function<void()>& 
                                            "もう一度印字し直して下さい｡"),
                             QStringLiteral("サクレム"));
     }
-    return true;
+    return ScreenOutcome<>::close();
 }
 
 } // namespace lm::service

@@ -8,6 +8,7 @@
 // The final save stores the values (and the clicked judgement bits); the printed mark 0x2000000 is set
 // by Skr_MarkPrinted once the sheet has reached the printer or the PDF file.
 
+#include "base/screen_outcome.h"
 #include "service/screens/skr_job.h"
 #include "service/screens/skr_sheet.h"
 #include "store/db_error.h"
@@ -30,10 +31,10 @@ DbResult AfterMente_Register(SkrJob& job);
 
 // The diagnosis screen's print (0 final, 2 provisional) as one flow: the paper question, `takeBoxes`
 // copying the screen's boxes into the job, the save, the sheet (`sheetOf`, made after the save) on the
-// printer, the printed mark of a final print that reached it, and what failed told. True when the screen
-// closes afterwards; false when the question was cancelled or the save refused or held by a lock.
-bool SkrFlow_PrintAndSave(SkrJob& job, int button, const std::function<void()>& takeBoxes,
-                          const std::function<SkrSheet()>& sheetOf);
+// printer, the printed mark of a final print that reached it, and what failed told. The outcome ends the
+// screen afterwards; it stays when the question was cancelled or the save refused or held by a lock.
+ScreenOutcome<> SkrFlow_PrintAndSave(SkrJob& job, int button, const std::function<void()>& takeBoxes,
+                                     const std::function<SkrSheet()>& sheetOf);
 
 // The parts lines of the schedule rows in `parts` (one line per row not in state 0, at the row's line or
 // the first empty one), and on the final diagnosis save the BUHIN.ini marks of the parts replaced now in

@@ -364,8 +364,8 @@ void CodeDefForm::Form_Activate()
         codeEntry->setParentWidth(main->width() * 15);
         codeEntry->setParentHeight(main->height() * 15);
     }
-    if (!CodeDef_ReadRegulations(snap_)) {
-        Screen_Close(this);
+    if (const std::optional<ScreenOutcome<>> end = CodeDef_ReadRegulations(snap_)) {
+        applyOutcome(*end);
         return;
     }
     applying_ = true;

@@ -130,7 +130,7 @@ TEST_F(ListPrint, SelectionListOn420mmPaperPrints61RowsAPageOneJobEach)
     EXPECT_NEAR(lastY, 397, 0.01);
     // On paper: one PDF per page, with the question before the second page.
     print::printState().reset();
-    ASSERT_TRUE(jobs::ProcessList_Print(list));
+    ASSERT_EQ(jobs::ProcessList_Print(list), ScreenOutcome<>::stay());
     ASSERT_EQ(pdfs().size(), 2);
     EXPECT_TRUE(wordsOf(pdfs()[0]).contains(QStringLiteral("0:1/2")));
     EXPECT_TRUE(wordsOf(pdfs()[1]).contains(QStringLiteral("0:2/2")));

@@ -132,7 +132,7 @@ TEST_F(FollowUpTest, APartDoneAtTheEarlierServiceShowsDoneAndSwitchesToNowAndBac
     job.engine.work.PartRow[0].State = StateNow; // replaced at the earlier service
     AfterMente_Averages(job, 40000);
     EXPECT_EQ(job.engine.annualKm, 9600);
-    ASSERT_TRUE(AfterMente_Display(job, view));
+    ASSERT_EQ(AfterMente_Display(job, view), std::nullopt);
     EXPECT_EQ(job.engine.work.PartRow[0].State, StateDone);
     EXPECT_EQ(job.engine.StateMarkText[4], QStringLiteral("済"));
     StateMark_Click(job, 4);

@@ -37,7 +37,7 @@ protected:
     {
         codeDb();
         CodeDefSnapshot s;
-        EXPECT_TRUE(CodeDef_ReadRegulations(s));
+        EXPECT_EQ(CodeDef_ReadRegulations(s), std::nullopt);
         CodeDef_CriteriaLists(s);
         for (int list = 0; list <= 4; ++list)
             CodeDef_Select(s, list, 0);
@@ -140,7 +140,7 @@ TEST_F(CodeDefTest, AnEngineTableTooShortIsReported)
                     .arg(db->qualified(QStringLiteral("エンジン"))));
     db->close();
     CodeDefSnapshot s;
-    EXPECT_FALSE(CodeDef_ReadRegulations(s));
+    EXPECT_EQ(CodeDef_ReadRegulations(s), ScreenOutcome<>::close());
     EXPECT_EQ(prompter.last().title, QStringLiteral("各種ｺｰﾄﾞﾃﾞｰﾀﾍﾞｰｽ読込みｴﾗｰ"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("ﾃｰﾌﾞﾙ[エンジン]が開けません｡\r\n作業を中断します｡"));
 }

@@ -237,8 +237,8 @@ void ReportForm::Form_Activate()
         int index = 0;
         if (print::Layout_FindItem(QStringLiteral("メカニック名"), index)) {
             QStringList names;
-            if (!Sindan_Mechanics(names)) {
-                closeScreen();
+            if (const std::optional<ScreenOutcome<>> end = Sindan_Mechanics(names)) {
+                applyOutcome(*end);
                 return;
             }
             for (CSComboBox* c : CSComboBox1) {

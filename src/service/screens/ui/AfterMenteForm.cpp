@@ -318,8 +318,8 @@ void AfterMenteForm::ImNumber1_LostFocus()
     view_.header.annual = vb::Format(double(job_.engine.annualKm), QStringLiteral("#####0"));
     SSPanel1[9]->setText(view_.header.annual);
     job_.engine.condition = job_.engine.difficulty = job_.engine.vehicleClass = -1;
-    if (!AfterMente_Display(job_, view_)) {
-        closeScreen();
+    if (const std::optional<ScreenOutcome<>> end = AfterMente_Display(job_, view_)) {
+        applyOutcome(*end);
         return;
     }
     const StoredConditions c = Skr_StoredConditions(job_, print::prog1::DiagPrinted);

@@ -170,18 +170,18 @@ void SKRMainForm::Form_Activate()
     };
     job_.boardPlate = board_.plate();
     job_.chukoShinki = board_.isChukoShinki();
-    bool ok = SkrMain_Load(job_, view_);
-    if (ok) {
+    std::optional<ScreenOutcome<>> end = SkrMain_Load(job_, view_);
+    if (!end) {
         schedule->model->reload();
         conditions->fill(job_.engine);
         Combo1[3]->addItems(job_.engine.inspectors);
         Combo1[3]->setCurrentIndex(-1);
         schedule->setMonthScale(true);
-        ok = SkrMain_Display(job_, view_, fits);
+        end = SkrMain_Display(job_, view_, fits);
     }
-    if (!ok) {
+    if (end) {
         loading_ = false;
-        closeSheet();
+        applyOutcome(*end);
         return;
     }
     showAll();
@@ -283,9 +283,8 @@ SkrSheet SKRMainForm::sheetShown() const
 
 void SKRMainForm::printAndSave(int button)
 {
-    if (SkrFlow_PrintAndSave(
-            job_, button, [this] { takeBoxes(); }, [this] { return sheetShown(); }))
-        closeSheet();
+    applyOutcome(SkrFlow_PrintAndSave(
+        job_, button, [this] { takeBoxes(); }, [this] { return sheetShown(); }));
 }
 
 void SKRMainForm::SSCommand1_Click(int index)

@@ -68,6 +68,8 @@ private:
     // The sheet of the job as the screen shows it.
     SkrSheet sheetShown() const;
     void closeSheet();
+    // The preview goes with the sheet.
+    void closeByOutcome() override { closeSheet(); }
 
     std::unique_ptr<Preview> preview_;
     int previewButton_ = 3;
