@@ -52,7 +52,7 @@ class ScreenEnds(unittest.TestCase):
                      f"{ANSWERS}:17: close answer: ScreenOutcome<> Area_Print(int kind,"):
             self.assertIn(line, out)
         # An outcome may say that it closes; a value that does not close is no answer.
-        for number in (7, 11, 20, 22):
+        for number in (7, 11, 19, 21):
             self.assertNotIn(f"{ANSWERS}:{number}:", out)
 
     def test_what_does_not_end_a_screen_is_not_listed(self):

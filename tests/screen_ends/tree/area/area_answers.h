@@ -14,8 +14,7 @@ struct Opened {
 // closes).
 bool Area_Read(int kind);
 // Prints the list; `choose` picks the paper (false: no paper, the screen closes).
-ScreenOutcome<> Area_Print(int kind,
-                           const std::function<bool()>& choose);
+ScreenOutcome<> Area_Print(int kind, const std::function<bool()>& choose);
 // Registers the rows; a stored row closes the screen.
 ScreenOutcome<> Area_Register(int kind);
 // Whether the list has rows; none is told and the screen stays.
