@@ -520,16 +520,18 @@ bool Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSet
     return true;
 }
 
-bool Sokkey_Open(SokkeyState& s, const QString& carId, const settings::MesIniSettings& mes,
-                 const SokkeyOpenContext& ctx)
+std::optional<ScreenOutcome<>> Sokkey_Open(SokkeyState& s, const QString& carId,
+                                           const settings::MesIniSettings& mes, const SokkeyOpenContext& ctx)
 {
     const JobDbSession session;
     try {
-        return Sokkey_Load(s, carId, mes, ctx);
+        if (Sokkey_Load(s, carId, mes, ctx))
+            return std::nullopt;
+        return ScreenOutcome<>::close();
     } catch (const DbError& e) {
         e.raise();
         DbError_Report(QStringLiteral("測定キー"));
-        return false;
+        return ScreenOutcome<>::close();
     }
 }
 

@@ -4,10 +4,12 @@
 // completion marks, pad and lining marks, speedometer verdict), and the plan of the eight key items
 // (which apply, their first state and values) and of the axles.
 
+#include "base/screen_outcome.h"
 #include "measure/sokkey_state.h"
 #include "settings/mesinit_settings.h"
 
 #include <QDate>
+#include <optional>
 
 namespace lm::measure
 {
@@ -24,10 +26,11 @@ struct SokkeyOpenContext {
 // record book's style is refused (told).
 bool Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSettings& mes,
                  const SokkeyOpenContext& ctx);
-// The first activation's reads: Sokkey_Load with a failed read told under "測定キー" (false: the screen
-// closes, as for a refused style). The job databases are closed again when it returns.
-bool Sokkey_Open(SokkeyState& s, const QString& carId, const settings::MesIniSettings& mes,
-                 const SokkeyOpenContext& ctx);
+// The first activation's reads: Sokkey_Load with a failed read told under "測定キー". Nothing when the
+// screen goes on; a failed read or a refused style ends it. The job databases are closed again when it
+// returns.
+std::optional<ScreenOutcome<>> Sokkey_Open(SokkeyState& s, const QString& carId,
+                                           const settings::MesIniSettings& mes, const SokkeyOpenContext& ctx);
 
 // True when the job's keys were never registered (the items start from their defaults).
 bool Sokkey_KeysNew(const SokkeyState& s);

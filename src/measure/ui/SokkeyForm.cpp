@@ -130,8 +130,8 @@ void SokkeyForm::Form_Activate()
     filling_ = true;
     runState().WorkAbort = false;
     const SokkeyOpenContext ctx{env::today(), s_.set.TwoWheelBrake, s_.set.WorkDateToday};
-    if (!Sokkey_Open(s_, s_.carId, mes(), ctx)) {
-        closeScreen();
+    if (const std::optional<ScreenOutcome<>> end = Sokkey_Open(s_, s_.carId, mes(), ctx)) {
+        applyOutcome(*end);
         return;
     }
     const auto& sys = settings::sysIni();

@@ -265,7 +265,7 @@ TEST_F(SokkeyOpen, TheOpeningLeavesNoJobDatabaseOpenAndTellsAFailedRead)
     addJob(p1::Registered | p1::Equipment);
     SokkeyState s;
     s.set = SokkeySettings::current();
-    ASSERT_TRUE(Sokkey_Open(s, CarA, mes(), {QDate(2024, 6, 3), 1, {}}));
+    ASSERT_EQ(Sokkey_Open(s, CarA, mes(), {QDate(2024, 6, 3), 1, {}}), std::nullopt);
     EXPECT_EQ(storeState().IndexDbOpen, 0);
     EXPECT_EQ(storeState().KakushuDbOpen, 0);
     EXPECT_EQ(s.index.車両ID, CarA);
@@ -274,7 +274,7 @@ TEST_F(SokkeyOpen, TheOpeningLeavesNoJobDatabaseOpenAndTellsAFailedRead)
     QFile::remove(JobDb_Path(dbname::Index));
     SokkeyState failed;
     failed.set = s.set;
-    EXPECT_FALSE(Sokkey_Open(failed, CarA, mes(), {QDate(2024, 6, 3), 1, {}}));
+    EXPECT_EQ(Sokkey_Open(failed, CarA, mes(), {QDate(2024, 6, 3), 1, {}}), ScreenOutcome<>::close());
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.last().title, QStringLiteral("測定キー"));
     EXPECT_EQ(storeState().IndexDbOpen, 0);
