@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
@@ -304,9 +305,10 @@ TEST_F(ShareVfsTest, APendingByteThatCannotBeLetGoIsNotKeptUntilTheFileCloses)
     sqlite3_close(reader);
 }
 
-// A workstation that ends without the program's reset, its workspace and a database still open: they
-// close in the static destructors at exit, after the store's own table of open folders would have gone.
-// The process ends normally, and neither its workspace file nor that file's lock file stays in the folder.
+// A workstation that ends without the program's reset, its workspace and a database still open inside a
+// shared read: they close in the static destructors at exit, after the store's own table of open folders
+// would have gone (and after the thread's list of shared reads). The process ends normally, without a read
+// of anything freed, and neither its workspace file nor that file's lock file stays in the folder.
 TEST_F(ShareVfsTest, AWorkstationEndingWithoutTheResetLeavesNoWorkspaceBehind)
 {
     sqlite3* setup = openRaw(ShareVfs_Name());
@@ -314,8 +316,16 @@ TEST_F(ShareVfsTest, AWorkstationEndingWithoutTheResetLeavesNoWorkspaceBehind)
     sqlite3_close(setup);
     const QString folder = path(QStringLiteral("ws"));
     ASSERT_TRUE(QDir().mkpath(folder));
+    // Under valgrind where it is there, so that a read of a freed object fails the run even when it
+    // happens to find its bytes still in place.
+    const QString helper = test::Workstations::helper(QStringLiteral("lm_workspace_exit"));
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
     QProcess station;
-    station.start(test::Workstations::helper(QStringLiteral("lm_workspace_exit")), {folder, file_});
+    if (valgrind.isEmpty())
+        station.start(helper, {folder, file_});
+    else
+        station.start(valgrind,
+                      {QStringLiteral("-q"), QStringLiteral("--error-exitcode=9"), helper, folder, file_});
     ASSERT_TRUE(station.waitForFinished(60000));
     EXPECT_EQ(station.exitStatus(), QProcess::NormalExit) << station.readAllStandardError().toStdString();
     EXPECT_EQ(station.exitCode(), 0);
