@@ -1,5 +1,6 @@
 // Another workstation holding entries of a database's lock file: it takes one entry per computer name
-// given, prints "held" and the slots, and keeps them until its standard input closes.
+// given, prints "held" and the slots, then "others " and the holders its last entry reads beside it, and
+// keeps them until its standard input closes.
 //   lm_ldb_holder <lock file> <computer>...
 #include "platform/dao/lock_file.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
         }
         std::printf(" %d", held.back()->slot());
     }
-    std::printf("\n");
+    std::printf("\nothers %s\n", held.back()->otherHolders().toUtf8().constData());
     std::fflush(stdout);
     while (std::getchar() != EOF) {
     }

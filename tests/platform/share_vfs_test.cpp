@@ -160,6 +160,14 @@ protected:
         return db;
     }
     static int run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    // The table T of the file, made through the store's VFS.
+    bool makeTable()
+    {
+        sqlite3* setup = openRaw(ShareVfs_Name());
+        const bool made = run(setup, "CREATE TABLE T (n INTEGER)") == SQLITE_OK;
+        sqlite3_close(setup);
+        return made;
+    }
     QString file_;
     ShareLockCall previous_ = nullptr;
 };
@@ -215,9 +223,7 @@ TEST_F(ShareVfsTest, ACommitNeverAsksForALockOverOneItHolds)
 // (3262 for the store), not an I/O error, and go on once the holder lets go.
 TEST_F(ShareVfsTest, ARangeAnotherHoldsIsBusyWhetherEaccesOrEagain)
 {
-    sqlite3* setup = openRaw(ShareVfs_Name());
-    ASSERT_EQ(run(setup, "CREATE TABLE T (n INTEGER)"), SQLITE_OK);
-    sqlite3_close(setup);
+    ASSERT_TRUE(makeTable());
     sqlite3* holder = openRaw(ShareVfs_Name());
     sqlite3* other = openRaw(ShareVfs_Name());
 
@@ -270,9 +276,7 @@ TEST_F(ShareVfsTest, ALockRefusedForAnotherReasonIsAnIoError)
 // until the file closes refused them all. The reader is told, and its next read locks anew.
 TEST_F(ShareVfsTest, APendingByteThatCannotBeLetGoIsNotKeptUntilTheFileCloses)
 {
-    sqlite3* setup = openRaw(ShareVfs_Name());
-    ASSERT_EQ(run(setup, "CREATE TABLE T (n INTEGER)"), SQLITE_OK);
-    sqlite3_close(setup);
+    ASSERT_TRUE(makeTable());
     static int failures;
     failures = 1;
     ShareVfs_SetLockCall([](int fd, int command, struct flock* fl) {
@@ -311,9 +315,7 @@ TEST_F(ShareVfsTest, APendingByteThatCannotBeLetGoIsNotKeptUntilTheFileCloses)
 // of anything freed, and neither its workspace file nor that file's lock file stays in the folder.
 TEST_F(ShareVfsTest, AWorkstationEndingWithoutTheResetLeavesNoWorkspaceBehind)
 {
-    sqlite3* setup = openRaw(ShareVfs_Name());
-    ASSERT_EQ(run(setup, "CREATE TABLE T (n INTEGER)"), SQLITE_OK);
-    sqlite3_close(setup);
+    ASSERT_TRUE(makeTable());
     const QString folder = path(QStringLiteral("ws"));
     ASSERT_TRUE(QDir().mkpath(folder));
     // Under valgrind where it is there, so that a read of a freed object fails the run even when it
@@ -370,9 +372,7 @@ TEST_F(ShareVfsTest, ALookAtTheLocksTakesThemOnlyWhereNothingElseTells)
 {
     ShareVfs_SetLockCall(CifsTests::call);
     CifsTests::reservedTaken = CifsTests::taken = 0;
-    sqlite3* setup = openRaw(ShareVfs_Name());
-    ASSERT_EQ(run(setup, "CREATE TABLE T (n INTEGER)"), SQLITE_OK);
-    sqlite3_close(setup);
+    ASSERT_TRUE(makeTable());
     {
         Workspace ws;
         auto db = ws.openDatabase(file_, "ja");
@@ -404,9 +404,7 @@ TEST_F(ShareVfsTest, ALookAtTheLocksTakesThemOnlyWhereNothingElseTells)
 // neither waits on itself.
 TEST_F(ShareVfsTest, TwoConnectionsOfOneProcessExcludeEachOtherAsTwoWorkstations)
 {
-    sqlite3* setup = openRaw(ShareVfs_Name());
-    ASSERT_EQ(run(setup, "CREATE TABLE T (n INTEGER)"), SQLITE_OK);
-    sqlite3_close(setup);
+    ASSERT_TRUE(makeTable());
     Workspace::setBusyTimeoutMs(50);
     Workspace a, b;
     auto da = a.openDatabase(file_, "ja");
