@@ -9,10 +9,16 @@ namespace lm
 bool ShareFolders_Allowed(const QStringList& folders, const QString& title)
 {
     const QString refusal = dao::ShareMount_FirstRefusal(folders);
-    if (refusal.isEmpty())
-        return true;
-    Msg_Critical(refusal, title);
-    return false;
+    if (!refusal.isEmpty()) {
+        Msg_Critical(refusal, title);
+        return false;
+    }
+    // A mount of a type this program does not know is used, and the clerk is told so (under a title of its
+    // own: what goes on is not refused).
+    const QString notice = dao::ShareMount_Notices(folders);
+    if (!notice.isEmpty())
+        Msg_Exclamation(notice, QStringLiteral("共有フォルダーの接続"));
+    return true;
 }
 
 } // namespace lm

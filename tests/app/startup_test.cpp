@@ -588,15 +588,19 @@ TEST_F(StartUp, AReadOnlyDatabaseFolderIsNamedAndLeftAsItIs)
     EXPECT_TRUE(main->isVisible());
 }
 
-// A database folder on a mount whose locks stay on this computer (cifs nobrl, NFS nolock): the start names
-// the folder and the option and ends, with nothing written in the folder.
+// A database folder on a mount whose locks stay on this computer (cifs nobrl, NFS nolock, the desktop's
+// FUSE mount of a share, sshfs): the start names the folder and the option or type and ends, with nothing
+// written in the folder. A mount of a type the program does not know is told to the clerk, and the start
+// goes on.
 TEST_F(StartUp, AFolderOnAMountThatLocksOnlyHereEndsTheStartWithNothingWritten)
 {
     const QString db = path(QStringLiteral("db"));
     const QByteArray before = folderDigest(db);
     for (const auto& [type, options, option] :
          {std::tuple{"cifs", "rw,vers=3.1.1,cache=strict,nobrl,soft", "nobrl"},
-          std::tuple{"nfs", "rw,vers=3,hard,nolock,proto=tcp,local_lock=all", "nolock"}}) {
+          std::tuple{"nfs", "rw,vers=3,hard,nolock,proto=tcp,local_lock=all", "nolock"},
+          std::tuple{"fuse.gvfsd-fuse", "rw,nosuid,nodev,user_id=1000,group_id=1000", "fuse.gvfsd-fuse"},
+          std::tuple{"fuse.sshfs", "rw,user_id=1000,group_id=1000", "fuse.sshfs"}}) {
         SCOPED_TRACE(type);
         test::FakeMount share(db, type, "nas:/shop", options);
         prompter.defaultAnswer = AnsOk;
@@ -610,10 +614,23 @@ TEST_F(StartUp, AFolderOnAMountThatLocksOnlyHereEndsTheStartWithNothingWritten)
         EXPECT_EQ(folderDigest(db), before);
     }
     // The same folder on a share whose locks reach the server starts as a local one does.
-    test::FakeMount share(db, "cifs", "//nas/shop", "rw,vers=3.1.1,cache=strict,soft");
+    {
+        test::FakeMount share(db, "cifs", "//nas/shop", "rw,vers=3.1.1,cache=strict,soft");
+        prompter.answer(AnsOk);
+        EXPECT_FALSE(start().has_value());
+        EXPECT_TRUE(QFileInfo::exists(db + QStringLiteral("/インデックス.mdb")));
+    }
+    // A type the program does not know: the clerk reads the folder and the type before anything else.
+    test::FakeMount unknown(db, "9p", "shop", "rw,trans=virtio");
+    prompter.asked.clear();
     prompter.answer(AnsOk);
     EXPECT_FALSE(start().has_value());
-    EXPECT_TRUE(QFileInfo::exists(db + QStringLiteral("/インデックス.mdb")));
+    ASSERT_GE(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].icon, IconExclamation);
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("共有フォルダーの接続"));
+    EXPECT_TRUE(prompter.asked[0].text.contains(db)) << prompter.asked[0].text.toStdString();
+    EXPECT_TRUE(prompter.asked[0].text.contains(QStringLiteral("9p")))
+        << prompter.asked[0].text.toStdString();
 }
 
 // Another workstation holds every database of the folder locked: the check cannot finish and says so,

@@ -1,9 +1,17 @@
 #include "platform/dao/lock_file.h"
 
 #include "support/test_env.h"
+#include "support/workstations.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 
 using namespace lm;
 using lm::dao::LockFileEntry;
@@ -84,6 +92,98 @@ TEST_F(LockFileTest, MissingOrShortFileHasNoHolders)
     EXPECT_EQ(LockHolders_Text(lockPath()), "");
     test::writeFile(lockPath(), QByteArray("PC02", 4));
     EXPECT_EQ(LockHolders_Text(lockPath()), "");
+}
+
+// A read as an SMB server answers it: refused with EACCES when another description holds a write lock on
+// any byte of the range (SMB byte-range locks are mandatory), else the file's bytes.
+ssize_t smbRead(int fd, void* buf, size_t size, off_t at)
+{
+    struct flock fl {
+    };
+    fl.l_type = F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = at;
+    fl.l_len = off_t(size);
+    if (fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type != F_UNLCK) {
+        errno = EACCES;
+        return -1;
+    }
+    return ::pread(fd, buf, size, at);
+}
+
+// Another workstation's process holding entries of the lock file until it is let go.
+struct Holder {
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    QByteArray slots; // "held 0 1"
+    ~Holder()
+    {
+        process->closeWriteChannel();
+        process->waitForFinished(30000);
+    }
+};
+
+std::unique_ptr<Holder> holding(const QString& lockPath, const QStringList& computers)
+{
+    auto h = std::make_unique<Holder>();
+    h->process->start(test::Workstations::helper(QStringLiteral("lm_ldb_holder")),
+                      QStringList{lockPath} + computers);
+    const QDeadlineTimer deadline(60000);
+    while (h->process->waitForStarted(100) && !h->process->canReadLine() &&
+           h->process->state() == QProcess::Running && !deadline.hasExpired())
+        h->process->waitForReadyRead(100);
+    h->slots = h->process->readLine().trimmed();
+    return h;
+}
+
+// Two other workstations hold slots 0 and 1 through a share whose locks refuse reads (SMB): a third names
+// them both, takes slot 2, and its own entry reads them beside it; an entry an older build locks whole
+// refuses even its name and counts as another computer whose name cannot be read. Once the holders end,
+// nobody is named.
+TEST_F(LockFileTest, HoldersAreNamedThroughAShareWhoseLocksRefuseReads)
+{
+    auto first = holding(lockPath(), {QStringLiteral("PC02")});
+    ASSERT_EQ(first->slots, "held 0") << first->process->readAllStandardError().toStdString();
+    auto second = holding(lockPath(), {QStringLiteral("受付PC")});
+    ASSERT_EQ(second->slots, "held 1") << second->process->readAllStandardError().toStdString();
+    const auto restore = qScopeGuard([] { dao::LockFile_SetReadCall(nullptr); });
+    dao::LockFile_SetReadCall(&smbRead);
+
+    EXPECT_EQ(LockHolders_Text(lockPath()), "端末『PC02』と端末『受付PC』");
+    const QVector<dao::LockEntry> entries = dao::LockFile_Read(lockPath());
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_TRUE(entries[0].live && entries[1].live);
+    auto own = LockFileEntry::acquire(lockPath(), "PC01");
+    ASSERT_TRUE(own) << "a third workstation gets an entry";
+    EXPECT_EQ(own->slot(), 2);
+    EXPECT_EQ(own->otherHolders(), "端末『PC02』と端末『受付PC』");
+
+    // An older build's entry: its name written, the whole entry locked by another description.
+    const int old = ::open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(old, 0);
+    const auto closeOld = qScopeGuard([old] { ::close(old); });
+    QByteArray entry(dao::kLockEntrySize, '\0');
+    entry.replace(0, 4, "PC09");
+    ASSERT_EQ(::pwrite(old, entry.constData(), entry.size(), 3 * dao::kLockEntrySize), entry.size());
+    struct flock whole {
+    };
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    whole.l_start = 3 * dao::kLockEntrySize;
+    whole.l_len = dao::kLockEntrySize;
+    ASSERT_EQ(fcntl(old, F_OFD_SETLK, &whole), 0);
+    EXPECT_EQ(own->otherHolders(), "端末『PC02』と端末『受付PC』と他の端末");
+    auto next = LockFileEntry::acquire(lockPath(), "PC03");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->slot(), 4) << "the older build's slot is held";
+
+    first.reset();
+    second.reset();
+    EXPECT_EQ(own->otherHolders(), "端末『PC03』と他の端末");
+    whole.l_type = F_UNLCK;
+    ASSERT_EQ(fcntl(old, F_OFD_SETLK, &whole), 0);
+    next.reset();
+    EXPECT_EQ(own->otherHolders(), "");
+    EXPECT_EQ(LockHolders_Text(lockPath()), "") << "only this computer's entry and stale ones";
 }
 
 } // namespace

@@ -7,14 +7,18 @@
 #include "platform/dao/share_vfs.h"
 
 #include "support/test_env.h"
+#include "support/workstations.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <limits>
 #include <map>
@@ -156,6 +160,14 @@ protected:
         return db;
     }
     static int run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    // The table T of the file, made through the store's VFS.
+    bool makeTable()
+    {
+        sqlite3* setup = openRaw(ShareVfs_Name());
+        const bool made = run(setup, "CREATE TABLE T (n INTEGER)") == SQLITE_OK;
+        sqlite3_close(setup);
+        return made;
+    }
     QString file_;
     ShareLockCall previous_ = nullptr;
 };
@@ -211,9 +223,7 @@ TEST_F(ShareVfsTest, ACommitNeverAsksForALockOverOneItHolds)
 // (3262 for the store), not an I/O error, and go on once the holder lets go.
 TEST_F(ShareVfsTest, ARangeAnotherHoldsIsBusyWhetherEaccesOrEagain)
 {
-    sqlite3* setup = openRaw(ShareVfs_Name());
-    ASSERT_EQ(run(setup, "CREATE TABLE T (n INTEGER)"), SQLITE_OK);
-    sqlite3_close(setup);
+    ASSERT_TRUE(makeTable());
     sqlite3* holder = openRaw(ShareVfs_Name());
     sqlite3* other = openRaw(ShareVfs_Name());
 
@@ -261,14 +271,140 @@ TEST_F(ShareVfsTest, ALockRefusedForAnotherReasonIsAnIoError)
     sqlite3_close(db);
 }
 
+// A reader whose release of the pending byte fails (EIO: its connection to the server lost for the
+// moment) keeps no lock on it: every other workstation's commit asks for that byte, and a lock kept there
+// until the file closes refused them all. The reader is told, and its next read locks anew.
+TEST_F(ShareVfsTest, APendingByteThatCannotBeLetGoIsNotKeptUntilTheFileCloses)
+{
+    ASSERT_TRUE(makeTable());
+    static int failures;
+    failures = 1;
+    ShareVfs_SetLockCall([](int fd, int command, struct flock* fl) {
+        if (command == F_OFD_SETLK && fl->l_type == F_UNLCK && fl->l_start == off_t(kPendingByte) &&
+            fl->l_len == 1 && failures > 0) {
+            --failures;
+            return EIO; // the server never heard of the release
+        }
+        return smbOfd(fd, command, fl);
+    });
+    sqlite3* reader = openRaw(ShareVfs_Name());
+    EXPECT_NE(run(reader, "SELECT count(*) FROM T"), SQLITE_OK) << "the failed release went untold";
+    EXPECT_EQ(failures, 0);
+
+    const int other = ::open(QFile::encodeName(file_).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    struct flock pending {
+    };
+    pending.l_type = F_WRLCK;
+    pending.l_whence = SEEK_SET;
+    pending.l_start = off_t(kPendingByte);
+    pending.l_len = 1;
+    ASSERT_EQ(::fcntl(other, F_OFD_GETLK, &pending), 0);
+    EXPECT_EQ(pending.l_type, F_UNLCK) << "the reader's lock on the pending byte stayed";
+    ::close(other);
+    sqlite3* writer = openRaw(ShareVfs_Name());
+    EXPECT_EQ(run(writer, "INSERT INTO T VALUES (1)"), SQLITE_OK) << sqlite3_errmsg(writer);
+    EXPECT_EQ(run(reader, "SELECT count(*) FROM T"), SQLITE_OK) << sqlite3_errmsg(reader);
+    sqlite3_close(writer);
+    sqlite3_close(reader);
+}
+
+// A workstation that ends without the program's reset, its workspace and a database still open inside a
+// shared read: they close in the static destructors at exit, after the store's own table of open folders
+// would have gone (and after the thread's list of shared reads). The process ends normally, without a read
+// of anything freed, and neither its workspace file nor that file's lock file stays in the folder.
+TEST_F(ShareVfsTest, AWorkstationEndingWithoutTheResetLeavesNoWorkspaceBehind)
+{
+    ASSERT_TRUE(makeTable());
+    const QString folder = path(QStringLiteral("ws"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // Under valgrind where it is there, so that a read of a freed object fails the run even when it
+    // happens to find its bytes still in place.
+    const QString helper = test::Workstations::helper(QStringLiteral("lm_workspace_exit"));
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    QProcess station;
+    if (valgrind.isEmpty())
+        station.start(helper, {folder, file_});
+    else
+        station.start(valgrind,
+                      {QStringLiteral("-q"), QStringLiteral("--error-exitcode=9"), helper, folder, file_});
+    ASSERT_TRUE(station.waitForFinished(60000));
+    EXPECT_EQ(station.exitStatus(), QProcess::NormalExit) << station.readAllStandardError().toStdString();
+    EXPECT_EQ(station.exitCode(), 0);
+    EXPECT_EQ(station.readAllStandardOutput(), "open\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList())
+        << "the workspace file or its lock file stayed";
+}
+
+// A lock test as the cifs client makes it: it takes the range on the server and lets it go again (so, at
+// that moment, another workstation's lock there is refused). Each range a test took is counted.
+struct CifsTests {
+    static inline int reservedTaken = 0; // tests that took the reserved byte
+    static inline int taken = 0;         // tests that took any range
+    static int call(int fd, int command, struct flock* fl)
+    {
+        if (command != F_OFD_GETLK)
+            return smbOfd(fd, command, fl);
+        struct flock probe = *fl;
+        const int err = smbOfd(fd, F_OFD_SETLK, &probe);
+        if (err == EACCES) {
+            fl->l_type = F_WRLCK;
+            return 0;
+        }
+        if (err != 0)
+            return err;
+        ++taken;
+        if (fl->l_start <= off_t(kReservedByte) &&
+            (fl->l_len == 0 || fl->l_start + fl->l_len > kReservedByte))
+            ++reservedTaken;
+        probe.l_type = F_UNLCK;
+        (void)smbOfd(fd, F_OFD_SETLK, &probe);
+        fl->l_type = F_UNLCK;
+        return 0;
+    }
+};
+
+// Where a look at the locks takes them (cifs): a read or a save with no journal there looks at nothing;
+// the check of a journal that a live writer keeps finds its reserved byte held and takes nothing; the wait
+// box's look takes nothing while another holds the file and takes the range once, with one read lock, at
+// the moment it finds the file free, right before its own begin takes the locks for real.
+TEST_F(ShareVfsTest, ALookAtTheLocksTakesThemOnlyWhereNothingElseTells)
+{
+    ShareVfs_SetLockCall(CifsTests::call);
+    CifsTests::reservedTaken = CifsTests::taken = 0;
+    ASSERT_TRUE(makeTable());
+    {
+        Workspace ws;
+        auto db = ws.openDatabase(file_, "ja");
+        Transaction t = ws.beginTrans();
+        db->execute(QStringLiteral("INSERT INTO T VALUES (1)"));
+        t.commit();
+        EXPECT_EQ(db->openQuery(QStringLiteral("SELECT count(*) FROM T")).value(0).toInt(), 1);
+    }
+    EXPECT_EQ(CifsTests::taken, 0) << "a read or a save without a journal looked at the locks";
+
+    sqlite3* writer = openRaw(ShareVfs_Name());
+    sqlite3* reader = openRaw(ShareVfs_Name());
+    ASSERT_EQ(run(writer, "BEGIN IMMEDIATE; INSERT INTO T VALUES (2)"), SQLITE_OK) << sqlite3_errmsg(writer);
+    ASSERT_TRUE(QFile::exists(file_ + QStringLiteral("-journal")));
+    ASSERT_EQ(run(reader, "SELECT count(*) FROM T"), SQLITE_OK) << sqlite3_errmsg(reader);
+    EXPECT_EQ(CifsTests::reservedTaken, 0) << "the check of a live writer's journal took its reserved byte";
+    for (int poll = 0; poll < 5; ++poll)
+        EXPECT_FALSE(ShareVfs_LocksFree(file_));
+    EXPECT_EQ(CifsTests::taken, 0) << "the wait box's look took a range while the writer held it";
+    ASSERT_EQ(run(writer, "COMMIT"), SQLITE_OK) << sqlite3_errmsg(writer);
+    EXPECT_TRUE(ShareVfs_LocksFree(file_));
+    EXPECT_EQ(CifsTests::taken, 1) << "the look at a free file took more than one range";
+    sqlite3_close(writer);
+    sqlite3_close(reader);
+}
+
 // Two connections of one process on one file exclude each other as two workstations do, no more: a read
 // goes on beside the other's write transaction, a write waits for the other's write or read to end, and
 // neither waits on itself.
 TEST_F(ShareVfsTest, TwoConnectionsOfOneProcessExcludeEachOtherAsTwoWorkstations)
 {
-    sqlite3* setup = openRaw(ShareVfs_Name());
-    ASSERT_EQ(run(setup, "CREATE TABLE T (n INTEGER)"), SQLITE_OK);
-    sqlite3_close(setup);
+    ASSERT_TRUE(makeTable());
     Workspace::setBusyTimeoutMs(50);
     Workspace a, b;
     auto da = a.openDatabase(file_, "ja");
@@ -412,85 +548,96 @@ TEST_F(ShareVfsTest, AHotJournalRolledBackIsGoneWhateverTheClientStillSees)
 TEST_F(ShareVfsTest, ASaveKilledHalfWayIsRolledBackWholeByAWorkstationThatReachesTheFolderByAnotherPath)
 {
     ShareVfs_SetLockCall(previous_);
-    const QString viaA = path(QStringLiteral("wsA")), viaB = path(QStringLiteral("wsB"));
-    ASSERT_TRUE(QDir().mkpath(viaA));
-    const QStringList names = {QStringLiteral("a.mdb"), QStringLiteral("b.mdb")};
-    const auto table = [](int i) { return QStringLiteral("T%1").arg(i); };
-    for (int i = 0; i < 2; ++i) {
-        createDatabaseFile(viaA + u'/' + names[i]);
-        auto db = Database::open(viaA + u'/' + names[i]);
-        db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(table(i)));
-        db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(table(i)));
-    }
-    sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
-    ASSERT_NE(unixVfs, nullptr);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        // The workstation dies at its first write of the second file, the first one written and synced.
-        static const auto dieAtSecondFile = [](int fd) {
-            char link[4096] = {};
-            const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(),
-                                         link, sizeof link - 1);
-            if (n > 6 && std::strcmp(link + n - 6, "/b.mdb") == 0)
-                std::raise(SIGKILL);
-        };
-        unixVfs->xSetSystemCall(
-            unixVfs, "pwrite",
-            reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* b, size_t n, off_t at) {
-                dieAtSecondFile(fd);
-                return ::pwrite(fd, b, n, at);
-            }));
-        unixVfs->xSetSystemCall(
-            unixVfs, "pwrite64",
-            reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* b, size_t n, off_t at) {
-                dieAtSecondFile(fd);
-                return ::pwrite(fd, b, n, at);
-            }));
-        Workspace ws(viaA);
-        auto a = ws.openDatabase(viaA + u'/' + names[0], "ja");
-        auto b = ws.openDatabase(viaA + u'/' + names[1], "jb");
-        Transaction t = ws.beginTrans();
-        a->execute(QStringLiteral("UPDATE T0 SET n = 2"));
-        b->execute(QStringLiteral("UPDATE T1 SET n = 2"));
-        t.commit();
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the workstation was not killed inside its commit";
-    // The other workstation's path to the same folder.
-    ASSERT_TRUE(QDir().rename(viaA, viaB));
-    {
-        sqlite3* peek = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(
-                      QFile::encodeName(QStringLiteral("file:%1/a.mdb?immutable=1").arg(viaB)).constData(),
-                      &peek, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "unix"),
-                  SQLITE_OK);
-        sqlite3_stmt* st = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(peek, "SELECT n FROM T0", -1, &st, nullptr), SQLITE_OK);
-        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-        ASSERT_EQ(sqlite3_column_int(st, 0), 2) << "the killed save did not write its first file";
-        sqlite3_finalize(st);
-        sqlite3_close(peek);
-    }
-    for (int i = 0; i < 2; ++i) {
-        const QString f = viaB + u'/' + names[i];
-        ASSERT_TRUE(QFile::exists(f + QStringLiteral("-journal")));
-        try {
-            auto db = Database::open(f);
-            EXPECT_EQ(db->openQuery(QStringLiteral("PRAGMA integrity_check")).value(0).toString(),
-                      QStringLiteral("ok"));
-            EXPECT_EQ(db->openQuery(QStringLiteral("SELECT n FROM %1").arg(table(i))).value(0).toInt(), 1)
-                << names[i].toStdString() << ": the half-written save stays";
-        } catch (const DaoError& e) {
-            ADD_FAILURE() << names[i].toStdString() << ": " << e.number() << " "
-                          << e.description().toStdString();
+    // The other workstation's path names nothing here, or a folder of this computer's own.
+    for (const bool elsewhereHere : {false, true}) {
+        SCOPED_TRACE(elsewhereHere ? "its path is another folder here" : "its path names nothing here");
+        const QString tag = QString::number(int(elsewhereHere));
+        const QString viaA = path(QStringLiteral("wsA") + tag), viaB = path(QStringLiteral("wsB") + tag);
+        ASSERT_TRUE(QDir().mkpath(viaA));
+        const QStringList names = {QStringLiteral("a.mdb"), QStringLiteral("b.mdb")};
+        const auto table = [](int i) { return QStringLiteral("T%1").arg(i); };
+        for (int i = 0; i < 2; ++i) {
+            createDatabaseFile(viaA + u'/' + names[i]);
+            auto db = Database::open(viaA + u'/' + names[i]);
+            db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(table(i)));
+            db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(table(i)));
         }
-        EXPECT_FALSE(QFile::exists(f + QStringLiteral("-journal")));
+        sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
+        ASSERT_NE(unixVfs, nullptr);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // The workstation dies at its first write of the second file, the first one written and synced.
+            static const auto dieAtSecondFile = [](int fd) {
+                char link[4096] = {};
+                const ssize_t n = ::readlink(
+                    QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link, sizeof link - 1);
+                if (n > 6 && std::strcmp(link + n - 6, "/b.mdb") == 0)
+                    std::raise(SIGKILL);
+            };
+            unixVfs->xSetSystemCall(
+                unixVfs, "pwrite",
+                reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* b, size_t n, off_t at) {
+                    dieAtSecondFile(fd);
+                    return ::pwrite(fd, b, n, at);
+                }));
+            unixVfs->xSetSystemCall(
+                unixVfs, "pwrite64",
+                reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* b, size_t n, off_t at) {
+                    dieAtSecondFile(fd);
+                    return ::pwrite(fd, b, n, at);
+                }));
+            Workspace ws(viaA);
+            auto a = ws.openDatabase(viaA + u'/' + names[0], "ja");
+            auto b = ws.openDatabase(viaA + u'/' + names[1], "jb");
+            Transaction t = ws.beginTrans();
+            a->execute(QStringLiteral("UPDATE T0 SET n = 2"));
+            b->execute(QStringLiteral("UPDATE T1 SET n = 2"));
+            t.commit();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the workstation was not killed inside its commit";
+        // The other workstation's path to the same folder.
+        ASSERT_TRUE(QDir().rename(viaA, viaB));
+        // This computer's own folder of the other's name, another folder with files of its own.
+        if (elsewhereHere) {
+            ASSERT_TRUE(QDir().mkpath(viaA));
+            test::writeFile(viaA + QStringLiteral("/own.txt"), "here");
+        }
+        {
+            sqlite3* peek = nullptr;
+            ASSERT_EQ(
+                sqlite3_open_v2(
+                    QFile::encodeName(QStringLiteral("file:%1/a.mdb?immutable=1").arg(viaB)).constData(),
+                    &peek, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "unix"),
+                SQLITE_OK);
+            sqlite3_stmt* st = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(peek, "SELECT n FROM T0", -1, &st, nullptr), SQLITE_OK);
+            ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+            ASSERT_EQ(sqlite3_column_int(st, 0), 2) << "the killed save did not write its first file";
+            sqlite3_finalize(st);
+            sqlite3_close(peek);
+        }
+        for (int i = 0; i < 2; ++i) {
+            const QString f = viaB + u'/' + names[i];
+            ASSERT_TRUE(QFile::exists(f + QStringLiteral("-journal")));
+            try {
+                auto db = Database::open(f);
+                EXPECT_EQ(db->openQuery(QStringLiteral("PRAGMA integrity_check")).value(0).toString(),
+                          QStringLiteral("ok"));
+                EXPECT_EQ(db->openQuery(QStringLiteral("SELECT n FROM %1").arg(table(i))).value(0).toInt(), 1)
+                    << names[i].toStdString() << ": the half-written save stays";
+            } catch (const DaoError& e) {
+                ADD_FAILURE() << names[i].toStdString() << ": " << e.number() << " "
+                              << e.description().toStdString();
+            }
+            EXPECT_FALSE(QFile::exists(f + QStringLiteral("-journal")));
+        }
+        EXPECT_TRUE(QDir(viaB).entryList({QStringLiteral("*-mj*")}, QDir::Files).isEmpty())
+            << "the super-journal stays when no journal names it";
     }
-    EXPECT_TRUE(QDir(viaB).entryList({QStringLiteral("*-mj*")}, QDir::Files).isEmpty())
-        << "the super-journal stays when no journal names it";
 }
 
 } // namespace

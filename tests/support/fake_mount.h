@@ -6,6 +6,9 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace lm::test
 {
 
@@ -17,12 +20,18 @@ public:
     FakeMount(const QString& folder, const QByteArray& type, const QByteArray& source,
               const QByteArray& options)
     {
-        const QByteArray point =
-            QFile::encodeName(QFileInfo(folder).canonicalFilePath()).replace(' ', "\\040");
+        const QByteArray native = QFile::encodeName(QFileInfo(folder).canonicalFilePath());
+        const QByteArray point = QByteArray(native).replace(' ', "\\040");
+        // The mount's device is the folder's own, as the program finds a folder's mount by its device.
+        struct stat st {
+        };
+        (void)::stat(native.constData(), &st);
+        const QByteArray device =
+            QByteArray::number(major(st.st_dev)) + ':' + QByteArray::number(minor(st.st_dev));
         const QByteArray lines = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-                                 "40 22 0:50 / " +
-                                 point + " rw,relatime shared:30 - " + type + ' ' + source + ' ' + options +
-                                 '\n';
+                                 "40 22 " +
+                                 device + " / " + point + " rw,relatime shared:30 - " + type + ' ' + source +
+                                 ' ' + options + '\n';
         dao::Mount_SetInfoSource([lines] { return lines; });
     }
     ~FakeMount() { dao::Mount_SetInfoSource({}); }

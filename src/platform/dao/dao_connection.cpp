@@ -678,11 +678,22 @@ namespace
 {
 // The connections of this thread whose reads share one read transaction now. A question to the clerk ends
 // their shared read, so that no workstation's write waits on a box left open; the reads after it take
-// their locks one by one.
+// their locks one by one. A thread's list goes when the thread ends (the main thread's at exit, before the
+// static objects): a connection that a static object holds closes after it, with a list that outlives it.
+struct SharingReads {
+    std::vector<Connection*> open;
+    ~SharingReads() { gone = true; }
+    static inline thread_local bool gone = false;
+};
+
 std::vector<Connection*>& sharingReads()
 {
-    thread_local std::vector<Connection*> open;
-    return open;
+    if (SharingReads::gone) {
+        static auto* const after = new std::vector<Connection*>; // never destroyed
+        return *after;
+    }
+    thread_local SharingReads reads;
+    return reads.open;
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/env/file_lock.h"
 
 #include <QFileInfo>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
@@ -22,15 +23,24 @@ QByteArray nativePath(const QString& path)
     return QFile::encodeName(path);
 }
 
+// An entry's lock covers its second half (the user name, which nobody writes), never its name: a file
+// server that makes a lock refuse reads (SMB does) still lets every workstation read each holder's name.
+// A holder's lock on the whole entry (as an older build of the program takes it) conflicts with it all the
+// same, so that both exclude each other from a slot.
+constexpr off_t kSlotLockStart = kLockNameSize;
+constexpr off_t kSlotLockSize = kLockEntrySize - kLockNameSize;
+
+std::atomic<LockFileReadCall> lockFileRead{&LockFile_SystemRead};
+
 // Tries an open-file-description lock on one slot.
 bool tryLockSlot(int fd, int slot, short type)
 {
-    return env::FileLock_Try(fd, type, off_t(slot) * kLockEntrySize, kLockEntrySize);
+    return env::FileLock_Try(fd, type, off_t(slot) * kLockEntrySize + kSlotLockStart, kSlotLockSize);
 }
 
 bool slotIsLocked(int fd, int slot)
 {
-    return env::FileLock_HeldByOther(fd, off_t(slot) * kLockEntrySize, kLockEntrySize);
+    return env::FileLock_HeldByOther(fd, off_t(slot) * kLockEntrySize + kSlotLockStart, kSlotLockSize);
 }
 
 // The whole file, as a removal of a file that nobody holds takes it first.
@@ -45,39 +55,63 @@ bool stillNamed(int fd, const QString& path)
     return env::FileLock_StillNamed(fd, nativePath(path));
 }
 
-QString entryName(const QByteArray& entry)
+QString entryName(const QByteArray& name)
 {
-    QByteArray name = entry.left(kLockNameSize);
     const int nul = name.indexOf('\0');
-    if (nul >= 0)
-        name.truncate(nul);
-    return cp932::decode(name);
+    return cp932::decode(nul >= 0 ? name.left(nul) : name);
 }
 
-// The whole file from its start, whatever the descriptor's offset.
-QByteArray readWhole(int fd)
+// One slot's name as the file holds it.
+struct SlotName {
+    enum { Read, Refused, End } what = End;
+    QByteArray bytes; // the name bytes (Read)
+};
+
+// The name of slot `slot`, read by itself: a read the file server refuses (a holder's lock over the name,
+// as an older build takes it on SMB) is a slot held by someone whose name cannot be read.
+SlotName readSlotName(int fd, int slot)
 {
-    QByteArray all;
-    char buf[4096];
+    char buf[kLockNameSize];
     ssize_t n;
-    while ((n = ::pread(fd, buf, sizeof buf, off_t(all.size()))) > 0)
-        all.append(buf, int(n));
-    return all;
+    do
+        n = lockFileRead.load()(fd, buf, sizeof buf, off_t(slot) * kLockEntrySize);
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        return {errno == EACCES || errno == EAGAIN ? SlotName::Refused : SlotName::End, {}};
+    // A slot is there when its whole name is (a file shorter than one entry holds none).
+    if (n < kLockNameSize)
+        return {};
+    return {SlotName::Read, QByteArray(buf, kLockNameSize)};
 }
 
-// Every non-empty entry of the file's bytes but slot `skip`, each live when a lock holds it.
-QVector<LockEntry> entriesOf(int fd, const QByteArray& all, int skip = -1)
-{
+// Every non-empty entry of the file but slot `skip`, each live when a lock holds it (asked only with
+// `askLive`: on an SMB share a lock test takes the range for a moment), and the number of slots the file
+// has.
+struct SlotsRead {
     QVector<LockEntry> entries;
-    const int slots = int(all.size() / kLockEntrySize);
-    for (int s = 0; s < slots; ++s) {
-        if (s == skip || all.at(s * kLockEntrySize) == '\0')
+    int slots = 0;
+};
+SlotsRead entriesOf(int fd, int skip = -1, bool askLive = true)
+{
+    SlotsRead read;
+    for (int s = 0;; ++s) {
+        const SlotName name = readSlotName(fd, s);
+        if (name.what == SlotName::End)
+            break;
+        read.slots = s + 1;
+        if (s == skip)
             continue;
-        const QString name = entryName(all.mid(s * kLockEntrySize, kLockEntrySize));
-        if (!name.isEmpty())
-            entries.push_back({s, name, slotIsLocked(fd, s)});
+        if (name.what == SlotName::Refused) {
+            read.entries.push_back({s, QString(), true});
+            continue;
+        }
+        if (name.bytes.at(0) == '\0')
+            continue;
+        const QString computer = entryName(name.bytes);
+        if (!computer.isEmpty())
+            read.entries.push_back({s, computer, askLive && slotIsLocked(fd, s)});
     }
-    return entries;
+    return read;
 }
 
 // The live entries of computers other than `self`, as "端末『A』と端末『B』". `self` is asked for only
@@ -86,9 +120,14 @@ QString holdersText(const QVector<LockEntry>& entries, const std::function<QStri
 {
     QString text;
     std::optional<QString> own;
+    bool unnamed = false;
     for (const auto& e : entries) {
         if (!e.live)
             continue;
+        if (e.computer.isEmpty()) {
+            unnamed = true;
+            continue;
+        }
         if (!own)
             own = self();
         if (e.computer.compare(*own, Qt::CaseInsensitive) == 0)
@@ -96,10 +135,23 @@ QString holdersText(const QVector<LockEntry>& entries, const std::function<QStri
         text += (text.isEmpty() ? QStringLiteral("端末『") : QStringLiteral("と端末『")) + e.computer +
                 QStringLiteral("』");
     }
+    // A holder whose name the server would not let be read is another computer (this one reads its own).
+    if (unnamed)
+        text += text.isEmpty() ? QStringLiteral("他の端末") : QStringLiteral("と他の端末");
     return text;
 }
 
 } // namespace
+
+ssize_t LockFile_SystemRead(int fd, void* buf, size_t size, off_t at)
+{
+    return ::pread(fd, buf, size, at);
+}
+
+LockFileReadCall LockFile_SetReadCall(LockFileReadCall call)
+{
+    return lockFileRead.exchange(call ? call : &LockFile_SystemRead);
+}
 
 QString LockFile_PathFor(const QString& databasePath)
 {
@@ -118,7 +170,7 @@ QVector<LockEntry> LockFile_Read(const QString& lockPath)
     const int rfd = fd >= 0 ? fd : ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     if (rfd < 0)
         return entries;
-    entries = entriesOf(rfd, readWhole(rfd));
+    entries = entriesOf(rfd).entries;
     ::close(rfd);
     return entries;
 }
@@ -144,8 +196,9 @@ std::unique_ptr<LockFileEntry> LockFileEntry::acquire(const QString& lockPath, c
         const int fd = ::open(nativePath(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0)
             return nullptr;
-        const int slots = int(readWhole(fd).size() / kLockEntrySize) + 1;
-        for (int s = 0; s < slots + 1; ++s) {
+        // Every slot the file has, and one past its end.
+        const int slots = entriesOf(fd, -1, false).slots;
+        for (int s = 0; s <= slots; ++s) {
             if (!tryLockSlot(fd, s, F_WRLCK))
                 continue;
             // The file may have been removed as unheld between open and lock (a removal holds the whole
@@ -173,7 +226,7 @@ std::unique_ptr<LockFileEntry> LockFileEntry::acquire(const QString& lockPath, c
 
 QString LockFileEntry::otherHolders() const
 {
-    return holdersText(entriesOf(fd_, readWhole(fd_), slot_), [this] { return computer_; });
+    return holdersText(entriesOf(fd_, slot_).entries, [this] { return computer_; });
 }
 
 LockFileEntry::~LockFileEntry()

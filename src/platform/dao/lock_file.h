@@ -4,13 +4,16 @@
 // read it to wait until a database is free.
 //
 // An entry is live only while its owner holds a byte-range lock on it, so the entry of a computer
-// that crashed never blocks the others: it reads as stale and its slot is reused. A released entry is
-// blanked and the file stays in place (it lists nobody then); LockFile_RemoveUnheld takes away a file
-// that no program holds, as the program does for its folders at start and at end.
+// that crashed never blocks the others: it reads as stale and its slot is reused. The lock covers the
+// entry's second half (its unused user name), never the name, and each slot's name is read by itself: a
+// file server whose locks refuse reads of the range they cover (SMB) still lets the holders be named. A
+// released entry is blanked and the file stays in place (it lists nobody then); LockFile_RemoveUnheld takes
+// away a file that no program holds, as the program does for its folders at start and at end.
 
 #include <QString>
 #include <QVector>
 #include <memory>
+#include <sys/types.h>
 
 namespace lm::dao
 {
@@ -20,9 +23,16 @@ constexpr int kLockNameSize = 32;
 
 struct LockEntry {
     int slot = 0;
-    QString computer;
+    QString computer; // "" for a live slot whose name the file server refused to let be read
     bool live = false;
 };
+
+// The read of the lock file's bytes: pread's result and errno. A test puts its own in place (to refuse a
+// range another description holds, as an SMB server does) and gets the one before back; nullptr puts the
+// system's back.
+using LockFileReadCall = ssize_t (*)(int fd, void* buf, size_t size, off_t at);
+LockFileReadCall LockFile_SetReadCall(LockFileReadCall call);
+ssize_t LockFile_SystemRead(int fd, void* buf, size_t size, off_t at);
 
 // "<folder>/<name>.ldb" for "<folder>/<name>.mdb" (any extension).
 QString LockFile_PathFor(const QString& databasePath);
@@ -63,5 +73,6 @@ private:
 } // namespace lm::dao
 
 // The other computers that hold the database, as "端末『A』と端末『B』", or "" when there are none
-// (file missing, shorter than one entry, or only this computer's and stale entries).
+// (file missing, shorter than one entry, or only this computer's and stale entries). A holder whose name
+// could not be read is "他の端末".
 QString LockHolders_Text(const QString& lockFilePath);

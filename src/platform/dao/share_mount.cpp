@@ -6,6 +6,9 @@
 #include <QLoggingCategory>
 #include <QVector>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace lm::dao
 {
 namespace
@@ -89,6 +92,13 @@ QString clientOnlyLockOption(const MountEntry& m)
     return {};
 }
 
+// A mount that keeps byte-range locks on this computer by its type, whatever its options: the desktop
+// file manager's FUSE mount of a share and sshfs lock only among this computer's processes.
+bool clientOnlyLockType(const MountEntry& m)
+{
+    return m.type == QLatin1String("fuse.gvfsd-fuse") || m.type == QLatin1String("fuse.sshfs");
+}
+
 // The folder as the mount table names it: absolute, its links resolved (a folder not there yet as its
 // clean absolute path).
 QString resolvedFolder(const QString& folder)
@@ -98,6 +108,22 @@ QString resolvedFolder(const QString& folder)
     return canonical.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : canonical;
 }
 
+// The device of the file system that holds `path`: that of the nearest folder there (a folder not made yet
+// will be made on its parent's), none when nothing of the path can be looked at.
+std::optional<dev_t> deviceOf(QString path)
+{
+    for (;;) {
+        struct stat st {
+        };
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+            return st.st_dev;
+        const QString parent = QFileInfo(path).path();
+        if (parent == path || parent.isEmpty())
+            return std::nullopt;
+        path = parent;
+    }
+}
+
 } // namespace
 
 QVector<MountEntry> Mount_Parse(const QByteArray& mountinfo)
@@ -105,11 +131,19 @@ QVector<MountEntry> Mount_Parse(const QByteArray& mountinfo)
     QVector<MountEntry> mounts;
     for (const QByteArray& line : mountinfo.split('\n')) {
         // id parent major:minor root mount-point options [optional fields...] - type source super-options
-        const QList<QByteArray> f = line.simplified().split(' ');
+        const QList<QByteArray> f = line.split(' ');
         const qsizetype dash = f.indexOf("-");
         if (f.size() < 6 || dash < 6 || dash + 2 >= f.size())
             continue;
+        const QList<QByteArray> numbers = f[2].split(':');
+        bool majorOk = false;
+        bool minorOk = false;
+        const uint major = numbers.size() == 2 ? numbers[0].toUInt(&majorOk) : 0;
+        const uint minor = numbers.size() == 2 ? numbers[1].toUInt(&minorOk) : 0;
+        if (!majorOk || !minorOk)
+            continue;
         MountEntry m;
+        m.device = makedev(major, minor);
         m.mountPoint = unescapedField(f[4]);
         m.type = QString::fromUtf8(f[dash + 1]);
         m.source = unescapedField(f[dash + 2]);
@@ -123,18 +157,25 @@ QVector<MountEntry> Mount_Parse(const QByteArray& mountinfo)
     return mounts;
 }
 
-std::optional<MountEntry> Mount_Holding(const QVector<MountEntry>& mounts, const QString& path)
+std::optional<MountEntry> Mount_Holding(const QVector<MountEntry>& mounts, const QString& path,
+                                        std::optional<dev_t> device)
 {
-    std::optional<MountEntry> best;
-    for (const MountEntry& m : mounts) {
-        const QString& p = m.mountPoint;
-        const bool above =
-            p == QLatin1String("/") || path == p ||
-            (path.startsWith(p) && path.size() > p.size() && path[p.size()] == QLatin1Char('/'));
-        if (above && (!best || p.size() >= best->mountPoint.size()))
-            best = m;
-    }
-    return best;
+    const auto above = [&path](const QString& p) {
+        return p == QLatin1String("/") || path == p ||
+               (path.startsWith(p) && path.size() > p.size() && path[p.size()] == QLatin1Char('/'));
+    };
+    const auto deepest = [&](bool ofDevice) {
+        std::optional<MountEntry> best;
+        for (const MountEntry& m : mounts)
+            if ((!ofDevice || m.device == *device) && above(m.mountPoint) &&
+                (!best || m.mountPoint.size() >= best->mountPoint.size()))
+                best = m;
+        return best;
+    };
+    if (device)
+        if (std::optional<MountEntry> own = deepest(true))
+            return own;
+    return deepest(false);
 }
 
 void Mount_SetInfoSource(std::function<QByteArray()> source)
@@ -145,13 +186,18 @@ void Mount_SetInfoSource(std::function<QByteArray()> source)
 MountCheck Mount_Check(const QString& folder)
 {
     const QByteArray text = mountInfoSource() ? mountInfoSource()() : systemMountInfo();
-    const std::optional<MountEntry> mount = Mount_Holding(Mount_Parse(text), resolvedFolder(folder));
+    const QString path = resolvedFolder(folder);
+    const std::optional<MountEntry> mount = Mount_Holding(Mount_Parse(text), path, deviceOf(path));
     MountCheck check;
     // No mount table to read (not Linux, no /proc): the folder is taken as it is.
     if (!mount)
         return check;
     check.mount = *mount;
-    if (isSmb(mount->type) || isNfs(mount->type)) {
+    if (clientOnlyLockType(*mount)) {
+        check.kind = MountKind::Refused;
+        check.option = mount->type;
+        check.byType = true;
+    } else if (isSmb(mount->type) || isNfs(mount->type)) {
         check.option = clientOnlyLockOption(*mount);
         check.kind = check.option.isEmpty() ? MountKind::Share : MountKind::Refused;
     } else if (!isLocalType(mount->type)) {
@@ -169,12 +215,41 @@ QString ShareMount_Refusal(const QString& folder)
                                   << ") whose locking this program does not know: used as it is";
     if (check.kind != MountKind::Refused)
         return {};
-    return QStringLiteral("フォルダー[") + QDir::toNativeSeparators(folder) +
-           QStringLiteral("]はネットワークの接続でファイルのロックがこの端末の中だけで行われる設定(") +
-           check.option + QStringLiteral(")になっているため使えません｡\r\n") +
-           QStringLiteral(
-               "このまま複数の端末で使うとデータベースが壊れます｡何も書き込まずに中止します｡\r\n") +
+    const QString named =
+        QStringLiteral("フォルダー[") + QDir::toNativeSeparators(folder) + QStringLiteral("]は");
+    const QString harm =
+        QStringLiteral("このまま複数の端末で使うとデータベースが壊れます｡何も書き込まずに中止します｡\r\n");
+    if (check.byType)
+        return named + QStringLiteral("ファイルのロックがこの端末の中だけで行われる接続(") + check.option +
+               QStringLiteral(")にあるため使えません｡\r\n") + harm +
+               QStringLiteral("共有フォルダーをSMB(cifs)かNFSで接続し直して下さい｡");
+    return named + QStringLiteral("ネットワークの接続でファイルのロックがこの端末の中だけで行われる設定(") +
+           check.option + QStringLiteral(")になっているため使えません｡\r\n") + harm +
            QStringLiteral("接続の設定から") + check.option + QStringLiteral("を外して接続し直して下さい｡");
+}
+
+QString ShareMount_Notice(const QString& folder)
+{
+    const MountCheck check = Mount_Check(folder);
+    if (check.kind != MountKind::Unknown)
+        return {};
+    return QStringLiteral("フォルダー[") + QDir::toNativeSeparators(folder) +
+           QStringLiteral("]はこのプログラムが知らない種類の接続(") + check.mount.type +
+           QStringLiteral(")にあります｡\r\n") +
+           QStringLiteral(
+               "複数の端末で使うとファイルのロックが効かずにデータベースが壊れるおそれがあります｡\r\n") +
+           QStringLiteral("共有フォルダーはSMB(cifs)かNFSで接続して下さい｡");
+}
+
+QString ShareMount_Notices(const QStringList& folders)
+{
+    QStringList notices;
+    for (const QString& folder : folders) {
+        const QString notice = folder.isEmpty() ? QString() : ShareMount_Notice(folder);
+        if (!notice.isEmpty())
+            notices << notice;
+    }
+    return notices.join(QStringLiteral("\r\n\r\n"));
 }
 
 QString ShareMount_FirstRefusal(const QStringList& folders)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -141,21 +142,35 @@ int levelHeld(const ShareFile* f)
     return f->shared == F_RDLCK ? SQLITE_LOCK_SHARED : SQLITE_LOCK_NONE;
 }
 
+// Every lock of the file let go by closing its lock descriptor (the close lets go every lock its
+// description holds, and on a share the server drops them with the handle): for a lock that could not be
+// let go and that nothing else would let go before the file closes. The next lock opens a new one.
+void dropLocks(ShareFile* f)
+{
+    if (f->lockFd >= 0)
+        ::close(f->lockFd);
+    f->lockFd = -1;
+    f->pending = f->reserved = false;
+    f->shared = F_UNLCK;
+    f->level = SQLITE_LOCK_NONE;
+}
+
 // NONE -> SHARED: a read lock on the pending byte for the moment of the step (none is had while a writer
-// holds it on its way to EXCLUSIVE), the read lock on the shared range, the pending byte let go.
+// holds it on its way to EXCLUSIVE), the read lock on the shared range, the pending byte let go. The
+// moment's read lock is kept nowhere else: when it cannot be let go (a connection to the server lost), the
+// description goes, lest it refuse every other workstation's commit until the file closes.
 int lockShared(ShareFile* f)
 {
     int err = setRange(f, F_RDLCK, kPendingByte, 1);
     if (err != 0)
         return lockResult(err, SQLITE_IOERR_LOCK);
     err = takeShared(f, F_RDLCK);
-    const int released = setRange(f, F_UNLCK, kPendingByte, 1);
+    if (setRange(f, F_UNLCK, kPendingByte, 1) != 0) {
+        dropLocks(f);
+        return err != 0 ? lockResult(err, SQLITE_IOERR_LOCK) : SQLITE_IOERR_UNLOCK;
+    }
     if (err != 0)
         return lockResult(err, SQLITE_IOERR_LOCK);
-    if (released != 0) {
-        (void)releaseShared(f);
-        return SQLITE_IOERR_UNLOCK;
-    }
     f->level = SQLITE_LOCK_SHARED;
     return SQLITE_OK;
 }
@@ -325,10 +340,12 @@ struct Places {
     std::map<std::string, std::string> elsewhere; // another workstation's folder -> the folder here
 };
 
+// Made once and never destroyed: a database closed by a static destructor at the process's exit (an exit
+// without the application's reset) still counts itself out of a live table.
 Places& places()
 {
-    static Places p;
-    return p;
+    static Places* const p = new Places;
+    return *p;
 }
 
 std::string folderOf(const std::string& path)
@@ -346,10 +363,40 @@ void countOpen(const char* path, int by)
         places().open.erase(folderOf(path));
 }
 
+// Whether the super-journal at `path` is the one a workstation wrote that names the folder as `folder`:
+// it lists its children's journals by that workstation's path, so one of them lies in `folder`. So the
+// super-journal is known by what it holds, whatever folders of that name this computer has of its own.
+bool namesJournalIn(const std::string& path, const std::string& folder)
+{
+    int fd;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    // The children's names, each ended by a NUL (a few paths: a bound keeps a stranger file from being
+    // read whole).
+    std::string text;
+    char buf[4096];
+    ssize_t n;
+    while (text.size() < (1u << 20) && ((n = ::read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)))
+        if (n > 0)
+            text.append(buf, size_t(n));
+    ::close(fd);
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\0', at), text.size());
+        if (end > at && folderOf(text.substr(at, end - at)) == folder)
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 // The journal `name` where this workstation reaches it, when `name` itself names nothing here: "" when
-// it is nowhere. A super-journal is looked for in the folders of the databases open here (only when its
-// own folder is not there at all: a folder of this computer is never taken for another's); a journal
-// in a folder found so is looked for in the folder here.
+// it is nowhere. A super-journal is looked for in the folders of the databases open here, and one found
+// there is taken only when it names its children in the folder asked for (a folder of that name on this
+// computer, another one, does not hide it); a journal in a folder found so is looked for in the folder
+// here.
 std::string elsewhere(const char* name)
 {
     const bool superJournal = isSuperJournalName(name);
@@ -367,13 +414,11 @@ std::string elsewhere(const char* name)
         const std::string here = known->second + '/' + file;
         return onServer(here.c_str()) == 1 ? here : std::string();
     }
-    struct stat st {
-    };
-    if (!superJournal || places().open.count(folder) > 0 || ::stat(folder.c_str(), &st) == 0)
+    if (!superJournal || places().open.count(folder) > 0)
         return {};
     for (const auto& [open, count] : places().open) {
         const std::string here = open + '/' + file;
-        if (onServer(here.c_str()) == 1) {
+        if (onServer(here.c_str()) == 1 && namesJournalIn(here, folder)) {
             places().elsewhere[folder] = open;
             return here;
         }
@@ -601,22 +646,16 @@ bool ShareVfs_LocksFree(const QString& path)
     if (fd < 0)
         return true; // nothing to wait for: the begin says what is wrong
     // The reserved byte held (another writer), or a write lock on the pending byte or the shared range (a
-    // writer on its way to its commit or in it).
+    // writer on its way to its commit or in it): one read-lock test over them all finds each, as only a
+    // writer locks those bytes for writing. On an SMB share a test takes the range on the server for a
+    // moment: a read lock, once a poll, and never the reserved byte alone for writing.
     struct flock writer {
     };
-    writer.l_type = F_WRLCK;
+    writer.l_type = F_RDLCK;
     writer.l_whence = SEEK_SET;
-    writer.l_start = off_t(kReservedByte);
-    writer.l_len = 1;
-    struct flock committing {
-    };
-    committing.l_type = F_RDLCK;
-    committing.l_whence = SEEK_SET;
-    committing.l_start = off_t(kPendingByte);
-    committing.l_len = off_t(kSharedFirst + kSharedSize - kPendingByte);
-    const ShareLockCall call = shareLockCall.load();
-    const bool free = call(fd, F_OFD_GETLK, &writer) == 0 && writer.l_type == F_UNLCK &&
-                      call(fd, F_OFD_GETLK, &committing) == 0 && committing.l_type == F_UNLCK;
+    writer.l_start = off_t(kPendingByte);
+    writer.l_len = off_t(kSharedFirst + kSharedSize - kPendingByte);
+    const bool free = shareLockCall.load()(fd, F_OFD_GETLK, &writer) == 0 && writer.l_type == F_UNLCK;
     ::close(fd);
     return free;
 }
