@@ -19,7 +19,20 @@ cp -rn "$build/data/." "$root/data/"
 "$root/program/DbMend" "/r[$root/db]" "/K=1" >/dev/null
 # SAMPLE masters (addresses, conversions, the shop's own lists, car models, work and parts tables),
 # demo installations only.
-if [ -x "$build/tools/MasterSample/MasterSample" ]; then "$build/tools/MasterSample/MasterSample" "/r[$root/db]"; fi
+# The sample approvers of the electronic certificate are kept in the keychain, whose first use may make the
+# desktop ask for a keyring password: the layout never waits on that question; it says how to register
+# them (LM_DEMO_APPROVERS=1 registers them here).
+if [ -x "$build/tools/MasterSample/MasterSample" ]; then
+    if [ "${LM_DEMO_APPROVERS:-0}" = 1 ]; then
+        echo "    registering the sample approvers in the keychain (the desktop may ask for a keyring password)"
+        "$build/tools/MasterSample/MasterSample" "/r[$root/db]"
+    else
+        "$build/tools/MasterSample/MasterSample" "/r[$root/db]" /noapprovers
+        echo "    The sample approvers of the electronic certificate are not registered (they are kept in the"
+        echo "    keychain, which may ask for a keyring password). To register them:"
+        echo "      \"$build/tools/MasterSample/MasterSample\" \"/r[$root/db]\" /approvers"
+    fi
+fi
 # SAMPLE part links to record-book items, matching the sample parts tables; a shop's own file stays.
 cp -n "$src/data/samples/BUHIN.ini" "$root/data/"
 # SAMPLE print settings: the 2021 record books (edition 4, with the OBD item); a shop's own file stays.

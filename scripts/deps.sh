@@ -11,7 +11,7 @@ PACKAGES=(
     cups-daemon cups-client poppler-utils libgif-dev libxcb1-dev python3-fonttools
     xvfb xauth
     qtkeychain-qt6-dev gnome-keyring dbus
-    libvmime-dev libarchive-dev
+    libvmime-dev libarchive-dev libssl-dev
 )
 
 missing=()

@@ -12,9 +12,12 @@
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QValidator>
 
 namespace lm
 {
@@ -29,15 +32,155 @@ bool dateCharacter(QChar c)
     return QStringLiteral("MTSHRmtshr./-年月日").contains(c);
 }
 
+// The text an edit put in: what `after` holds between the part it shares with `before` at the start and
+// the part it shares at the end (an edit replaces one stretch of the text).
+QString insertedText(const QString& before, const QString& after)
+{
+    qsizetype head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return after.mid(head, after.size() - head - tail);
+}
+
+// Keys by which the clerk starts correcting a refused date in place.
+bool correctionKey(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return event->matches(QKeySequence::SelectAll);
+    }
+}
+
 } // namespace
 
-ImDate::ImDate(QWidget* parent) : QLineEdit(parent), displayFormat_(DateForm_Pattern(DateKind::Day)) {}
+// Every edit of the field's text passes here, typed, pasted, dropped or put in by an input method.
+class DateTyping : public QValidator
+{
+public:
+    explicit DateTyping(ImDate* box) : QValidator(box), box_(box) {}
+    State validate(QString& input, int& /*pos*/) const override
+    {
+        return box_->takesEdit(input) ? Acceptable : Invalid;
+    }
+
+private:
+    ImDate* box_;
+};
+
+ImDate::ImDate(QWidget* parent) : QLineEdit(parent), displayFormat_(DateForm_Pattern(DateKind::Day))
+{
+    setValidator(new DateTyping(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        shown_ = text;
+        if (held_ || note_) {
+            // Corrected into a date or emptied: nothing is refused any more.
+            if (!typedNoDate()) {
+                held_ = false;
+                hideNote();
+            }
+        }
+    });
+}
+
+void ImDate::setText(const QString& text)
+{
+    const bool was = setting_;
+    setting_ = true;
+    QLineEdit::setText(text);
+    setting_ = was;
+}
+
+bool ImDate::takesEdit(const QString& input)
+{
+    // The program's own text, and a text set while the field is not being edited, are shown as they
+    // stand; a deletion is always taken.
+    if (setting_ || !hasFocus())
+        return true;
+    const QString inserted = insertedText(shown_, input);
+    if (inserted.isEmpty())
+        return true;
+    if (held_) {
+        sayRefused();
+        return false;
+    }
+    for (const QChar c : inserted) {
+        if (!dateCharacter(c)) {
+            prompter().beep(0);
+            return false;
+        }
+    }
+    return true;
+}
+
+QLabel* ImDate::refusalNote() const
+{
+    return note_ && note_->isVisible() ? note_.data() : nullptr;
+}
+
+void ImDate::sayRefused()
+{
+    prompter().beep(0);
+    held_ = true;
+    QWidget* top = window();
+    if (!note_) {
+        note_ = new QLabel(top);
+        note_->setObjectName(QStringLiteral("dateRefusal"));
+        note_->setWordWrap(true);
+        note_->setFrameShape(QFrame::Box);
+        note_->setMargin(3);
+        note_->setStyleSheet(QStringLiteral("QLabel { color: #c00000; background: #fff8dc; }"));
+    }
+    QString text = refusalText_;
+    if (text.isEmpty()) {
+        text = QStringLiteral("日付になっていません。BackspaceかDeleteで直して下さい。");
+        if (!toolTip().isEmpty())
+            text += u'\n' + toolTip();
+    }
+    note_->setText(text);
+    note_->setFixedWidth(qMin(qMax(width(), 320), top->width()));
+    note_->adjustSize();
+    // Below the field, or above it where the window ends first; inside the window.
+    QPoint at = mapTo(top, QPoint(0, height() + 2));
+    if (at.y() + note_->height() > top->height())
+        at.setY(mapTo(top, QPoint(0, 0)).y() - note_->height() - 2);
+    at.setX(qBound(0, at.x(), qMax(0, top->width() - note_->width())));
+    note_->move(at);
+    note_->raise();
+    note_->show();
+    Q_EMIT Refused();
+}
+
+void ImDate::hideNote()
+{
+    if (note_)
+        note_->hide();
+}
+
+void ImDate::mousePressEvent(QMouseEvent* event)
+{
+    // A click into the refused field places the caret to correct it.
+    if (hasFocus())
+        held_ = false;
+    QLineEdit::mousePressEvent(event);
+}
 
 // A calendar still open as the field goes reports nothing.
 ImDate::~ImDate()
 {
     if (calendar_)
         calendar_->removeEventFilter(this);
+    delete note_;
 }
 
 QVariant ImDate::Value() const
@@ -159,6 +302,8 @@ void ImDate::focusOutEvent(QFocusEvent* event)
     }
     if (!passing) {
         editing_ = false;
+        held_ = false;
+        hideNote();
         commitText();
         setText(value_.isValid() ? vb::FormatDate(value_, displayFormat_) : QString());
     }
@@ -171,7 +316,7 @@ bool ImDate::refuseLeaving()
 {
     if (!typedNoDate())
         return false;
-    prompter().beep(0);
+    sayRefused();
     return true;
 }
 
@@ -189,10 +334,12 @@ void ImDate::keyPressEvent(QKeyEvent* event)
         openDropDown();
         return;
     }
+    if (held_ && correctionKey(event))
+        held_ = false;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (typedNoDate()) {
             // Kept to be corrected: the date stays what it was until the field is left.
-            prompter().beep(0);
+            sayRefused();
             selectAll();
             return;
         }
@@ -205,7 +352,14 @@ void ImDate::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (event->text().size() == 1) {
+    // A shortcut (Ctrl+V, Ctrl+A ...) is no typed character; what it puts in passes the validator.
+    const bool typing = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (held_ && typing && !event->text().isEmpty() && event->text()[0].isPrint()) {
+        // Meant for the next field: the refused date takes none of it.
+        sayRefused();
+        return;
+    }
+    if (typing && event->text().size() == 1) {
         const QChar typed = event->text()[0];
         const QChar mapped = kanaKeyToLatin(typed);
         if (!dateCharacter(mapped)) {

@@ -4,15 +4,20 @@
 // kana keystrokes to the letters and digits of their keys, and starts an empty field in the 令和 era.
 // Change fires whenever the value really changes, by typing or by the program's assignment. Typed text
 // becomes the value when the field is left or Enter is pressed; text that is no date (an impossible day or
-// month) beeps: Enter keeps it in the field to be corrected, leaving the field empties it.
+// month) is refused: Enter, Tab or a click elsewhere keep it in the field to be corrected, with a beep and a
+// note beside the field that says why. Until the clerk edits it (Backspace, Delete, the arrow keys, Home,
+// End, select-all or a click into the field), the refused field takes no typing and no paste, so that
+// what was meant for the next field is not added to the date. A paste that is no date text is refused.
 
 #include <QDate>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVariant>
 #include <optional>
 
 class QCalendarWidget;
+class QLabel;
 
 namespace lm
 {
@@ -44,6 +49,13 @@ public:
     void setDropDownEnabled(bool enabled) { dropDownEnabled_ = enabled; }
     // The open calendar, or nullptr.
     QCalendarWidget* dropDown() const { return calendar_; }
+    // What the note beside a refused field says; empty: that the text is no date, and the field's help
+    // (its tool tip) under it.
+    void setRefusalText(const QString& text) { refusalText_ = text; }
+    // The note shown while a refused date is being corrected, or nullptr.
+    QLabel* refusalNote() const;
+    // The program's text: shown as it stands, not read as typing.
+    void setText(const QString& text);
 
 Q_SIGNALS:
     // Fires just before Change, the new value in place: what a screen follows into its state, so that a
@@ -55,6 +67,8 @@ Q_SIGNALS:
     // The drop-down calendar closed, a date picked or not; the field has the focus again, and an empty
     // field starts in the 令和 era as on entry.
     void CloseUp();
+    // Text that is no date was refused (leaving the field, Enter, or typing into the refused field).
+    void Refused();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -64,8 +78,15 @@ protected:
     // Tab and Shift+Tab leave only a date or an emptied field.
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    friend class DateTyping;
+    // Whether an edit that turns the field's text into `input` is taken (the validator's answer).
+    bool takesEdit(const QString& input);
+    // A refusal said: the beep, the note beside the field, the signal.
+    void sayRefused();
+    void hideNote();
     void storeValue(const std::optional<QDate>& date);
     void commitText();
     QVariant typedDate() const;
@@ -85,6 +106,12 @@ private:
     bool dropDownEnabled_ = true;
     bool editing_ = false; // focused for an edit (kept while a popup or another window is in front)
     QCalendarWidget* calendar_ = nullptr;
+    // Refused and not yet edited: typing and pastes are not taken.
+    bool held_ = false;
+    bool setting_ = false; // the program is setting the text
+    QString shown_;        // the text as last taken, what an edit is judged against
+    QString refusalText_;
+    QPointer<QLabel> note_; // on the window, beside the field
 };
 
 // Puts an empty date control into the 令和 era (the era letter typed at the start, ready for the year);

@@ -54,8 +54,16 @@ PwdOutcome PwdSetting_Open(PwdSettingScreen& s)
 
 PwdOutcome PwdSetting_CheckCurrent(const PwdSettingScreen& s)
 {
-    if (settings::custPwd().CustPwd.isEmpty() || settings::CustPwd_Verify(s.imText1[PwdCurrent]))
+    const QString& typed = s.imText1[PwdCurrent];
+    const QByteArray& record = settings::custPwd().CustPwd;
+    if (record.isEmpty() || (s.currentFoundRight == typed && s.recordChecked == record))
         return {};
+    if (settings::CustPwd_Verify(typed)) {
+        s.currentFoundRight = typed;
+        s.recordChecked = record;
+        return {};
+    }
+    s.currentFoundRight.reset();
     Msg_Critical(QStringLiteral("現在のパスワードが間違っています｡") + vb::kCrLf +
                      QStringLiteral("[現在のパスワード]ボックスにもう一度パスワードを入力して下さい｡"),
                  kPwdErrorTitle);

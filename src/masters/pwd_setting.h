@@ -5,8 +5,10 @@
 // the screen applies the outcome.
 
 #include "base/screen_outcome.h"
+#include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace lm::masters
 {
@@ -20,6 +22,10 @@ struct PwdSettingScreen {
     bool productMode = true; // debug mode shows the passwords and the reset and delete buttons
     bool cancelPressed = false;
     bool firstActivation = true;
+    // The current password as last found right against the stored record: leaving its box checked it, so
+    // ＯＫ with the same text does not derive the key a second time (each derivation takes its rounds).
+    mutable std::optional<QString> currentFoundRight;
+    mutable QByteArray recordChecked; // the record it was found right against
 };
 
 // What the screen does afterwards: a box emptied, a box focused, the entries kept as stored (closing asks

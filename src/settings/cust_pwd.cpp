@@ -4,10 +4,12 @@
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QtEndian>
+
+#include <limits>
+
+#include <openssl/evp.h>
 
 namespace lm::settings
 {
@@ -28,10 +30,21 @@ constexpr int kSaltSize = 16;
 constexpr int kKeySize = 32;
 constexpr int kRecordSize = 4 + 4 + kSaltSize + kKeySize;
 
+int derivations = 0;
+
+// PBKDF2-HMAC-SHA-256 of the password's UTF-8 bytes, by OpenSSL's implementation (the same derivation as
+// the records stored so far; a small fraction of the time of a generic one). Empty when it fails.
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              kKeySize);
+    ++derivations;
+    const QByteArray utf8 = password.toUtf8();
+    QByteArray key(kKeySize, '\0');
+    if (iterations <= 0 || PKCS5_PBKDF2_HMAC(utf8.constData(), int(utf8.size()),
+                                             reinterpret_cast<const unsigned char*>(salt.constData()),
+                                             int(salt.size()), iterations, EVP_sha256(), kKeySize,
+                                             reinterpret_cast<unsigned char*>(key.data())) != 1)
+        return {};
+    return key;
 }
 
 // Constant-time comparison, so a wrong guess takes as long as a near miss.
@@ -94,6 +107,11 @@ QByteArray custPwdRecord(const QString& password)
     return kMarker + iterations + salt + derive(password, salt, kIterations);
 }
 
+int CustPwd_Derivations()
+{
+    return derivations;
+}
+
 bool isCustPwdRecord(const QByteArray& value)
 {
     return value.size() == kRecordSize && value.startsWith(kMarker);
@@ -104,9 +122,12 @@ bool CustPwd_Verify(const QString& text)
     const QByteArray& record = custPwd().CustPwd;
     if (!isCustPwdRecord(record))
         return false;
-    const int iterations = int(qFromBigEndian<quint32>(record.constData() + 4));
+    const quint32 iterations = qFromBigEndian<quint32>(record.constData() + 4);
+    if (iterations == 0 || iterations > quint32(std::numeric_limits<int>::max()))
+        return false;
     const QByteArray salt = record.mid(8, kSaltSize);
-    return sameBytes(derive(text, salt, iterations), record.mid(8 + kSaltSize));
+    const QByteArray key = derive(text, salt, int(iterations));
+    return !key.isEmpty() && sameBytes(key, record.mid(8 + kSaltSize));
 }
 
 void CustPwd_Load()

@@ -47,5 +47,7 @@ int Str_XorScramble(QByteArray& output, const QString& text, const QString& key,
 // The verifier record of a password (a fresh salt each time), and whether a record is one.
 QByteArray custPwdRecord(const QString& password);
 bool isCustPwdRecord(const QByteArray& value);
+// How many key derivations this process ran (each takes the record's rounds): what a screen's wait costs.
+int CustPwd_Derivations();
 
 } // namespace lm::settings

@@ -557,7 +557,8 @@ ini::Baseline MesIni_Baseline(MesPlan plan, const MesIniSettings& values, const 
     const MesTexts texts = MesIni_Texts(MesIni_Plan(plan), values);
     if (file.isEmpty() || !texts.badKey.isEmpty())
         return {};
-    return ini::Baseline(file, texts.keys);
+    // The line's program reads the file whole: a key it lacks gets the value the screen showed.
+    return ini::Baseline(file, texts.keys, ini::Baseline::Absent::TakesShown);
 }
 
 QString MesIni_FileName(int line)

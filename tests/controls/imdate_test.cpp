@@ -4,10 +4,13 @@
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
+#include "support/gui/date_refusal.h"
 #include "support/gui/typing.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -218,8 +221,10 @@ TEST_F(ImDateTest, TextThatIsNoDateBeepsAndKeepsTheFieldUntilCorrectedOrCleared)
     EXPECT_EQ(change.count(), 0);
     EXPECT_EQ(lost.count(), 0) << "the field was not left";
 
-    // Letters other than the era letters are refused as they are typed.
+    // Letters other than the era letters are refused as they are typed (the refused text taken away first:
+    // until then the field takes no typing).
     date->selectAll();
+    QTest::keyClick(date, Qt::Key_Delete);
     QTest::keyClicks(date, QStringLiteral("06.1x3.45"));
     EXPECT_EQ(date->text(), QStringLiteral("06.13.45"));
     EXPECT_EQ(prompter.beeps, 5);
@@ -229,6 +234,7 @@ TEST_F(ImDateTest, TextThatIsNoDateBeepsAndKeepsTheFieldUntilCorrectedOrCleared)
 
     // Corrected, Tab moves on with the date.
     date->selectAll();
+    QTest::keyClick(date, Qt::Key_Delete);
     QTest::keyClicks(date, QStringLiteral("R06.12.25"));
     QTest::keyClick(date, Qt::Key_Tab);
     EXPECT_TRUE(other->hasFocus());
@@ -249,6 +255,44 @@ TEST_F(ImDateTest, TextThatIsNoDateBeepsAndKeepsTheFieldUntilCorrectedOrCleared)
     EXPECT_EQ(change.count(), 2) << "leaving the untouched era prefix changes nothing";
     EXPECT_EQ(prompter.beeps, 6) << "nor beeps";
     EXPECT_EQ(date->Text(), QString());
+}
+
+// A refused date says why beside the field and takes none of what the clerk typed or pasted for the next
+// field, however the field was left; a paste that is no date text is refused in any field.
+TEST_F(ImDateTest, ARefusedDateSaysWhyAndTakesNothingMeantForTheNextField)
+{
+    date->setToolTip(QStringLiteral("日付は2桁の数字で入力します｡"));
+    test::expectRefusedDateTakesNothing(date, other,
+                                        {QStringLiteral("R081331"), QStringLiteral("123456789"),
+                                         QStringLiteral("見本受検者"), QStringLiteral("R080613"),
+                                         QDate(2026, 6, 13)});
+    EXPECT_GE(prompter.beeps, 5) << "each refusal beeps";
+
+    focusDate();
+    date->selectAll();
+    QTest::keyClick(date, Qt::Key_Delete);
+    const int beeps = prompter.beeps;
+    QApplication::clipboard()->setText(QStringLiteral("見本受検者"));
+    QTest::keySequence(date, QKeySequence::Paste);
+    EXPECT_EQ(date->text(), QString());
+    EXPECT_EQ(prompter.beeps, beeps + 1);
+    QApplication::clipboard()->setText(QStringLiteral("R08.07.01"));
+    QTest::keySequence(date, QKeySequence::Paste);
+    EXPECT_EQ(date->text(), QStringLiteral("R08.07.01"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_EQ(date->Value(), QVariant(QDate(2026, 7, 1))) << "a pasted date is taken";
+
+    // The note gives the screen's own words where it has them, the field's help under the reason otherwise.
+    focusDate();
+    date->selectAll();
+    QTest::keyClicks(date, QStringLiteral("R060230"));
+    QTest::keyClick(date, Qt::Key_Return);
+    ASSERT_TRUE(date->refusalNote());
+    EXPECT_TRUE(date->refusalNote()->text().contains(date->toolTip()));
+    date->setRefusalText(QStringLiteral("点検日を正しく入力して下さい。"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    ASSERT_TRUE(date->refusalNote());
+    EXPECT_EQ(date->refusalNote()->text(), QStringLiteral("点検日を正しく入力して下さい。"));
 }
 
 // A whole date typed into a field the program filled with the month and day behind the caret (R|.12.29) is

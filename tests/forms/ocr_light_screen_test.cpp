@@ -6,6 +6,7 @@
 #include "ocr_fixture.h"
 #include "paper_sel_fixture.h"
 
+#include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
@@ -16,6 +17,7 @@
 #include "print/marks.h"
 #include "print/print_target.h"
 #include "settings/paper_sizes.h"
+#include "support/gui/date_refusal.h"
 #include "support/paper_tables.h"
 
 #include <QApplication>
@@ -139,6 +141,31 @@ TEST_F(OcrLightScreenTest, SheetTwoTakesAFuelCodeAndPrintsTheMileageTyped)
               print::prog1::OcrPrinted);
     EXPECT_EQ(lightPdfs(), 1);
     EXPECT_EQ(lightMenuCalls.back(), (MenuCall{true, true, false}));
+}
+
+// 申請日 holding no date keeps the focus, says why, and takes none of the name typed or pasted for the box
+// the clerk goes to (the one before it: the print command comes after it).
+TEST_F(OcrLightScreenTest, ARefusedApplicationDateTakesNothingMeantForTheNextBox)
+{
+    OcrSheetForm* form = openLight(ocrSheetK1());
+    form->Timer1_Timer();
+    settleLight();
+    ImDate* date = form->date(0);
+    ASSERT_TRUE(date);
+    for (int i = 0; i < form->SSTab1->count(); ++i) {
+        if (form->SSTab1->widget(i)->isAncestorOf(date))
+            form->SSTab1->setCurrentIndex(i);
+    }
+    settleLight();
+    const OcrControlRef before = form->state().nextInTabOrder({ocrctl::Date, 0}, false);
+    QWidget* next = form->control(before.control, before.index);
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(next) || qobject_cast<QPlainTextEdit*>(next))
+        << before.control.toStdString();
+    test::expectRefusedDateTakesNothing(date, next,
+                                        {QStringLiteral("R081331"), QStringLiteral("ﾐﾎﾝ"),
+                                         QStringLiteral("見本受検者"), QStringLiteral("R080613"),
+                                         QDate(2026, 6, 13)});
+    EXPECT_EQ(form->state().at(ocrctl::Date, 0).Date, QDate(2026, 6, 13));
 }
 
 TEST_F(OcrLightScreenTest, ThePreviewsBackAndPrintButtons)

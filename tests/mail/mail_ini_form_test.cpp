@@ -67,7 +67,8 @@ TEST_F(MailIniFormTest, DirectMailModeWritesItsSwitchAndPassesTheHiddenTextsThro
     EXPECT_EQ(key(QStringLiteral("EMﾁｪｯｸ間隔")), QStringLiteral("6"));
     EXPECT_EQ(key(QStringLiteral("EMOK文章0")), QStringLiteral("%N 様"));
     EXPECT_EQ(key(QStringLiteral("EMOK文章1")), QStringLiteral("承りました"));
-    EXPECT_EQ(key(QStringLiteral("EMOK文章5")), QString()) << "missing lines are written empty";
+    EXPECT_EQ(key(QStringLiteral("EMOK文章5")), QStringLiteral("<none>"))
+        << "a missing line left alone stays missing";
     EXPECT_EQ(key(QStringLiteral("EMNG4文章0")), QStringLiteral("休業日です"));
     EXPECT_EQ(settings::mailIni().DirectMailByMail, 1) << "settings reloaded";
     EXPECT_EQ(settings::mailIni().Smtp, QStringLiteral("127.0.0.1:2525"));
@@ -100,7 +101,7 @@ TEST_F(MailIniFormTest, ReservationModeKeepsSixLinesAndPutsThePasswordInTheKeych
         EXPECT_EQ(key(QStringLiteral("EMOK文章%1").arg(i)), QString::number(i + 1));
     EXPECT_EQ(key(QStringLiteral("EMOK文章6")), QStringLiteral("<none>"));
     EXPECT_EQ(key(QStringLiteral("EMﾁｪｯｸ間隔")), QStringLiteral("12"));
-    EXPECT_EQ(key(QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ")), QString()) << "the file keeps an empty value";
+    EXPECT_EQ(key(QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ")), QStringLiteral("<none>")) << "the file holds no password";
     EXPECT_FALSE(readFile(mailFile()).contains("s3cret"));
     EXPECT_EQ(settings::keychainRead(mail::MailIni_PasswordEntry()).value, QStringLiteral("s3cret"));
     EXPECT_EQ(settings::mailIni().Password.value(), QStringLiteral("s3cret"));

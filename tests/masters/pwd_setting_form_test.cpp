@@ -103,6 +103,29 @@ TEST_F(PwdSetting, TheRightCurrentPasswordRegistersTheNewOnes)
     EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral(" new pass"))) << "the password is kept as typed";
 }
 
+// The current password typed and its box left is checked there; ＯＫ does not check it again: one key
+// derivation for the check, one for the new record.
+TEST_F(PwdSetting, TheCurrentPasswordIsDerivedOnceForLeavingItsBoxAndOk)
+{
+    settings::CustPwd_Save(QStringLiteral("山田"), QStringLiteral("secret-1"));
+    open();
+    prompter.asked.clear();
+    form->activateWindow();
+    form->imText1[0]->setFocus();
+    QCoreApplication::processEvents();
+    type(0, QStringLiteral("secret-1"));
+    enterNew(QStringLiteral("鈴木"), QStringLiteral("new-pass"), QStringLiteral("new-pass"));
+    const int before = settings::CustPwd_Derivations();
+    form->imText1[1]->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(settings::CustPwd_Derivations(), before + 1) << "leaving the box checks the password";
+    form->SSCommand1[0]->click();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, "登録者名とパスワードの設定");
+    EXPECT_EQ(settings::CustPwd_Derivations(), before + 2) << "the check is not repeated; the new record";
+    EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral("new-pass")));
+}
+
 TEST_F(PwdSetting, RegisteringClosesTheWindowFrameAndGivesTheBoardBack)
 {
     settings::CustPwd_Save(QStringLiteral("山田"), QStringLiteral("secret-1"));

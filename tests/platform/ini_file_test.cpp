@@ -479,6 +479,31 @@ TEST_F(BaselineTest, RegistrationWritesOnlyWhatItsScreenChanged)
               ini::WriteStatus::Unchanged);
 }
 
+// A key the file lacks, shown with the screen's default and left alone, stays absent (it keeps meaning its
+// default to every other reader); changed, it is written; a file read whole by another program gets it.
+TEST_F(BaselineTest, AKeyTheFileLacksAndTheClerkLeftAloneStaysAbsent)
+{
+    const QString parts = QStringLiteral("部品テーブル");
+    const QList<ini::ProfileKey> opened{{brake, total, QStringLiteral("50")},
+                                        {brake, parts, QStringLiteral("M部品０１")}};
+    const QByteArray before = readFile(file());
+    EXPECT_EQ(registerAs(ini::Baseline(file(), opened), opened).status, ini::WriteStatus::Unchanged);
+    EXPECT_EQ(readFile(file()), before);
+    QList<ini::ProfileKey> changed = opened;
+    changed[0].value = QStringLiteral("55");
+    const ini::WriteReport r = registerAs(ini::Baseline(file(), opened), changed);
+    EXPECT_EQ(r.written.size(), 1);
+    EXPECT_EQ(get(brake, total), QStringLiteral("55"));
+    EXPECT_FALSE(ini::ProfileKeyNames(brake, file()).contains(parts));
+    changed[1].value = QStringLiteral("M部品９７");
+    registerAs(ini::Baseline(file(), opened), changed);
+    EXPECT_EQ(get(brake, parts), QStringLiteral("M部品９７")) << "a changed one is written";
+
+    writeText(QStringLiteral("[ﾌﾞﾚｰｷ]\r\n主制動力総和=50\r\n"));
+    registerAs(ini::Baseline(file(), opened, ini::Baseline::Absent::TakesShown), opened);
+    EXPECT_EQ(get(brake, parts), QStringLiteral("M部品０１")) << "a file read whole gets the value shown";
+}
+
 // What a close would drop: a value other than the one shown, a key the baseline never showed; a value
 // typed back to the shown one drops nothing, and a registration that settles the baseline leaves nothing.
 TEST_F(BaselineTest, DiffersWhenAFieldHoldsAnotherValueThanTheOneShown)

@@ -9,6 +9,7 @@
 #include "reports/ui/report_screens.h"
 #include "reports_fixture.h"
 #include "sheet_stand_in.h"
+#include "support/gui/date_refusal.h"
 #include "support/gui/screen_of.h"
 #include "support/pdf_text.h"
 
@@ -131,6 +132,19 @@ TEST_F(SijiScreenTest, ClosedUnprintedFromTheRecordSheetItComesBackWithItsTab)
     EXPECT_FALSE(sheetWindow->isMinimized());
     EXPECT_EQ(sheet->tabFocused, 1);
     EXPECT_EQ(area->subWindowList().size(), 1) << "only the record sheet is left";
+}
+
+// 点検の年月日 holding no date keeps the focus, says why, and takes none of the mileage typed for
+// 点検時の走行距離.
+TEST_F(SijiScreenTest, ARefusedInspectionDateTakesNothingMeantForTheMileage)
+{
+    openFromMenu();
+    form->activateWindow();
+    QApplication::processEvents();
+    expectRefusedDateTakesNothing(form->imDate1[1], form->ImNumber1,
+                                  {QStringLiteral("R081331"), QStringLiteral("123456789"),
+                                   QStringLiteral("41500"), QStringLiteral("R080613"), QDate(2026, 6, 13)});
+    EXPECT_NE(form->ImNumber1->Value(), QVariant(123456789.0));
 }
 
 TEST_F(SijiScreenTest, AVehicleWithoutFormKindIsRefused)

@@ -41,6 +41,24 @@ TEST_F(CustPwdTest, SavedPasswordVerifiesExactlyAndIsNeverStoredInClear)
     EXPECT_NE(registry::GetBinary(user, QStringLiteral("UserPassword")), stored);
 }
 
+// A record stored before (PBKDF2-HMAC-SHA-256, 120,000 rounds, its key worked out here by another
+// implementation) verifies its password and no other.
+TEST_F(CustPwdTest, ARecordStoredBeforeStillVerifies)
+{
+    const QByteArray record =
+        QByteArrayLiteral("LMP1") + QByteArray::fromHex("0001d4c0") + QByteArrayLiteral("0123456789abcdef") +
+        QByteArray::fromHex("9230cd53ff2717c49a2098d9d900d70d1cf0be26c66548edb54733ecd6893c88");
+    registry::SaveDword(user, QStringLiteral("UserPasswordCNT"), quint32(record.size()));
+    registry::SaveBinary(user, QStringLiteral("UserPassword"), record);
+    settings::CustPwd_Load();
+    ASSERT_EQ(settings::custPwd().CustPwd, record);
+    EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral("秘密-1")));
+    EXPECT_FALSE(settings::CustPwd_Verify(QStringLiteral("秘密-2")));
+    // A record whose round count is none refuses every password.
+    settings::custPwd().CustPwd = QByteArrayLiteral("LMP1") + QByteArray(4, '\0') + record.mid(8);
+    EXPECT_FALSE(settings::CustPwd_Verify(QStringLiteral("秘密-1")));
+}
+
 TEST_F(CustPwdTest, OldScrambledValueIsTurnedIntoARecordOnLoad)
 {
     QByteArray scrambled;

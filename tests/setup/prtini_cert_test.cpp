@@ -146,7 +146,7 @@ TEST_F(CertScreen, AnUnwritableOnlineFileChangesNeitherTheOtherFileNorTheKeychai
     EXPECT_NE(settings::keychainRead(PrtCert_PasswordEntry(4)).value, QStringLiteral("pw-secret-4"));
 }
 
-TEST_F(CertScreen, DefaultsShownRefusedTicksAndRegisteringWritesEveryKey)
+TEST_F(CertScreen, DefaultsShownRefusedTicksAndRegisteringWritesTheChangedKeys)
 {
     recordBook(QStringLiteral("保安基準適合証№,10,10,10\r\n保安基準適合証№(限定--),10,10,30\r\n"));
     auto* f = openWith(QStringLiteral("[印字条件2]\n標準様式=1\n台帳POS名=F-610\n"));
@@ -209,32 +209,33 @@ TEST_F(CertScreen, DefaultsShownRefusedTicksAndRegisteringWritesEveryKey)
     f->SSCommand1[0]->click();
     settle();
     EXPECT_TRUE(area->subWindowList().isEmpty());
-    // Every key of the page, but the register print's position (前回印字面, 前回印字行), which only its run
-    // writes.
-    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("印字条件2"), PrtIni_File()).size(), 66);
+    // The keys the clerk changed; a key the file lacked and the clerk left alone stays out of it (the
+    // register print's position, 前回印字面 and 前回印字行, only its run writes).
+    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("印字条件2"), PrtIni_File()).size(), 12);
     EXPECT_EQ(key("印字条件2", "前回印字行"), QStringLiteral("(missing)"));
-    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("印字条件3"), PrtIni_File()).size(), 147);
-    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("印字位置"), PrtIni_File()).size(), 6);
-    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("電子保適"), eFile()).size(), 61);
+    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("印字条件3"), PrtIni_File()).size(), 2);
+    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("印字位置"), PrtIni_File()).size(), 0);
+    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("電子保適"), eFile()).size(), 3);
     EXPECT_EQ(key("印字条件2", "保適会社名4"), QStringLiteral("5"));
     EXPECT_EQ(key("印字条件2", "保適会社名5"), QStringLiteral("(missing)"));
     EXPECT_EQ(key("印字条件2", "保取消線1"), QStringLiteral("1"));
-    EXPECT_EQ(key("印字条件2", "限取消線1"), QStringLiteral("0"));
+    EXPECT_EQ(key("印字条件2", "限取消線1"), QStringLiteral("(missing)"));
     EXPECT_EQ(key("印字条件2", "保取消線2"), QStringLiteral("1"));
     EXPECT_EQ(key("印字条件2", "保適フォント"), QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(key("印字条件2", "台帳POS名"), QStringLiteral("F-610"));
-    EXPECT_EQ(key("印字条件2", "保適様式新旧"), QStringLiteral("1"));
+    EXPECT_EQ(key("印字条件2", "保適様式新旧"), QStringLiteral("(missing)"));
     EXPECT_EQ(key("印字条件2", "標章印字"), QStringLiteral("0"));
     EXPECT_EQ(key("印字条件3", "(限定)保険期間"), QStringLiteral("1"));
     EXPECT_EQ(key("印字条件3", "(限定)検査時走行距離"), QStringLiteral("0"));
-    EXPECT_EQ(key("印字条件3", "(継続)検査時走行距離"), QStringLiteral("1"));
+    EXPECT_EQ(key("印字条件3", "(継続)検査時走行距離"), QStringLiteral("(missing)"));
     EXPECT_EQ(key("印字条件4", "eJIBAI連携"), QStringLiteral("(missing)")) << "only its own choice writes it";
     EXPECT_TRUE(QDir(path(QStringLiteral("ejibai"))).exists());
     EXPECT_EQ(settings::paths().eJibaiReturnDir, path(QStringLiteral("ejibai/")));
     EXPECT_EQ(readKey(eFile(), QStringLiteral("電子保適"), QStringLiteral("運用")), QStringLiteral("2"));
     EXPECT_EQ(readKey(eFile(), QStringLiteral("電子保適"), QStringLiteral("氏名04")),
               QStringLiteral("ｓｕｚｕｋｉ"));
-    EXPECT_EQ(readKey(eFile(), QStringLiteral("電子保適"), QStringLiteral("PW04")), QString());
+    EXPECT_EQ(readKey(eFile(), QStringLiteral("電子保適"), QStringLiteral("PW04")),
+              QStringLiteral("(missing)"));
     // The password is nowhere in the files, only in the keychain; the reload gives it back.
     for (const QString& file : {PrtIni_File(), eFile()}) {
         QFile in(file);
@@ -402,7 +403,7 @@ TEST_F(CertScreen, RegisterLayoutWithoutSubtotalsAndTheMargins)
     EXPECT_FALSE(f->marginFrames[0]->isEnabled());
     f->SSCommand1[0]->click();
     settle();
-    EXPECT_EQ(key("印字条件2", "両面印字"), QStringLiteral("0"));
+    EXPECT_EQ(key("印字条件2", "両面印字"), QStringLiteral("(missing)")) << "put back as it was shown";
     EXPECT_EQ(key("印字条件2", "表上オフセット"), QStringLiteral("5"));
 }
 

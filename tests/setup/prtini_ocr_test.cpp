@@ -69,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(OcrScreen, AnEmptyFileShowsTheDefaultsAndRegisteringWritesThem)
+TEST_F(OcrScreen, AnEmptyFileShowsTheDefaultsAndRegisteringWritesTheChangedKeys)
 {
     fonts = {QStringLiteral("Arial"), QStringLiteral("ＭＳ 明朝"), QStringLiteral("@ＭＳ 明朝")};
     auto* f = openWith(QString());
@@ -97,11 +97,11 @@ TEST_F(OcrScreen, AnEmptyFileShowsTheDefaultsAndRegisteringWritesThem)
     EXPECT_EQ(key("印字条件4", "OCR証明初期値(軽2)"), QStringLiteral("3"));
     EXPECT_EQ(key("印字条件4", "OCR会社名6"), QStringLiteral("7"));
     EXPECT_EQ(key("印字条件4", "OCR会社名7"), QStringLiteral("(missing)"));
-    EXPECT_EQ(key("印字条件4", "軽OCR備考(1号2009)"), QStringLiteral("0"));
-    EXPECT_EQ(key("印字条件4", "OCR車台番号桁数"), QStringLiteral("7"));
-    EXPECT_EQ(key("印字位置", "委任状左右"), QStringLiteral("0"));
-    // The printer's one Japanese font is fixed and written.
-    EXPECT_EQ(key("印字条件4", "OCRフォント軽以外"), QStringLiteral("ＭＳ 明朝"));
+    // The defaults shown and left alone stay out of the file, keeping their meaning.
+    EXPECT_EQ(key("印字条件4", "軽OCR備考(1号2009)"), QStringLiteral("(missing)"));
+    EXPECT_EQ(key("印字条件4", "OCR車台番号桁数"), QStringLiteral("(missing)"));
+    EXPECT_EQ(key("印字位置", "委任状左右"), QStringLiteral("(missing)"));
+    EXPECT_EQ(key("印字条件4", "OCRフォント軽以外"), QStringLiteral("(missing)"));
     EXPECT_TRUE(prompter.asked.isEmpty());
     // Reopened, the boxes show the code without the padding, so it can be typed over.
     f = openWith(QStringLiteral("[印字条件2]\n整備工場コード=[1 -34   ]\n"));
@@ -142,8 +142,8 @@ TEST_F(OcrScreen, ChassisRuleLinkedOffsetsAndThePicker)
     settle();
     EXPECT_EQ(key("印字条件4", "委任状POS名"), QStringLiteral("委任状A"));
     EXPECT_EQ(key("印字位置", "申請依頼書左右"), QStringLiteral("2.5"));
-    // No Japanese font at the printer: the stored one is kept.
-    EXPECT_EQ(key("印字条件4", "OCRフォント軽のみ(2009)"), QStringLiteral("OCR丸ｺﾞｼｯｸP改"));
+    // No Japanese font at the printer: the stored one (here the default, absent) is kept.
+    EXPECT_EQ(key("印字条件4", "OCRフォント軽のみ(2009)"), QStringLiteral("(missing)"));
 }
 
 // What 登録 writes is what the screen took as the clerk typed it, in a line box and in a multi-line box

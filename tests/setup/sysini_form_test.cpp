@@ -6,6 +6,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "platform/codepage/codepage.h"
+#include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
@@ -98,7 +99,8 @@ TEST_F(SysIniFormTest, ThePagesShowTheSettingsAndRegisteringWritesThemBack)
               QStringLiteral("1"));
     EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("動作条件"),
                       QStringLiteral("検査ライン×2")),
-              QStringLiteral("0"));
+              QStringLiteral("(missing)"))
+        << "a key the file lacked and the clerk left alone keeps meaning its default";
     EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("RefreshTime")),
               QStringLiteral("3"));
     // The close read the settings again.
@@ -224,10 +226,10 @@ TEST_F(SysIniFormTest, PageTwoMovesNamesBetweenItsListsAndRegisteringStoresThem)
     EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("ﾏｽﾀｰ関係"),
                       QStringLiteral("形状ﾘｽﾄ")),
               QStringLiteral("キャブオーバ:"));
-    // The empty lists are written as empty keys, not left out.
+    // The empty lists the file lacked and the clerk left alone stay out of it.
     const QString text = cp932::decode(bytes(QStringLiteral("SYSINIT.ini")));
-    EXPECT_TRUE(text.contains(QStringLiteral("使用住所DB=\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("車名ﾘｽﾄ=\r\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("使用住所DB=")));
+    EXPECT_FALSE(text.contains(QStringLiteral("車名ﾘｽﾄ=")));
 }
 
 TEST_F(SysIniFormTest, TheFolderBoxesNameWhatToChooseAndARefusedDestinationGetsTheFocus)
@@ -261,6 +263,37 @@ TEST_F(SysIniFormTest, TheFolderBoxesNameWhatToChooseAndARefusedDestinationGetsT
 
 // What 登録 writes is what the screen took as the clerk typed it: the recall search address typed on page 2
 // is written although the box shows another text by then, put there behind the screen's back.
+// Registered with one box changed, SYSINIT.ini differs from before by that key alone: the settings the file
+// lacked (部品テーブル among them, whose absence means the linked parts) stay absent, PRTINIT.ini as it was.
+TEST_F(SysIniFormTest, RegisteringWritesOnlyTheKeyTheClerkChanged)
+{
+    const QString sysFile = dataFile(QStringLiteral("SYSINIT.ini"));
+    const auto contents = [&] {
+        QStringList lines;
+        for (const QString& section : ini::ProfileSectionNames(sysFile))
+            for (const QString& key : ini::ProfileKeyNames(section, sysFile))
+                lines << section + u'/' + key + u'=' +
+                             ini::GetPrivateProfileString(section, key, QString(), sysFile);
+        return lines;
+    };
+    const QStringList before = contents();
+    auto* form = open<setup::SysIniForm>(QStringLiteral("SysIniForm"));
+    ASSERT_TRUE(form);
+    const QByteArray prtBefore = bytes(QStringLiteral("PRTINIT.ini"));
+    const QString url = QStringLiteral("https://recall.example/one");
+    form->ImText3->setText(url);
+    form->SSCommand0[0]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    QStringList after = contents();
+    EXPECT_TRUE(after.removeOne(QStringLiteral("動作条件/リコール情報検索URL=") + url));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("動作条件"), QStringLiteral("部品テーブル"),
+                                           QStringLiteral("(missing)"), sysFile),
+              QStringLiteral("(missing)"));
+    EXPECT_EQ(bytes(QStringLiteral("PRTINIT.ini")), prtBefore);
+}
+
 TEST_F(SysIniFormTest, RegisteringWritesTheTypedValueNotTheBoxReadBack)
 {
     auto* form = open<setup::SysIniForm>(QStringLiteral("SysIniForm"));

@@ -3,6 +3,8 @@
 // tables) into their empty tables, puts a few sample jobs on an empty board, books sample reservations
 // into an empty reservation table and registers two sample approvers of the electronic certificate, for
 // a demo installation. It is never run on a real installation, which receives the full reference masters.
+// `/noapprovers` leaves the approvers out (they are kept in the keychain, whose first use may make the
+// desktop ask for a keyring password); `/approvers` registers them alone, later.
 // Exit code 0 when done, 1 on a failure, 2 without a database folder.
 
 #include "platform/dao/dao_error.h"
@@ -29,11 +31,23 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QDir::fromNativeSeparators(m.captured(1).trimmed());
+    const QStringList switches = app.arguments().mid(1);
+    const bool approversOnly = switches.contains(QStringLiteral("/approvers"), Qt::CaseInsensitive);
+    const bool noApprovers = switches.contains(QStringLiteral("/noapprovers"), Qt::CaseInsensitive);
     if (!QDir(folder).exists()) {
         err << "MasterSample: " << folder << "\n";
         return 1;
     }
     try {
+        if (approversOnly) {
+            if (!noApprovers &&
+                lm::settings::EHotekiSamples_Fill(folder) == lm::settings::SamplePersons::NoKeychain) {
+                err << "MasterSample: no keychain (a Secret Service with a default collection), the sample "
+                       "approvers are not registered\n";
+                return 1;
+            }
+            return 0;
+        }
         lm::MasterSamples_Fill(folder);
         lm::ShippedData_Fill(folder, lm::ShippedSet::Samples);
         if (!SampleJobs_Fill(folder)) {
@@ -46,7 +60,8 @@ int main(int argc, char** argv)
         }
         // The persons who approve the demo's electronic certificates; without a keychain the demo
         // issues paper certificates only.
-        if (lm::settings::EHotekiSamples_Fill(folder) == lm::settings::SamplePersons::NoKeychain)
+        if (!noApprovers &&
+            lm::settings::EHotekiSamples_Fill(folder) == lm::settings::SamplePersons::NoKeychain)
             err << "MasterSample: no keychain (a Secret Service with a default collection), the sample "
                    "approvers are not registered: the demo issues paper certificates only (see README)\n";
     } catch (const lm::dao::DaoError& e) {

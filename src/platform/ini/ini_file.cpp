@@ -658,10 +658,11 @@ void merge(const FileWrite& w, const QList<ProfileKey>& keys, const Document& do
     for (const ProfileKey& k : keys) {
         const Baseline::Entry* opened = w.baseline ? w.baseline->find(k.section, k.key) : nullptr;
         const std::optional<QString> now = storedText(doc, k.section, k.key);
-        // As the screen showed it: whatever the file holds stays. A key the file lacks still gets the
-        // value the screen showed (the file is built whole, as its other readers expect).
+        // As the screen showed it: whatever the file holds stays. A key the file lacks stays absent, so that
+        // it keeps meaning its default to every reader (the screen's default for it need not be theirs),
+        // unless the file is one another program reads whole.
         if (opened && opened->shown == k.value && opened->shown.isNull() == k.value.isNull() &&
-            (now || k.value.isNull()))
+            (now || k.value.isNull() || w.baseline->absent() == Baseline::Absent::StaysAbsent))
             continue;
         if (opened && now != opened->stored && !holds(now, k.value)) {
             conflicts.push_back({w.file, k.section, k.key, now, k.value});
@@ -690,7 +691,8 @@ bool needsWrite(const FileWrite& w)
 
 } // namespace
 
-Baseline::Baseline(const QString& file, const QList<ProfileKey>& shown) : file_(file), taken_(true)
+Baseline::Baseline(const QString& file, const QList<ProfileKey>& shown, Absent absent)
+    : file_(file), taken_(true), absent_(absent)
 {
     Document doc;
     if (!readDocument(file, doc))

@@ -61,13 +61,20 @@ struct WriteReport;
 // What a settings screen showed of one file when it opened: the keys its registration would have written
 // then, and the file's own text of each of them at that moment. A registration that hands it over writes
 // only the keys changed on the screen since (every other key keeps what the file holds by then, whoever
-// wrote it; a key the file lacks gets the value shown); a key changed on the screen that another
+// wrote it; a key the file lacks stays absent unless the baseline says otherwise); a key changed on the
+// screen that another
 // workstation changed meanwhile to another value is a conflict, and nothing is written.
 class Baseline
 {
 public:
+    // What an unchanged key the file lacks gets at a registration.
+    enum class Absent {
+        StaysAbsent, // nothing: it keeps meaning its default to every reader of the file
+        TakesShown,  // the value shown: a file another program reads whole (the line's settings)
+    };
     Baseline() = default; // none taken: every key counts as changed on the screen
-    Baseline(const QString& file, const QList<ProfileKey>& shown);
+    Baseline(const QString& file, const QList<ProfileKey>& shown, Absent absent = Absent::StaysAbsent);
+    Absent absent() const { return absent_; }
     bool taken() const { return taken_; }
     const QString& file() const { return file_; }
     // The conflicts were shown to the clerk: their newer values count as seen, so registering again
@@ -91,6 +98,7 @@ private:
     QString file_;
     QHash<QString, Entry> entries_;
     bool taken_ = false;
+    Absent absent_ = Absent::StaysAbsent;
 };
 
 class ProfileView;

@@ -1,6 +1,7 @@
 // Enter on the certificate screen: every entry field moves on to the next field as Tab does, after its own
 // Enter rule; the 使用者 row takes the 依頼者 row when Enter is pressed in an empty field.
 #include "doit_form_fixture.h"
+#include "support/gui/date_refusal.h"
 
 #include "controls/CSComboBox.h"
 #include "controls/ImDate.h"
@@ -58,6 +59,18 @@ TEST_F(DoitEnterKeysTest, EnterMovesOnFromEachKindOfEntryField)
     EXPECT_EQ(form->imDate1[0]->Value(), QVariant(QDate(2024, 4, 1))) << "the typed date is taken";
     EXPECT_EQ(form->ImNumber1[4]->Value(), QVariant(1200.0)) << "the typed weight is taken";
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+// 登録年月日 holding no date keeps the focus, says why, and takes none of the 初度登録年月 typed or pasted
+// after a Tab or a click on it.
+TEST_F(DoitEnterKeysTest, ARefusedRegistrationDateTakesNothingMeantForTheFirstRegistration)
+{
+    open();
+    ASSERT_TRUE(form);
+    expectRefusedDateTakesNothing(form->imDate1[0], form->imDate1[1],
+                                  {QStringLiteral("R061345"), QStringLiteral("0604"),
+                                   QStringLiteral("R06.04"), QStringLiteral("R060401"), QDate(2024, 4, 1)});
+    EXPECT_TRUE(form->imDate1[1]->Value().isNull());
 }
 
 TEST_F(DoitEnterKeysTest, EmptyUserRowTakesTheOwnerRowOnEnter)

@@ -729,9 +729,12 @@ TEST_F(SysIniRulesTest, ASettingsFileThatCannotBeWrittenIsReportedAndNoFileIsWri
     loadHandheldThreeOnALaser();
     SysIniRecord r;
     const SysIniSink sink = writingFiles(r);
+    // A PRTINIT.ini key the registration changes: the unlinked order number goes with a number's digits.
+    settings::prtIni().cond1.I[settings::prtinit::c1::kUnlinkedOrderNo] = 1;
     SysIniSnapshot s = openedSnapshot();
     Basic_IntervalLeave(s, QStringLiteral("35"));
     s.hhcKind = QStringLiteral("1");
+    s.OrderNoDigits = 6;
     const QString sys = dataFile(QStringLiteral("SYSINIT.ini")),
                   prt = dataFile(QStringLiteral("PRTINIT.ini"));
     const QByteArray sysBefore = readFile(sys), prtBefore = readFile(prt);

@@ -1,0 +1,111 @@
+#pragma once
+// A date box of a screen given a text that is no date, then left as a clerk leaves it (Tab, a click on the
+// next box): it keeps the focus, says why at once beside it, and takes none of what is typed or pasted next,
+// which was meant for the next box; corrected by Backspace, the box is left with its date.
+
+#include "controls/ImDate.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace lm::test
+{
+
+struct DateRefusalCase {
+    QString impossible; // typed over the box's text: no date ("R081331")
+    QString typedNext;  // what the clerk types for the next box
+    QString pastedNext; // what the clerk pastes for it
+    QString corrected;  // typed after the impossible text was taken back: a date
+    QDate date;         // the date it is
+};
+
+namespace date_refusal
+{
+
+inline void settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
+// Each character as a key press carrying its text (digits, kana and full-width alike), to the widget that
+// has the focus, as the keyboard hands it over.
+inline void typeToFocus(const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_TRUE(w);
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    settle();
+}
+
+inline void pasteToFocus(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_TRUE(w);
+    QTest::keySequence(w, QKeySequence::Paste);
+    settle();
+}
+
+inline QString textOf(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+        return e->toPlainText();
+    return {};
+}
+
+} // namespace date_refusal
+
+// `next` is the box the clerk goes on to (a line edit or a text field, whose text must stay as it was).
+inline void expectRefusedDateTakesNothing(ImDate* date, QWidget* next, const DateRefusalCase& c)
+{
+    using namespace date_refusal;
+    ASSERT_TRUE(date && next);
+    date->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_TRUE(date->hasFocus());
+    date->selectAll();
+    typeToFocus(c.impossible);
+    const QString refused = date->text();
+    const QString nextBefore = textOf(next);
+
+    QTest::keyClick(date, Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(date->hasFocus()) << "the box keeps the focus";
+    EXPECT_TRUE(date->refusalNote() && !date->refusalNote()->text().isEmpty()) << "and says why at once";
+    typeToFocus(c.typedNext);
+    pasteToFocus(c.pastedNext);
+    EXPECT_EQ(date->text(), refused) << "the box takes none of what was meant for the next one";
+
+    // A click on the next box leaves the focus in the refused one, which takes nothing either.
+    QTest::mouseClick(next, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_TRUE(date->refusalNote());
+    typeToFocus(c.typedNext);
+    pasteToFocus(c.pastedNext);
+    EXPECT_EQ(date->text(), refused);
+    EXPECT_EQ(textOf(next), nextBefore);
+
+    // Taken back by Backspace, the date typed anew is taken and Tab moves on.
+    QTest::keyClick(date, Qt::Key_End);
+    for (qsizetype i = 0; i < refused.size(); ++i)
+        QTest::keyClick(date, Qt::Key_Backspace);
+    date->selectAll();
+    typeToFocus(c.corrected);
+    QTest::keyClick(date, Qt::Key_Tab);
+    settle();
+    EXPECT_FALSE(date->hasFocus());
+    EXPECT_FALSE(date->refusalNote());
+    EXPECT_EQ(date->Value(), QVariant(c.date));
+}
+
+} // namespace lm::test
