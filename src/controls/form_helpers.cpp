@@ -195,4 +195,10 @@ void Ctl_KeepRoomWhenHidden(std::initializer_list<QWidget*> controls)
     }
 }
 
+void Ctl_ShowInPlace(QWidget* button, bool placed, bool visible, bool enabled)
+{
+    button->setVisible(placed || visible);
+    button->setEnabled(visible && enabled);
+}
+
 } // namespace lm

@@ -40,6 +40,12 @@ void Ctl_MarkRequired(QWidget* box, bool missing);
 // column of the screen moves when one of them comes or goes: the screen is laid out once.
 void Ctl_KeepRoomWhenHidden(std::initializer_list<QWidget*> controls);
 
+// A command button of a screen laid out once: one that holds a place (`placed`, decided before the screen
+// first shows) stays shown there for as long as the screen is open, and acts only while the rules both
+// show and enable it; when the rules hide it, it stands disabled in its place. A button without a place
+// shows only while the rules show it.
+void Ctl_ShowInPlace(QWidget* button, bool placed, bool visible, bool enabled);
+
 // The drop-down switches of the site settings: false turns off the drop-down of that control kind.
 struct DropDownSwitches {
     bool text = true;   // ImText

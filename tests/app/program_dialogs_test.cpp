@@ -10,6 +10,7 @@
 #include "support/test_env.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,10 +51,19 @@ TEST_F(ProgramDialogs, TheIntakeRegistersANameThroughTheNameRegistrationDialog)
     QString offered;
     QTimer person;
     person.setInterval(10);
+    // A bounded wait: a dialog that never comes fails the test rather than hanging it.
+    const QDeadlineTimer deadline(60000);
     QObject::connect(&person, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<NameRegistrationDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
+        if (!dialog) {
+            if (deadline.hasExpired()) {
+                person.stop();
+                ADD_FAILURE() << "the name registration dialog did not come";
+                if (QWidget* other = QApplication::activeModalWidget())
+                    other->close();
+            }
             return;
+        }
         person.stop();
         offered = dialog->NameEdit->text();
         dialog->CancelButton->click();

@@ -284,6 +284,24 @@ TEST_F(ScreenFormTest, ControlsStayWhereTheyStoodAtTheFirstMessage)
     }
 }
 
+// The command row stands whole from the opening: 台帳印字, which a print turns on, holds its place from the
+// start, disabled until then, and 登録 acts; so a print changes what the row's buttons can do, never where
+// they stand (the row's places: ControlsStayWhereTheyStoodAtTheFirstMessage).
+TEST_F(ScreenFormTest, TheRegisterPrintButtonHoldsItsPlaceFromTheOpening)
+{
+    QMdiArea area;
+    area.resize(1010, 690); // the work area of the 1024×768 main window
+    area.show();
+    open(&area);
+    ASSERT_TRUE(form);
+    settle();
+    EXPECT_TRUE(form->SSCommand1[3]->isVisibleTo(form)) << "台帳印字 stands in the row from the opening";
+    EXPECT_FALSE(form->SSCommand1[3]->isEnabled()) << "and cannot act before a print";
+    EXPECT_TRUE(form->SSCommand1[0]->isVisibleTo(form));
+    EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
+    EXPECT_EQ(form->SSCommand1[2]->text(), QStringLiteral("印字"));
+}
+
 // A certificate printed before and opened again: the notice that printing adds nothing to the results
 // comes over the number it was issued under, as the box keeps it afterwards.
 TEST_F(ScreenFormTest, AnIssuedCertificateShowsItsNumberWithTheNotice)

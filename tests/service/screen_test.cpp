@@ -79,7 +79,9 @@ TEST_F(DiagnosisScreenTest, TheGridSwitchesAPartAndConfirmingStoresPrintsAndMark
     EXPECT_EQ(form->visual->Label5[4]->text(), QStringLiteral("Ａ"));
 
     form->SSCommand1_Click(0);
+    // The print confirmation names the screen it comes over by the screen's own caption.
     EXPECT_EQ(prompter.asked.first().title, QStringLiteral("ｻｸﾚﾑ印字確認"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("サクレム"));
     EXPECT_EQ(pdfs().size(), 1);
     EXPECT_NE(uint32_t(storedIndex().進捗状況1) & print::prog1::DiagPrinted, 0u);
     EXPECT_EQ(storedService().処理区分[0], 1);
@@ -101,8 +103,6 @@ TEST_F(DiagnosisScreenTest, ASheetThatIsNotDeliveredLeavesTheJobUnmarked)
 TEST_F(DiagnosisScreenTest, TheHeaderShowsTheJobAndAMileageBeyondTheBoxTakesItsLimit)
 {
     open();
-    // Titled after the sheet it prints, for a vehicle of any family.
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("愛車診断書"));
     const SkrHeader& h = form->view().header;
     EXPECT_FALSE(h.name.isEmpty());
     EXPECT_EQ(form->SSPanel1[1]->text(), h.name);

@@ -182,13 +182,23 @@ void HotekiForm::showFields(const HotekiFields& shown)
         Label3[i]->setText(f.WorkshopLines[i]);
     Label1_12->setText(f.InspectorsText);
     Label2->setText(f.OrderNoTitle);
+    // The command row is laid out once, as the screen first shows: each button shown then, and 台帳印字
+    // and 送信, which a print and the link show later, keep their places for as long as the screen is
+    // open. One the rules hide meanwhile (登録 after a print, テスト印字) stands disabled in its place,
+    // so that no button moves under the pointer and none comes or goes.
+    if (!buttonsPlaced_) {
+        buttonsPlaced_ = true;
+        for (size_t i = 0; i < 8; ++i)
+            buttonPlaced_[i] = f.SSCommand1[i].Visible;
+        buttonPlaced_[3] = true;
+        buttonPlaced_[7] = buttonPlaced_[7] || set_.OssLinkKind > 0;
+    }
     for (size_t i = 0; i < 8; ++i) {
         const ButtonState& b = f.SSCommand1[i];
         SSCommand1[i]->setText(b.Caption);
         SSCommand1[i]->setProperty("tag", b.Tag);
         SSCommand1[i]->setToolTip(b.ToolTip);
-        SSCommand1[i]->setVisible(b.Visible);
-        SSCommand1[i]->setEnabled(b.Enabled);
+        Ctl_ShowInPlace(SSCommand1[i], buttonPlaced_[i], b.Visible, b.Enabled);
     }
     SSFrame1[1]->setEnabled(f.EntryFrameEnabled);
     SSFrame2->setEnabled(f.TransmitFrameEnabled);

@@ -182,6 +182,9 @@ private:
     bool listDropped(QObject* watched, QEvent* event);
     // The snapshot's fields on the controls (every control is assigned where it shows something else).
     void showFields(const HotekiFields& f);
+    // Which command buttons hold a place in the row, taken as the screen first shows its fields.
+    bool buttonsPlaced_ = false;
+    std::array<bool, 8> buttonPlaced_{};
 
     // Event wiring and the state -> widgets side (HotekiForm_events.cpp).
     void wireEvents();

@@ -445,9 +445,9 @@ QWidget* HotekiForm::buildButtons()
         SSCommand1[size_t(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
-    // A print hides 登録 and shows 台帳印字: no button may move under the pointer, or a click where 中断
-    // stood presses 再印字. 登録 keeps its room, and 台帳印字 stands first in the row, which ends at the
-    // screen's right edge: coming, it takes room from the stretch before it and moves none.
+    // A print turns 登録 off and 台帳印字 on: no button may move under the pointer, or a click where 中断
+    // stood presses 再印字. Both stand in the row from the first showing (showFields), disabled while they
+    // cannot act; 台帳印字 stands first in the row, which ends at the screen's right edge.
     for (int i : {3, 0, 1, 2, 4, 5, 6, 7})
         h->addWidget(SSCommand1[size_t(i)]);
     Ctl_KeepRoomWhenHidden({SSCommand1[0]});

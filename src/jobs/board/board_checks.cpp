@@ -62,26 +62,23 @@ QString PasswordNoticeText(bool justStored, const QString& userName)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-bool Check_PasswordNotice(bool& shownThisLoad, NoticeAnswered& answered, const QString& job,
-                          const BoardHost& host)
+bool Check_PasswordNotice(bool& givenThisStart, const BoardHost& host)
 {
+    if (givenThisStart)
+        return false;
     settings::CustPwdState& pwd = settings::custPwd();
     bool justStored = false;
     if (pwd.CustPwd.isEmpty()) {
         settings::CustPwd_Reset();
         justStored = true;
-    } else if (!shownThisLoad && !answered.holdsFor(job) && settings::CustPwd_IsFactoryDefault()) {
-        shownThisLoad = true;
-        answered.note(job);
-    } else {
+    } else if (!settings::CustPwd_IsFactoryDefault()) {
         return false;
     }
+    // Once per start, whichever notice it is and whatever the clerk answers: the board is loaded anew
+    // after every work screen, and the clerk has been told.
+    givenThisStart = true;
     const QString name = pwd.CustPwdName.isEmpty() ? pwd.DefaultName : pwd.CustPwdName;
     if (Msg_Question(PasswordNoticeText(justStored, name), QStringLiteral("パスワードの仮設定")) == AnsYes) {
-        // The clerk is on the way to the password screen: the board that comes back when it closes does
-        // not send the clerk there a second time with the reminder.
-        shownThisLoad = true;
-        answered.note(job);
         run(host, QStringLiteral("mnuMst_W"));
         return false;
     }

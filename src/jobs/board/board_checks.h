@@ -14,11 +14,10 @@ namespace lm::jobs
 // Check 1. False when the program is to end (the user declined to set the period).
 bool Check_TallyPeriod(const BoardSettings& s, const BoardHost& host);
 
-// Check 2. The reminder (notice B) comes at most once per load of the board (`shownThisLoad`), and not
-// again while the work stays on the job (`job`, the one last worked on) it was answered in. Returns true
-// when a notice was answered No (the grid re-reads its rows).
-bool Check_PasswordNotice(bool& shownThisLoad, NoticeAnswered& answered, const QString& job,
-                          const BoardHost& host);
+// Check 2. The password notice (A: the defaults just stored, B: the defaults still in place) comes once
+// per start of the program (`givenThisStart`), whichever it is. Returns true when it was answered No (the
+// grid re-reads its rows).
+bool Check_PasswordNotice(bool& givenThisStart, const BoardHost& host);
 
 // Check 3: asks when a job's sticker is unconfirmed and the question is armed (once per load or
 // deactivation of the board), and not again while the work stays on the job it was answered in. True when

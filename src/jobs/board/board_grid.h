@@ -37,10 +37,11 @@ struct BoardShared {
     bool BoardFirstLoad = true;     // until the end of the first load after start-up
     bool StickerConfirmNow = false; // the user confirmed the stickers: the next load clears the bits
     bool IssueTallyPeriodOk = true;
-    // The factory-password reminder and the sticker question, each once per load of the board; the
-    // board is loaded anew each time a work screen closes, and once answered neither is asked again
-    // while the work stays on the same job.
-    NoticeAnswered PwdReminder, StickerQuestion;
+    // The factory-password notice, once per start of the program.
+    bool PwdNoticeGiven = false;
+    // The sticker question, once per load of the board; the board is loaded anew each time a work screen
+    // closes, and once answered it is not asked again while the work stays on the same job.
+    NoticeAnswered StickerQuestion;
     // The grid's position before a work form opened: first visible row, row within the view, column.
     bool SavedPosSet = false;
     int SavedTopRow = 0, SavedRowInView = 0, SavedColumn = 0;

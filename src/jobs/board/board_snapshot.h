@@ -21,7 +21,6 @@ struct BoardSnapshot {
     bool BoardFirstActivate = true;
     bool firstMailFetch = false; // the first activation fetches the mail once the board is built
     bool StickerUnconfirmed = false, StickerAskArmed = true;
-    bool PwdNoticeShown = false; // the factory-password reminder was given since this board was loaded
     int SelWorkItem = 0, PrevWorkItem = 0;
     int BoardSelRow = 0;
     QString returnTo;              // the job to select once the first load has read the rows

@@ -151,4 +151,9 @@ QList<int> NumberField_OnChange(DoitSnapshot& snap, int index, const WeightSetti
     return written;
 }
 
+bool AxleWeight_AbsentMiddle(int index, int32_t value)
+{
+    return (index == 11 || index == 12) && value == 0;
+}
+
 } // namespace lm::intake

@@ -38,5 +38,8 @@ QList<int> GrossWeight_Apply(DoitSnapshot& snap);
 // The rear axle as the axle rule leaves it for the loaded axle weights (a fill from a car model): sets
 // `AxleSumOver` when the other axles weigh more than the vehicle.
 QList<int> AxleWeight_Apply(DoitSnapshot& snap);
+// A middle axle (前後軸重 ImNumber1(11), 後前軸重 (12)) of weight 0 is one the vehicle does not have: a fill
+// shows it empty, as a new job does, where it shows every other number, 0 too.
+bool AxleWeight_AbsentMiddle(int index, int32_t value);
 
 } // namespace lm::intake

@@ -260,8 +260,6 @@ bool Sheet_Open(SheetSession& x, const OpenContext& ctx)
         if (const DbResult r = Index_Access(ModeRead, s.index, msg); r != DbOk)
             fail(r);
         s.ResultsOnOpen = hasBits(s.index.進捗状況1, print::prog1::CompletionVisual);
-        if (!confirmResults(s, ctx))
-            return false;
         readBaseRecords(s);
 
         StyleResult style = Style_Choose(s);
@@ -288,7 +286,6 @@ bool Sheet_Open(SheetSession& x, const OpenContext& ctx)
         MarkTables_Choose(s);
         Marks_Cut(s, ctx.itemNames);
         VisitDates_Fill(s, ctx.today, ctx.formMode);
-        DateOrder_Ask(s);
         VisitLists_Load(s, ctx.today, x.serviceParts, ctx.host);
         BodyShape_Lookup(s);
         TyreTab_Setup(s);
@@ -318,6 +315,14 @@ bool Sheet_Open(SheetSession& x, const OpenContext& ctx)
         return report(title);
     }
     AllDB_Close();
+    return true;
+}
+
+bool Sheet_OpenQuestions(SheetState& s, const OpenContext& ctx)
+{
+    if (!confirmResults(s, ctx))
+        return false;
+    DateOrder_Ask(s);
     return true;
 }
 

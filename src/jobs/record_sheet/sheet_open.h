@@ -65,7 +65,11 @@ struct OpenContext {
     ItemNameLookup itemNames = ItemNames_FromMasters();
 };
 
-// Runs the set-up; false after a message (or a declined confirmation): the sheet closes.
+// Runs the set-up, which asks nothing but a failure's message; false after one: the sheet closes.
 bool Sheet_Open(SheetSession& x, const OpenContext& ctx);
+// The questions of the opening, asked once the set-up is laid out and shown, so that each comes over the
+// filled sheet with its buttons where they stay: the results confirmation of 整備結果, then the order of
+// the visit's dates (which it may change). False when the confirmation is declined: the sheet closes.
+bool Sheet_OpenQuestions(SheetState& s, const OpenContext& ctx);
 
 } // namespace lm::seibi

@@ -455,7 +455,10 @@ TEST_F(BoardForm, MessageBoxPausesBothTimersAndGivesBackTheirState)
     EXPECT_FALSE(form->timerEnabled(2));
 }
 
-TEST_F(BoardForm, WithoutPasswordNoticeAThenNoticeBThenNothing)
+// The password notice comes once per start of the program, whichever it is: notice A (the defaults just
+// stored) at the first load, and nothing more in that start, neither at the board's activations nor at the
+// loads that follow a work screen, of the same job or another. The next start gives notice B once.
+TEST_F(BoardForm, ThePasswordNoticeComesOncePerStart)
 {
     addJob(job(CarA), 1);
     addJob(job(CarB), 2);
@@ -469,29 +472,26 @@ TEST_F(BoardForm, WithoutPasswordNoticeAThenNoticeBThenNothing)
     EXPECT_FALSE(settings::custPwd().CustPwd.isEmpty());
     EXPECT_EQ(registry::GetSetting(QStringLiteral("User"), QStringLiteral("SetPasswordName")),
               QStringLiteral("ヴァントレル"));
+    const auto workScreenOn = [this](const QString& carId) {
+        form.reset();
+        main.lastJob = VehicleRef{carId};
+        open();
+        form->Form_Activate();
+    };
     form->Form_Activate();
+    workScreenOn(CarA);
+    workScreenOn(CarB);
+    workScreenOn(CarA);
+    EXPECT_EQ(prompter.asked.size(), 1) << prompter.last().text.toStdString();
+    // The next start: the defaults are still in place, and notice B comes once.
+    form.reset();
+    jobs::boardShared().reset();
+    open();
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("工場出荷時の初期値が仮設定されています｡")));
-    form->Form_Activate();
-    EXPECT_EQ(prompter.asked.size(), 2);
-    // A work screen of the same job opened and closed: the board is loaded anew, and the reminder answered
-    // during this job's work is not asked again.
-    form.reset();
-    open();
-    form->Form_Activate();
+    workScreenOn(CarB);
+    workScreenOn(CarA);
     EXPECT_EQ(prompter.asked.size(), 2) << prompter.last().text.toStdString();
-    // Work on another job (the board comes back to it): its first load of the board reminds once more (once
-    // per load), and the loads that follow its screens do not.
-    const QString other = form->currentCarIdDisp() == CarA ? CarB : CarA;
-    form.reset();
-    main.lastJob = VehicleRef{other};
-    open();
-    ASSERT_EQ(prompter.asked.size(), 3);
-    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("工場出荷時の初期値が仮設定されています｡")));
-    form->Form_Activate();
-    form.reset();
-    open();
-    EXPECT_EQ(prompter.asked.size(), 3);
 }
 
 // Notice A answered はい opens the password screen once; the board that comes back when the clerk closes

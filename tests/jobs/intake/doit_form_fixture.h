@@ -96,6 +96,11 @@ protected:
         form->setHost(WithCodeLists(main.ports(), lists.ports()));
         form->load();
         form->activateWindow();
+        // The first activation runs deferred, after the opener has finished: waited for (on a loaded
+        // machine the events it waits behind come late), then what it deferred in turn.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return form.isNull() || !form->isVisible() || form->state().FirstActivate == 0; },
+            60000));
         QApplication::processEvents();
         QApplication::processEvents();
         // A first focus elsewhere (an outside link, a dealer-host exchange) leaves the office alone.

@@ -259,6 +259,32 @@ TEST_F(DoitReopenTest, UnknownCapacityWeightsAndAxlesReopenEmptyAndTheScreenShow
         }
 }
 
+// A reopened vehicle without middle axles (their weights stored as 0) shows those boxes empty, as the new
+// job showed them, not 「0 kg」, while the front and rear axles show what is stored; registered untouched,
+// the row stays as stored.
+TEST_F(DoitReopenTest, AbsentMiddleAxlesReopenEmptyAsInTheNewJob)
+{
+    open();
+    typeNewJob();
+    for (size_t axle : {11u, 12u})
+        EXPECT_TRUE(form->ImNumber1[axle]->text().isEmpty()) << "the new job: axle " << axle;
+    clickRegister();
+    expectNoMessage();
+    const QVariantMap stored = shashuRow(kNerima);
+    ASSERT_EQ(stored.value(QStringLiteral("前後軸重")).toInt(), 0);
+
+    reopen();
+    expectNoMessage();
+    for (size_t axle : {11u, 12u})
+        EXPECT_TRUE(form->ImNumber1[axle]->text().isEmpty())
+            << "axle " << axle << ": " << form->ImNumber1[axle]->text().toStdString();
+    EXPECT_EQ(form->ImNumber1[10]->Value().toInt(), 700);
+    EXPECT_EQ(form->ImNumber1[13]->Value().toInt(), 400);
+    clickRegister();
+    expectNoMessage();
+    EXPECT_EQ(shashuRow(kNerima), stored);
+}
+
 // A stored fuel beside a regulation that stayed undetermined (the choice was cancelled) is kept too.
 TEST_F(DoitReopenTest, AStoredFuelWithoutARegulationIsKept)
 {

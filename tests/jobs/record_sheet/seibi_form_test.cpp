@@ -447,9 +447,10 @@ namespace
 
 using namespace seibi;
 
-// The dealer host's line exchange at the opening: the row's buttons are hidden and the cancel button
-// stops the exchange; a stopped exchange reports "外部接続" and the sheet does not open.
-TEST_F(SeibiFormTest, TheLineRefreshHidesItsButtonsAndTheInterruptStopsTheOpening)
+// The dealer host's line exchange at the opening: the row's buttons stand disabled in their places (none
+// hidden, none moved) and the cancel button stops the exchange; a stopped exchange reports "外部接続" and
+// the sheet does not open.
+TEST_F(SeibiFormTest, TheLineRefreshDisablesItsButtonsInPlaceAndTheInterruptStopsTheOpening)
 {
     addJob(0, 0x21, 0, QString(90, u'ﾚ'));
     exec(dbname::Index, QStringLiteral("Fインデックス"),
@@ -459,7 +460,7 @@ TEST_F(SeibiFormTest, TheLineRefreshHidesItsButtonsAndTheInterruptStopsTheOpenin
     sys.key.I[settings::sysinit::kLinkCpu] = 1;
     sys.key.S[settings::sysinit::kLinkSystemName] = QStringLiteral("ai21");
     sys.key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("作業データ連動"))] = 1;
-    bool active = false, interrupted = false, hiddenDuring = false;
+    bool active = false, interrupted = false, offInPlace = false;
     QString caption;
     HostLinks& h = hostLinks;
     h.active = [&] { return active; };
@@ -467,7 +468,8 @@ TEST_F(SeibiFormTest, TheLineRefreshHidesItsButtonsAndTheInterruptStopsTheOpenin
     h.session = [&](SheetState&, int mode) {
         EXPECT_EQ(mode, 8);
         active = true;
-        hiddenDuring = form->SSCommand1[0]->isHidden() && form->SSCommand1[2]->isHidden();
+        offInPlace = !form->SSCommand1[0]->isHidden() && !form->SSCommand1[2]->isHidden() &&
+                     !form->SSCommand1[0]->isEnabled() && !form->SSCommand1[2]->isEnabled();
         caption = form->SSCommand1[1]->text();
         form->SSCommand1_Click(1); // the user presses 通信中断
         active = false;
@@ -475,13 +477,72 @@ TEST_F(SeibiFormTest, TheLineRefreshHidesItsButtonsAndTheInterruptStopsTheOpenin
     };
     prompter.answer(AnsYes); // ai21から最新のﾃﾞｰﾀを取得しますか？
     open(ModeSiji);
-    EXPECT_TRUE(hiddenDuring);
+    EXPECT_TRUE(offInPlace);
     EXPECT_EQ(caption, QStringLiteral("通信中断"));
     EXPECT_TRUE(interrupted);
     EXPECT_TRUE(form.isNull()) << "the stopped exchange closes the sheet";
     EXPECT_TRUE(messages().last().endsWith(QStringLiteral("|作業指示\r\n作業を中断します｡")))
         << "the error of source 外部接続 names what was not taken: " << messages().last().toStdString();
     h = HostLinks{};
+}
+
+// 整備結果's results confirmation comes over the laid-out sheet: behind it the marks and the tabs are shown
+// and the top row's buttons (作業指示枠 among them, with the automatic work instructions on) stand where
+// they stay once it is answered. A sheet whose results are registered keeps 登録 in its place, disabled.
+TEST_F(SeibiFormTest, TheResultsConfirmationComesOverTheLaidOutSheetWithItsButtonsWhereTheyStay)
+{
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    settings::sysIni().key.I[settings::sysinit::kWorkAutoAdd] = 1;
+    // Each button of the top row as the clerk sees it: shown or not, and where.
+    const auto topRow = [this] {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QStringList out;
+        for (QPushButton* b :
+             {form->SSCommand1[0], form->SSCommand1[1], form->SSCommand1[2], form->SSCommand2}) {
+            const QPoint at = b->mapTo(form, QPoint());
+            out << QStringLiteral("%1 %2 %3,%4")
+                       .arg(b->text().trimmed())
+                       .arg(b->isVisibleTo(form) ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                       .arg(at.x())
+                       .arg(at.y());
+        }
+        return out;
+    };
+    QStringList behind;
+    bool tabsShown = false;
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (r.title != QStringLiteral("整備結果の実行確認"))
+            return;
+        behind = topRow();
+        tabsShown = form->SSTab1 && form->SSTab1->count() == 5 && form->SSTab1->isVisibleTo(form);
+    };
+    prompter.answer(AnsYes);
+    form = new SeibiForm(hostLinks);
+    form->prepare(SheetOpen{ModeSeibi, 0, VehicleRef{CarA}});
+    ScreenHostPorts host;
+    host.boardCaption = [](int step) {
+        return step == 5 ? QStringLiteral("作業指示") : step == 6 ? QStringLiteral("交換部品") : QString();
+    };
+    form->setHost(host);
+    form->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !behind.isEmpty(); }));
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    prompter.onAsk = nullptr;
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(tabsShown) << "the sheet is laid out behind its question";
+    EXPECT_EQ(topRow(), behind);
+    EXPECT_TRUE(form->SSCommand2->isVisibleTo(form));
+    EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
+}
+
+TEST_F(SeibiFormTest, ARegisteredResultKeepsItsRegisterButtonInPlaceDisabled)
+{
+    addJob(0, 0x21 | print::prog1::MaintResults, 0, QString(90, u'ﾚ'));
+    open(ModeBuhin);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->SSCommand1[0]->isVisibleTo(form));
+    EXPECT_FALSE(form->SSCommand1[0]->isEnabled());
 }
 
 } // namespace

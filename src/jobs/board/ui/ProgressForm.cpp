@@ -179,7 +179,7 @@ void ProgressForm::Form_Activate()
     const int sel = snap_.BoardSelRow;
     const QString job =
         sel >= 0 && sel < snap_.table.rowCount ? BoardRow_CarId(snap_.table.rows[size_t(sel)]) : QString();
-    if (Check_PasswordNotice(snap_.PwdNoticeShown, notices.PwdReminder, job, boardHost()))
+    if (Check_PasswordNotice(notices.PwdNoticeGiven, boardHost()))
         rereadGrid();
     if (Check_Sticker(snap_.StickerUnconfirmed, snap_.StickerAskArmed, notices.StickerQuestion, job)) {
         Grid_Update();

@@ -15,6 +15,7 @@
 #include "controls/field_apply.h"
 #include "controls/form_helpers.h"
 #include "jobs/intake/field_codes.h"
+#include "jobs/intake/weight_rules.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -147,9 +148,10 @@ void DoitForm::fillFields(const DoitFields& f)
 {
     DoitFields fill = f;
     // A fill shows every number it holds, 0 too: none of its boxes is left empty as a box never given a
-    // value is (a value the car model does not know still shows empty).
-    for (NumberField& n : fill.ImNumber1)
-        n.Empty = false;
+    // value is (a value the car model does not know still shows empty), but for a middle axle the vehicle
+    // does not have.
+    for (size_t i = 0; i < fill.ImNumber1.size(); ++i)
+        fill.ImNumber1[i].Empty = AxleWeight_AbsentMiddle(int(i), fill.ImNumber1[i].Value);
     fill.imNumber2.Empty = false;
     fill.ImNumber3.Empty = false;
     snap_.f = fill;

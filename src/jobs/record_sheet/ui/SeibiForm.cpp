@@ -9,6 +9,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
+#include "controls/form_helpers.h"
 #include "jobs/record_sheet/list_commands.h"
 #include "jobs/record_sheet/mark_display.h"
 #include "jobs/record_sheet/sheet_lists.h"
@@ -107,6 +108,12 @@ void SeibiForm::Form_Load()
     SSCommand1[1]->setIcon(QIcon(cfgpath::join(bmp, QStringLiteral("中断.gif"))));
     SSCommand1[2]->setIcon(QIcon(cfgpath::join(bmp, QStringLiteral("印刷.gif"))));
     SSPanel0->setVisible(s.set.InstrMarkPrint == 1 && s.inputMode == ModeSiji);
+    // The top row is laid out as it stays before the sheet first shows: what its mode and the settings
+    // show. The records read later only turn buttons on and off in their places.
+    x_.layout = Mode_Layout(s);
+    SSCommand1[2]->setVisible(x_.layout.printVisible);
+    SSCommand2->setVisible(s.inputMode != ModeBuhin && s.set.AutoSiji != 0);
+    SSFrame1[1]->setVisible(s.set.OrderNoDigits != 0);
     placeInMainWindow();
     show();
     // The set-up follows once the main window has shown the sheet.
@@ -118,10 +125,11 @@ void SeibiForm::Form_Load()
 void SeibiForm::hostButtons(int mode, bool exchanging)
 {
     const std::array<int, 2> row = mode == 8 ? std::array<int, 2>{0, 1} : std::array<int, 2>{2, 3};
+    // They stand disabled in their places while it runs.
     for (QPushButton* b :
          {SSCommand1[0], SSCommand1[2], SSCommand3[size_t(row[0])], SSCommand3[size_t(row[1])]})
         if (b)
-            b->setVisible(!exchanging);
+            b->setEnabled(!exchanging && (b != SSCommand1[0] || !x_.layout.registerHidden));
     SSCommand1[1]->setText(exchanging ? QStringLiteral("通信中断") : QStringLiteral("中断"));
 }
 
@@ -142,16 +150,13 @@ void SeibiForm::firstActivation()
     }
     SSPanel1[1]->setText(s.index.受注番号);
     SSFrame1[1]->setTitle(QStringLiteral("【 ") + s.set.OrderNoTitleLong + QStringLiteral(" 】"));
-    SSFrame1[1]->setVisible(s.set.OrderNoDigits != 0);
     buildTabs();
     watchFocusColours();
     placeItems();
     showModeLayout();
     setUpPopup();
-    if (s.inputMode != ModeBuhin && s.set.AutoSiji != 0) {
+    if (s.inputMode != ModeBuhin && s.set.AutoSiji != 0)
         waku = new SijiWakuPanel(window(), kListRows);
-        SSCommand2->show();
-    }
     mirroring_ = true;
     showLabels();
     showBoxes();
@@ -162,6 +167,14 @@ void SeibiForm::firstActivation()
     setUp_ = true;
     SSTab1->setCurrentIndex(x_.layout.startTab);
     SSTab1_Click();
+    // The opening's questions come over the laid-out sheet.
+    if (!Sheet_OpenQuestions(s, ctx)) {
+        unloadForm();
+        return;
+    }
+    mirroring_ = true;
+    showFields();
+    mirroring_ = false;
 }
 
 // The sheet takes its design size, as far as the main window's work area allows, centred at the top.
@@ -295,7 +308,8 @@ void SeibiForm::showModeLayout()
     SSCommand1[2]->setVisible(m.printVisible);
     for (int i = 0; i < 3; ++i)
         SSCommand1[size_t(i)]->setToolTip(m.tips[size_t(i)]);
-    SSCommand1[0]->setVisible(!m.registerHidden);
+    // A sheet whose results are registered keeps 登録 in its place, disabled.
+    Ctl_ShowInPlace(SSCommand1[0], true, !m.registerHidden, true);
     for (int i : {0, 1, 4})
         SSCommand3[size_t(i)]->setVisible(!m.workButtonsHidden);
     SSCommand5[0]->setVisible(!m.workButtonsHidden);
@@ -484,7 +498,7 @@ void SeibiForm::runListCommand(int index)
             d.ask({req.kindNo, req.masterFile, req.kindCaption, req.codeLength, req.nameCaption,
                    req.nameColumn, req.maxName, req.priceCaption, req.priceColumn, req.tables});
         SSTab1->setEnabled(true);
-        SSCommand1[0]->setEnabled(true);
+        SSCommand1[0]->setEnabled(!x_.layout.registerHidden);
         SSCommand2->setEnabled(was[3]);
         // 作業指示 and 交換部品 print again; the other modes keep the print button as it was, so that a
         // typed entry cannot leave it off for the rest of the session.

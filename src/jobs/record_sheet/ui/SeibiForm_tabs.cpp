@@ -102,7 +102,8 @@ void SeibiForm::buildTop()
             button(QString::fromUtf8(captions[i]), QStringLiteral("SSCommand1_%1").arg(i), this);
         SSCommand1[size_t(i)]->setMinimumSize(88, 40);
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
-        top->addWidget(SSCommand1[size_t(i)]);
+        // At the top of the row, which a longer caption in the frames beside may make taller.
+        top->addWidget(SSCommand1[size_t(i)], 0, Qt::AlignTop);
     }
     SSCommand2 = button(QStringLiteral("作業指示枠"), QStringLiteral("SSCommand2_0"), this);
     SSCommand2->setCheckable(true);
@@ -110,7 +111,7 @@ void SeibiForm::buildTop()
         QStringLiteral("作業指示書の指示枠内に印字する指示リストの表示/非表示を切り替えます。"));
     SSCommand2->hide();
     connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
-    top->addWidget(SSCommand2);
+    top->addWidget(SSCommand2, 0, Qt::AlignTop);
     box->addLayout(top);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

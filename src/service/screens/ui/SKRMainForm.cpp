@@ -48,9 +48,9 @@ QLabel* caption(const QString& text, QWidget* parent)
 SKRMainForm::SKRMainForm(const BoardSelectionPorts& board)
     : SkrScheduleScreen(ScreenId::SKRMainForm, SkrScreen::Diagnosis), board_(board)
 {
-    // The screen of the car diagnosis sheet, for a vehicle of any family: titled after the sheet, not
-    // after one family's name.
-    setWindowTitle(QStringLiteral("愛車診断書"));
+    // The service diagnosis screen, under the caption its print confirmation (ｻｸﾚﾑ印字確認) and its
+    // messages name it by.
+    setWindowTitle(QStringLiteral("サクレム"));
     showGuidePanel = true;
     build();
 }

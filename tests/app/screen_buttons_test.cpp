@@ -1,0 +1,172 @@
+// Every screen of the program keeps its command buttons where they stand behind its first question: what the
+// clerk sees there is where each button still stands, shown, once the question is answered and the screen
+// has settled. A button that cannot act is disabled in its
+// place, never moved, hidden or added, so that a click aimed at one never hits its neighbour.
+#include "demo_window_fixture.h"
+
+#include "base/screen_id.h"
+#include "lmstool/ui/screen.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <map>
+#include <optional>
+
+namespace lm::test
+{
+namespace
+{
+
+// A command button as the clerk sees it: where it stands on the screen, and whether it is shown.
+struct ButtonPlace {
+    QRect rect;
+    bool shown = false;
+    bool operator==(const ButtonPlace&) const = default;
+};
+using ButtonPlaces = std::map<QString, ButtonPlace>;
+
+// A name for each command button of the screen: its object name with its array index, else its caption.
+QString buttonName(const QPushButton* b)
+{
+    QString name = b->objectName().isEmpty() ? b->text().trimmed() : b->objectName();
+    const QVariant index = b->property("index");
+    if (index.isValid())
+        name += u'_' + index.toString();
+    return name;
+}
+
+// A button on a page of a stacked set (a tab's page): shown with its page, which the clerk chooses.
+bool onAStackedPage(const QWidget* w, const QWidget* screen)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != screen; p = p->parentWidget())
+        if (qobject_cast<const QStackedWidget*>(p))
+            return true;
+    return false;
+}
+
+ButtonPlaces placesOf(QWidget* screen)
+{
+    // The layouts the screen asked for are applied before the clerk sees it (the question's own loop
+    // would apply them first).
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ButtonPlaces out;
+    for (QPushButton* b : screen->findChildren<QPushButton*>()) {
+        if (b->window() != screen->window() || onAStackedPage(b, screen))
+            continue;
+        ButtonPlace p;
+        p.shown = b->isVisibleTo(screen);
+        p.rect = QRect(b->mapTo(screen, QPoint(0, 0)), b->size());
+        QString name = buttonName(b);
+        while (out.count(name))
+            name += u'\'';
+        out[name] = p;
+    }
+    return out;
+}
+
+// What moved, appeared or went between the first showing and the settled screen.
+QStringList moves(const ButtonPlaces& first, const ButtonPlaces& settled)
+{
+    QStringList out;
+    for (const auto& [name, was] : first) {
+        const auto it = settled.find(name);
+        if (!was.shown)
+            continue;
+        if (it == settled.end() || !it->second.shown)
+            out << name + QStringLiteral(" hidden");
+        else if (it->second.rect.topLeft() != was.rect.topLeft())
+            out << name + QStringLiteral(" moved (%1,%2)→(%3,%4)")
+                              .arg(was.rect.x())
+                              .arg(was.rect.y())
+                              .arg(it->second.rect.x())
+                              .arg(it->second.rect.y());
+    }
+    for (const auto& [name, now] : settled) {
+        const auto it = first.find(name);
+        if (now.shown && (it == first.end() || !it->second.shown))
+            out << name + QStringLiteral(" appeared");
+    }
+    return out;
+}
+
+class ProgramScreenButtons : public DemoWindowTest
+{
+protected:
+    // The screen of that form name in the work area, shown (none when it is not, or not yet).
+    QWidget* shownScreen(const QString& name) const
+    {
+        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+            if (w->widget() && w->widget()->objectName() == name && w->isVisible())
+                return w->widget();
+        return nullptr;
+    }
+    void closeAll()
+    {
+        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+            delete w;
+        QApplication::processEvents();
+    }
+    // Opens the screen in the mode on the demo's job and compares its buttons as they stood behind its
+    // first question with the settled screen; `asked` tells whether a question came over the shown screen.
+    QStringList movesOf(ScreenId id, int mode, bool& asked)
+    {
+        const QString name = ScreenId_Name(id);
+        std::optional<ButtonPlaces> first;
+        prompter.onAsk = [&](const MessageRequest&) {
+            if (first)
+                return;
+            if (QWidget* s = shownScreen(name))
+                first = placesOf(s);
+        };
+        try {
+            main->loadForm(Screen_OpeningOn(id, mode, VehicleRef{kJob}));
+        } catch (const std::exception&) {
+        }
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        QStringList out;
+        asked = first.has_value();
+        QWidget* s = shownScreen(name);
+        if (first && s)
+            out = moves(*first, placesOf(s));
+        prompter.onAsk = nullptr;
+        closeAll();
+        return out;
+    }
+};
+
+TEST_F(ProgramScreenButtons, EveryScreensButtonsStandWhereTheyStoodBehindItsFirstQuestion)
+{
+    // Each screen in its first mode, and the screens of several modes in each of them.
+    std::vector<std::pair<ScreenId, int>> openings;
+    for (const ScreenId id : Screen_RegisteredIds(screens))
+        openings.emplace_back(id, -1);
+    for (int mode : {0, 1, 2, 3, 4})
+        openings.emplace_back(ScreenId::SeibiForm, mode);
+    for (int mode : {0, 1, 2, 3})
+        openings.emplace_back(ScreenId::ApointForm, mode);
+    for (int mode : {0, 1})
+        openings.emplace_back(ScreenId::SoubiForm, mode);
+    QStringList moved, asking;
+    for (const auto& [id, mode] : openings) {
+        const QString name = ScreenId_Name(id) + QStringLiteral("(%1)").arg(mode);
+        SCOPED_TRACE(name.toStdString());
+        prompter.asked.clear();
+        bool asked = false;
+        for (const QString& m : movesOf(id, mode, asked))
+            moved << name + u' ' + m;
+        if (asked)
+            asking << name;
+    }
+    EXPECT_EQ(moved, QStringList{});
+    // Screens that ask as they open on the demo's job (the board, the certificate, the password and
+    // settings screens, the weight tax ...): the check has questions to look behind.
+    EXPECT_GE(asking.size(), 5) << asking.join(u' ').toStdString();
+}
+
+} // namespace
+} // namespace lm::test
