@@ -55,8 +55,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <optional>
@@ -64,11 +66,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-// The syncs of the process, counted as SQLite asks for them: these definitions stand before the C
-// library's for every caller of the program and its libraries.
+// The syncs, opens, lock calls and deletions of the process, counted as SQLite and the store's lock files
+// ask for them: these definitions stand before the C library's for every caller of the program and its
+// libraries.
 namespace
 {
-std::atomic<long> syncCalls{0};
+std::atomic<long> syncCalls{0}, openCalls{0}, lockCalls{0}, unlinkCalls{0};
 }
 extern "C" int fdatasync(int fd)
 {
@@ -79,6 +82,60 @@ extern "C" int fsync(int fd)
 {
     ++syncCalls;
     return int(syscall(SYS_fsync, fd));
+}
+namespace
+{
+int countedOpen(const char* path, int flags, va_list args)
+{
+    ++openCalls;
+    const unsigned mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(args, unsigned) : 0u;
+    return int(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+}
+int countedFcntl(int fd, int cmd, va_list args)
+{
+    void* const arg = va_arg(args, void*);
+    if (cmd == F_SETLK || cmd == F_SETLKW || cmd == F_OFD_SETLK || cmd == F_OFD_SETLKW)
+        ++lockCalls;
+    return int(syscall(SYS_fcntl, fd, cmd, arg));
+}
+} // namespace
+// SQLite calls the large-file names, the program's own locks (the share VFS, the lock files) the plain.
+extern "C" int open64(const char* path, int flags, ...)
+{
+    va_list args;
+    va_start(args, flags);
+    const int fd = countedOpen(path, flags, args);
+    va_end(args);
+    return fd;
+}
+extern "C" int open(const char* path, int flags, ...)
+{
+    va_list args;
+    va_start(args, flags);
+    const int fd = countedOpen(path, flags, args);
+    va_end(args);
+    return fd;
+}
+extern "C" int fcntl64(int fd, int cmd, ...)
+{
+    va_list args;
+    va_start(args, cmd);
+    const int rc = countedFcntl(fd, cmd, args);
+    va_end(args);
+    return rc;
+}
+extern "C" int fcntl(int fd, int cmd, ...)
+{
+    va_list args;
+    va_start(args, cmd);
+    const int rc = countedFcntl(fd, cmd, args);
+    va_end(args);
+    return rc;
+}
+extern "C" int unlink(const char* path)
+{
+    ++unlinkCalls;
+    return int(syscall(SYS_unlinkat, AT_FDCWD, path, 0));
 }
 
 using namespace lm;
@@ -229,6 +286,25 @@ void accessorWrite(int n)
     tr.commit();
 }
 
+// A save of vehicle n off the board (its index row gone): its customer, vehicle and inspection rows, which
+// the index probe sends to 各種データ.mdb, in one transaction.
+void accessorWriteOffBoard(int n)
+{
+    dao::Transaction tr = DaoWs().beginTrans();
+    std::optional<JobRows> spare;
+    JobRows& job = jobFor(n, spare);
+    {
+        const JobAccess oneJob;
+        int msg = 0;
+        const int b = Kokyaku_Access(ModeWrite, job.customer, msg),
+                  c = Sharyo_Access(ModeWrite, job.car, msg),
+                  d = Kensa_Access(ModeWrite, job.inspection, msg, QString(), std::nullopt, KensaSettings{});
+        if (b != DbOk || c != DbOk || d != DbOk)
+            std::fprintf(stderr, "accessor off-board write failed: %d %d %d\n", b, c, d);
+    }
+    tr.commit();
+}
+
 void accessorRead(int n)
 {
     // The rows are read into records of their own; only their keys are set, as the raw side only binds
@@ -253,6 +329,26 @@ int accessorIndexRead()
         int(Index_ReadList(*storeState().IndexDb, QStringLiteral(" ORDER BY \"車両ID\"")).size());
     AllDB_Close();
     return rows;
+}
+
+// The intake's save as the program runs it, one command: the four job files it opens (doit_write.cpp's
+// attachAll), the job saved, the files closed at the end of the flow (JobDbSession).
+void commandSave(int n)
+{
+    const JobDbSession flow;
+    for (JobDb db : {JobDb::Index, JobDb::Kakushu, JobDb::Sagyo, JobDb::Buhin}) {
+        int msg = -1;
+        if (JobDb_Open(db, msg) != DbOk)
+            std::fprintf(stderr, "%s not opened\n", qPrintable(JobDb_Name(db)));
+    }
+    accessorWrite(n);
+}
+
+// The intake's load, one command: the accessors open the files they read, the flow closes them.
+void commandLoad(int n)
+{
+    const JobDbSession flow;
+    accessorRead(n);
 }
 
 // Every database closed; with `workspace` the workspace too (its main file lies in the folder, which the
@@ -285,6 +381,7 @@ void openOurs(const QString& folder)
     accessorWrite(kScratch);
     JobRows job = jobRows(kScratch);
     accessJob(ModeRead, job, "warm-up read");
+    accessorWriteOffBoard(kScratch - 1); // and a save off the board, also rolled back
     tr.rollback();
     JobRows missing = jobRows(kScratch);
     accessJob(ModeRead, missing, "warm-up read", false); // a read that finds nothing, by the same statements
@@ -439,6 +536,15 @@ struct Raw {
     sqlite3_stmt *beginTrans = nullptr, *commit = nullptr, *rowCount = nullptr, *usedNumbers = nullptr,
                  *removeRow = nullptr;
     std::vector<sqlite3_stmt*> claims; // the write locks of the files a save writes (claimFiles)
+    // Saves of vehicles off the board: their rows but the index row written into 各種データ.mdb, after
+    // the index is asked whether the vehicle is on it (probe) under the read lock the transaction keeps.
+    bool offBoard = false;
+    sqlite3_stmt* probe = nullptr;
+    // One command on a vehicle on the board (the board index on): the connection opened for it reaches
+    // the index file alone and prepares only the statements the command runs (a save of a job as stored:
+    // the rows' reads again; a load: the rows' reads).
+    enum class Command { None, SaveOnBoard, LoadOnBoard };
+    Command command = Command::None;
     std::vector<RawTable> tables;
     QString folder;
 
@@ -456,11 +562,17 @@ struct Raw {
     void open(const QString& dataFolder)
     {
         folder = dataFolder;
-        sqlite3_open_v2((folder + QStringLiteral("/raw-main.db")).toUtf8().constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kRawOpenMode, nullptr);
+        const bool oneCommand = command != Command::None;
+        // A command's connection has no main file of its own: one file changed commits alone.
+        sqlite3_open_v2(oneCommand ? ":memory:"
+                                   : (folder + QStringLiteral("/raw-main.db")).toUtf8().constData(),
+                        &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kRawOpenMode, nullptr);
         sqlite3_busy_timeout(db, 2000);
-        exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        if (!oneCommand)
+            exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
         for (const QString& name : {dbname::Index, dbname::Kakushu}) {
+            if (oneCommand && name != dbname::Index)
+                continue;
             const QString alias = name == dbname::Index ? QStringLiteral("idx") : QStringLiteral("kks");
             exec(QStringLiteral("ATTACH DATABASE '%1' AS %2")
                      .arg(folder + u'/' + name + QStringLiteral(".mdb"), alias));
@@ -474,7 +586,7 @@ struct Raw {
                 return QString::fromLatin1(partAlias(t, onBoard)) + QStringLiteral(".\"") +
                        QString::fromUtf8(p.table) + u'"';
             };
-            const QString target = qualified(true);
+            const QString target = qualified(t == 0 || !offBoard);
             const QStringList& columns = shapes()[t].columns;
             QStringList quoted, marks, sets;
             for (int i = 0; i < columns.size(); ++i) {
@@ -490,12 +602,15 @@ struct Raw {
                     sets << QStringLiteral("\"%1\" = ?%2").arg(columns[i]).arg(i + 1);
             }
             r.target = target;
-            r.fetch = prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE \"車両ID\" = ?").arg(target));
-            r.insert = prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(target, quoted.join(u','), marks.join(u',')));
+            if (command != Command::LoadOnBoard)
+                r.fetch = prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE \"車両ID\" = ?").arg(target));
+            if (!oneCommand)
+                r.insert = prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(target, quoted.join(u','), marks.join(u',')));
             for (const bool onBoard : {false, true})
-                r.select[onBoard] =
-                    prepare(QStringLiteral("SELECT * FROM %1 WHERE \"車両ID\" = ?").arg(qualified(onBoard)));
+                if (!oneCommand || (onBoard && command == Command::LoadOnBoard))
+                    r.select[onBoard] = prepare(
+                        QStringLiteral("SELECT * FROM %1 WHERE \"車両ID\" = ?").arg(qualified(onBoard)));
             tables.push_back(r);
         }
         // Deferred: each file joins at its first statement, so that a save that writes one file commits
@@ -506,9 +621,15 @@ struct Raw {
         // it reads stay as read until it commits, and the lowest free board number is its own (an empty
         // delete starts the file's write transaction). A vehicle on the board has every row in the index
         // file with the board index on.
-        claims.push_back(prepare(QStringLiteral("DELETE FROM idx.\"Fインデックス\" WHERE 0")));
-        if (!boardCopies())
+        // A save off the board takes the lock of the one file it writes first, then reads the index.
+        if (!offBoard)
+            claims.push_back(prepare(QStringLiteral("DELETE FROM idx.\"Fインデックス\" WHERE 0")));
+        else
+            probe = prepare(QStringLiteral("SELECT 1 FROM idx.\"Fインデックス\" WHERE \"車両ID\" = ?"));
+        if ((!boardCopies() || offBoard) && !oneCommand)
             claims.push_back(prepare(QStringLiteral("DELETE FROM kks.\"F顧客\" WHERE 0")));
+        if (oneCommand)
+            return;
         removeRow = prepare(QStringLiteral("DELETE FROM idx.\"Fインデックス\" WHERE \"車両ID\" = ?"));
         // The lowest free board number: the numbers in use in order up to the first gap.
         rowCount = prepare(QStringLiteral("SELECT count(*) FROM idx.\"Fインデックス\""));
@@ -524,7 +645,7 @@ struct Raw {
                 sqlite3_finalize(s);
         }
         tables.clear();
-        for (sqlite3_stmt* s : {beginTrans, commit, removeRow, rowCount, usedNumbers})
+        for (sqlite3_stmt* s : {beginTrans, commit, removeRow, rowCount, usedNumbers, probe})
             sqlite3_finalize(s);
         for (sqlite3_stmt* s : claims)
             sqlite3_finalize(s);
@@ -567,13 +688,13 @@ struct Raw {
     void writeRows(int n)
     {
         const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
-        if (n > kBoard) {
+        if (n > kBoard && !offBoard && command == Command::None) {
             const QByteArray leaving = RegNo_Convert(vehicle(n - kBoard), 1).toUtf8();
             sqlite3_bind_text(removeRow, 1, leaving.constData(), int(leaving.size()), SQLITE_STATIC);
             run(removeRow);
         }
         const std::optional<int32_t> progress = progressChange();
-        for (size_t t = 0; t < tables.size(); ++t) {
+        for (size_t t = offBoard ? 1 : 0; t < tables.size(); ++t) {
             RawTable& r = tables[t];
             const std::vector<RawValue>& row = shapes()[t].row;
             // The value the save stores in column i (not the key's, nor the board number of a row found).
@@ -630,6 +751,13 @@ struct Raw {
     void write(int n)
     {
         begin();
+        if (offBoard) {
+            const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
+            sqlite3_bind_text(probe, 1, key.constData(), int(key.size()), SQLITE_STATIC);
+            if (sqlite3_step(probe) == SQLITE_ROW)
+                std::fprintf(stderr, "raw: vehicle %d on the board\n", n);
+            sqlite3_reset(probe);
+        }
         writeRows(n);
         run(commit);
     }
@@ -894,18 +1022,32 @@ struct Folders {
     }
 };
 
-// The syncs that the saves of each side asked for, and their saves.
+// The system calls of a span that reach the files: syncs, opens, lock calls (fcntl locks and unlocks)
+// and deletions.
+struct SysCalls {
+    long syncs = 0, opens = 0, locks = 0, unlinks = 0;
+};
+SysCalls sysCallsNow()
+{
+    return {syncCalls.load(), openCalls.load(), lockCalls.load(), unlinkCalls.load()};
+}
+
+// The system calls that the saves (or other commands) of each side made, and their number.
 struct SyncCount {
-    long ours = 0, raw = 0;
+    SysCalls ours, raw;
     long oursSaves = 0, rawSaves = 0;
 };
 
-// Counts the syncs of a call into `syncs`.
-template <class F> void countingSyncs(long& syncs, F&& f)
+// Counts the system calls of a call into `calls`.
+template <class F> void countingCalls(SysCalls& calls, F&& f)
 {
-    const long before = syncCalls.load();
+    const SysCalls before = sysCallsNow();
     f();
-    syncs += syncCalls.load() - before;
+    const SysCalls after = sysCallsNow();
+    calls.syncs += after.syncs - before.syncs;
+    calls.opens += after.opens - before.opens;
+    calls.locks += after.locks - before.locks;
+    calls.unlinks += after.unlinks - before.unlinks;
 }
 
 // The rounds of each figure unless "--rounds N" says otherwise.
@@ -923,14 +1065,21 @@ struct Figures {
                                       QStringLiteral("accessors"), QStringLiteral("raw C API")) &&
               met;
     }
-    // The syncs of one save on each side: met when they are the same.
-    void printSyncs(const QString& label, const SyncCount& c)
+    // The syncs, opens, lock calls and deletions of one save (or command) on each side: met when the
+    // syncs are the same (the others are told).
+    void printSyncs(const QString& label, const SyncCount& c, const char* what = "save")
     {
-        const double ours = c.oursSaves > 0 ? double(c.ours) / double(c.oursSaves) : 0;
-        const double raw = c.rawSaves > 0 ? double(c.raw) / double(c.rawSaves) : 0;
+        const auto per = [](long calls, long commands) {
+            return commands > 0 ? double(calls) / double(commands) : 0;
+        };
+        const double ours = per(c.ours.syncs, c.oursSaves), raw = per(c.raw.syncs, c.rawSaves);
         const bool equal = std::abs(ours - raw) < 0.005;
-        std::printf("syncs (fdatasync) per save, %s [%s]: accessors %.2f, raw C API %.2f, goal equal %s\n",
-                    qPrintable(label), qPrintable(modeLabel()), ours, raw, equal ? "met" : "MISSED");
+        std::printf("syncs (fdatasync) per %s, %s [%s]: accessors %.2f, raw C API %.2f, goal equal %s; opens "
+                    "%.2f / %.2f, lock calls %.2f / %.2f, unlinks %.2f / %.2f\n",
+                    what, qPrintable(label), qPrintable(modeLabel()), ours, raw, equal ? "met" : "MISSED",
+                    per(c.ours.opens, c.oursSaves), per(c.raw.opens, c.rawSaves),
+                    per(c.ours.locks, c.oursSaves), per(c.raw.locks, c.rawSaves),
+                    per(c.ours.unlinks, c.oursSaves), per(c.raw.unlinks, c.rawSaves));
         std::fflush(stdout);
         met = met && equal;
     }
@@ -960,6 +1109,73 @@ struct Figures {
                 return m;
             });
         print(QStringLiteral("reads, %1, %2 vehicles a round").arg(label).arg(to - from), r, kReadGoal);
+    }
+
+    // The intake's save (of a job as stored: its rows read again, nothing written) and load of vehicles
+    // [from, to) as the program runs them, each command opening and closing its files: the four the
+    // intake's save opens, the ones the load's accessors open; the raw side opens its connection, attaches
+    // the two files the rows lie in, prepares its statements and closes them all, a command each.
+    void commands(const QString& label, const QString& ours, const QString& rawFolder, int from, int to)
+    {
+        useOurs(ours);
+        prepareJobs(from, to - from);
+        SyncCount saveCalls, loadCalls;
+        const auto counted = [](SysCalls& calls, long& commandCount, int count,
+                                const std::function<void()>& f) {
+            lm::bench::WallCpu m;
+            countingCalls(calls, [&] { m = lm::bench::wallCpuMs(f); });
+            commandCount += count;
+            return m;
+        };
+        const auto rawCommand = [&](int n, bool save) {
+            Raw raw;
+            raw.command = save ? Raw::Command::SaveOnBoard : Raw::Command::LoadOnBoard;
+            raw.open(rawFolder);
+            if (save)
+                raw.write(n);
+            else
+                raw.read(n);
+            raw.close();
+        };
+        const lm::bench::PairedWallCpu saved = lm::bench::pairedRoundsWallCpu(
+            rounds,
+            [&](int) {
+                return counted(saveCalls.ours, saveCalls.oursSaves, to - from, [&] {
+                    for (int n = from; n < to; ++n)
+                        commandSave(n);
+                });
+            },
+            [&](int) {
+                return counted(saveCalls.raw, saveCalls.rawSaves, to - from, [&] {
+                    for (int n = from; n < to; ++n)
+                        rawCommand(n, true);
+                });
+            });
+        print(QStringLiteral("intake's saves of unchanged jobs with their opens and closes, %1, %2 a round")
+                  .arg(label)
+                  .arg(to - from),
+              saved, kSaveGoal);
+        printSyncs(QStringLiteral("intake's saves, ") + label, saveCalls, "command");
+        const lm::bench::PairedWallCpu loaded = lm::bench::pairedRoundsWallCpu(
+            rounds,
+            [&](int) {
+                return counted(loadCalls.ours, loadCalls.oursSaves, to - from, [&] {
+                    for (int n = from; n < to; ++n)
+                        commandLoad(n);
+                });
+            },
+            [&](int) {
+                return counted(loadCalls.raw, loadCalls.rawSaves, to - from, [&] {
+                    for (int n = from; n < to; ++n)
+                        rawCommand(n, false);
+                });
+            });
+        print(QStringLiteral("intake's loads with their opens and closes, %1, %2 a round")
+                  .arg(label)
+                  .arg(to - from),
+              loaded, kReadGoal);
+        printSyncs(QStringLiteral("intake's loads, ") + label, loadCalls, "command");
+        closeOurs(true);
     }
 
     // The whole index, kIndexReads times a round, on both sides' folders.
@@ -995,17 +1211,17 @@ struct Figures {
     // `change(round)`, when given, sets the change a clerk made to the jobs of a round (progressChange).
     lm::bench::PairedWallCpu saves(const std::function<QString(bool ours)>& folderOf,
                                    const std::function<int(int round)>& fromOf, int count, SyncCount& syncs,
-                                   const std::function<void(int round)>& change = {})
+                                   const std::function<void(int round)>& change = {}, bool offBoard = false)
     {
         // A round's saves in turns of a few vehicles, the two sides' turns in alternation
         // (turnedRoundsWallCpu): both meet the disk as it is at that moment. A turn saves its share of
         // the round's vehicles by `save`, its syncs counted for its side.
-        const auto turnOf = [&](int round, int turn, int turns, long& syncCount, long& saveCount,
+        const auto turnOf = [&](int round, int turn, int turns, SysCalls& syncCount, long& saveCount,
                                 const std::function<void(int n)>& save) {
             const auto [first, last] = lm::bench::turnShare(count, turn, turns);
             const int from = fromOf(round) + first, to = fromOf(round) + last;
             lm::bench::WallCpu m;
-            countingSyncs(syncCount, [&] {
+            countingCalls(syncCount, [&] {
                 m = lm::bench::wallCpuMs([&] {
                     for (int n = from; n < to; ++n)
                         save(n);
@@ -1022,11 +1238,17 @@ struct Figures {
             changePreparedJobs();
         };
         const auto oursTurn = [&](int round, int turn, int turns) {
-            return turnOf(round, turn, turns, syncs.ours, syncs.oursSaves, [](int n) { accessorWrite(n); });
+            return turnOf(round, turn, turns, syncs.ours, syncs.oursSaves, [&](int n) {
+                if (offBoard)
+                    accessorWriteOffBoard(n);
+                else
+                    accessorWrite(n);
+            });
         };
         std::optional<Raw> raw;
         const auto rawStart = [&](int round) {
             raw.emplace();
+            raw->offBoard = offBoard;
             raw->open(folderOf(false));
             if (change)
                 change(round);
@@ -1126,6 +1348,19 @@ struct Figures {
             kSaveGoal);
         progressChange().reset();
         printSyncs(QStringLiteral("re-saves with a change, ") + label, changed);
+        // Saves of vehicles off the board (the history's rows, in 各種データ.mdb), others each round: the
+        // first of the history, which left the board long before.
+        constexpr int kOffBoard = 100;
+        if (before >= rounds * kOffBoard) {
+            SyncCount offBoard;
+            print(QStringLiteral("saves off the board, %1, %2 a round").arg(label).arg(kOffBoard),
+                  saves(
+                      folderOf, [&](int round) { return 1 + round * kOffBoard; }, kOffBoard, offBoard, {},
+                      true),
+                  kSaveGoal);
+            printSyncs(QStringLiteral("saves off the board, ") + label, offBoard);
+        }
+        commands(label, ours, rawFolder, lastFrom, stored + 1);
         wholeIndex(label, ours, rawFolder);
         equalContents(label, ours, rawFolder);
         useOurs(QString());

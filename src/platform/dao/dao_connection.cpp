@@ -1035,12 +1035,20 @@ void Connection::commit(int depth)
         try {
             // The busy handler waits for readers to finish within the time-out. A transaction that took
             // the write locks of several files and changed none ends without a commit, which would write
-            // and sync a super-journal for them (one file commits nothing by itself when unchanged).
+            // and sync a super-journal for them (one file commits nothing by itself when unchanged). One
+            // that changed some of them commits those alone: the files it only read under their write
+            // locks (a job's index probed for a vehicle saved off the board) leave the commit's count of
+            // files, so that one changed file commits through its own journal.
             static const QString commitText = QStringLiteral("COMMIT"), endText = QStringLiteral("ROLLBACK");
-            if (holdsUnchangedFiles())
+            const WriteStates states = writeStates();
+            if (states.changed == 0 && states.unchanged.size() >= 2) {
                 execOwn(endUnchangedHeld_, endText);
-            else
+            } else if (states.changed + states.unchanged.size() >= 2 && !states.unchanged.isEmpty()) {
+                const UnchangedLeftOut leftOut(*this, states.unchanged);
                 execOwn(commitHeld_, commitText);
+            } else {
+                execOwn(commitHeld_, commitText);
+            }
         } catch (const DaoError& e) {
             // Still busy (or failed): nothing is written, every file stays as it was.
             if (!sqlite3_get_autocommit(db_))
@@ -1133,9 +1141,9 @@ bool Connection::writesAnyFile() const
     return false;
 }
 
-bool Connection::holdsUnchangedFiles()
+Connection::WriteStates Connection::writeStates()
 {
-    int writing = 0;
+    WriteStates states;
     for (int i = 0;; ++i) {
         const char* const name = sqlite3_db_name(db_, i);
         if (!name)
@@ -1144,14 +1152,60 @@ bool Connection::holdsUnchangedFiles()
             continue; // the temporary database, or a file the transaction only reads
         // A rollback journal opens with the first page the transaction changes in its file. A file without
         // a journal changes pages with none open: the layer never sets that mode, and a file that has it
-        // is committed as it is.
+        // is committed as it is, as is the workspace's own main file.
         sqlite3_file* journal = nullptr;
-        if (sqlite3_file_control(db_, name, SQLITE_FCNTL_JOURNAL_POINTER, &journal) != SQLITE_OK ||
-            !journal || journal->pMethods != nullptr || !opensJournal(i, name))
-            return false;
-        ++writing;
+        const auto it = attached_.find(QString::fromUtf8(name));
+        if (it != attached_.end() &&
+            sqlite3_file_control(db_, name, SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+            journal->pMethods == nullptr && opensJournal(i, name))
+            states.unchanged.push_back(&it->second);
+        else
+            ++states.changed;
     }
-    return writing >= 2;
+    return states;
+}
+
+Connection::UnchangedLeftOut::UnchangedLeftOut(Connection& c, const QVarLengthArray<Attachment*, 4>& files)
+    : conn_(c)
+{
+    // SQLite counts a file into a commit's super-journal by its journal mode: one kept in memory counts
+    // not. A file the transaction has not changed takes the mode (SQLite refuses it to a changed one, and
+    // the answer then names the mode it kept), has nothing to commit and gives its lock back at the end as
+    // before; its own mode comes back after the commit, also a failed one.
+    static const QString memory = QStringLiteral("memory");
+    for (Attachment* a : files) {
+        const QString alias = c.aliasOf(*a);
+        if (a->leaveOutSql.isEmpty()) {
+            a->leaveOutSql = QStringLiteral("PRAGMA %1.journal_mode = MEMORY").arg(detail::quoteIdent(alias));
+            a->rejoinSql = QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(detail::quoteIdent(alias));
+        }
+        Query mode = c.queryHeld(a->leaveOutHeld, a->leaveOutSql, nullptr, 0);
+        if (mode.next() && mode.value(0).toString().compare(memory, Qt::CaseInsensitive) == 0)
+            left_.push_back(a);
+    }
+}
+
+Connection::UnchangedLeftOut::~UnchangedLeftOut()
+{
+    for (Attachment* a : left_) {
+        try {
+            Query mode = conn_.queryHeld(a->rejoinHeld, a->rejoinSql, nullptr, 0);
+            mode.next();
+        } catch (...) {
+            // The mode is the connection's own (no file keeps it): a file that stayed in memory mode
+            // would commit its next changes unsynced, so the attachment is dropped at the transaction's
+            // end and opened again at its next use.
+            a->pendingDetach = true;
+        }
+    }
+}
+
+QString Connection::aliasOf(const Attachment& a) const
+{
+    for (const auto& [alias, each] : attached_)
+        if (&each == &a)
+            return alias;
+    return {};
 }
 
 bool Connection::opensJournal(int index, const char* name)

@@ -10,6 +10,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 #include <map>
 #include <memory>
 #include <vector>
@@ -257,12 +258,36 @@ private:
         quint64 claimed = 0;  // the transaction (transactionSerial_) that holds its write lock
         QString reserveSql{}; // the empty write that takes the lock, once the file is known to take it
         Held reserveHeld{};   // its statement, held
+        // The pragmas that take the file out of a commit it has nothing in and bring it back (see
+        // UnchangedLeftOut), made at their first use, and their statements, held.
+        QString leaveOutSql{}, rejoinSql{};
+        Held leaveOutHeld{}, rejoinHeld{};
     };
     void claimAttached(const QString& schema);
     // The open transaction holds the write lock of one of the connection's files.
     bool writesAnyFile() const;
-    // The open transaction holds the write locks of several files and has changed none of them.
-    bool holdsUnchangedFiles();
+    // The files the open transaction holds the write locks of: how many it changed (or cannot tell of),
+    // and the attached ones it has changed nothing in.
+    struct WriteStates {
+        int changed = 0;
+        QVarLengthArray<Attachment*, 4> unchanged;
+    };
+    WriteStates writeStates();
+    // While one lives, the attached files given to it (unchanged in the open transaction) count not into
+    // its commit: the commit of one changed file beside them needs no super-journal.
+    class UnchangedLeftOut
+    {
+    public:
+        UnchangedLeftOut(Connection& c, const QVarLengthArray<Attachment*, 4>& files);
+        ~UnchangedLeftOut();
+        UnchangedLeftOut(const UnchangedLeftOut&) = delete;
+        UnchangedLeftOut& operator=(const UnchangedLeftOut&) = delete;
+
+    private:
+        Connection& conn_;
+        QVarLengthArray<Attachment*, 4> left_;
+    };
+    QString aliasOf(const Attachment& a) const;
     // Whether the connection's database at `index`, named `name`, opens its journal with the first page a
     // transaction changes in it (not so in the mode without a journal).
     bool opensJournal(int index, const char* name);
