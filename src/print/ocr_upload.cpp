@@ -146,7 +146,14 @@ bool OcrUpload_MakeFiles()
             QByteArray body;
             for (const auto& [name, line] : std::as_const(lines))
                 body += cp932Line(line, name);
-            const QString head = QStringLiteral("A00,S060,%1,%2,").arg(e.WorkplaceId).arg(n);
+            // The workplace id is one field of the header line, taken as it stands: a separator in it would
+            // split the field, and the format has no quoting.
+            if (e.WorkplaceId.contains(u',') || e.WorkplaceId.contains(u'\r') ||
+                e.WorkplaceId.contains(u'\n'))
+                throw Unwritable{QStringLiteral("事業場ID「") + e.WorkplaceId +
+                                 QStringLiteral("」に使えない文字「,」または改行があります｡")};
+            const QString head =
+                QStringLiteral("A00,S060,") + e.WorkplaceId + u',' + QString::number(n) + u',';
             cp932Line(head, QStringLiteral("事業場ID"));
             QFile out;
             moves.uploadFile = newUploadFile(e.RequestDir, out);

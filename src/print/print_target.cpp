@@ -97,7 +97,7 @@ QString pdfPathFor(const QString& paperName)
     const QString stamp = env::now().toString(QStringLiteral("yyyyMMddHHmmss"));
     QString path = QDir(folder).filePath(base + QLatin1Char('_') + stamp + QStringLiteral(".pdf"));
     for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(folder).filePath(QStringLiteral("%1_%2_%3.pdf").arg(base, stamp).arg(n));
+        path = QDir(folder).filePath(QStringLiteral("%1_%2_%3.pdf").arg(base, stamp, QString::number(n)));
     return path;
 }
 

@@ -67,7 +67,8 @@ QList<ini::ProfileKey> Paper_Keys(const QString& printerName)
     const std::pair<QString, const settings::PaperSizeTable*> sections[] = {
         {k::kPaper, &settings::paperSizeTbl()}, {k::kPaperPreview, &settings::paperSizeTblPv()}};
     for (const auto& [section, table] : sections) {
-        keys.push_back({section, k::kPrinterNameKey, printerName});
+        // Which printer the sizes below were set with: written with them (its absence reads "NotFound").
+        keys.push_back({section, k::kPrinterNameKey, printerName, {}, true});
         for (const settings::PaperSizeRec& r : *table)
             keys.push_back({section, r.DocName, settings::PaperEntry_Text(r)});
     }

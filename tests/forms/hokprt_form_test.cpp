@@ -259,8 +259,10 @@ TEST_F(HokprtFormTest, BlanksTypedIntoAnyTextFieldLeaveItEmpty)
             field->selectAll();
             QTest::keyClicks(field, QStringLiteral("  "));
             EXPECT_EQ(field->text(), QString());
-            QTest::keyClicks(field, QStringLiteral(" A"));
-            EXPECT_EQ(field->text(), QStringLiteral("A")) << "a text with a character keeps it";
+            // A character the field takes (the phone number takes no letter).
+            const QString ch = field == form->imText1[4] ? QStringLiteral("1") : QStringLiteral("A");
+            QTest::keyClicks(field, u' ' + ch);
+            EXPECT_EQ(field->text(), ch) << "a text with a character keeps it";
         }
         delete form.data();
     }

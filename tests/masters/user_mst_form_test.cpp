@@ -434,5 +434,36 @@ TEST_F(UserMstFormTest, AChangeWritesTheTypedNameNotTheBoxReadBack)
               (QVariantList{QStringLiteral("新しい名前")}));
 }
 
+// 郵便番号, 電話番号 and E-MAIL take only what their kinds take, typed or pasted: a letter in the postal
+// code, a letter in the phone number and kana in the mail address are refused with a beep and never stored.
+TEST_F(UserMstFormTest, ThePostalCodePhoneAndMailBoxesRefuseWhatTheirKindsDoNot)
+{
+    customer(1, QDate(2024, 3, 3), QStringLiteral("山田"));
+    open();
+    plate(1);
+    const struct {
+        int box;
+        const char* typed;
+        const char* kept;
+    } cases[] = {{8, "176-00a12", "176-0012"},
+                 {9, "03-12x34-5678", "03-1234-5678"},
+                 {12, "見本info@example.jp", "info@example.jp"}};
+    for (const auto& c : cases) {
+        QLineEdit* box = form->imText1[size_t(c.box)];
+        box->setFocus();
+        box->selectAll();
+        const int beeps = prompter.beeps;
+        typeText(box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.kept)) << c.typed;
+        EXPECT_GT(prompter.beeps, beeps) << c.typed;
+    }
+    prompter.answer(6);
+    form->SSCommand1_Click(2);
+    EXPECT_EQ(
+        values(QStringLiteral("各種データ.mdb"),
+               QStringLiteral("SELECT 依頼者郵便番号 || '|' || 依頼者電話 || '|' || MailAdrs FROM F顧客")),
+        (QVariantList{QStringLiteral("176-0012|03-1234-5678|info@example.jp")}));
+}
+
 } // namespace
 } // namespace lm::test

@@ -102,6 +102,24 @@ TEST_F(OcrUploadTest, WaitingRequestsGoIntoOneUploadFile)
                                                    "1本のアップロード用ファイルがあります。"));
 }
 
+// The workplace id goes into the header as it stands: a pattern marker in it takes no number's place; a
+// comma, which would split its field (the format has no quoting), makes no file and says why.
+TEST_F(OcrUploadTest, TheWorkplaceIdIsTakenAsItStands)
+{
+    settings::eHotekiIni().WorkplaceId = QStringLiteral("K%1%2");
+    waiting(QStringLiteral("1"), true);
+    ASSERT_TRUE(OcrUpload_MakeFiles());
+    const QString name = QStringLiteral("UP20240603100000.csv");
+    const QStringList lines = cp932::decode(readFile(upload(name))).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.value(0), QStringLiteral("A00,S060,K%1%2,1,") + name);
+
+    settings::eHotekiIni().WorkplaceId = QStringLiteral("K12,34");
+    const QString b = waiting(QStringLiteral("2"), true);
+    EXPECT_FALSE(OcrUpload_MakeFiles());
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("事業場ID「K12,34」")));
+    EXPECT_TRUE(QFileInfo::exists(wait(b + QStringLiteral(".csv")))) << "the request still waits";
+}
+
 // A request line ends at its first CR or LF: a bare CR inside it never reaches the upload file.
 TEST_F(OcrUploadTest, ARequestLineEndsAtItsFirstCarriageReturn)
 {

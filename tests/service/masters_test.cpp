@@ -304,7 +304,9 @@ TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
     EXPECT_EQ(count(QStringLiteral("N作業時間"), QStringLiteral("部品コード = 2")), 1);
     EXPECT_EQ(count(QStringLiteral("N部品代"), QStringLiteral("1 = 1")), 24);
     EXPECT_EQ(sysinit(QStringLiteral("ｻｸﾚﾑ"), QStringLiteral("工賃単価")), QStringLiteral("9000"));
-    EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ新品")), QStringLiteral("8"));
+    EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界")), QStringLiteral("1.5"));
+    EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ新品")), QStringLiteral("-"))
+        << "left as shown: not written";
 }
 
 // Another workstation changes prices and a thickness after this screen loaded the per-part information.

@@ -90,7 +90,7 @@ QLabel* panel(const QString& name)
 
 template <class W> W* named(W* w, const QString& name, int index = -1)
 {
-    w->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
+    w->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name, QString::number(index)));
     return w;
 }
 

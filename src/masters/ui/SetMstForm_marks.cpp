@@ -29,7 +29,8 @@ void SetMstForm::makeHotspots()
         for (int k = 0; k < snap_.style.groups[size_t(g)].size(); ++k) {
             const SetHotspot& h = snap_.style.groups[size_t(g)][k];
             auto* l = new QLabel(Picture[size_t(h.picture)]);
-            l->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(arrays[g])).arg(firsts[g] + k));
+            l->setObjectName(
+                QStringLiteral("%1_%2").arg(QString::fromLatin1(arrays[g]), QString::number(firsts[g] + k)));
             l->setGeometry(h.rect.x() / 15, h.rect.y() / 15, std::max(1, h.rect.width() / 15),
                            std::max(1, h.rect.height() / 15));
             l->setAlignment(Qt::AlignCenter);

@@ -10,6 +10,7 @@
 #include "controls/date_forms.h"
 #include "controls/form_helpers.h"
 #include "controls/twips.h"
+#include "controls/value_entry.h"
 #include "controls/value_follow.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/code_field.h"
@@ -132,6 +133,10 @@ void UserMstForm::buildDetail()
         // A customer's names and addresses reach the CP932 files (e-JIBAI, line and handheld files).
         Cp932Entry_Guard(imText1[i]);
     }
+    // 郵便番号, 電話番号 and E-MAIL take what their kinds take, as every screen's boxes of those kinds do.
+    ValueEntry_Guard(imText1[8], ValueKind::PostCode);
+    ValueEntry_Guard(imText1[9], ValueKind::Phone);
+    ValueEntry_Guard(imText1[12], ValueKind::MailAddress);
     // The registration number: office, class, kana and serial; the office and class fields change
     // places by the row shown (placePlate).
     for (int i : {0, 1})

@@ -595,7 +595,7 @@ int Database::schemaVersion() const
 void Database::setSchemaVersion(int version)
 {
     d->connection().exec(
-        QStringLiteral("PRAGMA %1.user_version = %2").arg(quoteIdent(d->alias)).arg(version));
+        QStringLiteral("PRAGMA %1.user_version = %2").arg(quoteIdent(d->alias), QString::number(version)));
 }
 
 void createDatabaseFile(const QString& path)

@@ -590,13 +590,12 @@ std::shared_ptr<Connection> Connection::forWorkspace(const QString& folder)
     // The name tells whose file it is (computer, process and its start), so that a later start on
     // this computer can tell the leftovers of its ended processes from the files of live ones.
     const qint64 pid = QCoreApplication::applicationPid();
-    const QString name = kWorkspacePrefix +
-                         QStringLiteral("%1-%2-%3-%4")
-                             .arg(computerPart(env::computerName()))
-                             .arg(pid)
-                             .arg(processStart(pid).value_or(0))
-                             .arg(++workspaceCounter) +
-                         kWorkspaceSuffix;
+    const QString name =
+        kWorkspacePrefix +
+        QStringLiteral("%1-%2-%3-%4")
+            .arg(computerPart(env::computerName()), QString::number(pid),
+                 QString::number(processStart(pid).value_or(0)), QString::number(++workspaceCounter)) +
+        kWorkspaceSuffix;
     const QString path = dir.absoluteFilePath(name);
     // The owner's live entry first, so that no other process takes the new file for a leftover.
     c->workspaceOwner_ = LockFileEntry::acquire(LockFile_PathFor(path), env::computerName());

@@ -229,8 +229,9 @@ QDateTime storedDate(const char* bytes, int size)
 void requireTextFits(const QString& text, const FieldInfo& f)
 {
     if (f.type == ColumnType::Text && f.size > 0 && text.size() > f.size)
-        throw DaoError(ErrFieldTooSmall,
-                       QStringLiteral("列[%1]に入る文字数(%2)を超えています。").arg(f.name).arg(f.size));
+        throw DaoError(
+            ErrFieldTooSmall,
+            QStringLiteral("列[%1]に入る文字数(%2)を超えています。").arg(f.name, QString::number(f.size)));
 }
 
 namespace

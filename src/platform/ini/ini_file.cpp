@@ -662,7 +662,7 @@ void merge(const FileWrite& w, const QList<ProfileKey>& keys, const Document& do
         // it keeps meaning its default to every reader (the screen's default for it need not be theirs),
         // unless the file is one another program reads whole.
         if (opened && opened->shown == k.value && opened->shown.isNull() == k.value.isNull() &&
-            (now || k.value.isNull() || w.baseline->absent() == Baseline::Absent::StaysAbsent))
+            (now || k.value.isNull() || (w.baseline->absent() == Baseline::Absent::StaysAbsent && !k.stamp)))
             continue;
         if (opened && now != opened->stored && !holds(now, k.value)) {
             conflicts.push_back({w.file, k.section, k.key, now, k.value});

@@ -41,6 +41,9 @@ struct ProfileKey {
     QString value;
     // What the screen calls the field the value comes from, for the message of a refusal (empty: the key).
     QString field = {};
+    // A key the registration sets as its own record, not a box the clerk may leave alone (which printer a
+    // paper table was set with): a file that lacks it gets it even when the screen showed that value.
+    bool stamp = false;
 };
 
 // Writes a whole list of keys in one replacement of the file, in list order, under the file's lock:

@@ -141,7 +141,7 @@ HolidaySetForm::HolidaySetForm() : Screen(ScreenId::HolidaySetForm)
         for (int j = 0; j < 5; ++j) {
             checks[size_t(j)] = new QCheckBox(QString::fromUtf16(kWeeks[j]), frame);
             checks[size_t(j)]->setObjectName(
-                QStringLiteral("%1_%2").arg(r == 0 ? u"SSCheck1" : u"SSCheck2").arg(j));
+                QStringLiteral("%1_%2").arg(r == 0 ? u"SSCheck1" : u"SSCheck2", QString::number(j)));
             checks[size_t(j)]->setProperty("Tag", 1 << j);
             g->addWidget(checks[size_t(j)], 1 + j / 3, j % 3);
         }

@@ -10,6 +10,7 @@
 #include "controls/focus_return.h"
 #include "controls/form_helpers.h"
 #include "controls/plate_entry.h"
+#include "controls/value_entry.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/PostalLookupDialog.h"
 #include "lmstool/ui/code_field.h"
@@ -106,6 +107,9 @@ ReserveForm::ReserveForm() : Screen(ScreenId::ReserveForm)
         imText1[size_t(i)]->installEventFilter(this);
         connect(imText1[size_t(i)], &ImText::Change, this, [this, i] { textChanged(i); });
     }
+    ValueEntry_Guard(imText1[kReqPostal], ValueKind::PostCode);
+    ValueEntry_Guard(imText1[kReqPhone], ValueKind::Phone);
+    ValueEntry_Guard(imText1[kMail], ValueKind::MailAddress);
     const int bytes[21] = {8, 3, 2, 4, 20, 12, 60, 12, 80, 8, 20, 60, 12, 80, 5, 30, 20, 20, 80, 60, 4};
     for (int i = 0; i < 21; ++i)
         imText1[size_t(i)]->setMaxLength(bytes[i]);

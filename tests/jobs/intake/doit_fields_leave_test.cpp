@@ -95,7 +95,7 @@ TEST_F(DoitFieldsLeave, KeyFiltersDropWhatAFieldCannotHold)
     ImText* postal = form->imText2[5];
     postal->setFocus();
     typeKeys(postal, QStringLiteral("12a-3"));
-    EXPECT_EQ(postal->text(), QStringLiteral("12-3"));
+    EXPECT_EQ(postal->text(), QStringLiteral("123")) << "no letter; the hyphen only after three digits";
 }
 
 TEST_F(DoitFieldsLeave, OwnerAndAddressCodesFillTheirRow)

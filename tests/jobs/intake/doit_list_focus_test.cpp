@@ -222,8 +222,8 @@ TEST_F(DoitListFocusTest, AnEntryTakenFromAnyListMovesTheFocusOnToTheNextField)
     EXPECT_EQ(form->focusWidget(), t1(6));
 }
 
-// A telephone number longer than its box is refused character by character with the beep, never cut
-// without a word.
+// A telephone number longer than a phone number (eleven digits) is refused character by character with the
+// beep, never cut without a word.
 TEST_F(DoitListFocusTest, ATelephoneNumberLongerThanItsBoxIsRefusedWithTheBeep)
 {
     open();
@@ -232,8 +232,8 @@ TEST_F(DoitListFocusTest, ATelephoneNumberLongerThanItsBoxIsRefusedWithTheBeep)
     t2(6)->setText(QString());
     prompter.beeps = 0;
     typeKeys(t2(6), QStringLiteral("03-1234-5678-9012345"));
-    EXPECT_EQ(t2(6)->text(), QStringLiteral("03-1234-5678-901"));
-    EXPECT_EQ(prompter.beeps, 4);
+    EXPECT_EQ(t2(6)->text(), QStringLiteral("03-1234-5678-9"));
+    EXPECT_EQ(prompter.beeps, 6);
 }
 
 TEST_F(DoitListFocusTest, ClickIntoAnEmptyListFieldOpensItsListOnce)

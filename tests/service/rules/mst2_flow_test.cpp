@@ -51,12 +51,14 @@ TEST_F(Mst2FlowTest, ACompletePairAppliesTheInputsAndWritesThePair)
     const Mst2Inputs tyres = Mst2_RowInputs(d, 0, kTyreRow);
     std::array<double, 20> inputs = tyres.values;
     inputs[0] = 7;
-    EXPECT_EQ(Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {8.0, 1.6}, inputs), Mst2ChangeOutcome{});
+    // The boxes as the screen keeps them in the settings: the new depth changed, the limit as shown.
+    Mst2_SetThickness(Thickness::Tyre, 0, 9.0f);
+    EXPECT_EQ(Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {9.0, 1.6}, inputs), Mst2ChangeOutcome{});
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_TRUE(d.changed);
     EXPECT_EQ(Mst2_RowInputs(d, 0, kTyreRow).values[0], 7);
-    EXPECT_EQ(thickness(QStringLiteral("タイヤ新品")), QStringLiteral("8"));
-    EXPECT_EQ(thickness(QStringLiteral("タイヤ限界")), QStringLiteral("1.6"));
+    EXPECT_EQ(thickness(QStringLiteral("タイヤ新品")), QStringLiteral("9"));
+    EXPECT_EQ(thickness(QStringLiteral("タイヤ限界")), QStringLiteral("-")) << "left as shown: not written";
 }
 
 // The screen stays open after a change: a second change of the same pair writes over the screen's own
@@ -73,8 +75,8 @@ TEST_F(Mst2FlowTest, ASecondChangeDoesNotMeetItsOwnFirstWrite)
         Mst2_SetThickness(Thickness::Tyre, 1, limit);
         return Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {double(fresh), double(limit)}, inputs);
     };
-    EXPECT_EQ(change(8.0f, 1.6f), Mst2ChangeOutcome{});
-    EXPECT_EQ(thickness(QStringLiteral("タイヤ新品")), QStringLiteral("8"));
+    EXPECT_EQ(change(8.2f, 1.6f), Mst2ChangeOutcome{});
+    EXPECT_EQ(thickness(QStringLiteral("タイヤ新品")), QStringLiteral("8.2"));
     EXPECT_EQ(change(8.5f, 1.7f), Mst2ChangeOutcome{});
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(thickness(QStringLiteral("タイヤ新品")), QStringLiteral("8.5"));

@@ -33,7 +33,7 @@ namespace
 
 template <class W> W* namedRegister(W* w, const QString& name, int index)
 {
-    w->setObjectName(QStringLiteral("%1_%2").arg(name).arg(index));
+    w->setObjectName(QStringLiteral("%1_%2").arg(name, QString::number(index)));
     return w;
 }
 

@@ -71,7 +71,7 @@ namespace
 
 template <class W> W* namedCheck(W* w, const QString& name, int index = -1)
 {
-    w->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
+    w->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name, QString::number(index)));
     return w;
 }
 

@@ -14,6 +14,7 @@
 #include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
 #include "controls/reading_capture.h"
+#include "controls/value_entry.h"
 #include "controls/value_follow.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/code_field.h"
@@ -338,6 +339,8 @@ QWidget* HokprtForm::buildBody()
     left->addWidget(imText1[4], row, 1);
     left->addWidget(label(32, QStringLiteral("郵便番号")), row, 2);
     imText1[5] = textField(body, QStringLiteral("imText1_5"), 10);
+    ValueEntry_Guard(imText1[4], ValueKind::Phone);
+    ValueEntry_Guard(imText1[5], ValueKind::PostCode);
     left->addWidget(imText1[5], row++, 3);
     left->addWidget(label(23, QStringLiteral("※推進担当者コード")), row, 0);
     imText1[6] = textField(body, QStringLiteral("imText1_6"), 10);

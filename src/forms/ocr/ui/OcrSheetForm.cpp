@@ -280,7 +280,7 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
     }
     if (!w)
         return nullptr;
-    w->setObjectName(QStringLiteral("%1_%2").arg(p.control).arg(p.index));
+    w->setObjectName(QStringLiteral("%1_%2").arg(p.control, QString::number(p.index)));
     w->setGeometry(r);
     if (p.tab < 0 && p.control != ocrctl::Check1 && p.control != ocrctl::Kind)
         w->setFocusPolicy(p.control == ocrctl::Text1 || p.control == ocrctl::Box ||

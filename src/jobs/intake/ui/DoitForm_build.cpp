@@ -23,6 +23,7 @@
 #include "controls/field_apply.h"
 #include "controls/form_helpers.h"
 #include "controls/plate_entry.h"
+#include "controls/value_entry.h"
 #include "jobs/board/board_grid.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/carno_change.h"
@@ -216,6 +217,12 @@ void DoitForm::setUpFields()
     imText1[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (ImText3)
         ImText3->setMaxLength(20);
+    // 郵便番号, 電話番号 and E-Mail take what their kinds take, as every screen's boxes of those kinds do.
+    const std::pair<size_t, ValueKind> kinds[] = {
+        {5, ValueKind::PostCode}, {6, ValueKind::Phone}, {7, ValueKind::MailAddress}};
+    for (const auto& [i, kind] : kinds)
+        if (imText2[i])
+            ValueEntry_Guard(imText2[i], kind);
     DateForm_Apply(imDate1[1], DateKind::Month);
     imDate1[1]->setFormat(QStringLiteral("gee.mm"));
     for (const NumberDecl& n : kNumber1) {

@@ -537,7 +537,8 @@ void SeibiForm::placeItems()
             if (!b.loaded)
                 continue;
             auto* w = new ImText(parent);
-            w->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(kArrayNames[a])).arg(p));
+            w->setObjectName(
+                QStringLiteral("%1_%2").arg(QString::fromUtf8(kArrayNames[a]), QString::number(p)));
             w->setGeometry(tabPixels(b.place));
             w->setMaxLength(b.maxLength * 2);
             QFont f = w->font();

@@ -7,6 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
+#include "controls/value_entry.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "platform/env/prompter.h"
 #include "print/layout_file.h"
@@ -79,6 +80,8 @@ QWidget* ReportForm::buildHeader()
     for (int i = 0; i < 4; ++i) {
         imText1[size_t(i)] = new ImText;
         imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
+        // 自宅, 勤務先 and FAX are phone numbers, the last a mail address.
+        ValueEntry_Guard(imText1[size_t(i)], i < 3 ? ValueKind::Phone : ValueKind::MailAddress);
     }
     ImNumber1 = new ImNumber;
     ImNumber1->setObjectName(QStringLiteral("ImNumber1"));

@@ -9,6 +9,7 @@
 #include "controls/Preview.h"
 #include "controls/date_forms.h"
 #include "controls/twips.h"
+#include "controls/value_entry.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/prompter.h"
@@ -74,6 +75,8 @@ QWidget* SKRMainForm::buildHeader()
     for (int i = 0; i < 4; ++i) {
         imText1[size_t(i)] = new ImText(frame);
         imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
+        // 自宅, 勤務先 and FAX are phone numbers, the last a mail address.
+        ValueEntry_Guard(imText1[size_t(i)], i < 3 ? ValueKind::Phone : ValueKind::MailAddress);
     }
     ImNumber1 = mileageBoxBuild(frame);
     inspectorListBuild(frame);

@@ -1,0 +1,71 @@
+#include "base/value_rules.h"
+
+#include "platform/vb/vb.h"
+
+namespace lm
+{
+namespace
+{
+
+bool digit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+std::optional<QString> postCode(const QString& t)
+{
+    // Typed left to right: the hyphen only after the third digit, at most seven digits.
+    if (t.size() > 8)
+        return std::nullopt;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (!(digit(t[i]) || (t[i] == u'-' && i == 3)))
+            return std::nullopt;
+    if (!t.contains(u'-') && t.size() > 7)
+        return std::nullopt;
+    return t;
+}
+
+std::optional<QString> phone(const QString& t)
+{
+    int digits = 0;
+    for (const QChar c : t) {
+        if (digit(c))
+            ++digits;
+        else if (!(c.unicode() < 0x80 && c.isPrint() && !c.isLetterOrNumber()))
+            return std::nullopt; // separators are half-width marks: 03-1234-5678, (03)1234 5678
+    }
+    return digits <= 11 ? std::optional(t) : std::nullopt;
+}
+
+std::optional<QString> mailAddress(const QString& t)
+{
+    // The characters of an address's local part and domain (RFC 5322's atoms, dots and the @ between).
+    static const QString marks = QStringLiteral("!#$%&'*+-/=?^_`{|}~.@");
+    if (t.count(u'@') > 1)
+        return std::nullopt;
+    for (const QChar c : t) {
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        if (!letter && !digit(c) && !marks.contains(c))
+            return std::nullopt;
+    }
+    return t;
+}
+
+} // namespace
+
+std::optional<QString> ValueRule_Typed(ValueKind kind, const QString& text)
+{
+    // Full-width digits, letters and marks are what an input method gives: kept half-width.
+    const QString t = vb::StrConv(text, vb::vbNarrow);
+    switch (kind) {
+    case ValueKind::PostCode:
+        return postCode(t);
+    case ValueKind::Phone:
+        return phone(t);
+    case ValueKind::MailAddress:
+        return mailAddress(t);
+    }
+    return std::nullopt;
+}
+
+} // namespace lm

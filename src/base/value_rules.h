@@ -1,0 +1,21 @@
+#pragma once
+// What a box of one kind of value takes, in one place for every screen that has such a box: a postal code,
+// a telephone number, a mail address. Each rule reads the whole text a box would hold after an edit (typed
+// or pasted) and gives it in the form it is kept (full-width digits and letters narrowed), or nothing when
+// the text can never become a value of the kind (a letter in a postal code, a kana in a mail address).
+
+#include <QString>
+#include <optional>
+
+namespace lm
+{
+
+enum class ValueKind {
+    PostCode,    // 3 digits, a hyphen and 4 digits (or 2, or the 3 alone): "176-0012"
+    Phone,       // at most 11 digits, with half-width separators between them: "03-1234-5678"
+    MailAddress, // half-width characters of an address, one @, no blanks: "info@example.jp"
+};
+
+std::optional<QString> ValueRule_Typed(ValueKind kind, const QString& text);
+
+} // namespace lm

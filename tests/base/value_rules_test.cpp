@@ -1,0 +1,55 @@
+// The rules of the kinds of value a box takes, whatever screen the box is on: a text a box would hold
+// after an edit, and what the box keeps of it (nothing: the edit is refused).
+#include "base/value_rules.h"
+
+#include "support/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+using namespace lm;
+
+namespace
+{
+
+struct RuleCase {
+    ValueKind kind;
+    const char* typed;
+    const char* kept; // nullptr: refused
+};
+
+TEST(ValueRules, EachKindTakesItsValuesAndRefusesTheRest)
+{
+    const RuleCase cases[] = {
+        {ValueKind::PostCode, "", ""},
+        {ValueKind::PostCode, "176", "176"},
+        {ValueKind::PostCode, "176-", "176-"},
+        {ValueKind::PostCode, "176-0012", "176-0012"},
+        {ValueKind::PostCode, "１７６－００１２", "176-0012"},
+        {ValueKind::PostCode, "1760012", "1760012"},
+        {ValueKind::PostCode, "176-00a12", nullptr},
+        {ValueKind::PostCode, "17-60012", nullptr},
+        {ValueKind::PostCode, "176-00123", nullptr},
+        {ValueKind::PostCode, "17600123", nullptr},
+        {ValueKind::Phone, "03-1234-5678", "03-1234-5678"},
+        {ValueKind::Phone, "(03)1234 5678", "(03)1234 5678"},
+        {ValueKind::Phone, "０９０－１２３４－５６７８", "090-1234-5678"},
+        {ValueKind::Phone, "03-1234-567a", nullptr},
+        {ValueKind::Phone, "電話03", nullptr},
+        {ValueKind::Phone, "090-1234-56789", nullptr}, // twelve digits
+        {ValueKind::MailAddress, "info@example.jp", "info@example.jp"},
+        {ValueKind::MailAddress, "ｉｎｆｏ＠ｅｘａｍｐｌｅ．ｊｐ", "info@example.jp"},
+        {ValueKind::MailAddress, "o'brien+car@ex-ample.co.jp", "o'brien+car@ex-ample.co.jp"},
+        {ValueKind::MailAddress, "見本@example.jp", nullptr},
+        {ValueKind::MailAddress, "info @example.jp", nullptr},
+        {ValueKind::MailAddress, "a@b@c", nullptr},
+    };
+    for (const RuleCase& c : cases) {
+        const std::optional<QString> kept = ValueRule_Typed(c.kind, QString::fromUtf8(c.typed));
+        if (c.kept)
+            EXPECT_EQ(kept, std::optional(QString::fromUtf8(c.kept))) << c.typed;
+        else
+            EXPECT_FALSE(kept) << c.typed << " -> " << kept.value_or(QString()).toStdString();
+    }
+}
+
+} // namespace
