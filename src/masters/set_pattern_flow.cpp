@@ -66,7 +66,7 @@ SetEntries SetMst_Entries(const SetMstSnapshot& s)
     return {s.name, s.marks, s.rows[0], s.rows[1]};
 }
 
-bool SetFlow_LoadPattern(SetMstSnapshot& s)
+std::optional<ScreenOutcome<>> SetFlow_LoadPattern(SetMstSnapshot& s)
 {
     SetRec rec;
     rec.テーブル名 = SetPattern_Key(s.categoryLetter, s.name);
@@ -74,14 +74,14 @@ bool SetFlow_LoadPattern(SetMstSnapshot& s)
     const DbResult r = SetMaster_Access(0, rec, show);
     AllDB_Close();
     if (storeFailed(r))
-        return false;
+        return ScreenOutcome<>::close();
     s.loaded = rec; // as stored, before its marks are fitted to the edition
     if (!print::KirokuStyle_Check2(s.category, rec))
-        return false;
+        return ScreenOutcome<>::close();
     s.marks = {rec.受入目視記号, rec.シビア目視記号, rec.完検目視記号, rec.OBD診断目視記号};
     s.rows[0] = SetPattern_WorkRows(rec);
     s.rows[1] = SetPattern_PartRows(rec);
-    return true;
+    return std::nullopt;
 }
 
 SetFlowSettings SetFlowSettings_Current(int formMode)

@@ -49,9 +49,9 @@ struct SetMstSnapshot {
 SetEntries SetMst_Entries(const SetMstSnapshot& s);
 
 // Loads the pattern of the name chosen into the snapshot: as stored (`loaded`), its marks fitted to the
-// edition's style, its works and parts. False when it could not be read or fitted (the message said): the
-// screen closes.
-bool SetFlow_LoadPattern(SetMstSnapshot& s);
+// edition's style, its works and parts. Nothing when loaded; when it could not be read or fitted, the
+// message said, and the outcome ends the screen.
+std::optional<ScreenOutcome<>> SetFlow_LoadPattern(SetMstSnapshot& s);
 
 // The settings the two commands read.
 struct SetFlowSettings {

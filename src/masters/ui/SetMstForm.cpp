@@ -301,8 +301,8 @@ void SetMstForm::CSComboBox2_Click()
     snap_.patternBusy = true;
     patternClear(true);
     toSnap();
-    if (!SetFlow_LoadPattern(snap_)) {
-        closeScreen(false);
+    if (const std::optional<ScreenOutcome<>> end = SetFlow_LoadPattern(snap_)) {
+        applyOutcome(*end);
         return;
     }
     showMarks();

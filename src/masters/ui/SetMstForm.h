@@ -115,7 +115,8 @@ private:
     // failed store, asks first when entries are unstored; a close because the pattern could not be shown
     // asks nothing (what is on the screen then is no entry).
     void closeScreen(bool askFirst = true);
-    void closeByOutcome() override { closeScreen(); }
+    // An outcome closes after a store or a refusal told: closing asks nothing.
+    void closeByOutcome() override { closeScreen(false); }
     SetEntries entries() const;
     // What the screen shows now is stored, or the untouched start of a new pattern.
     void entriesShown();

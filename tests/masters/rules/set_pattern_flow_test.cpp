@@ -314,7 +314,7 @@ TEST_F(SetPatternFlow, AChosenPatternLoadsIntoTheSnapshotAsStored)
     loaded.categoryLetter = QStringLiteral("P");
     loaded.existing = true;
     loaded.name = QStringLiteral("A");
-    ASSERT_TRUE(SetFlow_LoadPattern(loaded)) << prompter.titledTexts().join(u'\n').toStdString();
+    ASSERT_EQ(SetFlow_LoadPattern(loaded), std::nullopt) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_TRUE(SetRec_SameStored(loaded.loaded, snap.loaded));
     EXPECT_EQ(loaded.marks[0], snap.marks[0]);
     EXPECT_EQ(loaded.rows[0].size(), 1);
