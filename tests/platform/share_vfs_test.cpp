@@ -548,13 +548,27 @@ TEST_F(ShareVfsTest, AHotJournalRolledBackIsGoneWhateverTheClientStillSees)
 TEST_F(ShareVfsTest, ASaveKilledHalfWayIsRolledBackWholeByAWorkstationThatReachesTheFolderByAnotherPath)
 {
     ShareVfs_SetLockCall(previous_);
-    // The other workstation's path names nothing here, or a folder of this computer's own.
-    for (const bool elsewhereHere : {false, true}) {
-        SCOPED_TRACE(elsewhereHere ? "its path is another folder here" : "its path names nothing here");
-        const QString tag = QString::number(int(elsewhereHere));
+    struct Case {
+        const char* what;
+        bool elsewhereHere; // the other workstation's path is a folder of this computer's own
+        QStringList names;  // the first is written, the second's first write kills the workstation
+        QList<int> opened;  // the order the files are opened in afterwards
+    };
+    const Case cases[] = {
+        {"its path names nothing here", false, {QStringLiteral("a.mdb"), QStringLiteral("b.mdb")}, {0, 1}},
+        {"its path is another folder here", true, {QStringLiteral("a.mdb"), QStringLiteral("b.mdb")}, {0, 1}},
+        {"the file written lies in a folder below, opened last",
+         false,
+         {QStringLiteral("車種/a.mdb"), QStringLiteral("b.mdb")},
+         {1, 0}},
+    };
+    int count = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString tag = QString::number(++count);
         const QString viaA = path(QStringLiteral("wsA") + tag), viaB = path(QStringLiteral("wsB") + tag);
-        ASSERT_TRUE(QDir().mkpath(viaA));
-        const QStringList names = {QStringLiteral("a.mdb"), QStringLiteral("b.mdb")};
+        ASSERT_TRUE(QDir().mkpath(viaA + QStringLiteral("/車種")));
+        const QStringList& names = c.names;
         const auto table = [](int i) { return QStringLiteral("T%1").arg(i); };
         for (int i = 0; i < 2; ++i) {
             createDatabaseFile(viaA + u'/' + names[i]);
@@ -602,17 +616,17 @@ TEST_F(ShareVfsTest, ASaveKilledHalfWayIsRolledBackWholeByAWorkstationThatReache
         // The other workstation's path to the same folder.
         ASSERT_TRUE(QDir().rename(viaA, viaB));
         // This computer's own folder of the other's name, another folder with files of its own.
-        if (elsewhereHere) {
+        if (c.elsewhereHere) {
             ASSERT_TRUE(QDir().mkpath(viaA));
             test::writeFile(viaA + QStringLiteral("/own.txt"), "here");
         }
         {
             sqlite3* peek = nullptr;
-            ASSERT_EQ(
-                sqlite3_open_v2(
-                    QFile::encodeName(QStringLiteral("file:%1/a.mdb?immutable=1").arg(viaB)).constData(),
-                    &peek, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "unix"),
-                SQLITE_OK);
+            ASSERT_EQ(sqlite3_open_v2(
+                          QFile::encodeName(QStringLiteral("file:%1/%2?immutable=1").arg(viaB, names[0]))
+                              .constData(),
+                          &peek, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "unix"),
+                      SQLITE_OK);
             sqlite3_stmt* st = nullptr;
             ASSERT_EQ(sqlite3_prepare_v2(peek, "SELECT n FROM T0", -1, &st, nullptr), SQLITE_OK);
             ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
@@ -620,7 +634,10 @@ TEST_F(ShareVfsTest, ASaveKilledHalfWayIsRolledBackWholeByAWorkstationThatReache
             sqlite3_finalize(st);
             sqlite3_close(peek);
         }
-        for (int i = 0; i < 2; ++i) {
+        // A database of the folder itself open here all along, as the program keeps its workspace there.
+        createDatabaseFile(viaB + QStringLiteral("/keep.mdb"));
+        const auto keep = Database::open(viaB + QStringLiteral("/keep.mdb"));
+        for (const int i : c.opened) {
             const QString f = viaB + u'/' + names[i];
             ASSERT_TRUE(QFile::exists(f + QStringLiteral("-journal")));
             try {
