@@ -168,6 +168,29 @@ protected:
         sqlite3_close(setup);
         return made;
     }
+    // A save of two files through a workspace in `folder`, in a process of its own that `dying` makes die
+    // inside the commit (it sets the unix VFS's system call that kills it): true when it was killed.
+    static bool saveKilled(const QString& folder, const QStringList& files, const QStringList& tables,
+                           const std::function<void(sqlite3_vfs*)>& dying)
+    {
+        sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
+        const pid_t pid = unixVfs ? fork() : -1;
+        if (pid < 0)
+            return false;
+        if (pid == 0) {
+            dying(unixVfs);
+            Workspace ws(folder);
+            auto a = ws.openDatabase(files[0], "ja");
+            auto b = ws.openDatabase(files[1], "jb");
+            Transaction t = ws.beginTrans();
+            a->execute(QStringLiteral("UPDATE %1 SET n = 2").arg(tables[0]));
+            b->execute(QStringLiteral("UPDATE %1 SET n = 2").arg(tables[1]));
+            t.commit();
+            _exit(0);
+        }
+        int status = 0;
+        return ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status);
+    }
     QString file_;
     ShareLockCall previous_ = nullptr;
 };
@@ -491,35 +514,25 @@ TEST_F(ShareVfsTest, AHotJournalRolledBackIsGoneWhateverTheClientStillSees)
         db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(table(f)));
         db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(table(f)));
     }
-    sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
-    ASSERT_NE(unixVfs, nullptr);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        // The workstation dies as its commit is decided: at the deletion of the super-journal.
-        unixVfs->xSetSystemCall(unixVfs, "unlink",
-                                reinterpret_cast<sqlite3_syscall_ptr>(+[](const char* name) {
-                                    if (std::strstr(name, "-mj"))
-                                        std::raise(SIGKILL);
-                                    return ::unlink(name);
-                                }));
-        Workspace ws(QFileInfo(file_).absolutePath());
-        auto a = ws.openDatabase(file_, "ja");
-        auto b = ws.openDatabase(second, "jb");
-        Transaction t = ws.beginTrans();
-        a->execute(QStringLiteral("UPDATE TA SET n = 2"));
-        b->execute(QStringLiteral("UPDATE TB SET n = 2"));
-        t.commit();
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the workstation was not killed inside its commit";
+    // The workstation dies as its commit is decided: at the deletion of the super-journal.
+    ASSERT_TRUE(saveKilled(QFileInfo(file_).absolutePath(), {file_, second}, {table(file_), table(second)},
+                           [](sqlite3_vfs* unixVfs) {
+                               unixVfs->xSetSystemCall(
+                                   unixVfs, "unlink",
+                                   reinterpret_cast<sqlite3_syscall_ptr>(+[](const char* name) {
+                                       if (std::strstr(name, "-mj"))
+                                           std::raise(SIGKILL);
+                                       return ::unlink(name);
+                                   }));
+                           }))
+        << "the workstation was not killed inside its commit";
     ASSERT_TRUE(QFile::exists(file_ + QStringLiteral("-journal")));
     ASSERT_TRUE(QFile::exists(second + QStringLiteral("-journal")));
 
     ClientCache::seen.clear();
     ClientCache::see(QFileInfo(file_).absolutePath());
+    sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
+    ASSERT_NE(unixVfs, nullptr);
     ASSERT_EQ(
         unixVfs->xSetSystemCall(unixVfs, "stat", reinterpret_cast<sqlite3_syscall_ptr>(ClientCache::stat)),
         SQLITE_OK);
@@ -548,13 +561,27 @@ TEST_F(ShareVfsTest, AHotJournalRolledBackIsGoneWhateverTheClientStillSees)
 TEST_F(ShareVfsTest, ASaveKilledHalfWayIsRolledBackWholeByAWorkstationThatReachesTheFolderByAnotherPath)
 {
     ShareVfs_SetLockCall(previous_);
-    // The other workstation's path names nothing here, or a folder of this computer's own.
-    for (const bool elsewhereHere : {false, true}) {
-        SCOPED_TRACE(elsewhereHere ? "its path is another folder here" : "its path names nothing here");
-        const QString tag = QString::number(int(elsewhereHere));
+    struct Case {
+        const char* what;
+        bool elsewhereHere; // the other workstation's path is a folder of this computer's own
+        QStringList names;  // the first is written, the second's first write kills the workstation
+        QList<int> opened;  // the order the files are opened in afterwards
+    };
+    const Case cases[] = {
+        {"its path names nothing here", false, {QStringLiteral("a.mdb"), QStringLiteral("b.mdb")}, {0, 1}},
+        {"its path is another folder here", true, {QStringLiteral("a.mdb"), QStringLiteral("b.mdb")}, {0, 1}},
+        {"the file written lies in a folder below, opened last",
+         false,
+         {QStringLiteral("車種/a.mdb"), QStringLiteral("b.mdb")},
+         {1, 0}},
+    };
+    int count = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString tag = QString::number(++count);
         const QString viaA = path(QStringLiteral("wsA") + tag), viaB = path(QStringLiteral("wsB") + tag);
-        ASSERT_TRUE(QDir().mkpath(viaA));
-        const QStringList names = {QStringLiteral("a.mdb"), QStringLiteral("b.mdb")};
+        ASSERT_TRUE(QDir().mkpath(viaA + QStringLiteral("/車種")));
+        const QStringList& names = c.names;
         const auto table = [](int i) { return QStringLiteral("T%1").arg(i); };
         for (int i = 0; i < 2; ++i) {
             createDatabaseFile(viaA + u'/' + names[i]);
@@ -562,12 +589,8 @@ TEST_F(ShareVfsTest, ASaveKilledHalfWayIsRolledBackWholeByAWorkstationThatReache
             db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(table(i)));
             db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(table(i)));
         }
-        sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
-        ASSERT_NE(unixVfs, nullptr);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            // The workstation dies at its first write of the second file, the first one written and synced.
+        // The workstation dies at its first write of the second file, the first one written and synced.
+        const auto dying = [](sqlite3_vfs* unixVfs) {
             static const auto dieAtSecondFile = [](int fd) {
                 char link[4096] = {};
                 const ssize_t n = ::readlink(
@@ -587,32 +610,24 @@ TEST_F(ShareVfsTest, ASaveKilledHalfWayIsRolledBackWholeByAWorkstationThatReache
                     dieAtSecondFile(fd);
                     return ::pwrite(fd, b, n, at);
                 }));
-            Workspace ws(viaA);
-            auto a = ws.openDatabase(viaA + u'/' + names[0], "ja");
-            auto b = ws.openDatabase(viaA + u'/' + names[1], "jb");
-            Transaction t = ws.beginTrans();
-            a->execute(QStringLiteral("UPDATE T0 SET n = 2"));
-            b->execute(QStringLiteral("UPDATE T1 SET n = 2"));
-            t.commit();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the workstation was not killed inside its commit";
+        };
+        ASSERT_TRUE(
+            saveKilled(viaA, {viaA + u'/' + names[0], viaA + u'/' + names[1]}, {table(0), table(1)}, dying))
+            << "the workstation was not killed inside its commit";
         // The other workstation's path to the same folder.
         ASSERT_TRUE(QDir().rename(viaA, viaB));
         // This computer's own folder of the other's name, another folder with files of its own.
-        if (elsewhereHere) {
+        if (c.elsewhereHere) {
             ASSERT_TRUE(QDir().mkpath(viaA));
             test::writeFile(viaA + QStringLiteral("/own.txt"), "here");
         }
         {
             sqlite3* peek = nullptr;
-            ASSERT_EQ(
-                sqlite3_open_v2(
-                    QFile::encodeName(QStringLiteral("file:%1/a.mdb?immutable=1").arg(viaB)).constData(),
-                    &peek, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "unix"),
-                SQLITE_OK);
+            ASSERT_EQ(sqlite3_open_v2(
+                          QFile::encodeName(QStringLiteral("file:%1/%2?immutable=1").arg(viaB, names[0]))
+                              .constData(),
+                          &peek, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "unix"),
+                      SQLITE_OK);
             sqlite3_stmt* st = nullptr;
             ASSERT_EQ(sqlite3_prepare_v2(peek, "SELECT n FROM T0", -1, &st, nullptr), SQLITE_OK);
             ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
@@ -620,7 +635,10 @@ TEST_F(ShareVfsTest, ASaveKilledHalfWayIsRolledBackWholeByAWorkstationThatReache
             sqlite3_finalize(st);
             sqlite3_close(peek);
         }
-        for (int i = 0; i < 2; ++i) {
+        // A database of the folder itself open here all along, as the program keeps its workspace there.
+        createDatabaseFile(viaB + QStringLiteral("/keep.mdb"));
+        const auto keep = Database::open(viaB + QStringLiteral("/keep.mdb"));
+        for (const int i : c.opened) {
             const QString f = viaB + u'/' + names[i];
             ASSERT_TRUE(QFile::exists(f + QStringLiteral("-journal")));
             try {

@@ -363,9 +363,17 @@ void countOpen(const char* path, int by)
         places().open.erase(folderOf(path));
 }
 
+// Whether `path` lies in `folder` or in a folder below it.
+bool inFolder(const std::string& path, const std::string& folder)
+{
+    return path.size() > folder.size() + 1 && path.compare(0, folder.size(), folder) == 0 &&
+           path[folder.size()] == '/';
+}
+
 // Whether the super-journal at `path` is the one a workstation wrote that names the folder as `folder`:
-// it lists its children's journals by that workstation's path, so one of them lies in `folder`. So the
-// super-journal is known by what it holds, whatever folders of that name this computer has of its own.
+// it lists its children's journals by that workstation's path, so one of them lies in `folder` (or below
+// it). So the super-journal is known by what it holds, whatever folders of that name this computer has of
+// its own.
 bool namesJournalIn(const std::string& path, const std::string& folder)
 {
     int fd;
@@ -385,7 +393,7 @@ bool namesJournalIn(const std::string& path, const std::string& folder)
     ::close(fd);
     for (size_t at = 0; at < text.size();) {
         const size_t end = std::min(text.find('\0', at), text.size());
-        if (end > at && folderOf(text.substr(at, end - at)) == folder)
+        if (end > at && inFolder(text.substr(at, end - at), folder))
             return true;
         at = end + 1;
     }
@@ -395,8 +403,8 @@ bool namesJournalIn(const std::string& path, const std::string& folder)
 // The journal `name` where this workstation reaches it, when `name` itself names nothing here: "" when
 // it is nowhere. A super-journal is looked for in the folders of the databases open here, and one found
 // there is taken only when it names its children in the folder asked for (a folder of that name on this
-// computer, another one, does not hide it); a journal in a folder found so is looked for in the folder
-// here.
+// computer, another one, does not hide it); a journal in a folder found so, or in a folder below it, is
+// looked for in the same folder here.
 std::string elsewhere(const char* name)
 {
     const bool superJournal = isSuperJournalName(name);
@@ -409,11 +417,13 @@ std::string elsewhere(const char* name)
     const std::string path(name);
     const std::string folder = folderOf(path);
     const std::string file = path.substr(folder.size() + 1);
-    const auto known = places().elsewhere.find(folder);
-    if (known != places().elsewhere.end()) {
-        const std::string here = known->second + '/' + file;
-        return onServer(here.c_str()) == 1 ? here : std::string();
-    }
+    // The folder the other workstation named, or one below it (a master's folder inside the database
+    // folder), is the same folder below the one here.
+    for (const auto& [theirs, ours] : places().elsewhere)
+        if (inFolder(path, theirs)) {
+            const std::string here = ours + path.substr(theirs.size());
+            return onServer(here.c_str()) == 1 ? here : std::string();
+        }
     if (!superJournal || places().open.count(folder) > 0)
         return {};
     for (const auto& [open, count] : places().open) {
