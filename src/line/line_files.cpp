@@ -169,7 +169,8 @@ bool LineReserveIni_Write(const CodeListPorts& lists, const IndexRec& index, con
     Msg_Exclamation((r.status == ini::WriteStatus::Unencodable
                          ? Cp932_RefusalText(r.refused.key, r.character, where)
                          : where + QStringLiteral("に書き込めません｡")) +
-                        QStringLiteral("\r\n検査ラインへの車両情報は書き込まれていません｡"),
+                        QStringLiteral("\r\n検査ラインへの車両情報は書き込まれていません｡") +
+                        ini::ExchangeFile_DroppedText(r, where),
                     QStringLiteral("検査予約"));
     return false;
 }
