@@ -246,6 +246,21 @@ Rec JobRow_SavePrinted(const Rec& base, const Rec& edited, const fields::FieldLi
     return row;
 }
 
+// The check of a print whose values come from rows the screen read at opening and that stores none of them
+// in those rows (it records them elsewhere: a slip's tally row): the columns of `printed` the clerk left as
+// the screen showed them (`edited` as in `shown`) whose stored value another workstation changed since,
+// named with what is stored now (Row_PrintedChanged over the row read again; nothing for a row not
+// stored). A failing read throws WriteFailed.
+template <class Rec>
+QStringList JobRow_PrintedChanged(const Rec& shown, const Rec& edited, const fields::FieldList<Rec>& printed,
+                                  int showMsg = 0)
+{
+    Rec now = shown;
+    if (!JobRow_ReadInto(now, showMsg))
+        return {};
+    return Row_PrintedChanged(shown, edited, now, printed);
+}
+
 // The save of one job row inside the caller's transaction (Writes_InTransactionQuiet): the row is read again
 // with the key of `edited`; the columns the screen changed from `base` (the row as it read it, with the
 // columns its boxes show in another form as they showed them: Row_AsShown) take the edited values, every

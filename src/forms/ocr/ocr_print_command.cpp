@@ -78,7 +78,7 @@ DbResult storeValues(OcrSheetState& st, QString& changedElsewhere)
                 throw;
             // Asked once the transaction has let go of its locks.
             changedElsewhere = f.refusal;
-            throw WriteFailed{f.result};
+            throw WriteFailed{f.result, QString(), true};
         }
     });
     AllDB_Close();
