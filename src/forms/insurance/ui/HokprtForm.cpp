@@ -560,12 +560,7 @@ void HokprtForm::reload()
     fresh.carId = snap_.carId;
     fresh.noPlates = snap_.noPlates;
     snap_ = fresh;
-    opening_ = true;
-    const ScreenOutcome<> end = HokprtFlow_Open(snap_, set_, env::now().date());
-    opening_ = false;
-    if (applyOutcome(end))
-        return;
-    fill();
+    Form_Activate();
     entriesSaved();
 }
 
