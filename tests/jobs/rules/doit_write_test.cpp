@@ -448,6 +448,31 @@ TEST_F(DoitWriteTest, TheInsuranceRowKeepsWhatAnotherStationStoredOverTheTrimmed
         << "the clerk's change";
 }
 
+// The type designation and category show in their full digits: a stored form with a blank that the clerk
+// left alone keeps what another workstation stored meanwhile.
+TEST_F(DoitWriteTest, TheModelCodeBoxesLeftAloneKeepWhatAnotherStationStoredOverTheirDigitForm)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    const QString key = RegNo_Convert(CarA, 1);
+    const auto store = [&](const QString& katashiki) {
+        exec(dbname::Index, QStringLiteral("F車両"),
+             QStringLiteral("UPDATE %T SET 型式指定 = ? WHERE 車両ID = ?"), {katashiki, key});
+    };
+    store(QStringLiteral("90000 "));
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    Nyuko_Check(snap, Today, ExhaustRelation{});
+    ASSERT_EQ(snap.f.imText1[13].Text, QStringLiteral("90000"));
+    store(QStringLiteral("90001"));
+    snap.f.imNumber2.Value = 52500;
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F車両"),
+                   QStringLiteral("SELECT 型式指定 FROM %T WHERE 車両ID = ?"), {key})
+                  .toString(),
+              QStringLiteral("90001"));
+}
+
 // The job's copy of its model is not the car-model master: a registration with nothing changed leaves the
 // master as another workstation changed it, however often it is registered; a box the clerk changes
 // reaches the master in that column only.
