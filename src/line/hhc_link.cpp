@@ -302,7 +302,9 @@ bool Hhc_Send(LineLink& link, int hhcType, const HhcVehicle& v, QByteArray& fram
     const QString sendFile = settings::paths().HhcTempDir + u'/' + HhcSendFile_Name(v.carIdDisp);
     // A send file refused or not made leaves no earlier one of the vehicle for the handheld to take.
     const auto dropped = [&] {
-        if (!sendsFile || !FileName_IsSafe(HhcSendFile_Name(v.carIdDisp)))
+        // The name a send file is made under (the program's file-name rule, not the line's for received
+        // names).
+        if (!sendsFile || !lm::FileName_IsSafe(HhcSendFile_Name(v.carIdDisp)))
             return QString();
         return ini::ExchangeFile_DroppedText(ini::DropExchangeFile(sendFile), QStringLiteral("送信ﾌｧｲﾙ"));
     };
