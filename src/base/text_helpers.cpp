@@ -3,6 +3,7 @@
 #include "base/base_options.h"
 #include "base/messages.h"
 #include "platform/codepage/codepage.h"
+#include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 
 #include <algorithm>
@@ -10,6 +11,15 @@
 
 namespace lm
 {
+
+QString ExchangeFile_RefusalText(const ini::WriteReport& refused, const QString& where,
+                                 const QString& notWritten)
+{
+    return (refused.status == ini::WriteStatus::Unencodable
+                ? Cp932_RefusalText(refused.refused.key, refused.character, where)
+                : where + QStringLiteral("に書き込めません｡")) +
+           QStringLiteral("\r\n") + notWritten + ini::ExchangeFile_DroppedText(refused, where);
+}
 
 namespace
 {

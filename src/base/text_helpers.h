@@ -10,6 +10,11 @@
 #include <array>
 #include <cstdint>
 
+namespace lm::ini
+{
+struct WriteReport;
+}
+
 namespace lm
 {
 
@@ -60,6 +65,12 @@ bool Text_ToBytes(IndexedBytes& bytes, int start, const QString& text);
 // point>)は" + where + "に書き込めない文字です｡" (where: a file, a link). The character is the one
 // cp932::unencodable names; its code point is shown too, as a font may have no glyph for it.
 QString Cp932_RefusalText(const QString& field, const QString& character, const QString& where);
+
+// The message of a refused write of a file made for a peer program (ini::WriteExchangeFile), `where` naming
+// the file ("ﾌｧｲﾙ[…]"): the character CP932 lacks (or that the file could not be written), `notWritten`
+// (what the peer does not get), and what became of the file that stood there.
+QString ExchangeFile_RefusalText(const ini::WriteReport& refused, const QString& where,
+                                 const QString& notWritten);
 
 // The characters of a text as a reader counts them, for fixed rows of boxes and fixed-width fields: one
 // code point (a surrogate pair is one) together with the combining marks that follow it (a combining

@@ -10,6 +10,7 @@
 #include "platform/codepage/codepage.h"
 #include "platform/comm/serial_port.h"
 #include "platform/env/env.h"
+#include "platform/ini/ini_file.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
 
@@ -297,10 +298,20 @@ bool Port2_SendWait(LineLink& link, const QByteArray& bytes)
 bool Hhc_Send(LineLink& link, int hhcType, const HhcVehicle& v, QByteArray& frame)
 {
     QString refusal;
+    const bool sendsFile = hhcType == 3 || hhcType == 4;
+    const QString sendFile = settings::paths().HhcTempDir + u'/' + HhcSendFile_Name(v.carIdDisp);
+    // A send file refused or not made leaves no earlier one of the vehicle for the handheld to take.
+    const auto dropped = [&] {
+        // The name a send file is made under (the program's file-name rule, not the line's for received
+        // names).
+        if (!sendsFile || !lm::FileName_IsSafe(HhcSendFile_Name(v.carIdDisp)))
+            return QString();
+        return ini::ExchangeFile_DroppedText(ini::DropExchangeFile(sendFile), QStringLiteral("送信ﾌｧｲﾙ"));
+    };
     const std::optional<QByteArray> filled = Hhc_FillFrame(frame, v, &refusal);
     if (!filled) {
         CommPopup_Hide();
-        Msg_Exclamation(refusal, QStringLiteral("HHC送信"));
+        Msg_Exclamation(refusal + dropped(), QStringLiteral("HHC送信"));
         return false;
     }
     frame = *filled;
@@ -318,12 +329,12 @@ bool Hhc_Send(LineLink& link, int hhcType, const HhcVehicle& v, QByteArray& fram
             CommPopup_Hide();
             return false;
         }
-        const QString dir = settings::paths().HhcTempDir;
-        QDir().mkpath(dir);
-        QSaveFile f(dir + u'/' + HhcSendFile_Name(v.carIdDisp));
+        QDir().mkpath(settings::paths().HhcTempDir);
+        QSaveFile f(sendFile);
         if (!(f.open(QIODevice::WriteOnly) && f.write(frame) == kHhcFrameSize && f.commit())) {
             CommPopup_Hide();
-            Msg_Exclamation(QStringLiteral("送信ﾌｧｲﾙを作成できません｡\r\n") + f.errorString(),
+            const QString why = f.errorString();
+            Msg_Exclamation(QStringLiteral("送信ﾌｧｲﾙを作成できません｡\r\n") + why + dropped(),
                             QStringLiteral("HHC送信"));
             return false;
         }

@@ -166,11 +166,9 @@ bool LineReserveIni_Write(const CodeListPorts& lists, const IndexRec& index, con
     if (r.ok())
         return true;
     const QString where = QStringLiteral("ﾌｧｲﾙ[") + QFileInfo(file).fileName() + u']';
-    Msg_Exclamation((r.status == ini::WriteStatus::Unencodable
-                         ? Cp932_RefusalText(r.refused.key, r.character, where)
-                         : where + QStringLiteral("に書き込めません｡")) +
-                        QStringLiteral("\r\n検査ラインへの車両情報は書き込まれていません｡"),
-                    QStringLiteral("検査予約"));
+    Msg_Exclamation(
+        ExchangeFile_RefusalText(r, where, QStringLiteral("検査ラインへの車両情報は書き込まれていません｡")),
+        QStringLiteral("検査予約"));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "base/line_markers.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "base/text_helpers.h"
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
 #include "settings/mesinit_settings.h"
@@ -156,14 +157,26 @@ void readPhotoFolders()
 
 // Linkage.ini carries one command at a time. Without a link folder nothing is written (never a file in
 // the root or in the working folder).
+// A file for the photo program that could not be written is told, with what became of the one before.
+void tellRefused(const ini::WriteReport& r, const QString& file)
+{
+    if (r.ok())
+        return;
+    Msg_Exclamation(ExchangeFile_RefusalText(r, QStringLiteral("ﾌｧｲﾙ[") + QFileInfo(file).fileName() + u']',
+                                             QStringLiteral("写真プログラムへは渡していません｡")),
+                    QStringLiteral("写真プログラム連携"));
+}
+
 void writeLinkage(int cmd, const QString& regText)
 {
     const QString file = fileIn(linkProgState().PhotoLinkDir, QStringLiteral("Linkage.ini"));
     if (file.isEmpty())
         return;
-    ini::WriteExchangeFile(file, {{QStringLiteral("連携"), QStringLiteral("cmd"), QString::number(cmd)},
-                                  {QStringLiteral("車両データ"), QStringLiteral("登録番号"),
-                                   regText.isNull() ? QStringLiteral("") : regText}});
+    tellRefused(
+        ini::WriteExchangeFile(file, {{QStringLiteral("連携"), QStringLiteral("cmd"), QString::number(cmd)},
+                                      {QStringLiteral("車両データ"), QStringLiteral("登録番号"),
+                                       regText.isNull() ? QStringLiteral("") : regText}}),
+        file);
 }
 
 QString registrationText(const QString& carIdDisp)
@@ -273,7 +286,7 @@ void photoVehicleData(const QString& carIdDisp, const PhotoVehicle& v, bool full
     } else if (!v.検査員.isEmpty()) {
         put(general, "検査員", v.検査員);
     }
-    ini::WriteExchangeFile(file, keys);
+    tellRefused(ini::WriteExchangeFile(file, keys), file);
 }
 
 } // namespace

@@ -222,6 +222,45 @@ template <class Rec> void JobRow_Write(Rec& rec, int showMsg = 0)
     Write_Check(JobRow<Rec>::access(ModeWrite, rec, showMsg));
 }
 
+// The save of a print that records the values it printed (an OCR sheet, an application, a slip), as
+// JobRow_Save below with `base` the row as the screen showed it: before anything is written, a column of
+// `printed` that the clerk left as shown and that another workstation changed since the screen opened
+// refuses the save (WriteFailed DbChangedElsewhere, the refusal naming each such value and what is stored
+// now: Row_PrintRefusalText), so that the caller prints nothing. A column the clerk did not change is
+// never written back.
+template <class Rec>
+Rec JobRow_SavePrinted(const Rec& base, const Rec& edited, const fields::FieldList<Rec>& printed,
+                       const std::type_identity_t<std::function<void(Rec&)>>& own = {}, int showMsg = 0)
+{
+    Rec now = edited;
+    const bool stored = JobRow_ReadInto(now, showMsg);
+    if (!stored && !JobRow<Rec>::addsMissing)
+        throw WriteFailed{DbNotFound};
+    if (stored)
+        if (const QStringList changed = Row_PrintedChanged(base, edited, now, printed); !changed.isEmpty())
+            throw WriteFailed{DbChangedElsewhere, Row_PrintRefusalText(changed)};
+    Rec row = stored ? JobRow_Merge(base, edited, now) : edited;
+    if (own)
+        own(row);
+    JobRow_Write(row, showMsg);
+    return row;
+}
+
+// The check of a print whose values come from rows the screen read at opening and that stores none of them
+// in those rows (it records them elsewhere: a slip's tally row): the columns of `printed` the clerk left as
+// the screen showed them (`edited` as in `shown`) whose stored value another workstation changed since,
+// named with what is stored now (Row_PrintedChanged over the row read again; nothing for a row not
+// stored). A failing read throws WriteFailed.
+template <class Rec>
+QStringList JobRow_PrintedChanged(const Rec& shown, const Rec& edited, const fields::FieldList<Rec>& printed,
+                                  int showMsg = 0)
+{
+    Rec now = shown;
+    if (!JobRow_ReadInto(now, showMsg))
+        return {};
+    return Row_PrintedChanged(shown, edited, now, printed);
+}
+
 // The save of one job row inside the caller's transaction (Writes_InTransactionQuiet): the row is read again
 // with the key of `edited`; the columns the screen changed from `base` (the row as it read it, with the
 // columns its boxes show in another form as they showed them: Row_AsShown) take the edited values, every
@@ -234,15 +273,7 @@ template <class Rec>
 Rec JobRow_Save(const Rec& base, const Rec& edited,
                 const std::type_identity_t<std::function<void(Rec&)>>& own = {}, int showMsg = 0)
 {
-    Rec now = edited;
-    const bool stored = JobRow_ReadInto(now, showMsg);
-    if (!stored && !JobRow<Rec>::addsMissing)
-        throw WriteFailed{DbNotFound};
-    Rec row = stored ? JobRow_Merge(base, edited, now) : edited;
-    if (own)
-        own(row);
-    JobRow_Write(row, showMsg);
-    return row;
+    return JobRow_SavePrinted(base, edited, {}, own, showMsg);
 }
 
 // The save of a job row whose columns the save sets itself (`change`) on the row as stored now, every other

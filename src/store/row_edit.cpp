@@ -143,6 +143,25 @@ QString Row_RefusalText(const RowGuard& g, const QString& rowName)
     }
 }
 
+QString Row_ValueText(const QVariant& value)
+{
+    if (value.isNull())
+        return QStringLiteral("（空欄）");
+    if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate) {
+        const QDate d = value.toDate();
+        return d.isValid() && d != dao::zeroDate().date() ? d.toString(QStringLiteral("yyyy/MM/dd"))
+                                                          : QStringLiteral("（空欄）");
+    }
+    const QString text = value.toString();
+    return text.trimmed().isEmpty() ? QStringLiteral("（空欄）") : text;
+}
+
+QString Row_PrintRefusalText(const QStringList& changed)
+{
+    return QStringLiteral("画面を開いた後に他の端末で次の値が変更されています｡\r\n") +
+           changed.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n印字も保存もしていません｡");
+}
+
 namespace detail
 {
 

@@ -208,6 +208,36 @@ fields::FieldList<Rec> Row_Only(const fields::FieldList<Rec>& list, const QStrin
     return out;
 }
 
+// ---- what a print that records its values showed
+// -------------------------------------------------------------
+
+// A stored value as a refusal names it: a date as yyyy/MM/dd, an empty one as （空欄）.
+QString Row_ValueText(const QVariant& value);
+
+// A print that stores the values it printed prints what the clerk saw: a printed column the clerk left as
+// the screen showed it (`edited` as in `shown`) whose stored value another workstation changed meanwhile
+// (`now` differs from `shown`) would put on paper a value the shop has already corrected. Each such column
+// of `printed` as "name【value stored now】", in the list's order; empty when the print may go on.
+template <class Rec>
+QStringList Row_PrintedChanged(const Rec& shown, const Rec& edited, const Rec& now,
+                               const fields::FieldList<Rec>& printed)
+{
+    QStringList out;
+    for (const fields::Field<Rec>& f : printed) {
+        const QVariant was = f.write(shown);
+        if (!Row_SameValue(f.write(edited), was))
+            continue;
+        const QVariant there = f.write(now);
+        if (!Row_SameValue(there, was))
+            out << f.column.name + u'【' + Row_ValueText(there) + u'】';
+    }
+    return out;
+}
+
+// The refusal of a print whose printed values `changed` (Row_PrintedChanged) another workstation changed:
+// nothing was printed or stored.
+QString Row_PrintRefusalText(const QStringList& changed);
+
 // ---- the guarded save of a row two workstations edit
 // -------------------------------------------------------
 

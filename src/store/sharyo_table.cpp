@@ -35,12 +35,26 @@ int32_t storedInspectionMileage(const SharyoRec& r, int slot)
                                                                          : r.走行距離[slot];
 }
 
+// A stored mileage of a column's value as Recordset::value gives it.
+std::optional<int32_t> mileageOf(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return vb::CLng(v);
+}
+
 fields::Field<SharyoRec> inspectionMileageField(int slot)
 {
-    // Read after the mileages and the odometer flags (see readRecord); written derived.
+    // Read after the mileages and the odometer flags (see readRecord, which settles every slot once the row
+    // is read); written derived. Taken as it is from a value the field wrote, so that a merge of rows keeps
+    // the slot as stored now where the edit left it alone.
     return fields::boundBy<SharyoRec>(
         fields::custom<SharyoRec>(
-            {slotName("検査時走行距離", slot), dao::ColumnType::Long}, [](SharyoRec&, const QVariant&) {},
+            {slotName("検査時走行距離", slot), dao::ColumnType::Long},
+            [slot](SharyoRec& r, const QVariant& v) {
+                if (const std::optional<int32_t> m = mileageOf(v))
+                    r.検査時走行距離[size_t(slot)] = *m;
+            },
             [slot](const SharyoRec& r) { return QVariant(storedInspectionMileage(r, slot)); }),
         [slot](const SharyoRec& r, const dao::detail::FieldInfo& i, dao::BoundCell& c) {
             return fields::Conv<int32_t>::bind(storedInspectionMileage(r, slot), i, c);
@@ -167,14 +181,6 @@ void finishRead(SharyoRec& rec, CallRef<std::optional<int32_t>(int slot)> stored
         if (rec.ODOメーター交換[i] != 0 || *mileage >= rec.走行距離[i])
             rec.検査時走行距離[i] = *mileage;
     }
-}
-
-// A stored mileage of a column's value as Recordset::value gives it.
-std::optional<int32_t> mileageOf(const QVariant& v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    return vb::CLng(v);
 }
 
 void readRecord(SharyoRec& rec, const dao::Recordset& rs)

@@ -13,6 +13,8 @@ namespace
 
 void reportWriteFailure(const WriteFailed& failed, const QString& title)
 {
+    if (failed.told)
+        return;
     const StoreState& st = storeState();
     if (WriteFailed_ShowRefusal(failed, title.isEmpty() ? st.AccDbName : title))
         return;

@@ -18,6 +18,8 @@ namespace lm
 struct WriteFailed {
     DbResult result;
     QString refusal{};
+    // The save's caller tells the clerk itself (a refusal it asks about): nothing is reported here.
+    bool told = false;
 };
 
 // Shows the refusal of a refused save under `title`; false (nothing shown) for any other failure.

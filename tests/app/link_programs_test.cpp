@@ -322,6 +322,26 @@ TEST_F(LinkProgramTest, VehicleDataFullOrOnlyTheGivenTexts)
     EXPECT_FALSE(QFile::exists(linkage())); // the vehicle data never touch the link file
 }
 
+// A user's name the vehicle file cannot hold refuses it, and the vehicle's earlier file (with the previous
+// user) goes in the same step: the photo program never shows the previous user beside this job. Told.
+TEST_F(LinkProgramTest, AVehicleFileThatCannotHoldTheNameLeavesNoEarlierFileAndIsTold)
+{
+    installPhoto();
+    lm::PhotoVehicle v{u"プリウス"_s, u"見本　花子"_s, u"東京都"_s, u"2020/4"_s,
+                       u"普通"_s,     u"ZVW50"_s,      u"12000"_s,  QString()};
+    lm::LinkProg_Photo(companions(), 4, kCarId, v, true);
+    const QString file = path(u"cars/"_s) + kRegText + u".ini"_s;
+    ASSERT_TRUE(QFile::exists(file));
+    prompter.asked.clear();
+    v.名前 = u"𠮷田　太郎"_s;
+    lm::LinkProg_Photo(companions(), 4, kCarId, v, true);
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.last().text.startsWith(u"『名前』の「𠮷」(U+20BB7)は"_s))
+        << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.endsWith(u"は削除しました｡"_s)) << prompter.last().text.toStdString();
+}
+
 TEST_F(LinkProgramTest, WithoutItsSettingsFileNothingIsWrittenAnywhere)
 {
     installPhoto();

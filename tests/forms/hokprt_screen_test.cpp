@@ -221,7 +221,8 @@ TEST_F(HokprtTest, RegisteredThenPrintedMarksOneThenTwo)
     EXPECT_EQ(steps(1) & print::prog1::InsurancePrinted, 0u);
 
     prompter.answer(AnsOk);
-    ASSERT_FALSE(Hokprt_Save(s, settings(), 0).has_value());
+    ASSERT_FALSE(Hokprt_Save(s, settings(), 0).has_value())
+        << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(storedInsurance().集計識別, 1) << "not printed yet";
     EXPECT_EQ(Hokprt_Print(s, settings()).end, ScreenEnd::Close);
     EXPECT_EQ(pdfs().size(), 1);
@@ -265,6 +266,42 @@ TEST_F(HokprtTest, TheSaveKeepsWhatAnotherStationStoredInTheInsuranceAndBoardRow
     EXPECT_NE(steps(1) & 256u, 0u) << "the other station's step stands";
     EXPECT_NE(steps(2) & print::prog2::InsuranceEntered, 0u);
     EXPECT_EQ(s.hoken.証明書番号1, QStringLiteral("J-4242")) << "the screen takes the stored row";
+}
+
+// The application prints and records the inspection expiry it showed: another workstation's correction of
+// it since the screen opened refuses the print before anything is stored, naming the value, and offers to
+// reload; registered without a print, the clerk's boxes are written and the expiry keeps the other's value.
+TEST_F(HokprtTest, AnExpiryChangedElsewhereRefusesThePrintAndARegistrationKeepsIt)
+{
+    HokenRec opened;
+    opened.車検満了日 = QDateTime(QDate(2025, 7, 1), QTime());
+    addInsuredJob(opened);
+    HokprtSnap s;
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
+    ASSERT_EQ(s.expiry, QDate(2025, 7, 1));
+    fill(s);
+    Premium_Lookup(s, settings(), 0);
+    exec(dbname::Index, QStringLiteral("F保険"),
+         QStringLiteral("UPDATE %T SET 車検満了日 = ? WHERE 車両ID = ?"),
+         {QDateTime(QDate(2025, 8, 1), QTime()), RegNo_Convert(CarA, 1)});
+    prompter.asked.clear();
+    prompter.answer(AnsOk);
+    prompter.answer(AnsNo);
+    const std::optional<ScreenOutcome<>> refused = Hokprt_Save(s, settings(), 0);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->end, ScreenEnd::Stay);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("車検満了日【2025/08/01】")))
+        << prompter.last().text.toStdString();
+    EXPECT_FALSE(s.reloadAsked);
+    HokenRec h = storedInsurance();
+    EXPECT_EQ(h.証明書番号2, QString()) << "nothing stored";
+    EXPECT_EQ(steps(2) & print::prog2::InsuranceEntered, 0u);
+
+    EXPECT_FALSE(Hokprt_Save(s, settings(), 2).has_value()) << prompter.last().text.toStdString();
+    h = storedInsurance();
+    EXPECT_EQ(h.車検満了日, QDateTime(QDate(2025, 8, 1), QTime())) << "left alone: the other's value";
+    EXPECT_EQ(h.証明書番号2, QStringLiteral("C-100")) << "the clerk's";
+    EXPECT_EQ(h.使用本拠地, QStringLiteral("東京都"));
 }
 
 // CarA's application filled, priced and saved before its print.

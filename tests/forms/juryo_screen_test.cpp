@@ -179,6 +179,44 @@ TEST_F(JuryoTest, TheFirstPrintPutsTheSlipOnPaperThenTheBitAndTheRow)
     EXPECT_TRUE(print::Layout_FindItem(QStringLiteral("提出日(日)"), item));
 }
 
+// The slip prints and tallies the chassis number and the user as the screen opened on them: another
+// workstation's correction since refuses the print before anything is printed or stored, naming it; a box
+// the clerk changed is the clerk's, whatever was stored meanwhile.
+TEST_F(JuryoTest, AValueTheSlipPrintsChangedElsewhereRefusesThePrintNamingIt)
+{
+    addJob();
+    JuryoSnap s;
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
+    s.submission = QDate(2024, 6, 5);
+    const auto store = [&](const char* table, const char* column, const QVariant& value) {
+        for (const QString& db : {dbname::Index, dbname::Kakushu})
+            exec(db, QString::fromUtf8(table),
+                 QStringLiteral("UPDATE %T SET %1 = ? WHERE 車両ID = ?").arg(QString::fromUtf8(column)),
+                 {value, RegNo_Convert(CarA, 1)});
+    };
+    const QString chassis = s.job.vehicle.車台番号;
+    store("F車両", "車台番号", QStringLiteral("NEW-0000999"));
+    prompter.asked.clear();
+    prompter.answer(AnsOk);
+    prompter.answer(AnsNo);
+    EXPECT_EQ(Juryo_Print(s, settings(), env::now()).end, ScreenEnd::Stay);
+    ASSERT_EQ(prompter.asked.size(), 2);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("車台番号【NEW-0000999】")))
+        << prompter.last().text.toStdString();
+    EXPECT_EQ(steps() & print::prog1::WeightTax, 0u);
+    EXPECT_FALSE(tallyRow()) << "nothing stored";
+    EXPECT_TRUE(pdfs().isEmpty()) << "nothing printed";
+
+    store("F車両", "車台番号", chassis);
+    store("F顧客", "使用者", QStringLiteral("他端末 次郎"));
+    s.name = QStringLiteral("窓口 三郎");
+    prompter.answer(AnsOk);
+    EXPECT_EQ(Juryo_Print(s, settings(), env::now()).end, ScreenEnd::Close);
+    const std::optional<JuryoShukeiRec> row = tallyRow();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->使用者, QStringLiteral("窓口 三郎"));
+}
+
 TEST_F(JuryoTest, AReprintAnsweredYesNoNoKeepsTheRowsDatesAndMark)
 {
     const JuryoShukeiRec before = addPrintedAndTalliedJob();

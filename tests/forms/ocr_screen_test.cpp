@@ -14,6 +14,7 @@
 #include "settings/paper_sizes.h"
 #include "support/gui/leave_cases.h"
 #include "support/paper_tables.h"
+#include "support/store_files.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -166,6 +167,33 @@ TEST_F(OcrScreenTest, TheSheetFillsItselfAndTakesTheClerksEntries)
     EXPECT_TRUE(form->field(1)->hasFocus());
     QTest::keyClick(form->SSTab1->tabBar(), Qt::Key_PageDown);
     EXPECT_EQ(form->SSTab1->currentIndex(), 0);
+}
+
+// 印字 refused for a mileage another workstation corrected meanwhile, answered to reload: the sheet opens
+// again on the stored rows and shows the corrected mileage; nothing was printed or stored.
+TEST_F(OcrScreenTest, APrintRefusedForAValueChangedElsewhereReloadsTheSheetWhenAsked)
+{
+    addOcrJob();
+    OcrSheetForm* form = openSheet(ocrSheet3());
+    const auto mileage = [&] {
+        return panel(form, 35)->text() + panel(form, 36)->text() + panel(form, 37)->text();
+    };
+    ASSERT_EQ(mileage(), QStringLiteral(" 52"));
+    for (const QString& db : {dbname::Index, dbname::Kakushu})
+        exec(db, QStringLiteral("F車両"),
+             QStringLiteral("UPDATE %T SET 検査時走行距離1 = 61000 WHERE 車両ID = ?"),
+             {RegNo_Convert(job.carId, 1)});
+    const QString before = test::storedRows(dbDir);
+    prompter.answer(1);
+    prompter.answer(AnsYes);
+    form->SSCommand1[0]->click();
+    settle();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("検査時走行距離1【61000】")))
+        << prompter.last().text.toStdString();
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->state().EditMileage, 61000);
+    EXPECT_EQ(mileage(), QStringLiteral(" 61"));
+    EXPECT_EQ(test::storedRows(dbDir), before);
 }
 
 TEST_F(OcrScreenTest, ClosingFromThePreviewGivesThePrintTargetBack)

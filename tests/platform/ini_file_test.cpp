@@ -424,6 +424,36 @@ TEST_F(IniFileTest, TextCp932CannotHoldRefusesTheWriteAndLeavesTheFileAsItWas)
     }
 }
 
+// A settings file refused keeps what it held; a file made for a peer program refused goes in the same step
+// (the peer would take the earlier job's file for this one), and so does one a refused job no longer makes.
+TEST_F(IniFileTest, ARefusedExchangeFileLeavesNoEarlierFileWhereASettingsFileStaysAsItWas)
+{
+    const QByteArray earlier = cp932::encode(QStringLiteral("[車両情報]\r\nお客様名=見本　花子\r\n"));
+    const QList<ini::ProfileKey> refused{
+        {QStringLiteral("車両情報"), QStringLiteral("お客様名"), QStringLiteral("𠮷田　太郎")}};
+    writeFile(file(), earlier);
+    EXPECT_EQ(ini::WriteFiles({{file(), refused}}).status, ini::WriteStatus::Unencodable);
+    EXPECT_EQ(readFile(file()), earlier) << "a settings file";
+
+    const QString exchange = path(QStringLiteral("3001234007.ini"));
+    writeFile(exchange, earlier);
+    const ini::WriteReport r = ini::WriteExchangeFile(exchange, refused);
+    EXPECT_EQ(r.status, ini::WriteStatus::Unencodable);
+    EXPECT_FALSE(QFileInfo::exists(exchange));
+    EXPECT_EQ(r.dropped, QStringList{exchange});
+    EXPECT_EQ(ini::ExchangeFile_DroppedText(r, QStringLiteral("ﾌｧｲﾙ[x]")),
+              QStringLiteral("\r\n以前のﾌｧｲﾙ[x]は削除しました｡"));
+    EXPECT_TRUE(ini::WriteExchangeFile(exchange, refused).dropped.isEmpty()) << "no earlier file";
+
+    const QString sendFile = path(QStringLiteral("send.dat"));
+    writeFile(sendFile, "earlier");
+    EXPECT_EQ(ini::DropExchangeFile(sendFile).status, ini::WriteStatus::Written);
+    EXPECT_FALSE(QFileInfo::exists(sendFile));
+    EXPECT_EQ(ini::DropExchangeFile(sendFile).status, ini::WriteStatus::Unchanged);
+    EXPECT_TRUE(
+        ini::ExchangeFile_DroppedText(ini::DropExchangeFile(sendFile), QStringLiteral("x")).isEmpty());
+}
+
 TEST_F(IniFileTest, ValuesReadingWouldChangeAreQuotedAndReadBackAsGiven)
 {
     const char* values[] = {"  先頭の空白", "末尾の空白  ", "\"引用符\"", "\"", "a \"b\" c", "  ", "普通"};

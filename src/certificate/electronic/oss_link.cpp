@@ -8,6 +8,7 @@
 #include "base/screen_handover.h"
 #include "lmstool/code_list.h"
 #include "platform/codepage/codepage.h"
+#include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "settings/ehoteki_settings.h"
 #include "vehicle/vehicle_id.h"
@@ -178,15 +179,19 @@ std::optional<OssCommand> Oss_FileWrite(const HotekiSnapshot& stored)
     // The data folder is made when missing, one level only: its parent is the certificate service's
     // folder, which the settings made.
     QString refusal;
+    // A file refused or not written leaves no earlier one of the vehicle for the application to take.
+    const auto dropped = [&path] {
+        return ini::ExchangeFile_DroppedText(ini::DropExchangeFile(path), QStringLiteral("連携ﾌｧｲﾙ"));
+    };
     const std::optional<QByteArray> bytes = OssLink_Bytes(stored, &refusal);
     if (!bytes) {
         Msg_Exclamation(refusal + QStringLiteral("\r\n") +
-                            QStringLiteral("保適データを書き出せませんでした。"),
+                            QStringLiteral("保適データを書き出せませんでした。") + dropped(),
                         kOssTitle, 0);
         return std::nullopt;
     }
     if ((!QFileInfo(dir).isDir() && !QDir().mkdir(dir)) || !File_SaveWhole(path, *bytes)) {
-        Msg_Exclamation(QStringLiteral("保適データを書き出せませんでした。"), kOssTitle, 0);
+        Msg_Exclamation(QStringLiteral("保適データを書き出せませんでした。") + dropped(), kOssTitle, 0);
         return std::nullopt;
     }
     return OssCommand{QFileInfo(program).absoluteFilePath(), QFileInfo(path).absoluteFilePath()};

@@ -438,6 +438,9 @@ ScreenOutcome<> Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDat
     if (s.cls >= 0)
         Class_Chosen(s, set, false);
     RateKind_Chosen(s, set);
+    // The insurance row as the screen opened on it: a value of the application that the screen still holds
+    // as stored then is one the clerk left alone.
+    s.hokenOpened = s.hoken;
     return ScreenOutcome<>::stay();
 }
 
@@ -638,14 +641,8 @@ HandEntryRefusal HandPeriod_Enter(HokprtSnap& s, const HokprtSettings& set, int 
     return r;
 }
 
-namespace
+void Hokprt_PutApplication(HokenRec& h, const HokprtSnap& s)
 {
-
-// The members of the insurance row the application owns, set on the row as stored now.
-void putApplication(HokenRec& h, const HokprtSnap& s, const IndexRec& index)
-{
-    if (!s.sendMode)
-        h.集計識別 = TallyMark_ForSave(false, uint32_t(index.進捗状況1) & kPrinted);
     if (hasDate(s.start))
         h.保険期間自控 = stored(s.start);
     if (hasDate(s.end))
@@ -670,10 +667,19 @@ void putApplication(HokenRec& h, const HokprtSnap& s, const IndexRec& index)
     h.保険料車種 = s.className();
     h.離島識別 = uint8_t(s.rateKind);
     h.種別 = s.model.・種別;
-    h.書損FLG = 0;
 }
 
-} // namespace
+const QStringList& Hokprt_ApplicationColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("保険期間自控"), QStringLiteral("保険期間至"),  QStringLiteral("車検満了日"),
+        QStringLiteral("証明書番号2"),  QStringLiteral("保険会社名2"), QStringLiteral("保険契約者2"),
+        QStringLiteral("証明書番号3"),  QStringLiteral("保険会社名3"), QStringLiteral("保険契約者3"),
+        QStringLiteral("申込日"),       QStringLiteral("営業保険料"),  QStringLiteral("保険月数"),
+        QStringLiteral("使用本拠地"),   QStringLiteral("保険料車種"),  QStringLiteral("離島識別"),
+        QStringLiteral("種別")};
+    return columns;
+}
 
 std::optional<ScreenOutcome<>> Hokprt_Save(HokprtSnap& s, const HokprtSettings& set, int button)
 {
@@ -719,16 +725,39 @@ std::optional<ScreenOutcome<>> Hokprt_Save(HokprtSnap& s, const HokprtSettings& 
     // step and its own columns, every other column keeps what another workstation stored since the screen
     // opened (the line import's inspection date, the certificate issue's set, the sticker, the e-JIBAI
     // return). The screen takes the rows once the commit has gone through.
+    // A value the application prints that another workstation changed since the screen opened, and that
+    // the clerk left as shown, refuses the print before anything is stored (the clerk may reload).
     IndexRec index;
     index.車両ID = s.carId;
-    HokenRec h;
+    HokenRec h = s.hoken;
     h.車両ID = s.carId;
+    Hokprt_PutApplication(h, s);
+    QString changedElsewhere;
     const DbResult r = Writes_InTransactionQuiet([&] {
         index = JobRow_Update(
             index, [](IndexRec& now) { now.進捗状況2 = int32_t(uint32_t(now.進捗状況2) | kEntered); });
-        h = JobRow_Update(h, [&](HokenRec& now) { putApplication(now, s, index); });
+        try {
+            // Registering without a print is an edit: a value left alone keeps what is stored now.
+            const QStringList printed = button == 0 ? Hokprt_ApplicationColumns() : QStringList();
+            h = JobRow_SavePrinted(s.hokenOpened, h, Row_Only(Hoken_Fields(), printed), [&](HokenRec& row) {
+                if (!s.sendMode)
+                    row.集計識別 = TallyMark_ForSave(false, uint32_t(index.進捗状況1) & kPrinted);
+                row.書損FLG = 0;
+            });
+        } catch (const WriteFailed& f) {
+            if (f.refusal.isEmpty())
+                throw;
+            changedElsewhere = f.refusal;
+            throw WriteFailed{f.result, QString(), true};
+        }
     });
     AllDB_Close();
+    if (!changedElsewhere.isEmpty()) {
+        s.reloadAsked = Msg_Question(changedElsewhere + kCrLf + kCrLf +
+                                         QStringLiteral("保存されている内容で申込書を開き直しますか？"),
+                                     kHokprtTitle) == AnsYes;
+        return ScreenOutcome<>::stay();
+    }
     if (r != DbOk)
         return r == DbLocked ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
     s.index = index;

@@ -68,6 +68,11 @@ struct HokprtSnap {
     SharyoRec vehicle;
     HokenRec hoken;
     bool hasHoken = false;
+    // The insurance row as the opening read it, never replaced by a save: the application's values are
+    // judged against it (a later save keeps another workstation's change of a value the screen left alone).
+    HokenRec hokenOpened;
+    // A print refused for values changed elsewhere, the clerk answering to reload: the screen opens again.
+    bool reloadAsked = false;
     CarModelRec model;
 
     QStringList periods = Period_Entries();
@@ -186,6 +191,10 @@ HandEntryRefusal HandPeriod_Ok(HokprtSnap& s, const HokprtSettings& set, int len
 HandEntryRefusal HandPeriod_Enter(HokprtSnap& s, const HokprtSettings& set, int length, double amount);
 // Opening the panel removes an earlier hand-entered period.
 void HandPanel_Open(HokprtSnap& s);
+
+// The insurance row's columns the application prints and records, set on `h` from the screen's values.
+void Hokprt_PutApplication(HokenRec& h, const HokprtSnap& s);
+const QStringList& Hokprt_ApplicationColumns();
 
 // The save of buttons 0 (print or send) and 2 (register): the checks, the JA settings, the print question
 // (button 0 in print mode), then the index and insurance records in one transaction. Nothing: saved, the

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "forms/ocr/ocr_sheet_print.h"
 #include "platform/dao/dao.h"
+#include "platform/env/prompter.h"
 #include "platform/printer/print_device.h"
 #include "platform/vb/vb.h"
 #include "print/layout_file.h"
@@ -27,40 +28,57 @@ template <typename Body> DbResult inTransaction(Body&& body)
     return Writes_InTransaction(QStringLiteral("ＯＣＲ申請書印字"), std::forward<Body>(body));
 }
 
-// The values the clerk settled, set on the rows as stored now (every other column as another workstation
-// may have left it); the sheet takes the rows once they are committed.
-DbResult storeValues(OcrSheetState& st)
+// The columns of the vehicle row the sheet prints and records: the visit's inspection mileage and the
+// electronic certificate.
+fields::FieldList<SharyoRec> printedVehicleColumns(size_t slot)
+{
+    return Row_Only(Sharyo_Fields(),
+                    {QStringLiteral("検査時走行距離") + QString::number(slot), QStringLiteral("電子保適")});
+}
+
+// The values the clerk settled, judged against what the sheet showed at opening (the rows as read then):
+// a value the clerk changed is stored, one left alone is never written back. A printed and recorded value
+// another workstation changed since the sheet opened, and that the clerk left alone, refuses the print
+// before anything is stored (`changedElsewhere` names it, for the question to reload). The sheet takes the
+// rows once they are committed.
+DbResult storeValues(OcrSheetState& st, QString& changedElsewhere)
 {
     const bool eCert = st.value(ocrctl::Check2, 0) == 1;
-    IndexRec idx;
-    SharyoRec vehicle;
+    IndexRec idx = st.index;
+    uint32_t steps2 = uint32_t(idx.進捗状況2);
+    idx.進捗状況2 = int32_t(eCert ? (steps2 | print::prog2::ECert) : (steps2 & ~print::prog2::ECert));
+    const size_t slot = st.index.入庫回数;
+    SharyoRec vehicle = st.sharyo;
+    if (slot >= 1 && slot <= 5)
+        vehicle.検査時走行距離[slot] = st.EditMileage;
+    vehicle.電子保適 = eCert ? 1 : 0;
     KokyakuRec customer = st.kokyaku;
     const bool representative = st.traits().storesRepresentative && OcrRepresentative_Stored(st);
+    if (representative)
+        customer.法人代表者名 = st.imText1(1);
     enum class Refusal { None, NoVisit, VisitMoved } refusal = Refusal::None;
     const DbResult r = inTransaction([&] {
-        idx.車両ID = st.OcrCarId;
-        idx = JobRow_Update(idx, [&](IndexRec& now) {
-            // A board row without a visit of 1 to 5 has no mileage column to take the visit's mileage;
-            // one that another workstation moved to another visit since the sheet opened has the
-            // mileage of another visit on the sheet.
-            refusal = now.入庫回数 < 1 || now.入庫回数 > 5 ? Refusal::NoVisit
-                      : now.入庫回数 != st.index.入庫回数  ? Refusal::VisitMoved
-                                                           : Refusal::None;
-            if (refusal != Refusal::None)
-                throw WriteFailed{DbTableError};
-            uint32_t steps2 = uint32_t(now.進捗状況2);
-            steps2 = eCert ? (steps2 | print::prog2::ECert) : (steps2 & ~print::prog2::ECert);
-            now.進捗状況2 = int32_t(steps2);
-        });
-        const size_t slot = idx.入庫回数;
-        vehicle.車両ID = st.OcrCarId;
-        vehicle = JobRow_Update(vehicle, [&](SharyoRec& now) {
-            now.検査時走行距離[slot] = st.EditMileage;
-            now.電子保適 = eCert ? 1 : 0;
-        });
-        if (representative) {
-            customer.車両ID = st.OcrCarId;
-            customer = JobRow_Update(customer, [&](KokyakuRec& now) { now.法人代表者名 = st.imText1(1); });
+        try {
+            idx = JobRow_Save(st.index, idx, [&](IndexRec& now) {
+                // A board row without a visit of 1 to 5 has no mileage column to take the visit's mileage;
+                // one that another workstation moved to another visit since the sheet opened has the
+                // mileage of another visit on the sheet.
+                refusal = now.入庫回数 < 1 || now.入庫回数 > 5 ? Refusal::NoVisit
+                          : now.入庫回数 != st.index.入庫回数  ? Refusal::VisitMoved
+                                                               : Refusal::None;
+                if (refusal != Refusal::None)
+                    throw WriteFailed{DbTableError};
+            });
+            vehicle = JobRow_SavePrinted(st.sharyo, vehicle, printedVehicleColumns(slot));
+            if (representative)
+                customer = JobRow_SavePrinted(st.kokyaku, customer,
+                                              Row_Only(Kokyaku_Fields(), {QStringLiteral("法人代表者名")}));
+        } catch (const WriteFailed& f) {
+            if (f.refusal.isEmpty())
+                throw;
+            // Asked once the transaction has let go of its locks.
+            changedElsewhere = f.refusal;
+            throw WriteFailed{f.result, QString(), true};
         }
     });
     AllDB_Close();
@@ -141,7 +159,15 @@ ScreenOutcome<> OcrPrint_Paper(OcrSheetState& st)
                             QStringLiteral("プリンターに申請書をセットし印字可状態にして下さい。"),
                         t.confirmTitle, 1) != 1)
         return ScreenOutcome<>::stay();
-    const DbResult stored = storeValues(st);
+    QString changedElsewhere;
+    const DbResult stored = storeValues(st, changedElsewhere);
+    if (!changedElsewhere.isEmpty()) {
+        // The sheet shows values the shop has changed since: the clerk reloads it, or keeps what was typed.
+        st.ReloadAsked = Msg_Question(changedElsewhere + kCrLf + kCrLf +
+                                          QStringLiteral("保存されている内容で申請書を開き直しますか？"),
+                                      QStringLiteral("ＯＣＲ申請書印字")) == AnsYes;
+        return ScreenOutcome<>::stay();
+    }
     if (stored == DbLocked)
         return ScreenOutcome<>::stay();
     if (stored != DbOk)

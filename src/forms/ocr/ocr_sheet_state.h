@@ -188,9 +188,11 @@ public:
     CarModelRec carModel;
     CarModelRec carModelWork;
 
-    // Requests to the screen: the focus, a beep.
+    // Requests to the screen: the focus, a beep, the sheet opened again from the rows as stored now (a
+    // print refused for values changed elsewhere, the clerk answering to reload).
     OcrControlRef Focus;
     bool Beep = false;
+    bool ReloadAsked = false;
     // Where a selection list opens for a field, in twips of the screen (the screen fills it in).
     std::function<QPoint(const OcrControlRef& field)> listPlace;
 

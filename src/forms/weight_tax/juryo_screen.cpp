@@ -424,6 +424,40 @@ void Method_Choose(JuryoSnap& s, bool counter)
     chooseStamp(s);
 }
 
+std::optional<QStringList> Juryo_PrintedChanged(const JuryoSnap& s)
+{
+    QStringList changed;
+    // Read in one transaction, so that the rows are compared as one moment holds them.
+    const DbResult r = Writes_InTransactionQuiet(
+        [&] {
+            changed << JobRow_PrintedChanged(
+                s.job.vehicle, s.job.vehicle,
+                Row_Only(Sharyo_Fields(),
+                         {QStringLiteral("車台番号"), QStringLiteral("車種DB"), QStringLiteral("車検満了日"),
+                          QStringLiteral("最終検査申請日"), QStringLiteral("旧ナンバープレート"),
+                          QStringLiteral("初度登録")}));
+            // The user's name and address as the boxes took them at opening; a box the clerk changed is
+            // the clerk's.
+            KokyakuRec edited = s.job.customer;
+            edited.使用者 = s.name;
+            edited.使用者住所 = s.address;
+            changed << JobRow_PrintedChanged(
+                s.job.customer, edited,
+                Row_Only(Kokyaku_Fields(), {QStringLiteral("使用者"), QStringLiteral("使用者住所")}));
+            if (!s.job.shashu.車両ID.isEmpty())
+                changed << JobRow_PrintedChanged(
+                    s.job.shashu, s.job.shashu,
+                    Row_Only(Shashu_Fields(),
+                             {QStringLiteral("型式"), QStringLiteral("車両重量"), QStringLiteral("総重量1"),
+                              QStringLiteral("総重量2"), QStringLiteral("・種別")}));
+        },
+        kJuryoTitle);
+    AllDB_Close();
+    if (r != DbOk)
+        return std::nullopt;
+    return changed;
+}
+
 ScreenOutcome<> Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& now)
 {
     if (s.years < 0) {
@@ -457,6 +491,18 @@ ScreenOutcome<> Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateT
         if (r != DbOk)
             return ScreenOutcome<>::close();
         s.job.index = index;
+    }
+    // The slip prints the job's values as the screen opened on them and records them in the tally row: one
+    // another workstation changed since, and that the clerk left as shown, refuses the print before
+    // anything is printed or stored.
+    const std::optional<QStringList> changed = Juryo_PrintedChanged(s);
+    if (!changed)
+        return ScreenOutcome<>::stay();
+    if (!changed->isEmpty()) {
+        s.reloadAsked = Msg_Question(Row_PrintRefusalText(*changed) + kCrLf + kCrLf +
+                                         QStringLiteral("保存されている内容で開き直しますか？"),
+                                     kJuryoTitle) == AnsYes;
+        return ScreenOutcome<>::stay();
     }
     const SlipLayout layout = JuryoSlip_Layout(s.mode, set.style, set.chubuOnePaper, s.job.vehicle.自事 == 1,
                                                s.slipKindShown && s.slipKind == 1);

@@ -60,6 +60,8 @@ struct JuryoSnap {
     JobRecords job;
     int bodyKind = 0; // the body shape's code-list number (1 trailer, 2 two-wheeler)
     bool firstActivate = true;
+    // A print refused for values changed elsewhere, the clerk answering to reload: the screen opens again.
+    bool reloadAsked = false;
 
     // The computation's inputs (JuryoTax).
     int years = -1; // none chosen
@@ -134,5 +136,9 @@ void Method_Choose(JuryoSnap& s, bool counter);
 // The print command: checks, the tally decision, the confirmation, the index read, the slip on the
 // printer or the PDF writer, then the step bit and the tally row in one transaction.
 ScreenOutcome<> Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& now);
+// The job's values the slip prints and records that another workstation changed since the screen opened
+// and the clerk left as shown, each named with what is stored now (Row_PrintedChanged); empty to go on,
+// nothing when the rows could not be read (reported).
+std::optional<QStringList> Juryo_PrintedChanged(const JuryoSnap& s);
 
 } // namespace lm::forms

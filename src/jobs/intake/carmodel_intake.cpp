@@ -84,8 +84,11 @@ int ShashuMst_Read(DoitSnapshot& snap, const QString& carName, const QString& ka
     const DbResult r = CarModel_Lookup(byDesignationOnly ? CarModelReadAnyCategory : CarModelRead,
                                        s.LookupCarModel, msg, carName, 0);
     if (r == DbOk) {
-        if (!found)
+        if (!found) {
             CarModelRec_Copy(s.CurCarModel, s.LookupCarModel);
+            // The boxes show this model from now on: what the clerk changes is judged against it.
+            CarModelRec_Copy(s.ShownCarModel, s.LookupCarModel);
+        }
         return kTrue;
     }
     if (r == DbNotFound) {

@@ -269,6 +269,10 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
             f.imText2[0].Text.clear();
     }
     s.FirstRegChanged = 0;
+    // The model as its boxes show it now, in the form the register takes it from them.
+    DoitSnapshot shown = snap;
+    RecordValues_CarModel(shown);
+    s.ShownCarModel = shown.s.CurCarModel;
 }
 
 void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation, ModelSource source)

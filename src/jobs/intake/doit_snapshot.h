@@ -147,6 +147,9 @@ struct DoitState {
         Service7y0Rec service7y0;
         AftMenteRec aftMente;
     } opened;
+    // The car model as the boxes showed it once the model was loaded (the job's copy or the master's row):
+    // the register writes into the car-model master only the columns the clerk changed from it.
+    CarModelRec ShownCarModel;
     CarModelRec CurCarModel;
     CarModelRec LookupCarModel;
 

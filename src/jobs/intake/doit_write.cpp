@@ -203,7 +203,7 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, cons
     s.shashuRec = JobRow_Save(Row_AsShown(o.shashu, Intake_CarModelShown(s.DispUnitKw)), s.shashuRec);
     afterWrite(ports, QStringLiteral("F車種"));
     s.hokenRec.車両ID = id;
-    s.hokenRec = JobRow_Save(o.hoken, s.hokenRec);
+    s.hokenRec = JobRow_Save(Row_AsShown(o.hoken, Intake_InsuranceShown()), s.hokenRec);
     afterWrite(ports, QStringLiteral("F保険"));
     // A visit that moved the history on is a new visit: nothing of its rows was shown, so every column
     // the save holds is its own.
@@ -334,16 +334,18 @@ void afterCommit(DoitState& s)
         if (!r.message.isEmpty())
             Msg_Exclamation(r.message, severeConditionTitle());
     }
-    // The car-model master takes the model a load did not find whole; a model it found, only in the columns
-    // the clerk changed, on its row as stored now.
+    // The car-model master takes the model a load did not find whole (a model the master lacks is added
+    // whole); a model it has, only in the columns the clerk changed from what the boxes showed (the job's
+    // copy of a model is not the master), on its row as stored now.
     QStringList columns;
     for (const fields::Field<CarModelRec>& f : CarModel_FieldList())
-        if (!s.CarModelKnown || !Row_SameValue(f.write(s.LookupCarModel), f.write(s.CurCarModel)))
+        if (!s.CarModelKnown || !Row_SameValue(f.write(s.ShownCarModel), f.write(s.CurCarModel)))
             columns << f.column.name;
     CarModelRec_Copy(s.LookupCarModel, s.CurCarModel);
     CarModel_KeysOf(s.sharyoRec, s.LookupCarModel);
     int msg = 0;
     CarModel_WriteColumns(s.LookupCarModel, columns, msg, s.sharyoRec.車種DB);
+    s.ShownCarModel = s.CurCarModel;
 }
 
 // Step 12: the default inspection items of a visit before its acceptance inspection, in a transaction

@@ -1,11 +1,13 @@
 #pragma once
 // How the intake's boxes show the stored values they show in another form: names, addresses, the mail
 // address, the shop and the clerk trimmed, the postcode and the phone compacted, the chassis number
-// narrowed, the model codes trimmed, the displacement in its display form, dates without a time. The load
+// narrowed, the model codes trimmed, the type designation and category in their digits (empty for a code of
+// 0), the displacement in its display form, dates without a time. The load
 // fills the boxes by these forms, and the register judges what the clerk changed against the rows as
 // shown (Row_AsShown), so that a box the clerk left alone writes nothing and keeps what another
 // workstation stored meanwhile.
 
+#include "store/hoken_table.h"
 #include "store/index_table.h"
 #include "store/kokyaku_table.h"
 #include "store/row_edit.h"
@@ -27,6 +29,8 @@ QString Shown_Compact(const QString& stored);
 QString Shown_Chassis(const QString& stored);
 // A stored date as a date box writes it back: its day, without a time.
 QDateTime Shown_Date(const QDateTime& stored);
+// A capacity as its box shows it: a formula without its blanks.
+QString Shown_Capacity(const QString& stored);
 
 // The forms of the rows the register writes (the board row only in the columns the boxes show, see
 // Intake_BoardBoxColumns).
@@ -34,6 +38,9 @@ const ShownForms<KokyakuRec>& Intake_CustomerShown();
 const ShownForms<SharyoRec>& Intake_VehicleShown();
 ShownForms<ShashuRec> Intake_CarModelShown(uint8_t dispUnitKw);
 const ShownForms<IndexRec>& Intake_BoardShown();
+// The insurance row's columns the register takes from the boxes (car name, model, base location trimmed,
+// capacity, dates), as those boxes showed them.
+const ShownForms<HokenRec>& Intake_InsuranceShown();
 
 // The board row's columns the intake's boxes show (受注番号, 受付店舗, 受付者, 受付日, 完成予定).
 const QStringList& Intake_BoardBoxColumns();

@@ -762,10 +762,24 @@ WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool(
         order.push_back(&p);
     std::sort(order.begin(), order.end(),
               [](const Pending* a, const Pending* b) { return a->file < b->file; });
-    const auto fail = [&report](WriteStatus status, const QString& file) {
+    const auto fail = [&report, &files](WriteStatus status, const QString& file) {
         report.status = status;
         report.file = file;
         report.written.clear();
+        // A peer's file held under its lock goes with the refused write.
+        for (Pending& p : files) {
+            if (!p.write->dropWhenRefused || !p.lock)
+                continue;
+            p.out.reset();
+            if (!QFileInfo::exists(p.file))
+                continue;
+            if (!QFile::remove(p.file)) {
+                report.droppedFailed << p.file;
+                continue;
+            }
+            forget(p.file);
+            report.dropped << p.file;
+        }
         return report;
     };
     for (Pending* p : order) {
@@ -941,7 +955,37 @@ QStringList ProfileKeyNames(const QString& section, const QString& file)
 
 WriteReport WriteExchangeFile(const QString& file, const QList<ProfileKey>& keys)
 {
-    return WriteFiles({FileWrite{file, keys}});
+    FileWrite w{file, keys};
+    w.dropWhenRefused = true;
+    return WriteFiles({w});
+}
+
+WriteReport DropExchangeFile(const QString& file)
+{
+    WriteReport report;
+    report.file = file;
+    if (!QFileInfo::exists(file))
+        return report;
+    const auto lock = lockOf(file);
+    if (!lock || !QFile::remove(file)) {
+        report.status = WriteStatus::Failed;
+        report.droppedFailed << file;
+        return report;
+    }
+    forget(file);
+    report.status = WriteStatus::Written;
+    report.dropped << file;
+    return report;
+}
+
+QString ExchangeFile_DroppedText(const WriteReport& refused, const QString& where)
+{
+    if (!refused.droppedFailed.isEmpty())
+        return QStringLiteral("\r\n以前の") + where +
+               QStringLiteral("を削除できませんでした｡前の車両の情報が使われないよう削除して下さい｡");
+    if (!refused.dropped.isEmpty())
+        return QStringLiteral("\r\n以前の") + where + QStringLiteral("は削除しました｡");
+    return QString();
 }
 
 WriteReport WriteChoiceKeys(const QList<ProfileKey>& keys, const QString& file)

@@ -117,6 +117,9 @@ struct FileWrite {
     const Baseline* baseline = nullptr;
     std::function<std::optional<QList<ProfileKey>>()> plan = {};
     std::function<std::optional<QList<ProfileKey>>(const ProfileView&)> planOver = {};
+    // A file made for a peer program (WriteExchangeFile): a refused or failed write removes the file as
+    // it stands, under the same lock, so that no earlier version stands for the one refused.
+    bool dropWhenRefused = false;
 };
 
 enum class WriteStatus {
@@ -136,6 +139,8 @@ struct WriteReport {
     QString character;                             // ... and its first character without a CP932 form
     bool partly = false;                           // Failed: files replaced before this one stay replaced
     QList<std::pair<QString, ProfileKey>> written; // (file, key) of each key that changed a file, in order
+    QStringList dropped;       // a refusal: the files of dropWhenRefused writes that were removed
+    QStringList droppedFailed; // ... and those that stand, for they could not be removed
     bool ok() const { return status == WriteStatus::Written || status == WriteStatus::Unchanged; }
 };
 
@@ -156,8 +161,18 @@ WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool(
 // A file this workstation makes for a peer program (the line's diagnosis file of a reservation, a link
 // program's request), not a settings file that workstations share: its keys are written in one replacement
 // under the file's lock, every key or none (a key whose text has a character CP932 lacks refuses the whole
-// file, as the report says); other keys the file held stay.
+// file, as the report says); other keys the file held stay. A refused or failed write removes the file as
+// it stood under the same lock (the report's `dropped`), so that the peer never takes an earlier job's file
+// for this one; the caller tells the clerk.
 WriteReport WriteExchangeFile(const QString& file, const QList<ProfileKey>& keys);
+// The file a peer program would take for this job (a handheld's send file, an upload) when this
+// workstation refused to make it anew: removed under its lock, so that an earlier version never stands for
+// the refused one. The report says Written when it removed one, Unchanged when there was none, Failed (with
+// `droppedFailed`) when it stands.
+WriteReport DropExchangeFile(const QString& file);
+// What a refused exchange write did to the file it stood for (`where` names it, "ﾌｧｲﾙ[…]"): a line to add
+// to the refusal, beginning with a line break; empty when there was no earlier file.
+QString ExchangeFile_DroppedText(const WriteReport& refused, const QString& where);
 
 // Keys a command sets from the clerk's choice of that moment (a default ticked with its question, a toggle
 // of the main window, a step of a layout upgrade, a reset of the link settings), not from boxes a screen

@@ -216,6 +216,21 @@ TEST_F(RequestOssTest, RefusalsLeaveNothingForTheBoard)
     EXPECT_FALSE(QFileInfo::exists(dataDir)); // nothing was written
 }
 
+// A link file refused leaves no earlier file of the vehicle for the application to take, and says so.
+TEST_F(RequestOssTest, ARefusedLinkFileLeavesNoEarlierFileOfTheVehicle)
+{
+    ASSERT_TRUE(Oss_FileWrite(snap));
+    ASSERT_TRUE(QFileInfo::exists(linkFile()));
+    HotekiSnapshot s = snap;
+    s.s.HtkKokyaku.使用者 = QStringLiteral("𠮷田　太郎");
+    prompter.asked.clear();
+    EXPECT_FALSE(Oss_FileWrite(s));
+    EXPECT_FALSE(QFileInfo::exists(linkFile()));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("以前の連携ﾌｧｲﾙは削除しました｡")))
+        << prompter.last().text.toStdString();
+}
+
 TEST_F(RequestOssTest, TheBoardStartsTheProgramWithTheFileAsItsOneArgument)
 {
     std::optional<OssCommand> pending = Oss_FileWrite(Hoteki_RecordsFromScreen(snap));

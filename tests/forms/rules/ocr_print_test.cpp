@@ -288,5 +288,94 @@ TEST_F(OcrPrintTest, TheRepresentativeChangesNoOtherColumnOfTheCustomer)
     expectOnlyTheRepresentativeStored(st);
 }
 
+// A printed and recorded value another workstation changed since the sheet opened, which the clerk left
+// alone, refuses the print before anything is printed or stored: the refusal names the value and what is
+// stored now, and offers to reload; answered No, the sheet stays as the clerk left it.
+TEST_F(OcrPrintTest, AValueChangedElsewhereSinceTheSheetOpenedRefusesThePrintNamingIt)
+{
+    struct Case {
+        const char* what;
+        const char* column;
+        QVariant meanwhile, atOpening;
+        QString named;
+    };
+    const Case cases[] = {
+        {"the intake corrects the mileage", "検査時走行距離1", 61000, 52400,
+         QStringLiteral("検査時走行距離1【61000】")},
+        {"the electronic certificate is dropped", "電子保適", 0, 1, QStringLiteral("電子保適【0】")},
+    };
+    test::OcrJob j;
+    j.eCert = 1;
+    addOcrJob(j);
+    const auto store = [&](const char* column, const QVariant& value) {
+        for (const QString& db : {dbname::Index, dbname::Kakushu})
+            exec(db, QStringLiteral("F車両"),
+                 QStringLiteral("UPDATE %T SET %1 = ? WHERE 車両ID = ?").arg(QString::fromUtf8(column)),
+                 {value, RegNo_Convert(job.carId, 1)});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OcrSheetState st = open(ocrSheet3S());
+        ASSERT_EQ(st.EditMileage, 52400);
+        store(c.column, c.meanwhile);
+        const QString before = test::storedRows(dbDir);
+        prompter.asked.clear();
+        prompter.answer(1);
+        prompter.answer(AnsNo);
+        EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Stay);
+        ASSERT_EQ(prompter.asked.size(), 2);
+        EXPECT_TRUE(prompter.last().text.contains(c.named)) << prompter.last().text.toStdString();
+        EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("開き直しますか")));
+        EXPECT_FALSE(st.ReloadAsked);
+        EXPECT_EQ(test::storedRows(dbDir), before) << "nothing stored";
+        EXPECT_EQ(test::ocrPdfCount(settings::paths().DataDir), 0) << "nothing printed";
+        // Answered Yes, the screen is asked to open the sheet again on the rows as stored now.
+        prompter.answer(1);
+        prompter.answer(AnsYes);
+        EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Stay);
+        EXPECT_TRUE(st.ReloadAsked);
+        EXPECT_EQ(test::storedRows(dbDir), before);
+        store(c.column, c.atOpening);
+    }
+}
+
+// A print with no box touched writes back none of the values the sheet showed: every change another
+// workstation made meanwhile outside the printed values stays; a box the clerk changed is the one value
+// written.
+TEST_F(OcrPrintTest, APrintWritesOnlyTheBoxTheClerkChangedAndKeepsEveryOtherChange)
+{
+    test::OcrJob j;
+    j.eCert = 1;
+    j.user = QStringLiteral("鈴木運送(株)");
+    j.representative = QStringLiteral("代表 一郎");
+    addOcrJob(j);
+    OcrSheetState st = open(ocrSheet3S());
+    // Meanwhile another workstation stores the last mileage, another visit's inspection mileage, the
+    // sticker date and the index row's other bits.
+    for (const QString& db : {dbname::Index, dbname::Kakushu})
+        exec(db, QStringLiteral("F車両"),
+             QStringLiteral(
+                 "UPDATE %T SET 最終走行距離 = ?, 走行距離2 = ?, 検査時走行距離2 = ?, 標章交付日 = ? "
+                 "WHERE 車両ID = ?"),
+             {60000, 60000, 60100, QDateTime(QDate(2024, 6, 2), QTime()), RegNo_Convert(job.carId, 1)});
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況1 = 1 WHERE 車両ID = ?"), {RegNo_Convert(job.carId, 1)});
+    // The clerk changes the electronic certificate only.
+    st.setCheck(Check2, 0, 0);
+    prompter.defaultAnswer = 1;
+    EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Close);
+    const SharyoRec v = storedVehicle();
+    EXPECT_EQ(v.電子保適, 0) << "the clerk's change";
+    EXPECT_EQ(v.検査時走行距離[1], 52400);
+    EXPECT_EQ(v.走行距離[0], 60000);
+    EXPECT_EQ(v.検査時走行距離[2], 60100);
+    EXPECT_EQ(v.標章交付日.date(), QDate(2024, 6, 2));
+    EXPECT_EQ(storedCustomer().法人代表者名, QStringLiteral("代表 一郎"));
+    const IndexRec idx = storedIndexOf(job.carId);
+    EXPECT_EQ(uint32_t(idx.進捗状況1) & 1u, 1u);
+    EXPECT_EQ(uint32_t(idx.進捗状況2) & print::prog2::ECert, 0u);
+    EXPECT_EQ(test::ocrPdfCount(settings::paths().DataDir), 1);
+}
+
 } // namespace
 } // namespace lm::forms::ocr_print_test

@@ -414,6 +414,100 @@ TEST_F(DoitWriteTest, BoxesLeftAloneKeepWhatAnotherStationStoredOverValuesTheySh
     EXPECT_EQ(indexValue(QStringLiteral("完成予定"), CarA).toDateTime(), completion);
 }
 
+// The insurance row takes the car name and model from boxes that show them trimmed: a stored value with a
+// blank the clerk left alone keeps what another workstation stored meanwhile; the clerk's one change (the
+// mileage) is the only value the registration writes.
+TEST_F(DoitWriteTest, TheInsuranceRowKeepsWhatAnotherStationStoredOverTheTrimmedCarNameAndModel)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    const QString key = RegNo_Convert(CarA, 1);
+    const auto store = [&](const QString& name, const QString& model) {
+        exec(dbname::Index, QStringLiteral("F保険"),
+             QStringLiteral("UPDATE %T SET 車名 = ?, 型式 = ? WHERE 車両ID = ?"), {name, model, key});
+    };
+    store(QStringLiteral("ルメスタ自動車 "), QStringLiteral("DBA-ZRE142G "));
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    Nyuko_Check(snap, Today, ExhaustRelation{});
+    store(QStringLiteral("他社自動車"), QStringLiteral("OTHER-1"));
+    snap.f.imNumber2.Value = 52500;
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    const auto stored = [&](const char* column) {
+        return cell(dbname::Index, QStringLiteral("F保険"),
+                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(QString::fromUtf8(column)),
+                    {key})
+            .toString();
+    };
+    EXPECT_EQ(stored("車名"), QStringLiteral("他社自動車"));
+    EXPECT_EQ(stored("型式"), QStringLiteral("OTHER-1"));
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F車両"),
+                   QStringLiteral("SELECT 最終走行距離 FROM %T WHERE 車両ID = ?"), {key})
+                  .toInt(),
+              52500)
+        << "the clerk's change";
+}
+
+// The type designation and category show in their full digits: a stored form with a blank that the clerk
+// left alone keeps what another workstation stored meanwhile.
+TEST_F(DoitWriteTest, TheModelCodeBoxesLeftAloneKeepWhatAnotherStationStoredOverTheirDigitForm)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    const QString key = RegNo_Convert(CarA, 1);
+    const auto store = [&](const QString& katashiki) {
+        exec(dbname::Index, QStringLiteral("F車両"),
+             QStringLiteral("UPDATE %T SET 型式指定 = ? WHERE 車両ID = ?"), {katashiki, key});
+    };
+    store(QStringLiteral("90000 "));
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    Nyuko_Check(snap, Today, ExhaustRelation{});
+    ASSERT_EQ(snap.f.imText1[13].Text, QStringLiteral("90000"));
+    store(QStringLiteral("90001"));
+    snap.f.imNumber2.Value = 52500;
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F車両"),
+                   QStringLiteral("SELECT 型式指定 FROM %T WHERE 車両ID = ?"), {key})
+                  .toString(),
+              QStringLiteral("90001"));
+}
+
+// The job's copy of its model is not the car-model master: a registration with nothing changed leaves the
+// master as another workstation changed it, however often it is registered; a box the clerk changes
+// reaches the master in that column only.
+TEST_F(DoitWriteTest, TheCarModelMasterTakesOnlyWhatTheClerkChangedOnTheIntake)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    const QString master = QStringLiteral("車種/該当なし");
+    const QString model = QStringLiteral(" WHERE 型式指定 = '90000' AND 類別区分 = '1000'");
+    const auto masterValue = [&](const char* column) {
+        return cell(master, QStringLiteral("M車種"),
+                    QStringLiteral("SELECT %1 FROM %T").arg(QString::fromUtf8(column)) + model)
+            .toInt();
+    };
+    ASSERT_EQ(masterValue("車両重量"), 1300);
+    // The master's weight is corrected on another workstation, twice, each time with the job open.
+    for (const int weight : {1350, 1360}) {
+        exec(master, QStringLiteral("M車種"), QStringLiteral("UPDATE %T SET 車両重量 = ?") + model, {weight});
+        DoitSnapshot snap = loaded(QStringLiteral("1234"));
+        Nyuko_Check(snap, Today, ExhaustRelation{});
+        ASSERT_EQ(snap.f.ImNumber1[4].Value, 1300) << "the job's copy shown";
+        ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+            << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+        EXPECT_EQ(masterValue("車両重量"), weight);
+    }
+    // The clerk changes the length: that column reaches the master, the weight stays as stored there.
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    Nyuko_Check(snap, Today, ExhaustRelation{});
+    const int length = masterValue("長さ");
+    snap.f.ImNumber1[7].Value = length + 11;
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
+    EXPECT_EQ(masterValue("長さ"), length + 11);
+    EXPECT_EQ(masterValue("車両重量"), 1360);
+}
+
 TEST_F(DoitWriteTest, LockedDatabaseAnswersNineAndWritesNothing)
 {
     DoitSnapshot snap = loaded(QStringLiteral("1234"));

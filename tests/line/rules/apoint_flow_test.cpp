@@ -170,23 +170,26 @@ TEST_F(ApointFlowTest, TheSideSlipDiagnosisIsAskedWhenOfferedAndTicked)
     EXPECT_EQ(titles(), QStringList{ConfirmTitle}) << "the side slip not booked: not asked";
 }
 
-// A name the diagnosis file cannot hold refuses the whole file: it keeps the previous customer's name and
-// address together, and the clerk is told which field and character kept it from being written.
-TEST_F(ApointFlowTest, ADiagnosisFileThatCannotHoldTheNameIsLeftWholeAndTheRefusalIsTold)
+// A name the diagnosis file cannot hold refuses the whole file, and the file of the vehicle's previous
+// reservation goes in the same step: the line is never handed the previous customer's name beside this
+// job. The clerk is told which field and character kept it from being written, and that the old file went.
+TEST_F(ApointFlowTest, ADiagnosisFileThatCannotHoldTheNameLeavesNoEarlierFileAndTheRefusalIsTold)
 {
     offerSideSlipDiagnosis();
     const QString file = oa() + BookedFile + QStringLiteral(".ini");
-    writeFile(file, cp932::encode(QStringLiteral("[車両情報]\r\nお客様名=前の客\r\n住所=前の住所\r\n")));
+    writeFile(file, cp932::encode(QStringLiteral("[車両情報]\r\nお客様名=見本　花子\r\n住所=前の住所\r\n")));
     exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("UPDATE %T SET 使用者 = ?, 使用者住所 = ?"),
          {QStringLiteral("𠮷田　太郎"), QStringLiteral("新しい住所")});
     AllDB_Close();
-    const QByteArray before = readFile(file);
     prompter.answer(AnsYes);
     prompter.answer(AnsYes);
     EXPECT_EQ(book(snapshot(true)), ScreenOutcome<>::close());
-    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(QFile::exists(file)) << "the previous reservation's file stands for this job";
     ASSERT_EQ(titles(), (QStringList{ConfirmTitle, SideSlipAsk, QStringLiteral("検査予約")}));
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("『お客様名』の「𠮷」(U+20BB7)は")))
+        << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("以前のﾌｧｲﾙ[") + BookedFile +
+                                              QStringLiteral(".ini]は削除しました｡")))
         << prompter.last().text.toStdString();
 }
 

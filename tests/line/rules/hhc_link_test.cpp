@@ -165,6 +165,25 @@ TEST_F(HhcLinkTest, PdaFileCarriesABlankForTheCheckByte)
     EXPECT_TRUE(peer.frames().isEmpty());
 }
 
+// A send file refused (a character CP932 lacks) leaves no earlier file of the vehicle for the handheld to
+// take: the vehicle's file of the previous send goes, and the clerk is told so.
+TEST_F(HhcLinkTest, ARefusedPdaFileLeavesNoEarlierFileOfTheVehicle)
+{
+    QByteArray frame = Hhc_FrameInit();
+    ASSERT_TRUE(Hhc_Send(hhc, 3, vehicle(), frame));
+    const QString file = settings::paths().HhcTempDir + u'/' + HhcSendFile_Name(CarA);
+    ASSERT_TRUE(QFile::exists(file));
+    HhcVehicle v = vehicle();
+    v.chassis = QStringLiteral("ABé-1");
+    prompter.asked.clear();
+    EXPECT_FALSE(Hhc_Send(hhc, 3, v, frame));
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("『車台番号』の「é」(U+00E9)はﾊﾝﾄﾞﾍﾙﾄﾞへの送信ﾃﾞｰﾀに書き込めない文字です｡\r\n"
+                             "以前の送信ﾌｧｲﾙは削除しました｡"));
+}
+
 TEST_F(HhcLinkTest, UploadAnswersFramingAndCheckErrorsAndStoresTwoGoodBlocks)
 {
     peer.write(QByteArray("\x05\x00\x00", 3));

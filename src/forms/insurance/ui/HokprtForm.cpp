@@ -556,6 +556,17 @@ void HokprtForm::Form_Activate()
     imText1[7]->setFocus();
 }
 
+void HokprtForm::reload()
+{
+    HokprtSnap fresh;
+    fresh.ja = snap_.ja;
+    fresh.carId = snap_.carId;
+    fresh.noPlates = snap_.noPlates;
+    snap_ = fresh;
+    Form_Activate();
+    entriesSaved();
+}
+
 // The opening's values on the controls, the window grown to them.
 void HokprtForm::fill()
 {
@@ -812,6 +823,10 @@ void HokprtForm::SSCommand1_Click(int index)
             // The boxes of the missing entries are marked before the message names them.
             const ShowThenAsk marked([this] { markMissing(); });
             stopped = Hokprt_Save(snap_, set_, index);
+        }
+        if (snap_.reloadAsked) {
+            reload();
+            return;
         }
         markMissing();
         if (stopped) {

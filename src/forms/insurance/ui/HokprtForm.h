@@ -91,6 +91,8 @@ private:
     QWidget* buildBody();
     QWidget* buildPanel();
     void fill();
+    // The screen opened again on the job's rows as stored now, what was typed dropped.
+    void reload();
     void markMissing();
     void followValues();
     void apply();

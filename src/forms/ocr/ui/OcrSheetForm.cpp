@@ -483,6 +483,22 @@ void OcrSheetForm::Form_Activate()
         closeScreen();
 }
 
+void OcrSheetForm::reload()
+{
+    const OcrSheetTraits& t = state_.traits();
+    OcrSheetState fresh(t);
+    fresh.listPlace = state_.listPlace;
+    state_ = fresh;
+    opened_ = OcrSheet_Open(state_, OcrSettings::current(t), vehicle_.id);
+    filling_ = true;
+    const bool filled = opened_ && OcrSheet_FirstActivate(state_);
+    filling_ = false;
+    apply();
+    entriesSaved();
+    if (!filled)
+        closeScreen();
+}
+
 void OcrSheetForm::Form_Unload(int& cancel)
 {
     (void)cancel;
@@ -515,6 +531,10 @@ void OcrSheetForm::SSCommand1_Click(int index)
     switch (index) {
     case 0: {
         const ScreenOutcome<> outcome = OcrPrint_Paper(state_);
+        if (state_.ReloadAsked) {
+            reload();
+            break;
+        }
         apply();
         applyOutcome(outcome);
         break;

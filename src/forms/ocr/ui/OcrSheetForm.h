@@ -104,6 +104,8 @@ private:
     bool controlEvent(QWidget* w, const OcrControlRef& ref, QEvent* event);
     bool keyEvent(QWidget* w, const OcrControlRef& ref, QKeyEvent* key);
     void apply();
+    // The sheet opened again on the job's rows as stored now, what was typed dropped.
+    void reload();
     void applyControl(const OcrControlRef& ref, const OcrCtl& c, QWidget* w);
     void applyChangeWindow();
     void applyFocus();

@@ -386,6 +386,17 @@ void JuryoForm::Form_Load()
         this, [this] { return closed_; }, [this] { Form_Activate(); });
 }
 
+void JuryoForm::reload()
+{
+    JuryoSnap fresh;
+    fresh.mode = snap_.mode;
+    fresh.carId = snap_.carId;
+    fresh.noPlates = snap_.noPlates;
+    snap_ = fresh;
+    Form_Activate();
+    entriesSaved();
+}
+
 void JuryoForm::Form_Activate()
 {
     if (closed_ || opening_)
@@ -684,6 +695,10 @@ void JuryoForm::SSCommand1_Click(int index)
         ScreenOutcome<> end;
         if (!JuryoFlow_Run([&] { end = Juryo_Print(snap_, set_, env::now()); }))
             end = ScreenOutcome<>::close();
+        if (snap_.reloadAsked) {
+            reload();
+            break;
+        }
         applyOutcome(end);
         break;
     }

@@ -92,6 +92,8 @@ private:
     QWidget* buildFacsimile();
     QWidget* buildSide();
     void fill();
+    // The screen opened again on the job's rows as stored now, what was typed dropped.
+    void reload();
     void capture();
     void apply();
     void applyLook();
