@@ -13,6 +13,10 @@
 namespace lm::settings
 {
 
+// The deepest tread or thickest pad or lining a measurement typed on the service and diagnosis sheets can
+// give, in mm: a new truck tyre's tread stays below it, so 99.9 (what the stored field holds) is a slip.
+constexpr double kWearMeasureMaxMm = 30.0;
+
 // The parts of the three pairs, as the screens name them: "タイヤ", "ブレーキ･パッド",
 // "ブレーキ･シュー＆ライニング".
 QString WearPart_Name(int pair);

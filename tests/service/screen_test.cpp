@@ -2,10 +2,12 @@
 // a part switched in its grid, then 確定: the service data stored, the sheet printed to the PDF writer
 // and only then the job marked; a sheet that cannot be delivered leaves the mark unset.
 #include "controls/ImNumber.h"
+#include "controls/ImText.h"
 #include "controls/LvGauge.h"
 #include "platform/printer/printer_output.h"
 #include "print/marks.h"
 #include "service/screens/ui/SKRMainForm.h"
+#include "service/screens/ui/skr_widgets.h"
 #include "service/ui/service_screens.h"
 #include "service_fixture.h"
 
@@ -129,6 +131,34 @@ TEST_F(DiagnosisScreenTest, TheHeaderShowsTheJobAndAMileageBeyondTheBoxTakesItsL
     Q_EMIT box->InvalidRange(20);
     EXPECT_EQ(box->Value().toDouble(), 100.0);
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("年間平均走行距離に100を下回る")));
+}
+
+// A tread typed deeper than a measurement can give (99.9 mm) is refused and said; 勤務先 TEL takes no letter
+// and no twelfth digit, typed or pasted.
+TEST_F(DiagnosisScreenTest, ATreadOf99Point9AndLettersInThePhoneAreRefused)
+{
+    open();
+    form->activateWindow();
+    prompter.asked.clear();
+    ImNumber* tread = form->visual->imNumber2[0];
+    form->SSTab1->setCurrentWidget(form->visual);
+    QApplication::processEvents();
+    tread->setFocus();
+    QApplication::processEvents();
+    tread->selectAll();
+    QTest::keyClicks(tread, QStringLiteral("99.9"));
+    QTest::keyClick(tread, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_NE(tread->Value(), QVariant(99.9));
+    ASSERT_FALSE(prompter.asked.isEmpty()) << "the refusal is said";
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("30を超える値")))
+        << prompter.last().text.toStdString();
+
+    ImText* work = form->imText1[1];
+    work->setFocus();
+    work->selectAll();
+    QTest::keyClicks(work, QStringLiteral("03-12ab34-5678-9999"));
+    EXPECT_EQ(work->text(), QStringLiteral("03-1234-5678-9"));
 }
 
 TEST_F(DiagnosisScreenTest, AJobWithoutItsScheduleRowIsRefused)

@@ -18,6 +18,7 @@
 #include "service/screens/ui/skr_widgets.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
+#include "settings/wear_limits.h"
 #include "store/master_paths.h"
 
 #include <QEvent>
@@ -146,7 +147,7 @@ void ReportForm::build()
             const int i = f == 0 ? 4 + k : k;
             auto* n = new ImNumber;
             n->setObjectName(QStringLiteral("imNumber2_%1").arg(i));
-            n->setRange(0, 50);
+            n->setRange(0, settings::kWearMeasureMaxMm);
             n->setDisplayFormat(QStringLiteral("#0.0"));
             n->setInputDecimals(1);
             n->setCaption(QStringLiteral("mm"));

@@ -12,6 +12,7 @@
 #include "controls/button_focus.h"
 #include "controls/date_forms.h"
 #include "service/screens/ui/skr_widgets.h"
+#include "settings/wear_limits.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -259,7 +260,7 @@ QWidget* VintraScreen::buildSide()
             auto* n = new ImNumber;
             imNumber2[size_t(i)] = n;
             n->setObjectName(QStringLiteral("imNumber2_%1").arg(i));
-            n->setRange(0, 30);
+            n->setRange(0, settings::kWearMeasureMaxMm);
             n->setDisplayFormat(QStringLiteral("#0.0"));
             n->setInputDecimals(1);
             n->setCaption(QStringLiteral("mm"));

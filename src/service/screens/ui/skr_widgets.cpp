@@ -10,6 +10,7 @@
 #include "platform/vb/vb.h"
 #include "print/screen_picture.h"
 #include "settings/paths.h"
+#include "settings/wear_limits.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -419,7 +420,7 @@ SkrVisualTab::SkrVisualTab(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 8; ++i) {
         auto* n = new ImNumber(wear);
         n->setObjectName(QStringLiteral("imNumber2_%1").arg(i));
-        n->setRange(0, 99.9);
+        n->setRange(0, settings::kWearMeasureMaxMm);
         n->setDisplayFormat(QStringLiteral("#0.0"));
         n->setInputDecimals(1);
         n->setToolTip(Wear_Tags()[size_t(i)]);
