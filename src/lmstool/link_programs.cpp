@@ -5,6 +5,7 @@
 #include "base/line_markers.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "base/text_helpers.h"
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
 #include "settings/mesinit_settings.h"
@@ -154,6 +155,21 @@ void readPhotoFolders()
     s.PhotoLinkDir = folder("LM連携ファイル");
 }
 
+// A request file the photo program was not handed (a text CP932 cannot hold, the file not written) is told:
+// the program would otherwise act on the previous request.
+bool tellUnwritten(const QString& file, const ini::WriteReport& r)
+{
+    if (r.ok())
+        return true;
+    const QString where = QStringLiteral("ﾌｧｲﾙ[") + QFileInfo(file).fileName() + u']';
+    Msg_Exclamation((r.status == ini::WriteStatus::Unencodable
+                         ? Cp932_RefusalText(r.refused.key, r.character, where)
+                         : where + QStringLiteral("に書き込めません｡")) +
+                        QStringLiteral("\r\n写真プログラムへの指示は書き込まれていません｡"),
+                    QStringLiteral("車両写真"));
+    return false;
+}
+
 // Linkage.ini carries one command at a time. Without a link folder nothing is written (never a file in
 // the root or in the working folder).
 void writeLinkage(int cmd, const QString& regText)
@@ -161,9 +177,10 @@ void writeLinkage(int cmd, const QString& regText)
     const QString file = fileIn(linkProgState().PhotoLinkDir, QStringLiteral("Linkage.ini"));
     if (file.isEmpty())
         return;
-    ini::WriteExchangeFile(file, {{QStringLiteral("連携"), QStringLiteral("cmd"), QString::number(cmd)},
-                                  {QStringLiteral("車両データ"), QStringLiteral("登録番号"),
-                                   regText.isNull() ? QStringLiteral("") : regText}});
+    tellUnwritten(file, ini::WriteExchangeFile(
+                            file, {{QStringLiteral("連携"), QStringLiteral("cmd"), QString::number(cmd)},
+                                   {QStringLiteral("車両データ"), QStringLiteral("登録番号"),
+                                    regText.isNull() ? QStringLiteral("") : regText}}));
 }
 
 QString registrationText(const QString& carIdDisp)
@@ -273,7 +290,7 @@ void photoVehicleData(const QString& carIdDisp, const PhotoVehicle& v, bool full
     } else if (!v.検査員.isEmpty()) {
         put(general, "検査員", v.検査員);
     }
-    ini::WriteExchangeFile(file, keys);
+    tellUnwritten(file, ini::WriteExchangeFile(file, keys));
 }
 
 } // namespace
