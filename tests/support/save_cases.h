@@ -11,10 +11,10 @@
 #include "store/row_edit.h"
 
 #include <QDateTime>
-#include <algorithm>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ namespace lm::test
 template <class Rec> Rec Row_Perturb(Rec rec, const fields::FieldList<Rec>& list)
 {
     // The keys, and the board row's number (unique among the board's rows).
-    static const QStringList keys{QStringLiteral("車両ID"), QStringLiteral("入庫回数"), QStringLiteral("レコード")};
+    static const QStringList keys{QStringLiteral("車両ID"), QStringLiteral("入庫回数"),
+                                  QStringLiteral("レコード")};
     for (const fields::Field<Rec>& f : list) {
         if (keys.contains(f.column.name))
             continue;
@@ -37,7 +38,8 @@ template <class Rec> Rec Row_Perturb(Rec rec, const fields::FieldList<Rec>& list
             // takes another last digit; any other text another last character.
             QString t = v.toString();
             const qsizetype last = t.size() - 1;
-            const bool digits = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+            const bool digits =
+                !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
             if (digits)
                 t[last] = QChar(u'0' + (t[last].unicode() - u'0' + 1) % 10);
             else
@@ -66,14 +68,24 @@ template <class Rec> Rec Row_Perturb(Rec rec, const fields::FieldList<Rec>& list
     return rec;
 }
 
-// The columns of `list` in which `after` does not hold what `expected` holds, but for `edited`.
+// The columns of `list` in which `after` does not hold what `expected` holds, but for `edited`. A text that
+// differs only by blanks at its end holds the same (a mark string lengthened to the screen's style).
 template <class Rec>
 QStringList Row_Lost(const Rec& expected, const Rec& after, const fields::FieldList<Rec>& list,
                      const QStringList& edited = {})
 {
+    const auto value = [](const QVariant& v) {
+        if (v.typeId() != QMetaType::QString)
+            return v;
+        QString t = v.toString();
+        while (t.endsWith(u' '))
+            t.chop(1);
+        return QVariant(t);
+    };
     QStringList lost;
     for (const fields::Field<Rec>& f : list)
-        if (!edited.contains(f.column.name) && !Row_SameValue(f.write(expected), f.write(after)))
+        if (!edited.contains(f.column.name) &&
+            !Row_SameValue(value(f.write(expected)), value(f.write(after))))
             lost << f.column.name;
     return lost;
 }
@@ -94,8 +106,8 @@ struct JobRows {
 inline JobRows JobRows_Stored(const QString& carId, int visit = 1)
 {
     JobRows r;
-    r.index.車両ID = r.customer.車両ID = r.vehicle.車両ID = r.model.車両ID = r.kensa.車両ID = r.insurance.車両ID =
-        carId;
+    r.index.車両ID = r.customer.車両ID = r.vehicle.車両ID = r.model.車両ID = r.kensa.車両ID =
+        r.insurance.車両ID = carId;
     r.kensa.VisitSlot = uint8_t(visit);
     JobRow_ReadInto(r.index);
     JobRow_ReadInto(r.customer);
@@ -151,7 +163,8 @@ inline QStringList JobRows_Lost(const JobRows& expected, const QString& carId, i
     add(QStringLiteral("F車種"), Row_Lost(expected.model, after.model, JobRow<ShashuRec>::fields()));
     add(QStringLiteral("F検査"), Row_Lost(expected.kensa, after.kensa, JobRow<KensaRec>::fields()));
     if (expected.hasInsurance)
-        add(QStringLiteral("F保険"), Row_Lost(expected.insurance, after.insurance, JobRow<HokenRec>::fields()));
+        add(QStringLiteral("F保険"),
+            Row_Lost(expected.insurance, after.insurance, JobRow<HokenRec>::fields()));
     return lost;
 }
 

@@ -28,7 +28,8 @@ protected:
     {
         Job j = sampleJob(0);
         forms(j);
-        exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T")); // the case before
+        exec(dbname::Index, QStringLiteral("Fインデックス"),
+             QStringLiteral("DELETE FROM %T")); // the case before
         addJob(j);
     }
     void openSiji()
@@ -65,8 +66,8 @@ protected:
     // and gains that one.
     QStringList lost(const QStringList& edited = {}, uint32_t bit = 0)
     {
-        QStringList out = JobRows_Lost(other, CarA, 1,
-                                       bit ? edited + QStringList{QStringLiteral("Fインデックス.進捗状況1")} : edited);
+        QStringList out = JobRows_Lost(
+            other, CarA, 1, bit ? edited + QStringList{QStringLiteral("Fインデックス.進捗状況1")} : edited);
         if (bit && uint32_t(JobRows_Stored(CarA).index.進捗状況1) != (uint32_t(other.index.進捗状況1) | bit))
             out << QStringLiteral("Fインデックス.進捗状況1 (the other bits, or the printed mark)");
         return out;
@@ -91,8 +92,9 @@ protected:
                  [this](bool touch) {
                      if (!touch)
                          return lost();
-                     QStringList out = lost({QStringLiteral("F車両.最終走行距離"), QStringLiteral("F車両.走行距離1"),
-                                             QStringLiteral("F車両.検査時走行距離1")});
+                     QStringList out =
+                         lost({QStringLiteral("F車両.最終走行距離"), QStringLiteral("F車両.走行距離1"),
+                               QStringLiteral("F車両.検査時走行距離1")});
                      if (JobRows_Stored(CarA).vehicle.走行距離[0] != 41000)
                          out << QStringLiteral("the typed mileage");
                      return out;
