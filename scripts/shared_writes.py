@@ -117,17 +117,22 @@ def split_code(text):
     return code, strings
 
 
-def closing(code, opening):
-    """The position of the bracket that closes the one at `opening` (len(code) when none does)."""
+def walk(code, opening):
+    """(position, character, depth after it) from the bracket at `opening` to the one that closes it."""
     depth = 0
     for position in range(opening, len(code)):
         char = code[position]
-        if char in "({[":
-            depth += 1
-        elif char in ")}]":
-            depth -= 1
-            if depth == 0:
-                return position
+        depth += (char in "({[") - (char in ")}]")
+        yield position, char, depth
+        if depth == 0:
+            return
+
+
+def closing(code, opening):
+    """The position of the bracket that closes the one at `opening` (len(code) when none does)."""
+    for position, _, depth in walk(code, opening):
+        if depth == 0:
+            return position
     return len(code)
 
 
@@ -138,17 +143,9 @@ def top_level_items(code, opening):
 
 def items_at(code, opening):
     """(item, start) of the bracket list opened at `opening`, split at its top-level commas."""
-    depth, items, start = 0, [], opening + 1
-    for position in range(opening, len(code)):
-        char = code[position]
-        if char in "({[":
-            depth += 1
-        elif char in ")}]":
-            depth -= 1
-            if depth == 0:
-                items.append((code[start:position], start))
-                break
-        elif char == "," and depth == 1:
+    items, start = [], opening + 1
+    for position, char, depth in walk(code, opening):
+        if depth == 0 or (char == "," and depth == 1):
             items.append((code[start:position], start))
             start = position + 1
     out = []

@@ -3,13 +3,24 @@
 #include "base/base_options.h"
 #include "base/messages.h"
 #include "platform/codepage/codepage.h"
+#include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <iterator>
 
 namespace lm
 {
+
+QString ExchangeFile_RefusalText(const QString& file, const ini::WriteReport& r, const QString& consequence)
+{
+    const QString where = QStringLiteral("ﾌｧｲﾙ[") + QFileInfo(file).fileName() + u']';
+    return (r.status == ini::WriteStatus::Unencodable ? Cp932_RefusalText(r.refused.key, r.character, where)
+                                                      : where + QStringLiteral("に書き込めません｡")) +
+           QStringLiteral("\r\n") + consequence;
+}
 
 namespace
 {

@@ -12,6 +12,10 @@
 
 namespace lm
 {
+namespace ini
+{
+struct WriteReport;
+}
 
 // A byte array whose first element has the index `base`, as its owner declared it (frames and records
 // of the link code are declared from 1). Positions passed to the helpers are such indexes; a position
@@ -60,6 +64,11 @@ bool Text_ToBytes(IndexedBytes& bytes, int start, const QString& text);
 // point>)は" + where + "に書き込めない文字です｡" (where: a file, a link). The character is the one
 // cp932::unencodable names; its code point is shown too, as a font may have no glyph for it.
 QString Cp932_RefusalText(const QString& field, const QString& character, const QString& where);
+
+// The refusal of an exchange file for a peer program that was not written (ini::WriteExchangeFile's report
+// `r`, not ok): its key's text CP932 cannot carry (Cp932_RefusalText), or the file not writable; then
+// `consequence` on a line of its own (what the peer was not handed).
+QString ExchangeFile_RefusalText(const QString& file, const ini::WriteReport& r, const QString& consequence);
 
 // The characters of a text as a reader counts them, for fixed rows of boxes and fixed-width fields: one
 // code point (a surrogate pair is one) together with the combining marks that follow it (a combining

@@ -161,12 +161,9 @@ bool tellUnwritten(const QString& file, const ini::WriteReport& r)
 {
     if (r.ok())
         return true;
-    const QString where = QStringLiteral("ﾌｧｲﾙ[") + QFileInfo(file).fileName() + u']';
-    Msg_Exclamation((r.status == ini::WriteStatus::Unencodable
-                         ? Cp932_RefusalText(r.refused.key, r.character, where)
-                         : where + QStringLiteral("に書き込めません｡")) +
-                        QStringLiteral("\r\n写真プログラムへの指示は書き込まれていません｡"),
-                    QStringLiteral("車両写真"));
+    Msg_Exclamation(
+        ExchangeFile_RefusalText(file, r, QStringLiteral("写真プログラムへの指示は書き込まれていません｡")),
+        QStringLiteral("車両写真"));
     return false;
 }
 

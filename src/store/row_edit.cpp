@@ -104,10 +104,22 @@ RowMerge<RowValues> Row_Merge(const RowValues& base, const RowValues& edited, co
 
 void Row_MergeChars(QString& into, const QString& base, const QString& edited, const QString& now)
 {
+    if (base.size() != edited.size() || base.size() != now.size())
+        return;
+    into = now;
+    for (qsizetype i = 0; i < base.size(); ++i)
+        if (edited.at(i) != base.at(i))
+            into[i] = edited.at(i);
+}
+
+void Row_MergeMarks(QString& into, const QString& base, const QString& edited, const QString& now)
+{
     // A string shorter than another holds blanks in the places it lacks: a mark string stored empty (or
     // shorter) showed a blank per item, so a blank left alone there keeps what the string stored now holds.
     // Past the end of the string stored now there is nothing to keep: the edit's marks go there (a string the
-    // screen lengthened to its style).
+    // screen lengthened to its style). A string the edit made shorter than the screen's stands as edited.
+    if (edited.size() < base.size())
+        return;
     const qsizetype n = std::max({base.size(), edited.size(), now.size()});
     const auto at = [](const QString& s, qsizetype i) { return i < s.size() ? s.at(i) : QChar(u' '); };
     into = now;

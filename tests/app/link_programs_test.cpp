@@ -322,6 +322,18 @@ TEST_F(LinkProgramTest, VehicleDataFullOrOnlyTheGivenTexts)
     EXPECT_FALSE(QFile::exists(linkage())); // the vehicle data never touch the link file
 }
 
+// An inspector's name CP932 cannot hold refuses the vehicle's file, and the clerk is told what the photo
+// program was not handed (it would otherwise show the file as it was).
+TEST_F(LinkProgramTest, AVehicleFileThatCannotBeWrittenIsTold)
+{
+    installPhoto();
+    lm::LinkProg_Photo(companions(), 4, kCarId, inspectors(u"𠮷田"_s), false);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, u"車両写真"_s);
+    EXPECT_TRUE(prompter.last().text.contains(u"𠮷"_s)) << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.contains(u"写真プログラムへの指示は書き込まれていません｡"_s));
+}
+
 TEST_F(LinkProgramTest, WithoutItsSettingsFileNothingIsWrittenAnywhere)
 {
     installPhoto();

@@ -14,7 +14,6 @@ namespace
 {
 
 using namespace seibi;
-namespace p1 = steps::prog1;
 
 class SaveCasesTest : public SheetTest
 {
@@ -36,8 +35,9 @@ protected:
 
     void openSheet()
     {
-        exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T")); // the case before
-        addJob(0, p1::Registered, 0, QString(90, u'ﾚ'));
+        exec(dbname::Index, QStringLiteral("Fインデックス"),
+             QStringLiteral("DELETE FROM %T")); // the case before
+        addJob(0, steps::prog1::Registered, 0, QString(90, u'ﾚ'));
         // An inspection date stored (an empty one shows today, and 登録 stores that proposal over another's
         // date: whether a proposal left alone is the clerk's change waits on a ruling), result marks stored
         // empty (a blank shown per item).
@@ -70,23 +70,27 @@ protected:
                      // The step bits of the maintenance results (entered, with gaps, the work and parts lines
                      // entered, the completion check) are the sheet's own, worked out on the words as stored
                      // now; every other bit stays.
-                     const uint32_t own1 = p1::MaintResults | p1::Instructions | p1::Parts | p1::InstrPrinted |
-                                           p1::CompletionVisual;
+                     const uint32_t own1 = steps::prog1::MaintResults | steps::prog1::Instructions |
+                                           steps::prog1::Parts | steps::prog1::InstrPrinted |
+                                           steps::prog1::CompletionVisual;
                      const QStringList words{QStringLiteral("Fインデックス.進捗状況1"),
                                              QStringLiteral("Fインデックス.進捗状況2")};
                      const JobRows now = JobRows_Stored(CarA);
                      QStringList lost;
                      if (((uint32_t(now.index.進捗状況1) ^ uint32_t(other.index.進捗状況1)) & ~own1) != 0 ||
-                         ((uint32_t(now.index.進捗状況2) ^ uint32_t(other.index.進捗状況2)) & ~steps::prog2::MaintGaps) !=
-                             0)
+                         ((uint32_t(now.index.進捗状況2) ^ uint32_t(other.index.進捗状況2)) &
+                          ~steps::prog2::MaintGaps) != 0)
                          lost << QStringLiteral("Fインデックス.進捗状況 (a bit not the sheet's: %1 %2)")
-                                     .arg(uint32_t(now.index.進捗状況1) ^ uint32_t(other.index.進捗状況1), 0, 16)
-                                     .arg(uint32_t(now.index.進捗状況2) ^ uint32_t(other.index.進捗状況2), 0, 16);
+                                     .arg(uint32_t(now.index.進捗状況1) ^ uint32_t(other.index.進捗状況1), 0,
+                                          16)
+                                     .arg(uint32_t(now.index.進捗状況2) ^ uint32_t(other.index.進捗状況2), 0,
+                                          16);
                      if (!touch)
                          return lost + JobRows_Lost(other, CarA, 1, words);
-                     // The mark replaced and the step bits the sheet sets are its own; every other mark and bit
-                     // stays.
-                     lost += JobRows_Lost(other, CarA, 1, words + QStringList{QStringLiteral("F検査.整備結果")});
+                     // The mark replaced and the step bits the sheet sets are its own; every other mark and
+                     // bit stays.
+                     lost +=
+                         JobRows_Lost(other, CarA, 1, words + QStringList{QStringLiteral("F検査.整備結果")});
                      QString expected = other.kensa.整備結果.leftJustified(6, u' ');
                      expected[5] = typedMark;
                      if (now.kensa.整備結果.trimmed() != expected.trimmed())

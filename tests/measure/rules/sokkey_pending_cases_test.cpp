@@ -15,7 +15,6 @@ namespace
 {
 
 using namespace measure;
-namespace p1 = steps::prog1;
 
 class SaveCasesTest : public SokkeyTest
 {
@@ -25,8 +24,9 @@ protected:
 
     void openKeys()
     {
-        exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T")); // the case before
-        addJob(p1::Registered | p1::AcceptVisual);
+        exec(dbname::Index, QStringLiteral("Fインデックス"),
+             QStringLiteral("DELETE FROM %T")); // the case before
+        addJob(steps::prog1::Registered | steps::prog1::AcceptVisual);
         HokenRec insurance;
         insurance.車両ID = CarA;
         insurance.車名 = QStringLiteral("ルメスタ自動車 "); // a trailing blank
@@ -50,8 +50,9 @@ protected:
                  [this](bool touch) {
                      if (touch)
                          s.screen.choice[0] = s.screen.choice[0] == 1 ? 2 : 1;
-                     return Sokkey_Register(s, mes(), ResultOptions{}) == SokkeyRegistered::Saved ? DbOk
-                                                                                                   : DbChangedElsewhere;
+                     return Sokkey_Register(s, mes(), ResultOptions{}) == SokkeyRegistered::Saved
+                                ? DbOk
+                                : DbChangedElsewhere;
                  },
              .check =
                  [this](bool touch) {
@@ -61,11 +62,12 @@ protected:
                                                       QStringLiteral("Fインデックス.進捗状況2"),
                                                       QStringLiteral("F検査.測定キー")});
                      const JobRows now = JobRows_Stored(CarA);
-                     const uint32_t own1 = p1::CompletionVisual | p1::MeasureKeys;
+                     const uint32_t own1 = steps::prog1::CompletionVisual | steps::prog1::MeasureKeys;
                      if ((uint32_t(now.index.進捗状況1) & ~own1) != (uint32_t(other.index.進捗状況1) & ~own1))
                          lost << QStringLiteral("Fインデックス.進捗状況1 (a bit not the screen's)");
                      for (int i = 0; i < 8; ++i) {
-                         const int expected = touch && i == 0 ? s.screen.choice[0] : keyCode(other.kensa.測定キー, i);
+                         const int expected =
+                             touch && i == 0 ? s.screen.choice[0] : keyCode(other.kensa.測定キー, i);
                          if (keyCode(now.kensa.測定キー, i) != expected)
                              lost << QStringLiteral("F検査.測定キー item %1").arg(i);
                      }
