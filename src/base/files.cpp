@@ -245,4 +245,14 @@ bool File_SaveWhole(const QString& path, const QByteArray& bytes)
     return out.commit();
 }
 
+bool File_SaveOwn(const QString& path, const QByteArray& bytes)
+{
+    return File_SaveWhole(path, bytes);
+}
+
+bool File_SaveExchange(const QString& path, const QByteArray& bytes)
+{
+    return File_SaveWhole(path, bytes);
+}
+
 } // namespace lm

@@ -74,5 +74,11 @@ bool FileName_Check(const QString& name, const QString& title);
 // reader never sees half a file and an older file stays as it was when the write fails. False on any
 // failure (the temporary file is removed).
 bool File_SaveWhole(const QString& path, const QByteArray& bytes);
+// The same for a file no other workstation writes: this workstation's own (its name or folder is this
+// workstation's), or one the clerk named.
+bool File_SaveOwn(const QString& path, const QByteArray& bytes);
+// The same for a file made for a peer program that stands for one job only (its name is the job's): the
+// last workstation to hand the job over replaces it whole, nothing of another's kept or needed.
+bool File_SaveExchange(const QString& path, const QByteArray& bytes);
 
 } // namespace lm

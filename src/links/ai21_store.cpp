@@ -394,7 +394,7 @@ bool storeUnlessEnteredMeanwhile(const QString& title, std::initializer_list<Job
         meanwhile = enteredMeanwhile(carId, entered, asked);
         if (meanwhile)
             return false;
-        JobRow_Update(key, put);
+        JobRow_Receive(key, put);
         setJobBit(carId, bit);
         return true;
     });

@@ -175,13 +175,13 @@ void Sharyo_MergePacked(SharyoRec& row, const SharyoRec& base, const SharyoRec& 
 
 void Kensa_MergePacked(KensaRec& row, const KensaRec& base, const KensaRec& edited, const KensaRec& now)
 {
-    Row_MergeChars(row.入検目視, base.入検目視, edited.入検目視, now.入検目視);
-    Row_MergeChars(row.整備結果, base.整備結果, edited.整備結果, now.整備結果);
-    Row_MergeChars(row.完検目視, base.完検目視, edited.完検目視, now.完検目視);
-    Row_MergeChars(row.特殊点検記号, base.特殊点検記号, edited.特殊点検記号, now.特殊点検記号);
-    Row_MergeChars(row.その他点検記号, base.その他点検記号, edited.その他点検記号, now.その他点検記号);
-    Row_MergeChars(row.OBD診断入検目視, base.OBD診断入検目視, edited.OBD診断入検目視, now.OBD診断入検目視);
-    Row_MergeChars(row.OBD診断整備結果, base.OBD診断整備結果, edited.OBD診断整備結果, now.OBD診断整備結果);
+    Row_MergeMarks(row.入検目視, base.入検目視, edited.入検目視, now.入検目視);
+    Row_MergeMarks(row.整備結果, base.整備結果, edited.整備結果, now.整備結果);
+    Row_MergeMarks(row.完検目視, base.完検目視, edited.完検目視, now.完検目視);
+    Row_MergeMarks(row.特殊点検記号, base.特殊点検記号, edited.特殊点検記号, now.特殊点検記号);
+    Row_MergeMarks(row.その他点検記号, base.その他点検記号, edited.その他点検記号, now.その他点検記号);
+    Row_MergeMarks(row.OBD診断入検目視, base.OBD診断入検目視, edited.OBD診断入検目視, now.OBD診断入検目視);
+    Row_MergeMarks(row.OBD診断整備結果, base.OBD診断整備結果, edited.OBD診断整備結果, now.OBD診断整備結果);
     Row_MergeElements(row.特殊点検名, base.特殊点検名, edited.特殊点検名, now.特殊点検名);
     Row_MergeElements(row.その他点検名, base.その他点検名, edited.その他点検名, now.その他点検名);
     Row_MergeElements(row.アドバイス, base.アドバイス, edited.アドバイス, now.アドバイス);

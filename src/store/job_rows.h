@@ -291,6 +291,17 @@ Rec JobRow_Update(const Rec& key, const std::type_identity_t<std::function<void(
     return row;
 }
 
+// The save of values received from outside the program (a link program's data, a return file), set by
+// `put` on the row as stored now like JobRow_Update: no box showed them, so there is nothing to compare
+// against; what was received stands over what is stored (a screen's values go through JobRow_Update's forms
+// or JobRow_Save).
+template <class Rec>
+Rec JobRow_Receive(const Rec& key, const std::type_identity_t<std::function<void(Rec&)>>& put,
+                   int showMsg = 0)
+{
+    return JobRow_Update(key, put, showMsg);
+}
+
 // The save of a row that the screen found missing and adds whole (a job put on the board): inside the
 // caller's transaction the key is read again; a row stored meanwhile (another workstation added it since
 // the screen looked) refuses the save with WriteFailed (DbChangedElsewhere, the refusal naming the row by

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace lm
 {
@@ -109,6 +110,27 @@ void Row_MergeChars(QString& into, const QString& base, const QString& edited, c
     for (qsizetype i = 0; i < base.size(); ++i)
         if (edited.at(i) != base.at(i))
             into[i] = edited.at(i);
+}
+
+void Row_MergeMarks(QString& into, const QString& base, const QString& edited, const QString& now)
+{
+    // A string shorter than another holds blanks in the places it lacks: a mark string stored empty (or
+    // shorter) showed a blank per item, so a blank left alone there keeps what the string stored now holds.
+    // Past the end of the string stored now there is nothing to keep: the edit's marks go there (a string the
+    // screen lengthened to its style). A string the edit made shorter than the screen's stands as edited.
+    if (edited.size() < base.size())
+        return;
+    const qsizetype n = std::max({base.size(), edited.size(), now.size()});
+    const auto at = [](const QString& s, qsizetype i) { return i < s.size() ? s.at(i) : QChar(u' '); };
+    into = now;
+    for (qsizetype i = 0; i < n; ++i) {
+        const bool take = i < now.size() ? at(edited, i) != at(base, i) : i < edited.size();
+        if (!take)
+            continue;
+        if (into.size() <= i)
+            into = into.leftJustified(i + 1, u' ');
+        into[i] = at(edited, i);
+    }
 }
 
 void Row_MergeWord(int32_t& into, int32_t base, int32_t edited, int32_t now, std::span<const uint32_t> codes)

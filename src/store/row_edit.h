@@ -142,8 +142,12 @@ void Row_MergeElements(std::array<T, N>& into, const std::array<T, N>& base, con
     for (std::size_t i = 0; i < N; ++i)
         into[i] = edited[i] == base[i] ? now[i] : edited[i];
 }
-// A mark string: per character, when the three strings are of one length (else `into` stays).
+// A string of one value per character: per character, when the three strings are of one length (else
+// `into` stays).
 void Row_MergeChars(QString& into, const QString& base, const QString& edited, const QString& now);
+// A mark string (a mark per item): per mark, a string shorter than another counting as blanks in the places
+// it lacks (a mark string stored empty showed a blank per item).
+void Row_MergeMarks(QString& into, const QString& base, const QString& edited, const QString& now);
 // A word of flags and codes (the step words): each mask of `codes` is one element, taken whole from the
 // edit when the edit changed any of its bits, so that a code of two bits never mixes with another
 // workstation's code into a third ("failed" here over "not judged" there is never "passed"); every bit

@@ -342,6 +342,18 @@ TEST_F(LinkProgramTest, AVehicleFileThatCannotHoldTheNameLeavesNoEarlierFileAndI
     EXPECT_TRUE(prompter.last().text.endsWith(u"は削除しました｡"_s)) << prompter.last().text.toStdString();
 }
 
+// An inspector's name CP932 cannot hold refuses the vehicle's file of a partial write too, and the clerk is
+// told what the photo program was not handed.
+TEST_F(LinkProgramTest, AVehicleFileThatCannotBeWrittenIsTold)
+{
+    installPhoto();
+    lm::LinkProg_Photo(companions(), 4, kCarId, inspectors(u"𠮷田"_s), false);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, u"写真プログラム連携"_s);
+    EXPECT_TRUE(prompter.last().text.contains(u"𠮷"_s)) << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.contains(u"写真プログラムへは渡していません｡"_s));
+}
+
 TEST_F(LinkProgramTest, WithoutItsSettingsFileNothingIsWrittenAnywhere)
 {
     installPhoto();

@@ -10,15 +10,20 @@
 //       random (seeded), loads it as its screen does, changes one or two of its boxes to values of its own
 //       and saves; a load is kept open across the next steps (the other workstations' saves) now and then.
 //       Prints a line per save:
-//         A <unit> <value> <start-ns> <end-ns>    an acknowledged change of one unit (values without blanks)
+//         A <unit> <value> <start-ns> <end-ns>    an acknowledged change of one unit (blanks written as _)
+//         W <unit> <value> <start-ns> <end-ns> <path>
+//                                                 a unit of the rows a sheet's save wrote (the rows as it
+//                                                 read them again) that the save did not change
 //         R <path> <told>                         a refused save; told 1 when the clerk was told
+//         X <unit> <value> <start-ns> <end-ns>    what the refused save would have stored
 //         F <path> <message>                      a screen that could not load (the run fails)
 //         END <saves> <refused> <unloaded>
 //   lm_save_worker check <dbdir> <datadir> <log>...
 //       reads every unit as stored now and proves of each: its value is that of an acknowledged change that
 //       no other acknowledged change of the unit began after (a change that came later replaced it), a unit
-//       that only grows (a list member) holds every member acknowledged; every refusal was told. Prints what
-//       it found; exit code 0 when nothing was lost.
+//       that only grows (a list member) holds every member acknowledged; every W unit held, as the save
+//       wrote it, a value the unit had during that save; every refusal was told. Prints what it found; exit
+//       code 0 when nothing was lost.
 
 #include "barrier.h"
 #include "estimates/est_settings.h"
@@ -69,6 +74,8 @@ namespace
 const QString CarA = QStringLiteral("品川　　 500 さ 1234"); // on the board
 const QString CarB = QStringLiteral("品川　　 500 さ 5678"); // in the history only
 constexpr int kSymbolRows = 3;
+// The bits of 進捗状況1 another screen sets and clears (none of them the sheets' own).
+constexpr std::array<int, 4> kOtherBits{1, 4, 5, 6};
 const QStringList& carDbPool()
 {
     static const QStringList pool = [] {
@@ -137,25 +144,54 @@ QString sysinit()
     return settings::paths().DataDir + u'/' + settings::sysinit::kFileName;
 }
 
+// A text unit as logged: a value of blanks or none is written as "<...>" around it, so that a log line
+// keeps its words (the run stores values with blanks, which the screens show trimmed or compacted).
+QString textUnit(const QString& v)
+{
+    return u'<' + QString(v).replace(u' ', u'_').replace(u'\u3000', QStringLiteral("__")) + u'>';
+}
+
+// The units of the job's rows, as the records hold them (a record absent: its units left out).
+QMap<QString, QString> jobUnits(const IndexRec* index, const KokyakuRec* customer, const SharyoRec* vehicle,
+                                const KensaRec* kensa)
+{
+    QMap<QString, QString> u;
+    if (index) {
+        u[QStringLiteral("index.受付日")] = dateText(index->受付日);
+        // The step bits other than those the saves set: each a packed element of its own.
+        for (const int bit : kOtherBits)
+            u[QStringLiteral("index.進捗状況1.%1").arg(bit)] =
+                QString::number((uint32_t(index->進捗状況1) >> bit) & 1u);
+    }
+    if (customer) {
+        u[QStringLiteral("customer.受付日0")] = dateText(customer->受付日[0]);
+        u[QStringLiteral("customer.依頼者電話")] = textUnit(customer->依頼者電話);
+        u[QStringLiteral("customer.MailAdrs")] = textUnit(customer->MailAdrs);
+        u[QStringLiteral("customer.依頼者")] = textUnit(customer->依頼者);
+    }
+    if (kensa) {
+        u[QStringLiteral("kensa.点検日")] = dateText(kensa->点検日);
+        u[QStringLiteral("kensa.タイヤ溝0")] = QString::number(double(kensa->タイヤ溝[0]), 'f', 1);
+        u[QStringLiteral("kensa.パッド残り1")] = QString::number(double(kensa->パッド残り[1]), 'f', 1);
+    }
+    if (vehicle) {
+        u[QStringLiteral("vehicle.車検満了日")] = dateText(vehicle->車検満了日);
+        u[QStringLiteral("vehicle.走行距離0")] = QString::number(vehicle->走行距離[0]);
+        u[QStringLiteral("vehicle.タンク容量1")] = QString::number(vehicle->タンク容量1);
+        u[QStringLiteral("vehicle.車台番号")] = textUnit(vehicle->車台番号);
+    }
+    return u;
+}
+
 // Every unit the run changes, by name, as stored now.
 QMap<QString, QString> storedUnits()
 {
-    QMap<QString, QString> u;
     const JobDbSession session;
     const IndexRec index = storedRow<IndexRec>(CarA);
     const KokyakuRec customer = storedRow<KokyakuRec>(CarA);
     const SharyoRec vehicle = storedRow<SharyoRec>(CarA);
     const KensaRec kensa = storedRow<KensaRec>(CarA);
-    u[QStringLiteral("index.受付日")] = dateText(index.受付日);
-    u[QStringLiteral("customer.受付日0")] = dateText(customer.受付日[0]);
-    u[QStringLiteral("customer.依頼者電話")] = customer.依頼者電話;
-    u[QStringLiteral("customer.MailAdrs")] = customer.MailAdrs;
-    u[QStringLiteral("kensa.点検日")] = dateText(kensa.点検日);
-    u[QStringLiteral("kensa.タイヤ溝0")] = QString::number(double(kensa.タイヤ溝[0]), 'f', 1);
-    u[QStringLiteral("kensa.パッド残り1")] = QString::number(double(kensa.パッド残り[1]), 'f', 1);
-    u[QStringLiteral("vehicle.車検満了日")] = dateText(vehicle.車検満了日);
-    u[QStringLiteral("vehicle.走行距離0")] = QString::number(vehicle.走行距離[0]);
-    u[QStringLiteral("vehicle.タンク容量1")] = QString::number(vehicle.タンク容量1);
+    QMap<QString, QString> u = jobUnits(&index, &customer, &vehicle, &kensa);
     const KokyakuRec master = storedRow<KokyakuRec>(CarB);
     u[QStringLiteral("master.依頼者電話")] = master.依頼者電話;
     u[QStringLiteral("master.依頼者住所")] = master.依頼者住所;
@@ -208,8 +244,10 @@ int setup()
         JobRow_Write(index);
         KokyakuRec customer;
         customer.車両ID = CarA;
-        customer.依頼者 = QStringLiteral("見本　太郎");
-        customer.依頼者電話 = QStringLiteral("03-0000-0000");
+        // Stored in the forms the screens show otherwise: blanks around a name, a phone with blanks (shown
+        // compacted), a mileage of 0 at the visit (an empty box), a chassis number with a trailing blank.
+        customer.依頼者 = QStringLiteral(" 見本　太郎 ");
+        customer.依頼者電話 = QStringLiteral("03 0000 0000");
         customer.受付日[0] = QDateTime(QDate(2024, 6, 1), QTime());
         JobRow_Write(customer);
         SharyoRec vehicle;
@@ -217,6 +255,7 @@ int setup()
         vehicle.記録簿 = 0;
         vehicle.車検満了日 = QDateTime(QDate(2024, 6, 20), QTime());
         vehicle.走行距離[0] = vehicle.走行距離[1] = 40000;
+        vehicle.車台番号 = QStringLiteral("ABC-0001 ");
         vehicle.燃料タンク数 = 1;
         vehicle.タンク容量1 = 40;
         JobRow_Write(vehicle);
@@ -244,6 +283,16 @@ int setup()
     AllDB_Close();
     if (r != DbOk)
         return 1;
+    // The units as set up: what a save may find before any acknowledged change (the checker's start).
+    {
+        QFile f(storeState().DataBaseDir + QStringLiteral("/units-at-setup.txt"));
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        QTextStream out(&f);
+        const QMap<QString, QString> u = storedUnits();
+        for (auto it = u.cbegin(); it != u.cend(); ++it)
+            out << it.key() << u' ' << it.value() << u'\n';
+    }
     return ini::WriteProfileKeys({{QStringLiteral("定休日①"), QStringLiteral("曜日"), QStringLiteral("1")},
                                   {QStringLiteral("定休日①"), QStringLiteral("週"), QStringLiteral("-1")},
                                   {QStringLiteral("定休日②"), QStringLiteral("曜日"), QStringLiteral("0")},
@@ -317,8 +366,12 @@ private:
     }
     // Runs a save; on success every change is acknowledged with the save's interval, on a refusal whether the
     // clerk was told.
+    // `written`, when given, gives the units of the rows as the save wrote them (the rows it read again
+    // inside its transaction, with its own changes): each unit it did not change is logged as "W" with the
+    // save's interval, and the checker proves it held a value the unit had during that interval.
     void saved(const QString& path, const std::function<bool()>& save,
-               const QList<std::pair<QString, QString>>& changes)
+               const QList<std::pair<QString, QString>>& changes,
+               const std::function<QMap<QString, QString>()>& written = {})
     {
         const int before = prompter_.shown;
         const qint64 start = nowNs();
@@ -328,9 +381,24 @@ private:
             ++saves_;
             for (const auto& [unit, value] : changes)
                 acked(unit, value, start);
+            if (written) {
+                const qint64 end = nowNs();
+                const QMap<QString, QString> rows = written();
+                for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+                    if (std::none_of(changes.begin(), changes.end(),
+                                     [&](const auto& c) { return c.first == it.key(); }))
+                        std::printf("W %s %s %lld %lld %s\n", it.key().toUtf8().constData(),
+                                    it.value().toUtf8().constData(), static_cast<long long>(start),
+                                    static_cast<long long>(end), path.toUtf8().constData());
+            }
         } else {
             ++refused_;
             std::printf("R %s %d\n", path.toUtf8().constData(), prompter_.shown > before ? 1 : 0);
+            // What the refused save would have stored: found stored, it was a save told as refused.
+            const qint64 end = nowNs();
+            for (const auto& [unit, value] : changes)
+                std::printf("X %s %s %lld %lld\n", unit.toUtf8().constData(), value.toUtf8().constData(),
+                            static_cast<long long>(start), static_cast<long long>(end));
         }
         std::fflush(stdout);
     }
@@ -358,7 +426,7 @@ private:
         case 9:
             return symbol();
         default:
-            return sindan();
+            return elsewhere();
         }
     }
 
@@ -403,7 +471,8 @@ private:
                 changes << std::pair{QStringLiteral("vehicle.タンク容量1"), QString::number(in.tankCap1)};
             }
             saved(
-                QStringLiteral("siji"), [&] { return reports::Siji_Save(job, in) == DbOk; }, changes);
+                QStringLiteral("siji"), [&] { return reports::Siji_Save(job, in) == DbOk; }, changes,
+                [&] { return jobUnits(&job.index, &job.customer, &job.vehicle, &job.kensa); });
         };
     }
 
@@ -420,11 +489,11 @@ private:
             switch (rnd_.bounded(4u)) {
             case 0:
                 in.phone = QStringLiteral("090-") + token();
-                changes = {{QStringLiteral("customer.依頼者電話"), in.phone}};
+                changes = {{QStringLiteral("customer.依頼者電話"), textUnit(in.phone)}};
                 break;
             case 1:
                 in.mail = token() + QStringLiteral("@example.jp");
-                changes = {{QStringLiteral("customer.MailAdrs"), in.mail}};
+                changes = {{QStringLiteral("customer.MailAdrs"), textUnit(in.mail)}};
                 break;
             case 2:
                 // The row keeps a tenth of a millimetre.
@@ -437,7 +506,63 @@ private:
                 break;
             }
             saved(
-                QStringLiteral("sindan"), [&] { return reports::Sindan_Save(*job, in) == DbOk; }, changes);
+                QStringLiteral("sindan"), [&] { return reports::Sindan_Save(*job, in) == DbOk; }, changes,
+                [&] { return jobUnits(&job->index, &job->customer, nullptr, &job->kensa); });
+        };
+    }
+
+    // Another screen's own columns of the job (the chassis number, the client's name with its blanks, a
+    // step bit), set on the rows as stored now: what the sheets' saves must keep.
+    std::function<void()> elsewhere()
+    {
+        return [this] {
+            QList<std::pair<QString, QString>> changes;
+            std::function<void()> write;
+            switch (rnd_.bounded(3u)) {
+            case 0: {
+                const QString chassis = QStringLiteral("C-") + token() + u' ';
+                changes = {{QStringLiteral("vehicle.車台番号"), textUnit(chassis)}};
+                write = [chassis] {
+                    SharyoRec key;
+                    key.車両ID = CarA;
+                    JobRow_Update(key, [&](SharyoRec& now) { now.車台番号 = chassis; });
+                };
+                break;
+            }
+            case 1: {
+                const QString name = QStringLiteral(" 依頼") + token() + QStringLiteral("　");
+                changes = {{QStringLiteral("customer.依頼者"), textUnit(name)}};
+                write = [name] {
+                    KokyakuRec key;
+                    key.車両ID = CarA;
+                    JobRow_Update(key, [&](KokyakuRec& now) { now.依頼者 = name; });
+                };
+                break;
+            }
+            default: {
+                const int bit = kOtherBits[rnd_.bounded(uint(kOtherBits.size()))];
+                const bool on = rnd_.bounded(2u) == 0;
+                changes = {{QStringLiteral("index.進捗状況1.%1").arg(bit),
+                            on ? QStringLiteral("1") : QStringLiteral("0")}};
+                write = [bit, on] {
+                    IndexRec key;
+                    key.車両ID = CarA;
+                    JobRow_Update(key, [&](IndexRec& now) {
+                        now.進捗状況1 = int32_t(on ? uint32_t(now.進捗状況1) | (1u << bit)
+                                                   : uint32_t(now.進捗状況1) & ~(1u << bit));
+                    });
+                };
+                break;
+            }
+            }
+            saved(
+                QStringLiteral("elsewhere"),
+                [&] {
+                    const DbResult r = Writes_InTransactionQuiet(write);
+                    AllDB_Close();
+                    return r == DbOk;
+                },
+                changes);
         };
     }
 
@@ -648,9 +773,51 @@ struct Change {
     qint64 start = 0, end = 0;
 };
 
+// The units as set up (the checker's start), from the file the setup left in the database folder.
+QMap<QString, QString> unitsAtSetup()
+{
+    QMap<QString, QString> u;
+    QFile f(storeState().DataBaseDir + QStringLiteral("/units-at-setup.txt"));
+    if (f.open(QIODevice::ReadOnly)) {
+        QTextStream in(&f);
+        while (!in.atEnd()) {
+            const QStringList w = in.readLine().split(u' ');
+            if (w.size() == 2)
+                u[w[0]] = w[1];
+        }
+    }
+    return u;
+}
+
+// The values a unit may have held at some moment of [start, end]: its value at setup while no acknowledged
+// change had surely committed before `start`, and every acknowledged change that may have committed by
+// `end` and that no other one surely replaced before `start`.
+QStringList possibleValues(const QVector<Change>& changes, const QString& initial, qint64 start, qint64 end)
+{
+    QStringList out;
+    if (std::none_of(changes.begin(), changes.end(), [&](const Change& c) { return c.end < start; }))
+        out << initial;
+    for (const Change& c : changes) {
+        if (c.start > end)
+            continue;
+        const bool replaced = std::any_of(changes.begin(), changes.end(),
+                                          [&](const Change& o) { return o.start > c.end && o.end < start; });
+        if (!replaced)
+            out << c.value;
+    }
+    return out;
+}
+
 int check(const QStringList& logs)
 {
     QHash<QString, QVector<Change>> changes;
+    struct Written {
+        QString unit, value;
+        qint64 start = 0, end = 0;
+        QString path;
+    };
+    QVector<Written> written;
+    QHash<QString, QVector<Change>> refusedChanges;
     QSet<QString> members;
     int refusals = 0, untold = 0, saves = 0, ended = 0, unloaded = 0;
     for (const QString& log : logs) {
@@ -668,6 +835,10 @@ int check(const QStringList& logs)
                     members << w[1].mid(1);
                 else
                     changes[w[1]].push_back({w[2], w[3].toLongLong(), w[4].toLongLong()});
+            } else if (w.value(0) == QStringLiteral("W") && w.size() == 6) {
+                written.push_back({w[1], w[2], w[3].toLongLong(), w[4].toLongLong(), w[5]});
+            } else if (w.value(0) == QStringLiteral("X") && w.size() == 5) {
+                refusedChanges[w[1]].push_back({w[2], w[3].toLongLong(), w[4].toLongLong()});
             } else if (w.value(0) == QStringLiteral("R") && w.size() == 3) {
                 ++refusals;
                 untold += w[2] == QStringLiteral("1") ? 0 : 1;
@@ -698,15 +869,48 @@ int check(const QStringList& logs)
                         latest.join(u',').toUtf8().constData(), int(it.value().size()));
         }
     }
+    // Every acknowledged save against the rows as it read them again: each unit it did not change held, as it
+    // wrote it, a value the unit had meanwhile (a loss a later save overwrote is found here).
+    const QMap<QString, QString> initial = unitsAtSetup();
+    int wrongWrites = 0, storedThoughRefused = 0;
+    for (const Written& w : written) {
+        const QStringList may = possibleValues(changes.value(w.unit), initial.value(w.unit), w.start, w.end);
+        const QVector<Change> refusedOfUnit = refusedChanges.value(w.unit);
+        if (!may.contains(w.value) &&
+            std::any_of(refusedOfUnit.begin(), refusedOfUnit.end(),
+                        [&](const Change& c) { return c.value == w.value && c.start < w.end; })) {
+            // The value of a save told as refused: stored all the same (a refusal reported for a save that
+            // committed), not a value written back.
+            if (++storedThoughRefused <= 5)
+                std::printf("STORED THOUGH REFUSED %s %s (read by a save of %s)\n",
+                            w.unit.toUtf8().constData(), w.value.toUtf8().constData(),
+                            w.path.toUtf8().constData());
+            continue;
+        }
+        if (!may.contains(w.value)) {
+            ++lost;
+            if (++wrongWrites <= 20)
+                std::printf("LOST %s written back as %s by a save of %s [%lld, %lld], which it never held "
+                            "then (it could hold %s)\n",
+                            w.unit.toUtf8().constData(), w.value.toUtf8().constData(),
+                            w.path.toUtf8().constData(), static_cast<long long>(w.start),
+                            static_cast<long long>(w.end), may.join(u',').toUtf8().constData());
+        }
+    }
     for (const QString& m : members)
         if (!held.contains(m)) {
             ++lost;
             std::printf("LOST member %s\n", m.toUtf8().constData());
         }
-    std::printf("workstations %d, acknowledged saves %d, units %d, list members %d, refusals %d (untold %d), "
-                "screens that did not load %d, lost %d\n",
-                ended, saves, int(changes.size()), int(members.size()), refusals, untold, unloaded, lost);
-    return lost == 0 && untold == 0 && unloaded == 0 && ended == logs.size() ? 0 : 1;
+    std::printf(
+        "workstations %d, acknowledged saves %d, units %d, list members %d, rows re-read and judged %d "
+        "(written back wrong %d), refusals %d (untold %d, stored all the same %d), screens that did not load "
+        "%d, "
+        "lost %d\n",
+        ended, saves, int(changes.size()), int(members.size()), int(written.size()), wrongWrites, refusals,
+        untold, storedThoughRefused, unloaded, lost);
+    return lost == 0 && untold == 0 && storedThoughRefused == 0 && unloaded == 0 && ended == logs.size() ? 0
+                                                                                                         : 1;
 }
 
 } // namespace

@@ -159,6 +159,26 @@ TEST_F(RowEditTest, AnInspectionSaveKeepsWhatWasStoredMeanwhileDownToOneTyreAndO
     EXPECT_EQ(now.整備結果, QStringLiteral("ﾚxﾚiﾚ")) << "merged mark by mark";
 }
 
+// A visit whose result marks were still empty when the screen opened: the screen shows a blank per item
+// and the clerk marks one; another workstation entered every result meanwhile. Each blank left alone keeps
+// the other's mark (the empty string as read counts as the blanks it showed).
+TEST_F(RowEditTest, MarksEnteredElsewhereOnAnEmptyStringStayBesideTheOneMarkedHere)
+{
+    KensaRec key;
+    key.車両ID = CarA;
+    key.VisitSlot = 1;
+    put(key);
+    const KensaRec base = stored(key);
+    ASSERT_TRUE(base.整備結果.isEmpty());
+    exec(dbname::Kakushu, QStringLiteral("F検査"),
+         QStringLiteral("UPDATE %T SET 整備結果 = ? WHERE 車両ID = ?"),
+         {QStringLiteral("ﾚxﾚﾚﾚ"), RegNo_Convert(CarA, 1) + QStringLiteral("1")});
+    KensaRec edited = base;
+    edited.整備結果 = QStringLiteral("   i ");
+    ASSERT_EQ(save([&] { JobRow_Save(base, edited); }), DbOk);
+    EXPECT_EQ(stored(key).整備結果, QStringLiteral("ﾚxﾚiﾚ"));
+}
+
 // ---- packed columns: each flag, code, mark and line in its own unit
 // ----------------------------------------
 

@@ -1,10 +1,11 @@
 // The save property run, short: four workstations (processes of their own) on one database folder make
 // random screen-like edits through the real saves of ten save paths (the work-instruction and diagnosis
 // sheets, both closing-day rules, the reservation schedule, the fiscal year, the customer master, the
-// estimate settings, the car-model database list and the exhaust symbols), some screens kept open across
-// the others' saves; the checker then proves that every acknowledged change of a unit is stored unless a
-// later acknowledged change of the same unit replaced it, and that every refusal was told. The long run is
-// scripts/save_property.sh.
+// estimate settings, the car-model database list and the exhaust symbols) and another screen's own job
+// columns, on values stored with blanks and zeros, some screens kept open across the others' saves; the
+// checker then proves that every acknowledged change of a unit is stored unless a later acknowledged change
+// of the same unit replaced it, that every sheet's save wrote each unit it did not change as the unit stood
+// meanwhile, and that every refusal was told. The long run is scripts/save_property.sh.
 #include "support/test_env.h"
 #include "support/workstations.h"
 
@@ -57,6 +58,7 @@ TEST_F(SaveProperty, FourWorkstationsLoseNoAcknowledgedChangeAndTellEveryRefusal
     QString report;
     EXPECT_EQ(worker(logs, &report), 0) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("lost 0"))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("rows re-read and judged 0 "))) << report.toStdString();
 }
 
 } // namespace

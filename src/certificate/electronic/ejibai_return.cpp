@@ -137,7 +137,7 @@ void store(const QString& carIdDisp, const EJibaiReturn& ret, const std::optiona
     dao::Transaction t = DaoWs().beginTrans();
     HokenRec h;
     h.車両ID = carIdDisp;
-    JobRow_Update(h, [&](HokenRec& now) { EJibaiReturn_Fill(now, ret, insurerName); });
+    JobRow_Receive(h, [&](HokenRec& now) { EJibaiReturn_Fill(now, ret, insurerName); });
     IndexRec idx;
     idx.車両ID = carIdDisp;
     JobRow_Update(idx, [](IndexRec& now) {

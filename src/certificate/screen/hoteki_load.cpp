@@ -91,7 +91,7 @@ DbResult readRow(Rec& rec, const QString& carId, Access access, bool notFoundAcc
     rec = Rec{};
     rec.車両ID = carId;
     int show = 0;
-    const DbResult r = access(ModeRead, rec, show);
+    const DbResult r = access(rec, show);
     require(r, notFoundAccepted);
     return r;
 }
@@ -102,7 +102,7 @@ void readIndex(HotekiSnapshot& snap, const HotekiSettings& set)
 {
     HotekiFields& f = snap.f;
     IndexRec& idx = snap.s.HtkIndex;
-    readRow(idx, snap.s.EditCarId, [](int m, IndexRec& r, int& show) { return Index_Access(m, r, show); });
+    readRow(idx, snap.s.EditCarId, [](IndexRec& r, int& show) { return Index_Access(ModeRead, r, show); });
     f.OrderNo = idx.受注番号;
     f.OrderNoTitle = set.OrderNoTitleShort;
     f.OrderNoVisible = set.OrderNoDigits != 0;
@@ -112,7 +112,7 @@ void readCustomer(HotekiSnapshot& snap, const HotekiSettings& set)
 {
     HotekiFields& f = snap.f;
     KokyakuRec& k = snap.s.HtkKokyaku;
-    readRow(k, snap.s.EditCarId, [](int m, KokyakuRec& r, int& show) { return Kokyaku_Access(m, r, show); });
+    readRow(k, snap.s.EditCarId, [](KokyakuRec& r, int& show) { return Kokyaku_Access(ModeRead, r, show); });
     f.imText1[2].Text = k.使用者;
     f.imText1[3].Text = k.使用者住所;
     if (set.RequesterSource == 0) {
@@ -129,7 +129,7 @@ void readVehicle(HotekiSnapshot& snap, const HotekiLoadHooks& hooks)
 {
     HotekiFields& f = snap.f;
     SharyoRec& v = snap.s.HtkSharyo;
-    readRow(v, snap.s.EditCarId, [](int m, SharyoRec& r, int& show) { return Sharyo_Access(m, r, show); });
+    readRow(v, snap.s.EditCarId, [](SharyoRec& r, int& show) { return Sharyo_Access(ModeRead, r, show); });
     f.imText1[1].Text = v.車台番号;
     f.imDate1[4].Value = dateOf(v.車検満了日);
     // The use's name and its code text, as the code list holds them.
@@ -302,7 +302,7 @@ void readInsurance(HotekiSnapshot& snap, const HotekiSettings& set, const Hoteki
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
     HokenRec& h = s.HtkHoken;
-    const auto access = [](int m, HokenRec& r, int& show) { return Hoken_Access(m, r, show); };
+    const auto access = [](HokenRec& r, int& show) { return Hoken_Access(ModeRead, r, show); };
     if (readRow(h, s.EditCarId, access, true) == DbNotFound)
         return;
     const QDate today = env::today();
@@ -365,7 +365,7 @@ void readCertificate(HotekiSnapshot& snap)
 {
     HotekiState& s = snap.s;
     readRow(
-        s.HtkHoteki, s.EditCarId, [](int m, HotekiRec& r, int& show) { return Hoteki_Access(m, r, show); },
+        s.HtkHoteki, s.EditCarId, [](HotekiRec& r, int& show) { return Hoteki_Access(ModeRead, r, show); },
         true);
 }
 

@@ -48,12 +48,15 @@ void expect(DbResult result, std::initializer_list<DbResult> accepted)
     throw DbError::fromResult(result, storeState().AccDbName, storeState().AccTblName);
 }
 
-// The share's clock: the time the file system gives a file written there just now.
-QDateTime shareNow(const QString& dir)
+// The share's clock: the time the file system gives a file written there just now. The probe bears this
+// workstation's marker name (`own`), so that two workstations reading the clock at once never remove each
+// other's probe between its write and its reading.
+QDateTime shareNow(const QString& dir, const QString& own)
 {
-    const QString probePath = dir + QStringLiteral("/.delete-clock");
+    const QString probePath = dir + QStringLiteral("/.") + own + QStringLiteral(".clock");
+    QFile::remove(probePath);
     QFile f(probePath);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return QDateTime::currentDateTimeUtc();
     f.write("x");
     f.close();
@@ -347,7 +350,7 @@ DeleteMarker::DeleteMarker(const QString& dbDir, const QString& terminal, int st
         if (fi.fileName().compare(own, Qt::CaseInsensitive) == 0)
             continue;
         if (!now.isValid())
-            now = shareNow(dbDir);
+            now = shareNow(dbDir, own);
         // A marker of a terminal that stopped half-way is cleared once it is old enough.
         if (fi.lastModified().toUTC().secsTo(now) > staleSeconds && QFile::remove(fi.filePath()))
             continue;

@@ -1,5 +1,6 @@
 #include "jobs/equipment/eco_export.h"
 
+#include "base/files.h"
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "lmstool/code_list.h"
@@ -9,7 +10,7 @@
 #include "vehicle/vehicle_id.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <cmath>
 
 namespace lm::soubi
@@ -171,10 +172,10 @@ bool Soubi_EcoExport(const SoubiState& s)
     // The line holds only texts CP932 can carry (Soubi_EcoLine refuses any other).
     const std::optional<QByteArray> bytes = line ? cp932::encodeExact(*line) : std::nullopt;
     if (bytes && !path.isEmpty()) {
-        QSaveFile f(path);
-        if (f.open(QIODevice::WriteOnly) && f.write(*bytes) == bytes->size() && f.commit())
+        // The vehicle's file for the eco program: replaced whole by whichever workstation sends it last.
+        if (File_SaveExchange(path, *bytes))
             return true;
-        reason = f.errorString();
+        reason = QStringLiteral("ﾌｧｲﾙ[") + QFileInfo(path).fileName() + QStringLiteral("]に書き込めません｡");
     }
     Msg_Critical(reason + QStringLiteral("\r\n") + QStringLiteral("CSVﾌｧｲﾙは作成されませんでした。"),
                  QStringLiteral("CSV書込み"));

@@ -11,3 +11,65 @@ void save(Rec& rec, dao::Database& db, int& m)
     ini::WriteFiles({ini::FileWrite{file, keys, nullptr}});
     DeleteProfileKey(section, key, file);
 }
+
+// A print that sets on the row as stored now the values the sheet loaded at opening, changed or not.
+void printed(OcrSheetState& st)
+{
+    Writes_InTransactionQuiet([&] {
+        JobRow_Update(vehicle, [&](SharyoRec& now) {
+            now.検査時走行距離[slot] = st.EditMileage;
+            now.進捗状況1 |= kPrinted;
+        });
+    });
+}
+
+// A row merged against the row as read, while its boxes show a column trimmed.
+void registered(IntakeState& s)
+{
+    s.hoken = JobRow_Save(s.opened.hoken, s.hoken);
+}
+
+// A shared file written whole over whatever another workstation wrote there.
+void messages(const QString& dataDir, const QByteArray& bytes)
+{
+    QSaveFile f(dataDir + QStringLiteral("/DM1.txt"));
+    QFile g(dataDir + QStringLiteral("/DM2.txt"));
+    g.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+// A write mode held in a variable, and a mode the caller chose handed on by a function that is no accessor.
+void moved(SharyoRec& car, bool keep, int& m)
+{
+    const int mode = keep ? ModeWrite : ModeDelete;
+    Sharyo_Access(mode, car, m);
+}
+void putAs(int mode, SharyoRec& car, int& m)
+{
+    Sharyo_Access(mode, car, m);
+}
+
+// A row read through another table's X_Stored: not the re-read of this one.
+void fitted(const QString& key, IndexRec& idx, int& m)
+{
+    dao::Transaction t = DaoWs().beginTrans();
+    const std::optional<SetRec> pattern = SetMaster_Stored(key);
+    idx.進捗状況1 |= 4;
+    Index_Access(ModeWrite, idx, m);
+    t.commit();
+}
+
+// An exchange file whose refusal nobody reads: the peer acts on the previous file.
+void handed(const QString& file, const QList<ini::ProfileKey>& keys)
+{
+    ini::WriteExchangeFile(file, keys);
+}
+
+// A change handed on through a function: the lambda its caller passes is judged.
+void marks(const QString& id, const std::function<void(IndexRec&)>& change)
+{
+    JobRow_Update(key, change);
+}
+void reserved(const Job& job)
+{
+    marks(job.id, [&](IndexRec& rec) { rec.受注番号 = job.orderNo; });
+}

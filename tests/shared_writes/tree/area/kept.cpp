@@ -1,17 +1,17 @@
 // What keeps other workstations' changes, and what only looks like a write: no line of this file is listed.
-void save(Rec& base, Rec& edited, int& m)
+void save(Rec& opened, Rec& edited, int& m)
 {
-    edited = JobRow_Save(base, edited);
+    edited = JobRow_Save(Row_AsShown(opened, Intake_CustomerShown()), edited);
     JobRow_Update(key, [&](IndexRec& now) { now.進捗状況1 |= 4; });
     Kokyaku_Access(ModeRead, rec, m);
-    Kokyaku_Access(mode, rec, m); // a mode the caller hands on is the caller's write
     // ini::WritePrivateProfileString(section, key, value, file); in a comment
     const QString text = QStringLiteral("更新 (UPDATE) を押して下さい");
     db.openQuery(QStringLiteral("SELECT 依頼者 FROM F顧客 WHERE 車両ID = ?"), {id});
     ini::WriteFiles({ini::FileWrite{file, keys, &shown}});
     ini::WriteFiles({ini::FileWrite{file, {}, nullptr, [&]() { return plan(); }}});
     ini::EditProfileKeys(file, [&](const ini::ProfileView& now) { return keysOver(now); });
-    ini::WriteExchangeFile(file, keys);
+    if (!ini::WriteExchangeFile(file, keys).ok())
+        tell();
     other.WritePrivateProfileString(section, key, value, file); // another object's member
 }
 
@@ -56,4 +56,51 @@ void stored(const QString& key, int& m)
     fit(rec);
     SetMaster_Access(1, rec, m);
     t.commit();
+}
+
+// A change that sets a box only where it differs from what the box showed, bits computed on the stored word,
+// a constant, a register row the save owns whole, values received from a peer.
+void edited(const SijiJob& job, const SijiInputs& in, const DaichoRec& d, const Received& got)
+{
+    const SijiInputs& was = job.shown;
+    const bool mileage = in.mileage != was.mileage;
+    Writes_InTransactionQuiet([&] {
+        JobRow_Update(vehicle, [&](SharyoRec& v) {
+            if (mileage)
+                v.走行距離[0] = in.mileage;
+            if (in.phone != job.shown.phone)
+                v.電話 = in.phone;
+            const uint32_t bits = uint32_t(v.進捗状況1) & ~kMask;
+            v.進捗状況1 = int32_t(bits | in.bits);
+            v.書損FLG = 0;
+            setOwn(v);
+        });
+        JobRow_Update(d, [&](DaichoRec& now) { now.交付番号 = d.交付番号; });
+        JobRow_Receive(key, [&](HokenRec& now) { now.証明書番号 = got.number; });
+    });
+}
+void setOwn(SharyoRec& row)
+{
+    row.標章 = row.標章 + 1;
+}
+
+// An accessor handing its caller's mode on (its callers are judged), and a mode held in a local that reads.
+DbResult Car_Access(int mode, SharyoRec& rec, int& m)
+{
+    return Sharyo_Access(mode, rec, m);
+}
+void looked(SharyoRec& car, int& m)
+{
+    const int mode = ModeRead;
+    Sharyo_Access(mode, car, m);
+    Vehicle_Access(table, call, m);
+}
+
+// Files written whole through the named writers, and a marker made new.
+void files(const QString& dir, const QByteArray& bytes)
+{
+    File_SaveOwn(dir + QStringLiteral("/own.txt"), bytes);
+    File_SaveExchange(dir + QStringLiteral("/PUT/1.CSV"), bytes);
+    QFile marker(dir + QStringLiteral("/T1.inf"));
+    marker.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }

@@ -1,5 +1,5 @@
 // A flow on the mechanisms only.
-void save(Rec& base, Rec& edited)
+void save(Rec& opened, Rec& edited)
 {
-    Writes_InTransactionQuiet([&] { edited = JobRow_Save(base, edited); });
+    Writes_InTransactionQuiet([&] { edited = JobRow_Save(Row_AsShown(opened, {}), edited); });
 }

@@ -1,0 +1,2 @@
+// A table without rows.
+const SaveCase kCases[] = {};

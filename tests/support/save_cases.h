@@ -1,0 +1,199 @@
+#pragma once
+// The table of save cases: one row per save command, each proving that the command keeps every change
+// another workstation made meanwhile. A row names the save function the writer check lists
+// (scripts/shared_writes.py --table reads `.save = "..."`), opens its screen's flow on a job whose stored
+// values carry the forms the screen shows otherwise, lets a second writer change every column of the rows
+// the command writes (Row_Perturb over the table's field list), runs the command once with no box touched
+// (every column must hold the second writer's value) and once with one box changed (that column takes the
+// box, every other keeps the second writer's value).
+
+#include "store/job_rows.h"
+#include "store/row_edit.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace lm::test
+{
+
+// Every column of `rec` but its keys given another value of its own kind: a text gains a character, a
+// number one, a date a day, a flag its opposite; a Null column gets a value.
+template <class Rec> Rec Row_Perturb(Rec rec, const fields::FieldList<Rec>& list)
+{
+    // The keys, and the board row's number (unique among the board's rows).
+    static const QStringList keys{QStringLiteral("車両ID"), QStringLiteral("入庫回数"),
+                                  QStringLiteral("レコード")};
+    for (const fields::Field<Rec>& f : list) {
+        if (keys.contains(f.column.name))
+            continue;
+        const QVariant v = f.write(rec);
+        switch (v.typeId()) {
+        case QMetaType::QString: {
+            // A text of digits (a number kept as text, packed digits, leading zeros) keeps its length and
+            // takes another last digit; any other text another last character.
+            QString t = v.toString();
+            const qsizetype last = t.size() - 1;
+            const bool digits =
+                !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+            if (digits)
+                t[last] = QChar(u'0' + (t[last].unicode() - u'0' + 1) % 10);
+            else
+                t = t.isEmpty() ? QStringLiteral("他") : t.left(last) + (t[last] == u'他' ? u'外' : u'他');
+            f.read(rec, QVariant(t));
+            break;
+        }
+        case QMetaType::Bool:
+            f.read(rec, QVariant(!v.toBool()));
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            f.read(rec, QVariant(v.toDouble() + 1));
+            break;
+        case QMetaType::QDateTime:
+        case QMetaType::QDate:
+            f.read(rec, QVariant(v.toDateTime().isValid() ? v.toDateTime().addDays(1)
+                                                          : QDateTime(QDate(2025, 1, 2), QTime(0, 0))));
+            break;
+        default:
+            if (v.canConvert<qlonglong>() && !v.isNull())
+                f.read(rec, QVariant(v.toLongLong() == 1 ? 2 : 1));
+            break;
+        }
+    }
+    return rec;
+}
+
+// The columns of `list` in which `after` does not hold what `expected` holds, but for `edited`. A text that
+// differs only by blanks at its end holds the same (a mark string lengthened to the screen's style).
+template <class Rec>
+QStringList Row_Lost(const Rec& expected, const Rec& after, const fields::FieldList<Rec>& list,
+                     const QStringList& edited = {})
+{
+    const auto value = [](const QVariant& v) {
+        if (v.typeId() != QMetaType::QString)
+            return v;
+        QString t = v.toString();
+        while (t.endsWith(u' '))
+            t.chop(1);
+        return QVariant(t);
+    };
+    QStringList lost;
+    for (const fields::Field<Rec>& f : list)
+        if (!edited.contains(f.column.name) &&
+            !Row_SameValue(value(f.write(expected)), value(f.write(after))))
+            lost << f.column.name;
+    return lost;
+}
+
+// The rows of one job a command may write (the board row, the customer, the vehicle, its car model, the
+// visit's inspection row, the insurance), as stored.
+struct JobRows {
+    IndexRec index;
+    KokyakuRec customer;
+    SharyoRec vehicle;
+    ShashuRec model;
+    KensaRec kensa;
+    HokenRec insurance;
+    bool hasInsurance = false;
+};
+
+// The job's rows of vehicle `carId` (display form) and visit slot `visit` as stored now.
+inline JobRows JobRows_Stored(const QString& carId, int visit = 1)
+{
+    JobRows r;
+    r.index.車両ID = r.customer.車両ID = r.vehicle.車両ID = r.model.車両ID = r.kensa.車両ID =
+        r.insurance.車両ID = carId;
+    r.kensa.VisitSlot = uint8_t(visit);
+    JobRow_ReadInto(r.index);
+    JobRow_ReadInto(r.customer);
+    JobRow_ReadInto(r.vehicle);
+    JobRow_ReadInto(r.model);
+    JobRow_ReadInto(r.kensa);
+    r.hasInsurance = JobRow_ReadInto(r.insurance);
+    AllDB_Close();
+    return r;
+}
+
+// The second writer: every column of every row of the job changed (Row_Perturb), in one transaction; the
+// rows as it left them stored, to compare with after the command.
+inline JobRows JobRows_ChangeEverything(const QString& carId, int visit = 1)
+{
+    JobRows r = JobRows_Stored(carId, visit);
+    const DbResult result = Writes_InTransactionQuiet([&] {
+        r.index = Row_Perturb(r.index, JobRow<IndexRec>::fields());
+        JobRow_Write(r.index);
+        r.customer = Row_Perturb(r.customer, JobRow<KokyakuRec>::fields());
+        JobRow_Write(r.customer);
+        r.vehicle = Row_Perturb(r.vehicle, JobRow<SharyoRec>::fields());
+        JobRow_Write(r.vehicle);
+        r.model = Row_Perturb(r.model, JobRow<ShashuRec>::fields());
+        JobRow_Write(r.model);
+        r.kensa = Row_Perturb(r.kensa, JobRow<KensaRec>::fields());
+        JobRow_Write(r.kensa);
+        if (r.hasInsurance) {
+            r.insurance = Row_Perturb(r.insurance, JobRow<HokenRec>::fields());
+            JobRow_Write(r.insurance);
+        }
+    });
+    AllDB_Close();
+    EXPECT_EQ(result, DbOk);
+    return JobRows_Stored(carId, visit);
+}
+
+// "table.column" of every column the job's rows lost of `expected` (the second writer's values), but for the
+// `edited` ones ("F車両.最終走行距離", ...: the command's own).
+inline QStringList JobRows_Lost(const JobRows& expected, const QString& carId, int visit = 1,
+                                const QStringList& edited = {})
+{
+    const JobRows after = JobRows_Stored(carId, visit);
+    QStringList lost;
+    const auto add = [&](const QString& table, const QStringList& columns) {
+        for (const QString& c : columns)
+            if (!edited.contains(table + u'.' + c))
+                lost << table + u'.' + c;
+    };
+    add(QStringLiteral("Fインデックス"), Row_Lost(expected.index, after.index, JobRow<IndexRec>::fields()));
+    add(QStringLiteral("F顧客"), Row_Lost(expected.customer, after.customer, JobRow<KokyakuRec>::fields()));
+    add(QStringLiteral("F車両"), Row_Lost(expected.vehicle, after.vehicle, JobRow<SharyoRec>::fields()));
+    add(QStringLiteral("F車種"), Row_Lost(expected.model, after.model, JobRow<ShashuRec>::fields()));
+    add(QStringLiteral("F検査"), Row_Lost(expected.kensa, after.kensa, JobRow<KensaRec>::fields()));
+    if (expected.hasInsurance)
+        add(QStringLiteral("F保険"),
+            Row_Lost(expected.insurance, after.insurance, JobRow<HokenRec>::fields()));
+    return lost;
+}
+
+// One row of the table. `open` loads the screen's flow on the job as stored; `meanwhile` is the second
+// writer, changing every column of the rows the command writes; `run` is the command, `touch` false with
+// no box changed, true with the row's one box changed; `check` compares the rows as stored after the
+// command with the rows as the second writer left them (`touch` as for `run`), and says what was lost.
+struct SaveCase {
+    const char* save = "";
+    const char* screen = "";
+    std::function<void()> open{};
+    std::function<void()> meanwhile{};
+    std::function<DbResult(bool touch)> run{};
+    std::function<QStringList(bool touch)> check{};
+};
+
+// Runs every row of a table: opened, changed meanwhile, the command with no box touched and with one box
+// changed, each checked for what it lost.
+inline void SaveCases_Run(const QVector<SaveCase>& cases)
+{
+    for (const SaveCase& c : cases) {
+        for (const bool touch : {false, true}) {
+            SCOPED_TRACE(std::string(c.save) + (touch ? ", one box changed" : ", no box touched"));
+            c.open();
+            c.meanwhile();
+            ASSERT_EQ(c.run(touch), DbOk) << c.screen;
+            EXPECT_EQ(c.check(touch), QStringList()) << c.screen;
+        }
+    }
+}
+
+} // namespace lm::test
