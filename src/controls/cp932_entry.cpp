@@ -81,4 +81,35 @@ void Cp932Entry_Guard(QPlainTextEdit* box)
                      });
 }
 
+void PlainEntry_Limit(QPlainTextEdit* box, std::function<bool(const QString&)> holds,
+                      std::function<QString()> most)
+{
+    QPointer<QPlainTextEdit> guarded(box);
+    QObject::connect(box->document(), &QTextDocument::contentsChange, box,
+                     [guarded, holds = std::move(holds), most = std::move(most)](int from, int, int added) {
+                         if (!guarded || !guarded->hasFocus() || added <= 0)
+                             return;
+                         const QString text = guarded->toPlainText();
+                         if (holds(text))
+                             return;
+                         // What was put in keeps the head that fits, the text around it as it was.
+                         const QString before = text.left(from), put = text.mid(from, added),
+                                       after = text.mid(from + added);
+                         qsizetype n = put.size();
+                         while (n > 0 && !holds(before + put.left(n) + after))
+                             --n;
+                         while (n > 0 && put.at(n - 1).isHighSurrogate())
+                             --n;
+                         QTextCursor c(guarded->document());
+                         c.setPosition(from + int(n));
+                         c.setPosition(from + added, QTextCursor::KeepAnchor);
+                         c.removeSelectedText();
+                         prompter().beep(0);
+                         const QString notice = QStringLiteral("入力した文字のうち後ろの%1文字は") + most() +
+                                                QStringLiteral("に入りきらないため切りました｡");
+                         prompter().showStatus(notice.arg(put.size() - n), std::nullopt, std::nullopt);
+                         guarded->setToolTip(notice.arg(put.size() - n));
+                     });
+}
+
 } // namespace lm

@@ -7,9 +7,11 @@
 // for some marks) are turned into the characters the file will hold (cp932::heldForm) as they are typed,
 // so the box shows what is stored.
 
+#include <QString>
+#include <functional>
+
 class QLineEdit;
 class QPlainTextEdit;
-class QString;
 
 namespace lm
 {
@@ -22,5 +24,10 @@ void Cp932Entry_Guard(QLineEdit* box);
 // A multi-line box: the characters CP932 lacks are taken out of what the clerk typed or pasted, with a
 // beep; the program's own assignments are left as they are.
 void Cp932Entry_Guard(QPlainTextEdit* box);
+// A multi-line box whose text prints in a bounded room: what the clerk types or pastes that the room
+// cannot hold (`holds` says whether a whole text fits) is cut to the head that fits, with a beep and a
+// status line naming how much was cut and the room (`most`, e.g. "はがきの本文(15行)").
+void PlainEntry_Limit(QPlainTextEdit* box, std::function<bool(const QString&)> holds,
+                      std::function<QString()> most);
 
 } // namespace lm

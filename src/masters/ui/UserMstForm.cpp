@@ -16,6 +16,7 @@
 #include "lmstool/ui/screen_close.h"
 #include "masters/ui/row_grid.h"
 #include "platform/env/env.h"
+#include "print/box_limits.h"
 #include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
@@ -132,6 +133,11 @@ void UserMstForm::buildDetail()
         // A customer's names and addresses reach the CP932 files (e-JIBAI, line and handheld files).
         Cp932Entry_Guard(imText1[i]);
     }
+    // The names and addresses take what the documents that print them hold.
+    for (size_t i : {4, 6})
+        imText1[i]->setMaxLength(print::Box_Limit(print::Box::CustomerName).chars);
+    for (size_t i : {5, 7})
+        imText1[i]->setMaxLength(print::Box_Limit(print::Box::CustomerAddress).chars);
     // The registration number: office, class, kana and serial; the office and class fields change
     // places by the row shown (placePlate).
     for (int i : {0, 1})
