@@ -25,12 +25,12 @@ enum class Box {
 enum class Count { Chars, Columns, Lines };
 
 struct PrintedItem {
-    QString document;    // the document that prints it
-    QString item;        // the item, as its layout or print names it
-    int capacity = 0;    // what it holds, counted in `count`
+    QString document; // the document that prints it
+    QString item;     // the item, as its layout or print names it
+    int capacity = 0; // what it holds, counted in `count`
     Count count = Count::Chars;
-    QVector<Box> fedBy;  // the boxes whose value it prints
-    QString boxes;       // the same boxes as the clerk knows them (screen > box)
+    QVector<Box> fedBy; // the boxes whose value it prints
+    QString boxes;      // the same boxes as the clerk knows them (screen > box)
 };
 
 // The table: every printed item a box feeds.

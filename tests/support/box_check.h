@@ -17,7 +17,8 @@ inline QString BoxOverlong()
     return QString(130, QChar(0x3042));
 }
 
-inline ::testing::AssertionResult BoxHeldWithinItsItems(print::Box box, const QString& held, const char* where)
+inline ::testing::AssertionResult BoxHeldWithinItsItems(print::Box box, const QString& held,
+                                                        const char* where)
 {
     int fed = 0;
     for (const print::PrintedItem& item : print::PrintedItems()) {
