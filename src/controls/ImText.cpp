@@ -38,31 +38,17 @@ public:
         }
         if (!owner_->holds(*conformed)) {
             // What was put in (typed or pasted) takes what fits, the text around it kept; a key that adds
-            // nothing that fits is refused.
-            // The line edit holds the edited text already: what it held before is the last text it took.
-            const QString before = owner_->heldText();
-            qsizetype head = 0;
-            while (head < before.size() && head < conformed->size() && before.at(head) == conformed->at(head))
-                ++head;
-            qsizetype tail = 0;
-            while (tail < before.size() - head && tail < conformed->size() - head &&
-                   before.at(before.size() - 1 - tail) == conformed->at(conformed->size() - 1 - tail))
-                ++tail;
-            const QString put = conformed->mid(head, conformed->size() - head - tail);
-            const QString kept = before.left(head) + before.mid(before.size() - tail);
-            qsizetype n = put.size();
-            while (n > 0 && !owner_->holds(kept.left(head) + put.left(n) + kept.mid(head)))
-                --n;
-            while (n > 0 && put.at(n - 1).isHighSurrogate())
-                --n;
-            const QString fitted = kept.left(head) + put.left(n) + kept.mid(head);
-            if (n == 0 || !owner_->holds(fitted)) {
+            // nothing that fits is refused. The line edit holds the edited text already: what it held
+            // before is the last text it took.
+            const std::optional<EntryFit> fit = Entry_FitPut(
+                owner_->heldText(), *conformed, [this](const QString& text) { return owner_->holds(text); });
+            if (!fit) {
                 owner_->noteRefused();
                 return Invalid;
             }
-            owner_->noteCut(int(put.size() - n));
-            input = fitted;
-            pos = int(head + n);
+            owner_->noteCut(fit->cut);
+            input = fit->text;
+            pos = fit->pos;
             return Acceptable;
         }
         if (*conformed != input) {
@@ -139,13 +125,7 @@ void ImText::noteCut(int left)
     const QString most = maxChars_ > 0 && (maxBytes_ <= 0 || 2 * maxChars_ <= maxBytes_)
                              ? QStringLiteral("%1文字").arg(maxChars_)
                              : QStringLiteral("全角%1文字(半角%2文字)").arg(maxBytes_ / 2).arg(maxBytes_);
-    const QString notice =
-        QStringLiteral("入力した文字のうち後ろの%1文字はこの欄(%2まで印字)に入りきらないため切りました｡")
-            .arg(left)
-            .arg(most);
-    setToolTip(notice);
-    prompter().showStatus(notice, std::nullopt, std::nullopt);
-    prompter().beep(0);
+    Entry_SayCut(this, left, QStringLiteral("この欄(%1まで印字)").arg(most));
 }
 
 void ImText::setFormat(const QString& format)

@@ -187,8 +187,9 @@ bool DmMsg_Fits(const QString& body, int kindIndex)
             ++n;
             length = 0;
         }
+        // Past the last line the card prints nothing: not even an empty line is taken there.
         if (n == limit)
-            return body.mid(i + 1).trimmed().isEmpty();
+            return body.mid(i + 1).remove(QLatin1Char('\n')).isEmpty();
     }
     return true;
 }

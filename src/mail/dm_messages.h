@@ -55,7 +55,7 @@ struct DmMsgLines {
 DmMsgLines DmMsg_Split(const QString& body, int kindIndex);
 // The lines the postcard prints of a kind's message (10 for 後日整備, 15 for the others).
 int DmMsg_LineLimit(int kindIndex);
-// Whether the postcard prints the whole body (nothing but line breaks and blanks after its last line).
+// Whether the postcard prints the whole body (nothing after its last line but that line's break).
 bool DmMsg_Fits(const QString& body, int kindIndex);
 
 } // namespace lm::mail

@@ -299,6 +299,11 @@ TEST_F(DmPrtFormTest, TheMessageBoxTakesTheLinesThePostcardPrints)
         ASSERT_FALSE(prompter.statuses.isEmpty());
         EXPECT_TRUE(prompter.statusTexts().last().contains(QStringLiteral("(%1行)").arg(c.printed)))
             << prompter.statusTexts().last().toStdString();
+        // Nor does the box take empty lines past the card's last one.
+        f->imText1Body->moveCursor(QTextCursor::End);
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(f->imText1Body, Qt::Key_Return);
+        EXPECT_EQ(f->imText1Body->toPlainText().count(u'\n'), body.count(u'\n'));
     }
 }
 

@@ -139,6 +139,9 @@ TEST_F(UserMstFormTest, TheNamesAndAddressesTakeWhatTheirPapersPrint)
         const std::string where = "imText1(" + std::to_string(index) + ")";
         EXPECT_FALSE(field->text().isEmpty()) << where;
         EXPECT_TRUE(test::BoxHeldWithinItsItems(box, field->text(), where.c_str()));
+        // And says what it cut.
+        ASSERT_FALSE(prompter.statuses.isEmpty()) << where;
+        EXPECT_TRUE(prompter.statusTexts().last().contains(QStringLiteral("切りました"))) << where;
     }
 }
 

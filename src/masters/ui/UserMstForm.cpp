@@ -135,9 +135,9 @@ void UserMstForm::buildDetail()
     }
     // The names and addresses take what the documents that print them hold.
     for (size_t i : {4, 6})
-        imText1[i]->setMaxLength(print::Box_Limit(print::Box::CustomerName).chars);
+        Cp932Entry_Guard(imText1[i], print::Box_Limit(print::Box::CustomerName).chars);
     for (size_t i : {5, 7})
-        imText1[i]->setMaxLength(print::Box_Limit(print::Box::CustomerAddress).chars);
+        Cp932Entry_Guard(imText1[i], print::Box_Limit(print::Box::CustomerAddress).chars);
     // The registration number: office, class, kana and serial; the office and class fields change
     // places by the row shown (placePlate).
     for (int i : {0, 1})
