@@ -168,7 +168,8 @@ TEST(EstServiceTest, WindowMarksListsAndRegistration)
     EXPECT_EQ(m.totals.maintTotal, 0);
     EXPECT_EQ(s.pick, (std::array<int, 2>{-1, -1}));
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("お見積金額"))) << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("お見積金額")))
+        << prompter.last().text.toStdString();
 }
 
 TEST(EstServiceTest, DiagnosisButtonsTakeTheirStates)
