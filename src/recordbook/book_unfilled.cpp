@@ -1,6 +1,7 @@
 #include "recordbook/book_unfilled.h"
 
 #include "print/box_limits.h"
+#include "recordbook/completion_common.h"
 #include "recordbook/parts_list.h"
 #include "recordbook/vehicle_sections.h"
 
@@ -53,10 +54,6 @@ QVector<print::LayoutUnfilledItem> unfilledItems(int layout, int use, int versio
         {{QStringLiteral("オパシ(タイトル)"), QStringLiteral("黒煙(タイトル)")},
          {5, 21},
          "the titles of the three smoke and opacity readings print on the forms of layouts 5 and 21 only"},
-        {{QStringLiteral("NR装置(有)"), QStringLiteral("NR装置(無)"), QStringLiteral("リコール(対策済)"),
-          QStringLiteral("リコール(非該当)")},
-         {3, 5, 10, 11, 14},
-         "the NR device and recall answers print on the forms of layouts 3, 5, 10, 11 and 14 only"},
         {{QStringLiteral("分離制動力"), QStringLiteral("分離制動力(%)"), QStringLiteral("分離制動力(単位N)"),
           QStringLiteral("分離制動力(%単位N)")},
          {5, 10, 14, 15},
@@ -74,6 +71,15 @@ QVector<print::LayoutUnfilledItem> unfilledItems(int layout, int use, int versio
     for (const LayoutBoundItems& b : bound)
         if (std::find(b.layouts.begin(), b.layouts.end(), layout) == b.layouts.end())
             addAll(out, b.items, QString::fromUtf8(b.reason));
+    // The print screen offers the NR and recall frames where the completion section prints them, and only
+    // there: one rule for both.
+    if (!Completion_PrintsNrRecall(layout))
+        addAll(out,
+               {QStringLiteral("NR装置(有)"), QStringLiteral("NR装置(無)"),
+                QStringLiteral("リコール(対策済)"), QStringLiteral("リコール(非該当)")},
+               QStringLiteral(
+                   "the NR device and recall answers print on the forms of layouts 3, 5, 10, 11 and 14 "
+                   "only, where the print screen offers them"));
     if (use != 1 && use != 2 && layout != 19)
         addAll(
             out, {QStringLiteral("表示灯の誤差(＋)"), QStringLiteral("表示灯の誤差(－)")},
