@@ -15,6 +15,7 @@
 #include "support/form_box_check.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
+#include "support/paper_widest.h"
 
 namespace lm::forms::paper_forms_test
 {
@@ -81,6 +82,33 @@ TEST_F(FormsPaper, EveryWeightTaxSlipAtItsWidestAndEmptiest)
                 test::ValuesInTheirBoxes(rec.pages().first(), printed, print::weightTaxFormBoxes(layout)))
                 << named(layout, full).toStdString();
         }
+}
+
+// The longest name and address an older database holds are fitted to the slip's items (set smaller within
+// their boxes): never over another item, out of their boxes or off the paper.
+TEST_F(FormsPaper, EveryWeightTaxSlipFitsTheLongestStoredNameAndAddress)
+{
+    for (const QString& layout : print::weightTaxLayoutNames()) {
+        SlipValues v;
+        v.submission = QDate(2028, 12, 28);
+        v.name = test::PaperWide(test::kStoredLongestName);
+        v.address = test::PaperWide(test::kStoredLongestAddress);
+        v.carIdDisp = QStringLiteral("尾張小牧 330 あ 12-34");
+        int index = 0;
+        open(layout, layout.contains(QStringLiteral("軽")) ? kLightSlipPaper : kSlipPaper);
+        v.layoutHasLine1 = print::Layout_FindItem(QStringLiteral("使用者住所1"), index);
+        const QVector<SlipText> items = JuryoSlip_Items(v);
+        JuryoSlip_Draw(items);
+        print::Print_EndDoc();
+        EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" stored longest")));
+        QVector<std::pair<QString, QString>> printed;
+        for (const SlipText& t : items)
+            if (print::Layout_FindItem(t.item, index))
+                printed.append({t.item, t.text});
+        ASSERT_FALSE(rec.pages().isEmpty());
+        EXPECT_TRUE(test::ValuesInTheirBoxes(rec.pages().first(), printed, print::weightTaxFormBoxes(layout)))
+            << layout.toStdString();
+    }
 }
 
 // The fills of a slip that between them draw every item its layout has: each period of validity, use,
