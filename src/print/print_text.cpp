@@ -389,11 +389,20 @@ void Print_ItemSlices(const QStringList& items, const QString& text, int lineCha
             rest = rest.mid(n);
             continue;
         }
-        float size = loadedLayout().LayoutSize[findPrintItem(lines[k])];
-        t->setFontSize(size);
-        const float width = float(textWidthMm(QString(lineChars, QChar(0x3042))));
-        Print_FitFontSize(lines[k], rest, size, width, AlignLeft);
+        Print_ItemWithinChars(lines[k], rest, lineChars);
     }
+}
+
+void Print_ItemWithinChars(const QString& itemName, const QString& text, int chars)
+{
+    const int i = findPrintItem(itemName);
+    printer::PrintDevice* t = target();
+    if (i == 0 || !t || text.isEmpty())
+        return;
+    float size = loadedLayout().LayoutSize[i];
+    t->setFontSize(size);
+    const float width = float(textWidthMm(QString(chars, QChar(0x3042))));
+    Print_FitFontSize(itemName, text, size, width, AlignLeft);
 }
 
 void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, int firstLen, int firstAlign,

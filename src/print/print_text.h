@@ -64,6 +64,9 @@ void Print_ItemClipWithin(const QString& itemName, const QString& value, float h
 // (the cut noted for the print's confirmation). A line the layout lacks is passed over. With `firstChars`
 // the first line takes that many characters.
 void Print_ItemSlices(const QStringList& items, const QString& text, int lineChars, int firstChars = 0);
+// A text at its item kept within the width of `chars` full-width characters of the item's size: set
+// smaller down to the smallest size and cut there (the cut noted). The last line of a name or an address.
+void Print_ItemWithinChars(const QString& itemName, const QString& text, int chars);
 void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, int firstLen, int firstAlign,
                      int midAlign, int lastAlign);
 // Texts at an item of the loaded layout in its own font size and the current colour, the bold state left

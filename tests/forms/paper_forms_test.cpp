@@ -12,6 +12,7 @@
 #include "platform/printer/page_check.h"
 #include "print/form_boxes.h"
 #include "print/layout_items.h"
+#include "print/print_cuts.h"
 #include "support/form_box_check.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
@@ -236,6 +237,34 @@ TEST_F(FormsPaper, BothInsuranceApplicationsAtTheirWidestAndEmptiest)
             EXPECT_TRUE(test::ValuesInTheirBoxes(rec.pages().first(), printed, print::insuranceFormBoxes(ja)))
                 << named(layout, full).toStdString();
         }
+}
+
+// The longest name and address an older database holds are fitted to both applications' items: never over
+// another item, out of their boxes or off the paper.
+TEST_F(FormsPaper, BothInsuranceApplicationsFitTheLongestStoredNameAndAddress)
+{
+    for (const bool ja : {false, true}) {
+        ApplicationValues v = widestApplication(ja);
+        v.name = test::PaperWide(test::kStoredLongestName);
+        v.address = test::PaperWide(test::kStoredLongestAddress);
+        const QString layout = ja ? QStringLiteral("自賠責(JA)") : QStringLiteral("自賠責(標準)");
+        open(layout, 17);
+        const QVector<ApplicationItem> items = Application_Items(v);
+        ASSERT_TRUE(Application_Print(items));
+        EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" stored longest")));
+        // A line cut to its box is looked for as it was printed, and the print named it.
+        QMap<QString, QString> cut;
+        for (const print::PrintCut& c : print::PrintCuts_Noted())
+            cut.insert(c.item, c.printed);
+        EXPECT_TRUE(cut.contains(QStringLiteral("保険契約者住所33"))) << cut.keys().join(u',').toStdString();
+        QVector<std::pair<QString, QString>> printed;
+        for (const ApplicationItem& i : items)
+            printed.append({i.item, i.kind == ApplicationItem::Circle ? test::kFormBoxCircled
+                                                                      : cut.value(i.item, i.text)});
+        ASSERT_FALSE(rec.pages().isEmpty());
+        EXPECT_TRUE(test::ValuesInTheirBoxes(rec.pages().first(), printed, print::insuranceFormBoxes(ja)))
+            << layout.toStdString();
+    }
 }
 
 // Each application's fills draw every item of its layout: the widest, then an address over two lines
