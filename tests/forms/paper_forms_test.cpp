@@ -46,6 +46,24 @@ protected:
     {
         return doc + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"));
     }
+    // The slip of `layout` with the values `v`, printed and kept clean, each value inside its box.
+    void slipChecked(const QString& layout, SlipValues v, const QString& run)
+    {
+        int index = 0;
+        open(layout, layout.contains(QStringLiteral("軽")) ? kLightSlipPaper : kSlipPaper);
+        v.layoutHasLine1 = print::Layout_FindItem(QStringLiteral("使用者住所1"), index);
+        const QVector<SlipText> items = JuryoSlip_Items(v);
+        JuryoSlip_Draw(items);
+        print::Print_EndDoc();
+        EXPECT_TRUE(test::PaperIsClean(rec, run));
+        QVector<std::pair<QString, QString>> printed;
+        for (const SlipText& t : items)
+            if (print::Layout_FindItem(t.item, index))
+                printed.append({t.item, t.text});
+        ASSERT_FALSE(rec.pages().isEmpty());
+        EXPECT_TRUE(test::ValuesInTheirBoxes(rec.pages().first(), printed, print::weightTaxFormBoxes(layout)))
+            << run.toStdString();
+    }
     printer::RecordingDevice rec;
 };
 
@@ -67,21 +85,7 @@ TEST_F(FormsPaper, EveryWeightTaxSlipAtItsWidestAndEmptiest)
                 v.company = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
                              test::PaperWide(30), test::PaperWide(30)};
             }
-            int index = 0;
-            open(layout, layout.contains(QStringLiteral("軽")) ? kLightSlipPaper : kSlipPaper);
-            v.layoutHasLine1 = print::Layout_FindItem(QStringLiteral("使用者住所1"), index);
-            const QVector<SlipText> items = JuryoSlip_Items(v);
-            JuryoSlip_Draw(items);
-            print::Print_EndDoc();
-            EXPECT_TRUE(test::PaperIsClean(rec, named(layout, full)));
-            QVector<std::pair<QString, QString>> printed;
-            for (const SlipText& t : items)
-                if (print::Layout_FindItem(t.item, index))
-                    printed.append({t.item, t.text});
-            ASSERT_FALSE(rec.pages().isEmpty());
-            EXPECT_TRUE(
-                test::ValuesInTheirBoxes(rec.pages().first(), printed, print::weightTaxFormBoxes(layout)))
-                << named(layout, full).toStdString();
+            slipChecked(layout, v, named(layout, full));
         }
 }
 
@@ -95,20 +99,7 @@ TEST_F(FormsPaper, EveryWeightTaxSlipFitsTheLongestStoredNameAndAddress)
         v.name = test::PaperWide(test::kStoredLongestName);
         v.address = test::PaperWide(test::kStoredLongestAddress);
         v.carIdDisp = QStringLiteral("尾張小牧 330 あ 12-34");
-        int index = 0;
-        open(layout, layout.contains(QStringLiteral("軽")) ? kLightSlipPaper : kSlipPaper);
-        v.layoutHasLine1 = print::Layout_FindItem(QStringLiteral("使用者住所1"), index);
-        const QVector<SlipText> items = JuryoSlip_Items(v);
-        JuryoSlip_Draw(items);
-        print::Print_EndDoc();
-        EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" stored longest")));
-        QVector<std::pair<QString, QString>> printed;
-        for (const SlipText& t : items)
-            if (print::Layout_FindItem(t.item, index))
-                printed.append({t.item, t.text});
-        ASSERT_FALSE(rec.pages().isEmpty());
-        EXPECT_TRUE(test::ValuesInTheirBoxes(rec.pages().first(), printed, print::weightTaxFormBoxes(layout)))
-            << layout.toStdString();
+        slipChecked(layout, v, layout + QStringLiteral(" stored longest"));
     }
 }
 

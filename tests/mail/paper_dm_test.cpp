@@ -72,6 +72,19 @@ protected:
                                     test::PaperWide(30)};
         return r;
     }
+    // A sheet of labels, every one of them the vehicle of `s`, printed on the label paper.
+    void labelSheet(const QVector<DmOutSlot>& s)
+    {
+        QVector<DmOutSlot> twelve;
+        for (int k = 0; k < kDmLabelsPerSheet; ++k)
+            twelve += s;
+        print::Layout_Load(QStringLiteral("タックシール"), false);
+        openOnPaper(203, 254);
+        DmPrintSettings set;
+        set.honorificPrint = 1;
+        set.honorific = QStringLiteral("様");
+        ASSERT_TRUE(DmLabel_Print(twelve, 1, set));
+    }
     void openOnPaper(double width, double height)
     {
         openOn(false);
@@ -147,15 +160,7 @@ TEST_F(DmPaper, StoredLongestNamesAndAddressesKeepToTheirItems)
         EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
                                        layout + QStringLiteral(" stored longest")));
     }
-    QVector<DmOutSlot> twelve;
-    for (int k = 0; k < kDmLabelsPerSheet; ++k)
-        twelve += s;
-    print::Layout_Load(QStringLiteral("タックシール"), false);
-    openOnPaper(203, 254);
-    DmPrintSettings set;
-    set.honorificPrint = 1;
-    set.honorific = QStringLiteral("様");
-    ASSERT_TRUE(DmLabel_Print(twelve, 1, set));
+    labelSheet(s);
     EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
                                    QStringLiteral("タックシール stored longest")));
 }
@@ -164,17 +169,9 @@ TEST_F(DmPaper, TheLabelSheetAtItsWidestAndEmptiest)
 {
     test::DrawnItems drawn(rec);
     for (const bool full : {true, false}) {
-        QVector<DmOutSlot> twelve;
         QVector<DmOutSlot> s = slots(full);
         s.removeIf([full](const DmOutSlot& slot) { return slot.vehicle.custName.isEmpty() == full; });
-        for (int k = 0; k < kDmLabelsPerSheet; ++k)
-            twelve += s;
-        print::Layout_Load(QStringLiteral("タックシール"), false);
-        openOnPaper(203, 254);
-        DmPrintSettings set;
-        set.honorificPrint = 1;
-        set.honorific = QStringLiteral("様");
-        ASSERT_TRUE(DmLabel_Print(twelve, 1, set));
+        labelSheet(s);
         EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
                                        full ? QStringLiteral("タックシール widest")
                                             : QStringLiteral("タックシール empty")));
