@@ -32,10 +32,24 @@ public:
         if (conformed && owner_->Cp932Only())
             conformed = cp932::heldForm(*conformed);
         // A character CP932 lacks would be counted as one byte and written as "?": refused outright.
-        if (!conformed || (owner_->Cp932Only() && !Cp932_Holds(*conformed)) ||
-            (owner_->MaxLength() > 0 && cp932::byteLength(*conformed) > owner_->MaxLength())) {
+        if (!conformed || (owner_->Cp932Only() && !Cp932_Holds(*conformed))) {
             owner_->noteRefused();
             return Invalid;
+        }
+        if (!owner_->holds(*conformed)) {
+            // What was put in (typed or pasted) takes what fits, the text around it kept; a key that adds
+            // nothing that fits is refused. The line edit holds the edited text already: what it held
+            // before is the last text it took.
+            const std::optional<EntryFit> fit = Entry_FitPut(
+                owner_->heldText(), *conformed, [this](const QString& text) { return owner_->holds(text); });
+            if (!fit) {
+                owner_->noteRefused();
+                return Invalid;
+            }
+            owner_->noteCut(fit->cut);
+            input = fit->text;
+            pos = fit->pos;
+            return Acceptable;
         }
         if (*conformed != input) {
             pos = qMin(pos, int(conformed->size()));
@@ -74,6 +88,7 @@ ImText::ImText(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new ImTextValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this] {
+        held_ = text();
         if (userEditing_) {
             edited_ = true;
         } else {
@@ -92,6 +107,27 @@ void ImText::setMaxLength(int bytes)
         setText(text());
 }
 
+void ImText::setMaxChars(int chars)
+{
+    maxChars_ = qMax(0, chars);
+    if (maxChars_ > 0 && text().size() > maxChars_)
+        setText(text());
+}
+
+bool ImText::holds(const QString& text) const
+{
+    return (maxBytes_ <= 0 || cp932::byteLength(text) <= maxBytes_) &&
+           (maxChars_ <= 0 || text.size() <= maxChars_);
+}
+
+void ImText::noteCut(int left)
+{
+    const QString most = maxChars_ > 0 && (maxBytes_ <= 0 || 2 * maxChars_ <= maxBytes_)
+                             ? QStringLiteral("%1文字").arg(maxChars_)
+                             : QStringLiteral("全角%1文字(半角%2文字)").arg(maxBytes_ / 2).arg(maxBytes_);
+    Entry_SayCut(this, left, QStringLiteral("この欄(%1まで印字)").arg(most));
+}
+
 void ImText::setFormat(const QString& format)
 {
     format_ = format;
@@ -106,7 +142,10 @@ void ImText::setText(const QString& text)
 {
     // The line edit runs its validator on assignments too; the format applies to typing only.
     assigning_ = true;
-    QLineEdit::setText(maxBytes_ > 0 ? cp932::leftBytes(text, maxBytes_) : text);
+    QString held = maxBytes_ > 0 ? cp932::leftBytes(text, maxBytes_) : text;
+    if (maxChars_ > 0 && held.size() > maxChars_)
+        held = held.left(maxChars_);
+    QLineEdit::setText(held);
     assigning_ = false;
     edited_ = false;
     programText_ = this->text();

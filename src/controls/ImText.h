@@ -1,5 +1,6 @@
 #pragma once
-// Text-entry control: a byte limit counted in CP932 (a full-width character counts two), an input format
+// Text-entry control: a byte limit counted in CP932 (a full-width character counts two) and a character
+// limit (a paste longer than the box takes what fits and says what was cut), an input format
 // ("9" digits, "9A" digits and capital letters, "Ｚ" full-width characters, empty: anything), only
 // characters CP932 holds, and a Tag text. Change fires whenever the text really changes, by typing or by the
 // program's assignment.
@@ -20,6 +21,11 @@ public:
     // Maximum length in CP932 bytes; 0: no limit.
     int MaxLength() const { return maxBytes_; }
     void setMaxLength(int bytes);
+    // Maximum length in characters, beside the byte limit; 0: no limit.
+    int MaxChars() const { return maxChars_; }
+    void setMaxChars(int chars);
+    // Whether the text keeps within both limits.
+    bool holds(const QString& text) const;
     QString Format() const { return format_; }
     void setFormat(const QString& format);
     // A screen's own rule in place of the format: what the field takes of a typed text, nothing to refuse
@@ -55,6 +61,11 @@ public:
     // Called by the control's check of an edit it refuses (a character past the byte limit or outside
     // the format): the typing that caused it beeps.
     void noteRefused() { refused_ = true; }
+    // Called by that check when a paste (or an input method's text) was longer than the box takes: the box
+    // took its head and says on the status line, and in its tip, how much was cut.
+    void noteCut(int left);
+    // The text the box took last (its text before an edit that its check is judging).
+    QString heldText() const { return held_; }
 
 Q_SIGNALS:
     // Fires just before Change, the new value in place: what a screen follows into its state, so that a
@@ -71,6 +82,7 @@ private:
     template <class Edit> void userEdit(Edit&& edit);
 
     int maxBytes_ = 0;
+    int maxChars_ = 0;
     QString format_;
     Conform conform_;
     bool dropDownEnabled_ = true;
@@ -80,6 +92,7 @@ private:
     bool edited_ = false;
     bool refused_ = false;
     QString programText_;
+    QString held_;
 };
 
 // Typed text in the form a format asks for: full-width digits and letters narrowed for "9" and "9A",

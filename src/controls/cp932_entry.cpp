@@ -19,16 +19,37 @@ namespace
 class Cp932Validator : public QValidator
 {
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
+    Cp932Validator(QLineEdit* box, int maxChars) : QValidator(box), box_(box), maxChars_(maxChars)
+    {
+        held_ = box->text();
+        QObject::connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text; });
+    }
+    State validate(QString& input, int& pos) const override
     {
         // The characters whose bytes read back as others are shown as the file will hold them.
         input = cp932::heldForm(input);
-        if (Cp932_Holds(input))
+        if (!Cp932_Holds(input)) {
+            prompter().beep(0);
+            return Invalid;
+        }
+        const auto holds = [this](const QString& text) { return maxChars_ <= 0 || text.size() <= maxChars_; };
+        if (holds(input))
             return Acceptable;
-        prompter().beep(0);
-        return Invalid;
+        const std::optional<EntryFit> fit = Entry_FitPut(held_, input, holds);
+        if (!fit) {
+            prompter().beep(0);
+            return Invalid;
+        }
+        input = fit->text;
+        pos = fit->pos;
+        Entry_SayCut(box_, fit->cut, QStringLiteral("この欄(%1文字まで印字)").arg(maxChars_));
+        return Acceptable;
     }
+
+private:
+    QLineEdit* box_;
+    int maxChars_;
+    QString held_;
 };
 
 } // namespace
@@ -38,9 +59,41 @@ bool Cp932_Holds(const QString& text)
     return cp932::unencodable(text).isEmpty();
 }
 
-void Cp932Entry_Guard(QLineEdit* box)
+std::optional<EntryFit> Entry_FitPut(const QString& before, const QString& after,
+                                     const std::function<bool(const QString&)>& holds)
 {
-    box->setValidator(new Cp932Validator(box));
+    // What was put in lies between the head and the tail the two texts share.
+    qsizetype head = 0;
+    while (head < before.size() && head < after.size() && before.at(head) == after.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    const QString put = after.mid(head, after.size() - head - tail);
+    const QString front = before.left(head), back = before.mid(before.size() - tail);
+    qsizetype n = put.size();
+    while (n > 0 && !holds(front + put.left(n) + back))
+        --n;
+    while (n > 0 && put.at(n - 1).isHighSurrogate())
+        --n;
+    if (n == 0 || !holds(front + put.left(n) + back))
+        return std::nullopt;
+    return EntryFit{front + put.left(n) + back, int(head + n), int(put.size() - n)};
+}
+
+void Entry_SayCut(QWidget* box, int cut, const QString& room)
+{
+    const QString notice = QStringLiteral("入力した文字のうち後ろの%1文字は").arg(cut) + room +
+                           QStringLiteral("に入りきらないため切りました｡");
+    box->setToolTip(notice);
+    prompter().showStatus(notice, std::nullopt, std::nullopt);
+    prompter().beep(0);
+}
+
+void Cp932Entry_Guard(QLineEdit* box, int maxChars)
+{
+    box->setValidator(new Cp932Validator(box, maxChars));
 }
 
 void Cp932Entry_Guard(QPlainTextEdit* box)
@@ -78,6 +131,33 @@ void Cp932Entry_Guard(QPlainTextEdit* box)
                          if (dropped)
                              prompter().beep(0);
                          c.insertText(kept);
+                     });
+}
+
+void PlainEntry_Limit(QPlainTextEdit* box, std::function<bool(const QString&)> holds,
+                      std::function<QString()> most)
+{
+    QPointer<QPlainTextEdit> guarded(box);
+    QObject::connect(box->document(), &QTextDocument::contentsChange, box,
+                     [guarded, holds = std::move(holds), most = std::move(most)](int from, int, int added) {
+                         if (!guarded || !guarded->hasFocus() || added <= 0)
+                             return;
+                         const QString text = guarded->toPlainText();
+                         if (holds(text))
+                             return;
+                         // What was put in keeps the head that fits, the text around it as it was.
+                         const QString before = text.left(from), put = text.mid(from, added),
+                                       after = text.mid(from + added);
+                         qsizetype n = put.size();
+                         while (n > 0 && !holds(before + put.left(n) + after))
+                             --n;
+                         while (n > 0 && put.at(n - 1).isHighSurrogate())
+                             --n;
+                         QTextCursor c(guarded->document());
+                         c.setPosition(from + int(n));
+                         c.setPosition(from + added, QTextCursor::KeepAnchor);
+                         c.removeSelectedText();
+                         Entry_SayCut(guarded, int(put.size() - n), most());
                      });
 }
 

@@ -7,9 +7,13 @@
 // for some marks) are turned into the characters the file will hold (cp932::heldForm) as they are typed,
 // so the box shows what is stored.
 
+#include <QString>
+#include <functional>
+#include <optional>
+
 class QLineEdit;
+class QWidget;
 class QPlainTextEdit;
-class QString;
 
 namespace lm
 {
@@ -17,10 +21,30 @@ namespace lm
 // Whether every character of the text has a CP932 form.
 bool Cp932_Holds(const QString& text);
 
-// A one-line box: typing or pasting a character CP932 lacks is refused whole, with a beep.
-void Cp932Entry_Guard(QLineEdit* box);
+// A one-line box: typing or pasting a character CP932 lacks is refused whole, with a beep. With `maxChars`
+// the box takes that many characters: a longer paste takes its head that fits and says what was cut.
+void Cp932Entry_Guard(QLineEdit* box, int maxChars = 0);
+
+// An edit that made `before` into `after`, put in (typed or pasted) between their shared head and tail,
+// cut to the head of what was put in that keeps the whole within `holds`: the text, the cursor after it
+// and how many characters were cut. None when nothing of it fits.
+struct EntryFit {
+    QString text;
+    int pos = 0;
+    int cut = 0;
+};
+std::optional<EntryFit> Entry_FitPut(const QString& before, const QString& after,
+                                     const std::function<bool(const QString&)>& holds);
+// Tells the clerk that `cut` characters did not fit `room` (what the box prints, e.g.
+// "この欄(25文字まで印字)"): on the status line and in the box's tip, with a beep.
+void Entry_SayCut(QWidget* box, int cut, const QString& room);
 // A multi-line box: the characters CP932 lacks are taken out of what the clerk typed or pasted, with a
 // beep; the program's own assignments are left as they are.
 void Cp932Entry_Guard(QPlainTextEdit* box);
+// A multi-line box whose text prints in a bounded room: what the clerk types or pastes that the room
+// cannot hold (`holds` says whether a whole text fits) is cut to the head that fits, with a beep and a
+// status line naming how much was cut and the room (`most`, e.g. "はがきの本文(15行)").
+void PlainEntry_Limit(QPlainTextEdit* box, std::function<bool(const QString&)> holds,
+                      std::function<QString()> most);
 
 } // namespace lm

@@ -47,15 +47,9 @@ void setAmount(EstModel& m, int group, int row, int amountCol, int taxCol, bool 
     cell(m, group, row, amountCol) = m.taxMode != 0 ? EstCell(qint32(amount)) : EstCell(t + double(amount));
 }
 
-void setLabel(EstModel& m, int index, int32_t value)
+void setLabel(EstModel& m, int index, int64_t value)
 {
     m.shown.label[size_t(index)] = EstLabel_Text(value);
-}
-
-int32_t toLong(int64_t v)
-{
-    return int32_t(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // A line's amount as a net sum: taxable when its setter gave it a tax.
@@ -87,10 +81,10 @@ void maintenanceTotal(EstModel& m)
 {
     EstTotals& t = m.totals;
     const EstNetSum net = maintenanceNet(t);
-    t.maintTax = toLong(EstTax_Of(m, net.taxable));
+    t.maintTax = EstTax_Of(m, net.taxable);
     if (m.taxMode != 0)
         m.shown.maintTaxField = t.maintTax;
-    t.maintTotal = toLong(net.net + t.maintTax);
+    t.maintTotal = net.net + t.maintTax;
     setLabel(m, 5, t.maintTotal);
 }
 
@@ -100,11 +94,11 @@ void expenseBlock(EstModel& m)
 {
     EstTotals& t = m.totals;
     const EstNetSum all = maintenanceNet(t) + t.expenseNet;
-    t.estimateTax = toLong(EstTax_Of(m, all.taxable));
+    t.estimateTax = EstTax_Of(m, all.taxable);
     t.expenseTax = t.estimateTax - t.maintTax;
-    t.expenseTotal = toLong(t.expenseNet.net + t.expenseTax);
-    t.expenseSum = m.taxMode != 0 ? toLong(t.expenseNet.net) : t.expenseTotal;
-    m.sumLines[7][1] = t.expenseSum;
+    t.expenseTotal = t.expenseNet.net + t.expenseTax;
+    t.expenseSum = m.taxMode != 0 ? t.expenseNet.net : t.expenseTotal;
+    m.sumLines[7][1] = EstCell(qlonglong(t.expenseSum));
     setLabel(m, 6, t.expenseSum);
     if (m.taxMode != 0)
         setLabel(m, 7, t.expenseTax);
@@ -135,10 +129,10 @@ void workGroupTotal(EstModel& m, int group, int i, int tech, int qty, int price,
     t.partsNet[size_t(i)] = partSum;
     t.techTotal[size_t(i)] = EstShown_Sum(m, techSum);
     t.partsTotal[size_t(i)] = EstShown_Sum(m, partSum);
-    t.groupTax[size_t(group)] = toLong(EstTax_Of(m, techSum.taxable + partSum.taxable));
+    t.groupTax[size_t(group)] = EstTax_Of(m, techSum.taxable + partSum.taxable);
     EstRow& sum = m.sumLines[size_t(group + 6)];
-    sum[1] = t.techTotal[size_t(i)];
-    sum[4] = t.partsTotal[size_t(i)];
+    sum[1] = EstCell(qlonglong(t.techTotal[size_t(i)]));
+    sum[4] = EstCell(qlonglong(t.partsTotal[size_t(i)]));
     techAndParts(m);
     maintenanceTotal(m);
 }
@@ -187,9 +181,9 @@ int64_t EstTax_Of(const EstModel& m, int64_t taxable)
     return q;
 }
 
-int32_t EstShown_Sum(const EstModel& m, const EstNetSum& sum)
+int64_t EstShown_Sum(const EstModel& m, const EstNetSum& sum)
 {
-    return toLong(m.taxMode != 0 ? sum.net : sum.net + EstTax_Of(m, sum.taxable));
+    return m.taxMode != 0 ? sum.net : sum.net + EstTax_Of(m, sum.taxable);
 }
 
 int32_t EstLine_Net(const EstModel& m, const EstRow& row, int amountCol, int taxCol)
@@ -200,7 +194,7 @@ int32_t EstLine_Net(const EstModel& m, const EstRow& row, int amountCol, int tax
     return vb::CLng(m.taxMode != 0 ? shown : shown - cellNumber(row[taxCol]));
 }
 
-QString EstLabel_Text(int32_t value)
+QString EstLabel_Text(int64_t value)
 {
     return vb::Format(double(value), QStringLiteral("#,###,##0")) + QStringLiteral("  ");
 }
@@ -273,8 +267,8 @@ void BasicTotal_Calc(EstModel& m)
     EstTotals& t = m.totals;
     t.basicNet = feeGroupSum(m, GrpBasic);
     t.basicTotal = EstShown_Sum(m, t.basicNet);
-    t.groupTax[0] = toLong(EstTax_Of(m, t.basicNet.taxable));
-    m.sumLines[6][1] = t.basicTotal;
+    t.groupTax[0] = EstTax_Of(m, t.basicNet.taxable);
+    m.sumLines[6][1] = EstCell(qlonglong(t.basicTotal));
     setLabel(m, 0, t.basicTotal);
     maintenanceTotal(m);
 }
@@ -283,7 +277,7 @@ void ExpenseTotal_Calc(EstModel& m)
 {
     EstTotals& t = m.totals;
     t.expenseNet = feeGroupSum(m, GrpExpense);
-    t.groupTax[1] = toLong(EstTax_Of(m, t.expenseNet.taxable));
+    t.groupTax[1] = EstTax_Of(m, t.expenseNet.taxable);
     expenseBlock(m);
 }
 
@@ -304,8 +298,8 @@ void DiscountTotal_Calc(EstModel& m)
     EstTotals& t = m.totals;
     t.discountNet = feeGroupSum(m, GrpDiscount);
     t.discountTotal = EstShown_Sum(m, t.discountNet);
-    t.groupTax[4] = toLong(EstTax_Of(m, t.discountNet.taxable));
-    m.sumLines[10][1] = t.discountTotal;
+    t.groupTax[4] = EstTax_Of(m, t.discountNet.taxable);
+    m.sumLines[10][1] = EstCell(qlonglong(t.discountTotal));
     setLabel(m, 3, t.discountTotal);
     maintenanceTotal(m);
 }
@@ -319,7 +313,8 @@ void GrandTotal_Calc(EstModel& m)
     t.grandTotal = t.expenseTotal + t.maintTotal;
     setLabel(m, 9, t.grandTotal);
     if (m.taxMode == 0) {
-        t.includedTax = t.estimateTax;
+        // A one-yen correction made in the included tax stays in ② and in the included tax alike.
+        t.includedTax = t.estimateTax + (t.maintTotal - (maintenanceNet(t).net + t.maintTax));
         m.shown.includedTaxField = t.includedTax;
     }
 }
@@ -392,12 +387,27 @@ int EstLine_Delete(EstModel& m, int group, int row)
     return row == left ? row - 1 : row;
 }
 
+namespace
+{
+int pickInsert(EstModel& m, int group, const EstPickRow& p);
+} // namespace
+
 int EstPick_Insert(EstModel& m, int group, const EstPickRow& p)
 {
     if (group != GrpBasic && group != GrpExpense && group != GrpOther && group != GrpDiscount) {
         GrandTotal_Calc(m);
         return -1;
     }
+    int n = -1;
+    const bool taken = EstEntry_WithinPrint(m, [&] { n = pickInsert(m, group, p); });
+    return taken ? n : -1;
+}
+
+namespace
+{
+
+int pickInsert(EstModel& m, int group, const EstPickRow& p)
+{
     const int n = EstLine_Append(m, group);
     const int16_t flag = isEmptyPick(p[0]) ? int16_t(0) : vb::CInt(p[0]);
     const auto amount = [](const QVariant& v) { return vb::CLng(v); };
@@ -442,6 +452,44 @@ int EstPick_Insert(EstModel& m, int group, const EstPickRow& p)
     return n;
 }
 
+} // namespace
+
+QString EstTotals_PastPrint(const EstModel& m)
+{
+    const EstTotals& t = m.totals;
+    const bool apart = m.taxMode != 0;
+    // Every total the page prints, by the words of its box, the grand total first.
+    const std::pair<const char16_t*, int64_t> totals[] = {
+        {u"お見積金額(①＋②)", t.grandTotal},
+        {u"諸費用合計(①)", t.expenseTotal},
+        {u"整備合計(②)", t.maintTotal},
+        {u"技術料", EstShown_Sum(m, t.basicNet + t.techNet[0] + t.techNet[1])},
+        {u"部品代", t.partsFee},
+        {u"技術料合計", t.techFee},
+        {u"値引き", t.discountTotal},
+        {u"消費税", apart ? t.estimateTax : t.includedTax},
+    };
+    for (const auto& [name, value] : totals)
+        if (value > kEstTotalMost || value < -kEstTotalMost)
+            return QString::fromUtf16(name);
+    return QString();
+}
+
+bool EstEntry_WithinPrint(EstModel& m, const std::function<void()>& entry)
+{
+    const EstModel before = m;
+    entry();
+    const QString past = EstTotals_PastPrint(m);
+    if (past.isEmpty())
+        return true;
+    m = before;
+    Msg_Exclamation(past + QStringLiteral("が印字できる%1桁(").arg(kEstTotalDigits) +
+                        EstLabel_Text(kEstTotalMost).trimmed() +
+                        QStringLiteral("円)を超えるため､この入力は取り消しました｡"),
+                    QStringLiteral("入力ｴﾗｰ"), 0);
+    return false;
+}
+
 void TaxField_GotFocus(EstModel& m, int field)
 {
     m.taxBefore = field == 4 ? m.shown.maintTaxField : m.shown.includedTaxField;
@@ -449,7 +497,7 @@ void TaxField_GotFocus(EstModel& m, int field)
 
 bool TaxField_Enter(EstModel& m, int field, int32_t value)
 {
-    int32_t& shown = field == 4 ? m.shown.maintTaxField : m.shown.includedTaxField;
+    int64_t& shown = field == 4 ? m.shown.maintTaxField : m.shown.includedTaxField;
     if (std::abs(int64_t(value) - m.taxBefore) > 1) {
         Msg_Critical(QStringLiteral("計算された消費税と入力された消費税が１円以上違います。") +
                          QStringLiteral("\n") + QStringLiteral("プラスマイナス１円の値を入力してください。"),
@@ -458,14 +506,20 @@ bool TaxField_Enter(EstModel& m, int field, int32_t value)
         return false;
     }
     EstTotals& t = m.totals;
+    const int64_t delta = int64_t(value) - m.taxBefore;
     shown = value;
     if (field == 4) {
-        t.maintTotal = toLong(value + maintenanceNet(t).net);
+        t.maintTotal = value + maintenanceNet(t).net;
         setLabel(m, 5, t.maintTotal);
-        t.grandTotal = t.expenseTotal + t.maintTotal;
     } else {
-        t.grandTotal = t.grandTotal + (value - m.taxBefore);
+        // With the tax in the amounts the correction is the maintenance block's (②) as it is with the tax
+        // apart: ② and the included tax move together, so that every printed total is the sum of the
+        // boxes it names and the grand total less the included tax is the net.
+        t.maintTotal += delta;
+        t.includedTax = value;
+        setLabel(m, 5, t.maintTotal);
     }
+    t.grandTotal = t.expenseTotal + t.maintTotal;
     setLabel(m, 9, t.grandTotal);
     return true;
 }
@@ -473,7 +527,8 @@ bool TaxField_Enter(EstModel& m, int field, int32_t value)
 int32_t TaxField_Correction(const EstModel& m)
 {
     const EstTotals& t = m.totals;
-    return m.taxMode != 0 ? m.shown.maintTaxField - t.maintTax : m.shown.includedTaxField - t.estimateTax;
+    return int32_t(m.taxMode != 0 ? m.shown.maintTaxField - t.maintTax
+                                  : m.shown.includedTaxField - t.estimateTax);
 }
 
 void TaxField_Restore(EstModel& m, int32_t correction)

@@ -17,6 +17,7 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace lm::estimates
 {
@@ -78,28 +79,28 @@ struct EstTotals {
     // of group 2 (index 0) and group 3 (index 1).
     EstNetSum basicNet, expenseNet, discountNet;
     std::array<EstNetSum, 2> techNet{}, partsNet{};
-    int32_t estimateTax = 0;                 // the tax of every taxable line of the estimate
-    std::array<int32_t, kGroups> groupTax{}; // EstGroupTax: the group's own rounded tax
-    std::array<int32_t, 2> techTotal{};      // EstTechTotal: group 2, group 3
-    std::array<int32_t, 2> partsTotal{};     // EstPartsTotal: group 2, group 3
-    int32_t basicTotal = 0;                  // EstBasicTotal
-    int32_t techFee = 0;                     // EstTechFee
-    int32_t partsFee = 0;                    // EstPartsFee
-    int32_t discountTotal = 0;               // EstDiscountTotal
-    int32_t maintTax = 0;                    // EstMaintTax
-    int32_t maintTotal = 0;                  // EstMaintTotal
-    int32_t expenseSum = 0;                  // EstExpenseSum
-    int32_t expenseTax = 0;                  // EstExpenseTax
-    int32_t expenseTotal = 0;                // EstExpenseTotal
-    int32_t grandTotal = 0;                  // EstGrandTotal
-    int32_t includedTax = 0;                 // EstIncludedTax
+    int64_t estimateTax = 0;                 // the tax of every taxable line of the estimate
+    std::array<int64_t, kGroups> groupTax{}; // EstGroupTax: the group's own rounded tax
+    std::array<int64_t, 2> techTotal{};      // EstTechTotal: group 2, group 3
+    std::array<int64_t, 2> partsTotal{};     // EstPartsTotal: group 2, group 3
+    int64_t basicTotal = 0;                  // EstBasicTotal
+    int64_t techFee = 0;                     // EstTechFee
+    int64_t partsFee = 0;                    // EstPartsFee
+    int64_t discountTotal = 0;               // EstDiscountTotal
+    int64_t maintTax = 0;                    // EstMaintTax
+    int64_t maintTotal = 0;                  // EstMaintTotal
+    int64_t expenseSum = 0;                  // EstExpenseSum
+    int64_t expenseTax = 0;                  // EstExpenseTax
+    int64_t expenseTotal = 0;                // EstExpenseTotal
+    int64_t grandTotal = 0;                  // EstGrandTotal
+    int64_t includedTax = 0;                 // EstIncludedTax
 };
 
 // The summary labels Label2(0..9) (4 is not used) and the two tax fields ImNumber1(4) and ImNumber1(10).
 struct EstShown {
     std::array<QString, 10> label;
-    int32_t maintTaxField = 0;    // ImNumber1(4)
-    int32_t includedTaxField = 0; // ImNumber1(10)
+    int64_t maintTaxField = 0;    // ImNumber1(4)
+    int64_t includedTaxField = 0; // ImNumber1(10)
 };
 
 struct EstModel {
@@ -111,22 +112,34 @@ struct EstModel {
     std::array<EstRow, 11> sumLines; // EstSumLines 6..10 (one row each)
     EstTotals totals;
     EstShown shown;
-    int32_t taxBefore = 0; // EstTaxBefore
+    int64_t taxBefore = 0; // EstTaxBefore
 };
 
 // The tax of a net sum: the rate times the sum over 100, rounded once, halves to even.
 int64_t EstTax_Of(const EstModel& m, int64_t taxable);
 // A total as the display mode shows it: the net sum, or the net sum and its rounded tax.
-int32_t EstShown_Sum(const EstModel& m, const EstNetSum& sum);
+int64_t EstShown_Sum(const EstModel& m, const EstNetSum& sum);
 // The net amount of a line's amount cell in whole yen (0 when empty): the cell with the tax shown apart,
 // the cell less its tax cell with the tax included.
 int32_t EstLine_Net(const EstModel& m, const EstRow& row, int amountCol, int taxCol);
 
 // The label text of a total: "#,###,##0" and two blanks.
-QString EstLabel_Text(int32_t value);
+QString EstLabel_Text(int64_t value);
 // The amount format of the grids and of the print ("###,###": a zero shows as nothing), a fraction
 // rounded as the totals round (halves to even).
 QString EstAmount_Text(const EstCell& c);
+
+// The most digits a printed total holds (its box on the estimate, the invoice and the delivery note, and
+// the screen's labels): 999,999,999 yen, a discount total as far below zero.
+inline constexpr int kEstTotalDigits = 9;
+inline constexpr int64_t kEstTotalMost = 999'999'999;
+// The first total of the estimate that its printed box cannot hold, by the name its box prints (empty
+// when every total fits).
+QString EstTotals_PastPrint(const EstModel& m);
+// An entry into the lines (an amount, a quantity, a picked line): made and totalled, then taken back
+// whole, with a message naming the total, when it would take a total past the digits its box prints.
+// False when it was taken back.
+bool EstEntry_WithinPrint(EstModel& m, const std::function<void()>& entry);
 
 // EstReset: every group empty (one blank row shown), the summary rows "合 計 金 額", every total 0.
 void EstReset(EstModel& m);
@@ -165,7 +178,8 @@ int EstLine_Delete(EstModel& m, int group, int row);
 // A row of an item master taken from the pick list (非課税, 項目名, 金額 or 技術料, 数量, 単価).
 using EstPickRow = std::array<QVariant, 5>;
 // Appends the picked item to group g (0, 1, 3, 4) and recomputes its total and the grand total. Returns the
-// new row.
+// new row; -1, changing nothing, when the line would take a total past its printed digits (named to the
+// clerk, EstEntry_WithinPrint).
 int EstPick_Insert(EstModel& m, int group, const EstPickRow& pick);
 
 // The drop-down of the 区分 cell of an other-maintenance line: 0 依頼, 1 提案. The kind takes no part in the

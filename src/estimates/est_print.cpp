@@ -200,6 +200,27 @@ void pageNo(const EstPrintRun& run, const EstPrintData& d)
     fitted(10, 168, 11.5, d.category, kCategoryRoom);
 }
 
+// The requester's name and its 「様」, kept clear of the company block: a name too wide for the room left
+// of it is set smaller, down to the smallest fitting size, and cut there (the cut named at the end of the
+// print); 「様」 follows the name as printed.
+void requester(const QString& name)
+{
+    constexpr double kNameX = 25, kNameY = 43;
+    constexpr int kNameSize = 11;
+    printer::PrintDevice* t = print::printState().PrtTarget;
+    if (!t)
+        return;
+    const QString honorific = QStringLiteral("　様");
+    t->setFontSize(kNameSize);
+    const double room = kCompanyX - kNameGap - kNameX - print::textWidthMm(honorific);
+    print::Print_TextFitted(kNameSize, float(kNameX), float(kNameY), name, float(room), false, 0,
+                            QStringLiteral("依頼者"));
+    // The target keeps the size the name was set in: the printed head is measured in it.
+    QString rest;
+    const double printed = print::textWidthMm(print::Text_FitWidth(name, float(room), rest));
+    text(kNameSize, kNameX + printed, kNameY, honorific);
+}
+
 void customer(const EstPrintData& d)
 {
     text(10, 25, 25, QStringLiteral("〒") + d.postal);
@@ -209,7 +230,7 @@ void customer(const EstPrintData& d)
         QString beyond;
         text(11, 29, 35, print::Text_FitWidth(rest, 80, beyond, 11));
     }
-    text(11, 25, 43, d.customer + QStringLiteral("　様"));
+    requester(d.customer);
     text(10, 25, 49, QStringLiteral("TEL  ") + d.phone);
     for (int i = 0; i < 4; ++i) {
         const QString line = d.company.value(i, QStringLiteral("NotFound"));

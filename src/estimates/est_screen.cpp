@@ -373,7 +373,9 @@ void EstPick_End(EstScreen& s)
 
 void EstService_RegisterWindow(EstScreen& s, int d, int k)
 {
-    EstSvcWindow_Register(s.model, s.svc, d, k);
+    // A list that would take a total past its printed digits stays open, as the clerk left it.
+    if (!EstSvcWindow_Register(s.model, s.svc, d, k))
+        return;
     EstWindow_Hide(s.windows, WinService);
     groupButtonBack(s, kLightBlue);
     s.groupColor[15] = s.groupColor[16] = kButtonFace;

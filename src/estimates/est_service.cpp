@@ -204,18 +204,24 @@ bool EstSvcWindow_CanEdit(const EstModel& m, int c, int row)
     return c == col::STech || c == col::SQty || c == col::SPrice;
 }
 
-void EstSvcWindow_Register(EstModel& m, EstService& s, int d, int k)
+bool EstSvcWindow_Register(EstModel& m, EstService& s, int d, int k)
 {
-    EstGroup_Clear(m, GrpMaint);
-    for (int j = 0; j < s.partCount; ++j) {
-        const EstRow& row = m.lines[GrpSvcList][j];
-        s.lines[j] = row;
-        if (cellNumber(row[col::SMark]) == 1)
-            appendMaintLine(m, row[col::SName].toString(), row[col::STech], row[col::SQty], row[col::SPrice],
-                            s.partCode[j]);
-    }
-    groupTwoDone(m);
+    const bool taken = EstEntry_WithinPrint(m, [&] {
+        EstGroup_Clear(m, GrpMaint);
+        for (int j = 0; j < s.partCount; ++j) {
+            const EstRow& row = m.lines[GrpSvcList][j];
+            if (cellNumber(row[col::SMark]) == 1)
+                appendMaintLine(m, row[col::SName].toString(), row[col::STech], row[col::SQty],
+                                row[col::SPrice], s.partCode[j]);
+        }
+        groupTwoDone(m);
+    });
+    if (!taken)
+        return false;
+    for (int j = 0; j < s.partCount; ++j)
+        s.lines[j] = m.lines[GrpSvcList][j];
     s.pick = {d, k};
+    return true;
 }
 
 void EstSvc_FromDiagnosis(EstModel& m, const EstService& s, bool later)

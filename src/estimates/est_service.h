@@ -55,8 +55,9 @@ int EstSvcWindow_CellChanged(EstModel& m, EstService& s, int col, int row, int d
 void EstSvcWindow_ListChanged(EstModel& m, EstService& s, int which, int index);
 // Whether a double-click on (col, row) of the list opens the amount input.
 bool EstSvcWindow_CanEdit(const EstModel& m, int col, int row);
-// 登録: group 2 becomes the marked parts, in parts order; the list and the lists' choices are kept.
-void EstSvcWindow_Register(EstModel& m, EstService& s, int d, int k);
+// 登録: group 2 becomes the marked parts, in parts order; the list and the lists' choices are kept. False,
+// changing nothing, when a total would pass the digits its printed box holds (the message says which).
+bool EstSvcWindow_Register(EstModel& m, EstService& s, int d, int k);
 // 今回整備 (later false: states 1 and 7) or 後日整備 (true: 2 and 8): group 2 from the diagnosis.
 void EstSvc_FromDiagnosis(EstModel& m, const EstService& s, bool later);
 // The list back to no marks and no values (新規, a reload), the lists' choices to none.

@@ -159,14 +159,7 @@ bool EstAmount_Enter(EstModel& m, const EstAmountInput& in, double value)
     const auto flagOf = [&](int group, int column) {
         return vb::CInt(cellNumber(m.lines[size_t(group)][r][column]));
     };
-    switch (in.group) {
-    case GrpBasic:
-        BasicLine_SetAmount(m, flagOf(GrpBasic, col::Flag), amount, r);
-        break;
-    case GrpExpense:
-        ExpenseLine_SetAmount(m, flagOf(GrpExpense, col::Flag), amount, r);
-        break;
-    case GrpMaint: {
+    if (in.group == GrpMaint) {
         // A cell of the window's list; the list reaches group 2 when the window registers it.
         EstRow& row = m.lines[GrpSvcList][r];
         row[in.column] = in.quantity ? EstCell(value) : EstCell(qint32(amount));
@@ -174,31 +167,39 @@ bool EstAmount_Enter(EstModel& m, const EstAmountInput& in, double value)
             row[col::SParts] = cellNumber(row[col::SQty]) * cellNumber(row[col::SPrice]);
         return true;
     }
-    case GrpOther: {
-        EstRow& row = m.lines[GrpOther][r];
-        const int16_t flag = flagOf(GrpOther, col::OFlag);
-        if (in.column == col::OTech) {
-            OtherLine_SetTechFee(m, flag, amount, r);
-        } else if (in.column == col::OQty) {
-            row[col::OQty] = value;
-            if (!isEmptyText(row[col::OPrice]))
-                row[col::OParts] = value * cellNumber(row[col::OPrice]);
-        } else {
-            OtherLine_SetUnitPrice(m, flag, amount, r);
-            if (!isEmptyText(row[col::OQty]))
-                row[col::OParts] = cellNumber(row[col::OQty]) * cellNumber(row[col::OPrice]);
-        }
-        break;
-    }
-    case GrpDiscount:
-        DiscountLine_SetAmount(m, flagOf(GrpDiscount, col::Flag), amount, r);
-        break;
-    default:
+    if (in.group != GrpBasic && in.group != GrpExpense && in.group != GrpOther && in.group != GrpDiscount)
         return true;
-    }
-    GroupTotal_Calc(m, in.group);
-    GrandTotal_Calc(m);
-    return true;
+    return EstEntry_WithinPrint(m, [&] {
+        switch (in.group) {
+        case GrpBasic:
+            BasicLine_SetAmount(m, flagOf(GrpBasic, col::Flag), amount, r);
+            break;
+        case GrpExpense:
+            ExpenseLine_SetAmount(m, flagOf(GrpExpense, col::Flag), amount, r);
+            break;
+        case GrpOther: {
+            EstRow& row = m.lines[GrpOther][r];
+            const int16_t flag = flagOf(GrpOther, col::OFlag);
+            if (in.column == col::OTech) {
+                OtherLine_SetTechFee(m, flag, amount, r);
+            } else if (in.column == col::OQty) {
+                row[col::OQty] = value;
+                if (!isEmptyText(row[col::OPrice]))
+                    row[col::OParts] = value * cellNumber(row[col::OPrice]);
+            } else {
+                OtherLine_SetUnitPrice(m, flag, amount, r);
+                if (!isEmptyText(row[col::OQty]))
+                    row[col::OParts] = cellNumber(row[col::OQty]) * cellNumber(row[col::OPrice]);
+            }
+            break;
+        }
+        default:
+            DiscountLine_SetAmount(m, flagOf(GrpDiscount, col::Flag), amount, r);
+            break;
+        }
+        GroupTotal_Calc(m, in.group);
+        GrandTotal_Calc(m);
+    });
 }
 
 EstDblClick EstDblClick_Dispatch(const EstModel& m, int estMode, bool windowOpen, int grid, int row,

@@ -72,7 +72,8 @@ struct EstAmountInput {
 // The window's preparation for the line; the field starts at 0.
 EstAmountInput EstAmount_Prepare(const EstModel& m, int group, int row, int column);
 // Enter with the typed value: false after the sign message (a negative value outside the discounts, a
-// positive one in them); otherwise the line and the totals take it.
+// positive one in them), or when the value would take a total past the digits its printed box holds (the
+// message names the total); otherwise the line and the totals take it.
 bool EstAmount_Enter(EstModel& m, const EstAmountInput& in, double value);
 // An amount of the wrong sign for its group (a discount above zero, any other line below it) is refused
 // with 「入力値が正しくありません。」: true when refused. Every amount typed for a line passes here.

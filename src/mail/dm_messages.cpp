@@ -1,5 +1,7 @@
 #include "mail/dm_messages.h"
 
+#include "print/box_limits.h"
+
 #include "base/config_paths.h"
 #include "platform/codepage/codepage.h"
 #include "platform/vb/vb.h"
@@ -167,9 +169,34 @@ QStringList DmMsg_SaveAll(const QString& dataDir, const DmMessages& m)
     return failures;
 }
 
+int DmMsg_LineLimit(int kindIndex)
+{
+    return print::Box_Limit(kindIndex == 0 ? print::Box::DmMessageLater : print::Box::DmMessage).lines;
+}
+
+bool DmMsg_Fits(const QString& body, int kindIndex)
+{
+    const int limit = DmMsg_LineLimit(kindIndex);
+    int n = 0, length = 0;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body.at(i);
+        if (c == QLatin1Char('\n'))
+            continue;
+        // The split's own rule: a line takes 24 characters, a CR ends it.
+        if (c == QLatin1Char('\r') || ++length == print::kDmLineChars) {
+            ++n;
+            length = 0;
+        }
+        // Past the last line the card prints nothing: not even an empty line is taken there.
+        if (n == limit)
+            return body.mid(i + 1).remove(QLatin1Char('\n')).isEmpty();
+    }
+    return true;
+}
+
 DmMsgLines DmMsg_Split(const QString& body, int kindIndex)
 {
-    const int limit = kindIndex == 0 ? 10 : 15;
+    const int limit = DmMsg_LineLimit(kindIndex);
     QStringList lines(51);
     int n = 0;
     for (const QChar c : body) {

@@ -53,5 +53,9 @@ struct DmMsgLines {
     int count = 0;
 };
 DmMsgLines DmMsg_Split(const QString& body, int kindIndex);
+// The lines the postcard prints of a kind's message (10 for 後日整備, 15 for the others).
+int DmMsg_LineLimit(int kindIndex);
+// Whether the postcard prints the whole body (nothing after its last line but that line's break).
+bool DmMsg_Fits(const QString& body, int kindIndex);
 
 } // namespace lm::mail

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "platform/env/env.h"
+#include "print/print_cuts.h"
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
@@ -135,6 +136,7 @@ bool selectDocument(int paperIndex, const QString& paperName, float offsetX, flo
         s.PrtTarget = &out;
     }
     target.startDoc();
+    PrintCuts_Clear();
     Print_StartOver(offsetX, offsetY, fontName);
     return true;
 }
@@ -198,6 +200,9 @@ bool Print_EndDoc()
     PrintState& s = printState();
     if (!s.PrtTarget || !s.PrtTarget->endDoc())
         return false;
+    // A value its item could not hold whole was cut to fit: the clerk is told which, once a document.
+    if (const QString notice = PrintCuts_Notice(PrintCuts_Noted()); !notice.isEmpty())
+        Msg_Exclamation(notice, PrintCuts_Title());
     // A document the PDF writer took says where its file went.
     if (s.PrtTarget == &appPrinter() && appPrinter().isPdfWriter())
         Status_Show(QStringLiteral("PDFファイルに出力しました｡ ") +

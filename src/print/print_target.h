@@ -83,7 +83,8 @@ void Print_DrawStyle(int style);
 // Starts a new page of the open document.
 void Print_NewPage();
 // Ends the document: true when it reached the printer or the PDF file (a preview always ends). Callers
-// mark a document printed only then.
+// mark a document printed only then. A document that cut a value to fit its item names the cuts to the
+// clerk (print/print_cuts.h; the notes stay readable until the next document starts).
 bool Print_EndDoc();
 // Drops the open document: nothing of it is printed.
 void Print_AbortDoc();

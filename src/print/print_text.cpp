@@ -7,6 +7,7 @@
 #include "print/layout_index.h"
 #include "print/layout_items.h"
 #include "print/marks.h"
+#include "print/print_cuts.h"
 #include "print/print_target.h"
 #include "settings/key_values.h"
 #include "settings/prtinit_settings.h"
@@ -50,7 +51,7 @@ double alignedLeft(double x, const QString& text, int align, double measured = -
 // is left at the size chosen; `measured` takes the width of the text returned when it was measured in
 // that size (else it is left as it is). fittedToRoom: the room the layout's design gives item i.
 QString fittedToWidth(printer::PrintDevice& t, const QString& value, double size, double room,
-                      double* measured = nullptr)
+                      double* measured = nullptr, const QString& label = QString())
 {
     t.setFontSize(size);
     if (room <= 0 || value.isEmpty())
@@ -69,6 +70,8 @@ QString fittedToWidth(printer::PrintDevice& t, const QString& value, double size
     printState().PrtKeepBlanks = true;
     QString head = Text_FitWidth(value, float(room), rest);
     printState().PrtKeepBlanks = keep;
+    if (!rest.trimmed().isEmpty())
+        PrintCut_Note(label, value, head);
     return head;
 }
 
@@ -76,7 +79,8 @@ QString fittedToRoom(printer::PrintDevice& t, int i, const QString& value, doubl
                      double* measured = nullptr)
 {
     const LoadedLayout& l = loadedLayout();
-    return fittedToWidth(t, value, size, i < l.LayoutRoom.size() ? l.LayoutRoom[i] : 0.0, measured);
+    return fittedToWidth(t, value, size, i < l.LayoutRoom.size() ? l.LayoutRoom[i] : 0.0, measured,
+                         i < l.LayoutName.size() ? l.LayoutName[i].trimmed() : QString());
 }
 
 void shape(printer::PrintOp::Kind kind, float x1, float y1, float x2, float y2, bool useOffset)
@@ -208,14 +212,15 @@ void Print_TextAt(int size, float x, float y, const QString& text, bool bold, in
     outputText(alignedLeft(x + s.PrtOfsX, text, align), y - s.PrtOfsY, text);
 }
 
-void Print_TextFitted(int size, float x, float y, const QString& text, float width, bool bold, int align)
+void Print_TextFitted(int size, float x, float y, const QString& text, float width, bool bold, int align,
+                      const QString& label)
 {
     printer::PrintDevice* t = target();
     if (!t)
         return;
     setText(*t, size, bold);
     double measured = -1;
-    const QString fitted = fittedToWidth(*t, text, size, width, &measured);
+    const QString fitted = fittedToWidth(*t, text, size, width, &measured, label);
     const PrintState& s = printState();
     outputText(alignedLeft(x + s.PrtOfsX, fitted, align, measured), y - s.PrtOfsY, fitted);
 }
@@ -282,7 +287,10 @@ void Print_ItemClip(const QString& itemName, const QString& value, float width, 
         return;
     }
     QString rest;
-    outputText(x, y, Text_FitWidth(text, width, rest));
+    const QString head = Text_FitWidth(text, width, rest);
+    if (!rest.trimmed().isEmpty())
+        PrintCut_Note(itemName.trimmed(), value, head);
+    outputText(x, y, head);
 }
 
 void Print_BrakeLimit(const QString& itemName, const QString& text, int unit)
@@ -344,6 +352,8 @@ void Print_FitFontSize(const QString& itemName, const QString& value, float& siz
         Text_FitWidth(value, width, rest, size);
     }
     const QString head = Text_FitWidth(value, width, rest, size);
+    if (!rest.trimmed().isEmpty())
+        PrintCut_Note(itemName.trimmed(), value, head);
     Print_ItemClip(itemName, head, 0, align, 0, dy, false, size);
 }
 
@@ -362,6 +372,37 @@ void Print_ItemClipWithin(const QString& itemName, const QString& value, float h
         }
     }
     Print_ItemClip(itemName, value, 0, align, 0, 0, false, size);
+}
+
+void Print_ItemSlices(const QStringList& items, const QString& text, int lineChars, int firstChars)
+{
+    QStringList lines;
+    for (const QString& item : items)
+        if (findPrintItem(item) > 0)
+            lines << item;
+    printer::PrintDevice* t = target();
+    QString rest = text;
+    for (qsizetype k = 0; t && k < lines.size() && !rest.isEmpty(); ++k) {
+        if (k + 1 < lines.size()) {
+            const qsizetype n = Text_ClusterCut(rest, k == 0 && firstChars > 0 ? firstChars : lineChars);
+            Print_ItemClip(lines[k], rest.left(n), 0, AlignLeft, 0, 0, false);
+            rest = rest.mid(n);
+            continue;
+        }
+        Print_ItemWithinChars(lines[k], rest, lineChars);
+    }
+}
+
+void Print_ItemWithinChars(const QString& itemName, const QString& text, int chars)
+{
+    const int i = findPrintItem(itemName);
+    printer::PrintDevice* t = target();
+    if (i == 0 || !t || text.isEmpty())
+        return;
+    float size = loadedLayout().LayoutSize[i];
+    t->setFontSize(size);
+    const float width = float(textWidthMm(QString(chars, QChar(0x3042))));
+    Print_FitFontSize(itemName, text, size, width, AlignLeft);
 }
 
 void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, int firstLen, int firstAlign,

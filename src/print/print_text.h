@@ -6,6 +6,7 @@
 // than character by character.
 
 #include <QString>
+#include <QStringList>
 
 namespace lm::print
 {
@@ -37,8 +38,9 @@ qsizetype Text_ClusterCut(const QString& text, qsizetype count);
 
 void Print_TextAt(int size, float x, float y, const QString& text, bool bold, int align);
 // Print_TextAt kept within `width` mm: a wider text is set smaller to fit (cut only below the smallest
-// fitting size).
-void Print_TextFitted(int size, float x, float y, const QString& text, float width, bool bold, int align);
+// fitting size, the cut noted under `label`, print/print_cuts.h).
+void Print_TextFitted(int size, float x, float y, const QString& text, float width, bool bold, int align,
+                      const QString& label = QString());
 // A text set downwards, a character a line; kept within `height` mm from `y` (0: no limit), a taller
 // column set smaller to fit, down to the smallest fitting size.
 void Print_TextVertical(int size, float x, float y, const QString& text, bool bold, float height = 0);
@@ -56,6 +58,15 @@ void Print_FitFontSize(const QString& itemName, const QString& value, float& siz
 // set smaller, down to the smallest fitting size, so that the lines of a block its layout lays closer than
 // their size print one under another rather than over each other. 0: no bound.
 void Print_ItemClipWithin(const QString& itemName, const QString& value, float height, int align);
+// A text over the lines `items` of `lineChars` characters each (the layout's lines of a name or an
+// address): each line of the layout but its last takes its characters, the last takes the rest, set
+// smaller down to the smallest size within the width of `lineChars` full-width characters and cut there
+// (the cut noted for the print's confirmation). A line the layout lacks is passed over. With `firstChars`
+// the first line takes that many characters.
+void Print_ItemSlices(const QStringList& items, const QString& text, int lineChars, int firstChars = 0);
+// A text at its item kept within the width of `chars` full-width characters of the item's size: set
+// smaller down to the smallest size and cut there (the cut noted). The last line of a name or an address.
+void Print_ItemWithinChars(const QString& itemName, const QString& text, int chars);
 void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, int firstLen, int firstAlign,
                      int midAlign, int lastAlign);
 // Texts at an item of the loaded layout in its own font size and the current colour, the bold state left

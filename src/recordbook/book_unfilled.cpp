@@ -1,5 +1,7 @@
 #include "recordbook/book_unfilled.h"
 
+#include "print/box_limits.h"
+#include "recordbook/completion_common.h"
 #include "recordbook/parts_list.h"
 #include "recordbook/vehicle_sections.h"
 
@@ -52,10 +54,6 @@ QVector<print::LayoutUnfilledItem> unfilledItems(int layout, int use, int versio
         {{QStringLiteral("オパシ(タイトル)"), QStringLiteral("黒煙(タイトル)")},
          {5, 21},
          "the titles of the three smoke and opacity readings print on the forms of layouts 5 and 21 only"},
-        {{QStringLiteral("NR装置(有)"), QStringLiteral("NR装置(無)"), QStringLiteral("リコール(対策済)"),
-          QStringLiteral("リコール(非該当)")},
-         {3, 5, 10, 11, 14},
-         "the NR device and recall answers print on the forms of layouts 3, 5, 10, 11 and 14 only"},
         {{QStringLiteral("分離制動力"), QStringLiteral("分離制動力(%)"), QStringLiteral("分離制動力(単位N)"),
           QStringLiteral("分離制動力(%単位N)")},
          {5, 10, 14, 15},
@@ -73,6 +71,15 @@ QVector<print::LayoutUnfilledItem> unfilledItems(int layout, int use, int versio
     for (const LayoutBoundItems& b : bound)
         if (std::find(b.layouts.begin(), b.layouts.end(), layout) == b.layouts.end())
             addAll(out, b.items, QString::fromUtf8(b.reason));
+    // The print screen offers the NR and recall frames where the completion section prints them, and only
+    // there: one rule for both.
+    if (!Completion_PrintsNrRecall(layout))
+        addAll(out,
+               {QStringLiteral("NR装置(有)"), QStringLiteral("NR装置(無)"),
+                QStringLiteral("リコール(対策済)"), QStringLiteral("リコール(非該当)")},
+               QStringLiteral(
+                   "the NR device and recall answers print on the forms of layouts 3, 5, 10, 11 and 14 "
+                   "only, where the print screen offers them"));
     if (use != 1 && use != 2 && layout != 19)
         addAll(
             out, {QStringLiteral("表示灯の誤差(＋)"), QStringLiteral("表示灯の誤差(－)")},
@@ -318,23 +325,27 @@ QVector<print::LayoutUnfilledItem> unfilledItems(int layout, int use, int versio
                          QStringLiteral("layout 14 prints a twin axle's smallest tread at the axle's "
                                         "item, not its tyres inner and outer")});
     // The customer's name and address of the general vehicle section (layouts 1, 5 and 12 have sections
-    // of their own) split over the lines their length fills: the lines past the longest name (25
-    // characters) or address (50, or a first line cut off by three blanks and 46 after it) stay empty.
+    // of their own) split over the lines their length fills: the lines past the longest name or address
+    // their boxes take (or a first line cut off by three blanks and 46 after it) stay empty.
     const bool general = layout != 1 && layout != 5 && layout != 12;
-    constexpr int kNameChars = 25, kAddressChars = 50, kAddressAfterBlanks = 46;
-    if (general && UserName_LineLength(layout) >= kNameChars)
+    // What the boxes of the name and the address take, from the table of printed items; a longer value an
+    // older database holds is fitted to the last line (set smaller, then cut) and named by the print.
+    const int nameChars = print::Box_Limit(print::Box::CustomerName).chars,
+              addressChars = print::Box_Limit(print::Box::CustomerAddress).chars;
+    constexpr int kAddressAfterBlanks = 46;
+    if (general && UserName_LineLength(layout) >= nameChars)
         addAll(
             out, {QStringLiteral("使用者氏名1"), QStringLiteral("使用者氏名2")},
             QStringLiteral("the user's name takes %1 characters at most, one line of this layout: it never "
                            "splits over two")
-                .arg(kNameChars));
+                .arg(nameChars));
     const int addressLine = RequesterAddress_LineLength(layout);
     for (int n = 2; n <= 4 && general; ++n)
-        if ((n - 1) * addressLine >= kAddressChars && (n - 2) * addressLine >= kAddressAfterBlanks)
+        if ((n - 1) * addressLine >= addressChars && (n - 2) * addressLine >= kAddressAfterBlanks)
             out.append({QStringLiteral("依頼者住所%1").arg(n),
                         QStringLiteral("the requester's address of %1 characters at most fills %2 lines of "
                                        "this layout's %3")
-                            .arg(kAddressChars)
+                            .arg(addressChars)
                             .arg(n - 1)
                             .arg(addressLine)});
     // The book's parts column ends at its limit, where the note takes the line and the rest of the parts

@@ -26,6 +26,12 @@ CompletionFamily completionFamilyOf(int kirokuboKind)
     }
 }
 
+bool Completion_PrintsNrRecall(int kirokuboKind)
+{
+    return kirokuboKind == 3 || kirokuboKind == 5 || kirokuboKind == 10 || kirokuboKind == 11 ||
+           kirokuboKind == 14;
+}
+
 MeasureCodes MeasureCodes::of(int32_t key)
 {
     MeasureCodes m;

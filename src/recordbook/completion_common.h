@@ -15,6 +15,9 @@ namespace lm::recordbook
 // The routine a layout number runs: layout 5 and layout 19 have their own variants.
 enum class CompletionFamily { General, Layout5, Layout19 };
 CompletionFamily completionFamilyOf(int kirokuboKind);
+// Whether the completion section of layout `kirokuboKind` prints the NR device and recall answers (the
+// forms of layouts 3, 5, 10, 11 and 14): the print screen offers their frames only there.
+bool Completion_PrintsNrRecall(int kirokuboKind);
 
 // The eight two-bit measuring codes of 測定キー (code k in bits 2k and 2k+1).
 struct MeasureCodes {

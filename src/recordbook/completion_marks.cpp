@@ -98,13 +98,8 @@ void tractorFrame(const CompletionPage& p)
 
 void nrAndRecall(const CompletionPage& p)
 {
-    if (p.is19())
+    if (!Completion_PrintsNrRecall(p.kind()))
         return;
-    if (p.family == CompletionFamily::General) {
-        const int k = p.kind();
-        if (k != 3 && k != 10 && k != 11 && k != 14)
-            return;
-    }
     const BookControls& c = p.ctx.controls;
     if (c.SSFrame1_17Enabled) {
         if (c.SSOption3 == 0)

@@ -103,9 +103,8 @@ void nameLines(const QString& n, int len)
         clip(QStringLiteral("依頼者氏名2"), Text_SqueezeBlanks(n.mid(p + 1)));
         return;
     }
-    const QString sq = Text_SqueezeBlanks(n);
-    clip(QStringLiteral("依頼者氏名1"), chars(sq, 1, len));
-    clip(QStringLiteral("依頼者氏名2"), chars(sq, len + 1, 2 * len));
+    print::Print_ItemSlices({QStringLiteral("依頼者氏名1"), QStringLiteral("依頼者氏名2")},
+                            Text_SqueezeBlanks(n), len);
 }
 
 void addressLines(const QString& a, int len)
@@ -117,10 +116,10 @@ void addressLines(const QString& a, int len)
         rest = Text_SqueezeBlanks(a.mid(p + 1));
         first = 2;
     }
-    for (int k = first; k <= 4; ++k) {
-        const int chunk = k - first; // 0-based chunk of the rest
-        clip(QStringLiteral("依頼者住所%1").arg(k), chars(rest, chunk * len + 1, (chunk + 1) * len));
-    }
+    QStringList lines;
+    for (int k = first; k <= 4; ++k)
+        lines << QStringLiteral("依頼者住所%1").arg(k);
+    print::Print_ItemSlices(lines, rest, len);
 }
 
 void requester(const RecordBookContext& ctx)

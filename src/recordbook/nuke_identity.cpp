@@ -58,8 +58,10 @@ void userName(const RecordBookContext& ctx)
     const QString n = Text_SqueezeBlanks(s.NameAddressUpper == 0 ? ctx.kokyaku.使用者 : ctx.kokyaku.依頼者);
     const int len = userNameLength(s.KirokuboKind);
     if (n.size() > len && hasItem(QStringLiteral("使用者氏名1")) && hasItem(QStringLiteral("使用者氏名2"))) {
+        QStringList lines;
         for (int k = 1; hasItem(QStringLiteral("使用者氏名%1").arg(k)); ++k)
-            clip(QStringLiteral("使用者氏名%1").arg(k), chars(n, (k - 1) * len + 1, k * len));
+            lines << QStringLiteral("使用者氏名%1").arg(k);
+        print::Print_ItemSlices(lines, n, len);
     } else {
         clip(QStringLiteral("使用者氏名"), n);
     }
@@ -84,8 +86,10 @@ void userAddress(const RecordBookContext& ctx)
         clip(QStringLiteral("使用者住所"), sq);
         return;
     }
+    QStringList lines;
     for (int k = 1; hasItem(QStringLiteral("使用者住所%1").arg(k)); ++k)
-        clip(QStringLiteral("使用者住所%1").arg(k), chars(sq, (k - 1) * len + 1, k * len));
+        lines << QStringLiteral("使用者住所%1").arg(k);
+    print::Print_ItemSlices(lines, sq, len);
 }
 
 // The second half of a split chassis number: right-aligned on the layouts whose pre-printed box ends

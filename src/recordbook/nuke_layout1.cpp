@@ -27,9 +27,7 @@ void twoSlices(const QString& text, int len, const QString& first, const QString
         clip(second, Text_SqueezeBlanks(text.right(text.size() - p - 1)));
         return;
     }
-    const QString sq = Text_SqueezeBlanks(text);
-    clip(first, chars(sq, 1, len));
-    clip(second, chars(sq, len + 1, 2 * len));
+    print::Print_ItemSlices({first, second}, Text_SqueezeBlanks(text), len);
 }
 
 void firstHalf(const RecordBookContext& ctx)

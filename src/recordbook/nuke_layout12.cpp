@@ -5,6 +5,7 @@
 #include "base/text_helpers.h"
 #include "platform/vb/vb.h"
 #include "print/print_target.h"
+#include "print/print_text.h"
 #include "recordbook/book_print.h"
 #include "recordbook/other_checks.h"
 #include "recordbook/vehicle_sections.h"
@@ -23,9 +24,8 @@ void layout12Address(const QString& a)
         clip(QStringLiteral("使用者住所2"), Text_SqueezeBlanks(a.right(a.size() - p - 1)));
         return;
     }
-    const QString sq = Text_SqueezeBlanks(a);
-    clip(QStringLiteral("使用者住所1"), chars(sq, 1, 24));
-    clip(QStringLiteral("使用者住所2"), chars(sq, 25, 56));
+    print::Print_ItemSlices({QStringLiteral("使用者住所1"), QStringLiteral("使用者住所2")},
+                            Text_SqueezeBlanks(a), 32, 24);
 }
 
 void chassis(const QString& v)

@@ -35,8 +35,7 @@ void twoLineSplit(const QString& text, int width, const QString& stem)
         clip(stem + QStringLiteral("1"), t);
         return;
     }
-    clip(stem + QStringLiteral("2_1"), chars(t, 1, width));
-    clip(stem + QStringLiteral("2_2"), chars(t, width + 1, 2 * width));
+    print::Print_ItemSlices({stem + QStringLiteral("2_1"), stem + QStringLiteral("2_2")}, t, width);
 }
 
 bool layout5IsSet(const QDateTime& d)

@@ -4,6 +4,7 @@
 #include "platform/vb/vb.h"
 #include "print/kiroku_entries.h"
 #include "print/layout_file.h"
+#include "recordbook/completion_common.h"
 #include "recordbook/record_book_context.h"
 #include "settings/key_values.h"
 #include "settings/mesinit_settings.h"
@@ -191,8 +192,9 @@ SelectionInputs SelectionInputs_From(const RecordBookContext& ctx, const QString
     in.hasNextItem = item(QStringLiteral("次回点検*"));
     in.hasOtherItem = item(QStringLiteral("その他(任意文字)*"));
     in.hasDumpItem = item(QStringLiteral("荷台容積比*"));
-    in.hasNrItem = item(QStringLiteral("NR装置(有)"));
-    in.hasRecallItem = item(QStringLiteral("リコール*"));
+    // The frames are offered only where the layout's print fills their items.
+    in.hasNrItem = item(QStringLiteral("NR装置(有)")) && Completion_PrintsNrRecall(in.layout);
+    in.hasRecallItem = item(QStringLiteral("リコール*")) && Completion_PrintsNrRecall(in.layout);
     return in;
 }
 

@@ -3,7 +3,10 @@
 
 #include "screen_form_fixture.h"
 
+#include "support/box_check.h"
+
 #include <QApplication>
+#include <QLineEdit>
 
 namespace lm::certificate
 {
@@ -21,6 +24,32 @@ TEST_F(ScreenControlsTest, EveryArrayTheRulesNameIsAControlOfTheScreen)
     for (const ControlArrayName& array : kHotekiControlNames)
         EXPECT_NE(form->control(array.name, 0), nullptr) << array.name;
     EXPECT_EQ(form->control("imText1", 99), nullptr) << "no such index";
+}
+
+// The certificate's boxes take what their items print (the table of printed items): the user's name and
+// each insurance row's certificate number keep, of a paste longer than any item, what fits.
+TEST_F(ScreenControlsTest, TheBoxesTakeWhatTheCertificatePrints)
+{
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::pair<int, print::Box> boxes[] = {{2, print::Box::CertificateUser},
+                                                {5, print::Box::CertificateNumber},
+                                                {7, print::Box::CertificateNumber},
+                                                {9, print::Box::CertificateNumber}};
+    for (const auto& [index, box] : boxes) {
+        auto* field = qobject_cast<QLineEdit*>(form->control("imText1", index));
+        ASSERT_TRUE(field) << index;
+        field->setEnabled(true);
+        field->setReadOnly(false);
+        field->setFocus();
+        field->clear();
+        field->insert(box == print::Box::CertificateNumber
+                          ? QString(40, u'8')
+                          : test::BoxOverlong()); // as a paste inserts the clipboard's text
+        const std::string where = "imText1(" + std::to_string(index) + ")";
+        EXPECT_FALSE(field->text().isEmpty()) << where;
+        EXPECT_TRUE(test::BoxHeldWithinItsItems(box, field->text(), where.c_str()));
+    }
 }
 
 // Every control the screen makes lies on the screen: one made without a place would show as a window of its

@@ -142,6 +142,46 @@ TEST_F(EntryControlsTest, ImTextCountsBytesAndFiresChangeOnlyOnRealChanges)
     EXPECT_EQ(t->Tag(), QStringLiteral("00300001"));
 }
 
+// A paste longer than the box takes what fits, the text around it kept, and says how much was cut (it was
+// refused whole in silence); a typed character past the limit is still refused with a beep.
+TEST_F(EntryControlsTest, APasteLongerThanTheBoxTakesWhatFitsAndSaysWhatWasCut)
+{
+    auto* t = add<ImText>();
+    t->setMaxLength(20);
+    focus(t);
+    t->insert(QStringLiteral("見本受検者見本受検者見本受")); // as a paste inserts the clipboard's text
+    EXPECT_EQ(t->text(), QStringLiteral("見本受検者見本受検者"));
+    ASSERT_FALSE(prompter.statuses.isEmpty());
+    EXPECT_TRUE(prompter.statusTexts().last().contains(QStringLiteral("後ろの3文字")))
+        << prompter.statusTexts().last().toStdString();
+    // In the middle: the head of the paste goes in, the tail of the text stays.
+    t->setText(QStringLiteral("ABCDEFGHIJKLMNOP"));
+    t->setCursorPosition(2);
+    t->insert(QStringLiteral("123456789")); // as a paste inserts the clipboard's text
+    EXPECT_EQ(t->text(), QStringLiteral("AB1234CDEFGHIJKLMNOP"));
+    EXPECT_EQ(t->cursorPosition(), 6);
+    // A character limit beside the byte limit.
+    auto* c = add<ImText>();
+    c->setMaxChars(5);
+    focus(c);
+    c->insert(QStringLiteral("abcdefg")); // as a paste inserts the clipboard's text
+    EXPECT_EQ(c->text(), QStringLiteral("abcde"));
+    const int beeps = prompter.beeps;
+    typeText(c, QStringLiteral("x"));
+    EXPECT_EQ(c->text(), QStringLiteral("abcde"));
+    EXPECT_EQ(prompter.beeps, beeps + 1);
+
+    // A multi-line box bounded by the lines its room prints.
+    auto* box = add<QPlainTextEdit>();
+    PlainEntry_Limit(
+        box, [](const QString& text) { return text.count(u'\n') < 3; }, [] { return QStringLiteral("3行"); });
+    focus(box);
+    box->insertPlainText(QStringLiteral("一\n二\n三\n四\n五"));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("一\n二\n三"));
+    EXPECT_TRUE(prompter.statusTexts().last().contains(QStringLiteral("3行")))
+        << prompter.statusTexts().last().toStdString();
+}
+
 // A text going into a CP932 file takes only what CP932 holds: a character it lacks is refused where it is
 // typed, with a beep (it used to count as one byte and be written as "?"); the other characters go in.
 TEST_F(EntryControlsTest, TextBoxesRefuseACharacterCp932CannotHold)

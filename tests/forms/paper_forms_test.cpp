@@ -12,9 +12,11 @@
 #include "platform/printer/page_check.h"
 #include "print/form_boxes.h"
 #include "print/layout_items.h"
+#include "print/print_cuts.h"
 #include "support/form_box_check.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
+#include "support/paper_widest.h"
 
 namespace lm::forms::paper_forms_test
 {
@@ -44,6 +46,24 @@ protected:
     {
         return doc + (full ? QStringLiteral(" widest") : QStringLiteral(" empty"));
     }
+    // The slip of `layout` with the values `v`, printed and kept clean, each value inside its box.
+    void slipChecked(const QString& layout, SlipValues v, const QString& run)
+    {
+        int index = 0;
+        open(layout, layout.contains(QStringLiteral("軽")) ? kLightSlipPaper : kSlipPaper);
+        v.layoutHasLine1 = print::Layout_FindItem(QStringLiteral("使用者住所1"), index);
+        const QVector<SlipText> items = JuryoSlip_Items(v);
+        JuryoSlip_Draw(items);
+        print::Print_EndDoc();
+        EXPECT_TRUE(test::PaperIsClean(rec, run));
+        QVector<std::pair<QString, QString>> printed;
+        for (const SlipText& t : items)
+            if (print::Layout_FindItem(t.item, index))
+                printed.append({t.item, t.text});
+        ASSERT_FALSE(rec.pages().isEmpty());
+        EXPECT_TRUE(test::ValuesInTheirBoxes(rec.pages().first(), printed, print::weightTaxFormBoxes(layout)))
+            << run.toStdString();
+    }
     printer::RecordingDevice rec;
 };
 
@@ -65,22 +85,22 @@ TEST_F(FormsPaper, EveryWeightTaxSlipAtItsWidestAndEmptiest)
                 v.company = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
                              test::PaperWide(30), test::PaperWide(30)};
             }
-            int index = 0;
-            open(layout, layout.contains(QStringLiteral("軽")) ? kLightSlipPaper : kSlipPaper);
-            v.layoutHasLine1 = print::Layout_FindItem(QStringLiteral("使用者住所1"), index);
-            const QVector<SlipText> items = JuryoSlip_Items(v);
-            JuryoSlip_Draw(items);
-            print::Print_EndDoc();
-            EXPECT_TRUE(test::PaperIsClean(rec, named(layout, full)));
-            QVector<std::pair<QString, QString>> printed;
-            for (const SlipText& t : items)
-                if (print::Layout_FindItem(t.item, index))
-                    printed.append({t.item, t.text});
-            ASSERT_FALSE(rec.pages().isEmpty());
-            EXPECT_TRUE(
-                test::ValuesInTheirBoxes(rec.pages().first(), printed, print::weightTaxFormBoxes(layout)))
-                << named(layout, full).toStdString();
+            slipChecked(layout, v, named(layout, full));
         }
+}
+
+// The longest name and address an older database holds are fitted to the slip's items (set smaller within
+// their boxes): never over another item, out of their boxes or off the paper.
+TEST_F(FormsPaper, EveryWeightTaxSlipFitsTheLongestStoredNameAndAddress)
+{
+    for (const QString& layout : print::weightTaxLayoutNames()) {
+        SlipValues v;
+        v.submission = QDate(2028, 12, 28);
+        v.name = test::PaperWide(test::kStoredLongestName);
+        v.address = test::PaperWide(test::kStoredLongestAddress);
+        v.carIdDisp = QStringLiteral("尾張小牧 330 あ 12-34");
+        slipChecked(layout, v, layout + QStringLiteral(" stored longest"));
+    }
 }
 
 // The fills of a slip that between them draw every item its layout has: each period of validity, use,
@@ -208,6 +228,34 @@ TEST_F(FormsPaper, BothInsuranceApplicationsAtTheirWidestAndEmptiest)
             EXPECT_TRUE(test::ValuesInTheirBoxes(rec.pages().first(), printed, print::insuranceFormBoxes(ja)))
                 << named(layout, full).toStdString();
         }
+}
+
+// The longest name and address an older database holds are fitted to both applications' items: never over
+// another item, out of their boxes or off the paper.
+TEST_F(FormsPaper, BothInsuranceApplicationsFitTheLongestStoredNameAndAddress)
+{
+    for (const bool ja : {false, true}) {
+        ApplicationValues v = widestApplication(ja);
+        v.name = test::PaperWide(test::kStoredLongestName);
+        v.address = test::PaperWide(test::kStoredLongestAddress);
+        const QString layout = ja ? QStringLiteral("自賠責(JA)") : QStringLiteral("自賠責(標準)");
+        open(layout, 17);
+        const QVector<ApplicationItem> items = Application_Items(v);
+        ASSERT_TRUE(Application_Print(items));
+        EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" stored longest")));
+        // A line cut to its box is looked for as it was printed, and the print named it.
+        QMap<QString, QString> cut;
+        for (const print::PrintCut& c : print::PrintCuts_Noted())
+            cut.insert(c.item, c.printed);
+        EXPECT_TRUE(cut.contains(QStringLiteral("保険契約者住所33"))) << cut.keys().join(u',').toStdString();
+        QVector<std::pair<QString, QString>> printed;
+        for (const ApplicationItem& i : items)
+            printed.append({i.item, i.kind == ApplicationItem::Circle ? test::kFormBoxCircled
+                                                                      : cut.value(i.item, i.text)});
+        ASSERT_FALSE(rec.pages().isEmpty());
+        EXPECT_TRUE(test::ValuesInTheirBoxes(rec.pages().first(), printed, print::insuranceFormBoxes(ja)))
+            << layout.toStdString();
+    }
 }
 
 // Each application's fills draw every item of its layout: the widest, then an address over two lines

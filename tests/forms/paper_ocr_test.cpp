@@ -13,6 +13,7 @@
 #include "print/layout_items.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
+#include "support/paper_widest.h"
 
 namespace lm::forms::paper_ocr_test
 {
@@ -106,6 +107,27 @@ TEST_P(OcrPaper, TheSheetKeepsEveryValueInItsRoom)
     drawn(st);
     EXPECT_TRUE(test::PaperIsClean(rec, st.LayoutName +
                                             (full ? QStringLiteral(" widest") : QStringLiteral(" empty"))));
+}
+
+// The longest names and addresses an older database holds are fitted to the sheet's lines (set smaller,
+// then cut, and named), never over another item or off the paper.
+TEST_P(OcrPaper, TheSheetFitsTheLongestStoredNamesAndAddresses)
+{
+    const auto [c, full] = GetParam();
+    if (!full)
+        return;
+    if (c.light)
+        useLightSettings();
+    cfg.edition2019 = c.edition2019;
+    widestSettings();
+    test::OcrJob j = widestJob();
+    j.user = j.owner = j.representative = test::PaperWide(test::kStoredLongestName);
+    j.userAddress = j.ownerAddress = QStringLiteral("東京都") + test::PaperWide(test::kStoredLongestAddress);
+    addOcrJob(j);
+    OcrSheetState st = open(c.traits());
+    fillEverything(st);
+    drawn(st);
+    EXPECT_TRUE(test::PaperIsClean(rec, st.LayoutName + QStringLiteral(" stored longest")));
 }
 
 // The widest sheet's fills draw every item of its layout: every box and check filled, every line of its

@@ -271,6 +271,42 @@ TEST_F(DmPrtFormTest, EditedMessagesAreSavedOnlyWhenTheQuestionIsAnsweredOk)
     }
 }
 
+// The message box takes what the postcard prints of the kind's message (15 lines, 10 for 後日整備): a
+// paste of 24 lines keeps the lines the card prints and says that the rest was cut.
+TEST_F(DmPrtFormTest, TheMessageBoxTakesTheLinesThePostcardPrints)
+{
+    QStringList lines;
+    for (int n = 1; n <= 24; ++n)
+        lines << QStringLiteral("行%1").arg(n);
+    const struct {
+        int kind, printed;
+    } cases[] = {{1, 15}, {0, 10}};
+    DMPrtForm* f = openForm();
+    ASSERT_TRUE(f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        f->LvChoice1[0]->setListIndex(c.kind);
+        settle();
+        f->imText1Body->setFocus();
+        f->imText1Body->selectAll();
+        f->imText1Body->insertPlainText(lines.join(u'\n'));
+        const QString body = f->imText1Body->toPlainText();
+        EXPECT_EQ(body.split(u'\n', Qt::SkipEmptyParts).size(), c.printed) << body.toStdString();
+        EXPECT_TRUE(mail::DmMsg_Fits(QString(body).replace(u'\n', QStringLiteral("\r\n")), c.kind));
+        EXPECT_EQ(mail::DmMsg_Split(QString(body).replace(u'\n', QStringLiteral("\r\n")), c.kind)
+                      .lines.mid(0, c.printed),
+                  lines.mid(0, c.printed));
+        ASSERT_FALSE(prompter.statuses.isEmpty());
+        EXPECT_TRUE(prompter.statusTexts().last().contains(QStringLiteral("(%1行)").arg(c.printed)))
+            << prompter.statusTexts().last().toStdString();
+        // Nor does the box take empty lines past the card's last one.
+        f->imText1Body->moveCursor(QTextCursor::End);
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(f->imText1Body, Qt::Key_Return);
+        EXPECT_EQ(f->imText1Body->toPlainText().count(u'\n'), body.count(u'\n'));
+    }
+}
+
 TEST_F(DmPrtFormTest, TheMessageKeepsTheCaseItWasTypedIn)
 {
     const QString url = QStringLiteral("https://www.example.jp/Yoyaku?id=Ab12");

@@ -11,6 +11,7 @@
 #include "mail/dm_postcard.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
+#include "support/paper_widest.h"
 
 namespace lm::mail
 {
@@ -71,6 +72,19 @@ protected:
                                     test::PaperWide(30)};
         return r;
     }
+    // A sheet of labels, every one of them the vehicle of `s`, printed on the label paper.
+    void labelSheet(const QVector<DmOutSlot>& s)
+    {
+        QVector<DmOutSlot> twelve;
+        for (int k = 0; k < kDmLabelsPerSheet; ++k)
+            twelve += s;
+        print::Layout_Load(QStringLiteral("タックシール"), false);
+        openOnPaper(203, 254);
+        DmPrintSettings set;
+        set.honorificPrint = 1;
+        set.honorific = QStringLiteral("様");
+        ASSERT_TRUE(DmLabel_Print(twelve, 1, set));
+    }
     void openOnPaper(double width, double height)
     {
         openOn(false);
@@ -121,21 +135,43 @@ TEST_F(DmPaper, EveryPostcardSideAtItsWidestAndEmptiest)
     }
 }
 
+// The longest name and address an older database holds are fitted to their items on both postcard papers
+// and on the label sheet: never over another item or off the card.
+TEST_F(DmPaper, StoredLongestNamesAndAddressesKeepToTheirItems)
+{
+    const char* columns[2] = {"縦1列", "縦2列"};
+    const double widths[2] = {127, 228.6};
+    const QString name = test::PaperWide(test::kStoredLongestName);
+    const QString plate = CarID_Make(QStringLiteral("尾張小牧"), QStringLiteral("330"), QStringLiteral("あ"),
+                                     QStringLiteral("2468"));
+    store({plate, name, test::PaperWide(test::kStoredLongestAddress), QStringLiteral("999-9999"),
+           QString(20, u'W')});
+    QVector<DmOutSlot> s = inspectionSlots();
+    s.removeIf([&name](const DmOutSlot& slot) { return slot.vehicle.custName != name; });
+    ASSERT_EQ(s.size(), 1);
+    for (int paperType = 0; paperType < 2; ++paperType) {
+        const QString layout = QStringLiteral("DM表面(") + QString::fromUtf8(columns[paperType]) + u')';
+        print::Layout_Load(layout, false);
+        openOnPaper(widths[paperType], 143.9);
+        QVector<DmOutSlot> all;
+        for (int k = 0; k < DmCard_PerSheet(paperType); ++k)
+            all += s;
+        ASSERT_TRUE(DmCardFront_Print(run(true, 1, paperType), all));
+        EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
+                                       layout + QStringLiteral(" stored longest")));
+    }
+    labelSheet(s);
+    EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
+                                   QStringLiteral("タックシール stored longest")));
+}
+
 TEST_F(DmPaper, TheLabelSheetAtItsWidestAndEmptiest)
 {
     test::DrawnItems drawn(rec);
     for (const bool full : {true, false}) {
-        QVector<DmOutSlot> twelve;
         QVector<DmOutSlot> s = slots(full);
         s.removeIf([full](const DmOutSlot& slot) { return slot.vehicle.custName.isEmpty() == full; });
-        for (int k = 0; k < kDmLabelsPerSheet; ++k)
-            twelve += s;
-        print::Layout_Load(QStringLiteral("タックシール"), false);
-        openOnPaper(203, 254);
-        DmPrintSettings set;
-        set.honorificPrint = 1;
-        set.honorific = QStringLiteral("様");
-        ASSERT_TRUE(DmLabel_Print(twelve, 1, set));
+        labelSheet(s);
         EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
                                        full ? QStringLiteral("タックシール widest")
                                             : QStringLiteral("タックシール empty")));

@@ -9,6 +9,7 @@
 #include "platform/env/env.h"
 #include "store/job_db.h"
 #include "store/schema_masters.h"
+#include "support/box_check.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/screen_code_lists.h"
 #include "support/gui/typing.h"
@@ -118,6 +119,30 @@ TEST_F(UserMstFormTest, ListSearchAndChange)
     form->imText1[3]->clear();
     form->SSCommand1_Click(0);
     EXPECT_EQ(prompter.last().text, QStringLiteral("車両登録番号を正しく入力して下さい！"));
+}
+
+// The names and addresses of the master take what the documents that print them hold (the table of
+// printed items): a paste longer than that keeps what fits.
+TEST_F(UserMstFormTest, TheNamesAndAddressesTakeWhatTheirPapersPrint)
+{
+    customer(1, QDate(2024, 3, 3), QStringLiteral("見本"));
+    open();
+    const std::pair<int, print::Box> boxes[] = {{4, print::Box::CustomerName},
+                                                {5, print::Box::CustomerAddress},
+                                                {6, print::Box::CustomerName},
+                                                {7, print::Box::CustomerAddress}};
+    for (const auto& [index, box] : boxes) {
+        QLineEdit* field = form->imText1[size_t(index)];
+        field->setFocus();
+        field->clear();
+        field->insert(test::BoxOverlong()); // as a paste inserts the clipboard's text
+        const std::string where = "imText1(" + std::to_string(index) + ")";
+        EXPECT_FALSE(field->text().isEmpty()) << where;
+        EXPECT_TRUE(test::BoxHeldWithinItsItems(box, field->text(), where.c_str()));
+        // And says what it cut.
+        ASSERT_FALSE(prompter.statuses.isEmpty()) << where;
+        EXPECT_TRUE(prompter.statusTexts().last().contains(QStringLiteral("切りました"))) << where;
+    }
 }
 
 // The list's reception dates, the shown row's last reception and the periods of the search read as the

@@ -5,7 +5,12 @@
 #include "platform/printer/recording_device.h"
 #include "support/paper_tables.h"
 
+#include <QDir>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace lm::test
@@ -38,10 +43,41 @@ inline QString PaperFaults_Text(const QVector<printer::PaperFault>& faults, int 
     return lines.join(u'\n');
 }
 
+// With LM_PAPER_PDF naming a folder, the pages a check is given are also written there as a PDF named by
+// the document and its run, so that a reviewer can look at each document at its widest.
+inline void PaperPdf_Write(const QVector<printer::PrintPage>& pages, QSizeF paperMm, const QString& document)
+{
+    const QString folder = qEnvironmentVariable("LM_PAPER_PDF");
+    if (folder.isEmpty() || pages.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QString name = document;
+    for (QChar& c : name)
+        if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' ||
+            c == u'>' || c == u'|' || c == u' ')
+            c = u'_';
+    QPdfWriter writer(QDir(folder).filePath(name + QStringLiteral(".pdf")));
+    writer.setResolution(600);
+    const bool across = paperMm.width() > paperMm.height();
+    const QSizeF upright(std::min(paperMm.width(), paperMm.height()),
+                         std::max(paperMm.width(), paperMm.height()));
+    writer.setPageLayout(QPageLayout(QPageSize(upright, QPageSize::Millimeter),
+                                     across ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !writer.newPage())
+            break;
+        printer::paintPage(painter, pages[i]);
+    }
+}
+
 // The check of a document drawn on pages of paper of the given size.
 inline ::testing::AssertionResult PaperIsClean(const QVector<printer::PrintPage>& pages, QSizeF paperMm,
                                                const QString& document)
 {
+    PaperPdf_Write(pages, paperMm, document);
     const QVector<printer::PaperFault> faults = printer::Document_Faults(pages, paperMm);
     if (faults.isEmpty())
         return ::testing::AssertionSuccess();

@@ -2,6 +2,7 @@
 // The records of a job at their widest for the paper checks: every text at the longest its field takes
 // and every number at its largest, shared by the documents that print the same fields.
 
+#include "print/box_limits.h"
 #include "support/paper_check.h"
 
 #include <QString>
@@ -9,12 +10,22 @@
 namespace lm::test
 {
 
-// The user and the requester of a customer row at their widest.
+// The user and the requester of a customer row at their widest: what their boxes take, from the table of
+// printed items.
 template <class Customer> void PaperWidest_Contact(Customer& c)
 {
-    c.使用者 = c.依頼者 = PaperWide(25);
-    c.使用者住所 = c.依頼者住所 = PaperWide(50);
+    c.使用者 = c.依頼者 = PaperWide(print::Box_Limit(print::Box::CustomerName).chars);
+    c.使用者住所 = c.依頼者住所 = PaperWide(print::Box_Limit(print::Box::CustomerAddress).chars);
     c.依頼者電話 = QString(13, u'8');
+}
+
+// The longest values an older database holds for them (boxes and masters took any length before their
+// limits): each document fits them to their items and names the cut.
+inline constexpr int kStoredLongestName = 80, kStoredLongestAddress = 120;
+template <class Customer> void PaperStoredLongest_Contact(Customer& c)
+{
+    c.使用者 = c.依頼者 = PaperWide(kStoredLongestName);
+    c.使用者住所 = c.依頼者住所 = PaperWide(kStoredLongestAddress);
 }
 
 // The model's identity, sizes and weights at their widest.

@@ -2,8 +2,10 @@
 
 #include "base/text_helpers.h"
 #include "certificate/print/paper_certificate.h"
+#include "print/box_limits.h"
 #include "print/layout_file.h"
 #include "print/layout_items.h"
+#include "print/print_cuts.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
 
@@ -83,7 +85,10 @@ void insuranceRow(int n, const QString& certNo, const QString& insurer, const QS
     const QString suffix = print::certificateRowSuffix(n);
     // Certificate number: 20 characters over one or two lines, split where the font leaves room.
     const QString c = QStringLiteral("証書番号") + suffix;
-    const QString p = (certNo + QString(20, u' ')).left(20);
+    const int most = print::Box_Limit(print::Box::CertificateNumber).columns;
+    const QString p = (certNo + QString(most, u' ')).left(most);
+    if (certNo.trimmed().size() > most)
+        print::PrintCut_Note(c, certNo, p);
     const int first = set.CertificateFont == set.PrintFont ? 11 : 16;
     if (blank(p.mid(first)))
         printAt(c + QStringLiteral("1行"), p.left(first));
@@ -128,6 +133,16 @@ void insuranceRow(int n, const QString& certNo, const QString& insurer, const QS
 
 // Prints the text on the two lines when it fits them whole (the head that fits the first, the rest on the
 // second); false, printing nothing, when it does not.
+// A line that takes what is left of a text: set smaller down to the smallest size the layout allows
+// within the line's width, and cut there (the cut noted for the print's confirmation).
+void lastLine(const LineItem& line, const QString& text)
+{
+    if (text.trimmed().isEmpty() || !line.present)
+        return;
+    float size = line.size;
+    print::Print_FitFontSize(line.name, text, size, line.width, print::AlignLeft);
+}
+
 bool printOnTwoLines(const QString& text, const LineItem& first, const LineItem& second)
 {
     QString rest1, rest2;
@@ -140,6 +155,15 @@ bool printOnTwoLines(const QString& text, const LineItem& first, const LineItem&
     return true;
 }
 
+// The user name's second line: as wide as the first when the layout gives it no width of its own.
+LineItem secondNameLine(const LineItem& first)
+{
+    LineItem second = lineItem(QStringLiteral("使用者氏名2行2"));
+    if (second.width <= 0)
+        second.width = first.width;
+    return second;
+}
+
 } // namespace
 
 void Hoteki_PrintUserName(const QString& name)
@@ -147,8 +171,9 @@ void Hoteki_PrintUserName(const QString& name)
     static const QRegularExpression breakRun(QStringLiteral("[ \u3000]{3}"));
     const QRegularExpressionMatch m = breakRun.match(name);
     if (m.hasMatch()) {
-        printAt(QStringLiteral("使用者氏名2行1"), Text_SqueezeBlanks(name.left(m.capturedStart())));
-        printAt(QStringLiteral("使用者氏名2行2"), Text_SqueezeBlanks(name.mid(m.capturedEnd())));
+        const LineItem first = lineItem(QStringLiteral("使用者氏名2行1"));
+        lastLine(first, Text_SqueezeBlanks(name.left(m.capturedStart())));
+        lastLine(secondNameLine(first), Text_SqueezeBlanks(name.mid(m.capturedEnd())));
         return;
     }
     const QString text = Text_SqueezeBlanks(name);
@@ -164,7 +189,7 @@ void Hoteki_PrintUserName(const QString& name)
         return;
     }
     printAt(QStringLiteral("使用者氏名2行1"), head);
-    printAt(QStringLiteral("使用者氏名2行2"), rest);
+    lastLine(secondNameLine(lineItem(QStringLiteral("使用者氏名2行1"))), rest);
 }
 
 void Hoteki_PrintFittedLines(const QString& text, const QString& stem)

@@ -30,6 +30,7 @@
 #include "jobs/board/job_delete.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
+#include "print/box_limits.h"
 #include "settings/ehoteki_samples.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/paths.h"
@@ -205,6 +206,10 @@ QGroupBox* HotekiForm::buildCertificateFrame()
     g->setVerticalSpacing(1);
     for (int i = 0; i < 13; ++i)
         imText1[size_t(i)] = named(new ImText, QStringLiteral("imText1"), i);
+    // The boxes take what their items on the certificate print.
+    imText1[2]->setMaxLength(print::Box_LimitBytes(print::Box::CertificateUser));
+    for (int n = 0; n < 3; ++n)
+        imText1[size_t(5 + 2 * n)]->setMaxLength(print::Box_LimitBytes(print::Box::CertificateNumber));
     for (int i = 0; i < 10; ++i) {
         ImNumber1[size_t(i)] = named(new ImNumber, QStringLiteral("ImNumber1"), i);
         // A minus typed is taken, then turned positive by the field's rule rather than refused.

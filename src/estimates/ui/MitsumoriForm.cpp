@@ -202,8 +202,8 @@ void MitsumoriForm::apply()
     SSPanel2_1->setVisible(s_.editingShown);
     for (int i : {0, 1, 2, 3, 5, 6, 7, 8, 9})
         Label2[size_t(i)]->setText(s_.model.shown.label[size_t(i)]);
-    ImNumber1[4]->setValue(s_.model.shown.maintTaxField);
-    ImNumber1[10]->setValue(s_.model.shown.includedTaxField);
+    ImNumber1[4]->setValue(qlonglong(s_.model.shown.maintTaxField));
+    ImNumber1[10]->setValue(qlonglong(s_.model.shown.includedTaxField));
     applyGrids();
     applyWindows();
     applying_ = false;

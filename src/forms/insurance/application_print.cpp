@@ -64,11 +64,11 @@ void addLines(QVector<ApplicationItem>& out, const QString& stem, const QString&
         out.append({ApplicationItem::Text, stem + (address ? QStringLiteral("21") : QStringLiteral("1")),
                     whole.left(17)});
         out.append({ApplicationItem::Text, stem + (address ? QStringLiteral("22") : QStringLiteral("2")),
-                    whole.mid(17)});
+                    whole.mid(17), 17});
     } else {
         out.append({ApplicationItem::Text, stem + QStringLiteral("31"), whole.left(17)});
         out.append({ApplicationItem::Text, stem + QStringLiteral("32"), whole.mid(17, 17)});
-        out.append({ApplicationItem::Text, stem + QStringLiteral("33"), whole.mid(34)});
+        out.append({ApplicationItem::Text, stem + QStringLiteral("33"), whole.mid(34), 17});
     }
 }
 
@@ -138,7 +138,10 @@ bool Application_Print(const QVector<ApplicationItem>& items)
     for (const ApplicationItem& i : items) {
         switch (i.kind) {
         case ApplicationItem::Text:
-            print::Print_ItemClip(i.item, i.text, 0, print::AlignLeft, 0, 0, false, -1);
+            if (i.withinChars > 0)
+                print::Print_ItemWithinChars(i.item, i.text, i.withinChars);
+            else
+                print::Print_ItemClip(i.item, i.text, 0, print::AlignLeft, 0, 0, false, -1);
             break;
         case ApplicationItem::Right:
             print::Print_ItemText(i.item, i.text, print::AlignRight, 0, 0, false);

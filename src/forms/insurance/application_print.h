@@ -41,6 +41,9 @@ struct ApplicationItem {
     Kind kind = Text;
     QString item;
     QString text;
+    // The last line of a name or an address: what is left of it, kept within this many full-width
+    // characters (set smaller, then cut); 0 for the other texts.
+    int withinChars = 0;
     bool operator==(const ApplicationItem&) const = default;
 };
 QVector<ApplicationItem> Application_Items(const ApplicationValues& v);

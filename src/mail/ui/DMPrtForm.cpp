@@ -7,6 +7,7 @@
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "controls/date_forms.h"
 #include "controls/twips.h"
 #include "controls/window_helpers.h"
@@ -181,6 +182,13 @@ void DMPrtForm::buildMessage(QWidget* area)
                                  24);
     imText1Body->setMinimumHeight(imText1Body->fontMetrics().lineSpacing() * 7 + 12);
     box->addWidget(imText1Body);
+    // The box takes what the postcard prints of the kind's message, and says what it cut.
+    PlainEntry_Limit(
+        imText1Body,
+        [this](const QString& text) {
+            return DmMsg_Fits(QString(text).replace(u'\n', QStringLiteral("\r\n")), kind());
+        },
+        [this] { return QStringLiteral("はがきの本文(%1行)").arg(DmMsg_LineLimit(kind())); });
     connect(imText1Body, &QPlainTextEdit::textChanged, this, &DMPrtForm::messageEdited);
     imText1Body->installEventFilter(this);
     area->layout()->addWidget(SSFrame1[7]);

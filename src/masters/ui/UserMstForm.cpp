@@ -17,6 +17,7 @@
 #include "lmstool/ui/screen_close.h"
 #include "masters/ui/row_grid.h"
 #include "platform/env/env.h"
+#include "print/box_limits.h"
 #include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
@@ -133,6 +134,11 @@ void UserMstForm::buildDetail()
         // A customer's names and addresses reach the CP932 files (e-JIBAI, line and handheld files).
         Cp932Entry_Guard(imText1[i]);
     }
+    // The names and addresses take what the documents that print them hold.
+    for (size_t i : {4, 6})
+        Cp932Entry_Guard(imText1[i], print::Box_Limit(print::Box::CustomerName).chars);
+    for (size_t i : {5, 7})
+        Cp932Entry_Guard(imText1[i], print::Box_Limit(print::Box::CustomerAddress).chars);
     // 郵便番号, 電話番号 and E-MAIL take what their kinds take, as every screen's boxes of those kinds do.
     ValueEntry_Guard(imText1[8], ValueKind::PostCode);
     ValueEntry_Guard(imText1[9], ValueKind::Phone);

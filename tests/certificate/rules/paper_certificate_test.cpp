@@ -7,6 +7,8 @@
 #include "certificate/issue/layout_upgrade.h"
 #include "certificate/print/paper_certificate.h"
 #include "certificate/print/sticker_print.h"
+#include "print/box_limits.h"
+#include "print/print_cuts.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
 
@@ -29,7 +31,8 @@ protected:
         f.CarIdDisp = QStringLiteral("尾張小牧 330 あ 12-34");
         f.imText1[0].Text = QString(20, u'W');
         f.imText1[1].Text = QString(20, u'W');
-        f.imText1[2].Text = test::PaperWide(25);
+        // The user's name and the certificate numbers at what their boxes take (the table of printed items).
+        f.imText1[2].Text = test::PaperWide(print::Box_LimitBytes(print::Box::CertificateUser) / 2);
         f.imText1[3].Text = test::PaperWide(50);
         f.imText1[4].Text = QStringLiteral("自家用");
         f.imText1[11].Text = test::PaperWide(25);
@@ -51,9 +54,10 @@ protected:
         }
         // Each way an insurance row's lines go: an insurer of two lines of four, one shrunk into two
         // halves; a contractor on two lines, on three.
-        f.Ins[0] = {QString(20, u'8'), test::PaperWide(8), test::PaperWide(9), {}, false};
-        f.Ins[1] = {QString(20, u'8'), test::PaperWide(20), test::PaperWide(25), {}, false};
-        f.Ins[2] = {QString(20, u'8'), test::PaperWide(20), test::PaperWide(25), {}, false};
+        const QString certNo(print::Box_Limit(print::Box::CertificateNumber).columns, u'8');
+        f.Ins[0] = {certNo, test::PaperWide(8), test::PaperWide(9), {}, false};
+        f.Ins[1] = {certNo, test::PaperWide(20), test::PaperWide(25), {}, false};
+        f.Ins[2] = {certNo, test::PaperWide(20), test::PaperWide(25), {}, false};
         f.KindLetter = QStringLiteral("予");
         f.DesignationNo = QString(10, u'8');
         f.OrderNo = QString(20, u'8');
@@ -127,6 +131,31 @@ TEST_F(CertificatePaper, TheCertificateTheStickerAndTheElectronicPageAtTheirWide
         certificate::ECopy_DrawBoth(snap, set);
         ASSERT_TRUE(certificate::ECopy_End());
         EXPECT_TRUE(PaperIsClean(rec, name(QStringLiteral("保適(電子)"), full)));
+    }
+}
+
+// The longest values an older database holds (a name of any length, a certificate number of 25
+// characters, taken before their boxes were limited) are fitted to their items: set smaller down to the
+// smallest size, then cut, never over the insurance block or off the paper, and the print names the cuts.
+TEST_F(CertificatePaper, StoredValuesLongerThanTheirItemsAreFittedAndNamed)
+{
+    widest();
+    const int most = print::Box_Limit(print::Box::CertificateNumber).columns;
+    // 40 and 52 characters fit the second line set smaller; 80 do not even at the smallest size.
+    for (const int nameChars : {40, 52, 80}) {
+        snap.f.imText1[2].Text = test::PaperWide(nameChars);
+        snap.f.Ins[0].CertNo = QString(most + 5, u'8');
+        startPreview();
+        ASSERT_TRUE(certificate::Hoteki_PrintCertificate(snap, flags, set));
+        EXPECT_TRUE(PaperIsClean(rec, QStringLiteral("保適, stored name of %1").arg(nameChars)));
+        QStringList cut;
+        for (const print::PrintCut& c : print::PrintCuts_Noted())
+            cut << c.item;
+        EXPECT_TRUE(cut.contains(QStringLiteral("証書番号(上)"))) << cut.join(u',').toStdString();
+        if (nameChars == 80) {
+            EXPECT_TRUE(cut.contains(QStringLiteral("使用者氏名2行2"))) << cut.join(u',').toStdString();
+        }
+        EXPECT_FALSE(print::PrintCuts_Notice(print::PrintCuts_Noted()).isEmpty());
     }
 }
 

@@ -90,14 +90,25 @@ TEST_F(PrintLinesTest, NameBreaksAtThreeBlanksOrAtItsFittedHead)
     EXPECT_EQ(textAt(QStringLiteral("使用者氏名2行1")), QStringLiteral("株式会社　山田商事"));
     EXPECT_EQ(textAt(QStringLiteral("使用者氏名2行2")), QStringLiteral("代表 山田太郎"));
     EXPECT_EQ(textAt(QStringLiteral("使用者氏名1行")), QString());
-    // Too long for one line: the head that fits, then the rest uncut.
+    // Too long for one line: the head that fits, then the rest on the second line set smaller within its
+    // width (it used to run uncut over the insurance block), a little lower as a smaller line stands.
     const QString name(40, QChar(0x540D));
     snap.f.imText1[2].Text = name;
     printWith(QStringLiteral("東京都"));
-    const QString head = textAt(QStringLiteral("使用者氏名2行1")),
-                  rest = textAt(QStringLiteral("使用者氏名2行2"));
+    const QString head = textAt(QStringLiteral("使用者氏名2行1"));
+    double x = 0, y = 0;
+    ASSERT_TRUE(itemPlace(QStringLiteral("使用者氏名2行2"), x, y));
+    QString rest;
+    double restWidth = 0;
+    for (const printer::PrintOp& op : rec.finished().value(0))
+        if (op.kind == printer::PrintOp::Text && qAbs(op.x1 - x) < 0.05 && op.y1 >= y - 0.05 &&
+            op.y1 < y + 2) {
+            rest = op.text;
+            restWidth = printer::measureTextWidth(op.style, op.text);
+        }
     EXPECT_LE(widthAt(QStringLiteral("使用者氏名2行1")), 73.0 + 0.01);
-    EXPECT_GT(widthAt(QStringLiteral("使用者氏名2行2")), 73.0);
+    EXPECT_GT(restWidth, 0);
+    EXPECT_LE(restWidth, 73.0 + 0.01);
     EXPECT_EQ(head + rest, name);
 }
 

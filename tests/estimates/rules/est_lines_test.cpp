@@ -4,6 +4,7 @@
 #include "estimates/est_lines.h"
 
 #include "estimates/est_mixed_lines.h"
+#include "estimates/est_windows.h"
 #include "support/qstring_printer.h"
 #include "support/scripted_prompter.h"
 
@@ -266,9 +267,85 @@ TEST(EstLinesTest, OneYenCorrectionOfEitherTaxField)
     TaxField_GotFocus(inc, 10);
     EXPECT_TRUE(TaxField_Enter(inc, 10, 502)); // each focus takes the corrected value as its start
     EXPECT_EQ(inc.totals.grandTotal, 10502);
+    // An expense keeps the correction here too (it stays in ② and the included tax, as the maintenance
+    // tax's does with the tax apart; it used to be dropped); a basic fee drops it.
     EstPick_Insert(inc, GrpExpense, {qint16(1), QStringLiteral("印紙"), 100, {}, {}});
+    EXPECT_EQ(inc.shown.includedTaxField, 502);
+    EXPECT_EQ(inc.totals.grandTotal, 10602);
+    addBasic(inc, 1, 0);
     EXPECT_EQ(inc.shown.includedTaxField, 500);
     EXPECT_EQ(inc.totals.grandTotal, 10600);
+}
+
+// With the tax in the amounts the one-yen correction of the included tax moves the maintenance total (②)
+// with it: ① + ② is the grand total and the grand total less the included tax the net, on the screen and
+// after the totals are taken again (a reprint of the stored estimate).
+TEST(EstLinesTest, TheIncludedTaxCorrectionMovesTheMaintenanceTotalWithIt)
+{
+    ScriptedPrompter prompter;
+    for (const int correction : {1, -1}) {
+        EstModel m = freshModel(0, 10);
+        addBasic(m, 0, 210'909'086);
+        EstPick_Insert(m, GrpExpense, {qint16(1), QStringLiteral("印紙"), 23'199'995, {}, {}});
+        const int64_t net = m.totals.grandTotal - m.totals.includedTax;
+        TaxField_GotFocus(m, 10);
+        ASSERT_TRUE(TaxField_Enter(m, 10, int32_t(m.shown.includedTaxField + correction)));
+        for (const char* when : {"entered", "totalled again"}) {
+            SCOPED_TRACE(when);
+            const EstTotals& t = m.totals;
+            EXPECT_EQ(t.expenseTotal + t.maintTotal, t.grandTotal);
+            EXPECT_EQ(t.grandTotal - m.shown.includedTaxField, net);
+            EXPECT_EQ(m.shown.includedTaxField, t.estimateTax + correction);
+            EXPECT_EQ(TaxField_Correction(m), correction);
+            GrandTotal_Calc(m);
+        }
+    }
+}
+
+// Totals are summed in 64 bits: 24 work lines, each inside its boxes, come to more than a 32-bit total
+// holds, and a reload (which totals what was stored) shows every total whole, never cut or turned negative.
+TEST(EstLinesTest, TotalsPastThirtyTwoBitsAreSummedWhole)
+{
+    EstModel m = freshModel(1, 10);
+    for (int i = 0; i < 24; ++i) {
+        const int n = EstLine_Append(m, GrpOther);
+        m.lines[GrpOther][n][col::OName] = QStringLiteral("部品");
+        OtherLine_SetTechFee(m, 0, 9'999'999, n);
+        m.lines[GrpOther][n][col::OQty] = 99.0;
+        OtherLine_SetUnitPrice(m, 0, 999'999, n);
+        m.lines[GrpOther][n][col::OParts] = 99.0 * 999'999;
+    }
+    AllTotals_Calc(m);
+    const int64_t parts = int64_t(24) * 99 * 999'999, tech = int64_t(24) * 9'999'999;
+    EXPECT_EQ(m.totals.partsFee, parts);
+    EXPECT_EQ(m.totals.techFee, tech);
+    EXPECT_EQ(m.totals.maintTotal, parts + tech + (parts + tech) / 10);
+    EXPECT_EQ(m.totals.grandTotal, m.totals.maintTotal + m.totals.expenseTotal);
+    EXPECT_EQ(EstTotals_PastPrint(m), QStringLiteral("お見積金額(①＋②)"));
+}
+
+// A line that would take a total past the nine digits its printed box holds is refused where it is
+// entered, the message naming the total; the estimate keeps what it had.
+TEST(EstLinesTest, AnEntryPastThePrintedDigitsIsRefusedNamingTheTotal)
+{
+    for (const int mode : {0, 1}) {
+        ScriptedPrompter prompter;
+        EstModel m = freshModel(mode, 10);
+        ASSERT_EQ(addBasic(m, 1, 999'999'000), 0);
+        const EstTotals before = m.totals;
+        EXPECT_EQ(addBasic(m, 1, 1'000), -1);
+        EXPECT_EQ(m.lineCount[GrpBasic], 1);
+        EXPECT_EQ(m.totals.grandTotal, before.grandTotal);
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("お見積金額(①＋②)")))
+            << prompter.last().text.toStdString();
+        // The same amount typed into a line's amount box.
+        const EstAmountInput in = EstAmount_Prepare(m, GrpBasic, 0, col::Amount);
+        EXPECT_FALSE(EstAmount_Enter(m, in, 1'000'000'000));
+        EXPECT_EQ(cellNumber(m.lines[GrpBasic][0][col::Amount]), mode == 1 ? 999'999'000 : 999'999'000);
+        EXPECT_EQ(prompter.asked.size(), 2);
+        EXPECT_TRUE(EstAmount_Enter(m, in, 999'999'999));
+    }
 }
 
 // 15 yen of taxed fees in each block at 10 %: each block's tax rounds 1.5 to 2, the estimate's 3 to 3. The

@@ -5,6 +5,7 @@
 
 #include "estimates/est_windows.h"
 #include "support/qstring_printer.h"
+#include "support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,20 @@ TEST(EstServiceTest, WindowMarksListsAndRegistration)
     EstSvcWindow_Register(m, s, -1, -1);
     EXPECT_EQ(m.lineCount[GrpMaint], 0);
     EXPECT_EQ(m.totals.maintTotal, 0);
+    // A list whose parts would take a total past its nine printed digits is not registered: the group
+    // keeps what it had and the message names the total.
+    ScriptedPrompter prompter;
+    EstSvcWindow_CellChanged(m, s, 0, 0, -1, 1);
+    const EstAmountInput price = EstAmount_Prepare(m, GrpMaint, 0, col::SPrice);
+    ASSERT_TRUE(EstAmount_Enter(m, price, 999'999'999));
+    ASSERT_TRUE(EstAmount_Enter(m, EstAmount_Prepare(m, GrpMaint, 0, col::SQty), 2));
+    EXPECT_FALSE(EstSvcWindow_Register(m, s, 2, 2));
+    EXPECT_EQ(m.lineCount[GrpMaint], 0);
+    EXPECT_EQ(m.totals.maintTotal, 0);
+    EXPECT_EQ(s.pick, (std::array<int, 2>{-1, -1}));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("お見積金額")))
+        << prompter.last().text.toStdString();
 }
 
 TEST(EstServiceTest, DiagnosisButtonsTakeTheirStates)

@@ -9,7 +9,9 @@
 
 #include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
+#include "print/box_limits.h"
 #include "print/layout_file.h"
+#include "print/print_cuts.h"
 #include "print/print_target.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
@@ -75,8 +77,9 @@ protected:
         for (QString& p : d.panel)
             p = QString(16, u'8');
         d.regNo = QStringLiteral("尾張小牧 330 あ 12-34");
-        d.customer = test::PaperWide(25);
-        d.address = test::PaperWide(50);
+        // The requester's name and address at what their boxes take, from the table of printed items.
+        d.customer = test::PaperWide(print::Box_Limit(print::Box::CustomerName).chars);
+        d.address = test::PaperWide(print::Box_Limit(print::Box::CustomerAddress).chars);
         d.postal = QStringLiteral("888-8888");
         d.phone = QString(16, u'8');
         d.company = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30), test::PaperWide(30)};
@@ -125,6 +128,35 @@ TEST_F(EstimatePaper, EveryDocumentKindOnA4AtItsWidestAndEmptiest)
                 }
                 print::usePrinterTarget();
             }
+}
+
+// A requester's name longer than its box takes (a master edited before the box was limited) is set
+// smaller and cut before the company block, its 「様」 kept, on every document kind; the print names it.
+TEST_F(EstimatePaper, AStoredRequesterLongerThanItsBoxIsFittedAndNamed)
+{
+    for (const int chars : {26, 46, 80})
+        for (int kind = 0; kind < 3; ++kind) {
+            const EstModel m = model(true, 1);
+            EstPrintData d = data(true, kind);
+            d.customer = test::PaperWide(chars);
+            printer::RecordingDevice rec;
+            print::usePreviewTarget(rec);
+            ASSERT_TRUE(print::Printer_Select(25, QStringLiteral("概算見積書"), 0, 0));
+            EstPrintRun run;
+            Est_PrintPage(run, m, d);
+            const QString name = QStringLiteral("kind %1, requester of %2").arg(kind).arg(chars);
+            EXPECT_TRUE(PaperIsClean({rec.finished().at(0)}, rec.paper().sizeMm(), name));
+            QStringList texts;
+            for (const printer::PrintOp& op : rec.finished().at(0))
+                texts << op.text;
+            EXPECT_TRUE(texts.contains(QStringLiteral("　様"))) << name.toStdString();
+            // Shrunk to the smallest size a name of 80 characters still does not fit: it is cut, and named.
+            if (chars == 80) {
+                ASSERT_FALSE(print::PrintCuts_Noted().isEmpty()) << name.toStdString();
+                EXPECT_EQ(print::PrintCuts_Noted().at(0).item, QStringLiteral("依頼者"));
+            }
+            print::usePrinterTarget();
+        }
 }
 
 // The sheet's widest fill and the passes that reach the items only some estimates print (a morning

@@ -4,6 +4,7 @@
 
 #include "recordbook/completion_fixture.h"
 #include "recordbook/completion_sections.h"
+#include "recordbook/print_selection.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,27 @@ TEST_F(CompletionFrame, TheNrAndRecallAnswersPrintOnLayout5AndNeverOnLayout19)
         rerun();
         EXPECT_EQ(textAt(QStringLiteral("NR装置(有)")), c.printed ? QStringLiteral("○") : QString());
         EXPECT_EQ(textAt(QStringLiteral("リコール(非該当)")), c.printed ? QStringLiteral("○") : QString());
+    }
+}
+
+// The print screen offers the NR and recall frames only on the layouts whose print fills them: a layout
+// that carries the items but never prints them offers no choice that would print nothing.
+TEST_F(CompletionFrame, TheNrAndRecallFramesAreOfferedOnlyWhereTheyPrint)
+{
+    layoutOf({QStringLiteral("NR装置(有)"), QStringLiteral("リコール(非該当)")});
+    for (int layout = 0; layout <= 21; ++layout) {
+        SCOPED_TRACE(layout);
+        ctx.settings.KirokuboKind = layout;
+        const SelectionInputs in = SelectionInputs_From(ctx, QString());
+        ctx.controls.SSFrame1_17Enabled = in.hasNrItem;
+        ctx.controls.SSOption3 = 0;
+        ctx.controls.SSFrame1_18Enabled = in.hasRecallItem;
+        ctx.controls.SSOption4 = 1;
+        rerun();
+        // Offered exactly where the answer prints.
+        EXPECT_EQ(in.hasNrItem, textAt(QStringLiteral("NR装置(有)")) == QStringLiteral("○"));
+        EXPECT_EQ(in.hasRecallItem, textAt(QStringLiteral("リコール(非該当)")) == QStringLiteral("○"));
+        EXPECT_EQ(in.hasNrItem, layout == 3 || layout == 5 || layout == 10 || layout == 11 || layout == 14);
     }
 }
 

@@ -4,6 +4,7 @@
 // over another, over a rule or off the paper.
 
 #include "print/kiroku_style.h"
+#include "print/print_cuts.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "recordbook/book_fixture.h"
@@ -612,6 +613,19 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
                           QStringLiteral("依頼事項"), QStringLiteral("備考欄")},
                          layout));
     EXPECT_TRUE(test::ValuesDrawnWhole(rec.pages(), {ctx.RegNoText, ctx.sharyo.車台番号}, layout));
+    // The longest names and addresses an older database holds: fitted to their lines, never over another
+    // item or off the paper, and named as cut.
+    test::PaperStoredLongest_Contact(ctx.kokyaku);
+    rec.abortDoc();
+    open(layout);
+    Print_Nuke(ctx);
+    EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" stored longest names and addresses")));
+    QStringList cut;
+    for (const print::PrintCut& p : print::PrintCuts_Noted())
+        cut << p.item;
+    EXPECT_TRUE(std::any_of(cut.begin(), cut.end(), [](const QString& item) {
+        return item.contains(QStringLiteral("住所"));
+    })) << (layout + u':' + cut.join(u',')).toStdString();
 }
 
 // The fills of a record book that between them reach the items only some jobs print, on every shipped

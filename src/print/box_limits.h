@@ -1,0 +1,53 @@
+#pragma once
+// What a box takes, its paper prints: for each printed item that a box of a screen, a master or an
+// import feeds, the item's capacity as the item counts it, and the boxes that feed it. A box's limit is
+// derived from this table (the smallest capacity of the items it feeds), never written box by box, and the
+// paper tests fill each item at its capacity from here.
+
+#include <QString>
+#include <QVector>
+
+namespace lm::print
+{
+
+// The boxes whose values print.
+enum class Box {
+    CertificateNumber, // 保適: 証書番号 of an insurance row
+    CertificateUser,   // 保適: 使用者の氏名又は名称
+    CustomerName,      // 受付 and マスター > 顧客: 使用者, 依頼者
+    CustomerAddress,   // 受付 and マスター > 顧客: 使用者住所, 依頼者住所
+    DmMessage,         // ＤＭ: お客様へのﾒｯｾｰｼﾞ (its print lines)
+    DmMessageLater,    // ＤＭ: the same message for 後日整備, whose postcard prints fewer lines
+};
+
+// How an item counts what it holds: characters, half-width columns (a full-width character counts two,
+// as its CP932 bytes do), or print lines.
+enum class Count { Chars, Columns, Lines };
+
+struct PrintedItem {
+    QString document; // the document that prints it
+    QString item;     // the item, as its layout or print names it
+    int capacity = 0; // what it holds, counted in `count`
+    Count count = Count::Chars;
+    QVector<Box> fedBy; // the boxes whose value it prints
+    QString boxes;      // the same boxes as the clerk knows them (screen > box)
+};
+
+// The table: every printed item a box feeds.
+const QVector<PrintedItem>& PrintedItems();
+
+// The limit of a box: of every way its items count, the smallest capacity of the items it feeds that
+// count so (0: no item counts so). A box holds to each.
+struct BoxLimit {
+    int chars = 0;
+    int columns = 0;
+    int lines = 0;
+};
+BoxLimit Box_Limit(Box box);
+// The most columns (CP932 bytes, as ImText counts its limit) a box takes: its columns, or twice its
+// characters where only characters bound it.
+int Box_LimitBytes(Box box);
+// The characters a print line of the DM message holds.
+inline constexpr int kDmLineChars = 24;
+
+} // namespace lm::print
