@@ -204,7 +204,11 @@ void Screen::watchEntries()
         viewBars << a->horizontalScrollBar() << a->verticalScrollBar();
     for (QAbstractSlider* b : findChildren<QAbstractSlider*>())
         if (!viewBars.contains(b) && isWatched(b))
-            connect(b, &QAbstractSlider::actionTriggered, this, &Screen::entryTyped, Qt::UniqueConnection);
+            // Its action is told before the value moves: the value it showed is taken then.
+            connect(b, &QAbstractSlider::actionTriggered, this, [this, b] {
+                fieldReached(b);
+                entryTyped();
+            });
     // Each field's value is taken as the clerk comes to it, before anything is typed there.
     if (!shownWatch_)
         shownWatch_ = new ShownValueWatch(this);
