@@ -527,7 +527,9 @@ bool Vehicle_Prefill(ReserveEntry& e, const QDate& today)
     if (r == DbOk) {
         fillCodeField(e, kWorkKind, car.検査);
         f.imDate1[kFirstReg] = dateOf(car.初度登録);
-        f.ImNumber1 = 0;
+        // The mileage of the coming visit is not known yet: none, which the box shows empty (as a
+        // booking's 0 shows when it is corrected), not 「0 km」.
+        f.ImNumber1.reset();
         f.imDate1[kExpiry] = Expiry_RollForward(dateOf(car.車検満了日), car.記録簿, today);
         setText(e, kModelNo, format5(car.型式指定));
         setText(e, kClassCode, car.類別区分);

@@ -185,6 +185,23 @@ TEST_F(ResultFormTest, TheNkgUnitStaysWithinItsBoxBeforeTheNextCaption)
             << "value " << j << " over its caption " << p->label.toStdString();
         EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width()) << "value " << j;
     }
+    // The ratios and their units are drawn in a type that reads (the values in 左右差率, 和率 and 総和率
+    // used to shrink to a few pixels to make room for N/㎏), each unit within the gap after its value's box.
+    const int readable = 9;
+    for (int j : {4, 9, 15, 21, 65, 66, 13, 19, 25}) {
+        QLabel* shown = form->Label1(j);
+        if (shown->isHidden())
+            continue;
+        EXPECT_GE(QFontInfo(shown->font()).pixelSize(), readable)
+            << "value " << j << " 「" << shown->text().toStdString() << "」";
+    }
+    for (int i = 0; i < 26; ++i) {
+        QLabel* u = form->Label3(i);
+        if (u->isHidden())
+            continue;
+        EXPECT_GE(QFontInfo(u->font()).pixelSize(), readable) << "unit " << i;
+        EXPECT_LE(u->fontMetrics().horizontalAdvance(u->text()), u->width()) << "unit " << i;
+    }
     // Every shown unit keeps clear of the other values.
     for (int i = 0; i < 26; ++i) {
         for (int j = 0; j < 91; ++j) {

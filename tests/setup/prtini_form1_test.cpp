@@ -243,7 +243,7 @@ TEST_P(PrtIniForm1LeaveTest, ATypedSettingIsDroppedOnlyWhenTheClerkSaysSo)
         if (!b->isChecked())
             other = b;
     ASSERT_TRUE(other);
-    const bool stays = leaveAs(c, f, f->SSCommand1[1], [&] { other->click(); });
+    const bool stays = leaveAs(c, f, f->SSCommand1[1], [&] { QTest::mouseClick(other, Qt::LeftButton); });
     if (stays) {
         EXPECT_NE(f->LvChoice1[20]->Value(), shown) << "what was chosen is kept";
     }

@@ -73,7 +73,7 @@ void Screen::entryChosen()
 {
     // A choice of what to show is no entry; a list filling an entry field is, as a line box's typing.
     if (guardsEntries)
-        entriesTyped_ = true;
+        entriesChosen_ = true;
 }
 
 void Screen::load()
@@ -111,6 +111,53 @@ bool Screen::isWatched(const QWidget* w) const
             return false;
     return true;
 }
+
+namespace
+{
+
+// What a watched control shows, in a form that compares: its text, its choice, its tick or its number.
+QVariant shownValue(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (const auto* c = qobject_cast<const QComboBox*>(w))
+        return QVariantList{c->currentIndex(), c->currentText()};
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->toPlainText();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->toPlainText();
+    if (const auto* n = qobject_cast<const QDoubleSpinBox*>(w))
+        return n->value();
+    if (const auto* n = qobject_cast<const QSpinBox*>(w))
+        return n->value();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->isCheckable() ? QVariant(b->isChecked()) : QVariant();
+    if (const auto* b = qobject_cast<const QAbstractSlider*>(w))
+        return b->value();
+    return {};
+}
+
+// Takes a watched field's value for its screen as the clerk comes to it: as it takes the focus, and at a
+// key or a mouse press on it (a tick that takes no focus), each before the entry changes anything.
+class ShownValueWatch : public QObject
+{
+public:
+    explicit ShownValueWatch(Screen* screen) : QObject(screen), screen_(screen) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::FocusIn || t == QEvent::KeyPress || t == QEvent::MouseButtonPress ||
+            t == QEvent::Wheel)
+            if (auto* w = qobject_cast<QWidget*>(watched))
+                screen_->fieldReached(w);
+        return false;
+    }
+
+private:
+    Screen* screen_;
+};
+
+} // namespace
 
 void Screen::watchEntries()
 {
@@ -157,7 +204,34 @@ void Screen::watchEntries()
         viewBars << a->horizontalScrollBar() << a->verticalScrollBar();
     for (QAbstractSlider* b : findChildren<QAbstractSlider*>())
         if (!viewBars.contains(b) && isWatched(b))
-            connect(b, &QAbstractSlider::actionTriggered, this, &Screen::entryTyped, Qt::UniqueConnection);
+            // Its action is told before the value moves: the value it showed is taken then.
+            connect(b, &QAbstractSlider::actionTriggered, this, [this, b] {
+                fieldReached(b);
+                entryTyped();
+            });
+    // Each field's value is taken as the clerk comes to it, before anything is typed there.
+    if (!shownWatch_)
+        shownWatch_ = new ShownValueWatch(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        if (isWatched(w) && shownValue(w).isValid())
+            w->installEventFilter(shownWatch_);
+}
+
+void Screen::fieldReached(const QWidget* w)
+{
+    if (!shownValues_.contains(w))
+        shownValues_.insert(w, shownValue(w));
+}
+
+bool Screen::watchedValuesChanged() const
+{
+    const QList<QWidget*> fields = findChildren<QWidget*>();
+    for (const QWidget* w : fields) {
+        const auto it = shownValues_.constFind(w);
+        if (it != shownValues_.cend() && shownValue(w) != *it)
+            return true;
+    }
+    return false;
 }
 
 void Screen::entryTyped()
@@ -168,7 +242,12 @@ void Screen::entryTyped()
 void Screen::entriesSaved()
 {
     entriesTyped_ = false;
+    entriesChosen_ = false;
     dropConfirmed_ = false;
+    // What the fields show now is what is stored; the field being typed in keeps its value from now.
+    shownValues_.clear();
+    if (QWidget* w = focusWidget(); w && shownWatch_ && isWatched(w))
+        fieldReached(w);
 }
 
 bool Screen::typingInField() const

@@ -9,8 +9,10 @@
 #include "base/screen_request.h"
 #include "lmstool/code_list.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <QWidget>
 #include <array>
@@ -88,8 +90,14 @@ public:
     bool queryClose();
 
     // True while the screen holds entries the clerk typed or chose and the screen has not stored. An entry
-    // screen either watches its fields (guardsEntries) or answers from its own change flag.
-    virtual bool hasUnsavedEntries() const { return entriesTyped_; }
+    // screen either watches its fields (guardsEntries) or answers from its own change flag. A watched
+    // screen the clerk typed in holds entries only while a watched field shows something else than it
+    // showed stored (typing a box refused or took back leaves nothing to drop); an entry taken from a code
+    // list counts whatever it filled.
+    virtual bool hasUnsavedEntries() const
+    {
+        return entriesChosen_ || (entriesTyped_ && watchedValuesChanged());
+    }
     // The one close guard: with unsaved entries, asks whether to close without saving. True when the
     // screen may close; a yes holds for this close, so a second guard (the frame's) does not ask again.
     bool mayDropEntries();
@@ -186,7 +194,18 @@ private:
     void watchButtons();
     ButtonFocusColour* buttonFocus_ = nullptr;
     bool entriesTyped_ = false;
+    bool entriesChosen_ = false;
     bool dropConfirmed_ = false;
+    // What each watched field showed as the clerk first came to it since the entries were last stored.
+    QHash<const QWidget*, QVariant> shownValues_;
+    QObject* shownWatch_ = nullptr;
+    bool watchedValuesChanged() const;
+
+public:
+    // A watched field took the focus: what it shows is taken, once, as what it showed before any entry.
+    void fieldReached(const QWidget* w);
+
+private:
     QList<QWidget*> unwatched_;
     bool isWatched(const QWidget* w) const;
     template <class Array> QWidget* requestedControl(const std::optional<Control<Array>>& c) const

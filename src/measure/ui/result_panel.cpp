@@ -19,6 +19,8 @@ constexpr int kTw = print::kTwipsPerPixel;
 // 240 twips apart), and the narrowest unit label.
 constexpr int kUnitRoom = 240 / kTw - 2;
 constexpr int kUnitMinWidth = 12;
+// The smallest type a unit takes to fit its room, still read at a glance.
+constexpr int kUnitMinPixels = 9;
 
 const QVector<print::ScreenPlace>& places()
 {
@@ -145,19 +147,32 @@ void ResultPanel::fitType(ResultLabelWidget* value)
     value->setFont(font);
 }
 
-QRect ResultPanel::unitBeside(int valueIndex, const ResultView& v, int unitWidth, bool shown)
+QRect ResultPanel::unitBeside(int valueIndex, const ResultView& v, QLabel* unit, bool shown)
 {
     // The unit follows its value in the gap between the value's box and the next box of the sheet. A unit
-    // wider than the gap (N/kg) takes its room from the value's own box, never from the caption before it:
-    // the value keeps its left edge and, where its text no longer fits, takes a smaller type.
+    // wider than the gap (N/㎏) takes the room its value's box holds beyond the value's text, then a
+    // smaller type of its own; only a unit that fits neither way takes more of the value's box, never room
+    // from the caption before it: the value keeps its left edge and its type wherever its text fits.
     ResultLabelWidget* value = Label1_[size_t(valueIndex)];
     const ResultLabel& m = v.Label1[size_t(valueIndex)];
     const int ownLeft = m.left >= 0 ? m.left / kTw : baseLeft_[size_t(valueIndex)];
-    const int excess = shown ? std::max(0, 3 + unitWidth - kUnitRoom) : 0;
     value->move(ownLeft, value->y());
+    const int valueText = value->fontMetrics().horizontalAdvance(value->text()) + 2 * value->margin() + 2;
+    const int spare = std::max(0, value->width() - valueText);
+    QFont type = Picture1_->font();
+    const auto widthAt = [&unit](const QFont& f) {
+        return std::max(QFontMetrics(f).horizontalAdvance(unit->text()) + 2, kUnitMinWidth);
+    };
+    for (int pixels = QFontInfo(type).pixelSize();
+         shown && 3 + widthAt(type) > kUnitRoom + spare && pixels > kUnitMinPixels;)
+        type.setPixelSize(--pixels);
+    unit->setFont(type);
+    const int unitWidth = widthAt(type);
+    const int excess = shown ? std::max(0, 3 + unitWidth - kUnitRoom) : 0;
     if (excess > 0) {
         value->resize(std::max(value->width() - excess, 8), value->height());
-        fitType(value);
+        if (excess > spare)
+            fitType(value);
     }
     const QRect r = value->geometry();
     return QRect(r.right() + 3, r.top(), unitWidth, r.height());
@@ -187,13 +202,14 @@ void ResultPanel::bind(const ResultView& v)
         const ResultLabel& m = v.Label3[size_t(i)];
         QLabel* w = Label3_[size_t(i)];
         w->setText(m.caption);
+        w->setFont(Picture1_->font());
         const int unitWidth = std::max(w->fontMetrics().horizontalAdvance(m.caption) + 2, kUnitMinWidth);
         if (m.left >= 0 || m.top >= 0) {
             const QRect r = Label1_[size_t(kUnitLabelOf[size_t(i)])]->geometry();
             w->setGeometry(m.left >= 0 ? m.left / kTw : r.right() + 3, m.top >= 0 ? m.top / kTw : r.top(),
                            unitWidth, r.height());
         } else {
-            w->setGeometry(unitBeside(kUnitLabelOf[size_t(i)], v, unitWidth, m.visible));
+            w->setGeometry(unitBeside(kUnitLabelOf[size_t(i)], v, w, m.visible));
         }
         w->setVisible(m.visible);
     }

@@ -63,7 +63,7 @@ private:
     // Where the unit of a value stands, its value moved left when the unit would reach the next box.
     // A smaller type for a value whose text does not fit its box.
     void fitType(ResultLabelWidget* value);
-    QRect unitBeside(int valueIndex, const ResultView& v, int unitWidth, bool shown);
+    QRect unitBeside(int valueIndex, const ResultView& v, QLabel* unit, bool shown);
 
     QLabel* Picture1_ = nullptr;
     QLabel* Picture3_ = nullptr;

@@ -167,6 +167,39 @@ TEST_F(DoitFormKnownVehicle, APassengerCarsMiddleAxlesStayOpenAtLoadAndFollowThe
     }
 }
 
+// 中断 on a screen that shows what it opened with asks nothing, though the clerk typed in it: keys a
+// number box refused, and a text typed and taken back, leave nothing to drop. A text that stays typed asks.
+TEST_F(DoitFormKnownVehicle, InterruptingAnUnchangedScreenAsksNothing)
+{
+    pickedKnownVehicle(QDate(2024, 7, 3));
+    for (const bool keepTyped : {false, true}) {
+        SCOPED_TRACE(keepTyped ? "a text left typed" : "nothing changed");
+        if (form)
+            delete form.data();
+        open();
+        ASSERT_FALSE(form.isNull());
+        prompter.asked.clear();
+        QTest::mouseClick(form->ImNumber1[13], Qt::LeftButton);
+        typeKeys(form->ImNumber1[13], QStringLiteral("ab"));
+        QTest::mouseClick(form->imText2[8], Qt::LeftButton);
+        typeKeys(form->imText2[8], QStringLiteral("X"));
+        if (!keepTyped)
+            press(form->imText2[8], Qt::Key_Backspace);
+        prompter.answer(AnsNo);
+        form->SSCommand1_Click(1);
+        QApplication::processEvents();
+        if (keepTyped) {
+            ASSERT_EQ(prompter.asked.size(), 1);
+            EXPECT_EQ(prompter.last().title, QStringLiteral("処理中断確認"));
+            EXPECT_TRUE(form && form->isVisible()) << "いいえ keeps the screen";
+        } else {
+            EXPECT_EQ(prompter.titledTexts(), QStringList{});
+            EXPECT_TRUE(form.isNull() || !form->isVisible());
+            prompter.answers.clear();
+        }
+    }
+}
+
 TEST_F(DoitFormKnownVehicle, RefusedIntakeConfirmationClosesTheScreenWithoutWriting)
 {
     pickedKnownVehicle(QDate(2024, 7, 4));

@@ -201,7 +201,10 @@ TEST_F(Entry, TheVehicleLookupFillsAndRefuses)
     AllDB_Close();
     ReserveEntry e = newEntry(QStringLiteral("7"));
     e.f.imText1[kReqName].Text.clear();
+    e.f.ImNumber1 = 45678; // typed before the plate was complete
     ASSERT_TRUE(Vehicle_Prefill(e, EntryToday));
+    // The coming visit's mileage is not known: the box is empty, not 「0 km」.
+    EXPECT_EQ(e.f.ImNumber1, std::nullopt);
     EXPECT_EQ(e.f.imText1[kReqName].Text, QStringLiteral("鈴木 花子"));
     EXPECT_EQ(e.f.imDate1[kExpiry], QDate(2025, 1, 20));
     EXPECT_EQ(e.f.imText1[kWorkKind].Text, QStringLiteral("ｻｸﾚﾑ"));
