@@ -116,5 +116,4 @@ private:
     sqlite3_io_methods methods_{};
 };
 
-
 } // namespace lm::test
