@@ -19,7 +19,11 @@
 // the ten rows with every column taken, COMMIT): each side takes each file's read lock once, and each
 // checks that it found the job. The saves and reads are of jobs on the board (the last 250 vehicles; the
 // files hold the others' customer, work and parts rows), both sides the same vehicles in the same order.
-// Both sides' files are grown to the size in a local folder first and copied onto the share.
+// Both sides' files are grown to the size in a local folder first and copied onto the share. Then the same
+// save and read as commands that open the four files and close them again, as the program's flows do
+// (JobDbSession; the raw side opens its connection, attaches the files and prepares its statements for
+// each), and the board's list (the index file opened, every row and column read in the board's order, the
+// file closed; the raw side likewise through the C API).
 //
 //   lm_share_bench [--folder DIR] [--rounds N] [--history N] [--saves N] [--raw-vfs NAME]
 // "--raw-vfs" names the SQLite VFS of the raw side ("unix" by default). On a cifs mount with its defaults
