@@ -19,7 +19,11 @@
 // the ten rows with every column taken, COMMIT): each side takes each file's read lock once, and each
 // checks that it found the job. The saves and reads are of jobs on the board (the last 250 vehicles; the
 // files hold the others' customer, work and parts rows), both sides the same vehicles in the same order.
-// Both sides' files are grown to the size in a local folder first and copied onto the share.
+// Both sides' files are grown to the size in a local folder first and copied onto the share. Then the same
+// save and read as commands that open the four files and close them again, as the program's flows do
+// (JobDbSession; the raw side opens its connection, attaches the files and prepares its statements for
+// each), and the board's list (the index file opened, every row and column read in the board's order, the
+// file closed; the raw side likewise through the C API).
 //
 //   lm_share_bench [--folder DIR] [--rounds N] [--history N] [--saves N] [--raw-vfs NAME]
 // "--raw-vfs" names the SQLite VFS of the raw side ("unix" by default). On a cifs mount with its defaults
@@ -53,6 +57,7 @@
 #include "paired_rounds.h"
 
 #include "platform/dao/dao.h"
+#include "store/index_table.h"
 #include "store/job_db.h"
 #include "store/schema.h"
 #include "vehicle/vehicle_id.h"
@@ -180,6 +185,34 @@ void ourRead(int n)
                      qPrintable(job.tokens.join(u'|')));
 }
 
+// The commands as the program runs them: each opens the job files it uses and closes them when it ends
+// (JobDbSession), the workspace kept.
+void ourCommandSave(int n, quint32 token)
+{
+    const JobDbSession flow;
+    int locked = 0;
+    if (!helpers::openJobDatabases(locked))
+        std::fprintf(stderr, "job files not opened\n");
+    ourSave(n, token);
+}
+void ourCommandRead(int n)
+{
+    const JobDbSession flow;
+    int locked = 0;
+    if (!helpers::openJobDatabases(locked))
+        std::fprintf(stderr, "job files not opened\n");
+    ourRead(n);
+}
+// The board's list: the index file opened, its rows read in one pass, the file closed.
+int ourBoardList()
+{
+    const JobDbSession flow;
+    int msg = 0;
+    if (IndexDB_Open(msg) != 0)
+        return 0;
+    return int(Index_ReadList(*storeState().IndexDb, QStringLiteral(" ORDER BY \"車両ID\"")).size());
+}
+
 // ---- Raw side ---------------------------------------------------------------------------------------------
 
 struct RawTable {
@@ -267,6 +300,27 @@ struct Raw {
         setIndex = prepare(QStringLiteral("UPDATE idx.\"Fインデックス\" SET \"汎用フラグ2\" = ?, "
                                           "\"受注番号\" = ?, \"入庫回数\" = 1 WHERE rowid = ?"));
         return !failed;
+    }
+    inline static qint64 taken = 0; // keeps the list's column reads from being optimised away
+    // The board's list as a program reads it that opens the index file for it and closes it after.
+    static int boardList(const QString& folder, const QByteArray& vfs)
+    {
+        sqlite3* own = nullptr;
+        int rows = 0;
+        if (sqlite3_open_v2((folder + QStringLiteral("/インデックス.mdb")).toUtf8().constData(), &own,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, vfs.constData()) == SQLITE_OK) {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(own, "SELECT * FROM \"Fインデックス\" ORDER BY \"車両ID\"", -1, &s, nullptr);
+            while (s && sqlite3_step(s) == SQLITE_ROW) {
+                ++rows;
+                for (int i = 0; i < sqlite3_column_count(s);
+                     ++i) // every column taken, as the list takes them
+                    taken += sqlite3_column_bytes(s, i);
+            }
+            sqlite3_finalize(s);
+        }
+        sqlite3_close_v2(own);
+        return rows;
     }
     void close()
     {
@@ -489,6 +543,32 @@ struct Figures {
             QStringLiteral("read"), QStringLiteral("reads, %1").arg(of), [](int n, quint32) { ourRead(n); },
             [&](int n, quint32) { raw.read(n); }, vehicles);
         raw.close();
+        // The same as commands that open their files and close them again, and the board's list.
+        closeOurs();
+        storeState().DataBaseDir = ours;
+        const auto rawCommand = [&](const std::function<void(Raw&)>& work) {
+            Raw once;
+            if (once.open(rawFolder, rawVfs))
+                work(once);
+            once.close();
+            raw.failed = raw.failed || once.failed;
+        };
+        figure(
+            QStringLiteral("save"), QStringLiteral("saves with their opens and closes, %1").arg(of),
+            ourCommandSave, [&](int n, quint32 t) { rawCommand([&](Raw& r) { r.save(n, t); }); }, vehicles);
+        figure(
+            QStringLiteral("read"), QStringLiteral("reads with their opens and closes, %1").arg(of),
+            [](int n, quint32) { ourCommandRead(n); },
+            [&](int n, quint32) { rawCommand([&](Raw& r) { r.read(n); }); }, vehicles);
+        int ourRows = 0, rawRows = 0;
+        figure(
+            QStringLiteral("board list"), QStringLiteral("board's lists, %1").arg(of),
+            [&](int, quint32) { ourRows = ourBoardList(); },
+            [&](int, quint32) { rawRows = Raw::boardList(rawFolder, rawVfs); }, vehicles);
+        if (ourRows != rawRows || ourRows == 0) {
+            std::fprintf(stderr, "board's list: accessors %d rows, raw %d\n", ourRows, rawRows);
+            raw.failed = true;
+        }
         useOurs(QString());
         QDir(ours).removeRecursively();
         QDir(rawFolder).removeRecursively();

@@ -1,9 +1,10 @@
-// The program's start, from the process start to its main window shown, against a bare Qt MDI program (a
-// main window holding an MDI area, with the program's menus and a status bar built by plain Qt calls)
-// started the same way, in paired rounds (bench/paired_rounds.h), wall
-// clock and the child's CPU time to its window shown, goal <= 1.3, with each step's share of the wall
-// clock (the application, the program's preparation, the main window built, the load up to the window
-// shown, the rest of the start-up) side by side. Both sides are this program started again as a child
+// The program's start, from the process start to the progress board ready (opened, its jobs loaded, the
+// events the start queued run), against a bare Qt MDI program (a main window holding an MDI area, with the
+// program's menus and a status bar built by plain Qt calls) started the same way up to its window shown
+// and its queued events run, in paired rounds (bench/paired_rounds.h), wall clock and the child's CPU
+// time, goal <= 1.3, with each step's share of the wall clock (the application, the program's
+// preparation, the main window built, the load up to the window shown, the rest of the start-up, the
+// board ready) side by side. Both sides are this program started again as a child
 // process, one running the program's own start (its preparation, the main window and the start-up sequence on
 // an installation), the other only the bare window; each child writes a line when its window is shown and one
 // when its start has ended. Usage: lm_start_bench <installation> (a folder with program/, data/ and db/, as
@@ -19,10 +20,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcess>
 #include <QStatusBar>
@@ -66,12 +69,25 @@ void startEnded()
     tell("started");
 }
 
+// The program's prompter, except that the board's reminder of the factory-set password, which a fresh
+// installation shows at every start, is answered at once with "later", as a clerk clicks it away.
+class LaterPrompter : public lm::WidgetPrompter
+{
+public:
+    int ask(const lm::MessageRequest& request) override
+    {
+        if (request.title == QStringLiteral("パスワードの仮設定"))
+            return lm::AnsNo;
+        return WidgetPrompter::ask(request);
+    }
+};
+
 // The program's own start on the installation at `root`, as lumesta runs it up to its event loop.
 int oursChild(int argc, char** argv, const QString& root)
 {
     lm::app::GuardedApplication app(argc, argv);
     tell("application");
-    lm::WidgetPrompter prompter;
+    LaterPrompter prompter;
     lm::ScreenRegistry screens;
     lm::app::Program_Prepare(app, prompter, screens);
     tell("prepared");
@@ -88,6 +104,15 @@ int oursChild(int argc, char** argv, const QString& root)
             code = *exitCode;
         startEnded();
         window.removeEventFilter(&probe);
+        // The board opens from the event loop once the start has ended: ready when it is there and the
+        // events queued meanwhile have run.
+        QElapsedTimer waited;
+        waited.start();
+        auto* const area = window.findChild<QMdiArea*>();
+        while ((!area || area->subWindowList().isEmpty()) && waited.elapsed() < kChildWaitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
+        tell("ready");
     }
     lm::setPrompter(nullptr);
     return code;
@@ -125,18 +150,21 @@ int bareChild(int argc, char** argv)
     window.show();
     startEnded();
     window.removeEventFilter(&probe);
+    QCoreApplication::processEvents();
+    tell("ready");
     return 0;
 }
 
 // The steps a child reports, in order: the application made, the program's screens and look prepared,
-// the main window built, the window shown (the figure) and the start-up ended.
-const std::array<QByteArray, 5> kSteps{"application", "prepared", "built", "shown", "started"};
+// the main window built, the window shown, the start-up ended and the board ready (the figure).
+const std::array<QByteArray, 6> kSteps{"application", "prepared", "built", "shown", "started", "ready"};
+constexpr int kReady = 5;
 
 // What one child's start measured: the wall clock from the process start to the end of each step, and
-// the child's CPU time at its window shown.
+// the child's CPU time at its board ready.
 struct ChildRun {
-    std::array<double, 5> at{-1, -1, -1, -1, -1};
-    double shownCpu = -1;
+    std::array<double, 6> at{-1, -1, -1, -1, -1, -1};
+    double readyCpu = -1;
     double wall(int step) const { return at[size_t(step)]; }
 };
 
@@ -162,12 +190,12 @@ ChildRun runChild(const QString& side, const QString& root)
             if (step == kSteps.end() || run.at[size_t(step - kSteps.begin())] >= 0)
                 continue;
             run.at[size_t(step - kSteps.begin())] = double(t.nsecsElapsed()) / 1e6;
-            if (*step == "shown")
-                run.shownCpu = line.value(1).toDouble();
+            if (*step == "ready")
+                run.readyCpu = line.value(1).toDouble();
         }
     }
     child.waitForFinished(kChildWaitMs);
-    if (std::find(run.at.begin(), run.at.end(), -1.0) != run.at.end() || run.shownCpu < 0) {
+    if (std::find(run.at.begin(), run.at.end(), -1.0) != run.at.end() || run.readyCpu < 0) {
         std::fprintf(stderr, "%s start did not report every step (exit %d)\n", qPrintable(side),
                      child.exitCode());
         std::exit(1);
@@ -197,13 +225,13 @@ int main(int argc, char** argv)
             const ChildRun run = runChild(name, root);
             if (round >= 0)
                 runs.push_back(run);
-            return lm::bench::WallCpu{run.wall(3), run.shownCpu};
+            return lm::bench::WallCpu{run.wall(kReady), run.readyCpu};
         };
     };
     const lm::bench::PairedWallCpu r = lm::bench::pairedRoundsWallCpu(
         lm::bench::roundsArgument(app.arguments(), kRounds), side(QStringLiteral("ours"), oursRuns),
         side(QStringLiteral("bare"), bareRuns));
-    const bool met = lm::bench::printWallCpu(QStringLiteral("start to main window shown"), r, kGoal,
+    const bool met = lm::bench::printWallCpu(QStringLiteral("start to the board ready"), r, kGoal,
                                              QStringLiteral("program"), QStringLiteral("bare MDI window"));
     // Each step's own share of the wall clock (from the end of the step before), medians of the rounds.
     const auto stepMedian = [](const std::vector<ChildRun>& runs, int step) {

@@ -41,6 +41,7 @@
 #include "paired_rounds.h"
 
 #include "platform/dao/dao.h"
+#include "platform/dao/lock_file.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
 #include "store/job_row_access.h"
@@ -63,6 +64,7 @@
 #include <map>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -99,39 +101,22 @@ int countedFcntl(int fd, int cmd, va_list args)
     return int(syscall(SYS_fcntl, fd, cmd, arg));
 }
 } // namespace
-// SQLite calls the large-file names, the program's own locks (the share VFS, the lock files) the plain.
-extern "C" int open64(const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const int fd = countedOpen(path, flags, args);
-    va_end(args);
-    return fd;
-}
-extern "C" int open(const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const int fd = countedOpen(path, flags, args);
-    va_end(args);
-    return fd;
-}
-extern "C" int fcntl64(int fd, int cmd, ...)
-{
-    va_list args;
-    va_start(args, cmd);
-    const int rc = countedFcntl(fd, cmd, args);
-    va_end(args);
-    return rc;
-}
-extern "C" int fcntl(int fd, int cmd, ...)
-{
-    va_list args;
-    va_start(args, cmd);
-    const int rc = countedFcntl(fd, cmd, args);
-    va_end(args);
-    return rc;
-}
+// SQLite calls the large-file names, the program's own locks (the share VFS, the lock files) the plain:
+// each name of a call with a variable argument, counted by `counted`.
+#define LM_COUNTED_CALL(name, First, counted)                                                                \
+    extern "C" int name(First first, int second, ...)                                                        \
+    {                                                                                                        \
+        va_list args;                                                                                        \
+        va_start(args, second);                                                                              \
+        const int rc = counted(first, second, args);                                                         \
+        va_end(args);                                                                                        \
+        return rc;                                                                                           \
+    }
+LM_COUNTED_CALL(open64, const char*, countedOpen)
+LM_COUNTED_CALL(open, const char*, countedOpen)
+LM_COUNTED_CALL(fcntl64, int, countedFcntl)
+LM_COUNTED_CALL(fcntl, int, countedFcntl)
+#undef LM_COUNTED_CALL
 extern "C" int unlink(const char* path)
 {
     ++unlinkCalls;
@@ -343,6 +328,35 @@ void commandSave(int n)
     }
     accessorWrite(n);
 }
+
+// The intake's save as it would run with the job files kept open between commands holding no lock (a
+// measure of that choice, not the program): the connection and its statements stay, and a command takes
+// this workstation's entries in the files' lock files again (as an open does), asks each file whether it
+// is the one kept open (its identity against the open descriptor's, here a stat of the path), saves, and
+// gives the entries back, so that between commands the folder lists nobody.
+struct KeptOpen {
+    std::vector<QString> paths;
+    void take(const QString& folder)
+    {
+        paths.clear();
+        for (const QString& name : {dbname::Index, dbname::Kakushu, dbname::Sagyo, dbname::Buhin})
+            paths.push_back(folder + u'/' + name + QStringLiteral(".mdb"));
+    }
+    template <class F> void command(F&& f)
+    {
+        std::vector<std::unique_ptr<dao::LockFileEntry>> entries;
+        for (const QString& path : paths) {
+            entries.push_back(
+                dao::LockFileEntry::acquire(dao::LockFile_PathFor(path), QStringLiteral("BENCH")));
+            struct stat st {
+            };
+            ::stat(QFile::encodeName(path).constData(), &st);
+            if (st.st_ino == 0)
+                std::fprintf(stderr, "%s: no such file\n", qPrintable(path));
+        }
+        f();
+    }
+};
 
 // The intake's load, one command: the accessors open the files they read, the flow closes them.
 void commandLoad(int n)
@@ -1050,6 +1064,22 @@ template <class F> void countingCalls(SysCalls& calls, F&& f)
     calls.unlinks += after.unlinks - before.unlinks;
 }
 
+// The commands `command` of vehicles [from, to), timed, their system calls counted into `calls` and their
+// number into `commands`.
+lm::bench::WallCpu timedCommands(SysCalls& calls, long& commands, int from, int to,
+                                 const std::function<void(int n)>& command)
+{
+    lm::bench::WallCpu m;
+    countingCalls(calls, [&] {
+        m = lm::bench::wallCpuMs([&] {
+            for (int n = from; n < to; ++n)
+                command(n);
+        });
+    });
+    commands += to - from;
+    return m;
+}
+
 // The rounds of each figure unless "--rounds N" says otherwise.
 constexpr int kStoreRounds = 2 * lm::bench::kMinRounds;
 // The saves of one side's turn within a round: some fifteen milliseconds of a fresh save's syncs.
@@ -1117,16 +1147,6 @@ struct Figures {
     // the two files the rows lie in, prepares its statements and closes them all, a command each.
     void commands(const QString& label, const QString& ours, const QString& rawFolder, int from, int to)
     {
-        useOurs(ours);
-        prepareJobs(from, to - from);
-        SyncCount saveCalls, loadCalls;
-        const auto counted = [](SysCalls& calls, long& commandCount, int count,
-                                const std::function<void()>& f) {
-            lm::bench::WallCpu m;
-            countingCalls(calls, [&] { m = lm::bench::wallCpuMs(f); });
-            commandCount += count;
-            return m;
-        };
         const auto rawCommand = [&](int n, bool save) {
             Raw raw;
             raw.command = save ? Raw::Command::SaveOnBoard : Raw::Command::LoadOnBoard;
@@ -1137,44 +1157,37 @@ struct Figures {
                 raw.read(n);
             raw.close();
         };
-        const lm::bench::PairedWallCpu saved = lm::bench::pairedRoundsWallCpu(
-            rounds,
-            [&](int) {
-                return counted(saveCalls.ours, saveCalls.oursSaves, to - from, [&] {
-                    for (int n = from; n < to; ++n)
-                        commandSave(n);
-                });
-            },
-            [&](int) {
-                return counted(saveCalls.raw, saveCalls.rawSaves, to - from, [&] {
-                    for (int n = from; n < to; ++n)
-                        rawCommand(n, true);
-                });
-            });
-        print(QStringLiteral("intake's saves of unchanged jobs with their opens and closes, %1, %2 a round")
-                  .arg(label)
-                  .arg(to - from),
-              saved, kSaveGoal);
-        printSyncs(QStringLiteral("intake's saves, ") + label, saveCalls, "command");
-        const lm::bench::PairedWallCpu loaded = lm::bench::pairedRoundsWallCpu(
-            rounds,
-            [&](int) {
-                return counted(loadCalls.ours, loadCalls.oursSaves, to - from, [&] {
-                    for (int n = from; n < to; ++n)
-                        commandLoad(n);
-                });
-            },
-            [&](int) {
-                return counted(loadCalls.raw, loadCalls.rawSaves, to - from, [&] {
-                    for (int n = from; n < to; ++n)
-                        rawCommand(n, false);
-                });
-            });
-        print(QStringLiteral("intake's loads with their opens and closes, %1, %2 a round")
-                  .arg(label)
-                  .arg(to - from),
-              loaded, kReadGoal);
-        printSyncs(QStringLiteral("intake's loads, ") + label, loadCalls, "command");
+        // Each figure: `ourCommand` and the raw command over the vehicles, their system calls counted.
+        const auto figure = [&](const QString& what, bool save,
+                                const std::function<void(int n)>& ourCommand) {
+            SyncCount calls;
+            const auto side = [&](SysCalls& counted, long& commands,
+                                  const std::function<void(int n)>& command) {
+                return timedCommands(counted, commands, from, to, command);
+            };
+            print(QStringLiteral("intake's %1, %2, %3 a round").arg(what, label).arg(to - from),
+                  lm::bench::pairedRoundsWallCpu(
+                      rounds, [&](int) { return side(calls.ours, calls.oursSaves, ourCommand); },
+                      [&](int) {
+                          return side(calls.raw, calls.rawSaves, [&](int n) { rawCommand(n, save); });
+                      }),
+                  save ? kSaveGoal : kReadGoal);
+            printSyncs(QStringLiteral("intake's %1, ").arg(what) + label, calls, "command");
+        };
+        useOurs(ours);
+        prepareJobs(from, to - from);
+        figure(QStringLiteral("saves of unchanged jobs with their opens and closes"), true, commandSave);
+        figure(QStringLiteral("loads with their opens and closes"), false, commandLoad);
+        // The choice of keeping the files open between commands, measured: the same saves and loads, the
+        // files open from before the span (their lock entries taken and given back by each command).
+        KeptOpen kept;
+        kept.take(ours);
+        openOurs(ours);
+        prepareJobs(from, to - from);
+        figure(QStringLiteral("saves of unchanged jobs, files kept open between commands (measured choice)"),
+               true, [&](int n) { kept.command([&] { accessorWrite(n); }); });
+        figure(QStringLiteral("loads, files kept open between commands (measured choice)"), false,
+               [&](int n) { kept.command([&] { accessorRead(n); }); });
         closeOurs(true);
     }
 
@@ -1219,16 +1232,7 @@ struct Figures {
         const auto turnOf = [&](int round, int turn, int turns, SysCalls& syncCount, long& saveCount,
                                 const std::function<void(int n)>& save) {
             const auto [first, last] = lm::bench::turnShare(count, turn, turns);
-            const int from = fromOf(round) + first, to = fromOf(round) + last;
-            lm::bench::WallCpu m;
-            countingCalls(syncCount, [&] {
-                m = lm::bench::wallCpuMs([&] {
-                    for (int n = from; n < to; ++n)
-                        save(n);
-                });
-            });
-            saveCount += to - from;
-            return m;
+            return timedCommands(syncCount, saveCount, fromOf(round) + first, fromOf(round) + last, save);
         };
         const auto oursStart = [&](int round) {
             openOurs(folderOf(true));
@@ -1285,6 +1289,8 @@ struct Figures {
         printSyncs(label, syncs);
         const int from = std::max(1, count - kBoard + 1);
         reads(label, lastOurs, lastRaw, from, count + 1);
+        if (count == kBoard)
+            commands(label, lastOurs, lastRaw, from, count + 1);
         wholeIndex(label, lastOurs, lastRaw);
         equalContents(label, lastOurs, lastRaw);
         useOurs(QString());

@@ -687,6 +687,8 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     state_.TallyOnExit = false;
     timers_[0].start();
     timers_[2].start();
+    // The board opens as soon as the start has ended, not at the first tick of its watch.
+    QTimer::singleShot(0, this, &LmMDIForm::Timer3_Timer);
     return std::nullopt;
 }
 

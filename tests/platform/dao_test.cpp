@@ -1436,15 +1436,25 @@ TEST_F(DaoTest, ATransactionWhoseSavesChangeNothingWritesAndSyncsNothing)
         EXPECT_TRUE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
         EXPECT_TRUE(other.exec(QStringLiteral("ROLLBACK")));
     }
-    // A save that changes one of the two files it holds commits that change.
+    // A save that changes one of the two files it holds commits that change, through that file's own
+    // journal (two syncs of the journal, one of the file, no super-journal); the file it only read stays
+    // locked against another writer until the commit.
     {
         Transaction t = ws.beginTrans();
         EXPECT_FALSE(
             dbA->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"), count(6)));
         EXPECT_FALSE(
             dbB->writeByKey(QStringLiteral("T"), QStringLiteral("車両ID"), QStringLiteral("A"), count(5)));
+        {
+            OtherUser other(b);
+            EXPECT_FALSE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+        counter.syncs = 0;
+        counter.superJournals = 0;
         t.commit();
     }
+    EXPECT_EQ(counter.superJournals, 0);
+    EXPECT_EQ(counter.syncs, 3);
     EXPECT_EQ(scalarOnDisk(a, QStringLiteral("SELECT \"回数\" FROM T")), 6);
     EXPECT_EQ(scalarOnDisk(b, QStringLiteral("SELECT \"回数\" FROM T")), 5);
 }

@@ -156,7 +156,7 @@ public:
     // Transactions: nested ones are savepoints. The outermost of a workspace connection takes no lock
     // when it begins: each attached database joins it with its write lock (waited for within the busy
     // time-out) at its first use inside it (claimForWrite), before anything of it is read, so that a
-    // commit syncs only the files the transaction used and needs no super-journal when that is one.
+    // commit syncs only the files the transaction changed and needs no super-journal when that is one.
     // On any other connection the outermost is BEGIN IMMEDIATE (the write locks of every attached
     // database at once). A COMMIT that stays busy past the time-out rolls the transaction back and
     // throws 3262.
