@@ -623,15 +623,11 @@ void SysIniForm::SSCommand0_Click(int index)
     }
     if (index != 0)
         return;
-    const RegisterResult result = SysIni_Register(snap_, sink);
+    const ScreenOutcome<> end = Register_Outcome(SysIni_Register(snap_, sink));
     apply();
-    if (result != RegisterResult::Done) {
-        focusNamedBox();
+    if (applyOutcome(end))
         return;
-    }
-    // Stored: closing asks nothing.
-    entriesSaved();
-    Screen_Close(this);
+    focusNamedBox();
 }
 
 void SysIniForm::Form_Unload(int& cancel)
