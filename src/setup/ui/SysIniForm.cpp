@@ -201,20 +201,30 @@ void SysIniForm::Form_Load()
         this, [this] { return closed_; }, [this] { Form_Activate(); });
 }
 
+void SysIniForm::closeByOutcome()
+{
+    if (filled_) {
+        Screen::closeByOutcome();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { Screen_Close(this); }, Qt::QueuedConnection);
+}
+
 void SysIniForm::Form_Activate()
 {
     // Every activation puts the window back in its place; only the first fills the pages.
     placeInArea(4);
     if (!firstActivation_)
         return;
-    snap_ = SysIni_Snapshot(SysIniContext::current());
+    const std::optional<ScreenOutcome<>> end = SysIni_Fill(snap_, SysIniContext::current());
     firstActivation_ = false;
-    if (snap_.fillFailed) {
+    if (end) {
         // A master could not be read (reported): nothing here can be edited safely.
-        QMetaObject::invokeMethod(
-            this, [this] { Screen_Close(this); }, Qt::QueuedConnection);
+        applyOutcome(*end);
         return;
     }
+    filled_ = true;
     // What 登録 would write now, as the controls show it: only what is changed from here on is written.
     apply();
     SysIni_Opened(snap_);
