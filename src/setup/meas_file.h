@@ -3,6 +3,8 @@
 // of the other PC's file (ﾗｲﾝCPU 5), the copy in the eco-diagnosis CSV folder, and the reload of the
 // line's settings from the file.
 
+#include "base/screen_outcome.h"
+
 #include <QString>
 
 namespace lm::setup
@@ -11,9 +13,15 @@ namespace lm::setup
 // How a registration of a settings screen ended.
 enum class RegisterResult {
     Refused, // a check refused the values; nothing was written
-    Failed,  // a step could not be done (reported); the screen stays open
-    Done,    // everything written; the screen closes
+    Failed,  // a step could not be done (reported)
+    Done,    // everything written
 };
+// The screen's outcome of a registration: it ends once everything was written (closing asks nothing, the
+// entries are stored), else it stays.
+inline ScreenOutcome<> Register_Outcome(RegisterResult r)
+{
+    return ScreenOutcome<>::closeWhen(r == RegisterResult::Done);
+}
 
 // The copies of the line's file: the other PC's file over this PC's (ﾗｲﾝCPU 5 and that PC answered at the
 // last settings load), then this PC's into the CSV folder (CSV書出し on). A copy that fails is reported

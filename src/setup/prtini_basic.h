@@ -126,8 +126,8 @@ bool RunningTest_EnterSaid(const QString& text);
 void PrtBasic_RemarksNote(const QString& title);
 // The preview-setting switch said (only in the product mode).
 void PrtBasic_PreviewModeSaid(bool toPreview, bool productMode);
-// The record-book kind panel's 決定: asked whether the chosen book is meant (it is then registered and
-// the screen closes). True for yes.
+// The record-book kind panel's 決定: asked whether the chosen book is meant. True for yes: the screen then
+// registers it as 登録 does.
 bool PrtBasic_KindPanelConfirm();
 
 // 登録: when the edition changed and this workstation works on its own database, the stored marks are

@@ -162,22 +162,22 @@ PrtCertSnapshot PrtCert_Fill()
     return s;
 }
 
-bool PrtCert_InspectorRows(PrtCertSnapshot& s)
+std::optional<ScreenOutcome<>> PrtCert_InspectorRows(PrtCertSnapshot& s)
 {
     for (const CertPerson& p : s.persons)
         if (!p.name.isEmpty())
-            return true;
+            return std::nullopt;
     QStringList names;
     if (!DbError_Catch(QStringLiteral("検査員マスター読み込み"), [&] {
             names = recordbook::NameList_Read(settings::paths().DataBaseDir, QStringLiteral("M検査員"));
         }))
-        return false;
+        return ScreenOutcome<>::close();
     // The grid has ten rows; later inspectors are left for the user to enter.
     for (int r = 0; r < kCertPersons && r < names.size(); ++r) {
         s.persons[size_t(r)].name = vb::StrConv(names[r], vb::vbWide);
         s.persons[size_t(r)].inspector = QStringLiteral("1");
     }
-    return true;
+    return std::nullopt;
 }
 
 QString PrtCert_OptValue1(const PrtCertSnapshot& s)

@@ -3,6 +3,7 @@
 // register, the tally periods, the e-JiBAi return folder and the online certificate service with its ten
 // persons; the fill from memory, the tick rules, and the keys 登録 writes to PRTINIT.ini and eHoteki.ini.
 
+#include "base/screen_outcome.h"
 #include "platform/ini/ini_file.h"
 
 #include <QString>
@@ -54,8 +55,9 @@ struct PrtCertSnapshot {
 PrtCertSnapshot PrtCert_Fill();
 
 // With every issuer row empty, the inspectors of the master fill the first rows (full-width names, ticked
-// as inspectors). False after the database error was reported: the screen closes without writing.
-bool PrtCert_InspectorRows(PrtCertSnapshot& s);
+// as inspectors). Nothing when filled; after the database error was reported, the outcome that ends the
+// screen without writing.
+std::optional<ScreenOutcome<>> PrtCert_InspectorRows(PrtCertSnapshot& s);
 
 // The values the two option lists show: the first leaves out the record-book items the record-book
 // layout cannot print.

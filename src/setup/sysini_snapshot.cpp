@@ -59,16 +59,14 @@ SysIniContext SysIniContext::current()
     return c;
 }
 
-SysIniSnapshot SysIni_Snapshot(const SysIniContext& ctx)
+std::optional<ScreenOutcome<>> SysIni_Fill(SysIniSnapshot& s, const SysIniContext& ctx)
 {
-    SysIniSnapshot s;
+    s = SysIniSnapshot{};
     s.ctx = ctx;
     s.FirstActivate = true;
     Basic_Fill(s);
-    if (!Masters_Fill(s) || !Aids_Fill(s)) {
-        s.fillFailed = true;
-        return s;
-    }
+    if (!Masters_Fill(s) || !Aids_Fill(s))
+        return ScreenOutcome<>::close();
     Link_Fill(s);
     Tools_Fill(s);
     Line_Fill(s);
@@ -77,7 +75,7 @@ SysIniSnapshot SysIni_Snapshot(const SysIniContext& ctx)
     s.FirstActivate = false;
     // The line rules wait for the end of the filling and run once for the protocol shown.
     Line_ProtocolChange(s);
-    return s;
+    return std::nullopt;
 }
 
 } // namespace lm::setup

@@ -5,11 +5,13 @@
 // snapshot; the registration builds its writes from it, and nothing in memory changes before the screen
 // closes and the settings are read again.
 
+#include "base/screen_outcome.h"
 #include "platform/ini/ini_file.h"
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace lm::setup
 {
@@ -89,8 +91,7 @@ inline const QString kFontDisplay = QStringLiteral("ＭＳ Ｐゴシック");
 struct SysIniSnapshot {
     SysIniContext ctx;
     bool FirstActivate = true;
-    bool fillFailed = false; // a master could not be read (reported): the screen closes
-    int page = 0;            // the page shown
+    int page = 0; // the page shown
 
     // Page 0: basic operation.
     QStringList printers;  // CSComboBox1(0)
@@ -213,8 +214,9 @@ struct SysIniSnapshot {
     ini::Baseline sysOpened, prtOpened;
 };
 
-// The snapshot of the settings in memory: every page filled as the first activation fills it, then the
+// Fills `s` with the settings in memory: every page filled as the first activation fills it, then the
 // rules that the filling runs (the questions and messages held back). FirstActivate is False afterwards.
-SysIniSnapshot SysIni_Snapshot(const SysIniContext& ctx);
+// Nothing when filled; when a master could not be read (reported), the outcome that ends the screen.
+std::optional<ScreenOutcome<>> SysIni_Fill(SysIniSnapshot& s, const SysIniContext& ctx);
 
 } // namespace lm::setup

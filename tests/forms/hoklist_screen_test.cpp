@@ -21,7 +21,7 @@ protected:
     void open()
     {
         set = HokListSettings_Load();
-        ASSERT_TRUE(HokList_Open(s, set, env::today()));
+        ASSERT_EQ(HokList_Open(s, set, env::today()), std::nullopt);
     }
     int priorityOf(const QString& insurer)
     {
@@ -51,7 +51,7 @@ TEST_F(HokListScreenTest, OpensOnTheLastSevenDaysWithTheCountedInsurers)
 
     settings::prtIni().cond4.I[settings::prtinit::c4::kTallyPrintedOnly] = 0;
     HokListSnap other;
-    ASSERT_TRUE(HokList_Open(other, HokListSettings_Load(), env::today()));
+    ASSERT_EQ(HokList_Open(other, HokListSettings_Load(), env::today()), std::nullopt);
     EXPECT_EQ(other.countedCaption, QStringLiteral("印字または登録した分です"));
 }
 
@@ -76,7 +76,7 @@ TEST_F(HokListScreenTest, TheScreenHoldsNoDatabaseBetweenItsReads)
     s.from = QDate(2024, 6, 1);
     s.to = QDate(2024, 6, 30);
     Insurer_Choose(s, 0);
-    ASSERT_TRUE(Tally_Search(s, set));
+    ASSERT_EQ(Tally_Search(s, set), ScreenOutcome<>::stay());
     AllDB_Close();
     EXPECT_EQ(s.tally.RowCount, 3) << "the search read through a link of its own";
     EXPECT_EQ(holders(QStringLiteral("インデックス")), 0);
@@ -92,7 +92,7 @@ TEST_F(HokListScreenTest, PagesWrapKeepTheirTextsAndShowTheTotalsOnTheLastOnly)
     contracts(45);
     open();
     s.from.reset(); // all of June
-    ASSERT_TRUE(Tally_Search(s, set));
+    ASSERT_EQ(Tally_Search(s, set), ScreenOutcome<>::stay());
     EXPECT_TRUE(s.printEnabled);
     EXPECT_EQ(s.frameCaption, QStringLiteral("【 集計-1/3ﾍﾟｰｼﾞ 】"));
     EXPECT_EQ(s.numbers[0], 20.0);
@@ -125,7 +125,7 @@ TEST_F(HokListScreenTest, PagesWrapKeepTheirTextsAndShowTheTotalsOnTheLastOnly)
 
     // A search without rows: nothing to show, printing off, the page buttons do nothing.
     s.from = s.to = QDate(2023, 1, 1);
-    ASSERT_TRUE(Tally_Search(s, set));
+    ASSERT_EQ(Tally_Search(s, set), ScreenOutcome<>::stay());
     EXPECT_EQ(s.tally.page, 0);
     EXPECT_FALSE(s.printEnabled);
     EXPECT_EQ(s.numbers[8], 0.0);
@@ -177,7 +177,7 @@ TEST_F(HokListScreenTest, TheTransferFeeChangesTheRemittance)
     contracts(3);
     open();
     s.from.reset();
-    ASSERT_TRUE(Tally_Search(s, set));
+    ASSERT_EQ(Tally_Search(s, set), ScreenOutcome<>::stay());
     const int32_t net = s.tally.summary.NetPremium;
     Number_Left(s, 7, 660.0);
     EXPECT_EQ(s.tally.summary.Remittance, net - 660);
@@ -191,7 +191,7 @@ TEST_F(HokListScreenTest, TheTransferFeeChangesTheRemittance)
     Number_Left(s, 2, 2.0);
     EXPECT_EQ(s.tally.summary.SettledIn7Days, 2);
     // The seven-day count and the transfer fee survive a new search.
-    ASSERT_TRUE(Tally_Search(s, set));
+    ASSERT_EQ(Tally_Search(s, set), ScreenOutcome<>::stay());
     EXPECT_EQ(s.tally.summary.SettledIn7Days, 2);
 }
 

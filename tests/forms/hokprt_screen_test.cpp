@@ -71,13 +71,15 @@ TEST_F(HokprtTest, TheScreensStepsLeaveNoDatabaseOpenAndReportAFailure)
     EXPECT_EQ(HokprtFlow_Open(s, settings(), env::now().date()).end, ScreenEnd::Stay);
     EXPECT_TRUE(closed()) << "after the opening";
     int show = 0;
-    EXPECT_TRUE(HokprtFlow_Rule([&] { ASSERT_EQ(IndexDB_Open(show), 0); }));
+    EXPECT_EQ(HokprtFlow_Rule([&] { ASSERT_EQ(IndexDB_Open(show), 0); }), ScreenOutcome<>::stay());
     EXPECT_TRUE(closed()) << "after a rule";
     prompter.asked.clear();
-    EXPECT_FALSE(HokprtFlow_Rule([&] {
-        ASSERT_EQ(IndexDB_Open(show), 0);
-        throw DbError::fromResult(DbNotFound, QStringLiteral("F保険"), QStringLiteral("a failed read"));
-    }));
+    EXPECT_EQ(HokprtFlow_Rule([&] {
+                  ASSERT_EQ(IndexDB_Open(show), 0);
+                  throw DbError::fromResult(DbNotFound, QStringLiteral("F保険"),
+                                            QStringLiteral("a failed read"));
+              }),
+              ScreenOutcome<>::close());
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, kHokprtTitle);
     EXPECT_TRUE(closed()) << "after a failed rule";

@@ -4,6 +4,7 @@
 #include "juryo_fixture.h"
 
 #include "print/marks.h"
+#include "store/db_error.h"
 
 namespace lm::test::juryo_screen_test
 {
@@ -346,6 +347,30 @@ TEST_F(JuryoTest, AnUnsetSlipStyleClosesTheScreen)
     EXPECT_EQ(open(s).end, ScreenEnd::Close);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("重量税納付書様式"));
+}
+
+// A rule or command run by the screen answers its own outcome; a read that fails in it is told under the
+// screen's title and ends the screen; no job database stays open after either.
+TEST_F(JuryoTest, AFailedReadInARuleIsToldAndEndsTheScreen)
+{
+    addJob();
+    int show = 0;
+    EXPECT_EQ(JuryoFlow_Run([&] {
+                  EXPECT_EQ(IndexDB_Open(show), 0);
+                  return ScreenOutcome<>::stay();
+              }),
+              ScreenOutcome<>::stay());
+    EXPECT_EQ(storeState().IndexDbOpen, 0);
+    prompter.asked.clear();
+    EXPECT_EQ(JuryoFlow_Run([&]() -> ScreenOutcome<> {
+                  EXPECT_EQ(IndexDB_Open(show), 0);
+                  throw DbError::fromResult(DbNotFound, QStringLiteral("M登録印紙"),
+                                            QStringLiteral("a failed read"));
+              }),
+              ScreenOutcome<>::close());
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, kJuryoTitle);
+    EXPECT_EQ(storeState().IndexDbOpen, 0);
 }
 
 } // namespace

@@ -365,6 +365,9 @@ TEST_F(CertScreen, EmptyIssuerRowsTakeTheInspectorsOfTheMaster)
     settle();
     // Without the master file: the error is shown and the screen closes, writing nothing.
     QFile::remove(path(QStringLiteral("db/各種マスター.mdb")));
+    PrtCertSnapshot unread;
+    EXPECT_EQ(PrtCert_InspectorRows(unread), ScreenOutcome<>::close());
+    prompter.asked.clear();
     openWith(QString());
     settle();
     EXPECT_TRUE(area->subWindowList().isEmpty());

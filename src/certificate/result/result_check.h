@@ -37,7 +37,7 @@ struct ResultCheckState {
     QString caption = kResultHeaderDesign; // SSPanel1
     QVector<ResultCells> rows;             // ResultRows
     QVector<AppliedResult> applied;
-    // A database error stopped the applying: nothing more is applied, and the screen closes.
+    // A database error stopped the applying: nothing more is applied (ResultCheck_Outcome ends the screen).
     bool applyStopped = false;
 
     // The list's entries as the file list shows them: each name followed by one blank.
@@ -61,8 +61,8 @@ void ResultFile_Select(ResultCheckState& st, int index);
 // Reads and shows a file; `apply` writes each row's result into the jobs. A file that cannot be
 // shown is refused with a message and nothing of it is applied. A row whose register lookup fails is
 // shown without a vehicle and not applied (told once per file; the file then stays unarchived). A
-// database error while applying is reported (title "電子保適アップロード結果反映"), stops the applying
-// and asks the screen to close.
+// database error while applying is reported (title "電子保適アップロード結果反映") and stops the applying
+// (`applyStopped`).
 void ResultFile_Show(ResultCheckState& st, const QString& path, bool apply);
 
 // The archive check box: the analyzed folder (on) or the result folder (off), listed with messages.

@@ -37,15 +37,15 @@ HokListSettings HokListSettings_Load()
     return set;
 }
 
-bool HokList_Open(HokListSnap& s, const HokListSettings& set, const QDate& today)
+std::optional<ScreenOutcome<>> HokList_Open(HokListSnap& s, const HokListSettings& set, const QDate& today)
 {
     const std::shared_ptr<dao::Database> link = tallyLink();
     if (!link)
-        return false;
+        return ScreenOutcome<>::close();
     const bool opened =
         DbError_Catch(kTallyTitle, [&] { s.insurers = TallyInsurers_Read(*link, set.printedOnly); });
     if (!opened)
-        return false;
+        return ScreenOutcome<>::close();
     s.countedCaption =
         set.printedOnly ? QStringLiteral("印字した分だけです") : QStringLiteral("印字または登録した分です");
     s.insurer = -1;
@@ -56,10 +56,10 @@ bool HokList_Open(HokListSnap& s, const HokListSettings& set, const QDate& today
     s.to = today;
     s.remit = today;
     Page_Show(s, 0);
-    return true;
+    return std::nullopt;
 }
 
-bool Tally_Search(HokListSnap& s, const HokListSettings& set)
+ScreenOutcome<> Tally_Search(HokListSnap& s, const HokListSettings& set)
 {
     TallyFilter f;
     f.from = s.from;
@@ -70,11 +70,11 @@ bool Tally_Search(HokListSnap& s, const HokListSettings& set)
     TallySource rows;
     const std::shared_ptr<dao::Database> link = tallyLink();
     if (!link || !DbError_Catch(kTallyTitle, [&] { rows = TallySource_Read(*link, f, kSearchSource); }))
-        return false;
+        return ScreenOutcome<>::close();
     Tally_Build(s.tally, rows, set.fee);
     s.printEnabled = s.tally.RowCount > 0;
     Page_Show(s, s.tally.page);
-    return true;
+    return ScreenOutcome<>::stay();
 }
 
 void Conditions_Clear(HokListSnap& s)

@@ -4,6 +4,7 @@
 // period shifts, the page switch and one plain function per field rule, each returning what the screen
 // does next; the sheet the print and the preview draw from it.
 
+#include "base/screen_outcome.h"
 #include "forms/insurance/premium_tally.h"
 #include "forms/insurance/tally_sheet.h"
 
@@ -48,13 +49,12 @@ struct HokListSnap {
 
 // The first activation: the insurers, read through a link of both F保険 tables made for the read (its own
 // message when it cannot be made), the counted caption, the transfer fee and the period of the last seven
-// days. False: the screen closes (a database
-// failure has been reported).
-bool HokList_Open(HokListSnap& s, const HokListSettings& set, const QDate& today);
+// days. Nothing when opened; after a reported database failure, the outcome that ends the screen.
+std::optional<ScreenOutcome<>> HokList_Open(HokListSnap& s, const HokListSettings& set, const QDate& today);
 
-// 検索: the tally of the conditions, read through a link of its own, shown from page 1. False after a
-// reported failure (the screen closes).
-bool Tally_Search(HokListSnap& s, const HokListSettings& set);
+// 検索: the tally of the conditions, read through a link of its own, shown from page 1. The screen stays,
+// or after a reported failure it ends.
+ScreenOutcome<> Tally_Search(HokListSnap& s, const HokListSettings& set);
 // 消去: no period and no insurer; printing off; the tally stays.
 void Conditions_Clear(HokListSnap& s);
 // Whether the conditions ask for the automatic search: both dates, an insurer, the switch on.

@@ -610,10 +610,10 @@ ScreenOutcome<> HokprtFlow_Open(HokprtSnap& s, const HokprtSettings& set, const 
     return end;
 }
 
-bool HokprtFlow_Rule(const std::function<void()>& rule)
+ScreenOutcome<> HokprtFlow_Rule(const std::function<void()>& rule)
 {
     const JobDbSession session;
-    return DbError_Catch(kHokprtTitle, rule);
+    return ScreenOutcome<>::closeWhen(!DbError_Catch(kHokprtTitle, rule));
 }
 
 HokCodePick HokprtFlow_PickCode(HokprtSnap& s, int index, const std::function<HokCodePick()>& pick)

@@ -172,9 +172,9 @@ struct HokCodePick {
     QString text{}, tag{};
 };
 HokCodePick HokprtFlow_PickCode(HokprtSnap& s, int index, const std::function<HokCodePick()>& pick);
-// A field rule as the screen runs it: false after a database failure reported under kHokprtTitle (the
-// screen closes); the job databases are closed after it.
-bool HokprtFlow_Rule(const std::function<void()>& rule);
+// A field rule as the screen runs it: the screen stays, or after a database failure reported under
+// kHokprtTitle it ends; the job databases are closed after it.
+ScreenOutcome<> HokprtFlow_Rule(const std::function<void()>& rule);
 // The reading of a converted piece of the name: on the JA form it goes, as half-width katakana, to the
 // end of the kana line.
 void Name_Reading(HokprtSnap& s, const QString& reading);

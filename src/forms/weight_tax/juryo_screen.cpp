@@ -26,10 +26,13 @@
 namespace lm::forms
 {
 
-bool JuryoFlow_Run(const std::function<void()>& command)
+ScreenOutcome<> JuryoFlow_Run(const std::function<ScreenOutcome<>()>& command)
 {
     const JobDbSession session;
-    return DbError_Catch(kJuryoTitle, command);
+    ScreenOutcome<> end;
+    if (!DbError_Catch(kJuryoTitle, [&] { end = command(); }))
+        return ScreenOutcome<>::close();
+    return end;
 }
 
 namespace

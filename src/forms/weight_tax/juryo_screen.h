@@ -23,9 +23,10 @@ namespace lm::forms
 
 inline const QString kJuryoTitle = QStringLiteral("重量税納付書印字");
 
-// Runs one of the screen's rules or commands: a failed read or write that leaves it is reported under the
-// screen's title (false: the screen closes). The job databases it opened are closed when it ends.
-bool JuryoFlow_Run(const std::function<void()>& command);
+// Runs one of the screen's rules or commands: its outcome, or after a failed read or write that leaves it,
+// reported under the screen's title, the outcome that ends the screen. The job databases it opened are
+// closed when it ends.
+ScreenOutcome<> JuryoFlow_Run(const std::function<ScreenOutcome<>()>& command);
 
 struct JuryoSettings {
     int style = StyleNotSet;                  // 重量税様式(軽以外)

@@ -11,10 +11,11 @@
 namespace lm::soubi
 {
 
+// What the save found; the register flow turns it into the screen's outcome.
 enum class SaveResult {
     Saved,
-    Locked, // a table was in use: the screen stays open, nothing was written
-    Failed, // reported; the screen closes
+    Locked, // a table was in use: nothing was written, the save may be repeated
+    Failed, // a failure, reported
 };
 
 // The records as the full save would store them (on copies).

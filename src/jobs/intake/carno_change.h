@@ -19,9 +19,10 @@ struct CarNoChangeInput {
     QString engineKind;                    // EngineKinds element 0
 };
 
+// What the change found; the intake's CarNoChange_Run turns it into the screen's outcome.
 enum class CarNoChangeResult {
-    Changed,   // every table re-keyed; the screen closes
-    Duplicate, // the number is held by another vehicle: message shown, focus to the office field
+    Changed,   // every table re-keyed
+    Duplicate, // the number is held by another vehicle: message shown, nothing changed
     Failed,    // a read or a re-key failed (the accessor reported it); nothing changed
 };
 

@@ -6,6 +6,7 @@
 #include "jobs/intake/doit_write.h"
 #include "jobs/intake/field_rules.h"
 #include "jobs/intake/host_request.h"
+#include "jobs/intake/shown_forms.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "vehicle/capacity.h"
@@ -160,6 +161,36 @@ bool Register_RunAgain(const RegisterResult& r, const DoitState& s)
 {
     return r.writeResult == WriteReloaded && r.registered == Registered::Kept && !s.IntakeCancelled &&
            !s.IndexFound && !s.KokyakuFound && !s.SharyoFound && !s.KensaFound;
+}
+
+ScreenOutcome<DoitControl> CarNoChange_Run(const DoitSnapshot& snap)
+{
+    const DoitState& s = snap.s;
+    const DoitFields& f = snap.f;
+    CarNoChangeInput in;
+    in.oldId = s.LoadedCarId;
+    in.office = f.imText1[0].Text;
+    in.classNo = f.imText1[1].Text;
+    in.kana = f.imText1[2].Text;
+    in.serial = f.imText1[3].Text;
+    in.user = f.imText1[17].Text;
+    in.userAddress = f.imText1[19].Text;
+    in.userShown = Shown_Text(s.opened.kokyaku.使用者);
+    in.userAddressShown = Shown_Text(s.opened.kokyaku.使用者住所);
+    in.shubetsuTag = f.imText1[4].Tag;
+    in.engineKind = s.EngineKinds[0];
+    ScreenOutcome<DoitControl> end;
+    switch (CarNo_Change(in).result) {
+    case CarNoChangeResult::Changed:
+        end.end = ScreenEnd::Close;
+        break;
+    case CarNoChangeResult::Duplicate:
+        end.request.focus = DoitField{DoitControl::imText1, 0};
+        break;
+    case CarNoChangeResult::Failed:
+        break;
+    }
+    return end;
 }
 
 RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int index, int vehiclePhoto)

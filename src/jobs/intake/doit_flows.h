@@ -7,6 +7,7 @@
 
 #include "base/screen_outcome.h"
 #include "jobs/intake/activation_plan.h"
+#include "jobs/intake/carno_change.h"
 #include "jobs/intake/doit_events.h"
 #include "jobs/intake/doit_settings.h"
 #include "jobs/intake/doit_snapshot.h"
@@ -106,6 +107,12 @@ struct CommandFocusHelp {
     QString line0, line1;
 };
 CommandFocusHelp Command_FocusHelp(int index, const DoitState& s, const DoitSettings& set);
+
+// The number-change mode's register: the loaded vehicle takes the four plate fields as its new number in
+// every table (CarNo_Change, with the user boxes as the screen showed them at the opening). The screen
+// closes once it changed; a number held by another vehicle puts the focus on the office field; after a
+// failure (reported) it stays.
+ScreenOutcome<DoitControl> CarNoChange_Run(const DoitSnapshot& snap);
 
 // The register run reloaded a typed plate that no table knows (loading brought nothing to show): it runs
 // again at once with what was typed.

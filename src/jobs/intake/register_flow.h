@@ -13,9 +13,9 @@ namespace lm::intake
 
 // What the register command came to; Register_Finish makes the screen's outcome of it.
 enum class Registered {
-    Written, // the screen closes (or opens the record-book print screen)
-    Kept,    // refused by a check, reloaded for a changed plate, or locked: the screen stays open
-    Failed,  // a failure that closes the screen
+    Written, // the job was stored
+    Kept,    // refused by a check, reloaded for a changed plate, or locked: nothing stored
+    Failed,  // a failure (reported) after which the screen cannot go on
 };
 
 struct RegisterResult {

@@ -440,11 +440,7 @@ void MeasIniForm1::SSCommand1_Click(int index)
     }
     if (index != 0)
         return;
-    if (MeasEnv_Register(snap_, companions_) == RegisterResult::Done) {
-        // Stored: closing asks nothing.
-        entriesSaved();
-        Screen_Close(this);
-    }
+    applyOutcome(Register_Outcome(MeasEnv_Register(snap_, companions_)));
 }
 
 void MeasIniForm1::SSCommand2_Click(int index)

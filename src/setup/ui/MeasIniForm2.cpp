@@ -385,11 +385,9 @@ void MeasIniForm2::SSCommand1_Click(int index)
         for (QGroupBox* f : tabFrames_)
             f->setEnabled(true);
         SSCheck6->setEnabled(true);
-        if (MeasCriteria_Register(snap_) == RegisterResult::Done) {
-            entriesSaved();
-            Screen_Close(this);
-        } else
-            apply();
+        if (applyOutcome(Register_Outcome(MeasCriteria_Register(snap_))))
+            return;
+        apply();
         return;
     }
     case 1:

@@ -602,12 +602,17 @@ bool PrtIniForm1B::eventFilter(QObject* watched, QEvent* event)
     return PrtIniFrame::eventFilter(watched, event);
 }
 
+void PrtIniForm1B::closeByOutcome()
+{
+    // After the fill: the screen leaves as 中断 does, once the fill has returned, nothing written.
+    QTimer::singleShot(0, this, [this] { SSCommand1_Click(1); });
+}
+
 void PrtIniForm1B::fill()
 {
     snap_ = PrtCert_Fill();
-    if (!PrtCert_InspectorRows(snap_)) {
-        // The master could not be read (reported): the screen closes, nothing written.
-        QTimer::singleShot(0, this, [this] { SSCommand1_Click(1); });
+    if (const std::optional<ScreenOutcome<>> end = PrtCert_InspectorRows(snap_)) {
+        applyOutcome(*end);
         return;
     }
     fontStandard_ = snap_.font == kStandardFont;

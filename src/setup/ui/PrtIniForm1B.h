@@ -71,6 +71,7 @@ public:
 
 protected:
     void fill() override;
+    void closeByOutcome() override;
     bool registerAll() override;
     QList<ini::ProfileKey> shownKeys() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -201,20 +201,30 @@ void SysIniForm::Form_Load()
         this, [this] { return closed_; }, [this] { Form_Activate(); });
 }
 
+void SysIniForm::closeByOutcome()
+{
+    if (filled_) {
+        Screen::closeByOutcome();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { Screen_Close(this); }, Qt::QueuedConnection);
+}
+
 void SysIniForm::Form_Activate()
 {
     // Every activation puts the window back in its place; only the first fills the pages.
     placeInArea(4);
     if (!firstActivation_)
         return;
-    snap_ = SysIni_Snapshot(SysIniContext::current());
+    const std::optional<ScreenOutcome<>> end = SysIni_Fill(snap_, SysIniContext::current());
     firstActivation_ = false;
-    if (snap_.fillFailed) {
+    if (end) {
         // A master could not be read (reported): nothing here can be edited safely.
-        QMetaObject::invokeMethod(
-            this, [this] { Screen_Close(this); }, Qt::QueuedConnection);
+        applyOutcome(*end);
         return;
     }
+    filled_ = true;
     // What 登録 would write now, as the controls show it: only what is changed from here on is written.
     apply();
     SysIni_Opened(snap_);
@@ -623,15 +633,11 @@ void SysIniForm::SSCommand0_Click(int index)
     }
     if (index != 0)
         return;
-    const RegisterResult result = SysIni_Register(snap_, sink);
+    const ScreenOutcome<> end = Register_Outcome(SysIni_Register(snap_, sink));
     apply();
-    if (result != RegisterResult::Done) {
-        focusNamedBox();
+    if (applyOutcome(end))
         return;
-    }
-    // Stored: closing asks nothing.
-    entriesSaved();
-    Screen_Close(this);
+    focusNamedBox();
 }
 
 void SysIniForm::Form_Unload(int& cancel)

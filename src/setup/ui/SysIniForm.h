@@ -113,6 +113,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A fill that failed in the first activation closes the screen once the activation has returned.
+    void closeByOutcome() override;
 
 private:
     const SetupPorts ports_;
@@ -142,6 +144,7 @@ private:
     QString kindShown_, linkShown_;
     bool closed_ = false;
     bool firstActivation_ = false;
+    bool filled_ = false;
     bool applying_ = false;
 };
 

@@ -143,7 +143,7 @@ TEST_F(ResultCheckTest, MalformedFilesAreRefusedWithAMessage)
     EXPECT_TRUE(st.rows.isEmpty());
     EXPECT_EQ(st.caption, kResultHeaderDesign);
     EXPECT_TRUE(st.applied.isEmpty());
-    EXPECT_EQ(ResultCheck_Outcome(st).end, ScreenEnd::Stay);
+    EXPECT_EQ(ResultCheck_Outcome(st), ScreenOutcome<>::stay());
 }
 
 TEST_F(ResultCheckTest, AFileIdentifierOutsideTheFoldersTouchesNothing)
@@ -185,7 +185,7 @@ TEST_F(ResultCheckTest, AFailedRegisterLookupLeavesOnlyItsRowUnapplied)
     EXPECT_EQ(storedSteps2() & ECertError, ECertError);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, kResultApplyTitle);
-    EXPECT_EQ(ResultCheck_Outcome(st).end, ScreenEnd::Stay);
+    EXPECT_EQ(ResultCheck_Outcome(st), ScreenOutcome<>::stay());
     EXPECT_FALSE(st.applyStopped);
 
     ResultFiles_Archive(st, folders);
@@ -247,7 +247,7 @@ TEST_F(ResultCheckTest, ADatabaseErrorStopsTheApplyingAndTheClosingDoesNotRepeat
     }
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, kResultApplyTitle);
-    EXPECT_EQ(ResultCheck_Outcome(st).end, ScreenEnd::Close);
+    EXPECT_EQ(ResultCheck_Outcome(st), ScreenOutcome<>::close());
     EXPECT_TRUE(st.applyStopped);
     // The closing, with the lock gone, neither applies nor archives the file.
     ResultFiles_Archive(st, folders);
@@ -265,7 +265,7 @@ TEST_F(ResultCheckTest, ARefusedApplyRepeatedStoresWhatOneApplyStores)
         WriteLock lock(dbFile(dbname::Index));
         for (int n = 0; n < 2; ++n) {
             ResultCheck_Open(st, folders);
-            EXPECT_EQ(ResultCheck_Outcome(st).end, ScreenEnd::Close);
+            EXPECT_EQ(ResultCheck_Outcome(st), ScreenOutcome<>::close());
         }
     }
     ResultCheck_Open(st, folders);

@@ -1,6 +1,7 @@
 // The registration-number change on real database files: a vehicle with rows in every job table, the
 // tally and the estimates takes its new number everywhere at once, or nothing changes.
 #include "jobs/intake/carno_change.h"
+#include "jobs/intake/doit_flows.h"
 
 #include "settings/prtinit_settings.h"
 
@@ -296,6 +297,35 @@ TEST_F(NumberChange, TheNumberOfAnotherVehicleIsRefusedAndNothingChanges)
                                                    "重複しない車両登録番号を入力して下さい｡"));
     EXPECT_EQ(rowsOf(CarA), a);
     EXPECT_EQ(rowsOf(CarB), b);
+}
+
+// The intake's register in number-change mode answers the screen's outcome: it closes once the vehicle
+// took the typed number, and a number another vehicle holds puts the focus on the office field.
+TEST_F(NumberChange, TheIntakesChangeClosesTheScreenOrFocusesTheOfficeOfANumberTaken)
+{
+    addVehicle(CarA, 100);
+    addVehicle(CarB, 200);
+    const auto typed = [this](const QString& to) {
+        const CarNoChangeInput in = input(CarA, to);
+        intake::DoitSnapshot snap;
+        snap.s.LoadedCarId = in.oldId;
+        snap.f.imText1[0].Text = in.office;
+        snap.f.imText1[1].Text = in.classNo;
+        snap.f.imText1[2].Text = in.kana;
+        snap.f.imText1[3].Text = in.serial;
+        snap.f.imText1[4].Tag = in.shubetsuTag;
+        snap.f.imText1[17].Text = in.user;
+        snap.f.imText1[19].Text = in.userAddress;
+        return snap;
+    };
+    ScreenOutcome<intake::DoitControl> taken;
+    taken.request.focus = intake::DoitField{intake::DoitControl::imText1, 0};
+    EXPECT_EQ(intake::CarNoChange_Run(typed(CarB)), taken);
+    AllDB_Close();
+    EXPECT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(intake::CarNoChange_Run(typed(CarNew)), ScreenOutcome<intake::DoitControl>::close());
+    AllDB_Close();
+    EXPECT_TRUE(rowsOf(CarA).empty());
 }
 
 // A number that no customer row holds but another table keyed by vehicle does (a row left behind) would

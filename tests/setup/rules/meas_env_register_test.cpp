@@ -106,13 +106,17 @@ TEST_F(EnvRegisterTest, BothSmokeTestersOffIsRefused)
     MeasEnvSnapshot s = open();
     s.check[ChOpacity].value = 0;
     s.check[ChGsm].value = 0;
-    EXPECT_EQ(MeasEnv_Register(s, companions()), RegisterResult::Refused);
+    const RegisterResult refused = MeasEnv_Register(s, companions());
+    EXPECT_EQ(refused, RegisterResult::Refused);
+    EXPECT_EQ(Register_Outcome(refused), ScreenOutcome<>::stay());
     EXPECT_EQ(prompter.last().title, QStringLiteral("排気ガステスター設定"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("オパシメーターと黒煙テスター(GSM)の両方を\r\n"
                                                    "『無し』に設定する事はできません！"));
     EXPECT_EQ(readFile(line1File()), before);
     s.check[ChGsm].value = 1;
-    EXPECT_EQ(MeasEnv_Register(s, companions()), RegisterResult::Done);
+    const RegisterResult done = MeasEnv_Register(s, companions());
+    EXPECT_EQ(done, RegisterResult::Done);
+    EXPECT_EQ(Register_Outcome(done), ScreenOutcome<>::close());
 }
 
 TEST_F(EnvRegisterTest, AReadOnlyFileIsReportedAndTheScreenStays)
@@ -125,6 +129,7 @@ TEST_F(EnvRegisterTest, AReadOnlyFileIsReportedAndTheScreenStays)
     const RegisterResult r = MeasEnv_Register(s, companions());
     QFile::setPermissions(line1File(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(r, RegisterResult::Failed);
+    EXPECT_EQ(Register_Outcome(r), ScreenOutcome<>::stay());
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("ﾌｧｲﾙ[MESINIT.ini]に書き込めません｡\r\n設定は変更されていません｡"));
     EXPECT_EQ(readFile(line1File()), before);

@@ -34,6 +34,14 @@ namespace
 
 using namespace lm::setup;
 
+// The snapshot as the first activation fills it, every master read.
+SysIniSnapshot filled(const SysIniContext& c)
+{
+    SysIniSnapshot s;
+    EXPECT_EQ(SysIni_Fill(s, c), std::nullopt);
+    return s;
+}
+
 // What a registration did, in order.
 struct SysIniRecord {
     QList<std::pair<QString, QList<ini::ProfileKey>>> files; // file name, keys
@@ -87,7 +95,7 @@ protected:
         c.TerminalName = QStringLiteral("WS1");
         return c;
     }
-    SysIniSnapshot snapshot() { return SysIni_Snapshot(context()); }
+    SysIniSnapshot snapshot() { return filled(context()); }
     // The settings screen's snapshot as the screen holds it once opened.
     SysIniSnapshot openedSnapshot()
     {
@@ -190,6 +198,15 @@ TEST_F(SysIniRulesTest, HandheldKindsSetTheMarkBoxesAndTheWorkInstructionGroup)
     const PrinterStep step = Basic_PrinterStep(s, sys);
     EXPECT_EQ(valueOf(step.prtKeys, QStringLiteral("作業指示手書記入")), QStringLiteral("1"));
     EXPECT_EQ(valueOf(sys, QStringLiteral("HHC種別")), QStringLiteral("0"));
+}
+
+// A master that cannot be read is told and ends the filling: the screen closes with nothing to edit.
+TEST_F(SysIniRulesTest, AMasterThatCannotBeReadEndsTheScreen)
+{
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("database/各種マスター.mdb"))));
+    SysIniSnapshot s;
+    EXPECT_EQ(SysIni_Fill(s, context()), ScreenOutcome<>::close());
+    ASSERT_FALSE(prompter.asked.isEmpty());
 }
 
 TEST_F(SysIniRulesTest, HistoryBoxesFollowTheCustomerBoxAndTheFillingShowsTheStoredValues)
@@ -336,7 +353,7 @@ TEST_F(SysIniRulesTest, APrinterWithoutPapersOrNotInstalledLeavesThePaperSection
     });
     SysIniContext c = context();
     c.printers << QStringLiteral("NEC PR201 Series");
-    s = SysIni_Snapshot(c);
+    s = filled(c);
     s.printer = QStringLiteral("NEC PR201 Series");
     prompter.asked.clear();
     sys = Basic_Keys(s);
@@ -1373,7 +1390,7 @@ TEST_F(SysIniRulesTest, RegistrationStoresTheListsAndCopiesMesinitForTheEcoExcha
     SysIniRecord r;
     SysIniContext c = context();
     c.CSVDataDir = path(QStringLiteral("eco/"));
-    SysIniSnapshot s = SysIni_Snapshot(c);
+    SysIniSnapshot s = filled(c);
     EXPECT_EQ(s.tool[TcEcoExchange].value, 1);
     EXPECT_TRUE(s.ecoDirEnabled);
     s.folder[3] = path(QStringLiteral("other"));
@@ -1401,7 +1418,7 @@ TEST_F(SysIniRulesTest, ReadingToolsExcludeEachOtherAndOnlyTheToolInUseGetsItsFi
     SysIniContext c = context();
     // Without the tools every box is locked and unticked.
     {
-        SysIniSnapshot s = SysIni_Snapshot(c);
+        SysIniSnapshot s = filled(c);
         EXPECT_EQ(s.tool[TcQrReader], (SysCheck{0, false}));
         EXPECT_EQ(s.tool[TcScanner], (SysCheck{0, false}));
         EXPECT_FALSE(s.photoFrameEnabled);
@@ -1417,13 +1434,13 @@ TEST_F(SysIniRulesTest, ReadingToolsExcludeEachOtherAndOnlyTheToolInUseGetsItsFi
         EXPECT_TRUE(Tools_Files(s).isEmpty());
     }
     // The dealer link page cannot show the intermediate file's search key: it goes back as loaded.
-    EXPECT_EQ(valueOf(Link_Keys(SysIni_Snapshot(c)), QStringLiteral("中間ﾌｧｲﾙ検索ｷｰ")), QStringLiteral("1"));
+    EXPECT_EQ(valueOf(Link_Keys(filled(c)), QStringLiteral("中間ﾌｧｲﾙ検索ｷｰ")), QStringLiteral("1"));
     c.QrToolDir = path(QStringLiteral("qr"));
     c.QrToolExe = path(QStringLiteral("qr/LmQrReader"));
     c.ScanToolDir = path(QStringLiteral("scan"));
     c.ScanToolExe = path(QStringLiteral("scan/CertScanReader"));
     c.ProgramFile = QStringLiteral("lumesta");
-    SysIniSnapshot s = SysIni_Snapshot(c);
+    SysIniSnapshot s = filled(c);
     EXPECT_EQ(s.tool[TcQrReader], (SysCheck{1, true}));
     EXPECT_EQ(s.readerOption[0], 1);
 
@@ -1489,7 +1506,7 @@ TEST_F(SysIniRulesTest, PortListsStartWithThePortsInUseAndAFetchListsTheUsableOn
     for (const Case& k : cases) {
         SysIniContext c = context();
         c.ComPortNo = k.ports;
-        const SysIniSnapshot s = SysIni_Snapshot(c);
+        const SysIniSnapshot s = filled(c);
         EXPECT_EQ(s.portRows[0], k.line);
         EXPECT_EQ(s.portRows[1], k.second);
         EXPECT_EQ(s.ChosenPorts, k.ports);
@@ -1504,7 +1521,7 @@ TEST_F(SysIniRulesTest, PortListsStartWithThePortsInUseAndAFetchListsTheUsableOn
     SysIniContext c = context();
     c.portUsable = [](int n) { return n == 1 || n == 9; };
     prompter.answer(AnsNo);
-    SysIniSnapshot s = SysIni_Snapshot(c);
+    SysIniSnapshot s = filled(c);
     EXPECT_EQ(prompter.last().title, QStringLiteral("通信ポート№リスト更新"));
     EXPECT_EQ(s.portRows[0], (QStringList{"0;未接続", "3;3", "5;5"}));
     EXPECT_FALSE(s.PortsFetched);

@@ -404,10 +404,10 @@ void HokListForm::open()
     set_ = HokListSettings_Load();
     SSPanel2->show();
     QApplication::processEvents();
-    const bool ok = HokList_Open(snap_, set_, env::today());
+    const std::optional<ScreenOutcome<>> end = HokList_Open(snap_, set_, env::today());
     SSPanel2->hide();
-    if (!ok) {
-        closeScreen();
+    if (end) {
+        applyOutcome(*end);
         return;
     }
     opened_ = true;
@@ -487,10 +487,8 @@ void HokListForm::apply()
 
 void HokListForm::search()
 {
-    if (!Tally_Search(snap_, set_)) {
-        closeScreen();
+    if (applyOutcome(Tally_Search(snap_, set_)))
         return;
-    }
     apply();
     if (snap_.printEnabled)
         SSCommand3[0]->setFocus();

@@ -677,11 +677,8 @@ void HokprtForm::runRule(const std::function<void()>& rule)
 {
     if (applying_ || closed_ || snap_.loading)
         return;
-    const bool ended = HokprtFlow_Rule(rule);
-    if (!ended) {
-        closeScreen();
+    if (applyOutcome(HokprtFlow_Rule(rule)))
         return;
-    }
     apply();
 }
 

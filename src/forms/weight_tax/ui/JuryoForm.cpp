@@ -414,8 +414,7 @@ void JuryoForm::Form_Activate()
             if (!closed_)
                 fill();
         });
-        if (!JuryoFlow_Run([&] { end = Juryo_Open(snap_, set_, env::now().date()); }))
-            end = ScreenOutcome<>::close();
+        end = JuryoFlow_Run([&] { return Juryo_Open(snap_, set_, env::now().date()); });
     }
     opening_ = false;
     if (applyOutcome(end))
@@ -540,11 +539,12 @@ void JuryoForm::runRule(const std::function<void()>& rule)
     if (applying_ || closed_)
         return;
     capture();
-    const bool ended = JuryoFlow_Run(rule);
-    if (!ended) {
-        closeScreen();
+    const ScreenOutcome<> end = JuryoFlow_Run([&] {
+        rule();
+        return ScreenOutcome<>::stay();
+    });
+    if (applyOutcome(end))
         return;
-    }
     apply();
 }
 
@@ -692,9 +692,7 @@ void JuryoForm::SSCommand1_Click(int index)
         // A slip without its period is refused: its boxes are marked while the message names it.
         for (QPushButton* b : SSPanel2)
             Ctl_MarkRequired(b, snap_.years < 0);
-        ScreenOutcome<> end;
-        if (!JuryoFlow_Run([&] { end = Juryo_Print(snap_, set_, env::now()); }))
-            end = ScreenOutcome<>::close();
+        const ScreenOutcome<> end = JuryoFlow_Run([&] { return Juryo_Print(snap_, set_, env::now()); });
         if (snap_.reloadAsked) {
             reload();
             break;

@@ -125,33 +125,10 @@ void DoitForm::SSCommand1_Click(int index)
         changeCarNo();
 }
 
-// Gives the loaded vehicle the typed number in every table; the screen closes when it did.
+// Gives the loaded vehicle the typed number in every table.
 void DoitForm::changeCarNo()
 {
-    const DoitState& s = snap_.s;
-    const DoitFields& f = snap_.f;
-    CarNoChangeInput in;
-    in.oldId = s.LoadedCarId;
-    in.office = f.imText1[0].Text;
-    in.classNo = f.imText1[1].Text;
-    in.kana = f.imText1[2].Text;
-    in.serial = f.imText1[3].Text;
-    in.user = f.imText1[17].Text;
-    in.userAddress = f.imText1[19].Text;
-    in.userShown = intake::Shown_Text(s.opened.kokyaku.使用者);
-    in.userAddressShown = intake::Shown_Text(s.opened.kokyaku.使用者住所);
-    in.shubetsuTag = f.imText1[4].Tag;
-    in.engineKind = s.EngineKinds[0];
-    switch (CarNo_Change(in).result) {
-    case CarNoChangeResult::Changed:
-        unloadForm();
-        return;
-    case CarNoChangeResult::Duplicate:
-        imText1[0]->setFocus();
-        return;
-    case CarNoChangeResult::Failed:
-        return;
-    }
+    applyOutcome(CarNoChange_Run(snap_));
 }
 
 // Shows what the check changed and its help lines; moves the focus where it asked.
