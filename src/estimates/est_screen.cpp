@@ -257,8 +257,8 @@ QString EstScreen_NumberText(const EstScreen& s, int32_t number)
     return EstimateNo_Text(number, s.digits, s.format);
 }
 
-bool EstScreen_Open(EstScreen& s, const QString& carIdDb, const QString& shown,
-                    const std::function<bool(const QString&)>& addressFits)
+std::optional<ScreenOutcome<>> EstScreen_Open(EstScreen& s, const QString& carIdDb, const QString& shown,
+                                              const std::function<bool(const QString&)>& addressFits)
 {
     EstVehicle& v = s.v;
     v.boxes = CarID_PlateBoxes(shown, carIdDb, v.classFirst);
@@ -287,14 +287,14 @@ bool EstScreen_Open(EstScreen& s, const QString& carIdDb, const QString& shown,
     } catch (const DbError& e) {
         AllDB_Close();
         reportCurrent(e, kScreenTitle);
-        return false;
+        return ScreenOutcome<>::close();
     }
     s.setupIssueCount = s.issued.isEmpty() ? int16_t(1) : int16_t(s.issued.last().発行回数 + 1);
     s.issueCount = s.setupIssueCount;
     s.docKind = 0;
     s.groupColor[15] = s.groupColor[16] = kButtonFace;
     showNew(s);
-    return true;
+    return std::nullopt;
 }
 
 EstGroupOpen EstGroup_Click(EstScreen& s, int i, int currentRow)

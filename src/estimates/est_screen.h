@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace lm::printer
 {
@@ -105,11 +106,11 @@ bool EstScreen_Unsaved(const EstScreen& s);
 // Form_Load: the pre-printed layout, the paper, the digits of the numbers.
 void EstScreen_Load(EstScreen& s);
 // The set-up for a vehicle picked in the vehicle search (its stored ID and the ID the search showed):
-// records, service data, persons, the proposed number, the header and the issued estimates. False after
-// the report ("概算見積書"): the screen closes. `addressFits` tells whether a text fits the first address
-// panel.
-bool EstScreen_Open(EstScreen& s, const QString& carIdDb, const QString& shown,
-                    const std::function<bool(const QString&)>& addressFits);
+// records, service data, persons, the proposed number, the header and the issued estimates: nothing when
+// the screen goes on; after the report ("概算見積書") the end of the screen. `addressFits` tells whether a
+// text fits the first address panel.
+std::optional<ScreenOutcome<>> EstScreen_Open(EstScreen& s, const QString& carIdDb, const QString& shown,
+                                              const std::function<bool(const QString&)>& addressFits);
 // The estimate number as the screen shows it.
 QString EstScreen_NumberText(const EstScreen& s, int32_t number);
 

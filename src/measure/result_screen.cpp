@@ -109,31 +109,33 @@ void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSet
     s.BodyClass = *body;
 }
 
-bool Result_Open(ResultState& s, const QString& carId, const settings::MesIniSettings& mes)
+std::optional<ScreenOutcome<>> Result_Open(ResultState& s, const QString& carId,
+                                           const settings::MesIniSettings& mes)
 {
     const JobDbSession session;
     try {
         Result_Load(s, carId, mes);
-        return true;
+        return std::nullopt;
     } catch (const DbError& e) {
         e.raise();
         DbError_Report(QStringLiteral("検査結果"));
-        return false;
+        return ScreenOutcome<>::close();
     }
 }
 
-bool Result_Show(ResultState& s, const settings::MesIniSettings& mes, const ResultOptions& opt)
+std::optional<ScreenOutcome<>> Result_Show(ResultState& s, const settings::MesIniSettings& mes,
+                                           const ResultOptions& opt)
 {
     const JobDbSession session;
     if (!Result_SetLayout(s.RecordBookStyle, s.BodyClass, s.kensa.オパシ計測, s.layout))
-        return false;
+        return ScreenOutcome<>::close();
     Result_Init(s.view, s.items, s.kensa, mes, opt);
     s.judged.verdicts = Verdicts{};
     Result_Judge(s.view, s.items, {s.vehicle, s.kensa, s.model, s.KensaFound, s.BodyClass, s.InspPhase},
                  s.judged, mes, opt);
     Result_Marks(s, opt);
     Result_TakeShown(s, mes, opt);
-    return true;
+    return std::nullopt;
 }
 
 void Result_Marks(ResultState& s, const ResultOptions& opt)

@@ -4,6 +4,7 @@
 // period of the vehicle and the vehicle-number boxes. The widget only binds this state.
 
 #include "base/screen_handover.h"
+#include "base/screen_outcome.h"
 #include "measure/result_judge.h"
 #include "measure/result_layout.h"
 #include "store/car_model_master.h"
@@ -62,13 +63,15 @@ CarIdBoxes Result_CarIdBoxes(const QString& boardCarIdDisp, const QString& saved
 // Reads the job's records (a missing F検査 row is told with the "****" source and shown empty); raises
 // DbError for any other failed read and for a body shape the code list does not know.
 void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSettings& mes);
-// The first activation's reads: Result_Load with a failed read told under "検査結果" (false: the screen
-// closes). The job databases are closed again when it returns.
-bool Result_Open(ResultState& s, const QString& carId, const settings::MesIniSettings& mes);
+// The first activation's reads: Result_Load with a failed read told under "検査結果" and the end of the
+// screen; nothing when it goes on. The job databases are closed again when it returns.
+std::optional<ScreenOutcome<>> Result_Open(ResultState& s, const QString& carId,
+                                           const settings::MesIniSettings& mes);
 
-// The first display: layout (false: a picture is missing and the screen closes), item table, judgement
-// and the wet and over-scale marks.
-bool Result_Show(ResultState& s, const settings::MesIniSettings& mes, const ResultOptions& opt);
+// The first display: layout (a missing picture ends the screen; nothing when it goes on), item table,
+// judgement and the wet and over-scale marks.
+std::optional<ScreenOutcome<>> Result_Show(ResultState& s, const settings::MesIniSettings& mes,
+                                           const ResultOptions& opt);
 
 // Wet-roller marks 82-86 and over-scale marks 87-90.
 void Result_Marks(ResultState& s, const ResultOptions& opt);

@@ -148,8 +148,8 @@ protected:
     bool open(estimates::EstScreen& s)
     {
         estimates::EstScreen_Load(s);
-        const bool ok = estimates::EstScreen_Open(s, RegNo_Convert(CarA, 1), CarA,
-                                                  [](const QString& t) { return t.size() <= 10; });
+        const bool ok = !estimates::EstScreen_Open(s, RegNo_Convert(CarA, 1), CarA,
+                                                   [](const QString& t) { return t.size() <= 10; });
         AllDB_Close();
         return ok;
     }

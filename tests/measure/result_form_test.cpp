@@ -115,7 +115,7 @@ TEST_F(ResultFormTest, TheOpeningLeavesNoJobDatabaseOpenAndTellsAFailedRead)
 {
     addJob(0x50000000u);
     measure::ResultState s;
-    ASSERT_TRUE(measure::Result_Open(s, Car, mes()));
+    ASSERT_EQ(measure::Result_Open(s, Car, mes()), std::nullopt);
     EXPECT_EQ(s.index.車両ID, Car);
     EXPECT_EQ(storeState().IndexDbOpen + storeState().KakushuDbOpen, 0);
     QPointer<ResultForm> form = open();
@@ -126,7 +126,7 @@ TEST_F(ResultFormTest, TheOpeningLeavesNoJobDatabaseOpenAndTellsAFailedRead)
 
     QFile::remove(JobDb_Path(dbname::Index));
     measure::ResultState failed;
-    EXPECT_FALSE(measure::Result_Open(failed, Car, mes()));
+    EXPECT_EQ(measure::Result_Open(failed, Car, mes()), ScreenOutcome<>::close());
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.last().title, QStringLiteral("検査結果"));
 }

@@ -144,11 +144,11 @@ void MitsumoriForm::Form_Activate()
     }
     const QFontMetrics metrics(SSPanel1[3]->font());
     const int width = SSPanel1[3]->width() > 100 ? SSPanel1[3]->width() - 8 : 252;
-    const bool opened = EstScreen_Open(
+    const std::optional<ScreenOutcome<>> end = EstScreen_Open(
         s_, stored, shown, [&](const QString& t) { return metrics.horizontalAdvance(t) <= width; });
     opening_ = false;
-    if (!opened) {
-        closeScreen();
+    if (end) {
+        applyOutcome(*end);
         return;
     }
     applying_ = true;

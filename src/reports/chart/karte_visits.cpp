@@ -175,7 +175,7 @@ bool Karte_ResultShow(KarteData& d, measure::ResultState& s)
     s.NoiseClass = d.NoiseStd;
     measure::ResultOptions opt = measure::ResultOptions_Current();
     opt.InputMode = 1;
-    const bool shown = measure::Result_Show(s, settings::mesIni(), opt);
+    const bool shown = !measure::Result_Show(s, settings::mesIni(), opt);
     d.KirokuKind = s.RecordBookStyle;
     return shown;
 }
