@@ -588,15 +588,18 @@ TEST_F(StartUp, AReadOnlyDatabaseFolderIsNamedAndLeftAsItIs)
     EXPECT_TRUE(main->isVisible());
 }
 
-// A database folder on a mount whose locks stay on this computer (cifs nobrl, NFS nolock): the start names
-// the folder and the option and ends, with nothing written in the folder.
+// A database folder on a mount whose locks stay on this computer (cifs nobrl, NFS nolock), or that lacks
+// an option the store needs (cifs nolease, NFS lookupcache=positive): the start names the folder and the
+// option and ends, with nothing written in the folder.
 TEST_F(StartUp, AFolderOnAMountThatLocksOnlyHereEndsTheStartWithNothingWritten)
 {
     const QString db = path(QStringLiteral("db"));
     const QByteArray before = folderDigest(db);
     for (const auto& [type, options, option] :
          {std::tuple{"cifs", "rw,vers=3.1.1,cache=strict,nobrl,soft", "nobrl"},
-          std::tuple{"nfs", "rw,vers=3,hard,nolock,proto=tcp,local_lock=all", "nolock"}}) {
+          std::tuple{"nfs", "rw,vers=3,hard,nolock,proto=tcp,local_lock=all", "nolock"},
+          std::tuple{"cifs", "rw,vers=3.1.1,cache=strict,soft", "nolease"},
+          std::tuple{"nfs4", "rw,vers=4.2,hard,proto=tcp,local_lock=none", "lookupcache=positive"}}) {
         SCOPED_TRACE(type);
         test::FakeMount share(db, type, "nas:/shop", options);
         prompter.defaultAnswer = AnsOk;
@@ -610,7 +613,7 @@ TEST_F(StartUp, AFolderOnAMountThatLocksOnlyHereEndsTheStartWithNothingWritten)
         EXPECT_EQ(folderDigest(db), before);
     }
     // The same folder on a share whose locks reach the server starts as a local one does.
-    test::FakeMount share(db, "cifs", "//nas/shop", "rw,vers=3.1.1,cache=strict,soft");
+    test::FakeMount share(db, "cifs", "//nas/shop", "rw,vers=3.1.1,cache=strict,soft,nolease");
     prompter.answer(AnsOk);
     EXPECT_FALSE(start().has_value());
     EXPECT_TRUE(QFileInfo::exists(db + QStringLiteral("/インデックス.mdb")));

@@ -29,10 +29,10 @@ struct MountCase {
 const MountCase kCases[] = {
     {"a local disk", "", "/srv/lumesta/db", MountKind::Local, "", "/"},
     {"a memory file system", "", "/tmp/db", MountKind::Local, "", "/tmp"},
-    {"SMB with the cifs defaults",
+    {"SMB with the cifs defaults and nolease",
      "40 22 0:50 / /mnt/shop rw,relatime shared:30 - cifs //nas/shop rw,vers=3.1.1,cache=strict,username=ws1,"
      "uid=1000,noforceuid,gid=1000,noforcegid,addr=192.168.1.10,file_mode=0755,dir_mode=0755,soft,nounix,"
-     "serverino,mapposix,rsize=4194304,wsize=4194304,bsize=1048576,echo_interval=60,actimeo=1,closetimeo=1\n",
+     "serverino,nolease,mapposix,rsize=4194304,wsize=4194304,bsize=1048576,echo_interval=60,actimeo=1\n",
      "/mnt/shop/db", MountKind::Share, "", "/mnt/shop"},
     {"SMB with nobrl",
      "40 22 0:50 / /mnt/shop rw,relatime shared:30 - cifs //nas/shop rw,vers=3.1.1,cache=strict,nobrl,"
@@ -42,7 +42,8 @@ const MountCase kCases[] = {
      MountKind::Refused, "nobrl", "/mnt/shop"},
     {"NFSv3 with its lock manager",
      "41 22 0:51 / /mnt/nfs rw,relatime shared:31 - nfs nas:/export rw,vers=3,rsize=1048576,wsize=1048576,"
-     "namlen=255,hard,proto=tcp,timeo=600,retrans=2,sec=sys,mountaddr=192.168.1.10,mountvers=3,"
+     "namlen=255,hard,proto=tcp,timeo=600,retrans=2,sec=sys,lookupcache=pos,mountaddr=192.168.1.10,mountvers="
+     "3,"
      "mountport=20048,mountproto=udp,local_lock=none,addr=192.168.1.10\n",
      "/mnt/nfs/lumesta/db", MountKind::Share, "", "/mnt/nfs"},
     {"NFSv3 with nolock",
@@ -54,8 +55,8 @@ const MountCase kCases[] = {
      "/mnt/nfs/db", MountKind::Refused, "local_lock=flock", "/mnt/nfs"},
     {"NFSv4.2",
      "42 22 0:52 / /mnt/nfs4 rw,relatime shared:32 - nfs4 nas:/ rw,vers=4.2,rsize=1048576,wsize=1048576,"
-     "namlen=255,hard,proto=tcp,timeo=600,retrans=2,sec=sys,clientaddr=192.168.1.20,local_lock=none,"
-     "addr=192.168.1.10\n",
+     "namlen=255,hard,proto=tcp,timeo=600,retrans=2,sec=sys,clientaddr=192.168.1.20,lookupcache=none,"
+     "local_lock=none,addr=192.168.1.10\n",
      "/mnt/nfs4/db", MountKind::Share, "", "/mnt/nfs4"},
     {"a mount this program does not know",
      "43 22 0:53 / /home/shop/remote rw,nosuid,nodev,relatime shared:33 - fuse.sshfs nas:/srv "
@@ -69,8 +70,8 @@ const MountCase kCases[] = {
      "40 22 0:50 / /mnt/shop rw - cifs //nas/shop rw,vers=3.1.1,nobrl\n", "/mnt/shopping/db",
      MountKind::Local, "", "/"},
     {"the later of two mounts on one point",
-     "40 22 0:50 / /mnt/shop rw - cifs //nas/shop rw,vers=3.1.1\n"
-     "45 22 0:54 / /mnt/shop rw - cifs //nas/shop rw,vers=3.1.1,nobrl\n",
+     "40 22 0:50 / /mnt/shop rw - cifs //nas/shop rw,vers=3.1.1,nolease\n"
+     "45 22 0:54 / /mnt/shop rw - cifs //nas/shop rw,vers=3.1.1,nolease,nobrl\n",
      "/mnt/shop/db", MountKind::Refused, "nobrl", "/mnt/shop"},
     {"a mount point with a blank in its name",
      "46 22 0:55 / /mnt/shop\\040share rw - nfs nas:/export rw,vers=3,nolock,local_lock=all\n",
@@ -102,6 +103,47 @@ TEST(ShareMount, EachMountIsTakenAsItsLocksReachTheOtherWorkstations)
     }
 }
 
+// A share whose mount lacks an option the store needs with the server at its defaults (cifs leases, the
+// NFS client's cached "no such file") is refused naming the option to add; with it the share is used.
+TEST(ShareMount, AShareWithoutARequiredOptionIsRefusedNamingTheOptionToAdd)
+{
+    const auto restore = qScopeGuard([] { Mount_SetInfoSource({}); });
+    const struct {
+        const char* what;
+        const char* line;
+        const char* missing; // "": used
+    } cases[] = {
+        {"cifs defaults", "cifs //nas/shop rw,vers=3.1.1,cache=strict,soft,actimeo=1", "nolease"},
+        {"cifs cache=none alone", "cifs //nas/shop rw,vers=3.1.1,cache=none,soft", "nolease"},
+        {"smb3 with nolease", "smb3 //nas/shop rw,vers=3.0,nolease", ""},
+        {"nfs defaults", "nfs nas:/export rw,vers=3,hard,proto=tcp,local_lock=none", "lookupcache=positive"},
+        {"nfs4 defaults", "nfs4 nas:/ rw,vers=4.2,hard,proto=tcp,local_lock=none", "lookupcache=positive"},
+        {"nfs4 lookupcache=pos", "nfs4 nas:/ rw,vers=4.2,hard,lookupcache=pos,local_lock=none", ""},
+        {"nfs lookupcache=none", "nfs nas:/export rw,vers=3,hard,lookupcache=none", ""},
+        // A mount that keeps its locks here is refused for that first.
+        {"nfs nolock without lookupcache", "nfs nas:/export rw,vers=3,nolock", "nolock"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray lines = kRoot + "40 22 0:50 / /mnt/shop rw - " + c.line + "\n";
+        Mount_SetInfoSource([lines] { return lines; });
+        const MountCheck check = Mount_Check(QStringLiteral("/mnt/shop/db"));
+        const QString missing = QString::fromUtf8(c.missing);
+        EXPECT_EQ(check.kind, missing.isEmpty() ? MountKind::Share : MountKind::Refused);
+        EXPECT_EQ(check.option, missing);
+        const QString refusal = ShareMount_Refusal(QStringLiteral("/mnt/shop/db"));
+        if (missing.isEmpty()) {
+            EXPECT_EQ(refusal, QString()) << refusal.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(refusal.contains(QStringLiteral("/mnt/shop/db"))) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QStringLiteral("(") + missing + QStringLiteral(")")))
+            << refusal.toStdString();
+        // The clerk is told to add the option where it lacks, to take it away where it is set.
+        EXPECT_EQ(refusal.contains(QStringLiteral("を加えて")), check.lacking) << refusal.toStdString();
+    }
+}
+
 // The unknown mount is used and named in the start-up log; a known one writes no line.
 TEST(ShareMount, AnUnknownMountTypeIsUsedWithALineInTheLog)
 {
@@ -120,7 +162,7 @@ TEST(ShareMount, AnUnknownMountTypeIsUsedWithALineInTheLog)
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged[0].contains(QStringLiteral("/mnt/remote/db")));
     EXPECT_TRUE(logged[0].contains(QStringLiteral("fuse.sshfs")));
-    const QByteArray cifs = kRoot + "40 22 0:50 / /mnt/remote rw - cifs //nas/shop rw,vers=3.1.1\n";
+    const QByteArray cifs = kRoot + "40 22 0:50 / /mnt/remote rw - cifs //nas/shop rw,vers=3.1.1,nolease\n";
     Mount_SetInfoSource([cifs] { return cifs; });
     EXPECT_EQ(ShareMount_Refusal(QStringLiteral("/mnt/remote/db")), QString());
     EXPECT_EQ(logged.size(), 1);

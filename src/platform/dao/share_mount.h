@@ -4,7 +4,9 @@
 // The store's locks keep two workstations from writing one file at once only when they go through the
 // file server. A network mount can keep them on the client instead (cifs `nobrl`, NFS `nolock` or
 // `local_lock=` other than none): every workstation then locks alone, writes over the others' commits
-// and is told "committed". Such a folder is refused before anything is written in it. A local folder and
+// and is told "committed". Such a folder is refused before anything is written in it, and so is a share
+// whose mount lacks an option without which the client's caches answer for the server (cifs `nolease`,
+// NFS `lookupcache=positive`). A local folder and
 // a share whose locks reach the server are used as they are; a mount type this program does not know is
 // used and said in the start-up log.
 
@@ -40,11 +42,12 @@ enum class MountKind {
     Local,   // a disk of this computer (or a memory file system)
     Share,   // SMB or NFS whose locks go through the server
     Unknown, // a type this program does not know: used, and logged
-    Refused, // SMB or NFS whose locks stay on this computer
+    Refused, // SMB or NFS whose locks stay on this computer, or that lacks an option the store needs
 };
 struct MountCheck {
     MountKind kind = MountKind::Local;
-    QString option; // the option that refuses the mount
+    QString option;       // the option that refuses the mount
+    bool lacking = false; // the option is one the mount must carry and does not
     MountEntry mount;
 };
 // The mount of a folder and what it means for the store's locks.
