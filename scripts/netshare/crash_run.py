@@ -35,6 +35,14 @@ def hot_journals(d):
     return hot
 
 
+def last_step(lines):
+    """The last line that tells a step of the save (P, C, F ...), past the timing and wait-box lines."""
+    for l in reversed(lines):
+        if not l.startswith(("T ", "B ")):
+            return l
+    return ""
+
+
 def lines_of(path):
     try:
         with open(path, "rb") as f:
@@ -114,8 +122,7 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
             grown = -1
         if grown != size:
             size = grown
-            lines = lines_of(log)
-            last = lines[-1] if lines else ""
+            last = last_step(lines_of(log))
         if last.startswith("P ") and t_p is None:
             t_p, seen_p = time.time(), seen_p + 1
         if last.startswith("C ") and t_p is not None:
@@ -130,8 +137,7 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
     p.wait()
     S["kills"] += 1
     logs.append(log)
-    lines = lines_of(log)
-    last = lines[-1] if lines else ""
+    last = last_step(lines_of(log))
     inside = last.startswith("P ")
     S["in_commit"] += inside
     hot = hot_journals(dba)

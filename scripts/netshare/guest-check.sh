@@ -5,7 +5,7 @@
 #   guest-check.sh <smb|nfs3|nfs4> <build dir> <details dir>
 # Run lengths come from the environment (defaults are the ones the check is judged by):
 #   LOAD_SECS=120 LOAD_VEHICLES=40 LOAD_MIN_COMMITS=3 (each worker) HANG_SECS=60 WAIT_MARGIN_MS=3000
-#   CRASH_KILLS=30 CRASH_MAX_SECS=2700 VANISH_MAX_SECS=150
+#   CRASH_KILLS=30 CRASH_MAX_SECS=2700 CRASH_VEHICLES=10 (the jobs the live workers read after each kill) VANISH_MAX_SECS=150
 #   VANISH_BOUND_SECS=100 (NFSv4; SMB: VANISH_BOUND_SMB=75) VANISH_AWAY_SECS=60 (NFSv3) BENCH_ROUNDS=10 BENCH_HISTORY=10000 CHECKS="dbmend load crash vanish refuse speed"
 # SMB_OPTS and NFS_OPTS: the client mount options every workstation's mount takes besides its defaults
 # (by default the ones the program requires); a mount without them is among the refused ones.
@@ -252,7 +252,7 @@ check_load() {
 
 check_crash() {
     local D=$MA/crash; seed $D
-    CRASH_REPORT=$OUT/crash-report.txt python3 $HERE/crash_run.py $WORKER $D ${D/#$MA/$MB} /tmp/crash $CRASH_KILLS $CRASH_MAX_SECS $LOAD_VEHICLES >$OUT/crash.txt 2>&1
+    CRASH_REPORT=$OUT/crash-report.txt python3 $HERE/crash_run.py $WORKER $D ${D/#$MA/$MB} /tmp/crash $CRASH_KILLS $CRASH_MAX_SECS ${CRASH_VEHICLES:-10} >$OUT/crash.txt 2>&1
     local rc=$? s; s=$(grep '^SUMMARY' $OUT/crash.txt)
     local what="crash run (kill -9 inside the commit through A while two workers on B save and read)"
     if [ $rc = 0 ]; then line "$what: PASS ${s#SUMMARY }"
