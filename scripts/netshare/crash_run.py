@@ -35,6 +35,16 @@ def hot_journals(d):
     return hot
 
 
+def keep_copy(src, dst):
+    """A copy of the folder as it stands; a file the live workers delete meanwhile is left out."""
+    os.makedirs(dst, exist_ok=True)
+    for f in os.listdir(src):
+        try:
+            shutil.copy2(os.path.join(src, f), os.path.join(dst, f))
+        except OSError:
+            pass
+
+
 def last_step(lines):
     """The last line that tells a step of the save (P, C, F ...), past the timing and wait-box lines."""
     for l in reversed(lines):
@@ -159,7 +169,7 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
     trace = ["strace", "-f", "-tt", "-e", "trace=%file,openat,close,unlink,fcntl,pread64,pwrite64,ftruncate,fsync,fdatasync", "-o",
              os.path.join(keep, "strace%03d.txt" % k)] if os.environ.get("CRASH_TRACE") else []
     if trace:
-        shutil.copytree(dba, os.path.join(keep, "before%03d" % k))
+        keep_copy(dba, os.path.join(keep, "before%03d" % k))
     r = subprocess.run(["timeout", "-s", "KILL", "900"] + on_b + trace + [worker, "check", dbb, vehicles, "--live"],
                        env=dict(os.environ, TMPDIR=chk_tmp), stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     tc = time.time() - tc
@@ -177,7 +187,7 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
         S["checks_bad"] += 1
         report.write("".join("    " + l + "\n" for l in text.splitlines() if not l.startswith("CHECK"))[:3000])
         # The damaged folder is kept beside the report (the live workers go on with it).
-        shutil.copytree(dba, os.path.join(keep, "bad%03d" % k), ignore_dangling_symlinks=True)
+        keep_copy(dba, os.path.join(keep, "bad%03d" % k))
     report.flush()
     live_state()
     k += 1

@@ -246,7 +246,7 @@ check_load() {
     if [ $rc = 0 ] && [ "$halfreads" = 0 ] && [ "$stuck" = 0 ] && [ -z "$hung" ] && [ -z "$few" ] && [ "$untold" = 0 ] && [ -z "$slow" ] && [ -z "$late" ]; then
         line "load run ($LOAD_SECS s, 4 workers, 2 a mount): PASS ${c#CHECK ok }; $said"
     else
-        line "load run ($LOAD_SECS s, 4 workers, 2 a mount): FAIL ${c:-no check line: $(tail -1 $R/check.txt)}; $said; hung: ${hung:-none}; fewer than $LOAD_MIN_COMMITS commits: ${few:-none}; refusals not 'locked': $untold; $stuck workers killed after $((LOAD_SECS + 300)) s; worker errors: $(cat $R/w?.err | sort | uniq -c | head -3 | tr '\n' ' ' | cut -c1-200)"
+        line "load run ($LOAD_SECS s, 4 workers, 2 a mount): FAIL ${c:-no check line: $(tail -1 $R/check.txt)}; $said; hung: ${hung:-none}; fewer than $LOAD_MIN_COMMITS commits: ${few:-none}; refusals not 'locked': $untold; $stuck workers without their summary (refused at start, or killed after $((LOAD_SECS + 300)) s); worker errors: $(cat $R/w?.err | sort | uniq -c | head -3 | tr '\n' ' ' | cut -c1-200)"
     fi
 }
 
@@ -372,7 +372,7 @@ refuse_one() {
     local before after; before=$(digest $MN/refused-seed)
     program_on $MN/refused-seed $MN/refused-data-$RANDOM $OUT/refuse-program.txt
     after=$(digest $MN/refused-seed)
-    local pmsg; pmsg=$(grep 'ルメスタシステムを起動できません' $OUT/refuse-program.txt | head -1 | cut -c1-160)
+    local pmsg; pmsg=$(grep 'ルメスタシステムを起動できません' $OUT/refuse-program.txt | head -1 | LC_ALL=C.UTF-8 sed -E 's/^(.{0,90}).*/\1/')
     # A workstation of the check starting on it.
     TMPDIR=/tmp $WORKER once $MN/refused-seed WSN 1 5 >$OUT/refuse-worker.txt 2>&1; local wrc=$?
     local wmsg; wmsg=$(grep -v '^$' $OUT/refuse-worker.txt | tail -2 | tr '\n' ' ' | cut -c1-120)
