@@ -216,6 +216,7 @@ check_load() {
                 if [ $age -gt $HANG_SECS ]; then
                     local wp; wp=$(pgrep -f "^$WORKER worker .* WS$i " | head -1)
                     echo "w$i no log line for ${age} s, $(ps -o stat=,wchan:32= -p ${wp:-$p} | tr -s ' ')" >>$R/hung.txt
+                    { echo "w$i kernel stack:"; cat /proc/${wp:-$p}/stack; } >>$R/hung-stacks.txt 2>&1
                 fi
             done
             sleep 5
@@ -238,7 +239,9 @@ check_load() {
     few=$(for i in 0 1 2 3; do n=$(grep -c '^C ' $R/w$i.log 2>/dev/null); [ "${n:-0}" -lt $LOAD_MIN_COMMITS ] && echo "w$i:${n:-0}"; done | tr '\n' ' ')
     untold=$(cat $R/w?.log | awk '$1=="F" && $2!=9' | wc -l)
     local busy=$((2000 + WAIT_MARGIN_MS))
-    slow=$(cat $R/w?.log | awk -v b=$busy '$1=="T" && $3>b && $4==0{n++; if($3>m)m=$3} END{if(n) printf "%d (longest %.1f s)", n, m/1000}')
+    # (each step's T line follows its outcome: C committed, F refused; a read's F only when refused)
+    slow=$(cat $R/w?.log | awk -v b=$busy '$1=="T" && $3>b && $4==0{n++; if($3>m)m=$3; k[$2 (p=="F" ? " refused" : ($2=="save" ? " committed" : " read"))]++}
+        {p=$1} END{if(n){printf "%d (longest %.1f s:", n, m/1000; for(x in k) printf " %s %d", x, k[x]; printf ")"}}')
     late=$(cat $R/w?.log | awk -v b=$busy '$1=="B" && $2>b{n++; if($2>m)m=$2} END{if(n) printf "%d (latest %.1f s)", n, m/1000}')
     local boxes; boxes=$(cat $R/w?.log | awk '$1=="B"{n++; t+=$2; if($2>m)m=$2} END{if(n) printf "%d, at %.1f s on average, %.1f s at most", n, t/n/1000, m/1000; else print 0}')
     local c; c=$(grep CHECK $R/check.txt)
@@ -405,3 +408,6 @@ for c in $CHECKS; do
     check_$c
 done
 echo "==== end $(date -u +%T)"
+# What the kernel said meanwhile (the cifs client's and the NFS client's complaints), and the server's view.
+dmesg >$OUT/dmesg.txt 2>&1
+[ "$PROTO" != smb ] || smbstatus -s /mnt/disk/smb/smb.conf >$OUT/smbstatus.txt 2>&1
