@@ -204,17 +204,25 @@ int integrityFaults(const QString& folder, bool writtenOnly)
     for (const QString& name : dir.entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
         if (writtenOnly && !jobFiles.contains(name) && !dir.exists(name + QStringLiteral("-journal")))
             continue;
-        try {
-            auto db = dao::Database::open(folder + u'/' + name);
-            dao::Recordset rs = db->openQuery(QStringLiteral("PRAGMA integrity_check"));
-            const QString result = rs.eof() ? QString() : rs.value(0).toString();
-            if (result != QLatin1String("ok")) {
-                std::printf("integrity %s: %s\n", qPrintable(name), qPrintable(result.left(200)));
+        // Workstations that keep saving meanwhile (a crash run's live ones) may hold the file a while: a
+        // lock is waited out for a minute, as a clerk tries again.
+        const QDeadlineTimer patience(60000);
+        for (;;) {
+            try {
+                auto db = dao::Database::open(folder + u'/' + name);
+                dao::Recordset rs = db->openQuery(QStringLiteral("PRAGMA integrity_check"));
+                const QString result = rs.eof() ? QString() : rs.value(0).toString();
+                if (result != QLatin1String("ok")) {
+                    std::printf("integrity %s: %s\n", qPrintable(name), qPrintable(result.left(200)));
+                    ++bad;
+                }
+            } catch (const dao::DaoError& e) {
+                if (e.isLockError() && !patience.hasExpired())
+                    continue;
+                std::printf("integrity %s: not opened: %s\n", qPrintable(name), e.what());
                 ++bad;
             }
-        } catch (const dao::DaoError& e) {
-            std::printf("integrity %s: not opened: %s\n", qPrintable(name), e.what());
-            ++bad;
+            break;
         }
     }
     return bad;
@@ -246,7 +254,10 @@ int check(const QString& folder, int vehicles, const QStringList& logs, bool wri
     dao::Workspace::ReadTogether together(DaoWs());
     for (int n = 1; n <= vehicles; ++n) {
         helpers::FourFileJob job;
-        if (helpers::readFourFileJob(helpers::jobVehicle(n), job) != DbOk) {
+        int r = DbLocked;
+        for (const QDeadlineTimer patience(60000); r == DbLocked && !patience.hasExpired();)
+            r = helpers::readFourFileJob(helpers::jobVehicle(n), job);
+        if (r != DbOk) {
             ++unread;
             continue;
         }
