@@ -29,9 +29,13 @@ def hot_journals(d):
     hot = []
     for f in sorted(os.listdir(d)):
         if f.endswith("-journal"):
-            with open(os.path.join(d, f), "rb") as j:
-                if j.read(8) == MAGIC:
-                    hot.append(f)
+            # The live workstations delete their journals meanwhile (ENOENT, NFS's ESTALE).
+            try:
+                with open(os.path.join(d, f), "rb") as j:
+                    if j.read(8) == MAGIC:
+                        hot.append(f)
+            except OSError:
+                pass
     return hot
 
 
