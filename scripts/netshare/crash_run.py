@@ -147,7 +147,9 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
         if p.poll() is not None:
             break
         time.sleep(0.004)
-    os.kill(p.pid, signal.SIGKILL)
+    # (a worker that ended by itself, e.g. its open refused, is not killed)
+    if p.poll() is None:
+        os.kill(p.pid, signal.SIGKILL)
     p.wait()
     S["kills"] += 1
     logs.append(log)
