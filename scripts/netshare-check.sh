@@ -12,7 +12,8 @@
 #   scripts/netshare-check.sh [--install] [--jobs N] [--protocols "smb nfs3 nfs4"] [--checks "..."]
 #                             [--load-secs 120] [--crash-kills 30] [--crash-max-secs 2700] [--vanish-bound 100] [--bench-rounds 10]
 #                             [--bench-history 10000] [--cpus 4] [--memory 4096] [--work build/netshare]
-#                             [--programs DIR]
+#                             [--programs DIR] [--taskset CPUS]
+# --taskset CPUS  runs the guests on those host CPUs only (e.g. 3-9, on a machine shared with others).
 # --programs DIR  takes DbMend, lm_share_worker and lm_share_bench from the build folder DIR as they are
 #                 (no build); by default the script builds them in build/.
 # --install  installs the Debian packages the guest needs (apt-get); without it a missing one is named.
@@ -26,6 +27,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 PACKAGES="qemu-system-x86 linux-image-amd64 busybox-static samba cifs-utils nfs-kernel-server bc"
+TASKSET=""
 INSTALL=0 JOBS=1 PROTOCOLS="smb nfs3 nfs4" CPUS=4 MEMORY=4096 WORK=$ROOT/build/netshare PROGRAMS=""
 export LOAD_SECS=120 CRASH_KILLS=30 CRASH_MAX_SECS=2700 VANISH_BOUND_SECS=100 BENCH_ROUNDS=10 BENCH_HISTORY=10000
 export CHECKS="dbmend load crash vanish refuse speed"
@@ -45,6 +47,7 @@ while [ $# -gt 0 ]; do
     --memory) MEMORY=$2; shift ;;
     --work) WORK=$2; shift ;;
     --programs) PROGRAMS=$2; shift ;;
+    --taskset) TASKSET="taskset -c $2"; shift ;;
     *) echo "unknown option $1 (see the head of $0)" >&2; exit 64 ;;
     esac
     shift
@@ -71,7 +74,7 @@ KVER=${KERNEL#/boot/vmlinuz-}
 
 if [ -z "$PROGRAMS" ]; then
     export CCACHE_BASEDIR=/work
-    cmake --preset default >/dev/null && cmake --build build -j4 --target DbMend lm_share_worker lm_share_bench >build/netshare-build.log 2>&1 ||
+    cmake --preset default >/dev/null && cmake --build build -j4 --target DbMend lm_share_worker lm_share_bench lumesta >build/netshare-build.log 2>&1 ||
         { echo "setup: FAIL build (build/netshare-build.log)"; exit 1; }
     PROGRAMS=$ROOT/build
 fi
@@ -86,7 +89,7 @@ done
 # a running check.
 cp -r scripts/netshare "$WORK/scripts"
 mkdir -p "$WORK/build/tools/DbMend" "$WORK/build/tests/helpers" "$WORK/build/bench"
-for f in tools/DbMend/DbMend tests/helpers/lm_share_worker bench/lm_share_bench; do cp "$PROGRAMS/$f" "$WORK/build/$f"; done
+for f in tools/DbMend/DbMend tests/helpers/lm_share_worker bench/lm_share_bench lumesta; do cp "$PROGRAMS/$f" "$WORK/build/$f"; done
 sed "s#@HERE@#$WORK/scripts#" scripts/netshare/initrd-init >"$WORK/initrd/init"; chmod +x "$WORK/initrd/init"
 (cd "$WORK/initrd" && find . | cpio -o -H newc 2>/dev/null | gzip) >"$WORK/initrd.gz"
 
@@ -98,9 +101,10 @@ run_guest() {
     cat >"$G/out/cmd-01.sh" <<EOF
 export LOAD_SECS=$LOAD_SECS CRASH_KILLS=$CRASH_KILLS CRASH_MAX_SECS=$CRASH_MAX_SECS VANISH_BOUND_SECS=$VANISH_BOUND_SECS BENCH_ROUNDS=$BENCH_ROUNDS
 export BENCH_HISTORY=$BENCH_HISTORY CHECKS="$CHECKS" SMB_EXTRA="${SMB_EXTRA:-}" CRASH_TRACE="${CRASH_TRACE:-}"
+$(for v in SMB_OPTS NFS_OPTS SMB_REQUIRED NFS_REQUIRED LOAD_MIN_COMMITS HANG_SECS WAIT_MARGIN_MS VANISH_MAX_SECS VANISH_BOUND_SMB REFUSE_EXTRA LIVE_READS; do [ -n "${!v+x}" ] && echo "export $v=\"${!v}\""; done)
 bash $WORK/scripts/guest-check.sh $proto $WORK/build /mnt/out/details
 EOF
-    qemu-system-x86_64 -accel tcg,thread=multi -cpu max -smp "$CPUS" -m "$MEMORY" -display none -monitor none \
+    $TASKSET qemu-system-x86_64 -accel tcg,thread=multi -cpu max -smp "$CPUS" -m "$MEMORY" -display none -monitor none \
         -serial file:"$G/console.log" -kernel "$KERNEL" -initrd "$WORK/initrd.gz" -append 'console=ttyS0 quiet' \
         -fsdev local,id=h,path=/,security_model=none,readonly=on -device virtio-9p-pci,fsdev=h,mount_tag=hostroot \
         -fsdev local,id=o,path="$G/out",security_model=none -device virtio-9p-pci,fsdev=o,mount_tag=out \

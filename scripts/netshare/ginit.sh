@@ -7,7 +7,12 @@ mount -t tmpfs -o size=512m tmp /mnt
 mkdir -p /mnt/out /mnt/disk
 mount -t 9p -o trans=virtio,version=9p2000.L,rw,msize=262144 out /mnt/out
 exec >/mnt/out/ginit.log 2>&1
+# The guest writes its scratch files in a tmpfs of its own over /tmp; a work folder of the check that lies
+# in the host's /tmp (these scripts and programs) is bound back in at its place.
+WORK=$(dirname "$(dirname "$(readlink -f "$0")")")
+case $WORK in /tmp/*) mkdir -p /mnt/keep && mount --bind "$WORK" /mnt/keep ;; esac
 mount -t tmpfs -o size=2g tmp /tmp
+case $WORK in /tmp/*) mkdir -p "$WORK" && mount --move /mnt/keep "$WORK" ;; esac
 for d in /run /var/lib/samba /var/cache/samba /var/log/samba /var/lib/nfs /var/run /root /etc/samba; do
     mount -t tmpfs tmp $d 2>/dev/null
 done

@@ -589,9 +589,9 @@ TEST_F(StartUp, AReadOnlyDatabaseFolderIsNamedAndLeftAsItIs)
 }
 
 // A database folder on a mount whose locks stay on this computer (cifs nobrl, NFS nolock, the desktop's
-// FUSE mount of a share, sshfs): the start names the folder and the option or type and ends, with nothing
-// written in the folder. A mount of a type the program does not know is told to the clerk, and the start
-// goes on.
+// FUSE mount of a share, sshfs), or that lacks an option the store needs (cifs nolease, NFS
+// lookupcache=positive): the start names the folder and the option or type and ends, with nothing written
+// in the folder. A mount of a type the program does not know is told to the clerk, and the start goes on.
 TEST_F(StartUp, AFolderOnAMountThatLocksOnlyHereEndsTheStartWithNothingWritten)
 {
     const QString db = path(QStringLiteral("db"));
@@ -600,7 +600,9 @@ TEST_F(StartUp, AFolderOnAMountThatLocksOnlyHereEndsTheStartWithNothingWritten)
          {std::tuple{"cifs", "rw,vers=3.1.1,cache=strict,nobrl,soft", "nobrl"},
           std::tuple{"nfs", "rw,vers=3,hard,nolock,proto=tcp,local_lock=all", "nolock"},
           std::tuple{"fuse.gvfsd-fuse", "rw,nosuid,nodev,user_id=1000,group_id=1000", "fuse.gvfsd-fuse"},
-          std::tuple{"fuse.sshfs", "rw,user_id=1000,group_id=1000", "fuse.sshfs"}}) {
+          std::tuple{"fuse.sshfs", "rw,user_id=1000,group_id=1000", "fuse.sshfs"},
+          std::tuple{"cifs", "rw,vers=3.1.1,cache=strict,soft", "nolease"},
+          std::tuple{"nfs4", "rw,vers=4.2,hard,proto=tcp,local_lock=none", "lookupcache=positive"}}) {
         SCOPED_TRACE(type);
         test::FakeMount share(db, type, "nas:/shop", options);
         prompter.defaultAnswer = AnsOk;
@@ -615,7 +617,7 @@ TEST_F(StartUp, AFolderOnAMountThatLocksOnlyHereEndsTheStartWithNothingWritten)
     }
     // The same folder on a share whose locks reach the server starts as a local one does.
     {
-        test::FakeMount share(db, "cifs", "//nas/shop", "rw,vers=3.1.1,cache=strict,soft");
+        test::FakeMount share(db, "cifs", "//nas/shop", "rw,vers=3.1.1,cache=strict,soft,nolease");
         prompter.answer(AnsOk);
         EXPECT_FALSE(start().has_value());
         EXPECT_TRUE(QFileInfo::exists(db + QStringLiteral("/インデックス.mdb")));

@@ -9,14 +9,23 @@
 //       The log gets "READY" once the files are open, "P <vehicle> <counter> <token>" when a save has
 //       written everything and commits next, "C <vehicle> <counter> <token>" when it committed,
 //       "F <result> save|read|open" for a refusal the accessors returned, "H <vehicle> <tokens>" for a
-//       read that found a job half-saved. Prints "saved=<n> refused=<n> reads=<n> half-read=<n>".
+//       read that found a job half-saved, and after each save and read "T save|read <ms> <box>": how long
+//       it took and whether the wait box would have shown (the program's wait is installed; here it
+//       logs "B <ms>" when it first shows, and closes by itself once the locks are free, as the box
+//       does; after 30 s of one save it gives up, as a clerk's 中止). SIGTERM ends it after the
+//       current step.
+//       Prints "saved=<n> refused=<n> reads=<n> half-read=<n>".
+//   lm_share_worker live <dbdir> <computer> <vehicles> <seed> <log>
+//       as `worker` until SIGTERM, each save followed by the read of every job (a workstation that keeps
+//       the program open while another one dies: each read must find the four files of one save).
 //   lm_share_worker check <dbdir> <vehicles> [--written-only] <log>...
 //       opens the folder read-write (a hot journal left by a crash is rolled back), integrity_check on
 //       every database of the folder (with --written-only: on the four job databases and any other one
 //       with a journal), every job whole or absent, and against the logs: no committed
 //       counter twice (a lost update), none missing (a commit reported and gone), the stored token the
 //       last committed one (or that of a save killed inside its commit). Prints one "CHECK ..." line;
-//       exit 0 when all holds.
+//       exit 0 when all holds. With --live (workstations still saving meanwhile) the logs are not
+//       weighed: integrity and every job whole or absent.
 //   lm_share_worker hold <dbdir> <computer>
 //       opens the job databases, begins a save and writes its rows, prints "HOLDING" and waits for its
 //       end (a vanished workstation is killed there).
@@ -25,6 +34,7 @@
 //       "save <result> after <ms> ms, <tries> tries".
 #include "four_file_job.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/lock_wait.h"
 #include "platform/env/env.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
@@ -37,6 +47,7 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
 
 using namespace lm;
@@ -60,11 +71,43 @@ private:
     QFile file_;
 };
 
-int worker(int seconds, int vehicles, quint32 seed, const QString& logPath)
+volatile std::sig_atomic_t stopAsked = 0;
+// How long a clerk leaves one save's wait box open before 中止.
+constexpr qint64 kGiveUpMs = 30000;
+
+void askStop(int)
+{
+    stopAsked = 1;
+}
+
+// `sweep`: each save is followed by the read of every job instead of one.
+int worker(int seconds, int vehicles, quint32 seed, const QString& logPath, bool sweep = false)
 {
     Log log(logPath);
     if (!log.ok())
         return 3;
+    std::signal(SIGTERM, askStop);
+    // The program's wait box, as a clerk answers it with 中止: the moment it would show is logged, so that
+    // the check can tell a wait the clerk was told of from a frozen screen.
+    QElapsedTimer step;
+    bool boxShown = false;
+    dao::LockWait_Install([&](const QString&, const std::function<bool()>& free) {
+        if (!boxShown)
+            log.line(QStringLiteral("B %1").arg(step.elapsed()));
+        boxShown = true;
+        // The box closes by itself once the locks are free (the save goes on); a clerk gives up after
+        // half a minute of one save.
+        while (step.elapsed() < kGiveUpMs && !stopAsked) {
+            if (free())
+                return true;
+            QThread::msleep(200);
+        }
+        return false;
+    });
+    const auto timed = [&](const char* what) {
+        log.line(
+            QStringLiteral("T %1 %2 %3").arg(QLatin1String(what)).arg(step.elapsed()).arg(int(boxShown)));
+    };
     int openLocked = 0;
     if (!helpers::openJobDatabases(openLocked)) {
         log.line(QStringLiteral("F open"));
@@ -75,10 +118,12 @@ int worker(int seconds, int vehicles, quint32 seed, const QString& logPath)
     const QDeadlineTimer deadline(seconds > 0 ? QDeadlineTimer(qint64(seconds) * 1000)
                                               : QDeadlineTimer(QDeadlineTimer::Forever));
     int saved = 0, refused = 0, reads = 0, halfRead = 0;
-    while (!deadline.hasExpired()) {
+    while (!deadline.hasExpired() && !stopAsked) {
         const int n = int(random.bounded(vehicles)) + 1;
         const QString token = QStringLiteral("%1-%2").arg(env::computerName()).arg(random.generate());
         int counter = 0;
+        step.start();
+        boxShown = false;
         const int r = helpers::saveFourFileJob(helpers::jobVehicle(n), token, counter, [&](int next) {
             log.line(QStringLiteral("P %1 %2 %3").arg(n).arg(next).arg(token));
         });
@@ -89,23 +134,29 @@ int worker(int seconds, int vehicles, quint32 seed, const QString& logPath)
             log.line(QStringLiteral("F %1 save").arg(r));
             ++refused;
         }
-        // The read of another job, as a second screen of the workstation reads one: its four files under
-        // one shared read, so that no other workstation's commit falls between them.
-        const int m = int(random.bounded(vehicles)) + 1;
-        helpers::FourFileJob job;
-        int rr = DbLocked;
-        {
-            dao::Workspace::ReadTogether together(DaoWs());
-            rr = helpers::readFourFileJob(helpers::jobVehicle(m), job);
-        }
-        if (rr != DbOk) {
-            log.line(QStringLiteral("F %1 read").arg(rr));
-            continue;
-        }
-        ++reads;
-        if (job.tokens.count(job.tokens.first()) != job.tokens.size()) {
-            log.line(QStringLiteral("H %1 %2").arg(m).arg(job.tokens.join(u'|')));
-            ++halfRead;
+        timed("save");
+        // The read of another job (or of every job), as a second screen of the workstation reads one: its
+        // four files under one shared read, so that no other workstation's commit falls between them.
+        const int first = sweep ? 1 : int(random.bounded(vehicles)) + 1;
+        for (int m = first; m <= (sweep ? vehicles : first) && !stopAsked; ++m) {
+            helpers::FourFileJob job;
+            int rr = DbLocked;
+            step.start();
+            boxShown = false;
+            {
+                dao::Workspace::ReadTogether together(DaoWs());
+                rr = helpers::readFourFileJob(helpers::jobVehicle(m), job);
+            }
+            timed("read");
+            if (rr != DbOk) {
+                log.line(QStringLiteral("F %1 read").arg(rr));
+                continue;
+            }
+            ++reads;
+            if (job.tokens.count(job.tokens.first()) != job.tokens.size()) {
+                log.line(QStringLiteral("H %1 %2").arg(m).arg(job.tokens.join(u'|')));
+                ++halfRead;
+            }
         }
     }
     std::printf("saved=%d refused=%d reads=%d half-read=%d open-locked=%d\n", saved, refused, reads, halfRead,
@@ -153,17 +204,25 @@ int integrityFaults(const QString& folder, bool writtenOnly)
     for (const QString& name : dir.entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
         if (writtenOnly && !jobFiles.contains(name) && !dir.exists(name + QStringLiteral("-journal")))
             continue;
-        try {
-            auto db = dao::Database::open(folder + u'/' + name);
-            dao::Recordset rs = db->openQuery(QStringLiteral("PRAGMA integrity_check"));
-            const QString result = rs.eof() ? QString() : rs.value(0).toString();
-            if (result != QLatin1String("ok")) {
-                std::printf("integrity %s: %s\n", qPrintable(name), qPrintable(result.left(200)));
+        // Workstations that keep saving meanwhile (a crash run's live ones) may hold the file a while: a
+        // lock is waited out for a minute, as a clerk tries again.
+        const QDeadlineTimer patience(60000);
+        for (;;) {
+            try {
+                auto db = dao::Database::open(folder + u'/' + name);
+                dao::Recordset rs = db->openQuery(QStringLiteral("PRAGMA integrity_check"));
+                const QString result = rs.eof() ? QString() : rs.value(0).toString();
+                if (result != QLatin1String("ok")) {
+                    std::printf("integrity %s: %s\n", qPrintable(name), qPrintable(result.left(200)));
+                    ++bad;
+                }
+            } catch (const dao::DaoError& e) {
+                if (e.isLockError() && !patience.hasExpired())
+                    continue;
+                std::printf("integrity %s: not opened: %s\n", qPrintable(name), e.what());
                 ++bad;
             }
-        } catch (const dao::DaoError& e) {
-            std::printf("integrity %s: not opened: %s\n", qPrintable(name), e.what());
-            ++bad;
+            break;
         }
     }
     return bad;
@@ -179,7 +238,7 @@ bool unreportedChain(const Logged& l, int last, int stored)
     return true;
 }
 
-int check(const QString& folder, int vehicles, const QStringList& logs, bool writtenOnly)
+int check(const QString& folder, int vehicles, const QStringList& logs, bool writtenOnly, bool live)
 {
     const int integrityBad = integrityFaults(folder, writtenOnly);
     int locked = 0;
@@ -195,24 +254,32 @@ int check(const QString& folder, int vehicles, const QStringList& logs, bool wri
     dao::Workspace::ReadTogether together(DaoWs());
     for (int n = 1; n <= vehicles; ++n) {
         helpers::FourFileJob job;
-        if (helpers::readFourFileJob(helpers::jobVehicle(n), job) != DbOk) {
+        int r = DbLocked;
+        for (const QDeadlineTimer patience(60000); r == DbLocked && !patience.hasExpired();)
+            r = helpers::readFourFileJob(helpers::jobVehicle(n), job);
+        if (r != DbOk) {
             ++unread;
             continue;
         }
         const Logged l = logged.value(n);
+        if (job.tokens.count(QString()) != job.tokens.size() &&
+            job.tokens.count(job.tokens.first()) != job.tokens.size()) {
+            ++half;
+            std::printf("half %d: %s\n", n, qPrintable(job.tokens.join(u'|')));
+            continue;
+        }
+        if (live) {
+            ++whole;
+            continue;
+        }
         for (const QStringList& tokens : l.committed) {
             commits += int(tokens.size());
             lost += int(tokens.size()) - 1; // one counter committed twice: one save's update is gone
         }
-        if (job.tokens.count(QString()) == job.tokens.size()) {
+        if (job.tokens.count(QString()) == job.tokens.size())
             ++absent;
-        } else if (job.tokens.count(job.tokens.first()) != job.tokens.size()) {
-            ++half;
-            std::printf("half %d: %s\n", n, qPrintable(job.tokens.join(u'|')));
-            continue;
-        } else {
+        else
             ++whole;
-        }
         const int last = l.committed.isEmpty() ? 0 : l.committed.lastKey();
         const QString stored = job.tokens.first();
         if (job.counter < last) {
@@ -292,8 +359,10 @@ int main(int argc, char** argv)
     const QString mode = a[1];
     storeState().DataBaseDir = a[2];
     if (mode == QLatin1String("check")) {
-        const bool writtenOnly = a.size() > 4 && a[4] == QLatin1String("--written-only");
-        return check(a[2], a[3].toInt(), a.mid(writtenOnly ? 5 : 4), writtenOnly);
+        QStringList logs = a.mid(4);
+        const bool writtenOnly = logs.removeAll(QStringLiteral("--written-only")) > 0;
+        const bool live = logs.removeAll(QStringLiteral("--live")) > 0;
+        return check(a[2], a[3].toInt(), logs, writtenOnly || live, live);
     }
     env::setComputerName(a[3]);
     // A workstation starts as the program does: a folder whose mount keeps its locks on this computer is
@@ -304,6 +373,8 @@ int main(int argc, char** argv)
     }
     if (mode == QLatin1String("worker") && a.size() >= 8)
         return worker(a[4].toInt(), a[5].toInt(), a[6].toUInt(), a[7]);
+    if (mode == QLatin1String("live") && a.size() >= 7)
+        return worker(0, a[4].toInt(), a[5].toUInt(), a[6], true);
     if (mode == QLatin1String("hold"))
         return hold();
     if (mode == QLatin1String("once") && a.size() >= 6)

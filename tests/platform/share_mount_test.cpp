@@ -38,10 +38,11 @@ struct MountCase {
 const MountCase kCases[] = {
     {"a local disk", "", "@T@/srv/db", MountKind::Local, "", "/"},
     {"a memory file system", "30 22 @D@ / @T@ rw - tmpfs tmpfs rw\n", "@T@/db", MountKind::Local, "", "@T@"},
-    {"SMB with the cifs defaults",
+    {"SMB with the cifs defaults and nolease",
      "40 22 @D@ / @T@/shop rw,relatime shared:30 - cifs //nas/shop rw,vers=3.1.1,cache=strict,username=ws1,"
      "uid=1000,noforceuid,gid=1000,noforcegid,addr=192.168.1.10,file_mode=0755,dir_mode=0755,soft,nounix,"
-     "serverino,mapposix,rsize=4194304,wsize=4194304,bsize=1048576,echo_interval=60,actimeo=1,closetimeo=1\n",
+     "serverino,nolease,mapposix,rsize=4194304,wsize=4194304,bsize=1048576,echo_interval=60,actimeo=1,"
+     "closetimeo=1\n",
      "@T@/shop/db", MountKind::Share, "", "@T@/shop"},
     {"SMB with nobrl",
      "40 22 @D@ / @T@/shop rw,relatime shared:30 - cifs //nas/shop rw,vers=3.1.1,cache=strict,nobrl,"
@@ -52,7 +53,8 @@ const MountCase kCases[] = {
      "@T@/shop"},
     {"NFSv3 with its lock manager",
      "41 22 @D@ / @T@/nfs rw,relatime shared:31 - nfs nas:/export rw,vers=3,rsize=1048576,wsize=1048576,"
-     "namlen=255,hard,proto=tcp,timeo=600,retrans=2,sec=sys,mountaddr=192.168.1.10,mountvers=3,"
+     "namlen=255,hard,proto=tcp,timeo=600,retrans=2,sec=sys,lookupcache=pos,mountaddr=192.168.1.10,"
+     "mountvers=3,"
      "mountport=20048,mountproto=udp,local_lock=none,addr=192.168.1.10\n",
      "@T@/nfs/lumesta/db", MountKind::Share, "", "@T@/nfs"},
     {"NFSv3 with nolock",
@@ -64,7 +66,8 @@ const MountCase kCases[] = {
      "@T@/nfs/db", MountKind::Refused, "local_lock=flock", "@T@/nfs"},
     {"NFSv4.2",
      "42 22 @D@ / @T@/nfs4 rw,relatime shared:32 - nfs4 nas:/ rw,vers=4.2,rsize=1048576,wsize=1048576,"
-     "namlen=255,hard,proto=tcp,timeo=600,retrans=2,sec=sys,clientaddr=192.168.1.20,local_lock=none,"
+     "namlen=255,hard,proto=tcp,timeo=600,retrans=2,sec=sys,clientaddr=192.168.1.20,lookupcache=none,"
+     "local_lock=none,"
      "addr=192.168.1.10\n",
      "@T@/nfs4/db", MountKind::Share, "", "@T@/nfs4"},
     {"sshfs",
@@ -89,7 +92,7 @@ const MountCase kCases[] = {
      "@T@/shop/db", MountKind::Refused, "nobrl", "@T@/shop"},
     {"a later mount on a folder above hides a refused one deeper down",
      "40 22 0:250 / @T@/shop/db rw - cifs //nas/old rw,vers=3.1.1,nobrl\n"
-     "48 22 @D@ / @T@/shop rw - cifs //nas/shop rw,vers=3.1.1\n",
+     "48 22 @D@ / @T@/shop rw - cifs //nas/shop rw,vers=3.1.1,nolease\n",
      "@T@/shop/db", MountKind::Share, "", "@T@/shop"},
     {"a later refused mount on a folder above hides a share deeper down",
      "40 22 0:250 / @T@/shop/db rw - cifs //nas/old rw,vers=3.1.1\n"
@@ -159,6 +162,45 @@ TEST_F(ShareMount, EachMountIsTakenAsItsLocksReachTheOtherWorkstations)
         }
         const QString notice = ShareMount_Notice(folder);
         EXPECT_EQ(notice.isEmpty(), c.kind != MountKind::Unknown) << notice.toStdString();
+    }
+}
+
+// A share whose mount lacks an option the store needs with the server at its defaults (cifs leases, the
+// NFS client's cached "no such file") is refused naming the option to add; with it the share is used.
+TEST_F(ShareMount, AShareWithoutARequiredOptionIsRefusedNamingTheOptionToAdd)
+{
+    const struct {
+        const char* what;
+        const char* line;
+        const char* missing; // "": used
+    } cases[] = {
+        {"cifs defaults", "cifs //nas/shop rw,vers=3.1.1,cache=strict,soft,actimeo=1", "nolease"},
+        {"cifs cache=none alone", "cifs //nas/shop rw,vers=3.1.1,cache=none,soft", "nolease"},
+        {"smb3 with nolease", "smb3 //nas/shop rw,vers=3.0,nolease", ""},
+        {"nfs defaults", "nfs nas:/export rw,vers=3,hard,proto=tcp,local_lock=none", "lookupcache=positive"},
+        {"nfs4 defaults", "nfs4 nas:/ rw,vers=4.2,hard,proto=tcp,local_lock=none", "lookupcache=positive"},
+        {"nfs4 lookupcache=pos", "nfs4 nas:/ rw,vers=4.2,hard,lookupcache=pos,local_lock=none", ""},
+        {"nfs lookupcache=none", "nfs nas:/export rw,vers=3,hard,lookupcache=none", ""},
+        // A mount that keeps its locks here is refused for that first.
+        {"nfs nolock without lookupcache", "nfs nas:/export rw,vers=3,nolock", "nolock"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        useLines(QByteArray("40 22 0:50 / /mnt/shop rw - ") + c.line + "\n");
+        const MountCheck check = Mount_Check(QStringLiteral("/mnt/shop/db"));
+        const QString missing = QString::fromUtf8(c.missing);
+        EXPECT_EQ(check.kind, missing.isEmpty() ? MountKind::Share : MountKind::Refused);
+        EXPECT_EQ(check.option, missing);
+        const QString refusal = ShareMount_Refusal(QStringLiteral("/mnt/shop/db"));
+        if (missing.isEmpty()) {
+            EXPECT_EQ(refusal, QString()) << refusal.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(refusal.contains(QStringLiteral("/mnt/shop/db"))) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QStringLiteral("(") + missing + QStringLiteral(")")))
+            << refusal.toStdString();
+        // The clerk is told to add the option where it lacks, to take it away where it is set.
+        EXPECT_EQ(refusal.contains(QStringLiteral("を加えて")), check.lacking) << refusal.toStdString();
     }
 }
 

@@ -99,6 +99,25 @@ bool clientOnlyLockType(const MountEntry& m)
     return m.type == QLatin1String("fuse.gvfsd-fuse") || m.type == QLatin1String("fuse.sshfs");
 }
 
+// The option a share's mount must carry and does not, or "" when it has them. With the file server at its
+// defaults the client's caches answer for the server where the store needs the server's own answer:
+// - cifs with leases (Samba's and a NAS's default) keeps byte-range locks on the client under a write
+//   lease and places them on the server only when the lease breaks, when another workstation may hold
+//   the range by then (two writers at once), and reads pages it cached under the lease: `nolease`;
+// - NFS caches "no such file" for a journal another workstation has just made, for up to a minute, so
+//   that a workstation that keeps the folder open reads past a dead writer's hot journal:
+//   `lookupcache=positive` (mountinfo: `lookupcache=pos`) or `lookupcache=none`.
+QString missingRequiredOption(const MountEntry& m)
+{
+    if (isSmb(m.type) && !m.options.contains(QLatin1String("nolease")))
+        return QStringLiteral("nolease");
+    if (isNfs(m.type) && !m.options.contains(QLatin1String("lookupcache=pos")) &&
+        !m.options.contains(QLatin1String("lookupcache=positive")) &&
+        !m.options.contains(QLatin1String("lookupcache=none")))
+        return QStringLiteral("lookupcache=positive");
+    return {};
+}
+
 // The folder as the mount table names it: absolute, its links resolved (a folder not there yet as its
 // clean absolute path).
 QString resolvedFolder(const QString& folder)
@@ -199,6 +218,10 @@ MountCheck Mount_Check(const QString& folder)
         check.byType = true;
     } else if (isSmb(mount->type) || isNfs(mount->type)) {
         check.option = clientOnlyLockOption(*mount);
+        if (check.option.isEmpty()) {
+            check.option = missingRequiredOption(*mount);
+            check.lacking = !check.option.isEmpty();
+        }
         check.kind = check.option.isEmpty() ? MountKind::Share : MountKind::Refused;
     } else if (!isLocalType(mount->type)) {
         check.kind = MountKind::Unknown;
@@ -217,6 +240,12 @@ QString ShareMount_Refusal(const QString& folder)
         return {};
     const QString named =
         QStringLiteral("フォルダー[") + QDir::toNativeSeparators(folder) + QStringLiteral("]は");
+    if (check.lacking)
+        return named + QStringLiteral("ネットワークの接続に必要な設定(") + check.option +
+               QStringLiteral(")がないため使えません｡\r\n") +
+               QStringLiteral("このまま複数の端末で使うと他の端末の保存途中のデータを読んだり"
+                              "データベースが壊れたりします｡何も書き込まずに中止します｡\r\n") +
+               QStringLiteral("接続の設定に") + check.option + QStringLiteral("を加えて接続し直して下さい｡");
     const QString harm =
         QStringLiteral("このまま複数の端末で使うとデータベースが壊れます｡何も書き込まずに中止します｡\r\n");
     if (check.byType)

@@ -5,9 +5,11 @@
 // file server. A network mount can keep them on the client instead (cifs `nobrl`, NFS `nolock` or
 // `local_lock=` other than none): every workstation then locks alone, writes over the others' commits
 // and is told "committed". Such a folder is refused before anything is written in it, and so is one on a
-// mount that keeps its locks on the client by its type (the desktop file manager's FUSE mount, sshfs). A
-// local folder and a share whose locks reach the server are used as they are; a mount type this program
-// does not know is used, told to the clerk and said in the start-up log.
+// mount that keeps its locks on the client by its type (the desktop file manager's FUSE mount, sshfs), or a
+// share whose mount lacks an option without which the client's caches answer for the server (cifs
+// `nolease`, NFS `lookupcache=positive`). A local folder and a share whose locks reach the server are used
+// as they are; a mount type this program does not know is used, told to the clerk and said in the start-up
+// log.
 
 #include <QByteArray>
 #include <QString>
@@ -49,12 +51,13 @@ enum class MountKind {
     Local,   // a disk of this computer (or a memory file system)
     Share,   // SMB or NFS whose locks go through the server
     Unknown, // a type this program does not know: used, told and logged
-    Refused, // a mount whose locks stay on this computer
+    Refused, // a mount whose locks stay on this computer, or that lacks an option the store needs
 };
 struct MountCheck {
     MountKind kind = MountKind::Local;
-    QString option; // what refuses the mount: an option, or the type when the type itself refuses
-    bool byType = false;
+    QString option;       // what refuses the mount: an option, or the type when the type itself refuses
+    bool byType = false;  // the type refuses it
+    bool lacking = false; // the option is one the mount must carry and does not
     MountEntry mount;
 };
 // The mount of a folder and what it means for the store's locks.

@@ -895,7 +895,7 @@ TEST_F(SysIniRulesTest, ASharedLocationOnAMountThatLocksOnlyHereIsRefusedBeforeA
         EXPECT_TRUE(r.files.isEmpty());
         EXPECT_TRUE(r.registry.isEmpty());
     }
-    test::FakeMount share(there, "cifs", "//nas/shop", "rw,vers=3.1.1,cache=strict,soft");
+    test::FakeMount share(there, "cifs", "//nas/shop", "rw,vers=3.1.1,cache=strict,soft,nolease");
     prompter.asked.clear();
     EXPECT_EQ(Share_Check(s, recording(r).exists), std::optional<QString>(path(QStringLiteral("shared"))));
     EXPECT_TRUE(prompter.asked.isEmpty());
