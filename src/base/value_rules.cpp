@@ -68,4 +68,14 @@ std::optional<QString> ValueRule_Typed(ValueKind kind, const QString& text)
     return std::nullopt;
 }
 
+std::optional<QString> ValueRule_Code(QStringView legend, const QString& text)
+{
+    const QString t = vb::StrConv(text, vb::vbNarrow);
+    if (t.isEmpty())
+        return t;
+    if (t.size() == 1 && legend.contains(t.at(0)))
+        return t;
+    return std::nullopt;
+}
+
 } // namespace lm

@@ -1,8 +1,9 @@
 #pragma once
 // What a box of one kind of value takes, in one place for every screen that has such a box: a postal code,
-// a telephone number, a mail address. Each rule reads the whole text a box would hold after an edit (typed
-// or pasted) and gives it in the form it is kept (full-width digits and letters narrowed), or nothing when
-// the text can never become a value of the kind (a letter in a postal code, a kana in a mail address).
+// a telephone number, a mail address, a code with a legend. Each rule reads the whole text a box would hold
+// after an edit (typed or pasted) and gives it in the form it is kept (full-width digits and letters
+// narrowed), or nothing when the text can never become a value of the kind (a letter in a postal code, a kana
+// in a mail address).
 
 #include <QString>
 #include <optional>
@@ -17,5 +18,10 @@ enum class ValueKind {
 };
 
 std::optional<QString> ValueRule_Typed(ValueKind kind, const QString& text);
+
+// A code with a legend: a box that holds one of the few one-character codes printed beside it on its
+// paper ("1 無料", "2 登録無料"); `legend` lists them ("1234"). The box takes one code of its legend or
+// nothing (an empty text empties it); any other character, a letter or a digit outside it, is refused.
+std::optional<QString> ValueRule_Code(QStringView legend, const QString& text);
 
 } // namespace lm

@@ -52,4 +52,28 @@ TEST(ValueRules, EachKindTakesItsValuesAndRefusesTheRest)
     }
 }
 
+TEST(ValueRules, ACodeBoxTakesOneCodeOfItsLegend)
+{
+    struct CodeCase {
+        const char16_t* legend;
+        const char16_t* typed;
+        const char16_t* kept; // nullptr: refused
+    };
+    const CodeCase cases[] = {
+        {u"1234", u"2", u"2"},    {u"1234", u"２", u"2"}, // a full-width digit narrowed
+        {u"1234", u"", u""},      {u"1", u"1", u"1"},         {u"0123456789", u"0", u"0"},
+        {u"1", u"2", nullptr},    {u"145678", u"9", nullptr}, // a digit outside the legend
+        {u"1234", u"Y", nullptr}, {u"1234", u"ｙ", nullptr},  {u"12", u"12", nullptr}, // one code a box
+        {u"1", u"-", nullptr},    {u"1", u"あ", nullptr},
+    };
+    for (const CodeCase& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        const std::optional<QString> kept = ValueRule_Code(QString::fromUtf16(c.legend), typed);
+        if (c.kept)
+            EXPECT_EQ(kept, std::optional(QString::fromUtf16(c.kept))) << typed.toStdString();
+        else
+            EXPECT_FALSE(kept) << typed.toStdString() << " -> " << kept.value_or(QString()).toStdString();
+    }
+}
+
 } // namespace

@@ -143,6 +143,38 @@ TEST_F(OcrLightScreenTest, SheetTwoTakesAFuelCodeAndPrintsTheMileageTyped)
     EXPECT_EQ(lightMenuCalls.back(), (MenuCall{true, true, false}));
 }
 
+// The code boxes of sheet no. 1 take a code of their printed legend only, typed or pasted: 業務種別 1, 4 to
+// 8, 手数料 1; a letter or another digit is refused with a beep and the box keeps what it had.
+TEST_F(OcrLightScreenTest, SheetOnesCodeBoxesTakeOnlyTheirLegendsCodes)
+{
+    OcrSheetForm* form = openLight(ocrSheetK1());
+    form->SSTab1->setCurrentIndex(0);
+    settleLight();
+    const auto enter = [&](int index, const QString& text, bool pasted) {
+        ImText* box = form->box(index);
+        box->setFocus();
+        box->selectAll();
+        if (pasted)
+            test::date_refusal::pasteToFocus(text);
+        else
+            test::date_refusal::typeToFocus(text);
+        settleLight();
+        return box->text();
+    };
+    const int beeps = prompter.beeps;
+    EXPECT_EQ(enter(0, QStringLiteral("Y"), false), QString());
+    EXPECT_EQ(enter(0, QStringLiteral("9"), false), QString());
+    EXPECT_EQ(enter(2, QStringLiteral("2"), true), QString());
+    EXPECT_EQ(prompter.beeps, beeps + 3);
+    EXPECT_EQ(form->state().imText2(0), QString());
+    EXPECT_EQ(form->state().imText2(2), QString());
+    EXPECT_EQ(enter(0, QStringLiteral("８"), false), QStringLiteral("8"));
+    EXPECT_EQ(enter(2, QStringLiteral("１"), true), QStringLiteral("1"));
+    EXPECT_EQ(prompter.beeps, beeps + 3);
+    EXPECT_EQ(form->state().imText2(0), QStringLiteral("8"));
+    EXPECT_EQ(form->state().imText2(2), QStringLiteral("1"));
+}
+
 // 申請日 holding no date keeps the focus, says why, and takes none of the name typed or pasted for the box
 // the clerk goes to (the one before it: the print command comes after it).
 TEST_F(OcrLightScreenTest, ARefusedApplicationDateTakesNothingMeantForTheNextBox)

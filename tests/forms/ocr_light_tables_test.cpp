@@ -5,6 +5,7 @@
 
 #include "ocr_fixture.h"
 
+#include "forms/ocr/ocr_legends.h"
 #include "forms/ocr_light/ui/OCRFormK1_2009.h"
 #include "forms/ocr_light/ui/OCRFormK2S_2009.h"
 #include "forms/ocr_light/ui/OCRFormK2_2009.h"
@@ -308,6 +309,34 @@ TEST(OcrLightTables, EveryPrintedItemIsAnItemOfTheShippedLayouts)
         for (const OcrLayoutAddition& a : t.layoutAdditions)
             EXPECT_TRUE(names.contains(a.testItem)) << a.testItem.toStdString();
         EXPECT_TRUE(names.contains(t.certItem));
+    }
+}
+
+// Every code box of every OCR sheet has the legend its printed code captions give, and no other: the
+// values of the captions' tags (a two-digit code over two boxes split by place) are its legend's codes.
+TEST(OcrLegends, EachCodeBoxsLegendIsTheCodesOfItsPrintedCaptions)
+{
+    for (const OcrSheetTraits* t : {&ocrSheet1(), &ocrSheet3(), &ocrSheet3S(), &ocrSheetK1(), &ocrSheetK2(),
+                                    &ocrSheetK3(), &ocrSheetK2S()}) {
+        SCOPED_TRACE(t->caption.toStdString());
+        QMap<int, QSet<QChar>> captions;
+        for (const print::ScreenPlace& p : t->places()) {
+            const qsizetype comma = p.tag.indexOf(u',');
+            if (p.control != Caption || comma <= 0)
+                continue;
+            const int box = p.tag.left(comma).toInt();
+            const QString code = p.tag.mid(comma + 1).trimmed();
+            if (box == t->pairCodeBox && code.size() == 2)
+                captions[box].insert(code.at(0));
+            captions[box == t->pairCodeBox ? box + 1 : box].insert(code.back());
+        }
+        ASSERT_FALSE(captions.isEmpty());
+        for (auto it = captions.begin(); it != captions.end(); ++it) {
+            const QString legend = OcrBox_Legend(t->screen, it.key());
+            EXPECT_EQ(QSet<QChar>(legend.begin(), legend.end()), it.value()) << "box " << it.key();
+        }
+        for (int box = 0; box < 250; ++box)
+            EXPECT_TRUE(OcrBox_Legend(t->screen, box).isNull() || captions.contains(box)) << "box " << box;
     }
 }
 

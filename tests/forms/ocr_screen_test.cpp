@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -83,19 +84,28 @@ TEST_F(OcrScreenTest, ABoxTakesWhatItsFieldHoldsAndRefusesTheRestWithABeep)
     struct Case {
         int box;
         QString typed, held; // held: empty for a refusal (the box keeps what it had)
+        bool pasted = false;
     };
     const Case cases[] = {
-        {2, QStringLiteral("５"), QStringLiteral("5")}, // a code box: full-width digits narrowed
-        {5, QStringLiteral("ｂ"), QStringLiteral("B")}, // ... letters narrowed and capitalised
-        {6, QStringLiteral("a"), QStringLiteral("A")},
-        {7, QStringLiteral("Ｂ"), QStringLiteral("B")},
-        {8, QStringLiteral("あ"), QString()}, // ... anything else refused
-        {9, QStringLiteral("-"), QString()},
+        {3, QStringLiteral("５"), QStringLiteral("5")}, // a box without a legend: full-width digits narrowed
+        {4, QStringLiteral("ｂ"), QStringLiteral("B")}, // ... letters narrowed and capitalised
+        {10, QStringLiteral("a"), QStringLiteral("A")},
+        {17, QStringLiteral("Ｂ"), QStringLiteral("B")},
+        {18, QStringLiteral("あ"), QString()}, // ... anything else refused
+        {3, QStringLiteral("-"), QString()},
+        {1, QStringLiteral("Y"), QString()}, // 業務種別: a code of its legend only
+        {1, QStringLiteral("７"), QStringLiteral("7")},
+        {9, QStringLiteral("9"), QString()},            // 有効期間 1 to 8
+        {2, QStringLiteral("２"), QStringLiteral("2")}, // 手数料 1 to 4
+        {2, QStringLiteral("Y"), QString(), true},      // ... pasted alike
+        {0, QStringLiteral("9"), QString(), true},      // 業務種別's tens: 1 only
+        {8, QStringLiteral("３"), QStringLiteral("3"), true},
         {155, QStringLiteral("１"), QStringLiteral("1")}, // an address-rest box converts what it can
         {156, QStringLiteral("ﾋ"), QStringLiteral("ﾋ")},  // ... and takes the rest, marked
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
+        SCOPED_TRACE(c.typed.toStdString());
         form->SSTab1->setCurrentIndex(c.box >= 82 && c.box <= 215 ? 1 : 0);
         settle();
         ImText* box = form->box(c.box);
@@ -103,12 +113,18 @@ TEST_F(OcrScreenTest, ABoxTakesWhatItsFieldHoldsAndRefusesTheRestWithABeep)
         box->selectAll();
         const int beeps = prompter.beeps;
         const QString before = form->state().imText2(c.box);
-        // Typed as a key with its text: full-width and kana characters have no key of their own.
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c.typed);
-        QApplication::sendEvent(box, &press);
+        if (c.pasted) {
+            QApplication::clipboard()->setText(c.typed);
+            QTest::keySequence(box, QKeySequence::Paste);
+        } else {
+            // Typed as a key with its text: full-width and kana characters have no key of their own.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c.typed);
+            QApplication::sendEvent(box, &press);
+        }
         settle();
         if (c.held.isEmpty()) {
             EXPECT_EQ(prompter.beeps, beeps + 1);
+            EXPECT_EQ(box->text(), before);
             EXPECT_EQ(form->state().imText2(c.box), before);
         } else {
             EXPECT_EQ(prompter.beeps, beeps);
@@ -135,11 +151,21 @@ TEST_F(OcrScreenTest, TheSheetFillsItselfAndTakesTheClerksEntries)
     settle();
     EXPECT_EQ(form->state().imText2(17), QStringLiteral("2"));
     EXPECT_TRUE(form->box(18)->hasFocus());
-    // A letter typed into the business-kind box is taken as no code: the kind is unticked, nothing fails.
+    // A letter typed into the business-kind box is no code of its legend: refused with a beep, the kind
+    // kept. A code the kinds do not write back (5 登録証明) unticks the kind.
     form->box(0)->setFocus();
     form->box(0)->selectAll();
+    const int beeps = prompter.beeps;
     QTest::keyClicks(form->box(0), QStringLiteral("A"));
     settle();
+    EXPECT_EQ(prompter.beeps, beeps + 1);
+    EXPECT_EQ(form->state().imText2(0), QStringLiteral("1"));
+    EXPECT_TRUE(form->check(Kind, 0)->isChecked());
+    form->box(0)->setFocus();
+    form->box(0)->selectAll();
+    QTest::keyClicks(form->box(0), QStringLiteral("5"));
+    settle();
+    EXPECT_EQ(form->state().imText2(0), QStringLiteral("5"));
     EXPECT_FALSE(form->check(Kind, 0)->isChecked());
     // The opening's timer over, a printed code caption writes its code.
     form->Timer1_Timer();

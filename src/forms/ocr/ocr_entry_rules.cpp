@@ -1,6 +1,8 @@
 #include "forms/ocr/ocr_entry_rules.h"
 
 #include "base/text_helpers.h"
+#include "base/value_rules.h"
+#include "forms/ocr/ocr_legends.h"
 #include "forms/ocr/ocr_parties.h"
 #include "platform/vb/vb.h"
 #include "print/ocr_change_panel.h"
@@ -130,6 +132,9 @@ std::optional<QString> OcrBox_Conform(const OcrSheetTraits& t, int index, const 
         return std::nullopt;
     if (chars.isEmpty() || isBlankText(chars.first()))
         return QString();
+    // A code box takes a code of its printed legend only.
+    if (const QString legend = OcrBox_Legend(t.screen, index); !legend.isNull())
+        return ValueRule_Code(legend, chars.first());
     const auto inAny = [index](const QVector<OcrRange>& ranges) {
         return std::any_of(ranges.begin(), ranges.end(),
                            [index](const OcrRange& r) { return r.contains(index); });

@@ -53,7 +53,8 @@ void OcrPanel_Click(OcrSheetState& st, int index);
 
 // What a one-character box takes of a typed text; nothing: it is refused and the box keeps what it had.
 // Full-width digits, capitals and the hyphen are narrowed and small letters capitalised, as the reader
-// machine reads the sheet's OCR-B boxes. A name box takes any one character as typed; an address-rest box
+// machine reads the sheet's OCR-B boxes. A code box takes one code of its legend (forms/ocr/ocr_legends.h),
+// a full-width digit narrowed. A name box takes any one character as typed; an address-rest box
 // (one with a mark cell) any one character after that conversion; every other box a half-width digit or
 // capital only. A blank empties the box.
 std::optional<QString> OcrBox_Conform(const OcrSheetTraits& t, int index, const QString& typed);

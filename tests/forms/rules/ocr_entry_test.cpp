@@ -123,14 +123,22 @@ TEST(OcrBoxRule, EachBoxTakesTheCharactersOfItsField)
     const OcrSheetTraits& one = ocrSheet1();
     const OcrSheetTraits& three = ocrSheet3();
     const Case cases[] = {
-        {one, 2, u"５", QStringLiteral("5")},
-        {one, 2, u"ｂ", QStringLiteral("B")},
-        {one, 2, u"a", QStringLiteral("A")},
-        {one, 2, u"Ｂ", QStringLiteral("B")},
-        {one, 2, u"あ", std::nullopt},
-        {one, 2, u"－", std::nullopt},
-        {one, 2, u"12", std::nullopt}, // one character a box
-        {one, 2, u" ", QString()},     // a blank empties the box
+        {one, 3, u"５", QStringLiteral("5")}, // a box without a legend: a digit or a capital
+        {one, 3, u"ｂ", QStringLiteral("B")},
+        {one, 3, u"a", QStringLiteral("A")},
+        {one, 3, u"Ｂ", QStringLiteral("B")},
+        {one, 3, u"あ", std::nullopt},
+        {one, 3, u"－", std::nullopt},
+        {one, 3, u"12", std::nullopt},        // one character a box
+        {one, 3, u" ", QString()},            // a blank empties the box
+        {one, 2, u"２", QStringLiteral("2")}, // 手数料: a code of its legend, narrowed
+        {one, 2, u"5", std::nullopt},         // ... a digit outside it refused
+        {one, 2, u"a", std::nullopt},         // ... a letter too
+        {one, 2, u" ", QString()},
+        {one, 1, u"Y", std::nullopt}, // 業務種別
+        {three, 0, u"9", std::nullopt},
+        {three, 0, u"８", QStringLiteral("8")},
+        {three, 1, u"2", std::nullopt},
         {three, 17, u"９", QStringLiteral("9")},
         {one, 60, u"－", QStringLiteral("-")}, // the lot number: converted, anything else kept (and marked)
         {one, 60, u"ｂ", QStringLiteral("B")},
