@@ -251,6 +251,10 @@ struct HotekiState {
     int CountUpAsked = 0;
     int StickerPrinted = 0;
     int EditMode = 0; // 編集 pressed on a locked electronic certificate
+    // The last store was refused over printed values another workstation changed (the refusal named them);
+    // the clerk asked to open the job again on the stored rows.
+    bool PrintRefused = false;
+    bool ReloadAsked = false;
 
     // What the rules ask of the screen: the control that is to take the focus, keystrokes the widget
     // sends to it afterwards (Tab, Enter, Right 2, or the month and day of the insurance start typed

@@ -375,6 +375,10 @@ std::optional<ScreenOutcome<>> printOlderBook(OlderJob& j, OlderScreen& s, const
     AllDB_Close();
     if (saved != DbOk) {
         print::Print_AbortDoc();
+        if (!fill.changedElsewhere.isEmpty()) {
+            j.ReloadAsked = PrintState_AskReload(fill);
+            return ScreenOutcome<>::stay();
+        }
         return saved == DbLocked ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
     }
     c.sharyo = fill.records.sharyo;

@@ -26,6 +26,7 @@ struct OlderJob {
     bool MaxLoadAsked = false;
     bool ReturnToSheet = true;
     bool batchAllowed = false; // the batch toggle may be used
+    bool ReloadAsked = false;  // a refused print: the clerk asked to open the job again on the stored rows
 };
 
 // The screen's texts the print reads besides the snapshot.

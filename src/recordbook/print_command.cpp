@@ -249,6 +249,10 @@ std::optional<ScreenOutcome<>> printBook(BookScreen& s)
     AllDB_Close();
     if (saved != DbOk) {
         print::Print_AbortDoc();
+        if (!fill.changedElsewhere.isEmpty()) {
+            s.ReloadAsked = PrintState_AskReload(fill);
+            return ScreenOutcome<>::stay();
+        }
         return saved == DbLocked ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
     }
     // The screen takes the records only now that they are stored.

@@ -54,6 +54,7 @@ struct BookScreen {
     bool MaxLoadAsked = false;
     int OtherCheckLines = 0;  // other-check lines before the parts on the last page printed
     bool photoButton = false; // SSCommand1(6): the photo program holds pictures of the vehicle
+    bool ReloadAsked = false; // a refused print: the clerk asked to open the job again on the stored rows
 };
 
 // The values a print stores, the values its checks read and the controls as the sections print them,

@@ -88,35 +88,44 @@ PrintStateFill PrintState_Fill(const PrintRecords& job, const PrintStateInputs& 
     if (c.dateEnabled[1]) {
         if (c.expiryMode == 2) {
             r.hoken.車検満了日 = stored(c.dates[1]);
+            f.printedHoken << QStringLiteral("車検満了日");
             f.writeHoken = true;
         } else {
             r.sharyo.車検満了日 = stored(c.dates[1]);
+            f.printedSharyo << QStringLiteral("車検満了日");
             f.writeSharyo = true;
         }
     }
     if (c.dateEnabled[0]) {
         r.kensa.点検日 = stored(c.dates[0]);
+        f.printedKensa << QStringLiteral("点検日");
         f.writeKensa = true;
     }
     if (c.dateEnabled[2]) {
         r.kensa.整備日 = stored(c.dates[2]);
+        f.printedKensa << QStringLiteral("整備日");
         f.writeKensa = true;
     }
     if (c.dateEnabled[4]) {
         r.sharyo.次回点検 = stored(c.dates[4]);
+        f.printedSharyo << QStringLiteral("次回点検");
         f.writeSharyo = true;
     }
     if (c.chiefEnabled) {
         r.kensa.整備主任者 = c.chief;
+        f.printedKensa << QStringLiteral("整備主任者");
         f.writeKensa = true;
     }
     if (c.mileageCheckEnabled || c.mileageInspEnabled) {
         const int k = job.index.入庫回数;
         r.sharyo.走行距離[0] = c.mileageCheck;
+        f.printedSharyo << QStringLiteral("最終走行距離");
         if (k >= 1 && k <= 5) {
             r.sharyo.走行距離[size_t(k)] = c.mileageCheck;
             r.sharyo.検査時走行距離[size_t(k)] = c.mileageInsp;
             r.sharyo.ODOメーター交換[size_t(k)] = c.odoReplaced ? 1 : 0;
+            f.printedSharyo << QStringLiteral("走行距離") + QString::number(k)
+                            << QStringLiteral("検査時走行距離") + QString::number(k);
         }
         f.writeSharyo = true;
     }
@@ -125,10 +134,13 @@ PrintStateFill PrintState_Fill(const PrintRecords& job, const PrintStateInputs& 
         r.sharyo.燃料タンク数 = int16_t(c.tankCount);
         r.sharyo.タンク容量1 = int16_t(c.capacity1);
         r.sharyo.タンク容量2 = int16_t(c.capacity2);
+        f.printedSharyo << QStringLiteral("燃料タンク数") << QStringLiteral("タンク容量1")
+                        << QStringLiteral("タンク容量2");
         f.writeSharyo = true;
     }
     if (c.otherEnabled) {
         r.sharyo.記録簿その他 = c.otherText;
+        f.printedSharyo << QStringLiteral("記録簿その他");
         f.writeSharyo = true;
     }
     if (c.box[5]) {
@@ -137,6 +149,9 @@ PrintStateFill PrintState_Fill(const PrintRecords& job, const PrintStateInputs& 
         r.kensa.検査員氏名1 = c.inspectors[0];
         r.kensa.検査員氏名2 = c.inspectors[1];
         r.kensa.検査員氏名3 = c.inspectors[2];
+        f.printedHoken << QStringLiteral("完成検査日");
+        f.printedKensa << QStringLiteral("完成検査日") << QStringLiteral("検査員氏名1")
+                       << QStringLiteral("検査員氏名2") << QStringLiteral("検査員氏名3");
         f.writeHoken = f.writeKensa = true;
     }
     if (c.orderNoEnabled) {

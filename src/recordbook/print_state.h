@@ -64,6 +64,10 @@ struct PrintStateFill {
     bool writeOrderNo = false; // the order number was open for entry; else the stored one stays
     StepBits valueBits;        // the completion verdict bits the brake re-judgement decided
     StepBits printed;          // what the document prints
+    // The columns of each copy the document prints from the screen's boxes and records: one the clerk left
+    // as the screen showed it that another workstation changed since refuses the print (JobRow_SavePrinted).
+    QStringList printedSharyo, printedKensa, printedHoken;
+    QString changedElsewhere; // a save refused so: the values named with what is stored now
 };
 
 // Copies the screen's values into copies of the records and works out the bits. With the completion box

@@ -1,6 +1,8 @@
 #include "recordbook/print_state_store.h"
 
+#include "base/messages.h"
 #include "platform/dao/dao.h"
+#include "platform/env/prompter.h"
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
@@ -44,35 +46,65 @@ void updateIndex(const QString& carId, const std::function<void(IndexRec& now)>&
     JobRow_Update(key, change, 1);
 }
 
+// The writes of PrintState_SaveValues, inside its transaction.
+void saveValues(PrintStateFill& f, const QString& carId)
+{
+    const IndexRec idx = readIndex(carId);
+    int msg = 1;
+    // The values the screen changed since it read the rows, on the rows as stored now; a printed value the
+    // clerk left as shown that another workstation changed meanwhile refuses the print. Every row is asked
+    // before any is written, so that the refusal names all such values at once.
+    PrintRecords& r = f.records;
+    r.sharyo.車両ID = r.kensa.車両ID = r.hoken.車両ID = carId;
+    r.kensa.VisitSlot = idx.入庫回数;
+    const auto sharyoPrinted = Row_Only(Sharyo_Fields(), f.printedSharyo);
+    const auto kensaPrinted = Row_Only(JobRow<KensaRec>::fields(), f.printedKensa);
+    const auto hokenPrinted = Row_Only(Hoken_Fields(), f.printedHoken);
+    QStringList changed;
+    if (f.writeSharyo)
+        changed << JobRow_PrintedChanged(f.opened.sharyo, r.sharyo, sharyoPrinted, msg);
+    if (f.writeKensa)
+        changed << JobRow_PrintedChanged(f.opened.kensa, r.kensa, kensaPrinted, msg);
+    if (f.writeHoken)
+        changed << JobRow_PrintedChanged(f.opened.hoken, r.hoken, hokenPrinted, msg);
+    if (!changed.isEmpty())
+        throw WriteFailed{DbChangedElsewhere, Row_PrintRefusalText(changed)};
+    if (f.writeSharyo)
+        r.sharyo = JobRow_SavePrinted(f.opened.sharyo, r.sharyo, sharyoPrinted, {}, msg);
+    if (f.writeKensa)
+        r.kensa = JobRow_SavePrinted(f.opened.kensa, r.kensa, kensaPrinted, {}, msg);
+    if (f.writeHoken)
+        r.hoken = JobRow_SavePrinted(f.opened.hoken, r.hoken, hokenPrinted, {}, msg);
+    updateIndex(carId, [&](IndexRec& now) {
+        if (f.writeOrderNo)
+            now.受注番号 = f.records.index.受注番号;
+        now.進捗状況1 = int32_t(f.valueBits.apply1(uint32_t(now.進捗状況1)));
+        now.進捗状況2 = int32_t(f.valueBits.apply2(uint32_t(now.進捗状況2)));
+    });
+}
+
 } // namespace
 
 DbResult PrintState_SaveValues(PrintStateFill& f, const QString& carId)
 {
+    f.changedElsewhere.clear();
     return inTransaction([&] {
-        const IndexRec idx = readIndex(carId);
-        int msg = 1;
-        // The values the screen changed since it read the rows, on the rows as stored now.
-        PrintRecords& r = f.records;
-        if (f.writeSharyo) {
-            r.sharyo.車両ID = carId;
-            r.sharyo = JobRow_Save(f.opened.sharyo, r.sharyo, {}, msg);
+        try {
+            saveValues(f, carId);
+        } catch (const WriteFailed& e) {
+            if (e.refusal.isEmpty())
+                throw;
+            // Asked by the screen once the transaction has let go of its locks.
+            f.changedElsewhere = e.refusal;
+            throw WriteFailed{e.result, QString(), true};
         }
-        if (f.writeKensa) {
-            r.kensa.車両ID = carId;
-            r.kensa.VisitSlot = idx.入庫回数;
-            r.kensa = JobRow_Save(f.opened.kensa, r.kensa, {}, msg);
-        }
-        if (f.writeHoken) {
-            r.hoken.車両ID = carId;
-            r.hoken = JobRow_Save(f.opened.hoken, r.hoken, {}, msg);
-        }
-        updateIndex(carId, [&](IndexRec& now) {
-            if (f.writeOrderNo)
-                now.受注番号 = f.records.index.受注番号;
-            now.進捗状況1 = int32_t(f.valueBits.apply1(uint32_t(now.進捗状況1)));
-            now.進捗状況2 = int32_t(f.valueBits.apply2(uint32_t(now.進捗状況2)));
-        });
     });
+}
+
+bool PrintState_AskReload(const PrintStateFill& f)
+{
+    return Msg_Question(f.changedElsewhere + QStringLiteral("\r\n\r\n保存されている内容で開き直しますか？"),
+                        QStringLiteral("記録簿印字")) == AnsYes;
 }
 
 DbResult PrintState_Mark(const QString& carId, const StepBits& bits, const TallyValues* tally)

@@ -12,7 +12,12 @@ namespace lm::recordbook
 // rows as stored now (the copies then hold the rows written), the order number and the verdict bits. Any
 // failing write rolls everything back and its result is returned (9 when locked); the accessor has
 // reported it. 0 when committed.
+// A printed value the clerk left as shown that another workstation changed since the screen read it refuses
+// the save before anything is stored (DbChangedElsewhere, the values named in fill.changedElsewhere).
 DbResult PrintState_SaveValues(PrintStateFill& fill, const QString& carId);
+
+// After such a refusal: names the values and asks whether the screen opens again on the stored rows.
+bool PrintState_AskReload(const PrintStateFill& fill);
 
 // The weight-tax tally row of the vehicle, written with the bits when the tally link is on.
 struct TallyValues {

@@ -9,6 +9,7 @@
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "support/store_files.h"
 
 #include <QPushButton>
 
@@ -431,6 +432,42 @@ TEST_F(ScreenFormTest, ClosingAfterAPrintAsksNothing)
         QApplication::processEvents();
     EXPECT_FALSE(
         prompter.titledTexts().contains(QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")));
+}
+
+// Another workstation corrects the user's name while the screen is open; the clerk prints without
+// touching it: nothing is stored or printed, the refusal names the name as stored now, and a yes opens the
+// job again with the stored name in its box.
+TEST_F(ScreenFormTest, APrintOverANameChangedElsewhereIsRefusedAndTheScreenOpensAgain)
+{
+    IssueHooks& hooks = links.issueHooks;
+    hooks.checkDates = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.checkMileage = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.upgradeLayout = [](HotekiSnapshot&) {};
+    int printed = 0;
+    hooks.printCertificate = [&printed](HotekiSnapshot&) { return ++printed > 0; };
+    hooks.printSticker = [](HotekiSnapshot&) { return true; };
+    hooks.printNumberItems = [](HotekiSnapshot&, const QString&) { return true; };
+    openActive();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->imText1[2]->Text(), QStringLiteral("山田太郎"));
+    exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("UPDATE %T SET 使用者 = '他端末 次郎'"));
+    const QString before = test::storedRows(dbDir);
+    prompter.defaultAnswer = AnsOk;
+    prompter.onAsk = [this](const MessageRequest& r) {
+        if (r.text.contains(QStringLiteral("開き直しますか")))
+            prompter.answer(AnsYes);
+    };
+    QTest::mouseClick(form->SSCommand1[certificate::Print], Qt::LeftButton);
+    settle();
+    prompter.onAsk = {};
+    ASSERT_TRUE(form);
+    const QStringList told = prompter.titledTexts();
+    EXPECT_TRUE(told.join(u'/').contains(QStringLiteral("使用者【他端末 次郎】")))
+        << told.join(u'/').toStdString();
+    EXPECT_FALSE(told.join(u'/').contains(QStringLiteral("データを登録できませんでした｡")));
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(test::storedRows(dbDir), before);
+    EXPECT_EQ(form->imText1[2]->Text(), QStringLiteral("他端末 次郎")) << "opened again on the stored rows";
 }
 
 // 保険期間: Tab into まで fills the month and day of the start behind the caret; a whole date typed there is

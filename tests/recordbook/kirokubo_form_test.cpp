@@ -188,6 +188,37 @@ TEST_F(KirokuboFormTest, APrinterThatCannotBeChosenStoresNothing)
     EXPECT_TRUE(pdfs().isEmpty());
 }
 
+// Another workstation corrects the mileage while the screen is open; the clerk prints without touching
+// it: nothing is printed or stored, the refusal names the mileage as stored now, and a yes opens the job
+// again with the stored mileage in its box.
+TEST_F(KirokuboFormTest, APrintOverAMileageChangedElsewhereIsRefusedAndTheScreenOpensAgain)
+{
+    addJob(0, 0x1 | 0x10);
+    KirokuboNewForm* form = open(0);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->ImNumber1(0)->Value(), 52000);
+    exec(dbname::Index, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 最終走行距離 = 61000"));
+    const QString before = test::storedRows(dbDir);
+    prompter.defaultAnswer = 1;
+    prompter.onAsk = [this](const MessageRequest& r) {
+        if (r.text.contains(QStringLiteral("開き直しますか")))
+            prompter.answer(AnsYes);
+    };
+    form->SSCommand1(0)->click();
+    prompter.onAsk = {};
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("最終走行距離【61000】")))
+        << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("保存されている内容で開き直しますか？")));
+    EXPECT_TRUE(pdfs().isEmpty()) << "nothing printed";
+    EXPECT_EQ(test::storedRows(dbDir), before) << "nothing stored";
+    ASSERT_FALSE(watched.isNull());
+    EXPECT_EQ(form->ImNumber1(0)->Value(), 61000) << "opened again on the stored rows";
+    // Printed now, the stored mileage goes on the page and stays.
+    form->SSCommand1(0)->click();
+    EXPECT_EQ(pdfs().size(), 1);
+}
+
 TEST_F(KirokuboFormTest, CancelledPreviewStoresNothing)
 {
     addJob(0, 0x1 | 0x10);

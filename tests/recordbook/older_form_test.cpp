@@ -161,6 +161,35 @@ TEST_F(OlderFormTest, ALockedSaveKeepsTheScreenOpenAndStoresNothing)
     EXPECT_EQ(storedSteps() & 0x10000u, 0x10000u);
 }
 
+// Another workstation corrects the mileage while the screen is open; the clerk prints without touching
+// it: nothing is printed or stored, the refusal names the mileage as stored now, and a yes opens the job
+// again, so that the next print prints the stored mileage.
+TEST_F(OlderFormTest, APrintOverAMileageChangedElsewhereIsRefusedAndTheScreenOpensAgain)
+{
+    addJob(0, 0x1 | 0x10);
+    KirokuboForm* form = openOlder(0);
+    ASSERT_NE(form, nullptr);
+    exec(dbname::Index, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 最終走行距離 = 61000"));
+    const QString before = test::storedRows(dbDir);
+    prompter.defaultAnswer = 1;
+    prompter.onAsk = [this](const MessageRequest& r) {
+        if (r.text.contains(QStringLiteral("開き直しますか")))
+            prompter.answer(AnsYes);
+    };
+    form->SSCommand1(0)->click();
+    prompter.onAsk = {};
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("最終走行距離【61000】")))
+        << prompter.last().text.toStdString();
+    EXPECT_TRUE(pdfs().isEmpty()) << "nothing printed";
+    EXPECT_EQ(test::storedRows(dbDir), before) << "nothing stored";
+    ASSERT_FALSE(watched.isNull());
+    form->SSCommand1(0)->click();
+    ASSERT_EQ(pdfs().size(), 1) << "opened again on the stored rows: " << prompter.last().text.toStdString();
+    EXPECT_TRUE(pdfTexts(pdfs()[0]).join(QString()).contains(QStringLiteral("61,000")))
+        << pdfTexts(pdfs()[0]).join(u' ').toStdString();
+}
+
 TEST_F(OlderFormTest, PanelsAndPreviewPrintButton)
 {
     addJob(0, 0x1 | 0x10 | 0x40000000);

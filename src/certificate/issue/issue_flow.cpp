@@ -189,8 +189,11 @@ bool confirmPrint(const HotekiSnapshot& snap, bool test)
            AnsOk;
 }
 
-void storeRefused()
+// A store refused over printed values changed elsewhere has said so itself.
+void storeRefused(const HotekiSnapshot& snap)
 {
+    if (snap.s.PrintRefused)
+        return;
     Msg_Exclamation(QStringLiteral("データを登録できませんでした｡"), kPrintTitle, 0);
 }
 
@@ -229,7 +232,7 @@ Printed printPaper(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test
     // repeated here, so no certificate is printed without its data.
     if (!test && (!hokkaido() || snap.s.RegisterShown == 0) && !hooks.store(snap, index)) {
         print::Print_AbortDoc();
-        storeRefused();
+        storeRefused(snap);
         return Printed::No;
     }
     // The number printed, as the store took it (it moves on when another vehicle took it meanwhile).
@@ -256,7 +259,7 @@ Printed printElectronic(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool
     if (!test) {
         if (!hooks.store(snap, index)) {
             line::CommPopup_Hide();
-            storeRefused();
+            storeRefused(snap);
             return Printed::No;
         }
         snap.f.SSCheck4[0].Enabled = false;
@@ -381,9 +384,13 @@ ScreenEnd pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
         if (!countUp(snap))
             return ScreenEnd::Close;
         // 北海道: the data is stored and the register printed first; the screen's timer presses again.
-        if (!electronic(snap) && hokkaido() && s.RegisterShown == 0 && hooks.store(snap, index)) {
-            s.MinimizeToRegister = 1;
-            return ScreenEnd::Minimise;
+        if (!electronic(snap) && hokkaido() && s.RegisterShown == 0) {
+            if (hooks.store(snap, index)) {
+                s.MinimizeToRegister = 1;
+                return ScreenEnd::Minimise;
+            }
+            if (s.PrintRefused)
+                return ScreenEnd::Stay;
         }
         if (!confirmFinalDate(snap))
             return ScreenEnd::Stay;

@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "jobs/intake/record_values.h"
+#include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/hoteki_issue.h"
 #include "print/marks.h"
@@ -102,15 +103,28 @@ bool progressRow(HotekiSnapshot& snap)
 
 // The records the screen filled, over the rows as stored now: the columns the screen changed since it
 // loaded them (`loaded`, as its boxes showed them) are written, every other column keeps what another
-// workstation stored meanwhile.
-void writeRecords(HotekiSnapshot& snap, const HotekiState& loaded)
+// workstation stored meanwhile. A store for a print (`printed`) refuses a printed value the clerk left as
+// shown that another workstation changed meanwhile (WriteFailed with the refusal naming it).
+void writeRecords(HotekiSnapshot& snap, const HotekiState& loaded, const CertificatePrinted& printed)
 {
     HotekiState& s = snap.s;
     const int msg = showMsg();
-    s.HtkKokyaku = JobRow_Save(loaded.HtkKokyaku, s.HtkKokyaku, {}, msg);
-    s.HtkShashu = JobRow_Save(loaded.HtkShashu, s.HtkShashu, {}, msg);
-    s.HtkSharyo = JobRow_Save(loaded.HtkSharyo, s.HtkSharyo, {}, msg);
-    s.HtkHoken = JobRow_Save(Row_AsShown(loaded.HtkHoken, Hoteki_InsuranceShown()), s.HtkHoken, {}, msg);
+    const auto customer = Row_Only(Kokyaku_Fields(), printed.customer);
+    const auto carModel = Row_Only(Shashu_Fields(), printed.carModel);
+    const auto vehicle = Row_Only(Sharyo_Fields(), printed.vehicle);
+    const auto insurance = Row_Only(Hoken_Fields(), printed.insurance);
+    const HokenRec insuranceShown = Row_AsShown(loaded.HtkHoken, Hoteki_InsuranceShown());
+    // Every row is asked before any is written, so that the refusal names all such values at once.
+    const QStringList changed = JobRow_PrintedChanged(loaded.HtkKokyaku, s.HtkKokyaku, customer, msg) +
+                                JobRow_PrintedChanged(loaded.HtkShashu, s.HtkShashu, carModel, msg) +
+                                JobRow_PrintedChanged(loaded.HtkSharyo, s.HtkSharyo, vehicle, msg) +
+                                JobRow_PrintedChanged(insuranceShown, s.HtkHoken, insurance, msg);
+    if (!changed.isEmpty())
+        throw WriteFailed{DbChangedElsewhere, Row_PrintRefusalText(changed)};
+    s.HtkKokyaku = JobRow_SavePrinted(loaded.HtkKokyaku, s.HtkKokyaku, customer, {}, msg);
+    s.HtkShashu = JobRow_SavePrinted(loaded.HtkShashu, s.HtkShashu, carModel, {}, msg);
+    s.HtkSharyo = JobRow_SavePrinted(loaded.HtkSharyo, s.HtkSharyo, vehicle, {}, msg);
+    s.HtkHoken = JobRow_SavePrinted(insuranceShown, s.HtkHoken, insurance, {}, msg);
     s.HtkHoteki = JobRow_Save(loaded.HtkHoteki, s.HtkHoteki, {}, msg);
 }
 
@@ -265,6 +279,28 @@ template <typename Body> bool inTransaction(Body&& body)
 
 } // namespace
 
+CertificatePrinted Hoteki_PrintedColumns(int slot)
+{
+    const auto names = [](std::initializer_list<const char*> list) {
+        QStringList out;
+        for (const char* n : list)
+            out << QString::fromUtf8(n);
+        return out;
+    };
+    CertificatePrinted p;
+    p.customer = names({"使用者", "使用者住所"});
+    p.carModel = names({"型式", "定員1", "定員2", "定員文字", "積載量1", "積載量2", "総重量1", "総重量2",
+                        "定員3", "積載量3", "総重量3"});
+    p.vehicle = names({"車台番号", "用途", "車検満了日", "最終検査申請日"});
+    if (slot >= 1 && slot <= 5)
+        p.vehicle << QStringLiteral("検査時走行距離") + QString::number(slot);
+    p.insurance =
+        names({"車台番号", "整備依頼者名", "整備依頼者住所", "完成検査日", "保険期間自", "保険期間至",
+               "車検満了日", "最終申請日", "証明書番号1", "証明書番号2", "証明書番号3", "保険会社名1",
+               "保険会社名2", "保険会社名3", "保険契約者1", "保険契約者2", "保険契約者3", "検査時走行距離"});
+    return p;
+}
+
 bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
                         const std::function<bool(HotekiSnapshot&, const QString&)>& picture)
 {
@@ -275,6 +311,10 @@ bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
     const int32_t shown = snap.f.ImNumber1[0].Value;
     bool request = false;
     std::optional<StoreRefused> refused;
+    QString changedElsewhere;
+    screen.s.PrintRefused = false;
+    // Registering without a print is an edit: a value left alone keeps what is stored now.
+    const bool prints = index != 0; // 0 登録
     const bool stored = inTransaction([&] {
         try {
             if (!PrintedMileage_Fits(snap.f.imNumber2[1].Value))
@@ -290,7 +330,15 @@ bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
         const int slot = visitSlot(snap.s.HtkIndex);
         const bool registers = (index == 2 && snap.s.IssueNoNew != 0) || request;
         HotekiRecords_Fill(snap, slot, countRow);
-        writeRecords(snap, screen.s);
+        try {
+            writeRecords(snap, screen.s, prints ? Hoteki_PrintedColumns(slot) : CertificatePrinted{});
+        } catch (const WriteFailed& e) {
+            if (e.refusal.isEmpty())
+                throw;
+            // Asked once the transaction has let go of its locks.
+            changedElsewhere = e.refusal;
+            throw;
+        }
         if (registers)
             registerNumber(snap, screen.s, slot, countRow);
         if (settings::paths().JuryoTallyOn)
@@ -302,6 +350,14 @@ bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
         if (refused) {
             Msg_Critical(refused->text, refused->title);
             screen.s.Request.focus = refused->field;
+        }
+        if (!changedElsewhere.isEmpty()) {
+            // The screen shows values the shop has changed since: the clerk reloads it, or keeps what was
+            // typed.
+            screen.s.PrintRefused = true;
+            screen.s.ReloadAsked = Msg_Question(changedElsewhere + vb::kCrLf + vb::kCrLf +
+                                                    QStringLiteral("保存されている内容で開き直しますか？"),
+                                                QStringLiteral("保安基準適合証データ登録")) == AnsYes;
         }
         return false;
     }

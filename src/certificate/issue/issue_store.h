@@ -7,6 +7,7 @@
 #include "certificate/hoteki_snapshot.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <functional>
 
 namespace lm::certificate
@@ -22,6 +23,14 @@ namespace lm::certificate
 // under the given path beside it. A failing file is reported and the result stays true.
 bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
                         const std::function<bool(HotekiSnapshot&, const QString&)>& picture = {});
+
+// The columns of each record the certificate prints from the screen's boxes and the store records, the
+// vehicle's mileage of visit `slot`: a print refuses, before anything is stored or printed, one the clerk
+// left as shown that another workstation changed since the screen opened.
+struct CertificatePrinted {
+    QStringList customer, carModel, vehicle, insurance;
+};
+CertificatePrinted Hoteki_PrintedColumns(int slot);
 
 enum class MarkResult {
     Marked, // the issued bit (and the monthly count of a pending number) committed

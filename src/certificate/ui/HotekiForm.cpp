@@ -439,6 +439,13 @@ void HotekiForm::SSCommand1_Click(int index)
     applyIssueOutcome(snap, textsBefore, outcome);
     if (closed_)
         return;
+    if (snap_.s.ReloadAsked) {
+        // A print refused over values another workstation changed: the job opens again as stored now.
+        snap_.s.ReloadAsked = false;
+        snap_.s.FirstActivate = true;
+        Form_Activate();
+        return;
+    }
     if (stored)
         entriesSaved();
     forgetDropAnswer(); // a 中断 that could not close asks again next time

@@ -77,6 +77,7 @@ private:
     void followValues();
     void apply();
     void showLists();
+    void reopenIfAsked();
     void requests();
 
     older::OlderJob job_;

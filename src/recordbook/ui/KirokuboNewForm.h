@@ -81,6 +81,7 @@ private:
     void build();
     void showJob();
     void rereadAfterSheet();
+    void reopenIfAsked();
     void showSelection();
     void followValues();
     // The chief's (0) or an inspector's (1-3) name in the state.

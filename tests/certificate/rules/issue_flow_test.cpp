@@ -8,7 +8,9 @@
 #include "certificate/screen/hoteki_close.h"
 #include "certificate/screen/hoteki_settings.h"
 #include "print/marks.h"
+#include "store/job_rows.h"
 #include "support/pdf_text.h"
+#include "support/stored_row.h"
 
 namespace lm::test
 {
@@ -155,6 +157,79 @@ TEST_F(IssueFlowTest, AFailedStoreStopsBeforeTheDocument)
     EXPECT_EQ(storedRows(dbDir), rows);
     EXPECT_EQ(monthFile(), month);
     EXPECT_EQ(snap.f.SSCommand1[2].Caption, QStringLiteral("印字"));
+}
+
+// The screen opened on the job's stored rows; another workstation corrects the user's name and the visit's
+// mileage while it is open. A print that leaves one of them as shown would put the old value on the
+// certificate: it is refused before anything is printed or stored, naming the value with what is stored
+// now, and the screen offers to open again. With both boxes typed it prints and stores them.
+TEST_F(IssueFlowTest, APrintedValueChangedElsewhereAndLeftAsShownRefusesThePrint)
+{
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, Register)) << "the job's rows as the screen shows them";
+    const HotekiSnapshot opened = snap;
+    struct Case {
+        const char* name;
+        bool nameTyped, mileageTyped;
+        QStringList named; // empty: printed and stored
+    };
+    const Case cases[] = {
+        {"nothing touched",
+         false,
+         false,
+         {QStringLiteral("使用者【他端末 次郎】"), QStringLiteral("検査時走行距離1【61000】")}},
+        {"the name typed", true, false, {QStringLiteral("検査時走行距離1【61000】")}},
+        {"the mileage typed", false, true, {QStringLiteral("使用者【他端末 次郎】")}},
+        {"both typed", true, true, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        snap = opened;
+        prompter.asked.clear();
+        exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("UPDATE %T SET 使用者 = '他端末 次郎'"));
+        exec(dbname::Index, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 検査時走行距離1 = 61000"));
+        if (k.nameTyped)
+            snap.f.imText1[2].Text = QStringLiteral("鈴木 一郎");
+        if (k.mileageTyped)
+            snap.f.imNumber2[0].Value = 63000;
+        const QString rows = storedRows(dbDir);
+        click(Print);
+        if (!k.named.isEmpty()) {
+            for (const QString& n : k.named)
+                EXPECT_TRUE(shown(n)) << prompter.asked.last().text.toStdString();
+            EXPECT_EQ(prompter.last().text.count(u'【'), k.named.size());
+            EXPECT_TRUE(
+                prompter.last().text.endsWith(QStringLiteral("保存されている内容で開き直しますか？")));
+            EXPECT_TRUE(snap.s.ReloadAsked) << "answered yes";
+            EXPECT_FALSE(shown(QStringLiteral("データを登録できませんでした｡"))) << "one message says why";
+            EXPECT_TRUE(pdfs().isEmpty()) << "nothing printed";
+            EXPECT_EQ(storedRows(dbDir), rows) << "nothing stored";
+            continue;
+        }
+        EXPECT_EQ(pdfs(QStringLiteral("保安基準適合証_")).size(), 1);
+        EXPECT_EQ(StoredRowOf<KokyakuRec>(CarA).使用者, QStringLiteral("鈴木 一郎"));
+        EXPECT_EQ(StoredRowOf<SharyoRec>(CarA).検査時走行距離[1], 63000);
+        EXPECT_FALSE(snap.s.PrintRefused);
+    }
+}
+
+// Registering without a print is an edit: a value another workstation changed and the clerk left alone
+// keeps what is stored now.
+TEST_F(IssueFlowTest, RegisteringKeepsAPrintedValueChangedElsewhere)
+{
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, Register));
+    exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("UPDATE %T SET 使用者 = '他端末 次郎'"));
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, Register));
+    EXPECT_EQ(StoredRowOf<KokyakuRec>(CarA).使用者, QStringLiteral("他端末 次郎"));
+}
+
+// Every column the print names is a column of its record: a misspelt name would leave its value unchecked.
+TEST_F(IssueFlowTest, ThePrintedColumnsAreColumnsOfTheirRecords)
+{
+    const CertificatePrinted p = Hoteki_PrintedColumns(1);
+    EXPECT_EQ(Row_Only(Kokyaku_Fields(), p.customer).size(), p.customer.size());
+    EXPECT_EQ(Row_Only(Shashu_Fields(), p.carModel).size(), p.carModel.size());
+    EXPECT_EQ(Row_Only(Sharyo_Fields(), p.vehicle).size(), p.vehicle.size());
+    EXPECT_EQ(Row_Only(Hoken_Fields(), p.insurance).size(), p.insurance.size());
 }
 
 TEST_F(IssueFlowTest, AMarkThatFailsAfterThePdfSaysPrintedButNotMarked)

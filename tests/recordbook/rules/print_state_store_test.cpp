@@ -7,6 +7,7 @@
 #include "print/marks.h"
 #include "recordbook/print_state_store.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/juryo_tally.h"
 #include "store/kensa_access.h"
 #include "support/store_files.h"
@@ -141,6 +142,75 @@ TEST_F(PrintStateStoreTest, TheValuesGoOverWhatAnotherStationStoredAfterTheScree
     EXPECT_EQ(stored.sharyo.車検満了日.date(), QDate(2027, 3, 31));
     EXPECT_EQ(stored.sharyo.走行距離[0], 45000);
     EXPECT_EQ(stored.hoken.証明書番号1, QStringLiteral("J-4242"));
+}
+
+// The screen opened on a chief and a mileage as stored; another workstation corrects both while it is
+// open. A print that leaves one of them as shown would put the old value on paper: it is refused before
+// anything is stored, naming the value with what is stored now. With both typed it prints and stores them.
+TEST_F(PrintStateStoreTest, APrintedValueChangedElsewhereAndLeftAsShownRefusesThePrint)
+{
+    exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET 整備主任者 = '山田太郎'"));
+    exec(dbname::Index, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 最終走行距離 = 52400"));
+    job = read();
+    struct Case {
+        const char* name;
+        bool chiefTyped, mileageTyped;
+        QStringList named; // empty: printed and stored
+    };
+    const Case cases[] = {
+        {"nothing touched",
+         false,
+         false,
+         {QStringLiteral("最終走行距離【61000】"), QStringLiteral("整備主任者【佐藤次郎】")}},
+        {"the chief typed", true, false, {QStringLiteral("最終走行距離【61000】")}},
+        {"the mileage typed", false, true, {QStringLiteral("整備主任者【佐藤次郎】")}},
+        {"both typed", true, true, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET 整備主任者 = '佐藤次郎'"));
+        exec(dbname::Index, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 最終走行距離 = 61000"));
+        PrintStateInputs c;
+        c.box = {true, false, false, true, false, false};
+        c.chiefEnabled = true;
+        c.chief = k.chiefTyped ? QStringLiteral("鈴木花子") : job.kensa.整備主任者;
+        c.mileageCheckEnabled = true;
+        c.mileageCheck = c.mileageInsp = k.mileageTyped ? 63000 : job.sharyo.走行距離[0];
+        PrintStateFill f = fill(c);
+        const QString before = test::storedRows(dbDir);
+        const DbResult r = PrintState_SaveValues(f, test::CarA);
+        AllDB_Close();
+        if (!k.named.isEmpty()) {
+            EXPECT_EQ(r, DbChangedElsewhere);
+            for (const QString& n : k.named)
+                EXPECT_TRUE(f.changedElsewhere.contains(n)) << f.changedElsewhere.toStdString();
+            EXPECT_EQ(f.changedElsewhere.count(u'【'), k.named.size()) << f.changedElsewhere.toStdString();
+            EXPECT_EQ(test::storedRows(dbDir), before) << "nothing stored";
+            continue;
+        }
+        ASSERT_EQ(r, DbOk);
+        const PrintRecords stored = read();
+        EXPECT_EQ(stored.kensa.整備主任者, QStringLiteral("鈴木花子"));
+        EXPECT_EQ(stored.sharyo.走行距離[0], 63000);
+        EXPECT_EQ(stored.sharyo.走行距離[1], 63000);
+    }
+}
+
+// Every column a print names is a column of its record: a misspelt name would leave its value unchecked.
+TEST_F(PrintStateStoreTest, ThePrintedColumnsAreColumnsOfTheirRecords)
+{
+    PrintStateInputs c = acceptance();
+    c.box[5] = true;
+    c.dateEnabled = {true, true, true, false, true};
+    c.fuelEnabled = c.otherEnabled = true;
+    for (const int expiryMode : {0, 2}) {
+        c.expiryMode = expiryMode;
+        const PrintStateFill f = fill(c);
+        EXPECT_EQ(Row_Only(Sharyo_Fields(), f.printedSharyo).size(), f.printedSharyo.size());
+        EXPECT_EQ(Row_Only(JobRow<KensaRec>::fields(), f.printedKensa).size(), f.printedKensa.size());
+        EXPECT_EQ(Row_Only(Hoken_Fields(), f.printedHoken).size(), f.printedHoken.size());
+        EXPECT_FALSE(f.printedSharyo.isEmpty());
+    }
 }
 
 TEST_F(PrintStateStoreTest, CompletionBitsFollowTheMarks)
