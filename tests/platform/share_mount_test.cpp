@@ -240,7 +240,7 @@ TEST_F(ShareMount, AnUnknownMountTypeIsUsedToldAndLogged)
     const QString notices = ShareMount_Notices({folder, QString(), placedPath("@T@/remote")});
     EXPECT_EQ(notices.count(QStringLiteral("(davfs)")), 2) << notices.toStdString();
     EXPECT_TRUE(notices.contains(folder)) << notices.toStdString();
-    useLines(placed("40 22 @D@ / @T@/remote rw - cifs //nas/shop rw,vers=3.1.1\n"));
+    useLines(placed("40 22 @D@ / @T@/remote rw - cifs //nas/shop rw,vers=3.1.1,nolease\n"));
     EXPECT_EQ(ShareMount_Refusal(folder), QString());
     EXPECT_EQ(ShareMount_Notices({folder}), QString());
     EXPECT_EQ(logged.size(), 1);
