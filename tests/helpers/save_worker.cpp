@@ -14,6 +14,8 @@
 //         W <unit> <value> <start-ns> <end-ns> <path>
 //                                                 a unit of the rows a sheet's save wrote (the rows as it
 //                                                 read them again) that the save did not change
+//         N <unit> <value>                        the change just acknowledged was the value its box
+//                                                 showed (a save writes nothing for it: a fault of the run)
 //         R <path> <told>                         a refused save; told 1 when the clerk was told
 //         X <unit> <value> <start-ns> <end-ns>    what the refused save would have stored
 //         F <path> <message>                      a screen that could not load (the run fails)
@@ -22,8 +24,9 @@
 //       reads every unit as stored now and proves of each: its value is that of an acknowledged change that
 //       no other acknowledged change of the unit began after (a change that came later replaced it), a unit
 //       that only grows (a list member) holds every member acknowledged; every W unit held, as the save
-//       wrote it, a value the unit had during that save; every refusal was told. Prints what it found; exit
-//       code 0 when nothing was lost.
+//       wrote it, a value the unit had during that save; every refusal was told; no acknowledged change was
+//       the value its box showed. Prints what it found (a unit written back wrong with its workstation and
+//       the acknowledged changes of the unit about that save); exit code 0 when nothing was lost.
 
 #include "barrier.h"
 #include "estimates/est_settings.h"
@@ -53,6 +56,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QRandomGenerator>
@@ -359,6 +363,21 @@ private:
         ++serial_;
         return QDate(2000, 1, 1).addDays((qint64(serial_) * 97 + number_) % 36500);
     }
+    // A value the clerk types into a box: one the box did not show. The shown value typed again is no
+    // change (the save rightly writes nothing for it), so acknowledging it as one would claim a write that
+    // never happened and make a later save's true read of the unit look like a value written back.
+    template <class T> static T typed(const T& shown, const std::function<T()>& next)
+    {
+        T v = next();
+        while (v == shown)
+            v = next();
+        return v;
+    }
+    // A wear box in tenths of a millimetre (the row keeps a float of a tenth), other than the one shown.
+    static double tenths(double shown, const std::function<int()>& next)
+    {
+        return double(typed<int>(qRound(shown * 10.0), next)) / 10.0;
+    }
     void acked(const QString& unit, const QString& value, qint64 start)
     {
         std::printf("A %s %s %lld %lld\n", unit.toUtf8().constData(), value.toUtf8().constData(),
@@ -369,9 +388,12 @@ private:
     // `written`, when given, gives the units of the rows as the save wrote them (the rows it read again
     // inside its transaction, with its own changes): each unit it did not change is logged as "W" with the
     // save's interval, and the checker proves it held a value the unit had during that interval.
+    // `shownValues`, when given, are the units as the screen's boxes showed them at opening: a change equal
+    // to its unit's is logged "N", as a change the save rightly did not write.
     void saved(const QString& path, const std::function<bool()>& save,
                const QList<std::pair<QString, QString>>& changes,
-               const std::function<QMap<QString, QString>()>& written = {})
+               const std::function<QMap<QString, QString>()>& written = {},
+               const QMap<QString, QString>& shownValues = {})
     {
         const int before = prompter_.shown;
         const qint64 start = nowNs();
@@ -379,8 +401,11 @@ private:
         std::fflush(stdout);
         if (ok) {
             ++saves_;
-            for (const auto& [unit, value] : changes)
+            for (const auto& [unit, value] : changes) {
                 acked(unit, value, start);
+                if (shownValues.value(unit) == value)
+                    std::printf("N %s %s\n", unit.toUtf8().constData(), value.toUtf8().constData());
+            }
             if (written) {
                 const qint64 end = nowNs();
                 const QMap<QString, QString> rows = written();
@@ -449,30 +474,35 @@ private:
             QList<std::pair<QString, QString>> changes;
             switch (rnd_.bounded(4u)) {
             case 0:
-                in.reception = day();
+                in.reception = typed<QDate>(job.shown.reception, [&] { return day(); });
                 changes = {{QStringLiteral("index.受付日"), in.reception.toString(Qt::ISODate)},
                            {QStringLiteral("customer.受付日0"), in.reception.toString(Qt::ISODate)}};
                 break;
             case 1:
-                in.inspection = day();
+                in.inspection = typed<QDate>(job.shown.inspection, [&] { return day(); });
                 changes = {{QStringLiteral("kensa.点検日"), in.inspection.toString(Qt::ISODate)}};
                 break;
             case 2:
-                in.expiry = day();
+                in.expiry = typed<QDate>(job.shown.expiry, [&] { return day(); });
                 changes = {{QStringLiteral("vehicle.車検満了日"), in.expiry.toString(Qt::ISODate)}};
                 break;
             default:
-                in.mileage = 100000 + (serial_++ % 800000) + number_;
+                in.mileage = double(typed<qint64>(qint64(job.shown.mileage), [&] {
+                    return qint64(100000 + (serial_++ % 800000) + number_);
+                }));
                 changes = {{QStringLiteral("vehicle.走行距離0"), QString::number(qint64(in.mileage))}};
                 break;
             }
             if (rnd_.bounded(3u) == 0) {
-                in.tankCap1 = int(1 + (serial_++ + number_) % 200);
+                in.tankCap1 =
+                    typed<int>(job.shown.tankCap1, [&] { return int(1 + (serial_++ + number_) % 200); });
                 changes << std::pair{QStringLiteral("vehicle.タンク容量1"), QString::number(in.tankCap1)};
             }
+            const QMap<QString, QString> shown =
+                jobUnits(&job.index, &job.customer, &job.vehicle, &job.kensa);
             saved(
                 QStringLiteral("siji"), [&] { return reports::Siji_Save(job, in) == DbOk; }, changes,
-                [&] { return jobUnits(&job.index, &job.customer, &job.vehicle, &job.kensa); });
+                [&] { return jobUnits(&job.index, &job.customer, &job.vehicle, &job.kensa); }, shown);
         };
     }
 
@@ -497,17 +527,19 @@ private:
                 break;
             case 2:
                 // The row keeps a tenth of a millimetre.
-                in.wear[0] = double((serial_++ * 7 + number_) % 150 + 1) / 10.0;
+                in.wear[0] = tenths(job->shown.wear[0], [&] { return (serial_++ * 7 + number_) % 150 + 1; });
                 changes = {{QStringLiteral("kensa.タイヤ溝0"), QString::number(in.wear[0], 'f', 1)}};
                 break;
             default:
-                in.wear[5] = double((serial_++ * 5 + number_) % 150 + 1) / 10.0;
+                in.wear[5] = tenths(job->shown.wear[5], [&] { return (serial_++ * 5 + number_) % 150 + 1; });
                 changes = {{QStringLiteral("kensa.パッド残り1"), QString::number(in.wear[5], 'f', 1)}};
                 break;
             }
+            const QMap<QString, QString> shown =
+                jobUnits(&job->index, &job->customer, nullptr, &job->kensaShown);
             saved(
                 QStringLiteral("sindan"), [&] { return reports::Sindan_Save(*job, in) == DbOk; }, changes,
-                [&] { return jobUnits(&job->index, &job->customer, nullptr, &job->kensa); });
+                [&] { return jobUnits(&job->index, &job->customer, nullptr, &job->kensa); }, shown);
         };
     }
 
@@ -771,6 +803,7 @@ int run(const QString& terminal, quint32 seed, const QString& length, const QStr
 struct Change {
     QString value;
     qint64 start = 0, end = 0;
+    QString station; // the workstation's log
 };
 
 // The units as set up (the checker's start), from the file the setup left in the database folder.
@@ -814,13 +847,14 @@ int check(const QStringList& logs)
     struct Written {
         QString unit, value;
         qint64 start = 0, end = 0;
-        QString path;
+        QString path, station;
     };
     QVector<Written> written;
     QHash<QString, QVector<Change>> refusedChanges;
     QSet<QString> members;
-    int refusals = 0, untold = 0, saves = 0, ended = 0, unloaded = 0;
+    int refusals = 0, untold = 0, saves = 0, ended = 0, unloaded = 0, unchanged = 0;
     for (const QString& log : logs) {
+        const QString station = QFileInfo(log).completeBaseName();
         QFile f(log);
         if (!f.open(QIODevice::ReadOnly)) {
             std::printf("no log %s\n", log.toUtf8().constData());
@@ -834,11 +868,18 @@ int check(const QStringList& logs)
                 if (w[1].startsWith(u'+'))
                     members << w[1].mid(1);
                 else
-                    changes[w[1]].push_back({w[2], w[3].toLongLong(), w[4].toLongLong()});
+                    changes[w[1]].push_back({w[2], w[3].toLongLong(), w[4].toLongLong(), station});
+            } else if (w.value(0) == QStringLiteral("N") && w.size() == 3) {
+                // Wrote nothing: judged as no change (and counted, failing the run).
+                if (++unchanged <= 5)
+                    std::printf("ACKNOWLEDGED THOUGH SHOWN %s %s (%s)\n", w[1].toUtf8().constData(),
+                                w[2].toUtf8().constData(), station.toUtf8().constData());
+                if (!changes[w[1]].isEmpty() && changes[w[1]].last().value == w[2])
+                    changes[w[1]].removeLast();
             } else if (w.value(0) == QStringLiteral("W") && w.size() == 6) {
-                written.push_back({w[1], w[2], w[3].toLongLong(), w[4].toLongLong(), w[5]});
+                written.push_back({w[1], w[2], w[3].toLongLong(), w[4].toLongLong(), w[5], station});
             } else if (w.value(0) == QStringLiteral("X") && w.size() == 5) {
-                refusedChanges[w[1]].push_back({w[2], w[3].toLongLong(), w[4].toLongLong()});
+                refusedChanges[w[1]].push_back({w[2], w[3].toLongLong(), w[4].toLongLong(), station});
             } else if (w.value(0) == QStringLiteral("R") && w.size() == 3) {
                 ++refusals;
                 untold += w[2] == QStringLiteral("1") ? 0 : 1;
@@ -889,12 +930,20 @@ int check(const QStringList& logs)
         }
         if (!may.contains(w.value)) {
             ++lost;
-            if (++wrongWrites <= 20)
-                std::printf("LOST %s written back as %s by a save of %s [%lld, %lld], which it never held "
-                            "then (it could hold %s)\n",
+            if (++wrongWrites <= 20) {
+                std::printf("LOST %s written back as %s by a save of %s on %s [%lld, %lld], which it never "
+                            "held then (it could hold %s); the acknowledged changes about then:\n",
                             w.unit.toUtf8().constData(), w.value.toUtf8().constData(),
-                            w.path.toUtf8().constData(), static_cast<long long>(w.start),
-                            static_cast<long long>(w.end), may.join(u',').toUtf8().constData());
+                            w.path.toUtf8().constData(), w.station.toUtf8().constData(),
+                            static_cast<long long>(w.start), static_cast<long long>(w.end),
+                            may.join(u',').toUtf8().constData());
+                // Those that may have committed in the two seconds before the save began, or during it.
+                for (const Change& c : changes.value(w.unit))
+                    if (c.end > w.start - 2000000000LL && c.start < w.end)
+                        std::printf("    %s on %s [%lld, %lld]\n", c.value.toUtf8().constData(),
+                                    c.station.toUtf8().constData(), static_cast<long long>(c.start),
+                                    static_cast<long long>(c.end));
+            }
         }
     }
     for (const QString& m : members)
@@ -905,12 +954,13 @@ int check(const QStringList& logs)
     std::printf(
         "workstations %d, acknowledged saves %d, units %d, list members %d, rows re-read and judged %d "
         "(written back wrong %d), refusals %d (untold %d, stored all the same %d), screens that did not load "
-        "%d, "
-        "lost %d\n",
+        "%d, acknowledged changes that were the value shown %d, lost %d\n",
         ended, saves, int(changes.size()), int(members.size()), int(written.size()), wrongWrites, refusals,
-        untold, storedThoughRefused, unloaded, lost);
-    return lost == 0 && untold == 0 && storedThoughRefused == 0 && unloaded == 0 && ended == logs.size() ? 0
-                                                                                                         : 1;
+        untold, storedThoughRefused, unloaded, unchanged, lost);
+    return lost == 0 && untold == 0 && storedThoughRefused == 0 && unloaded == 0 && unchanged == 0 &&
+                   ended == logs.size()
+               ? 0
+               : 1;
 }
 
 } // namespace

@@ -61,5 +61,59 @@ TEST_F(SaveProperty, FourWorkstationsLoseNoAcknowledgedChangeAndTellEveryRefusal
     EXPECT_FALSE(report.contains(QStringLiteral("rows re-read and judged 0 "))) << report.toStdString();
 }
 
+// The checker on logs of its own, so that what it judges is fixed: a unit a save wrote back as it stood
+// before another workstation's acknowledged change is a loss; a change acknowledged with the value its box
+// showed wrote nothing (the save rightly keeps what is stored), so it is no change that a later save's read
+// must follow, and it fails the run as a fault of the run itself.
+TEST_F(SaveProperty, CheckerFindsAValueWrittenBackAndTakesNoShownValueForAChange)
+{
+    const QString db = path(QStringLiteral("db")), data = path(QStringLiteral("data"));
+    for (const QString& d : {db, data})
+        QDir().mkpath(d);
+    ASSERT_EQ(worker({QStringLiteral("setup"), db, data}), 0);
+    QString initial;
+    for (const QString& line :
+         QString::fromUtf8(readFile(db + QStringLiteral("/units-at-setup.txt"))).split(u'\n'))
+        if (line.startsWith(QStringLiteral("kensa.タイヤ溝0 ")))
+            initial = line.section(u' ', 1);
+    ASSERT_FALSE(initial.isEmpty());
+    const QString unit = QStringLiteral("kensa.タイヤ溝0 ");
+    struct Case {
+        const char* name;
+        QStringList logs; // one text a workstation
+        QStringList found, notFound;
+    };
+    const QList<Case> cases{
+        {"the value before an acknowledged change written back",
+         {QStringLiteral("A ") + unit + QStringLiteral("8.8 100 200\nEND 1 0 0\n"),
+          QStringLiteral("W ") + unit + initial + QStringLiteral(" 300 400 siji\nEND 1 0 0\n")},
+         {QStringLiteral("LOST kensa.タイヤ溝0 written back as ") + initial +
+          QStringLiteral(" by a save of siji on PC-2")},
+         {}},
+        {"a change that was the value shown",
+         {QStringLiteral("A ") + unit + initial + QStringLiteral(" 100 200\nEND 1 0 0\n"),
+          QStringLiteral("A ") + unit + QStringLiteral("0.4 210 220\nN ") + unit +
+              QStringLiteral("0.4\nEND 1 0 0\n"),
+          QStringLiteral("W ") + unit + initial + QStringLiteral(" 300 400 siji\nEND 1 0 0\n")},
+         {QStringLiteral("ACKNOWLEDGED THOUGH SHOWN kensa.タイヤ溝0 0.4 (PC-2)"),
+          QStringLiteral("the value shown 1, lost 0")},
+         {QStringLiteral("LOST")}},
+    };
+    for (const Case& c : cases) {
+        QStringList args{QStringLiteral("check"), db, data};
+        for (int i = 0; i < c.logs.size(); ++i) {
+            const QString log = path(QStringLiteral("PC-%1.log").arg(i + 1));
+            writeFile(log, c.logs[i].toUtf8());
+            args << log;
+        }
+        QString report;
+        EXPECT_EQ(worker(args, &report), 1) << c.name << report.toStdString();
+        for (const QString& f : c.found)
+            EXPECT_TRUE(report.contains(f)) << c.name << "\n" << report.toStdString();
+        for (const QString& f : c.notFound)
+            EXPECT_FALSE(report.contains(f)) << c.name << "\n" << report.toStdString();
+    }
+}
+
 } // namespace
 } // namespace lm::test
