@@ -356,6 +356,15 @@ TEST_F(SetPatterns, EnterInTheSearchTextSearchesTheMasterListLiterally)
     ASSERT_FALSE(form->masterRows(0).isEmpty());
     for (const MasterRow& r : form->masterRows(0))
         EXPECT_TRUE(r.name.contains(part)) << r.name.toStdString();
+    // The search button shows the search row of its own list only, and closes it again with the whole list.
+    const auto rowShown = [&](int kind) {
+        return !form->searchText[size_t(kind)]->parentWidget()->isHidden();
+    };
+    EXPECT_TRUE(rowShown(0));
+    EXPECT_FALSE(rowShown(1));
+    form->SSCommand4[0]->click();
+    EXPECT_FALSE(rowShown(0));
+    EXPECT_EQ(form->masterRows(0).size(), all.size());
 }
 
 TEST_F(SetPatterns, LinkedMarksAddAndRemoveTheirPartsAndTheListsStopAtThirty)

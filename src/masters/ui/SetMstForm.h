@@ -83,6 +83,8 @@ public:
     std::array<QPushButton*, 4> SSCommand4{};
     std::array<CSComboBox*, 2> CSComboBox3{};
     std::array<ImText*, 2> searchText{};
+    // The search rows over the work and parts lists (SSFrame1_8, _9), shown by their search buttons.
+    std::array<QWidget*, 2> searchBox{};
     std::array<QTableWidget*, 2> TDBGrid1{};
     std::array<QTableWidget*, 2> TDBGrid2{};
     QTabWidget* SSTab1 = nullptr;

@@ -99,11 +99,11 @@ QWidget* SetMstForm::listTab(int kind)
     connect(searchText[size_t(kind)], &QLineEdit::returnPressed, this,
             [this, kind] { SSCommand4_Click(2 * kind + 1); });
     search->addWidget(SSCommand4[size_t(2 * kind + 1)]);
-    auto* searchBox = new QWidget(master);
-    searchBox->setObjectName(QStringLiteral("SSFrame1_%1").arg(8 + kind));
-    searchBox->setLayout(search);
-    searchBox->setVisible(false);
-    ml->addWidget(searchBox);
+    QWidget* box = searchBox[size_t(kind)] = new QWidget(master);
+    box->setObjectName(QStringLiteral("SSFrame1_%1").arg(8 + kind));
+    box->setLayout(search);
+    box->setVisible(false);
+    ml->addWidget(box);
     TDBGrid2[size_t(kind)] = RowGrid_Make(
         {QStringLiteral("コード"), kind == 0 ? QStringLiteral("作業名") : QStringLiteral("部品名")}, master,
         QStringLiteral("TDBGrid2_%1").arg(kind));

@@ -80,10 +80,9 @@ void SetMstForm::CSComboBox3_Click(int kind)
 void SetMstForm::SSCommand4_Click(int index)
 {
     const int kind = index / 2;
-    QWidget* box = findChild<QWidget*>(QStringLiteral("SSFrame1_%1").arg(8 + kind));
     if (index % 2 == 0) {
         snap_.searchOpen[size_t(kind)] = !snap_.searchOpen[size_t(kind)];
-        box->setVisible(snap_.searchOpen[size_t(kind)]);
+        searchBox[size_t(kind)]->setVisible(snap_.searchOpen[size_t(kind)]);
         setmst::paint(SSCommand4[size_t(index)], snap_.searchOpen[size_t(kind)]
                                                      ? QColor(255, 128, 128)
                                                      : palette().color(QPalette::Button));
