@@ -39,6 +39,7 @@
 #include "store/db_error.h"
 #include "store/job_db.h"
 #include "store/share_folder.h"
+#include "vfs_trace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -371,6 +372,9 @@ int main(int argc, char** argv)
         std::printf("refused at start\n");
         return 5;
     }
+    // LM_VFS_TRACE=1: every call that decides what a reader sees is logged beside the worker's log.
+    if (qEnvironmentVariableIsSet("LM_VFS_TRACE") && a.size() >= 7)
+        helpers::vfstrace::install(QFile::encodeName(a.last() + QStringLiteral(".vfs")).constData());
     if (mode == QLatin1String("worker") && a.size() >= 8)
         return worker(a[4].toInt(), a[5].toInt(), a[6].toUInt(), a[7]);
     if (mode == QLatin1String("live") && a.size() >= 7)

@@ -387,13 +387,26 @@ struct CifsTests {
     }
 };
 
-// Where a look at the locks takes them (cifs): a read or a save with no journal there looks at nothing;
-// the check of a journal that a live writer keeps finds its reserved byte held and takes nothing; the wait
-// box's look takes nothing while another holds the file and takes the range once, with one read lock, at
-// the moment it finds the file free, right before its own begin takes the locks for real.
-TEST_F(ShareVfsTest, ALookAtTheLocksTakesThemOnlyWhereNothingElseTells)
+// A read as the SMB server answers it: refused (EACCES) where another handle holds a write lock.
+ssize_t smbRead(int fd, void* buf, size_t n, off_t at)
+{
+    for (const HeldRange& h : SmbLocks::held)
+        if (h.fd != fd && h.type == F_WRLCK && overlaps(at, off_t(n), h)) {
+            errno = EACCES;
+            return -1;
+        }
+    return ::pread(fd, buf, n, at);
+}
+
+// Where a lock test takes the range (cifs), a look at the locks takes nothing: a read or a save with no
+// journal there looks at nothing; the check of a journal finds a live writer's reserved byte held, and
+// the wait box's look finds the writer, each by a read the server refuses; the look at a free file takes
+// nothing either.
+TEST_F(ShareVfsTest, ALookAtTheLocksTakesNothingWhereALockTestWouldTakeTheRange)
 {
     ShareVfs_SetLockCall(CifsTests::call);
+    ShareVfs_SetReadLook(smbRead);
+    const auto readsAgain = qScopeGuard([] { ShareVfs_SetReadLook(nullptr); });
     CifsTests::reservedTaken = CifsTests::taken = 0;
     ASSERT_TRUE(makeTable());
     {
@@ -417,7 +430,7 @@ TEST_F(ShareVfsTest, ALookAtTheLocksTakesThemOnlyWhereNothingElseTells)
     EXPECT_EQ(CifsTests::taken, 0) << "the wait box's look took a range while the writer held it";
     ASSERT_EQ(run(writer, "COMMIT"), SQLITE_OK) << sqlite3_errmsg(writer);
     EXPECT_TRUE(ShareVfs_LocksFree(file_));
-    EXPECT_EQ(CifsTests::taken, 1) << "the look at a free file took more than one range";
+    EXPECT_EQ(CifsTests::taken, 0) << "the look at a free file took a range";
     sqlite3_close(writer);
     sqlite3_close(reader);
 }

@@ -17,16 +17,62 @@
 #include <QUrl>
 #include <QVarLengthArray>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace lm::dao
 {
 
 int Connection::busyTimeoutMs = 2000;
+
+namespace
+{
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+void sleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+std::atomic<Connection::BusyClock> busyClock{&steadyMs};
+std::atomic<Connection::BusySleep> busySleep{&sleepMs};
+} // namespace
+
+void Connection::setBusyClock(BusyClock clock, BusySleep sleep)
+{
+    busyClock = clock ? clock : &steadyMs;
+    busySleep = sleep ? sleep : &sleepMs;
+}
+
+void Connection::spendBusyTime()
+{
+    busySince_ = busyClock.load()() - busyTimeoutMs;
+}
+
+int Connection::busyWait(void* self, int count)
+{
+    auto* const c = static_cast<Connection*>(self);
+    const qint64 now = busyClock.load()();
+    // A statement outside a transaction or shared read is a unit of its own.
+    if (c->busySince_ < 0 || (count == 0 && c->depth_ == 0 && !c->readOpen_))
+        c->busySince_ = now;
+    const qint64 left = busyTimeoutMs - (now - c->busySince_);
+    if (left <= 0)
+        return 0;
+    // Short steps first (a reader's lock goes in milliseconds), then a tenth of a second.
+    static constexpr int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int step = count < int(std::size(steps)) ? steps[count] : 100;
+    busySleep.load()(int(std::min<qint64>(step, left)));
+    return 1;
+}
 
 namespace
 {
@@ -646,7 +692,7 @@ void Connection::openConnection(const QString& uri)
     // for a text, and a query naming a column its table lacks would quietly find nothing.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    sqlite3_busy_handler(db_, &Connection::busyWait, this);
     // A read-only connection writes no journal and cannot change the file's mode: as with a read-only
     // attachment, the mode is left as the writers set it.
     if (uri.endsWith(QLatin1String("mode=ro")))
@@ -1044,9 +1090,9 @@ void Connection::commit(int depth)
                 execOwn(endUnchangedHeld_, endText);
             } else if (states.changed + states.unchanged.size() >= 2 && !states.unchanged.isEmpty()) {
                 const UnchangedLeftOut leftOut(*this, states.unchanged);
-                execOwn(commitHeld_, commitText);
+                commitWaiting(commitHeld_);
             } else {
-                execOwn(commitHeld_, commitText);
+                commitWaiting(commitHeld_);
             }
         } catch (const DaoError& e) {
             // Still busy (or failed): nothing is written, every file stays as it was.
@@ -1062,6 +1108,54 @@ void Connection::commit(int depth)
     --depth_;
     if (depth_ == 0)
         endOfTransaction();
+}
+
+// The COMMIT, and past the busy time (readers of its files still there) the installed wait: each of
+// its polls tries the COMMIT once more without waiting (a busy COMMIT leaves the transaction open, and
+// nothing of it written). Without a wait, or given up, the 3262 goes to the caller.
+void Connection::commitWaiting(Held& held)
+{
+    static const QString commitText = QStringLiteral("COMMIT");
+    try {
+        execOwn(held, commitText);
+        return;
+    } catch (const DaoError& e) {
+        if (e.number() != ErrCannotLock || sqlite3_get_autocommit(db_))
+            throw;
+        std::optional<DaoError> failed;
+        bool done = false;
+        const auto tryOnce = [&] {
+            spendBusyTime();
+            try {
+                execOwn(held, commitText);
+                done = true;
+            } catch (const DaoError& again) {
+                if (again.number() == ErrCannotLock && !sqlite3_get_autocommit(db_))
+                    return false;
+                failed = again;
+            }
+            return true;
+        };
+        const bool waited = LockWait_Commit(writtenFiles(), tryOnce);
+        if (failed)
+            throw *failed;
+        if (!waited || !done)
+            throw;
+    }
+}
+
+QStringList Connection::writtenFiles() const
+{
+    QStringList files;
+    if (sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE) {
+        const char* name = sqlite3_db_filename(db_, "main");
+        if (name && *name)
+            files << QString::fromUtf8(name);
+    }
+    for (const auto& [alias, a] : attached_)
+        if (sqlite3_txn_state(db_, alias.toUtf8().constData()) == SQLITE_TXN_WRITE)
+            files << a.path;
+    return files;
 }
 
 void Connection::rollback(int depth)
@@ -1123,7 +1217,8 @@ void Connection::claimAttached(const QString& schema)
             // Past the busy time-out the clerk is told what waits, as at the begin of a write; but only
             // while this transaction writes no other file yet, so that two workstations that claimed
             // their files in opposite orders never wait on each other.
-            if (e.number() != ErrCannotLock || writesAnyFile() || !LockWait_ClaimAgain(a.path, triedAgain))
+            if (e.number() != ErrCannotLock || writesAnyFile() ||
+                !LockWait_ClaimAgain(*this, a.path, triedAgain))
                 throw;
         }
     }
@@ -1313,6 +1408,7 @@ void Connection::beginReading()
     keepAttachments();
     if (depth_ == 0 && !readOpen_ && sqlite3_get_autocommit(db_)) {
         static const QString deferred = QStringLiteral("BEGIN DEFERRED");
+        freshBusyTime(); // the reads of one shared read wait within one busy time
         execOwn(beginReadHeld_, deferred);
         readOpen_ = true;
         ++transactionSerial_;

@@ -158,8 +158,9 @@ public:
     // time-out) at its first use inside it (claimForWrite), before anything of it is read, so that a
     // commit syncs only the files the transaction changed and needs no super-journal when that is one.
     // On any other connection the outermost is BEGIN IMMEDIATE (the write locks of every attached
-    // database at once). A COMMIT that stays busy past the time-out rolls the transaction back and
-    // throws 3262.
+    // database at once). A COMMIT that stays busy past the time-out (readers of its files) shows the
+    // installed wait, trying again at each of its polls; without one, or given up, it rolls the
+    // transaction back and throws 3262.
     Transaction begin();
     // The write lock of the attached database `schema` for the open transaction, taken at its first use
     // in it; nothing outside a transaction, for a read-only attachment or when taken already. Throws
@@ -224,8 +225,24 @@ public:
     void forgetFields();
 
     static int busyTimeoutMs;
+    // The clock (milliseconds, steady) and the sleep of the busy wait; a test gives its own.
+    using BusyClock = qint64 (*)();
+    using BusySleep = void (*)(int ms);
+    static void setBusyClock(BusyClock clock, BusySleep sleep);
+    // The busy time of the open unit begun anew (a begin, a wait the clerk saw through), or spent (a try
+    // that must not wait: the look after the time-out, a poll of the wait box).
+    void freshBusyTime() { busySince_ = -1; }
+    void spendBusyTime();
+    // The files the open transaction has written to (its commit waits for their readers).
+    QStringList writtenFiles() const;
 
 private:
+    // The busy wait: every wait of one transaction or shared read (a begin, each file's claim, the
+    // commit's wait for readers) takes from one busy time, counted on the clock (a lock call on a file
+    // server takes a round trip of its own); outside them each statement has its own.
+    static int busyWait(void* self, int count);
+    qint64 busySince_ = -1; // when the open unit's first wait began, -1 before it
+    void commitWaiting(Held& held);
     friend class Query;
     Connection() = default;
     void openConnection(const QString& uri);

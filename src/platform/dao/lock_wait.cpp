@@ -63,17 +63,24 @@ void LockWait_Install(LockWaitAsk ask)
 namespace
 {
 
-// After a begin or a claim stayed busy past the time-out over `files`: true to try again.
-bool waitedFree(const QStringList& files, bool& triedAgain)
+// After a begin or a claim stayed busy past the time-out over `files`: true to try again. The try after
+// a look that found the locks let go waits no more (the busy time is spent: the box, not a second busy
+// wait, follows when it is still busy); the try after the box waits a busy time of its own.
+bool waitedFree(Connection& conn, const QStringList& files, bool& triedAgain)
 {
     if (!installedWait())
         return false;
     const QStringList held = heldFiles(files);
     // Let go between the busy time-out and the look: tried again at once, once.
-    if (held.isEmpty())
+    if (held.isEmpty()) {
+        conn.spendBusyTime();
         return !std::exchange(triedAgain, true);
+    }
     triedAgain = false;
-    return installedWait()(heldText(held), [files] { return heldFiles(files).isEmpty(); });
+    if (!installedWait()(heldText(held), [files] { return heldFiles(files).isEmpty(); }))
+        return false;
+    conn.freshBusyTime();
+    return true;
 }
 
 } // namespace
@@ -81,21 +88,28 @@ bool waitedFree(const QStringList& files, bool& triedAgain)
 Transaction LockWait_Begin(Connection& conn)
 {
     bool triedAgain = false;
+    if (conn.depth() == 0)
+        conn.freshBusyTime();
     for (;;) {
         try {
             return conn.begin();
         } catch (const DaoError& e) {
             if (!installedWait() || conn.depth() > 0 || e.number() != ErrCannotLock)
                 throw;
-            if (!waitedFree(databaseFiles(conn), triedAgain))
+            if (!waitedFree(conn, databaseFiles(conn), triedAgain))
                 throw;
         }
     }
 }
 
-bool LockWait_ClaimAgain(const QString& file, bool& triedAgain)
+bool LockWait_ClaimAgain(Connection& conn, const QString& file, bool& triedAgain)
 {
-    return waitedFree({file}, triedAgain);
+    return waitedFree(conn, {file}, triedAgain);
+}
+
+bool LockWait_Commit(const QStringList& files, const std::function<bool()>& tryOnce)
+{
+    return installedWait() && installedWait()(heldText(files), tryOnce);
 }
 
 } // namespace lm::dao

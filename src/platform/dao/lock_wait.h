@@ -7,6 +7,7 @@
 // keeps its lock, in a box that says so, never in a frozen screen.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace lm::dao
@@ -29,6 +30,11 @@ Transaction LockWait_Begin(Connection& conn);
 // A workspace transaction's claim of the write lock of `file` stayed busy past the time-out: true to try
 // it again (its lock was let go meanwhile, once, or the installed wait waited until it was free), false
 // to give the 3262 up to the caller (no wait installed, or 中止).
-bool LockWait_ClaimAgain(const QString& file, bool& triedAgain);
+bool LockWait_ClaimAgain(Connection& conn, const QString& file, bool& triedAgain);
+
+// A COMMIT of `files` stayed busy past the time-out (their readers are still there): the installed wait
+// is shown with `tryOnce` as its poll (the COMMIT tried once more without waiting: true when it went
+// through or failed otherwise). False without a wait installed or when the clerk gave up.
+bool LockWait_Commit(const QStringList& files, const std::function<bool()>& tryOnce);
 
 } // namespace lm::dao

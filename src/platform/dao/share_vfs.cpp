@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace lm::dao
@@ -20,6 +21,7 @@ namespace
 {
 
 std::atomic<ShareLockCall> shareLockCall{&ShareVfs_SystemLock};
+std::atomic<ShareReadCall> readLookCall{nullptr};
 
 sqlite3_vfs* shareBase = nullptr; // the VFS whose file I/O this one uses
 sqlite3_vfs shareVfs;
@@ -62,6 +64,9 @@ int setRange(ShareFile* f, short type, long long start, long long length)
     fl.l_len = off_t(length);
     return shareLockCall.load()(f->lockFd, F_OFD_SETLK, &fl);
 }
+
+// The file system types of an SMB share (statfs): the cifs client's two.
+constexpr long kCifsMagic = 0xFF534D42, kSmb2Magic = 0xFE534D42;
 
 bool heldByAnother(int err)
 {
@@ -257,6 +262,40 @@ int shareUnlock(sqlite3_file* file, int level)
     return rc;
 }
 
+// Whether another holder keeps a write lock anywhere in [start, start + length) of the file of `fd`:
+// 0 and `held` set, else the errno of a look that failed. The look takes nothing: a lock test where the
+// test asks nothing of anyone else (a local disk, NFS: the server's test), and on an SMB share, whose
+// client tests a range by locking it on the server for a moment (refusing another workstation's lock
+// there meanwhile), a read of the range, which the server refuses where another handle holds it for
+// writing.
+int lookForWriter(int fd, long long start, long long length, bool& held)
+{
+    ShareReadCall read = readLookCall.load();
+    struct statfs fs {
+    };
+    if (!read && ::fstatfs(fd, &fs) == 0 && (fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic))
+        read = &::pread;
+    if (read) {
+        char buf[kSharedFirst + kSharedSize - kPendingByte];
+        const size_t n = std::min(size_t(length), sizeof buf);
+        ssize_t got;
+        do
+            got = read(fd, buf, n, off_t(start));
+        while (got < 0 && errno == EINTR);
+        held = got < 0 && heldByAnother(errno);
+        return got >= 0 || held ? 0 : errno;
+    }
+    struct flock writer {
+    };
+    writer.l_type = F_RDLCK;
+    writer.l_whence = SEEK_SET;
+    writer.l_start = off_t(start);
+    writer.l_len = off_t(length);
+    const int err = shareLockCall.load()(fd, F_OFD_GETLK, &writer);
+    held = err == 0 && writer.l_type != F_UNLCK;
+    return err;
+}
+
 // A RESERVED lock or more on the file, this connection's or another description's (another connection
 // of this process, another process, another computer).
 int shareCheckReserved(sqlite3_file* file, int* out)
@@ -271,15 +310,11 @@ int shareCheckReserved(sqlite3_file* file, int* out)
         return SQLITE_OK;
     if (!openLockFd(f))
         return SQLITE_IOERR_CHECKRESERVEDLOCK;
-    struct flock fl {
-    };
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = off_t(kReservedByte);
-    fl.l_len = 1;
-    if (shareLockCall.load()(f->lockFd, F_OFD_GETLK, &fl) != 0)
+    // Only a writer locks the reserved byte (for writing).
+    bool held = false;
+    if (lookForWriter(f->lockFd, kReservedByte, 1, held) != 0)
         return SQLITE_IOERR_CHECKRESERVEDLOCK;
-    *out = fl.l_type != F_UNLCK;
+    *out = held;
     return SQLITE_OK;
 }
 
@@ -647,6 +682,11 @@ ShareLockCall ShareVfs_SetLockCall(ShareLockCall call)
     return shareLockCall.exchange(call ? call : &ShareVfs_SystemLock);
 }
 
+ShareReadCall ShareVfs_SetReadLook(ShareReadCall call)
+{
+    return readLookCall.exchange(call);
+}
+
 bool ShareVfs_LocksFree(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -656,16 +696,11 @@ bool ShareVfs_LocksFree(const QString& path)
     if (fd < 0)
         return true; // nothing to wait for: the begin says what is wrong
     // The reserved byte held (another writer), or a write lock on the pending byte or the shared range (a
-    // writer on its way to its commit or in it): one read-lock test over them all finds each, as only a
-    // writer locks those bytes for writing. On an SMB share a test takes the range on the server for a
-    // moment: a read lock, once a poll, and never the reserved byte alone for writing.
-    struct flock writer {
-    };
-    writer.l_type = F_RDLCK;
-    writer.l_whence = SEEK_SET;
-    writer.l_start = off_t(kPendingByte);
-    writer.l_len = off_t(kSharedFirst + kSharedSize - kPendingByte);
-    const bool free = shareLockCall.load()(fd, F_OFD_GETLK, &writer) == 0 && writer.l_type == F_UNLCK;
+    // writer on its way to its commit or in it): one look over them all finds each, as only a writer
+    // locks those bytes for writing.
+    bool held = true;
+    const bool free =
+        lookForWriter(fd, kPendingByte, kSharedFirst + kSharedSize - kPendingByte, held) == 0 && !held;
     ::close(fd);
     return free;
 }

@@ -15,6 +15,7 @@
 // holder keeps is refused with EAGAIN (a local disk, NFS) or EACCES (SMB): both are SQLITE_BUSY.
 
 #include <QString>
+#include <sys/types.h>
 
 #include <fcntl.h>
 
@@ -44,5 +45,12 @@ using ShareLockCall = int (*)(int fd, int command, struct flock* lock);
 ShareLockCall ShareVfs_SetLockCall(ShareLockCall call);
 // The lock call the VFS makes by default (fcntl, tried again after EINTR).
 int ShareVfs_SystemLock(int fd, int command, struct flock* lock);
+
+// The read of a look at the locks where a lock test would take the range (an SMB share, whose client
+// tests by locking on the server, and whose server refuses a read of a range another handle holds for
+// writing): bytes read or -1 with errno, as pread. A test puts its own in place (the look then reads
+// through it whatever the file system); null gives back the system's, used on SMB shares only.
+using ShareReadCall = ssize_t (*)(int fd, void* buf, size_t n, off_t at);
+ShareReadCall ShareVfs_SetReadLook(ShareReadCall call);
 
 } // namespace lm::dao
