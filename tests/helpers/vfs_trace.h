@@ -37,14 +37,21 @@ inline void line(const char* fmt, ...)
 {
     const std::lock_guard<std::mutex> lock(m);
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(out, "%.3f %d ", double(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) / 1000,
+    std::fprintf(out, "%.3f %d ",
+                 double(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) / 1000,
                  int(::getpid()));
     va_list ap;
     va_start(ap, fmt);
     std::vfprintf(out, fmt, ap);
     va_end(ap);
-    std::fputc('\n', out); // written out in large blocks (at the process's end at last): the trace keeps
-                            // the timing it watches
+    std::fputc('\n', out);
+    // Written out once a second (the trace keeps the timing it watches, and a run that is stopped still
+    // has all but the last second).
+    static auto flushed = now;
+    if (now - flushed > std::chrono::seconds(1)) {
+        std::fflush(out);
+        flushed = now;
+    }
 }
 
 inline const char* tail(const std::string& s)
@@ -143,14 +150,31 @@ inline int xDeviceCharacteristics(sqlite3_file* f)
     return of(f)->real->pMethods->xDeviceCharacteristics(of(f)->real);
 }
 
-inline const sqlite3_io_methods methods = {1,           xClose,      xRead,   xWrite,    xTruncate,
-                                           xSync,       xFileSize,   xLock,   xUnlock,   xCheckReservedLock,
-                                           xFileControl, xSectorSize, xDeviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+inline const sqlite3_io_methods methods = {1,
+                                           xClose,
+                                           xRead,
+                                           xWrite,
+                                           xTruncate,
+                                           xSync,
+                                           xFileSize,
+                                           xLock,
+                                           xUnlock,
+                                           xCheckReservedLock,
+                                           xFileControl,
+                                           xSectorSize,
+                                           xDeviceCharacteristics,
+                                           nullptr,
+                                           nullptr,
+                                           nullptr,
+                                           nullptr,
+                                           nullptr,
+                                           nullptr};
 
 inline int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
     File* f = of(file);
-    f->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + ((sizeof(File) + 7) & ~size_t(7)));
+    f->real =
+        reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + ((sizeof(File) + 7) & ~size_t(7)));
     std::memset(f->real, 0, size_t(below->szOsFile));
     new (&f->name) std::string(name ? name : "");
     f->flags = flags;

@@ -55,8 +55,9 @@ protected:
         file_ = folder_ + QStringLiteral("/a.mdb");
         createDatabaseFile(file_);
         sqlite3* setup = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file_).constData(), &setup, SQLITE_OPEN_READWRITE, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_open_v2(QFile::encodeName(file_).constData(), &setup, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(setup, "CREATE TABLE T (n INTEGER)", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(setup);
         Connection::setBusyClock(waitClock, waitSleep);
@@ -108,7 +109,8 @@ TEST_F(LockWaitTest, TheWaitBoxShowsWithinTheBusyTimeWhereverASaveWaits)
     const struct {
         const char* what;
         bool readers; // the other workstation reads (the commit waits) rather than writes
-    } cases[] = {{"another's write lock at the first write", false}, {"another's readers at the commit", true}};
+    } cases[] = {{"another's write lock at the first write", false},
+                 {"another's readers at the commit", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Workspace ws;
