@@ -33,8 +33,11 @@ protected:
     // ---- the small masters' entry dialog (a dealer: its name and address) ----
     MasterRow dealer() const
     {
-        return {master(QStringLiteral("各種マスター.mdb")), QStringLiteral("Mディーラー"),
-                QStringLiteral("コード = ?"), {778}, {QStringLiteral("名称"), QStringLiteral("住所")}};
+        return {master(QStringLiteral("各種マスター.mdb")),
+                QStringLiteral("Mディーラー"),
+                QStringLiteral("コード = ?"),
+                {778},
+                {QStringLiteral("名称"), QStringLiteral("住所")}};
     }
     MasterEditRequest dealerShown;
     void openDealer()
@@ -64,8 +67,8 @@ protected:
         MasterEditTyped typed{QStringLiteral("778"), dealerShown.Name.trimmed(), dealerShown.Address};
         if (touch)
             typed.name = QStringLiteral("ルメスタ商会");
-        return MasterEditFlow_Ok(dealerShown, typed, QStringLiteral("ディーラー(所有者)マスター変更")).outcome ==
-                       ScreenOutcome<>::close()
+        return MasterEditFlow_Ok(dealerShown, typed, QStringLiteral("ディーラー(所有者)マスター変更"))
+                           .outcome == ScreenOutcome<>::close()
                    ? DbOk
                    : DbChangedElsewhere;
     }
@@ -95,7 +98,8 @@ protected:
     void openCustomer()
     {
         run(QStringLiteral("各種データ.mdb"), QStringLiteral("DELETE FROM F顧客"));
-        customerId = customer(1, day(2024, 6, 1), QStringLiteral(" 山田 太郎 "), QStringLiteral("東京都港区芝 "));
+        customerId =
+            customer(1, day(2024, 6, 1), QStringLiteral(" 山田 太郎 "), QStringLiteral("東京都港区芝 "));
         run(QStringLiteral("各種データ.mdb"),
             QStringLiteral("UPDATE F顧客 SET 依頼者 = ?, 依頼者住所 = ?, 依頼者郵便番号 = ?, 依頼者電話 = ?, "
                            "MailAdrs = ?, 受付店舗 = ?, 受付者 = ?"),
@@ -141,7 +145,8 @@ protected:
              .run = [this](bool touch) { return customerChange(touch); },
              .check = [this](bool touch) { return customerLost(touch); },
              .overBoth = DbChangedElsewhere,
-             .meanwhileBut = [this] { other = customerRow().changeEverything({QStringLiteral("依頼者電話")}); }},
+             .meanwhileBut =
+                 [this] { other = customerRow().changeEverything({QStringLiteral("依頼者電話")}); }},
             {.save = "MasterEdit_Write",
              .screen = "small masters, entry dialog: OK on a change (the name box)",
              .open = [this] { openDealer(); },
