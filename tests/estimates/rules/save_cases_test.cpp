@@ -26,14 +26,16 @@ protected:
                 QStringLiteral("Mその他"),
                 QStringLiteral("項目名 = ?"),
                 {QStringLiteral("12ヶ月点検")},
-                {QStringLiteral("技術料"), QStringLiteral("数量"), QStringLiteral("単価"), QStringLiteral("非課税")}};
+                {QStringLiteral("技術料"), QStringLiteral("数量"), QStringLiteral("単価"),
+                 QStringLiteral("非課税")}};
     }
     void openItem()
     {
         exec(QStringLiteral("概算見積"), QStringLiteral("Mその他"), QStringLiteral("DELETE FROM %T"));
         // Half-width digits in the name (the boxes show it full width); no quantity (shown as 0).
         exec(QStringLiteral("概算見積"), QStringLiteral("Mその他"),
-             QStringLiteral("INSERT INTO %T (項目名, 技術料, 数量, 単価, 非課税) VALUES (?, 9800, NULL, 1200, 0)"),
+             QStringLiteral(
+                 "INSERT INTO %T (項目名, 技術料, 数量, 単価, 非課税) VALUES (?, 9800, NULL, 1200, 0)"),
              {QStringLiteral("12ヶ月点検")});
         const QVector<EstMasterRow> rows = EstMaster_Rows(KindOther);
         ASSERT_EQ(rows.size(), 1);

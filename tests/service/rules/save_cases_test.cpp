@@ -31,8 +31,9 @@ protected:
     void openPart()
     {
         auto db = dao::Database::open(masterPath());
-        db->execute(QStringLiteral("UPDATE N部品名 SET 名称 = ?, 単位 = 1, 部品コード = 'A1' WHERE コード = 16"),
-                    {QStringLiteral("ｴｱｰｴﾚﾒﾝﾄ ")});
+        db->execute(
+            QStringLiteral("UPDATE N部品名 SET 名称 = ?, 単位 = 1, 部品コード = 'A1' WHERE コード = 16"),
+            {QStringLiteral("ｴｱｰｴﾚﾒﾝﾄ ")});
         db->close();
         const std::optional<QVector<MstRow>> rows = Mst1_Rows(Mst1_Kinds()[0], QStringLiteral("t"));
         ASSERT_TRUE(rows);
@@ -87,7 +88,8 @@ TEST_F(SaveCasesTest, EverySaveKeepsWhatAnotherWriterChangedAndWritesOnlyTheBoxT
 TEST_F(SaveCasesTest, AUnitChangeOfAFixedPartStoredHalfWidthIsNoRename)
 {
     auto db = dao::Database::open(masterPath());
-    db->execute(QStringLiteral("UPDATE N部品名 SET 名称 = ?, 単位 = 1 WHERE コード = 3"), {QStringLiteral("ﾀｲﾔ")});
+    db->execute(QStringLiteral("UPDATE N部品名 SET 名称 = ?, 単位 = 1 WHERE コード = 3"),
+                {QStringLiteral("ﾀｲﾔ")});
     db->close();
     std::optional<MstRow> shown;
     for (const MstRow& r : Mst1_Rows(Mst1_Kinds()[0], QStringLiteral("t")).value_or(QVector<MstRow>()))
@@ -95,12 +97,15 @@ TEST_F(SaveCasesTest, AUnitChangeOfAFixedPartStoredHalfWidthIsNoRename)
             shown = r;
     ASSERT_TRUE(shown);
     prompter.answer(6);
-    EXPECT_TRUE(Mst1_Register(Mst1_Kinds()[0], MstEntry{3, Mst1_NormalName(shown->name), 2, shown->partCode}, shown)
-                    .changed);
-    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("部品単位・部品コードを変更"))) << prompter.last().text.toStdString();
+    EXPECT_TRUE(
+        Mst1_Register(Mst1_Kinds()[0], MstEntry{3, Mst1_NormalName(shown->name), 2, shown->partCode}, shown)
+            .changed);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("部品単位・部品コードを変更")))
+        << prompter.last().text.toStdString();
     auto check = dao::Database::open(masterPath(), true);
     {
-        dao::Recordset rs = check->openQuery(QStringLiteral("SELECT 名称, 単位 FROM N部品名 WHERE コード = 3"));
+        dao::Recordset rs =
+            check->openQuery(QStringLiteral("SELECT 名称, 単位 FROM N部品名 WHERE コード = 3"));
         ASSERT_FALSE(rs.eof());
         EXPECT_EQ(rs.value(0).toString(), QStringLiteral("ﾀｲﾔ")) << "the name as stored";
         EXPECT_EQ(rs.value(1).toInt(), 2);
