@@ -12,6 +12,7 @@
 #include "controls/form_helpers.h"
 #include "controls/message_box_env.h"
 #include "lmstool/ui/CodeListDialog.h"
+#include "support/gui/box_paste.h"
 #include "support/gui/leave_cases.h"
 #include "support/qstring_printer.h"
 #include "vehicle/vehicle_id.h"
@@ -52,6 +53,20 @@ TEST_F(DoitFormTest, NewJobOpensOnTheCertificatePictureWithTodayAndTheFirstInspe
     EXPECT_FALSE(form->LvCheck1[9]->isVisibleTo(form)) << "one-person inspection is a user variant's";
     EXPECT_EQ(form->CSComboBox1[0]->count(), 1);
     EXPECT_EQ(form->CSComboBox1[0]->itemText(0), QStringLiteral("該当なし"));
+}
+
+// The intake's boxes whose values print (車台番号, the user's and the requester's names and addresses) take
+// what their printed items hold (the table of printed items): a paste longer than any item keeps what fits,
+// counted as each item counts, full-width and half-width alike.
+TEST_F(DoitFormTest, TheBoxesTakeWhatTheirPapersPrint)
+{
+    open();
+    ASSERT_TRUE(form);
+    BoxPastes_HeldWithinTheirItems({{form->imText1[10], print::Box::Chassis},
+                                    {form->imText1[14], print::Box::CustomerName},
+                                    {form->imText1[16], print::Box::CustomerAddress},
+                                    {form->imText1[17], print::Box::CustomerName},
+                                    {form->imText1[19], print::Box::CustomerAddress}});
 }
 
 // The number boxes of the reception area (依頼者〒, 依頼者TEL) show as many characters as they take,
