@@ -340,4 +340,16 @@ MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows
     return res;
 }
 
+ScreenOutcome<Mst1Control> MstResult::outcome() const
+{
+    ScreenOutcome<Mst1Control> o;
+    if (focus == MstFocus::Number)
+        o.request.focus = Control<Mst1Control>{Mst1Control::ImNumber1, 0};
+    else if (focus == MstFocus::Unit)
+        o.request.focus = Control<Mst1Control>{Mst1Control::Combo2, 0};
+    else if (focus == MstFocus::Name)
+        o.request.focus = Control<Mst1Control>{Mst1Control::imText1, 0};
+    return o;
+}
+
 } // namespace lm::service

@@ -85,7 +85,7 @@ TEST_F(DoitFormTest, VehicleThatCannotJoinAFullBoardClosesTheScreenBeforeTheFill
     for (int n = 1; n <= 250; ++n)
         rows << n;
     addIndexRows(rows);
-    opening = {0, true, 0, VehicleRef{CarA}};
+    opening = {IntakeMode::Identity, true, 0, VehicleRef{CarA}};
     open();
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
@@ -103,7 +103,7 @@ protected:
     {
         knownVehicle(expiry);
         // Picked in the board's vehicle search: the plate comes from the pick.
-        opening = {0, true, 0, VehicleRef{CarA}};
+        opening = {IntakeMode::Identity, true, 0, VehicleRef{CarA}};
     }
 };
 
@@ -252,7 +252,7 @@ TEST_F(DoitFormTest, CarNameComesFirstWhenTheCarModelSearchAsks)
 
 TEST_F(DoitFormTest, NumberChangeLeavesOnlyThePlateAndTheUserRowOpen)
 {
-    opening = {1, false};
+    opening = {IntakeMode::NumberChange, false};
     open();
     for (int i : {0, 1, 2, 3, 17, 18, 19})
         EXPECT_TRUE(form->imText1[size_t(i)]->isEnabled()) << i;
@@ -302,7 +302,7 @@ TEST_F(DoitFormTest, ScannerRecordIsAppliedOnlyWhenTheBoardsScannerRunHandedItOv
             ++applied;
             appliedRecord = record;
         };
-        opening = IntakeOpen{0, false, c.handed};
+        opening = IntakeOpen{IntakeMode::Identity, false, c.handed};
         prompter.asked.clear();
         prompter.answer(AnsNo);
         open();
@@ -543,7 +543,7 @@ TEST_F(DoitFormTest, ExpiryCheckAsksForAPastDateAndClearsItOnYes)
 
 TEST_F(DoitFormTest, NumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOne)
 {
-    opening = {1, false};
+    opening = {IntakeMode::NumberChange, false};
     open();
     form->imText1[0]->setText(QStringLiteral("品川"));
     form->imText1[3]->setText(QString());

@@ -826,10 +826,8 @@ void HokprtForm::SSCommand1_Click(int index)
             return;
         }
         markMissing();
-        if (stopped) {
-            applyOutcome(*stopped);
+        if (applyOutcome(stopped))
             return;
-        }
         entriesSaved();
         if (index == 2) {
             closeScreen();
