@@ -15,9 +15,13 @@ Names count as code: not in a comment or a string.
 
     handover_modes.py [--known FILE] SOURCE_ROOT
 
---known names a file of headers (paths from the source root, one per line, # for a comment) whose modes
-are known and being made enumerations: they are listed but do not fail. A listed header without one any
-more is reported too, so that its line is taken out.
+Each mode is reported under its header and its name ("base/screen_handover.h BookOpen::mode",
+"base/screen_opening.h Screen_OpeningInMode"), so that a known list excuses that mode alone and a new one in
+the same header fails.
+
+--known names a file of such modes (one per line, # for a comment) known and being made enumerations: they
+are listed but do not fail. A listed mode that is an enumeration now is reported too, so that its line is
+taken out.
 """
 
 import re
@@ -52,20 +56,26 @@ def modes_in(text):
     for match in OPENING.finditer(code):
         if INT_MODE.search(match.group(2)):
             line = code.count("\n", 0, match.start()) + 1
-            found.append((line, "opening mode", f"{match.group(1)}(…int mode…)"))
+            found.append((line, "opening mode", match.group(1)))
     return sorted(set(found))
 
 
 def scan(root):
-    return findings(root, lambda relative: relative.endswith(".h") and not is_widget_file(relative),
-                    lambda relative, text: modes_in(text))
+    """{"header name": [(line, kind, name)]} of every mode handed as a number, one entry a mode."""
+    by_header = findings(root, lambda relative: relative.endswith(".h") and not is_widget_file(relative),
+                         lambda relative, text: modes_in(text))
+    found = {}
+    for relative, items in by_header.items():
+        for item in items:
+            found.setdefault(f"{relative} {item[2]}", []).append(item)
+    return found
 
 
 def main():
     root, known = check_arguments(__doc__, "file of headers whose modes are being made enumerations")
     return report_by_file(scan(root), known, "hands a screen its mode as a number: ",
                           lambda item: f"{item[0]}: {item[1]}: {item[2]}", "a mode as a number",
-                          "every mode a screen is handed is an enumeration")
+                          "every mode a screen is handed is an enumeration", lambda key: key.split(" ", 1)[0])
 
 
 if __name__ == "__main__":

@@ -21,9 +21,12 @@ the widget library (controls/) are not looked at. Names count as code: not in a 
 
     screen_answers.py [--known FILE] SOURCE_ROOT
 
---known names a file of widget files (paths from the source root, one per line, # for a comment) whose
-answers are known and being moved to the outcome: they are listed but do not fail. A listed file without
-one any more is reported too, so that its line is taken out.
+Each finding is reported under its file and what it is ("jobs/intake/ui/DoitForm_commands.cpp switch
+(p.step)"), so that a known list excuses that one alone and a new one in the same file fails.
+
+--known names a file of such findings (one per line, # for a comment) known and being moved to the
+outcome: they are listed but do not fail. A listed one that is gone is reported too, so that its line is
+taken out.
 """
 
 import os
@@ -191,15 +194,20 @@ def scan(root):
         names = own.setdefault(os.path.dirname(relative), set())
         names.update(m.group(1) for m in MEMBER_DEFINED.finditer(code))
         names.update(m.group(1) for m in MEMBER_DECLARED.finditer(code))
-    return findings(root, is_widget, lambda relative, text: answers_in(
+    by_file = findings(root, is_widget, lambda relative, text: answers_in(
         code_only(text), functions, kinds, own.get(os.path.dirname(relative), set())))
+    found = {}
+    for relative, items in by_file.items():
+        for item in items:
+            found.setdefault(f"{relative} {item[2]}", []).append(item)
+    return found
 
 
 def main():
     root, known = check_arguments(__doc__, "file of widget files whose answers are known and being moved")
     return report_by_file(scan(root), known, "decides what a rule's answer means: ",
                           lambda item: f"{item[0]}: {item[1]}: {item[2]}", "an answer",
-                          "no widget decides what a rule's answer means")
+                          "no widget decides what a rule's answer means", lambda key: key.split(" ", 1)[0])
 
 
 if __name__ == "__main__":

@@ -15,9 +15,11 @@ string (the line saying why is a comment, and is read as one).
 
     screen_outcomes.py [--known FILE] SOURCE_ROOT
 
---known names a file of widget headers (paths from the source root, one per line, # for a comment) of
-screens known to be moved onto the outcome: they are listed but do not fail. A listed header whose
-screens all apply an outcome or say why not is reported too, so that its line is taken out.
+Each screen is reported under its header and its name ("masters/ui/CarMstForm.h CarMstForm").
+
+--known names a file of such screens (one per line, # for a comment) known to be moved onto the outcome:
+they are listed but do not fail. A listed screen that applies an outcome or says why not now is reported
+too, so that its line is taken out.
 """
 
 import re
@@ -88,7 +90,7 @@ def scan(root):
     for name, (header, line, bases, said) in sorted(classes.items()):
         if name == SCREEN_BASE or name in bases_of_others or not is_screen(name) or said or applies(name):
             continue
-        found.setdefault(header, []).append((line, name))
+        found.setdefault(f"{header} {name}", []).append((line, name))
     return found
 
 
@@ -96,7 +98,8 @@ def main():
     root, known = check_arguments(__doc__, "file of widget headers whose screens are being moved")
     return report_by_file(scan(root), known, "a screen that applies no outcome and says not why: ",
                           lambda item: f"{item[0]}: {item[1]}", "such a screen",
-                          "every screen applies its outcomes or says why it has no command")
+                          "every screen applies its outcomes or says why it has no command",
+                          lambda key: key.split(" ", 1)[0])
 
 
 if __name__ == "__main__":

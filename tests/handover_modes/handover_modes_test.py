@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The hand-over mode check on a small tree: a hand-over's int mode (and an int …Mode) and a Screen_Opening
-function taking the mode as an int are found; a mode that is an enumeration, an int member of another name,
+function taking the mode as an int are found, each under its header and name; a mode that is an enumeration, an int member of another name,
 an int mode of a struct that is no hand-over, a widget file, comments and strings are not, and a known
 list."""
 
@@ -24,22 +24,24 @@ class HandoverModes(unittest.TestCase):
         self.assertEqual(code, 1, out)
         for line in (f"{HEADER}:6: hand-over mode: IntakeOpen::mode",
                      f"{HEADER}:11: hand-over mode: SheetOpen::bookMode",
-                     f"{HEADER}:22: opening mode: Screen_OpeningInMode(…int mode…)"):
+                     f"{HEADER}:22: opening mode: Screen_OpeningInMode"):
             self.assertIn(line, out)
-        self.assertIn(f"hands a screen its mode as a number: {HEADER}", out)
+        self.assertIn(f"hands a screen its mode as a number: {HEADER} IntakeOpen::mode", out)
 
     def test_an_enumerated_mode_and_other_numbers_are_not_listed(self):
         code, out = run(TREE)
-        for text in (f"{HEADER}:7:", f"{HEADER}:10:", f"{HEADER}:12:", f"{HEADER}:16:", f"{HEADER}:17:",
-                     f"{HEADER}:20:", f"{HEADER}:23:", "area/ui/", "quiet/"):
+        for text in (":7:", ":10:", ":12:", ":16:", ":17:", ":20:", ":23:", "area/ui/", "quiet/"):
             self.assertNotIn(text, out)
 
     def test_a_known_header_is_listed_without_failing(self):
+        modes = [f"{HEADER} IntakeOpen::mode", f"{HEADER} SheetOpen::bookMode", f"{HEADER} Screen_OpeningInMode"]
         cases = [
-            ([HEADER], 0, f"known, to be moved: {HEADER}"),
-            ([HEADER, "# a comment", "quiet/chart_open.h"], 0,
-             "listed as known but without a mode as a number now (take the line out): quiet/chart_open.h"),
-            (["quiet/chart_open.h"], 1, f"hands a screen its mode as a number: {HEADER}"),
+            (modes, 0, f"known, to be moved: {HEADER} IntakeOpen::mode"),
+            (modes + ["# a comment", "quiet/chart_open.h ChartOpen::mode"], 0,
+             "listed as known but without a mode as a number now (take the line out): "
+             "quiet/chart_open.h ChartOpen::mode"),
+            # A new mode as a number in a header whose other modes are known fails.
+            (modes[:2], 1, f"hands a screen its mode as a number: {HEADER} Screen_OpeningInMode"),
         ]
         for lines, expected, text in cases:
             with self.subTest(known=lines):

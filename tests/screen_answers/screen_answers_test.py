@@ -27,7 +27,7 @@ class ScreenAnswers(unittest.TestCase):
                      f"{FORM}:13: own answer: Area_Save -> SaveOutcome",
                      f"{FORM}:14: result switch: switch (Leave_Rule(…))"):
             self.assertIn(line, out)
-        self.assertIn(f"decides what a rule's answer means: {FORM}", out)
+        self.assertIn(f"decides what a rule's answer means: {FORM} switch (p.step)", out)
 
     def test_what_is_no_decision_on_an_answer_is_not_listed(self):
         code, out = run(TREE)
@@ -39,11 +39,14 @@ class ScreenAnswers(unittest.TestCase):
             self.assertNotIn(text, out)
 
     def test_a_known_file_is_listed_without_failing(self):
+        each = [f"{FORM} switch (p.step)", f"{FORM} p.step compared", f"{FORM} Area_Save -> SaveOutcome",
+                f"{FORM} switch (Leave_Rule(…))"]
         cases = [
-            ([FORM], 0, f"known, to be moved: {FORM}"),
-            ([FORM, "# a comment", "quiet/ui/QuietForm.cpp"], 0,
-             "listed as known but without an answer now (take the line out): quiet/ui/QuietForm.cpp"),
-            (["quiet/ui/QuietForm.cpp"], 1, f"decides what a rule's answer means: {FORM}"),
+            (each, 0, f"known, to be moved: {FORM} switch (p.step)"),
+            (each + ["# a comment", "quiet/ui/QuietForm.cpp switch (p.step)"], 0,
+             "listed as known but without an answer now (take the line out): quiet/ui/QuietForm.cpp switch (p.step)"),
+            # Known one by one: a new decision in a file whose others are known fails.
+            (each[:3], 1, f"decides what a rule's answer means: {FORM} switch (Leave_Rule(…))"),
         ]
         for lines, expected, text in cases:
             with self.subTest(known=lines):

@@ -25,7 +25,7 @@ class ScreenOutcomes(unittest.TestCase):
         self.assertEqual(code, 1, out)
         for line in (f"{HEADER}:15: BareForm", f"{HEADER}:19: SilentForm", f"{PRINTS}:16: SheetTwoForm"):
             self.assertIn(line, out)
-        self.assertIn(f"a screen that applies no outcome and says not why: {HEADER}", out)
+        self.assertIn(f"a screen that applies no outcome and says not why: {HEADER} BareForm", out)
 
     def test_a_screen_applying_or_saying_why_is_not_listed(self):
         code, out = run(TREE)
@@ -34,11 +34,13 @@ class ScreenOutcomes(unittest.TestCase):
             self.assertNotIn(name + "\n", out.replace(": SheetTwoForm\n", ""))
 
     def test_a_known_header_is_listed_without_failing(self):
+        each = [f"{HEADER} BareForm", f"{HEADER} SilentForm", f"{PRINTS} SheetTwoForm"]
         cases = [
-            ([HEADER, PRINTS], 0, f"known, to be moved: {HEADER}"),
-            ([HEADER, PRINTS, "# a comment", "quiet/ui/QuietForm.h"], 0,
-             "listed as known but without such a screen now (take the line out): quiet/ui/QuietForm.h"),
-            ([HEADER], 1, f"a screen that applies no outcome and says not why: {PRINTS}"),
+            (each, 0, f"known, to be moved: {HEADER} BareForm"),
+            (each + ["# a comment", "quiet/ui/QuietForm.h QuietForm"], 0,
+             "listed as known but without such a screen now (take the line out): quiet/ui/QuietForm.h QuietForm"),
+            # Known one by one: a new screen in a header whose other screens are known fails.
+            (each[1:], 1, f"a screen that applies no outcome and says not why: {HEADER} BareForm"),
         ]
         for lines, expected, text in cases:
             with self.subTest(known=lines):
