@@ -622,7 +622,7 @@ void SysIniForm::SSCommand0_Click(int index)
     }
     if (index != 0)
         return;
-    const ScreenOutcome<> end = Register_Outcome(SysIni_Register(snap_, sink));
+    const ScreenOutcome<> end = SysIniFlow_Register(snap_, sink);
     apply();
     if (applyOutcome(end))
         return;
