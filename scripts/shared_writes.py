@@ -8,12 +8,13 @@ a job or master row reads the row again inside its transaction and writes only w
 judged against what the screen showed; a change of a shared settings file is made under the file's lock on
 what the file holds then. The forms a write may take, and the only ones the check accepts:
 
-    row edit    JobRow_Save(base, edited[, own]) or JobRow_SavePrinted(base, edited, printed[, own]) (a print
-                that records what it printed, refused when a printed value changed elsewhere) whose base is
+    row edit    JobRow_Save(base, edited[, own]), JobRow_SavePrinted(base, edited, printed[, own]) (a print
+                that records what it printed, refused when a printed value changed elsewhere) or
+                JobRow_SaveProposed(base, proposed, edited[, own]) (a screen that proposes values) whose base is
                 the row as the screen showed it: a Row_AsShown(...)
                 call (with the screen's shown forms, or {} where every box shows its column as stored), a
                 name the same function set from one, a name that says it is the shown row (`shown`,
-                `kensaShown`), or an empty row (`Rec{}`: a row the save makes whole).
+                `kensaShown`, `s.shown.kensa`), or an empty row (`Rec{}`: a row the save makes whole).
     own columns JobRow_Update(key, change), or the `own` of a JobRow_Save, where every assignment the change
                 makes to the row (directly or in a function it hands the row to) is one of:
                   - computed on the value stored now: a compound assignment (|=, &=, ^=, +=, -=), or a
@@ -78,7 +79,7 @@ WHOLE_ROW = re.compile(r"(?<![\w.>])(?:\w+::)*(JobRow_Write)\s*\(\s*([\w.\->\[\]
 INI_KEY_WRITE = re.compile(
     r"(?<![\w.>])(?:ini::)?(WritePrivateProfileString|WriteProfileKeys|DeleteProfileKey|DeleteProfileSection)\s*\(")
 FILE_WRITE = re.compile(r"(?<![\w.>])(?:ini::)?FileWrite\s*\{")
-JOB_SAVE = re.compile(r"(?<![\w.>])(?:\w+::)*JobRow_Save(Printed)?\s*(?:<[^;{}()]*>)?\s*\(")
+JOB_SAVE = re.compile(r"(?<![\w.>])(?:\w+::)*JobRow_Save(Printed|Proposed)?\s*(?:<[^;{}()]*>)?\s*\(")
 JOB_UPDATE = re.compile(r"(?<![\w.>])(?:\w+::)*JobRow_Update\s*(?:<[^;{}()]*>)?\s*\(")
 EXCHANGE = re.compile(r"(?<![\w.>])(?:ini::)?WriteExchangeFile\s*\(")
 SAVE_FILE = re.compile(r"(?<![\w.>:])QSaveFile\s+(\w+)\s*[({]")
@@ -88,7 +89,7 @@ WRITE_FLAGS = re.compile(r"\b(WriteOnly|Append|ReadWrite|Truncate)\b")
 MECHANISMS = re.compile(r"(_Access|_ServiceRec|^JobRow_\w+|^Row_\w+|^access)$")
 # The calls a save function is known by.
 SAVE_FORMS = re.compile(
-    r"(?<![\w.>])(?:\w+::)*(JobRow_Save|JobRow_SavePrinted|JobRow_Update|JobRow_Receive|JobRow_Add|Row_SaveIfUnchanged|WriteFiles|EditProfileKeys|"
+    r"(?<![\w.>])(?:\w+::)*(JobRow_Save|JobRow_SavePrinted|JobRow_SaveProposed|JobRow_Update|JobRow_Receive|JobRow_Add|Row_SaveIfUnchanged|WriteFiles|EditProfileKeys|"
     r"WriteChoiceKeys|WriteExchangeFile|Row_InsertColumns|Row_DeleteKeyed|Row_UpdateColumns|Row_SetColumnsFrom|"
     r"Row_FollowOnBoard|File_SaveExchange)\s*(?:<[^;{}()]*>)?\s*\(")
 SHOWN = re.compile(r"[Ss]hown")
@@ -458,8 +459,9 @@ def base_is_shown(code, fstart, position, base):
         return base_is_shown(code, fstart, position, then) and base_is_shown(code, fstart, position, otherwise)
     if "Row_AsShown" in base or re.fullmatch(r"[\w:<>]*\s*\{\s*\}|[\w:<>]+\(\s*\)", base):
         return True
-    last = re.split(r"\.|->", base)[-1].strip()
-    if SHOWN.search(last):
+    parts = [part.strip() for part in re.split(r"\.|->", base)]
+    last = parts[-1]
+    if any(SHOWN.search(part) for part in parts):
         return True
     set_from = re.finditer(rf"\b{re.escape(last)}\s*(?:=|\{{|\()\s*Row_AsShown\s*\(", code[fstart:position])
     return any(True for _ in set_from)

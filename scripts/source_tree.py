@@ -86,17 +86,18 @@ def findings(root, wanted, find):
     return result
 
 
-def report_by_file(found, known, new_heading, line_text, gone_what, clean):
+def report_by_file(found, known, new_heading, line_text, gone_what, clean, file_of=lambda key: key):
     """Prints each file's findings under its heading (a file on the known list as known, to be moved), the
     known files without a finding any more, or `clean` when nothing was found. 1 when a file not on the
-    known list has a finding, else 0."""
+    known list has a finding, else 0. A check whose findings are known one by one keys them by file and
+    name ("path name"); file_of gives the file of a key for the finding's line."""
     failed = False
     for relative, items in found.items():
         listed = relative in known
         failed |= not listed
         print(("known, to be moved: " if listed else new_heading) + relative)
         for item in items:
-            print(f"  {relative}:{line_text(item)}")
+            print(f"  {file_of(relative)}:{line_text(item)}")
     for gone in sorted(known - set(found)):
         print(f"listed as known but without {gone_what} now (take the line out): {gone}")
     if not found:

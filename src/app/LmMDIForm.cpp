@@ -142,8 +142,12 @@ void LmMDIForm::buildMenus()
         QMenu* parent = menus_.value(row.parent);
         if (!parent)
             continue;
-        if (row.separatorBefore)
-            parent->addSeparator()->setObjectName(row.item + QStringLiteral("_sep"));
+        if (row.separatorBefore) {
+            // The separator is an item of its own ("<item>_sep"), which the menus' rules show and hide.
+            QAction* separator = parent->addSeparator();
+            separator->setObjectName(row.item + QStringLiteral("_sep"));
+            items_.insert(separator->objectName(), separator);
+        }
         if (row.submenu) {
             QMenu* m = parent->addMenu(row.caption);
             m->setObjectName(row.item);
@@ -540,7 +544,7 @@ void LmMDIForm::remoteSupportMenu()
     const RemoteSupportMenu menu = RemoteSupport_Decide(RemoteSupport_Dir(), RemoteSupport_InternetAnswers);
     items_.value(QStringLiteral("mnuHelp_B"))->setVisible(menu.visible);
     items_.value(QStringLiteral("mnuHelp_B"))->setEnabled(menu.enabled);
-    if (QAction* s = findChild<QAction*>(QStringLiteral("mnuHelp_B_sep")))
+    if (QAction* s = items_.value(QStringLiteral("mnuHelp_B_sep")))
         s->setVisible(menu.visible);
     runState().RemoteSupportOn = menu.enabled;
     Status_Show(QString());

@@ -86,6 +86,7 @@ public:
     bool runCommand(const QString& item, const BoardHandOff& handOff = {});
 
     QMdiArea* mdiArea() const { return mdi_; }
+    // A menu item, a submenu or the separator before an item ("<item>_sep") by its name in the menu table.
     QAction* menuItem(const QString& item) const { return items_.value(item); }
     QMenu* mnuProgress() const { return progressMenu_; }
     QAction* progressItem(BoardGroup group, int index) const;

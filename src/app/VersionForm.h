@@ -12,6 +12,7 @@ class QPushButton;
 namespace lm::app
 {
 
+// No command: it only shows the versions; its one button and Escape close it.
 class VersionForm : public Screen
 {
     Q_OBJECT

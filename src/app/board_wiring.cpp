@@ -22,7 +22,7 @@ namespace
 // The menu item's visibility and enabled state (-1 leaves one alone) and, when given, its caption.
 void setMenu(LmMDIForm& main, const QString& item, int visible, int enabled, const QString& caption)
 {
-    QAction* a = main.menuItem(item) ? main.menuItem(item) : main.findChild<QAction*>(item); // or a separator
+    QAction* a = main.menuItem(item); // an item, a submenu or a separator
     if (!a)
         return;
     if (visible >= 0)

@@ -36,12 +36,16 @@ struct VehicleOpen {
     VehicleRef vehicle{};
 };
 
-// How the vehicle intake opens: in its mode (0 identity input, 1 registration-number change), and whether
-// for a vehicle picked in the board's vehicle search, whose plate is then taken from the vehicle's id; for
-// a new job whose certificate the board's scanner run read, the number of the record it read (0: none);
-// the vehicle whose job it shows (none: a new job).
+// The vehicle intake's modes: the identity input, the change of the registration number (the menus'
+// numbers 0 and 1).
+enum class IntakeMode { Identity = 0, NumberChange = 1 };
+
+// How the vehicle intake opens: in its mode, and whether for a vehicle picked in the board's vehicle
+// search, whose plate is then taken from the vehicle's id; for a new job whose certificate the board's
+// scanner run read, the number of the record it read (0: none); the vehicle whose job it shows (none: a
+// new job).
 struct IntakeOpen {
-    int mode = 0;
+    IntakeMode mode = IntakeMode::Identity;
     bool fromSearch = false;
     int scannedRecord = 0;
     VehicleRef vehicle{};
@@ -87,10 +91,13 @@ struct FollowOpen {
     std::optional<PickedVehicle> picked{};
 };
 
-// How the vehicle chart opens: in its mode (0 all, 1 inspection, 2 maintenance), for the vehicle picked in
-// the board's search or asking for one.
+// The vehicle chart's modes, the page it opens on: every visit, the inspections, the maintenance (the
+// menus' numbers 0 to 2).
+enum class ChartMode { All = 0, Inspection = 1, Maintenance = 2 };
+
+// How the vehicle chart opens: in its mode, for the vehicle picked in the board's search or asking for one.
 struct ChartOpen {
-    int mode = 0;
+    ChartMode mode = ChartMode::All;
     std::optional<PickedVehicle> picked{};
 };
 
@@ -102,12 +109,20 @@ struct BookOpen {
     VehicleRef vehicle{};
 };
 
-// How the maintenance record sheet opens: in its input mode (0 work instructions, 1 replacement parts,
-// 2 visual inspection, 3 maintenance results, kSheetRequests the customer's requests from the record-book
-// screen) and, from the record-book screen, the mode that screen prints in.
-inline constexpr int kSheetRequests = 4;
+// The maintenance record sheet's input modes (the menus' numbers 0 to 3; the customer's requests are
+// opened from the record-book screen).
+enum class SheetMode {
+    WorkInstructions = 0,
+    ReplacementParts = 1,
+    VisualInspection = 2,
+    MaintenanceResults = 3,
+    Requests = 4
+};
+
+// How the maintenance record sheet opens: in its input mode and, from the record-book screen, the mode that
+// screen prints in.
 struct SheetOpen {
-    int mode = 0;
+    SheetMode mode = SheetMode::WorkInstructions;
     int bookMode = 0;
     VehicleRef vehicle{};
 };

@@ -35,12 +35,21 @@ concept HandsScanned = requires(H h)
     h.scannedRecord = 0;
 };
 
+// The menus' number of a mode in the hand-over's own type (an enumeration, or still a number).
+template <class H> void setMode(H& h, int mode)
+{
+    h.mode = decltype(h.mode)(mode);
+}
+
 template <ScreenId Id> std::optional<ScreenOpening> openInMode(int mode)
 {
-    if constexpr (kHandOverIsMode<HandOverOf<Id>>)
-        return Screen_Opening<Id>(HandOverOf<Id>{mode});
-    else
+    if constexpr (kHandOverIsMode<HandOverOf<Id>>) {
+        HandOverOf<Id> h{};
+        setMode(h, mode);
+        return Screen_Opening<Id>(std::move(h));
+    } else {
         return std::nullopt;
+    }
 }
 
 // The screen's hand-over with the mode when it takes one, and what of the hand-off it has a member for.
@@ -50,7 +59,7 @@ template <ScreenId Id> ScreenOpening openWith(int mode, const BoardHandOff& hand
     if constexpr (kHandOverIsMode<H> || HandsVehicle<H> || HandsPicked<H>) {
         H h{};
         if constexpr (kHandOverIsMode<H>)
-            h.mode = mode;
+            setMode(h, mode);
         if constexpr (HandsVehicle<H>)
             h.vehicle = handOff.vehicle;
         if constexpr (HandsPicked<H>)
@@ -66,7 +75,7 @@ template <ScreenId Id> ScreenOpening openWith(int mode, const BoardHandOff& hand
 template <ScreenId Id> std::optional<int> readMode(const void* handOver)
 {
     if constexpr (kHandOverIsMode<HandOverOf<Id>>)
-        return handOver ? static_cast<const HandOverOf<Id>*>(handOver)->mode : HandOverOf<Id>{}.mode;
+        return int(handOver ? static_cast<const HandOverOf<Id>*>(handOver)->mode : HandOverOf<Id>{}.mode);
     else
         return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/vb/vb.h"
 
+#include <QStringList>
+
 namespace lm
 {
 namespace
@@ -76,6 +78,29 @@ std::optional<QString> ValueRule_Code(QStringView legend, const QString& text)
     if (t.size() == 1 && legend.contains(t.at(0)))
         return t;
     return std::nullopt;
+}
+
+QString ValueRule_Refusal(ValueKind kind)
+{
+    switch (kind) {
+    case ValueKind::PostCode:
+        return QStringLiteral("郵便番号は数字7桁を「176-0012」のように入れて下さい｡");
+    case ValueKind::Phone:
+        return QStringLiteral("電話番号は数字11桁までを「03-1234-5678」のように入れて下さい｡");
+    case ValueKind::MailAddress:
+        return QStringLiteral("メールアドレスは半角の英数字と記号で「info@example.jp」のように入れて下さい｡");
+    }
+    return {};
+}
+
+QString ValueRule_CodeRefusal(QStringView legend)
+{
+    QStringList codes;
+    for (const QChar c : legend)
+        codes << QString(c);
+    if (codes.size() == 1)
+        return QStringLiteral("この欄に入るのは ") + codes.first() + QStringLiteral(" だけです｡");
+    return QStringLiteral("この欄に入るのは ") + codes.join(u'・') + QStringLiteral(" のどれか１字です｡");
 }
 
 } // namespace lm

@@ -18,10 +18,14 @@ enum class ValueKind {
 };
 
 std::optional<QString> ValueRule_Typed(ValueKind kind, const QString& text);
+// What a box of the kind takes, said under it when it refuses an edit.
+QString ValueRule_Refusal(ValueKind kind);
 
 // A code with a legend: a box that holds one of the few one-character codes printed beside it on its
 // paper ("1 無料", "2 登録無料"); `legend` lists them ("1234"). The box takes one code of its legend or
 // nothing (an empty text empties it); any other character, a letter or a digit outside it, is refused.
 std::optional<QString> ValueRule_Code(QStringView legend, const QString& text);
+// What a code box of the legend takes: "この欄に入るのは 1・2・3 のどれか１字です｡".
+QString ValueRule_CodeRefusal(QStringView legend);
 
 } // namespace lm

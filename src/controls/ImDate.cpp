@@ -1,5 +1,7 @@
 #include "controls/ImDate.h"
 
+#include "controls/refusal_note.h"
+
 #include "base/era_dates.h"
 #include "base/focus_passing.h"
 #include "controls/date_forms.h"
@@ -83,7 +85,7 @@ ImDate::ImDate(QWidget* parent) : QLineEdit(parent), displayFormat_(DateForm_Pat
     setValidator(new DateTyping(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         shown_ = text;
-        if (held_ || note_) {
+        if (held_ || RefusalNote_Of(this)) {
             // Corrected into a date or emptied: nothing is refused any more.
             if (!typedNoDate()) {
                 held_ = false;
@@ -125,46 +127,25 @@ bool ImDate::takesEdit(const QString& input)
 
 QLabel* ImDate::refusalNote() const
 {
-    return note_ && note_->isVisible() ? note_.data() : nullptr;
+    return RefusalNote_Of(this);
 }
 
 void ImDate::sayRefused()
 {
-    prompter().beep(0);
     held_ = true;
-    QWidget* top = window();
-    if (!note_) {
-        note_ = new QLabel(top);
-        note_->setObjectName(QStringLiteral("dateRefusal"));
-        note_->setWordWrap(true);
-        note_->setFrameShape(QFrame::Box);
-        note_->setMargin(3);
-        note_->setStyleSheet(QStringLiteral("QLabel { color: #c00000; background: #fff8dc; }"));
-    }
     QString text = refusalText_;
     if (text.isEmpty()) {
         text = QStringLiteral("日付になっていません。BackspaceかDeleteで直して下さい。");
         if (!toolTip().isEmpty())
             text += u'\n' + toolTip();
     }
-    note_->setText(text);
-    note_->setFixedWidth(qMin(qMax(width(), 320), top->width()));
-    note_->adjustSize();
-    // Below the field, or above it where the window ends first; inside the window.
-    QPoint at = mapTo(top, QPoint(0, height() + 2));
-    if (at.y() + note_->height() > top->height())
-        at.setY(mapTo(top, QPoint(0, 0)).y() - note_->height() - 2);
-    at.setX(qBound(0, at.x(), qMax(0, top->width() - note_->width())));
-    note_->move(at);
-    note_->raise();
-    note_->show();
+    Entry_SayRefused(this, text);
     Q_EMIT Refused();
 }
 
 void ImDate::hideNote()
 {
-    if (note_)
-        note_->hide();
+    RefusalNote_Hide(this);
 }
 
 void ImDate::mousePressEvent(QMouseEvent* event)
@@ -180,7 +161,6 @@ ImDate::~ImDate()
 {
     if (calendar_)
         calendar_->removeEventFilter(this);
-    delete note_;
 }
 
 QVariant ImDate::Value() const

@@ -111,7 +111,6 @@ private:
     bool setting_ = false; // the program is setting the text
     QString shown_;        // the text as last taken, what an edit is judged against
     QString refusalText_;
-    QPointer<QLabel> note_; // on the window, beside the field
 };
 
 // Puts an empty date control into the 令和 era (the era letter typed at the start, ready for the year);

@@ -3,6 +3,7 @@
 #include "controls/cp932_entry.h"
 #include "controls/entry_keys.h"
 #include "controls/entry_look.h"
+#include "controls/refusal_note.h"
 
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
@@ -32,8 +33,12 @@ public:
         if (conformed && owner_->Cp932Only())
             conformed = cp932::heldForm(*conformed);
         // A character CP932 lacks would be counted as one byte and written as "?": refused outright.
-        if (!conformed || (owner_->Cp932Only() && !Cp932_Holds(*conformed))) {
-            owner_->noteRefused();
+        if (!conformed) {
+            owner_->noteRefused(owner_->formatRefusal());
+            return Invalid;
+        }
+        if (owner_->Cp932Only() && !Cp932_Holds(*conformed)) {
+            owner_->noteRefused(QStringLiteral("この文字は書類やファイルに書けないため入りません｡"));
             return Invalid;
         }
         if (!owner_->holds(*conformed)) {
@@ -43,7 +48,7 @@ public:
             const std::optional<EntryFit> fit = Entry_FitPut(
                 owner_->heldText(), *conformed, [this](const QString& text) { return owner_->holds(text); });
             if (!fit) {
-                owner_->noteRefused();
+                owner_->noteRefused(QStringLiteral("この欄はいっぱいです｡"));
                 return Invalid;
             }
             owner_->noteCut(fit->cut);
@@ -138,6 +143,17 @@ std::optional<QString> ImText::conformed(const QString& typed) const
     return conform_ ? conform_(typed) : ImText_Conform(format_, typed);
 }
 
+QString ImText::formatRefusal() const
+{
+    if (!refusalText_.isEmpty() || conform_)
+        return refusalText_;
+    if (format_ == QStringLiteral("9"))
+        return QStringLiteral("この欄には数字だけが入ります｡");
+    if (format_ == QStringLiteral("9A"))
+        return QStringLiteral("この欄には数字と英字だけが入ります｡");
+    return {};
+}
+
 void ImText::setText(const QString& text)
 {
     // The line edit runs its validator on assignments too; the format applies to typing only.
@@ -157,11 +173,20 @@ template <class Edit> void ImText::userEdit(Edit&& edit)
 {
     refused_ = false;
     userEditing_ = true;
+    const QString before = text();
     edit();
     userEditing_ = false;
     if (refused_ && !isReadOnly())
-        prompter().beep(0);
+        Entry_SayRefused(this, refusedWhy_);
+    else if (text() != before)
+        RefusalNote_Hide(this);
     refused_ = false;
+}
+
+void ImText::focusOutEvent(QFocusEvent* event)
+{
+    RefusalNote_Hide(this);
+    QLineEdit::focusOutEvent(event);
 }
 
 void ImText::keyPressEvent(QKeyEvent* event)

@@ -33,6 +33,9 @@ public:
     using Conform = std::function<std::optional<QString>(const QString& typed)>;
     void setConform(Conform conform) { conform_ = std::move(conform); }
     std::optional<QString> conformed(const QString& typed) const;
+    // What the note under the box says when the rule (or the format) refuses an edit: what the box takes.
+    // Empty: the format's own words, or for a screen's rule only the beep.
+    void setRefusalText(const QString& text) { refusalText_ = text; }
 
     // The program's assignment: cut to the byte limit, not filtered by the format.
     void setText(const QString& text);
@@ -59,8 +62,14 @@ public:
     void setDropDownEnabled(bool enabled) { dropDownEnabled_ = enabled; }
 
     // Called by the control's check of an edit it refuses (a character past the byte limit or outside
-    // the format): the typing that caused it beeps.
-    void noteRefused() { refused_ = true; }
+    // the format): the typing that caused it beeps, and `why` shows under the box (Entry_SayRefused).
+    void noteRefused(const QString& why)
+    {
+        refused_ = true;
+        refusedWhy_ = why;
+    }
+    // Why the format or the screen's rule refuses an edit.
+    QString formatRefusal() const;
     // Called by that check when a paste (or an input method's text) was longer than the box takes: the box
     // took its head and says on the status line, and in its tip, how much was cut.
     void noteCut(int left);
@@ -77,6 +86,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     template <class Edit> void userEdit(Edit&& edit);
@@ -91,6 +101,8 @@ private:
     bool userEditing_ = false;
     bool edited_ = false;
     bool refused_ = false;
+    QString refusedWhy_;
+    QString refusalText_;
     QString programText_;
     QString held_;
 };

@@ -2,8 +2,8 @@
 
 #include "controls/ImText.h"
 #include "controls/cp932_entry.h"
+#include "controls/refusal_note.h"
 #include "platform/codepage/codepage.h"
-#include "platform/env/prompter.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -26,6 +26,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type t = event->type();
+        if (watched == box_ && t == QEvent::FocusOut)
+            RefusalNote_Hide(box_);
         if (watched == box_ && !userEvent_ &&
             (t == QEvent::KeyPress || t == QEvent::InputMethod || t == QEvent::Drop)) {
             userEvent_ = true;
@@ -40,9 +42,10 @@ public:
             return Acceptable;
         const std::optional<QString> typed = ValueRule_Typed(kind_, cp932::heldForm(input));
         if (!typed || !Cp932_Holds(*typed)) {
-            prompter().beep(0);
+            Entry_SayRefused(box_, ValueRule_Refusal(kind_));
             return Invalid;
         }
+        RefusalNote_Hide(box_);
         if (*typed != input) {
             pos = qMin(pos, int(typed->size()));
             input = *typed;
@@ -62,6 +65,7 @@ void ValueEntry_Guard(QLineEdit* box, ValueKind kind)
 {
     if (auto* text = qobject_cast<ImText*>(box)) {
         text->setConform([kind](const QString& typed) { return ValueRule_Typed(kind, typed); });
+        text->setRefusalText(ValueRule_Refusal(kind));
         return;
     }
     box->setValidator(new ValueValidator(box, kind));

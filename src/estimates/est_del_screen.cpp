@@ -31,8 +31,15 @@ bool EstDelFlow_Search(EstDelScreen& s, const EstDelConditions& c)
     return true;
 }
 
-EstDelOutcome EstDelFlow_Delete(EstDelScreen& s, const EstDelConditions& c,
-                                const std::function<void()>& showRows)
+ScreenOutcome<EstDelControl> EstDel_FocusStart()
+{
+    ScreenOutcome<EstDelControl> o;
+    o.request.focus = Control<EstDelControl>{EstDelControl::imText1, 0};
+    return o;
+}
+
+ScreenOutcome<EstDelControl> EstDelFlow_Delete(EstDelScreen& s, const EstDelConditions& c,
+                                               const std::function<void()>& showRows)
 {
     if (!EstDelFlow_Search(s, c))
         return {};
@@ -41,7 +48,7 @@ EstDelOutcome EstDelFlow_Delete(EstDelScreen& s, const EstDelConditions& c,
         Msg_Exclamation(QStringLiteral("設定された条件の見積書データは存在しません。") +
                             QStringLiteral("\r\n") + QStringLiteral("削除条件設定後、再度実行してください。"),
                         kDelTitle, 0);
-        return {.focusStart = true};
+        return EstDel_FocusStart();
     }
     if (Db_WaitUnlocked(Master_Path(QString(), QStringLiteral("概算見積"))) == 0)
         return {};

@@ -4,6 +4,7 @@
 // reported under the screen's title when the store fails, and the deletion of every listed estimate after
 // its question. Every message goes through the prompter; the screen shows the list and applies the outcome.
 
+#include "base/screen_outcome.h"
 #include "estimates/est_deletion.h"
 
 #include <QStringList>
@@ -24,14 +25,21 @@ bool EstDel_ReadPersons(QStringList& persons);
 // The estimates the conditions select into the rows; false after the report (the rows stay).
 bool EstDelFlow_Search(EstDelScreen& s, const EstDelConditions& c);
 
-// What the screen does after the deletion: the start of the conditions focused.
-struct EstDelOutcome {
-    bool focusStart = false;
-    bool operator==(const EstDelOutcome&) const = default;
-};
+// The control the deletion's rules put the focus in: the first of the conditions, imText1(0).
+enum class EstDelControl { imText1 };
+inline constexpr ControlArrayNames<1> kEstDelControlNames{{{"imText1"}}};
+inline ControlArrayName ControlArray_Name(EstDelControl a)
+{
+    return kEstDelControlNames[size_t(a)];
+}
+
+// The outcome that puts the focus in the start of the conditions.
+ScreenOutcome<EstDelControl> EstDel_FocusStart();
+
 // 削除: the search again (the list shown through `showRows`, so the clerk sees what goes), nothing listed
-// said, the question with No the default, the deletion, and the list of what is left shown.
-EstDelOutcome EstDelFlow_Delete(EstDelScreen& s, const EstDelConditions& c,
-                                const std::function<void()>& showRows);
+// said (the focus to the start of the conditions), the question with No the default, the deletion, and the
+// list of what is left shown.
+ScreenOutcome<EstDelControl> EstDelFlow_Delete(EstDelScreen& s, const EstDelConditions& c,
+                                               const std::function<void()>& showRows);
 
 } // namespace lm::estimates

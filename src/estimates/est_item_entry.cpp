@@ -26,9 +26,11 @@ EstItemPrep EstItem_Prepare(int group)
         break;
     case GrpExpense:
         p.caption = QStringLiteral("　諸費用項目追加");
+        p.nameBox = print::Box::EstExpenseName;
         break;
     case GrpOther:
         p.caption = QStringLiteral("　その他項目追加");
+        p.nameBox = print::Box::EstOtherName;
         p.amountLabel = QStringLiteral("技術料");
         p.quantityShown = true;
         break;
@@ -39,6 +41,7 @@ EstItemPrep EstItem_Prepare(int group)
         p.minAmount = -999999;
         p.maxAmount = 999999;
         p.checkShown = false;
+        p.nameBox = print::Box::EstDiscountName;
         break;
     default:
         break;

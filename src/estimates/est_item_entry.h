@@ -4,6 +4,7 @@
 // the masters' one form, so an item typed in half or full width keeps one row.
 
 #include "estimates/est_lines.h"
+#include "print/box_limits.h"
 
 #include <QString>
 #include <cstdint>
@@ -20,6 +21,8 @@ struct EstItemPrep {
     // SSCheck3 at every opening: unticked, so that a new labour or parts item is taxed unless the clerk
     // ticks it; a tick given in another group's window does not carry over.
     bool nonTaxable = false;
+    // The name box: what the group's printed line name holds (the table of printed items).
+    print::Box nameBox = print::Box::EstBasicName;
 };
 EstItemPrep EstItem_Prepare(int group);
 

@@ -165,14 +165,16 @@ const QStringList& Premium_KindEntries()
     return kEntries;
 }
 
-void ExpenseLine_SetUntaxed(EstModel& m, int row, int32_t amount)
+bool ExpenseLine_SetUntaxed(EstModel& m, int row, int32_t amount)
 {
-    EstRow& line = m.lines[GrpExpense][row];
-    line[col::Flag] = qint16(1);
-    line[col::Amount] = amount;
-    line[col::Tax] = qint16(0);
-    ExpenseTotal_Calc(m);
-    GrandTotal_Calc(m);
+    return EstEntry_WithinPrint(m, [&] {
+        EstRow& line = m.lines[GrpExpense][row];
+        line[col::Flag] = qint16(1);
+        line[col::Amount] = amount;
+        line[col::Tax] = qint16(0);
+        ExpenseTotal_Calc(m);
+        GrandTotal_Calc(m);
+    });
 }
 
 // ---- discount from a final amount
@@ -230,8 +232,7 @@ bool DiscountFlow_Enter(EstModel& m, int row, std::optional<double> finalAmount)
                         QStringLiteral("最終見積金額入力ｴﾗｰ"), 0);
         return false;
     }
-    Discount_Apply(m, row, *d);
-    return true;
+    return EstEntry_WithinPrint(m, [&] { Discount_Apply(m, row, *d); });
 }
 
 namespace

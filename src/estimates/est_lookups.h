@@ -74,8 +74,9 @@ const QStringList& Premium_KindEntries();
 
 // 登録 of the weight-tax and the insurance windows: the expense line takes the amount as it stands, without
 // consumption tax, and is marked non-taxable so that it keeps no tax when the estimate is read back; then
-// the expense and grand totals.
-void ExpenseLine_SetUntaxed(EstModel& m, int row, int32_t amount);
+// the expense and grand totals. An amount that would take a total past the digits its printed box holds is
+// refused as every entry is (EstEntry_WithinPrint): false, the estimate as it was.
+bool ExpenseLine_SetUntaxed(EstModel& m, int row, int32_t amount);
 
 // ---- discount from a final amount
 
@@ -87,8 +88,8 @@ std::optional<int32_t> Discount_Solve(const EstModel& m, int row, double finalAm
 // The line takes it and the totals follow.
 void Discount_Apply(EstModel& m, int row, int32_t discount);
 // The final amount entered in the discount window (nothing when the box is empty): the line takes the
-// discount that reaches it (true: the window closes), or the amount is refused and told (false: the box
-// keeps the focus).
+// discount that reaches it (true: the window closes), or the amount is refused and told, as is a discount
+// that would take a total past its printed digits (false: the box keeps the focus).
 bool DiscountFlow_Enter(EstModel& m, int row, std::optional<double> finalAmount);
 
 } // namespace lm::estimates

@@ -95,11 +95,12 @@ void fitted(int size, double x, double y, const QString& s, double room, int ali
     print::Print_TextFitted(size, float(x), float(y), s, float(room), false, align);
 }
 
-// A name from x, cut to end before the rule at `rule`.
+// A line's name from x, kept before the rule at `rule`: a longer one (stored before its box was limited)
+// is set smaller, then cut, and the cut named.
 void name(int size, double x, double y, const QString& s, double rule)
 {
-    QString rest;
-    text(size, x, y, print::Text_FitWidth(s, float(rule - kNameGap - x), rest, float(size)));
+    print::Print_TextFitted(size, float(x), float(y), s, float(rule - kNameGap - x), false, 0,
+                            QStringLiteral("項目名"));
 }
 
 void printFrame(const EstModel& m, const EstPrintData& d)

@@ -61,7 +61,7 @@ EstSetOutcome EstSetFlow_Register(EstSetScreen& s, const EstMasterEntry& e)
 {
     if (e.name.isEmpty()) {
         Msg_Exclamation(QStringLiteral("項目名を入力してください。"), kSetAddTitle, 0);
-        return {.focusName = true};
+        return EstSetOutcome::focusName();
     }
     if (Db_WaitUnlocked(setMasterPath()) == 0)
         return {};
@@ -96,7 +96,7 @@ EstSetOutcome EstSetFlow_Delete(EstSetScreen& s, const QString& name, int curren
         Msg_Exclamation(s.EstSetKind == KindPerson ? QStringLiteral("担当者名を入力してください。")
                                                    : QStringLiteral("項目名を入力してください。"),
                         kSetDeleteTitle, 0);
-        return {.focusName = true};
+        return EstSetOutcome::focusName();
     }
     if (Db_WaitUnlocked(setMasterPath()) == 0)
         return {};

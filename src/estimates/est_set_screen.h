@@ -32,13 +32,28 @@ struct EstSetScreen {
 // current: the row of `name`, else row `row`, else the first; -1 for none.
 int EstSet_Requery(EstSetScreen& s, const QString& name, int row = -1);
 
+// The control the settings' rules put the focus in: the name box ImText1(0).
+enum class EstSetControl { ImText1 };
+inline constexpr ControlArrayNames<1> kEstSetControlNames{{{"ImText1"}}};
+inline ControlArrayName ControlArray_Name(EstSetControl a)
+{
+    return kEstSetControlNames[size_t(a)];
+}
+
 // What the screen does after a master command: the rows shown again with `current` current (-1: the entry
-// cleared), or the name box focused.
+// cleared), and its outcome (the name box focused).
 struct EstSetOutcome {
     bool reread = false;
     int current = -1;
-    bool focusName = false;
+    ScreenOutcome<EstSetControl> outcome{};
     bool operator==(const EstSetOutcome&) const = default;
+    // The name box focused: the entry lacks its name.
+    static EstSetOutcome focusName()
+    {
+        EstSetOutcome o;
+        o.outcome.request.focus = Control<EstSetControl>{EstSetControl::ImText1, 0};
+        return o;
+    }
 };
 
 // 登録 of the entry: the question whether to add or change it, the write, the rows read again at its name.

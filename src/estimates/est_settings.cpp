@@ -208,10 +208,12 @@ QString money(const QVariant& v)
     return v.isNull() ? QString() : vb::Format(v.toDouble(), QStringLiteral("###,###"));
 }
 
-// A name from `x` up to the rule at `rule`: a name wider than its column is set smaller to fit it.
+// A name from `x` up to the rule at `rule`: a name wider than its column is set smaller to fit it, then
+// cut, the cut named as the item's.
 void itemName(float x, float y, const QVariant& v, float rule)
 {
-    print::Print_TextFitted(11, x, y, v.toString(), rule - x - kRuleClearance, false, 0);
+    print::Print_TextFitted(11, x, y, v.toString(), rule - x - kRuleClearance, false, 0,
+                            QStringLiteral("項目名"));
 }
 
 void frame(const Section& s)

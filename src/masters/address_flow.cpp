@@ -9,13 +9,23 @@
 namespace lm::masters
 {
 
+ScreenOutcome<AdrControl> AdrBox_Focus(int box)
+{
+    ScreenOutcome<AdrControl> o;
+    if (box >= 0 && box < 7)
+        o.request.focus = Control<AdrControl>{AdrControl::imText1, box};
+    else if (box == 7)
+        o.request.focus = Control<AdrControl>{AdrControl::CSComboBox2, 0};
+    return o;
+}
+
 namespace
 {
 
 AdrOutcome checkFailed(const AdrCheck& check, const QString& title)
 {
     AdrCheck_Tell(check, title);
-    return {.focus = check.focus};
+    return {.outcome = AdrBox_Focus(check.focus)};
 }
 
 AdrOutcome deleteTown(AdrState& state, AdrBoxes& b, QString& jurisdiction, int cityCodeDigits,
@@ -33,7 +43,7 @@ AdrOutcome deleteTown(AdrState& state, AdrBoxes& b, QString& jurisdiction, int c
         Msg_Exclamation(QStringLiteral("削除するデータを特定する事が出来ません！\r\n[都道府県][市区郡]["
                                        "町村]のコードまたは名称を入力して下さい！"),
                         QStringLiteral("マスター削除"));
-        return {.focus = 2};
+        return {.outcome = AdrBox_Focus(2)};
     }
     showBoxes(b);
     if (!Address_Delete(state, b))
@@ -92,7 +102,7 @@ AdrOutcome AddressFlow_Command(AdrState& state, int index, AdrBoxes& b, QString&
         return {.saved = found,
                 .sync = found && state.entryMode != 2,
                 .nextRow = state.entryMode == 2,
-                .focus = found ? -1 : 4};
+                .outcome = AdrBox_Focus(found ? -1 : 4)};
     }
     case 3:
         if (b[4].trimmed().isEmpty())

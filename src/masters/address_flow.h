@@ -20,15 +20,26 @@ bool Address_OpenJurisdiction(AdrState& state, const QString& jurisdiction);
 // A failed check said under `title`.
 void AdrCheck_Tell(const AdrCheck& check, const QString& title);
 
+// The controls the address master's rules put the focus in: the seven boxes imText1(0-6) and the
+// jurisdiction's list CSComboBox2.
+enum class AdrControl { imText1, CSComboBox2 };
+inline constexpr ControlArrayNames<2> kAdrControlNames{{{"imText1"}, {"CSComboBox2", true}}};
+inline ControlArrayName ControlArray_Name(AdrControl a)
+{
+    return kAdrControlNames[size_t(a)];
+}
+// The outcome that moves the focus to box `box` of a check (0-6 a box, 7 the jurisdiction's list; -1 none).
+ScreenOutcome<AdrControl> AdrBox_Focus(int box);
+
 // What the screen does after a button: the boxes kept as stored (closing asks nothing), the lists of the
-// jurisdiction shown at the boxes' address, the next row of a row entry started, the towns read again, the
-// focus moved (a box 0-6, 7 the jurisdiction box, -1 none).
+// jurisdiction shown at the boxes' address, the next row of a row entry started, the towns read again, and
+// its outcome (the focus moved).
 struct AdrOutcome {
     bool saved = false;
     bool sync = false;
     bool nextRow = false;
     bool towns = false;
-    int focus = -1;
+    ScreenOutcome<AdrControl> outcome{};
     bool operator==(const AdrOutcome&) const = default;
 };
 // Button 0 登録, 1 削除, 2 コード->>住所, 3 住所->>コード over the boxes `b` and the jurisdiction shown;

@@ -73,7 +73,14 @@ RowGuard Customer_Change(const QString& carIdDb, const CustomerEdit& atOpening, 
         throw DbError::fromResult(DbResult(boardOpened), dbname::Index, QStringLiteral("F顧客"));
     std::shared_ptr<dao::Database> board = JobDb_Handle(JobDb::Index);
     const RowValues base = valuesOf(atOpening), mine = valuesOf(edited);
-    const QStringList changed = Row_Changed(base, mine);
+    // A column is the clerk's change only where its field differs from what it showed: the fields drop the
+    // blanks around a value once the clerk has been in them, which is no change.
+    const auto shown = [](RowValues row) {
+        for (auto& [column, value] : row)
+            value = value.toString().trimmed();
+        return row;
+    };
+    const QStringList changed = Row_Changed(shown(base), shown(mine));
     std::optional<RowValues> now;
     const RowGuard g = Row_SaveIfUnchanged(
         DaoWs(), Row_Only(base, changed),

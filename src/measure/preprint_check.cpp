@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "lmstool/code_list.h"
 #include "platform/vb/vb.h"
+#include "store/job_answers.h"
 #include "vehicle/period_rules.h"
 
 #include <cmath>
@@ -24,11 +25,12 @@ struct Boxes {
     QString title;
     QString jobId;
     // The gate runs at every opening of the record book and the certificate: a question the clerk has
-    // answered to go on for this job is not asked again while its findings stay the same.
+    // answered to go on for this job is not asked again while its findings stay the same, after a
+    // restart too (the answer is kept with the job).
     int question(const QString& text) const
     {
         int buttons = 4 + 256;
-        return Msg_QuestionOnce(jobId, text, title, buttons);
+        return JobQuestion_Once(jobId, text, title, buttons);
     }
     int stop(const QString& text) const
     {

@@ -488,7 +488,8 @@ bool Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSet
     s.model = CarModelRec{};
     if (!Job_CarModel(carId, s.sharyo, s.model, &s.shashu))
         CarModelRec_Copy(s.master, s.model);
-    s.opened = {s.sharyo, s.kensa, s.hoken, s.shashu, s.service7y0, s.aftMente};
+    s.shown = {s.sharyo, s.kensa, s.hoken, s.shashu, s.service7y0, s.aftMente};
+    s.proposed = s.shown;
     // A record book whose style cannot be found closes the screen (the check has said why).
     if (!print::KirokuStyle_Check(s.sharyo.記録簿, s.kensa) ||
         !print::KirokuStyle_Check2(s.sharyo.記録簿, pattern)) {

@@ -232,6 +232,24 @@ SokkeyRecords Sokkey_Fill(const SokkeyState& s, const settings::MesIniSettings& 
     return r;
 }
 
+namespace
+{
+// The vehicle's F車種 row as 登録 writes it from the screen's car model: the noise rule the screen shows,
+// the side-slip pairs from the centre form.
+ShashuRec shashuOf(const SokkeyState& s, CarModelRec& model)
+{
+    if (s.screen.noiseTabEnabled && s.NoiseClassNo != 0) {
+        model.騒音規制年度 = s.NoiseYearCaption;
+        model.騒音判定基準 = uint8_t(s.NoiseClassNo);
+    }
+    ShashuRec shashu = s.shashu;
+    shashu.車両ID = s.carId;
+    CarModel_NormalizeSideSlip(model, 1);
+    ShashuRec_Sync(model, shashu, true);
+    return shashu;
+}
+} // namespace
+
 void Sokkey_TakeShown(SokkeyState& s, const settings::MesIniSettings& mes)
 {
     // The columns of the number boxes of the keys, the smoke readings, the tyres and the pads.
@@ -244,10 +262,14 @@ void Sokkey_TakeShown(SokkeyState& s, const settings::MesIniSettings& mes)
         QStringLiteral("パッド残り")};
     // Only a box that shows the value as read: one the opening filled otherwise (an imported value) is the
     // screen's own change.
-    const SokkeyRecords shown = Sokkey_Fill(s, mes);
+    const SokkeyRecords filled = Sokkey_Fill(s, mes);
     for (const fields::Field<KensaRec>& f : JobRow<KensaRec>::fields())
-        if (boxes.contains(f.column.name) && Row_SameValue(f.write(s.kensa), f.write(s.opened.kensa)))
-            f.read(s.opened.kensa, f.write(shown.kensa));
+        if (boxes.contains(f.column.name) && Row_SameValue(f.write(s.kensa), f.write(s.shown.kensa)))
+            f.read(s.shown.kensa, f.write(filled.kensa));
+    // What 登録 would write with nothing touched: the proposals of the opening.
+    SokkeyRecords proposed = filled;
+    s.proposed = {proposed.sharyo,     proposed.kensa,   proposed.hoken, shashuOf(s, proposed.model),
+                  proposed.service7y0, proposed.aftMente};
 }
 
 void Sokkey_StepBits(uint32_t& f1, uint32_t& f2, const QString& marks, int32_t passFail)
@@ -342,29 +364,23 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
         index.進捗状況2 = int32_t(f2);
         Write_Check(Index_Access(ModeWrite, index, quiet));
         // The visit, insurance, vehicle and car-model rows take the columns the screen changed since it
-        // opened; every other column keeps what another workstation stored meanwhile.
+        // opened, and what the opening proposed where the row still stores what the screen opened on;
+        // every other column keeps what another workstation stored meanwhile.
         r.kensa.車両ID = s.carId;
         r.kensa.VisitSlot = index.入庫回数;
-        r.kensa = JobRow_Save(s.opened.kensa, r.kensa);
+        r.kensa = JobRow_SaveProposed(s.shown.kensa, s.proposed.kensa, r.kensa);
         r.hoken.車両ID = s.carId;
-        r.hoken = JobRow_Save(s.opened.hoken, r.hoken);
+        r.hoken = JobRow_SaveProposed(s.shown.hoken, s.proposed.hoken, r.hoken);
         r.sharyo.車両ID = s.carId;
-        r.sharyo = JobRow_Save(s.opened.sharyo, r.sharyo);
-        if (s.screen.noiseTabEnabled && s.NoiseClassNo != 0) {
-            r.model.騒音規制年度 = s.NoiseYearCaption;
-            r.model.騒音判定基準 = uint8_t(s.NoiseClassNo);
-        }
-        shashu.車両ID = s.carId;
-        CarModel_NormalizeSideSlip(r.model, 1);
-        ShashuRec_Sync(r.model, shashu, true);
-        shashu = JobRow_Save(s.opened.shashu, shashu);
+        r.sharyo = JobRow_SaveProposed(s.shown.sharyo, s.proposed.sharyo, r.sharyo);
+        shashu = JobRow_SaveProposed(s.shown.shashu, s.proposed.shashu, shashuOf(s, r.model));
         if (s.set.VintraMode == 1) {
             if (s.set.SindanLimit != 0) {
                 r.service7y0.車両ID = s.carId;
-                r.service7y0 = JobRow_Save(s.opened.service7y0, r.service7y0);
+                r.service7y0 = JobRow_SaveProposed(s.shown.service7y0, s.proposed.service7y0, r.service7y0);
             } else {
                 r.aftMente.車両ID = s.carId;
-                r.aftMente = JobRow_Save(s.opened.aftMente, r.aftMente);
+                r.aftMente = JobRow_SaveProposed(s.shown.aftMente, s.proposed.aftMente, r.aftMente);
             }
         }
         if (s.set.JuryoTallyOn) {
@@ -395,7 +411,8 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
     s.shashu = shashu;
     s.service7y0 = r.service7y0;
     s.aftMente = r.aftMente;
-    s.opened = {r.sharyo, r.kensa, r.hoken, shashu, r.service7y0, r.aftMente};
+    s.shown = {r.sharyo, r.kensa, r.hoken, shashu, r.service7y0, r.aftMente};
+    s.proposed = s.shown;
     s.SmokeVerdict = r.smokeVerdict;
     s.SmokeOwnVerdict = r.smokeOwnVerdict;
     s.brakeVerdicts = verdicts;

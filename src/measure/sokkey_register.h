@@ -32,9 +32,10 @@ struct SokkeyRecords {
 SokkeyRecords Sokkey_Fill(const SokkeyState& s, const settings::MesIniSettings& mes);
 
 // Takes the visit row's measured values as the screen's boxes show them once it has opened (read back
-// from the boxes: their rounding) into the row 登録 judges the clerk's entries against (s.opened.kensa),
+// from the boxes: their rounding) into the row 登録 judges the clerk's entries against (s.shown.kensa),
 // so that a value left alone keeps what the line or another workstation stored meanwhile. The marks, dates
-// and verdicts stay as read: what the opening proposes for them is the screen's own change.
+// and verdicts stay as read there; the rows as 登録 would write them untouched (what the opening proposed
+// for them) are taken into s.proposed, written where the row still stores what the screen opened on.
 void Sokkey_TakeShown(SokkeyState& s, const settings::MesIniSettings& mes);
 
 // The step bits of 登録 on the index row's words: completion marks (0x40, and 0x40 of word 2 for an

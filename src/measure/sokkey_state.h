@@ -85,16 +85,20 @@ struct SokkeyState {
     Service7y0Rec service7y0;
     AftMenteRec aftMente;
     uint32_t openedFlags1 = 0; // 進捗状況1 as it was when the screen opened
-    // The rows 登録 writes, as read when the screen opened (or as its last register stored them): it
-    // writes only what the screen changed from these, over the rows as stored then.
-    struct Opened {
+    // The rows 登録 writes, as the screen showed them when it opened (or as its last register stored them),
+    // each box's column in the form the box shows it (Sokkey_TakeShown): it writes only what the screen
+    // changed from these, over the rows as stored then.
+    struct Rows {
         SharyoRec sharyo;
         KensaRec kensa;
         HokenRec hoken;
         ShashuRec shashu;
         Service7y0Rec service7y0;
         AftMenteRec aftMente;
-    } opened;
+    } shown;
+    // The same rows with what the opening proposed (keys, marks fitted to the style, dates, verdicts): a
+    // proposal left alone is written only where the row still stores what `shown` holds (Sokkey_TakeShown).
+    Rows proposed;
 
     int PrevMileage = 0;
     int BodyKind = 0;

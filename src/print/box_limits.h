@@ -18,6 +18,15 @@ enum class Box {
     CustomerAddress,   // 受付 and マスター > 顧客: 使用者住所, 依頼者住所
     DmMessage,         // ＤＭ: お客様へのﾒｯｾｰｼﾞ (its print lines)
     DmMessageLater,    // ＤＭ: the same message for 後日整備, whose postcard prints fewer lines
+    Chassis,           // 受付 and 自賠責: 車台番号
+    InsuranceAddress,  // 自賠責: 申込人・保険契約者 住所
+    InsuranceKana,     // 自賠責: フリガナ
+    InsuranceName,     // 自賠責: 氏名
+    InsuranceRep,      // 自賠責: 法人代表者
+    EstBasicName,      // 見積 > 項目登録 and 見積設定 > 基本料金: 項目名
+    EstOtherName,      // 見積 > 項目登録 and 見積設定 > その他整備: 項目名
+    EstExpenseName,    // 見積 > 項目登録 and 見積設定 > 諸費用: 項目名
+    EstDiscountName,   // 見積 > 項目登録 and 見積設定 > 値引き: 項目名
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

@@ -37,7 +37,7 @@ const Item kItems[] = {
     {u"依頼者氏名2", 12, 25, 27, 90, 28, L},
     {u"依頼者住所", 10, 25, 34, 160, 60, L},
     {u"依頼者住所1", 10, 25, 32.5, 160, 50, L},
-    {u"依頼者住所2", 10, 25, 37, 160, 50, L},
+    {u"依頼者住所2", 10, 25, 37, 83, 50, L},
     {u"自宅電話", 10, 25, 45, 50, 16, L},
     {u"勤務先電話", 10, 85, 45, 50, 16, L},
     {u"FAX番号", 10, 145, 45, 50, 16, L},
@@ -83,9 +83,12 @@ const Item kItems[] = {
     {u"税込み", 10, 276, 310, 14, 6, L},
     // The car diagnosis sheet screen's sheet: its header's chains (the older family's stationery), the
     // chassis number and the mechanics, the legend, the line's results and the replaced parts.
-    {u"依頼者氏名3", 12, 120, 27, 90, 28, L},
-    {u"依頼者住所3", 10, 110, 37, 160, 50, L},
-    {u"依頼者住所4", 10, 110, 41.5, 160, 50, L},
+    // The chains' lines stay clear of one another, of the company block (from x 200) and of the telephone
+    // row (y 45): the name's third beside its second, the address's third beside its second (which the
+    // chain takes to x 108) and its fourth under both.
+    {u"依頼者氏名3", 12, 120, 27, 78, 28, L},
+    {u"依頼者住所3", 10, 110, 37, 88, 50, L},
+    {u"依頼者住所4", 10, 25, 41, 173, 50, L},
     {u"車名1", 10, 95, 51, 50, 20, L},
     {u"車名2", 10, 95, 56.5, 50, 20, L},
     {u"型式1", 10, 150, 51, 40, 16, L},
@@ -203,8 +206,8 @@ QVector<LayoutUnfilledItem> DiagnosisLayout_UnfilledItems()
         "layout the widest value its field takes (a name of 25 and an address of 50 characters, a model "
         "code of 20, the plate) ends on the lines above");
     QVector<LayoutUnfilledItem> out;
-    for (const char16_t* item : {u"依頼者氏名3", u"依頼者住所3", u"依頼者住所4", u"型式1", u"型式2",
-                                 u"車両登録番号1", u"車両登録番号2"})
+    for (const char16_t* item :
+         {u"依頼者氏名3", u"依頼者住所4", u"型式1", u"型式2", u"車両登録番号1", u"車両登録番号2"})
         out.append({QString::fromUtf16(item), chain});
     return out;
 }

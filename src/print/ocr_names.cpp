@@ -85,9 +85,23 @@ void printSplit(const QString& typed, const QString& itemName, float width, cons
         Ocr_PrintFitted(itemName, t, width, oneLineSize);
         return;
     }
-    // Split in the size the two lines print in.
-    const QString head = Text_FitWidth(t, width, rest, size);
-    both(head, rest);
+    // Split in the size the two lines print in. A rest that the second line cannot hold even at the
+    // smallest size takes the first line down with it: both lines a step smaller, the split made again,
+    // until the rest fits the second line's own shrinking or both stand at the smallest size; only then is
+    // the rest cut (and named).
+    float split = size;
+    QString head = Text_FitWidth(t, width, rest, split);
+    const auto restFits = [&] {
+        QString beyond;
+        Text_FitWidth(rest, width, beyond, kSmallestFitSize);
+        return beyond.trimmed().isEmpty();
+    };
+    while (!restFits() && split - 0.25f >= kSmallestFitSize) {
+        split -= 0.25f;
+        head = Text_FitWidth(t, width, rest, split);
+    }
+    Ocr_PrintFitted(one, head, width, split);
+    Ocr_PrintFitted(two, rest, width, split);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ ScheduleOutcome ScheduleFlow_Pick(ScheduleScreen& s, int row, int column, const 
     }
     h.ReserveFormCaller = EntryCaller::Schedule;
     h.ReserveDate = shown;
-    s.ReturnTo = 1;
+    s.ReturnTo = ScheduleReturn::Entry;
     return {.outcome = ScreenOutcome<>::close()};
 }
 
@@ -85,10 +85,43 @@ ScheduleOutcome ScheduleFlow_CheckInAll(ScheduleScreen& s, const QDate& shown)
     if (Msg_Question(text, QStringLiteral("入庫確認"), buttons) != AnsYes)
         return {};
     if (!Schedule_CheckInAll(s.grid)) {
-        s.ReturnTo = 0;
+        s.ReturnTo = ScheduleReturn::Month;
         return {.outcome = ScreenOutcome<>::close()};
     }
     return {.refill = true};
+}
+
+ScheduleOutcome ScheduleFlow_Leave(ScheduleScreen& s, int index, const QDate& shown)
+{
+    ReserveHandover& h = s.handover;
+    switch (index) {
+    case 1:
+        h.ReserveFormCaller = EntryCaller::Schedule;
+        h.Entry = EntryMode::New;
+        h.ReserveDate = shown;
+        s.ReturnTo = ScheduleReturn::Entry;
+        break;
+    case 2:
+        h.ListFromSchedule = true;
+        h.ReserveDate = shown;
+        s.ReturnTo = ScheduleReturn::StatusList;
+        break;
+    default:
+        s.ReturnTo = ScheduleReturn::Month;
+        break;
+    }
+    return {.outcome = ScreenOutcome<>::close()};
+}
+
+ScheduleClosing Schedule_Closing(const ScheduleScreen& s)
+{
+    ScheduleClosing c{.opens = std::nullopt, .handover = s.handover};
+    c.handover.ListRestore.reset();
+    if (s.ReturnTo == ScheduleReturn::Entry)
+        c.opens = Screen_Opening<ScreenId::ReserveForm>(c.handover);
+    else if (s.ReturnTo == ScheduleReturn::StatusList)
+        c.opens = Screen_Opening<ScreenId::ReserveListForm>(c.handover);
+    return c;
 }
 
 bool Schedule_SelectPaper()
@@ -116,7 +149,7 @@ ScheduleOutcome ScheduleFlow_Print(ScheduleScreen& s, const QString& dateText)
     };
     Pages_Print(run);
     // A print run, and a printer not found, end the schedule.
-    s.ReturnTo = 0;
+    s.ReturnTo = ScheduleReturn::Month;
     return {.outcome = ScreenOutcome<>::close()};
 }
 
@@ -124,7 +157,7 @@ ScheduleOutcome ScheduleFlow_Preview(ScheduleScreen& s, const QString& dateText,
                                      const std::function<bool()>& startPreview)
 {
     if (!startPreview()) {
-        s.ReturnTo = 0;
+        s.ReturnTo = ScheduleReturn::Month;
         return {.outcome = ScreenOutcome<>::close()};
     }
     s.PageNo = 1;

@@ -15,10 +15,13 @@
 namespace lm::reservations
 {
 
+// Where the schedule goes as it closes.
+enum class ScheduleReturn { Month, Entry, StatusList };
+
 struct ScheduleScreen {
     ScheduleGrid grid;
     int PageNo = 1;
-    int ReturnTo = 0; // 0 month screen, 1 entry screen, 2 status list
+    ScheduleReturn ReturnTo = ScheduleReturn::Month;
     // What the screen was handed; a command sets in it what the screen it opens on closing is handed.
     ReserveHandover handover;
 };
@@ -39,6 +42,18 @@ ScheduleOutcome ScheduleFlow_Pick(ScheduleScreen& s, int row, int column, const 
 // 入庫(一括) of the day `shown` after its question (a day other than today asks with No the default); a
 // failed check-in closes the screen.
 ScheduleOutcome ScheduleFlow_CheckInAll(ScheduleScreen& s, const QDate& shown);
+
+// 予約入力 (1: a new booking of the day `shown`), 予約状況 (2: the status list of that day) and 戻る (3):
+// each closes the schedule and says where it goes.
+ScheduleOutcome ScheduleFlow_Leave(ScheduleScreen& s, int index, const QDate& shown);
+
+// Where the closing schedule goes: the screen of the reservation chain it opens with its hand-over, or
+// none for the month calendar, which takes `handover` back (the list shown before left out).
+struct ScheduleClosing {
+    std::optional<ScreenOpening> opens;
+    ReserveHandover handover;
+};
+ScheduleClosing Schedule_Closing(const ScheduleScreen& s);
 
 // The paper of the schedule chosen on the print target.
 bool Schedule_SelectPaper();

@@ -4,6 +4,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QtEndian>
 
@@ -22,6 +23,9 @@ const QString kPassword = QStringLiteral("UserPassword");
 const QString kCount = QStringLiteral("UserPasswordCNT");
 const QString kPwdSection = QStringLiteral("Setting");
 const QString kDbPassword = QStringLiteral("DbPassword");
+// The factory-password answer this workstation worked out last: one byte (1 the factory password, 0 not)
+// followed by the SHA-256 of what it was worked out for (factoryTie).
+const QString kFactoryAnswer = QStringLiteral("UserPasswordFactoryCheck");
 
 // Record: marker, iteration count (big-endian 32 bits), 16-byte salt, 32-byte derived key.
 const QByteArray kMarker = QByteArrayLiteral("LMP1");
@@ -62,6 +66,37 @@ void storeRecord(const QByteArray& record)
 {
     registry::SaveDword(kPwdUserKey, kCount, quint32(record.size()));
     registry::SaveBinary(kPwdUserKey, kPassword, record);
+}
+
+// What the factory-password answer depends on: the stored record (its salt and key), the registrant and
+// the installation's factory defaults, hashed so that any change of them asks the derivation again. No
+// secret is in it that a reader of the registry could not read elsewhere: the record stands beside it, and
+// the factory password is a setting of SYSINIT.ini; the answer says only whether the password is that.
+QByteArray factoryTie(const CustPwdState& s)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QByteArray& part :
+         {s.CustPwd, s.CustPwdName.toUtf8(), s.DefaultName.toUtf8(), s.DefaultPassword.toUtf8()}) {
+        QByteArray size(4, '\0');
+        qToBigEndian<quint32>(quint32(part.size()), size.data());
+        h.addData(size);
+        h.addData(part);
+    }
+    return h.result();
+}
+
+// The answer remembered for the state as it is now, if this workstation worked it out before.
+std::optional<bool> rememberedFactoryAnswer(const CustPwdState& s)
+{
+    const QByteArray kept = registry::GetBinary(kPwdUserKey, kFactoryAnswer);
+    if (kept.size() != 33 || (kept[0] != '\0' && kept[0] != '\1') || kept.mid(1) != factoryTie(s))
+        return std::nullopt;
+    return kept[0] == '\1';
+}
+
+void rememberFactoryAnswer(const CustPwdState& s, bool answer)
+{
+    registry::SaveBinary(kPwdUserKey, kFactoryAnswer, QByteArray(1, answer ? '\1' : '\0') + factoryTie(s));
 }
 
 } // namespace
@@ -170,6 +205,7 @@ void CustPwd_Save(const QString& name, const QString& password)
     s.CustPwd = record;
     // The record verifies exactly the password it was made of.
     s.factoryDefault = name == s.DefaultName && password == s.DefaultPassword;
+    rememberFactoryAnswer(s, *s.factoryDefault);
 }
 
 void CustPwd_Reset()
@@ -185,14 +221,24 @@ void CustPwd_Delete()
     registry::DeleteSetting(kPwdUserKey, kName);
     registry::DeleteSetting(kPwdUserKey, kPassword);
     registry::DeleteSetting(kPwdUserKey, kCount);
+    registry::DeleteSetting(kPwdUserKey, kFactoryAnswer);
     s.factoryDefault = false;
 }
 
 bool CustPwd_IsFactoryDefault()
 {
     CustPwdState& s = custPwd();
-    if (!s.factoryDefault)
+    if (s.factoryDefault)
+        return *s.factoryDefault;
+    // The derivation takes the record's rounds (most of a start): its answer is kept for the record, the
+    // registrant and the defaults it was worked out for, and worked out again when one of them changed.
+    if (!s.CustPwd.isEmpty())
+        s.factoryDefault = rememberedFactoryAnswer(s);
+    if (!s.factoryDefault) {
         s.factoryDefault = s.CustPwdName == s.DefaultName && CustPwd_Verify(s.DefaultPassword);
+        if (!s.CustPwd.isEmpty())
+            rememberFactoryAnswer(s, *s.factoryDefault);
+    }
     return *s.factoryDefault;
 }
 

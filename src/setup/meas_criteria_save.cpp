@@ -188,4 +188,9 @@ RegisterResult MeasCriteria_Register(MeasCriteriaSnapshot& s)
     return RegisterResult::Done;
 }
 
+ScreenOutcome<> MeasCriteriaFlow_Register(MeasCriteriaSnapshot& s)
+{
+    return Register_Outcome(MeasCriteria_Register(s));
+}
+
 } // namespace lm::setup

@@ -18,5 +18,7 @@ std::optional<settings::MesIniSettings> MeasCriteria_Values(const MeasCriteriaSn
 void MeasCriteria_Opened(MeasCriteriaSnapshot& s);
 
 RegisterResult MeasCriteria_Register(MeasCriteriaSnapshot& s);
+// 登録 as the screen applies it: it closes once everything was written.
+ScreenOutcome<> MeasCriteriaFlow_Register(MeasCriteriaSnapshot& s);
 
 } // namespace lm::setup

@@ -169,4 +169,9 @@ RegisterResult MeasEnv_Register(MeasEnvSnapshot& s, const CompanionPorts& compan
     return RegisterResult::Done;
 }
 
+ScreenOutcome<> MeasEnvFlow_Register(MeasEnvSnapshot& s, const CompanionPorts& companions)
+{
+    return Register_Outcome(MeasEnv_Register(s, companions));
+}
+
 } // namespace lm::setup

@@ -19,6 +19,8 @@ void MeasEnv_Opened(MeasEnvSnapshot& s);
 
 // The alignment program follows a changed side-slip diagnosis switch through `companions`.
 RegisterResult MeasEnv_Register(MeasEnvSnapshot& s, const CompanionPorts& companions);
+// 登録 as the screen applies it: it closes once everything was written.
+ScreenOutcome<> MeasEnvFlow_Register(MeasEnvSnapshot& s, const CompanionPorts& companions);
 
 // The headlight re-judgement switch of the program folder (HLT再判定.ini on, HLT再判定.in_ off) after the
 // two-step dipped-beam choice: on renames the off file and clears its read-only mark, off renames a

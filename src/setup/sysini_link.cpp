@@ -159,10 +159,10 @@ bool HostLink_CheckSave(SysIniSnapshot& s, QList<RegistryValue>& registry)
     QString empty;
     if (s.hostName.trimmed().isEmpty()) {
         empty = QStringLiteral("ai21端末IPアドレス(xxx.xxx.xxx.xxx形式)");
-        s.focusBox = QStringLiteral("ImText4_0");
+        s.request.focus = Control<SysIniControl>{SysIniControl::ImText4, 0};
     } else if (s.logDir.trimmed().isEmpty()) {
         empty = QStringLiteral("通信ログ保存フォルダー");
-        s.focusBox = QStringLiteral("ImText4_3");
+        s.request.focus = Control<SysIniControl>{SysIniControl::ImText4, 3};
     }
     if (!empty.isEmpty()) {
         Msg_Exclamation(empty + QStringLiteral("が指定されていません！"),

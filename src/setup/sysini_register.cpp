@@ -381,4 +381,9 @@ void SysIni_Cancel(const SysIniSnapshot& s, const SysIniSink& sink)
         writeKindsInForce(sink, cfgpath::join(s.ctx.DataDir, sysinit::kFileName), lineKind, hhc);
 }
 
+ScreenOutcome<> SysIniFlow_Register(SysIniSnapshot& s, const SysIniSink& sink)
+{
+    return Register_Outcome(SysIni_Register(s, sink));
+}
+
 } // namespace lm::setup

@@ -53,6 +53,9 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
 // the conversion's own), the branch order and the ports.
 RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const SysIniSink& sink);
 RegisterResult SysIni_Register(SysIniSnapshot& s, const SysIniSink& sink);
+// 登録 as the screen applies it: it closes once everything was written; a refusal leaves the focus request
+// in the snapshot.
+ScreenOutcome<> SysIniFlow_Register(SysIniSnapshot& s, const SysIniSink& sink);
 
 // After every close has read the settings again: with the alignment diagnosis on, a line kind outside
 // the ZEDA family switches it off in both line files and closes the alignment program; otherwise a changed

@@ -224,7 +224,7 @@ bool BackupPaths_Recheck(SysIniSnapshot& s)
         if (s.backupPathEnabled[size_t(i)] && sameAsSource(s, i)) {
             sameFolderMessage();
             s.page = 5;
-            s.focusBox = QStringLiteral("ImText6_%1").arg(i);
+            s.request.focus = Control<SysIniControl>{SysIniControl::ImText6, i};
             return false;
         }
     return true;

@@ -16,6 +16,15 @@
 namespace lm::setup
 {
 
+// The boxes the rules put the focus in, by the screen's arrays: ImText4 (0 the dealer host's address, 3
+// its log folder) and ImText6 (the backup destinations).
+enum class SysIniControl { ImText4, ImText6 };
+inline constexpr ControlArrayNames<2> kSysIniControlNames{{{"ImText4"}, {"ImText6"}}};
+inline ControlArrayName ControlArray_Name(SysIniControl a)
+{
+    return kSysIniControlNames[size_t(a)];
+}
+
 // What the screen reads of the program's state and of the machine when it opens.
 struct SysIniContext {
     bool ProductMode = true;
@@ -151,7 +160,7 @@ struct SysIniSnapshot {
     int portNo = 0, timeOut = 0;         // ImNumber4(0), (1)
     QString logDir;                      // ImText4(3)
     bool hostEnabled = false;
-    QString focusBox; // the box a refused registration puts the focus in
+    ScreenRequest<SysIniControl> request{}; // the box a refused registration puts the focus in
 
     // Page 3, second sub-tab (オプションツール連動), by the place in iCheck4: 5 eco-diagnosis exchange,
     // 6 QR reader, 7 web camera, 8 scanner, 9 vehicle photo, 10 Trasas (11 is hidden).

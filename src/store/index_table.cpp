@@ -4,6 +4,7 @@
 #include "platform/dao/dao_values.h"
 #include "platform/dao/utf8_text.h"
 #include "store/index_recno.h"
+#include "store/job_answers.h"
 #include "store/job_db.h"
 #include "store/job_row_access.h"
 #include "store/record_fields.h"
@@ -375,6 +376,8 @@ schema::Table Index_TableDecl()
     schema::Table t =
         fields::vehicleTable(kIndexTable, QStringLiteral("進捗ボードの作業"), schema::InIndex, indexFields());
     t.uniqueKeys << QStringList{QStringLiteral("レコード")};
+    // The answers kept for the job's questions (store/job_answers.h), read and written only there.
+    t.columns << schema::Column{kJobAnswersColumn, dao::ColumnType::Memo};
     return t;
 }
 

@@ -222,6 +222,37 @@ template <class Rec> void JobRow_Write(Rec& rec, int showMsg = 0)
     Write_Check(JobRow<Rec>::access(ModeWrite, rec, showMsg));
 }
 
+namespace detail
+{
+// The one save of a job row (JobRow_Save, JobRow_SavePrinted, JobRow_SaveProposed): read again, a printed
+// column changed elsewhere and left as shown refused, the proposals left alone taken where the stored value
+// is still the one the screen opened on, then the clerk's changes merged over the row as stored now.
+template <class Rec>
+Rec JobRow_SaveMerged(const Rec& base, const Rec* proposed, const Rec& edited,
+                      const fields::FieldList<Rec>& printed, const std::function<void(Rec&)>& own,
+                      int showMsg)
+{
+    const Rec& shown = proposed ? *proposed : base;
+    Rec now = edited;
+    const bool stored = JobRow_ReadInto(now, showMsg);
+    if (!stored && !JobRow<Rec>::addsMissing)
+        throw WriteFailed{DbNotFound};
+    if (stored)
+        if (const QStringList changed = Row_PrintedChanged(shown, edited, now, printed); !changed.isEmpty())
+            throw WriteFailed{DbChangedElsewhere, Row_PrintRefusalText(changed)};
+    // A unit another workstation changed since the opening keeps its value; any other unit takes what the
+    // screen proposed (as it opened where it proposed nothing). The merge's roles swapped: the stored row is
+    // the edit of `base`, the proposal the row it lands on.
+    if (stored && proposed)
+        now = JobRow_Merge(base, now, *proposed);
+    Rec row = stored ? JobRow_Merge(shown, edited, now) : edited;
+    if (own)
+        own(row);
+    JobRow_Write(row, showMsg);
+    return row;
+}
+} // namespace detail
+
 // The save of a print that records the values it printed (an OCR sheet, an application, a slip), as
 // JobRow_Save below with `base` the row as the screen showed it: before anything is written, a column of
 // `printed` that the clerk left as shown and that another workstation changed since the screen opened
@@ -232,18 +263,7 @@ template <class Rec>
 Rec JobRow_SavePrinted(const Rec& base, const Rec& edited, const fields::FieldList<Rec>& printed,
                        const std::type_identity_t<std::function<void(Rec&)>>& own = {}, int showMsg = 0)
 {
-    Rec now = edited;
-    const bool stored = JobRow_ReadInto(now, showMsg);
-    if (!stored && !JobRow<Rec>::addsMissing)
-        throw WriteFailed{DbNotFound};
-    if (stored)
-        if (const QStringList changed = Row_PrintedChanged(base, edited, now, printed); !changed.isEmpty())
-            throw WriteFailed{DbChangedElsewhere, Row_PrintRefusalText(changed)};
-    Rec row = stored ? JobRow_Merge(base, edited, now) : edited;
-    if (own)
-        own(row);
-    JobRow_Write(row, showMsg);
-    return row;
+    return detail::JobRow_SaveMerged<Rec>(base, nullptr, edited, printed, own, showMsg);
 }
 
 // The check of a print whose values come from rows the screen read at opening and that stores none of them
@@ -274,6 +294,23 @@ Rec JobRow_Save(const Rec& base, const Rec& edited,
                 const std::type_identity_t<std::function<void(Rec&)>>& own = {}, int showMsg = 0)
 {
     return JobRow_SavePrinted(base, edited, {}, own, showMsg);
+}
+
+// The save of a screen that proposes values when it opens (today's date in an empty date box, the keys
+// worked out from the vehicle, marks fitted to the record book's style): `base` is the row as its boxes
+// would show it without the proposals (Row_AsShown), `proposed` the row as the screen showed it, proposals
+// and all. A proposal the clerk left alone is the clerk's change judged against the stored value the screen
+// opened on: written where the row still stores what `base` holds in that unit; where another workstation
+// stored a value meanwhile, that value stays and the proposal is dropped without a word (it was never
+// typed). A box the clerk changed from what it showed is written as JobRow_Save writes it. Not for a table
+// of lines (a line the other workstation changed would be refused, not kept).
+template <class Rec>
+Rec JobRow_SaveProposed(const Rec& base, const Rec& proposed, const Rec& edited,
+                        const std::type_identity_t<std::function<void(Rec&)>>& own = {}, int showMsg = 0)
+{
+    static_assert(
+        !requires { JobRow<Rec>::merge(base, edited, proposed); }, "a table of lines takes no proposal");
+    return detail::JobRow_SaveMerged<Rec>(base, &proposed, edited, {}, own, showMsg);
 }
 
 // The save of a job row whose columns the save sets itself (`change`) on the row as stored now, every other

@@ -51,9 +51,9 @@ public:
     template <class H> void prepare(const H& open)
     {
         if constexpr (std::is_same_v<H, SheetOpen>)
-            handedInput_ = open.mode;
+            handedInput_ = int(open.mode);
         else if constexpr (kHandOverIsMode<H>)
-            handedMode_ = open.mode;
+            handedMode_ = int(open.mode);
         if constexpr (requires { open.vehicle; })
             handedVehicle_ = open.vehicle.id;
     }

@@ -45,7 +45,7 @@ protected:
     // Opens the screen as the board does after the scanner named `recordNo`.
     void openWith(int recordNo)
     {
-        opening = IntakeOpen{0, false, recordNo};
+        opening = IntakeOpen{IntakeMode::Identity, false, recordNo};
         open();
     }
 };

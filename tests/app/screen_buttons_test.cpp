@@ -6,8 +6,12 @@
 
 #include "base/screen_id.h"
 #include "lmstool/ui/screen.h"
+#include "settings/paths.h"
+#include "settings/sysinit_settings.h"
+#include "support/paper_tables.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -166,6 +170,50 @@ TEST_F(ProgramScreenButtons, EveryScreensButtonsStandWhereTheyStoodBehindItsFirs
     // Screens that ask as they open on the demo's job (the board, the certificate, the password and
     // settings screens, the weight tax ...): the check has questions to look behind.
     EXPECT_GE(asking.size(), 5) << asking.join(u' ').toStdString();
+}
+
+// The certificate printed for real (the PDF writer as the printer) and printed again: every button stands
+// where it stood when the screen opened (登録 disabled in its place, 再印字 where 印字 stood), so that a
+// click aimed after a print at one button never hits its neighbour.
+TEST_F(ProgramScreenButtons, TheCertificatesButtonsStandWhereTheyStoodThroughAPrintAndAReprint)
+{
+    Print_ToPdfWriter();
+    // The demo's job is not measured: the check before the print asks (and goes on) instead of stopping.
+    settings::sysIni().key.I[size_t(settings::sysinit::kHumanErrorGuard)] = 0;
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    };
+    const auto pdfs = [] {
+        return QDir(settings::paths().DataDir + QStringLiteral("/PDF"))
+            .entryList({QStringLiteral("保安基準適合証*.pdf")}, QDir::Files)
+            .size();
+    };
+    main->loadForm(Screen_OpeningOn(ScreenId::HotekiForm, -1, VehicleRef{kJob}));
+    settle();
+    QWidget* screen = shownScreen(QStringLiteral("HotekiForm"));
+    ASSERT_TRUE(screen);
+    const ButtonPlaces opened = placesOf(screen);
+    QPushButton* print = nullptr;
+    for (QPushButton* b : screen->findChildren<QPushButton*>())
+        if (buttonName(b) == QStringLiteral("SSCommand1_2"))
+            print = b;
+    ASSERT_TRUE(print);
+    ASSERT_TRUE(print->isEnabled());
+    EXPECT_EQ(print->text(), QStringLiteral("印字"));
+    // The questions of the print answered as they come (OK, the first button: the next number).
+    print->click();
+    settle();
+    ASSERT_EQ(shownScreen(QStringLiteral("HotekiForm")), screen);
+    EXPECT_EQ(pdfs(), 1) << prompter.asked.size();
+    EXPECT_EQ(print->text(), QStringLiteral("再印字"));
+    EXPECT_EQ(moves(opened, placesOf(screen)), QStringList{});
+    print->click();
+    settle();
+    ASSERT_EQ(shownScreen(QStringLiteral("HotekiForm")), screen);
+    EXPECT_EQ(pdfs(), 2);
+    EXPECT_EQ(moves(opened, placesOf(screen)), QStringList{});
+    closeAll();
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace lm::test::est_del_flow_test
 {
 
 using estimates::EstDelConditions;
-using estimates::EstDelOutcome;
+using estimates::EstDelControl;
 using estimates::EstDelScreen;
 
 class EstDelFlow : public EstimateTest
@@ -59,7 +59,8 @@ TEST_F(EstDelFlow, TheListedEstimatesAreDeletedOnlyAfterYesAndWhatIsLeftIsShown)
     const auto show = [&] { shown << numbers(s); };
     const QString title = QStringLiteral("発行済み見積書の削除");
     prompter.answer(AnsNo);
-    EXPECT_EQ(estimates::EstDelFlow_Delete(s, byPerson(QStringLiteral("見本 一郎")), show), EstDelOutcome{});
+    EXPECT_EQ(estimates::EstDelFlow_Delete(s, byPerson(QStringLiteral("見本 一郎")), show),
+              ScreenOutcome<EstDelControl>{});
     EXPECT_EQ(shown, (QList<QList<int>>{{3, 9}})) << "the list shows what would go before the question";
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, title);
@@ -73,7 +74,8 @@ TEST_F(EstDelFlow, TheListedEstimatesAreDeletedOnlyAfterYesAndWhatIsLeftIsShown)
 
     shown.clear();
     prompter.answer(AnsYes);
-    EXPECT_EQ(estimates::EstDelFlow_Delete(s, byPerson(QStringLiteral("見本 一郎")), show), EstDelOutcome{});
+    EXPECT_EQ(estimates::EstDelFlow_Delete(s, byPerson(QStringLiteral("見本 一郎")), show),
+              ScreenOutcome<EstDelControl>{});
     EXPECT_EQ(shown, (QList<QList<int>>{{3, 9}, {}})) << "then the list of what the conditions still find";
     ASSERT_TRUE(estimates::EstDelFlow_Search(s, EstDelConditions{}));
     EXPECT_EQ(numbers(s), QList<int>{5});
@@ -81,7 +83,7 @@ TEST_F(EstDelFlow, TheListedEstimatesAreDeletedOnlyAfterYesAndWhatIsLeftIsShown)
     shown.clear();
     prompter.asked.clear();
     EXPECT_EQ(estimates::EstDelFlow_Delete(s, byPerson(QStringLiteral("見本 一郎")), show),
-              EstDelOutcome{.focusStart = true});
+              estimates::EstDel_FocusStart());
     EXPECT_EQ(shown, (QList<QList<int>>{{}}));
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{title + QStringLiteral("|設定された条件の見積書データは存在しません。\r\n"

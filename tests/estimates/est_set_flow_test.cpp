@@ -83,7 +83,7 @@ TEST_F(EstSetFlow, ARowIsAddedThenChangedOnlyWhenAnsweredYes)
     }
 
     prompter.asked.clear();
-    EXPECT_EQ(estimates::EstSetFlow_Register(s, entry(QString(), 100)), EstSetOutcome{.focusName = true});
+    EXPECT_EQ(estimates::EstSetFlow_Register(s, entry(QString(), 100)), EstSetOutcome::focusName());
     EXPECT_EQ(prompter.titledTexts(), QStringList{title + QStringLiteral("|項目名を入力してください。")});
 }
 
@@ -119,7 +119,7 @@ TEST_F(EstSetFlow, ADeleteAsksWithNoAsDefaultAndMakesTheRowBeforeTheLastCurrent)
         prompter.asked.clear();
         const EstSetOutcome refused = estimates::EstSetFlow_Delete(s, r.name, 0);
         EXPECT_EQ(refused.reread, false);
-        EXPECT_EQ(refused.focusName, r.name.isEmpty());
+        EXPECT_EQ(refused.outcome.request.focus.has_value(), r.name.isEmpty());
         EXPECT_EQ(prompter.titledTexts(), QStringList{title + u'|' + r.text});
     }
     // Persons are asked for by their own word; a master with no rows asks nothing.
@@ -127,7 +127,7 @@ TEST_F(EstSetFlow, ADeleteAsksWithNoAsDefaultAndMakesTheRowBeforeTheLastCurrent)
     EstSetScreen persons = chosen(estimates::KindPerson);
     ASSERT_TRUE(estimates::EstSetFlow_Register(persons, entry(QStringLiteral("新人"), 0)).reread);
     prompter.asked.clear();
-    EXPECT_EQ(estimates::EstSetFlow_Delete(persons, QString(), 0), EstSetOutcome{.focusName = true});
+    EXPECT_EQ(estimates::EstSetFlow_Delete(persons, QString(), 0), EstSetOutcome::focusName());
     EXPECT_EQ(prompter.titledTexts(), QStringList{title + QStringLiteral("|担当者名を入力してください。")});
     EstSetScreen empty;
     empty.EstSetKind = estimates::KindBasic;

@@ -6,9 +6,11 @@
 #include "est_form_fixture.h"
 
 #include "controls/ImText.h"
+#include "estimates/est_item_entry.h"
 #include "estimates/est_masters.h"
 #include "estimates/est_stored.h"
 #include "store/estimate_tables.h"
+#include "support/box_check.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -93,6 +95,31 @@ TEST_F(EstWindowsTest, ItemRegistrationKeepsOneMasterRow)
     amount->setValue(-500);
     QTest::mouseClick(f->SSCommand3[2], Qt::LeftButton);
     EXPECT_EQ(f->screen().model.lineCount[estimates::GrpDiscount], 1);
+}
+
+// The registration window's name box takes, in each group, what that group's printed line name holds (the
+// table of printed items), as the name is stored (full-width): a paste longer keeps what fits.
+TEST_F(EstWindowsTest, TheItemNameTakesWhatItsGroupsLinePrints)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    for (const int group :
+         {estimates::GrpBasic, estimates::GrpExpense, estimates::GrpOther, estimates::GrpDiscount}) {
+        QTest::mouseClick(f->SSCommand2[size_t(10 + group)], Qt::LeftButton);
+        ASSERT_TRUE(f->Picture1[1]->isVisible()) << group;
+        auto* name = child<ImText>("ImText3_0");
+        for (const bool narrow : {false, true}) {
+            name->setFocus();
+            name->clear();
+            name->insert(narrow ? QString(130, u'A') : BoxOverlong()); // as a paste inserts the clipboard
+            const std::string where = "group " + std::to_string(group) + (narrow ? " half-width" : "");
+            EXPECT_FALSE(name->text().isEmpty()) << where;
+            EXPECT_TRUE(BoxHeldWithinItsItems(estimates::EstItem_Prepare(group).nameBox,
+                                              estimates::EstName_Normalize(name->text()), where.c_str()));
+        }
+        QTest::mouseClick(f->SSCommand3[3], Qt::LeftButton);
+        ASSERT_FALSE(f->Picture1[1]->isVisible()) << group;
+    }
 }
 
 // Amounts shown with the tax added say so in their captions (the estimate shows them tax included).

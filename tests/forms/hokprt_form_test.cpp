@@ -12,6 +12,7 @@
 #include "forms/ui/form_screens.h"
 #include "lmstool/ui/screen.h"
 #include "print/marks.h"
+#include "support/gui/box_paste.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/screen_code_lists.h"
 #include "support/lists/scripted_code_lists.h"
@@ -204,6 +205,25 @@ TEST_F(HokprtFormTest, ToBeSentTheTextsRefuseACharacterTheFileCannotHoldWhereItI
         << "what was there stays; the new 𠮷 is refused";
     typeInto(form->imText1[1], QStringLiteral("é"));
     EXPECT_EQ(prompter.beeps, beeps + 2);
+}
+
+// The application's boxes take what their items print (the table of printed items): a paste longer than
+// any item keeps, in each box, what its items hold, counted as they count, and says what it cut.
+TEST_F(HokprtFormTest, TheBoxesTakeWhatTheApplicationPrints)
+{
+    addInsuredJob();
+    openForm();
+    BoxPastes_HeldWithinTheirItems(
+        {{form->imText1[0], print::Box::Chassis},
+         {form->imText1[1], print::Box::InsuranceAddress},
+         {form->imText1[2], print::Box::InsuranceKana},
+         {form->imText1[3], print::Box::InsuranceName},
+         {form->imText1[8], print::Box::InsuranceRep}},
+        [&](const std::string& where) {
+            // And says what it cut.
+            ASSERT_FALSE(prompter.statuses.isEmpty()) << where;
+            EXPECT_TRUE(prompter.statusTexts().last().contains(QStringLiteral("切りました"))) << where;
+        });
 }
 
 TEST_F(HokprtFormTest, TheJaFormIsOfferedWhenBothFormsAreInUse)

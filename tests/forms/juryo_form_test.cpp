@@ -8,6 +8,7 @@
 #include "forms/ui/form_screens.h"
 #include "forms/weight_tax/ui/JuryoForm.h"
 #include "lmstool/ui/screen.h"
+#include "support/gui/box_paste.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/screen_code_lists.h"
 #include "support/gui/typing.h"
@@ -104,6 +105,16 @@ TEST_F(JuryoFormTest, FillsTheSlipAndRecomputesOnTheBoxes)
               QStringList{QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")});
     EXPECT_FALSE(form && form->isVisible());
     EXPECT_EQ(menuCalls.last(), QStringLiteral("1,1")) << "the menus come back with the guide panel";
+}
+
+// The slip's name and address, saved back as the customer's user and address, take what the papers of
+// that user print (the table of printed items): a paste longer than any item keeps what fits.
+TEST_F(JuryoFormTest, TheNameAndAddressTakeWhatTheirPapersPrint)
+{
+    addJob();
+    openForm();
+    BoxPastes_HeldWithinTheirItems(
+        {{form->imText1[1], print::Box::CustomerName}, {form->imText1[2], print::Box::CustomerAddress}});
 }
 
 TEST_F(JuryoFormTest, TheNameListTakesTheRequester)

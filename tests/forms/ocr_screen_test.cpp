@@ -8,6 +8,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
+#include "controls/refusal_note.h"
 #include "forms/attorney/ui/IninPrtForm.h"
 #include "forms/ocr/ui/OcrSheetForm.h"
 #include "print/print_target.h"
@@ -76,7 +77,8 @@ protected:
     ScreenHostPorts host; // the main window's ports the sheets are handed: the menu switch recorded
 };
 
-TEST_F(OcrScreenTest, ABoxTakesWhatItsFieldHoldsAndRefusesTheRestWithABeep)
+// Each box takes what its printed field holds; a refusal beeps and says under the box what it takes.
+TEST_F(OcrScreenTest, ABoxTakesWhatItsFieldHoldsAndRefusesTheRestWithABeepAndANote)
 {
     addOcrJob();
     OcrSheetForm* form = openSheet(ocrSheet1());
@@ -85,20 +87,28 @@ TEST_F(OcrScreenTest, ABoxTakesWhatItsFieldHoldsAndRefusesTheRestWithABeep)
         int box;
         QString typed, held; // held: empty for a refusal (the box keeps what it had)
         bool pasted = false;
+        QString note = {}; // what a refusal says under the box
     };
+    const QString digit = QStringLiteral("この欄に入るのは数字１字です｡");
     const Case cases[] = {
-        {3, QStringLiteral("５"), QStringLiteral("5")}, // a box without a legend: full-width digits narrowed
-        {4, QStringLiteral("ｂ"), QStringLiteral("B")}, // ... letters narrowed and capitalised
-        {10, QStringLiteral("a"), QStringLiteral("A")},
-        {17, QStringLiteral("Ｂ"), QStringLiteral("B")},
-        {18, QStringLiteral("あ"), QString()}, // ... anything else refused
-        {3, QStringLiteral("-"), QString()},
-        {1, QStringLiteral("Y"), QString()}, // 業務種別: a code of its legend only
+        {3, QStringLiteral("５"), QStringLiteral("5")}, // 補助シート, a count: full-width digits narrowed
+        {3, QStringLiteral("ｂ"), QString(), false, digit}, // ... a letter refused
+        {4, QStringLiteral("－"), QStringLiteral("-")},     // 番号指示, "二輪は [－]"
+        {4, QStringLiteral("ｂ"), QString(), false, QStringLiteral("この欄に入るのは - だけです｡")},
+        {10, QStringLiteral("a"), QString(), false, digit}, // 出張, NOx: codes of digits
+        {10, QStringLiteral("３"), QStringLiteral("3")},
+        {17, QStringLiteral("Ｂ"), QString(), true, digit},
+        {18, QStringLiteral("あ"), QString(), false, digit},
+        {3, QStringLiteral("-"), QString(), false, digit},
+        {1, QStringLiteral("Y"), QString(), false,
+         QStringLiteral("この欄に入るのは 1・2・3・4・5・6・7・8・9 のどれか１字です｡")}, // 業務種別
         {1, QStringLiteral("７"), QStringLiteral("7")},
-        {9, QStringLiteral("9"), QString()},            // 有効期間 1 to 8
-        {2, QStringLiteral("２"), QStringLiteral("2")}, // 手数料 1 to 4
-        {2, QStringLiteral("Y"), QString(), true},      // ... pasted alike
-        {0, QStringLiteral("9"), QString(), true},      // 業務種別's tens: 1 only
+        {9, QStringLiteral("9"), QString(), false,
+         QStringLiteral("この欄に入るのは 1・2・3・4・5・6・7・8 のどれか１字です｡")}, // 有効期間
+        {2, QStringLiteral("２"), QStringLiteral("2")},                                // 手数料 1 to 4
+        {2, QStringLiteral("Y"), QString(), true,
+         QStringLiteral("この欄に入るのは 1・2・3・4 のどれか１字です｡")}, // ... pasted alike
+        {0, QStringLiteral("9"), QString(), true, QStringLiteral("この欄に入るのは 1 だけです｡")},
         {8, QStringLiteral("３"), QStringLiteral("3"), true},
         {155, QStringLiteral("１"), QStringLiteral("1")}, // an address-rest box converts what it can
         {156, QStringLiteral("ﾋ"), QStringLiteral("ﾋ")},  // ... and takes the rest, marked
@@ -126,10 +136,17 @@ TEST_F(OcrScreenTest, ABoxTakesWhatItsFieldHoldsAndRefusesTheRestWithABeep)
             EXPECT_EQ(prompter.beeps, beeps + 1);
             EXPECT_EQ(box->text(), before);
             EXPECT_EQ(form->state().imText2(c.box), before);
+            // The refusal says what the box takes, under it, in the note the date boxes show.
+            QLabel* note = RefusalNote_Of(box);
+            ASSERT_TRUE(note) << "a refusal says nothing visible";
+            EXPECT_EQ(note->text(), c.note);
+            EXPECT_TRUE(note->isVisibleTo(form));
+            EXPECT_GE(note->mapTo(form, QPoint(0, 0)).y(), box->mapTo(form, QPoint(0, box->height())).y());
         } else {
             EXPECT_EQ(prompter.beeps, beeps);
             EXPECT_EQ(box->text(), c.held);
             EXPECT_EQ(form->state().imText2(c.box), c.held);
+            EXPECT_FALSE(RefusalNote_Of(box)) << "a taken edit puts the note away";
         }
     }
     EXPECT_EQ(form->state().Label3(156), print::kLabelMarked) << "a kana in the lot number is marked";

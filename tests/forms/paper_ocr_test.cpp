@@ -11,6 +11,7 @@
 #include "forms/ocr_light/ui/OCRFormK2_2009.h"
 #include "forms/ocr_light/ui/OCRFormK3_2009.h"
 #include "print/layout_items.h"
+#include "print/print_cuts.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
 #include "support/paper_widest.h"
@@ -128,6 +129,49 @@ TEST_P(OcrPaper, TheSheetFitsTheLongestStoredNamesAndAddresses)
     fillEverything(st);
     drawn(st);
     EXPECT_TRUE(test::PaperIsClean(rec, st.LayoutName + QStringLiteral(" stored longest")));
+}
+
+// An address (and a name) longer than the first line holds goes over both lines; one longer than the second
+// line holds at its smallest size takes the first line down with it, both set smaller, so that the whole
+// is printed, never its last characters dropped (a 100-character address printed 99): only a text the two
+// lines cannot hold even at the smallest size is cut, and named.
+TEST_P(OcrPaper, ATextOverTwoLinesIsPrintedWholeBeforeAnythingIsCut)
+{
+    const auto [c, full] = GetParam();
+    if (!full || c.document == print::OcrDocument::Light1)
+        return; // the light sheet no. 1 prints no address as text
+    if (c.light)
+        useLightSettings();
+    cfg.edition2019 = c.edition2019;
+    int serial = 1000;
+    for (const int n : {100, 101, 200}) {
+        test::OcrJob j;
+        j.carId = QStringLiteral("品川　　 300 さ %1").arg(++serial);
+        QString address = QStringLiteral("東京都");
+        for (int k = 0; address.size() < n; ++k)
+            address += QChar(0x4E00 + k); // every character another, so a dropped one shows
+        j.userAddress = j.ownerAddress = address;
+        addOcrJob(j);
+        OcrSheetState st = open(c.traits());
+        rec.abortDoc();
+        drawn(st);
+        const QString name = st.LayoutName + QStringLiteral(" address of %1").arg(n);
+        EXPECT_TRUE(test::PaperIsClean(rec, name));
+        QString joined;
+        for (const printer::PrintOp& op : rec.pages().first())
+            if (op.kind == printer::PrintOp::Text)
+                joined += op.text;
+        bool addressCut = false;
+        for (const print::PrintCut& cut : print::PrintCuts_Noted())
+            addressCut = addressCut || cut.item.contains(QStringLiteral("住所"));
+        if (n < 200) {
+            EXPECT_TRUE(joined.contains(address)) << name.toStdString();
+            EXPECT_FALSE(addressCut) << name.toStdString();
+        } else {
+            EXPECT_FALSE(joined.contains(address)) << name.toStdString();
+            EXPECT_TRUE(addressCut) << name.toStdString() << ": the cut is named";
+        }
+    }
 }
 
 // The widest sheet's fills draw every item of its layout: every box and check filled, every line of its

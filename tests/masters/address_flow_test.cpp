@@ -77,10 +77,10 @@ TEST_F(AddressFlow, EachButtonsRefusalSendsTheFocusToItsBox)
         ASSERT_EQ(prompter.asked.size(), 1);
         EXPECT_EQ(prompter.last().title, c.title);
         if (c.focus != -2) {
-            EXPECT_EQ(out, AdrOutcome{.focus = c.focus});
+            EXPECT_EQ(out, AdrOutcome{.outcome = AdrBox_Focus(c.focus)});
         } else {
             EXPECT_FALSE(out.saved);
-            EXPECT_GE(out.focus, 0);
+            EXPECT_TRUE(out.outcome.request.focus.has_value());
         }
     }
     EXPECT_TRUE(shown.isEmpty());
@@ -102,10 +102,10 @@ TEST_F(AddressFlow, ALookupEitherWayShowsTheBoxesAndKeepsThemAsStored)
 
     // An unknown prefecture: the boxes as they are, the focus to the prefecture's name.
     b = typed({"47", "01", "", "", "", "", ""});
-    EXPECT_EQ(command(2, b, jurisdiction), AdrOutcome{.focus = 4});
+    EXPECT_EQ(command(2, b, jurisdiction), AdrOutcome{.outcome = AdrBox_Focus(4)});
     EXPECT_EQ(prompter.last().text, QStringLiteral("コードに該当する住所は登録されていません！"));
     state.entryMode = 2;
-    EXPECT_EQ(command(2, b, jurisdiction), (AdrOutcome{.nextRow = true, .focus = 4}))
+    EXPECT_EQ(command(2, b, jurisdiction), (AdrOutcome{.nextRow = true, .outcome = AdrBox_Focus(4)}))
         << "a row entry goes on";
 }
 

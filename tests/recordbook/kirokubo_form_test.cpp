@@ -344,7 +344,7 @@ TEST_F(KirokuboFormTest, BackFromTheRequestsTheBookKeepsTheModeItWasHanded)
         QApplication::processEvents();
     Screen_Unregister(screens, ScreenId::SeibiForm);
     ASSERT_TRUE(handed.has_value()) << "the requests sheet opened";
-    EXPECT_EQ(handed->mode, kSheetRequests);
+    EXPECT_EQ(handed->mode, SheetMode::Requests);
     EXPECT_EQ(handed->bookMode, 5);
     EXPECT_TRUE(formWindow->isMinimized());
     // The sheet closes; the book comes back and reads the job again.

@@ -65,7 +65,7 @@ protected:
     // Opens the chart as the board's search does, on page `page`.
     void open(int page, bool fromBoard = true)
     {
-        ChartOpen handOver{page};
+        ChartOpen handOver{ChartMode(page)};
         if (fromBoard)
             handOver.picked = PickedVehicle{CarA, {}};
         chart = qobject_cast<KarteForm*>(Screen_Create<ScreenId::KarteForm>(screens, handOver));

@@ -70,17 +70,17 @@ TEST_F(ScheduleFlow, ADoubleClickSaysAFullSlotOrAnArrivalAndOpensABookingOrANewO
         EXPECT_EQ(ScheduleFlow_Pick(s, c.row, c.column, day), ScheduleOutcome{});
         EXPECT_EQ(prompter.titledTexts(),
                   c.title.isEmpty() ? QStringList{} : QStringList{c.title + u'|' + c.text});
-        EXPECT_EQ(s.ReturnTo, 0);
+        EXPECT_EQ(s.ReturnTo, ScheduleReturn::Month);
     }
 
     EXPECT_EQ(ScheduleFlow_Pick(s, 2, 4, day), ScheduleOutcome{.outcome = ScreenOutcome<>::close()});
-    EXPECT_EQ(s.ReturnTo, 1);
+    EXPECT_EQ(s.ReturnTo, ScheduleReturn::Entry);
     EXPECT_EQ(s.handover.Entry, EntryMode::Correct);
     EXPECT_EQ(s.handover.ReserveCarId, car(2));
     EXPECT_EQ(s.handover.ReserveFormCaller, EntryCaller::Schedule);
     EXPECT_EQ(s.handover.ReserveDate, day);
 
-    s.ReturnTo = 0;
+    s.ReturnTo = ScheduleReturn::Month;
     EXPECT_EQ(ScheduleFlow_Pick(s, 4, 0, day), ScheduleOutcome{.outcome = ScreenOutcome<>::close()});
     EXPECT_EQ(s.handover.Entry, EntryMode::New);
     EXPECT_EQ(s.handover.ReserveTime, QTime(11, 0));
@@ -132,15 +132,15 @@ TEST_F(ScheduleFlow, TheDayPrintsAfterItsQuestionAndPreviewsItsFirstPage)
     EXPECT_TRUE(dated);
     EXPECT_TRUE(prompter.asked.isEmpty());
     print::usePrinterTarget();
-    s.ReturnTo = 2;
+    s.ReturnTo = ScheduleReturn::StatusList;
     EXPECT_EQ(ScheduleFlow_Preview(s, dateText, [] { return false; }),
               ScheduleOutcome{.outcome = ScreenOutcome<>::close()});
-    EXPECT_EQ(s.ReturnTo, 0) << "no paper for the preview ends the schedule";
+    EXPECT_EQ(s.ReturnTo, ScheduleReturn::Month) << "no paper for the preview ends the schedule";
 
-    s.ReturnTo = 2;
+    s.ReturnTo = ScheduleReturn::StatusList;
     prompter.answer(AnsCancel);
     EXPECT_EQ(ScheduleFlow_Print(s, dateText), ScheduleOutcome{});
-    EXPECT_EQ(s.ReturnTo, 2);
+    EXPECT_EQ(s.ReturnTo, ScheduleReturn::StatusList);
     EXPECT_EQ(pdfCount(), 0);
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{
@@ -151,7 +151,42 @@ TEST_F(ScheduleFlow, TheDayPrintsAfterItsQuestionAndPreviewsItsFirstPage)
     prompter.answer(AnsOk);
     EXPECT_EQ(ScheduleFlow_Print(s, dateText), ScheduleOutcome{.outcome = ScreenOutcome<>::close()});
     EXPECT_EQ(pdfCount(), 1);
-    EXPECT_EQ(s.ReturnTo, 0);
+    EXPECT_EQ(s.ReturnTo, ScheduleReturn::Month);
+}
+
+// 予約入力, 予約状況 and 戻る close the schedule; closing opens the booking of the day shown, the day's
+// status list, or gives the month calendar back, each handed the day without the list shown before.
+TEST_F(ScheduleFlow, EachLeavingCommandClosesAndTheClosingGoesWhereItSaid)
+{
+    const QDate day(2024, 6, 5);
+    const struct {
+        int index;
+        std::optional<ScreenId> opens;
+        EntryMode entry;
+        bool listFromSchedule;
+    } cases[] = {
+        {1, ScreenId::ReserveForm, EntryMode::New, false},
+        {2, ScreenId::ReserveListForm, EntryMode{}, true},
+        {3, std::nullopt, EntryMode{}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        ScheduleScreen s;
+        s.ReturnTo = ScheduleReturn::Entry;
+        s.handover.ListRestore = ListShown{};
+        EXPECT_EQ(ScheduleFlow_Leave(s, c.index, day), ScheduleOutcome{.outcome = ScreenOutcome<>::close()});
+        const ScheduleClosing closing = Schedule_Closing(s);
+        EXPECT_EQ(closing.opens ? std::optional(closing.opens->id()) : std::nullopt, c.opens);
+        EXPECT_FALSE(closing.handover.ListRestore.has_value());
+        EXPECT_EQ(closing.handover.Entry, c.entry);
+        EXPECT_EQ(closing.handover.ListFromSchedule, c.listFromSchedule);
+        if (c.opens) {
+            EXPECT_EQ(closing.handover.ReserveDate, day);
+        }
+        if (c.index == 1) {
+            EXPECT_EQ(closing.handover.ReserveFormCaller, EntryCaller::Schedule);
+        }
+    }
 }
 
 } // namespace schedule_flow_test

@@ -136,5 +136,65 @@ TEST_F(CustPwdTest, FactoryDefaultAndDeletion)
     EXPECT_TRUE(settings::custPwd().CustPwd.isEmpty());
 }
 
+// The start asks whether the password is the factory one: the derivation runs once for a record, the
+// registrant and the defaults, and again only when one of them changed; what is kept names no password.
+TEST_F(CustPwdTest, TheFactoryAnswerIsWorkedOutOnceForTheRecordItIsFor)
+{
+    const QString sysIni = dataFile("SYSINIT.ini");
+    writeIni(sysIni, QStringLiteral("[顧客ﾏｽﾀｰ]\n初期登録者名=整備工場\n初期ﾊﾟｽﾜｰﾄﾞ=garages\n"));
+    const auto nextStart = [&] {
+        settings::custPwd().reset();
+        settings::CustPwd_ReadDefaults(sysIni);
+        settings::CustPwd_Load();
+    };
+    // Each case: a start, its answer, and the derivations it ran.
+    const auto startAnswers = [&](bool factory, int derivations, const char* what) {
+        nextStart();
+        const int before = settings::CustPwd_Derivations();
+        EXPECT_EQ(settings::CustPwd_IsFactoryDefault(), factory) << what;
+        EXPECT_EQ(settings::CustPwd_Derivations() - before, derivations) << what;
+    };
+    settings::CustPwd_ReadDefaults(sysIni);
+    settings::CustPwd_Reset();
+    startAnswers(true, 0, "the record just stored as the factory one");
+    startAnswers(true, 0, "a later start");
+    const QByteArray kept = registry::GetBinary(user, QStringLiteral("UserPasswordFactoryCheck"));
+    EXPECT_FALSE(kept.contains("garages"));
+    EXPECT_FALSE(readFile(registryFile()).contains("garages"));
+
+    // Another record in its place (written by another program, or a copy of another workstation's section):
+    // worked out again, and kept for that one.
+    const QByteArray factoryRecord = registry::GetBinary(user, QStringLiteral("UserPassword"));
+    const QByteArray other = settings::custPwdRecord(QStringLiteral("other"));
+    registry::SaveBinary(user, QStringLiteral("UserPassword"), other);
+    startAnswers(false, 1, "another record");
+    startAnswers(false, 0, "another record, a later start");
+    // A new record of the factory password (a fresh salt) is another record too.
+    registry::SaveBinary(user, QStringLiteral("UserPassword"),
+                         settings::custPwdRecord(QStringLiteral("garages")));
+    startAnswers(true, 1, "a new record of the factory password");
+
+    // The defaults changed in SYSINIT.ini: the same record is asked again.
+    registry::SaveBinary(user, QStringLiteral("UserPassword"), factoryRecord);
+    startAnswers(true, 1, "the first record again");
+    writeIni(sysIni, QStringLiteral("[顧客ﾏｽﾀｰ]\n初期登録者名=整備工場\n初期ﾊﾟｽﾜｰﾄﾞ=changed\n"));
+    startAnswers(false, 1, "another factory password");
+    writeIni(sysIni, QStringLiteral("[顧客ﾏｽﾀｰ]\n初期登録者名=別の名\n初期ﾊﾟｽﾜｰﾄﾞ=garages\n"));
+    startAnswers(false, 0, "another factory registrant: no derivation needed");
+    writeIni(sysIni, QStringLiteral("[顧客ﾏｽﾀｰ]\n初期登録者名=整備工場\n初期ﾊﾟｽﾜｰﾄﾞ=garages\n"));
+    startAnswers(true, 1, "the defaults as before");
+
+    // A kept answer cut short is worked out again.
+    const QByteArray whole = registry::GetBinary(user, QStringLiteral("UserPasswordFactoryCheck"));
+    registry::SaveBinary(user, QStringLiteral("UserPasswordFactoryCheck"), whole.left(20));
+    startAnswers(true, 1, "a cut answer");
+
+    // The password changed here: the answer is the new record's without a derivation; deleted, nothing kept.
+    settings::CustPwd_Save(QStringLiteral("整備工場"), QStringLiteral("mine"));
+    startAnswers(false, 0, "a password set here");
+    settings::CustPwd_Delete();
+    EXPECT_FALSE(registry::HasSetting(user, QStringLiteral("UserPasswordFactoryCheck")));
+}
+
 } // namespace
 } // namespace lm::test

@@ -179,6 +179,62 @@ TEST_F(RowEditTest, MarksEnteredElsewhereOnAnEmptyStringStayBesideTheOneMarkedHe
     EXPECT_EQ(stored(key).整備結果, QStringLiteral("ﾚxﾚiﾚ"));
 }
 
+// A screen that proposes values at opening (today in an empty 点検日, a key worked out for an item the
+// stored word leaves 0): a proposal the clerk left alone is written where the row still stores what the
+// screen opened on, and dropped, without a refusal, where another workstation stored a value meanwhile; a
+// box the clerk changed is written over the other's value. Key by key in the measuring-key word.
+TEST_F(RowEditTest, AProposalLeftAloneIsWrittenOnlyWhereTheStoredValueIsStillTheOneTheScreenOpenedOn)
+{
+    const QDateTime today(QDate(2026, 12, 31), QTime(0, 0));
+    const QDateTime theirs(QDate(2026, 12, 24), QTime(0, 0));
+    KensaRec key;
+    key.車両ID = CarA;
+    key.VisitSlot = 1;
+    KensaRec first = key;
+    first.測定キー = 0; // every item's key 0: not yet chosen
+    first.排気騒音 = 90;
+    put(first);
+    struct Case {
+        const char* name;
+        bool otherDate; // another workstation stored a 点検日 meanwhile
+        bool typedDate; // the clerk changed the proposed date
+        int otherKey0;  // the first item's key another workstation stored (0: none)
+        QDateTime date; // 点検日 as stored after the save
+        int32_t keys;   // 測定キー as stored after the save
+    };
+    const QDateTime typed(QDate(2026, 12, 30), QTime(0, 0));
+    // The proposal: keys 1 and 2 for the first two items (0b1001).
+    const int32_t proposedKeys = 0x9;
+    for (const Case& c : {
+             Case{"nothing stored meanwhile: the proposals are written", false, false, 0, today, 0x9},
+             Case{"a date stored meanwhile: theirs stays", true, false, 0, theirs, 0x9},
+             Case{"a date stored meanwhile, the date typed here: the typed one", true, true, 0, typed, 0x9},
+             Case{"the first key stored meanwhile: theirs, the second proposed", false, false, 3, today, 0xB},
+         }) {
+        SCOPED_TRACE(c.name);
+        put(first);
+        const KensaRec base = stored(key);
+        KensaRec proposed = base;
+        proposed.点検日 = today;
+        proposed.測定キー = proposedKeys;
+        const QString visit = RegNo_Convert(CarA, 1) + QStringLiteral("1");
+        exec(dbname::Kakushu, QStringLiteral("F検査"),
+             QStringLiteral("UPDATE %T SET 測定キー = ?, 排気騒音 = ? WHERE 車両ID = ?"),
+             {c.otherKey0, 93, visit});
+        if (c.otherDate)
+            exec(dbname::Kakushu, QStringLiteral("F検査"),
+                 QStringLiteral("UPDATE %T SET 点検日 = ? WHERE 車両ID = ?"), {theirs, visit});
+        KensaRec edited = proposed;
+        if (c.typedDate)
+            edited.点検日 = typed;
+        ASSERT_EQ(save([&] { JobRow_SaveProposed(base, proposed, edited); }), DbOk);
+        const KensaRec now = stored(key);
+        EXPECT_EQ(now.点検日, c.date);
+        EXPECT_EQ(now.測定キー, c.keys);
+        EXPECT_FLOAT_EQ(now.排気騒音, 93) << "proposed nothing: the other's value";
+    }
+}
+
 // ---- packed columns: each flag, code, mark and line in its own unit
 // ----------------------------------------
 

@@ -7,6 +7,7 @@
 // (every column must hold the second writer's value) and once with one box changed (that column takes the
 // box, every other keeps the second writer's value).
 
+#include "platform/dao/dao.h"
 #include "store/job_rows.h"
 #include "store/row_edit.h"
 
@@ -172,6 +173,12 @@ inline QStringList JobRows_Lost(const JobRows& expected, const QString& carId, i
 // writer, changing every column of the rows the command writes; `run` is the command, `touch` false with
 // no box changed, true with the row's one box changed; `check` compares the rows as stored after the
 // command with the rows as the second writer left them (`touch` as for `run`), and says what was lost.
+//
+// A row two workstations edit in the same columns (a master row, a booking: Row_SaveIfUnchanged) refuses
+// the box changed over the second writer's change of that column: `overBoth` is what the command then
+// answers (DbChangedElsewhere), and nothing may be written (checked as with no box touched); `meanwhileBut`
+// is the second writer changing every column but the box's, over which the box is written and nothing else.
+// A delete is such a row: its box is the row itself (check(true): the row gone).
 struct SaveCase {
     const char* save = "";
     const char* screen = "";
@@ -179,6 +186,8 @@ struct SaveCase {
     std::function<void()> meanwhile{};
     std::function<DbResult(bool touch)> run{};
     std::function<QStringList(bool touch)> check{};
+    DbResult overBoth = DbOk;
+    std::function<void()> meanwhileBut{};
 };
 
 // Runs every row of a table: opened, changed meanwhile, the command with no box touched and with one box
@@ -190,10 +199,100 @@ inline void SaveCases_Run(const QVector<SaveCase>& cases)
             SCOPED_TRACE(std::string(c.save) + (touch ? ", one box changed" : ", no box touched"));
             c.open();
             c.meanwhile();
+            if (touch && c.overBoth != DbOk) {
+                EXPECT_EQ(c.run(true), c.overBoth) << c.screen << ": the box over the other's change";
+                EXPECT_EQ(c.check(false), QStringList()) << c.screen << ": refused, nothing written";
+                SCOPED_TRACE("every column changed meanwhile but the box's");
+                c.open();
+                c.meanwhileBut();
+            }
             ASSERT_EQ(c.run(touch), DbOk) << c.screen;
             EXPECT_EQ(c.check(touch), QStringList()) << c.screen;
         }
     }
 }
+
+// ---- master rows: one row of a master database, read and changed on a connection of its own -------------
+
+// A value of its own kind that differs from `v`: a text of digits takes another last digit, any other text
+// another last character (an empty one 他), a number one more (1 becomes 2), a date a day later, a Null 1.
+inline QVariant Value_Perturb(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return v.toDateTime().isValid() ? QVariant(v.toDateTime().addDays(1))
+                                        : QVariant(QDateTime(QDate(2025, 1, 2), QTime(0, 0)));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return v.toDouble() + 1;
+    case QMetaType::UnknownType:
+        return 1; // a Null: a value a text or a number column takes
+    case QMetaType::QString: {
+        QString t = v.toString();
+        if (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) {
+            t[t.size() - 1] = QChar(u'0' + (t.back().unicode() - u'0' + 1) % 10);
+            return t;
+        }
+        return t.isEmpty() ? QStringLiteral("他")
+                           : t.left(t.size() - 1) + (t.back() == u'他' ? u'外' : u'他');
+    }
+    default:
+        return v.toLongLong() == 1 ? 2 : v.toLongLong() + 1;
+    }
+}
+
+// A master row: its database, table, the condition that finds it (`where` with `params`) and the columns a
+// case compares.
+struct MasterRow {
+    QString path, table, where;
+    QVariantList params;
+    QStringList columns;
+
+    // The row as stored now (empty when it is gone).
+    RowValues stored() const
+    {
+        auto db = dao::Database::open(path, true);
+        RowValues out;
+        {
+            dao::Recordset rs = db->openQuery(
+                QStringLiteral("SELECT %1 FROM [%2] WHERE %3").arg(columns.join(u','), table, where), params);
+            if (!rs.eof())
+                out = Row_ValuesIn(rs, columns);
+        }
+        db->close();
+        return out;
+    }
+    // The second writer: every column but `except` given another value (Value_Perturb), in one statement;
+    // the row as it left it.
+    RowValues changeEverything(const QStringList& except = {}) const
+    {
+        QStringList sets;
+        QVariantList values;
+        for (const auto& [column, value] : stored())
+            if (!except.contains(column)) {
+                sets << u'[' + column + QStringLiteral("] = ?");
+                values << Value_Perturb(value);
+            }
+        auto db = dao::Database::open(path);
+        db->execute(QStringLiteral("UPDATE [%1] SET %2 WHERE %3").arg(table, sets.join(u','), where),
+                    values + params);
+        db->close();
+        return stored();
+    }
+    // The columns in which the row as stored now does not hold what `expected` holds, but for `edited`;
+    // "(row gone)" when it is.
+    QStringList lost(const RowValues& expected, const QStringList& edited = {}) const
+    {
+        const RowValues now = stored();
+        if (now.isEmpty())
+            return {QStringLiteral("(row gone)")};
+        QStringList out;
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            if (!edited.contains(expected[i].first) && !Row_SameValue(expected[i].second, now[i].second))
+                out << expected[i].first + QStringLiteral(": ") + now[i].second.toString();
+        return out;
+    }
+};
 
 } // namespace lm::test

@@ -5,6 +5,7 @@
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "store/job_answers.h"
 
 namespace lm::certificate
 {
@@ -32,7 +33,7 @@ QString lines(std::initializer_list<const char*> parts)
 }
 
 // The question of a missing permission: go on with a paper certificate?
-// Asked at each opening of the certificate: an answer to go on with paper is kept for the job while the
+// Asked at each opening of the certificate: an answer to go on with paper is kept with the job while the
 // finding stays the same.
 StepAnswer askPaper(const QString& jobId, const QString& finding, const QString& title)
 {
@@ -41,7 +42,7 @@ StepAnswer askPaper(const QString& jobId, const QString& finding, const QString&
         lines({"紙保適として処理を続行しますか？", "", "電子保適として処理する場合は「いいえ(N)」を選択し",
                "設定を済ませてから再度実行して下さい｡", "（オプション→印字環境→保適関連→保適④）"});
     int buttons = 0;
-    return Msg_QuestionOnce(jobId, text, title, buttons) == AnsNo ? StepAnswer::Declined : StepAnswer::Done;
+    return JobQuestion_Once(jobId, text, title, buttons) == AnsNo ? StepAnswer::Declined : StepAnswer::Done;
 }
 
 void showPrintButtons(HotekiFields& f)

@@ -118,8 +118,10 @@ void askMaxLoad(HotekiSnapshot& snap, IssueHooks& hooks)
     snap.s.MaxLoadBracket = hooks.askMaxLoad && hooks.askMaxLoad(snap) ? kTrue : 0;
 }
 
-// A re-print asks once per run whether the certificate takes the next number. False: the screen closes.
-bool countUp(HotekiSnapshot& snap)
+// A re-print of a paper certificate asks one question, once per press run: the next number (はい), the
+// same number again (いいえ) or back to the board (キャンセル), with the paper to set, so that the print's
+// own confirmation is not asked after it (`paperAsked`). False: the screen closes.
+bool countUp(HotekiSnapshot& snap, bool& paperAsked)
 {
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
@@ -129,23 +131,28 @@ bool countUp(HotekiSnapshot& snap)
         s.IssueNoNew = 0;
     } else {
         const QString next = vb::StrConv(QString::number(s.IssueNo + 1), vb::vbWide);
-        if (yes(QStringLiteral("間違って再印字を選んだ場合は「いいえ」をクリックして下さい｡") + kCrLf +
-                    QStringLiteral("これから印字する適合証の交付番号を ") + next +
-                    QStringLiteral(" にしますか？"),
-                QStringLiteral("交付番号カウントアップ確認"), 256)) {
+        int buttons = 3 + 256;
+        const int answer =
+            Msg_Question(QStringLiteral("これから印字する適合証の交付番号を ") + next +
+                             QStringLiteral(" にしますか？") + kCrLf + QStringLiteral("「いいえ」で交付No.") +
+                             numberText(snap) + QStringLiteral("のまま再印字します｡") + kCrLf +
+                             QStringLiteral("間違って再印字を選んだ場合は「キャンセル」で処理を中断して") +
+                             QStringLiteral("作業進捗画面へ戻ります｡") + kCrLf + kCrLf +
+                             QStringLiteral("プリンターに適合証をセットし印字可状態にして下さい｡"),
+                         QStringLiteral("交付番号カウントアップ確認"), buttons);
+        if (answer == AnsYes) {
             s.IssueNo = s.MinIssueNo = s.IssueNo + 1;
             NumberField_Set(f.ImNumber1[0], s.IssueNo);
             f.SSCommand1[Register].Visible = true;
             f.SSCommand1[RegisterPrint].Visible = false;
             s.IssueNoNew = kTrue;
             s.RegisterShown = 0;
-        } else {
-            if (yes(QStringLiteral("処理を中断して作業進捗画面へ戻りますか？"),
-                    QStringLiteral("保安基準適合証印字処理続行確認"), 256)) {
-                return false;
-            }
+        } else if (answer == AnsNo) {
             s.IssueNoNew = 0;
+        } else {
+            return false;
         }
+        paperAsked = true;
     }
     s.CountUpAsked = kTrue;
     return true;
@@ -377,11 +384,12 @@ ScreenEnd pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
     if (index == TestPrint)
         testPrintSetting() = 1;
     const bool test = testPrintSetting() != 0;
+    bool paperAsked = false; // the re-print's question said to set the paper
     if (test) {
         if (!confirmTestPrint(snap))
             return ScreenEnd::Stay;
     } else {
-        if (!countUp(snap))
+        if (!countUp(snap, paperAsked))
             return ScreenEnd::Close;
         // 北海道: the data is stored and the register printed first; the screen's timer presses again.
         if (!electronic(snap) && hokkaido() && s.RegisterShown == 0) {
@@ -399,7 +407,7 @@ ScreenEnd pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
         askMaxLoad(snap, hooks);
     s.MaxLoadAsked = 0;
     askInsurancePackUp(snap);
-    if (!run(hooks.confirmApprovals, snap) || !confirmPrint(snap, test))
+    if (!run(hooks.confirmApprovals, snap) || (!paperAsked && !confirmPrint(snap, test)))
         return ScreenEnd::Stay;
     if (electronic(snap)) {
         if (printElectronic(snap, index, hooks, test) != Printed::Yes)

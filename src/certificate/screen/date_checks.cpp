@@ -1,5 +1,7 @@
 #include "certificate/screen/date_checks.h"
 
+#include "store/job_answers.h"
+
 #include "base/era_dates.h"
 #include "base/messages.h"
 #include "certificate/screen/entry_rules.h"
@@ -278,9 +280,12 @@ bool Dates_Check(HotekiSnapshot& h, const HotekiSettings& cfg, const QString& te
         if (wasOn)
             ShortenedCheck_Click(h, cfg);
     } else {
+        // Answered to go on for these findings, the question is not asked again for the job (a re-print,
+        // the screen opened again): the findings, not the command that meets them, make it the same.
         result =
-            Msg_Exclamation(list + QStringLiteral("このまま") + text + QStringLiteral("処理を続けますか？"),
-                            title, kYesNoDefaultNo) == kYes;
+            JobNotice_Once(h.s.HtkIndex.車両ID,
+                           list + QStringLiteral("このまま") + text + QStringLiteral("処理を続けますか？"),
+                           title, kYesNoDefaultNo, title + list) == kYes;
         const bool periodAsked = f.imDate1[kInsFrom].Enabled && f.imDate1[kInsTo].Enabled &&
                                  f.SSCommand1[2].Caption == QStringLiteral("印字") &&
                                  cfg.InsurancePeriodQuestion == 1 &&
@@ -320,9 +325,11 @@ bool Mileage_Check(HotekiSnapshot& h, const QString& text, bool issuerControl)
         line = QStringLiteral("検査時走行距離が入力されていませんが");
     }
     int buttons = 256;
-    const bool result =
-        Msg_Question(line + kCrLf + QStringLiteral("このまま") + text + QStringLiteral("処理を続けますか？"),
-                     title, buttons) == kYes;
+    // Kept for the job while the mileage stays what it was answered for.
+    const bool result = JobQuestion_Once(h.s.HtkIndex.車両ID,
+                                         line + kCrLf + QStringLiteral("このまま") + text +
+                                             QStringLiteral("処理を続けますか？"),
+                                         title, buttons, title + line + QString::number(value)) == kYes;
     if (!result && issuerControl)
         resetIssuerList(h.f);
     return result;

@@ -6,6 +6,7 @@
 #include "platform/vb/vb.h"
 #include "print/hoteki_issue.h"
 #include "store/daicho_table.h"
+#include "store/job_answers.h"
 #include "store/job_db.h"
 #include "vehicle/period_rules.h"
 
@@ -108,12 +109,12 @@ bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiSettings& set)
     } else if ((s.HtkIndex.進捗状況1 & kNumberIssued) != 0) {
         // The notice comes over the number the certificate was issued under, not the next free one.
         showIssuedNumber(snap);
-        // Said once per job in the run: its number stays issued, so each opening would say it again.
-        Msg_ExclamationOnce(s.HtkIndex.車両ID,
-                            QStringLiteral("この車両の適合証は既に印字した事になっています｡\r\n"
-                                           "これから印字しても交付実績には加算されません｡\r\n"
-                                           "必要に応じて交付実績を手動で修正して下さい｡"),
-                            kHotekiTitle);
+        // Said once per job: its number stays issued, so each opening would say it again.
+        JobNotice_Once(s.HtkIndex.車両ID,
+                       QStringLiteral("この車両の適合証は既に印字した事になっています｡\r\n"
+                                      "これから印字しても交付実績には加算されません｡\r\n"
+                                      "必要に応じて交付実績を手動で修正して下さい｡"),
+                       kHotekiTitle);
         s.IssuePending = 0;
     } else {
         s.IssuePending = kTrue;

@@ -10,6 +10,7 @@
 #include "estimates/est_masters.h"
 #include "estimates/ui/MitsumoriForm.h"
 #include "estimates/ui/est_widget_helpers.h"
+#include "lmstool/ui/box_entry.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -98,7 +99,9 @@ protected:
     void registerLine(const ImNumber* amount)
     {
         const QVariant v = amount->Value();
-        ExpenseLine_SetUntaxed(s().model, s().windows.row, v.isNull() ? 0 : int32_t(v.toDouble()));
+        // Refused past the printed digits (told): the window stays for another amount.
+        if (!ExpenseLine_SetUntaxed(s().model, s().windows.row, v.isNull() ? 0 : int32_t(v.toDouble())))
+            return;
         hide();
     }
 
@@ -168,6 +171,7 @@ public:
         check_->setVisible(p.checkShown);
         check_->setChecked(p.nonTaxable);
         name_->setText(QString());
+        BoxEntry_Take(name_, p.nameBox);
         name_->setFocus();
     }
 

@@ -274,8 +274,7 @@ void MitsumoriDelForm::SSCommand1_Click(int index)
 
 void MitsumoriDelForm::deleteListed()
 {
-    if (EstDelFlow_Delete(del, conditions(), [this] { show(del.rows); }).focusStart)
-        imText1[0]->setFocus();
+    applyOutcome(EstDelFlow_Delete(del, conditions(), [this] { show(del.rows); }));
 }
 
 void MitsumoriDelForm::clear()

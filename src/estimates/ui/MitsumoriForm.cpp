@@ -147,10 +147,8 @@ void MitsumoriForm::Form_Activate()
     const std::optional<ScreenOutcome<>> end = EstScreen_Open(
         s_, stored, shown, [&](const QString& t) { return metrics.horizontalAdvance(t) <= width; });
     opening_ = false;
-    if (end) {
-        applyOutcome(*end);
+    if (applyOutcome(end))
         return;
-    }
     applying_ = true;
     Combo1[1]->clear();
     Combo1[1]->addItems(s_.persons);

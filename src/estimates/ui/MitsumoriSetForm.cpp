@@ -377,8 +377,7 @@ void MitsumoriSetForm::apply(const EstSetOutcome& outcome)
 {
     if (outcome.reread)
         showRows(outcome.current);
-    if (outcome.focusName)
-        ImText1[0]->setFocus();
+    applyOutcome(outcome.outcome);
 }
 
 void MitsumoriSetForm::TDBGrid1_RowColChange()

@@ -123,7 +123,8 @@ QVector<ApplicationItem> Application_Items(const ApplicationValues& v)
             text(QStringLiteral("車台番号"), v.chassis);
         } else {
             text(QStringLiteral("車台番号1"), v.chassis.left(18));
-            text(QStringLiteral("車台番号2"), v.chassis.mid(18, 2));
+            // The rest beside it, fitted to its two columns (a longer stored number is cut and named).
+            text(QStringLiteral("車台番号2"), v.chassis.mid(18));
         }
         out.append({ApplicationItem::Right, QStringLiteral("代理店手数料"), amountText(v.fee)});
         out.append({ApplicationItem::Right, QStringLiteral("正味保険料"), amountText(v.net)});

@@ -153,9 +153,27 @@ std::optional<QString> OcrBox_Conform(const OcrSheetTraits& t, int index, const 
     if (inAny(t.markedBoxes))
         return c;
     const QChar ch = c.at(0);
+    if (const QString takes = OcrBox_FieldTakes(t.screen, index); !takes.isNull())
+        return ValueRule_Code(takes, c);
     if (c.size() == 1 && ((ch >= u'0' && ch <= u'9') || (ch >= u'A' && ch <= u'Z')))
         return c;
     return std::nullopt;
+}
+
+QString OcrBox_RefusalText(const OcrSheetTraits& t, int index)
+{
+    if (const QString legend = OcrBox_Legend(t.screen, index); !legend.isNull())
+        return ValueRule_CodeRefusal(legend);
+    if (const QString takes = OcrBox_FieldTakes(t.screen, index); !takes.isNull())
+        return takes == QStringLiteral("0123456789") ? QStringLiteral("この欄に入るのは数字１字です｡")
+                                                     : ValueRule_CodeRefusal(takes);
+    const auto inAny = [index](const QVector<OcrRange>& ranges) {
+        return std::any_of(ranges.begin(), ranges.end(),
+                           [index](const OcrRange& r) { return r.contains(index); });
+    };
+    if (inAny(t.nameBoxes) || inAny(t.markedBoxes))
+        return QStringLiteral("この欄に入るのは１字です｡");
+    return QStringLiteral("この欄に入るのは数字か英字の１字です｡");
 }
 
 bool OcrPlainCharacter(const QString& text)

@@ -55,9 +55,12 @@ void OcrPanel_Click(OcrSheetState& st, int index);
 // Full-width digits, capitals and the hyphen are narrowed and small letters capitalised, as the reader
 // machine reads the sheet's OCR-B boxes. A code box takes one code of its legend (forms/ocr/ocr_legends.h),
 // a full-width digit narrowed. A name box takes any one character as typed; an address-rest box
-// (one with a mark cell) any one character after that conversion; every other box a half-width digit or
-// capital only. A blank empties the box.
+// (one with a mark cell) any one character after that conversion; a box printing a number or a code of
+// digits (OcrBox_FieldTakes) a digit only; every other box a half-width digit or capital only. A blank
+// empties the box.
 std::optional<QString> OcrBox_Conform(const OcrSheetTraits& t, int index, const QString& typed);
+// What the box takes, said under it when it refuses an edit.
+QString OcrBox_RefusalText(const OcrSheetTraits& t, int index);
 
 // A box character that needs no mark: a digit, a blank or "-" (half-width after narrowing), or none.
 bool OcrPlainCharacter(const QString& text);

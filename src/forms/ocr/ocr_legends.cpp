@@ -125,6 +125,54 @@ constexpr BoxLegend kLegends[] = {
     {ScreenId::OCRFormK2S_2009, 40, u"2"},  // 走行距離計表示値: mile
 };
 
+struct FieldBoxes {
+    ScreenId sheet;
+    int first, last;
+    const char16_t* takes = u"0123456789";
+};
+
+// By sheet, the runs of boxes without a legend whose printed field is a number or a code of digits (or, for
+// 番号指示 of sheet no. 1, the bar its caption "二輪は [－]" asks of a two-wheeler): a
+// count (補助シート, シート順位), a date (元号 and 年月日), a 丁目, the distance unit, and the codes the
+// bureau gives in digits (住所コード, 所有者コード, 販売店コード, 装置名等コード, 検査事項等コード,
+// 形状コード, 車名コード, 改造内容, 改造通知番号, 第号, 出張, NOx, NOx･PM, 例外, 制限解除, 流通確認,
+// 定期点検, 受検形態). A field that may hold letters (a serial or chassis number, 職権打刻位置, the
+// identification information) is not among them.
+constexpr FieldBoxes kFieldBoxes[] = {
+    {ScreenId::OCRForm1, 3, 3},       // 補助シート
+    {ScreenId::OCRForm1, 4, 4, u"-"}, // 番号指示, "二輪は [－]"
+    {ScreenId::OCRForm1, 10, 10},     // 出張
+    {ScreenId::OCRForm1, 17, 18},     // NOx, NOx･PM
+    {ScreenId::OCRForm1, 41, 54},     // 所有者住所コード, 丁目
+    {ScreenId::OCRForm1, 77, 81},     // 所有者コード
+    {ScreenId::OCRForm1, 104, 117},   // 使用者住所コード, 丁目
+    {ScreenId::OCRForm1, 141, 154},   // 使用本拠住所コード, 丁目
+    {ScreenId::OCRForm1, 178, 215}, // 輸入車製作元号, 年月日, 走行距離?, 定期点検, 受検形態, 装置名等コード
+    {ScreenId::OCRForm3_2005, 2, 2}, // 種別
+    {ScreenId::OCRForm3_2005, 8, 8}, // 出張
+    {ScreenId::OCRForm3_2005, 15, 47}, // NOx, NOx･PM, 定期点検, 受検形態, 装置名等コード, 走行距離?
+    {ScreenId::OCRForm3S, 3, 3}, // 出張
+    {ScreenId::OCRForm3S, 8, 40}, // NOx, NOx･PM, 定期点検, 受検形態, 装置名等コード, 走行距離?
+    {ScreenId::OCRFormK1_2009, 3, 3},     // 補助シート
+    {ScreenId::OCRFormK1_2009, 11, 12},   // 例外, 制限解除
+    {ScreenId::OCRFormK1_2009, 16, 26},   // 流通確認, 販売店コード, 所有者コード
+    {ScreenId::OCRFormK1_2009, 48, 61},   // 使用者住所コード, 丁目
+    {ScreenId::OCRFormK1_2009, 112, 125}, // 所有者住所コード, 丁目
+    {ScreenId::OCRFormK1_2009, 151, 164}, // 使用本拠住所コード, 丁目
+    {ScreenId::OCRFormK1_2009, 200, 206}, // 車製作元号, 年月日
+    {ScreenId::OCRFormK1_2009, 215, 244}, // 定期点検, 受検形態, 装置名等コード
+    {ScreenId::OCRFormK2_2009, 2, 3},     // 補助シート, シート順位
+    {ScreenId::OCRFormK2_2009, 11, 12},   // 例外, 制限解除
+    {ScreenId::OCRFormK2_2009, 15, 20},   // 形状コード, 車名コード
+    {ScreenId::OCRFormK2_2009, 77, 121}, // 検査事項等コード, 定期点検, 受検形態, 装置名等コード
+    {ScreenId::OCRFormK2_2009, 124, 125}, // 改造通知番号
+    {ScreenId::OCRFormK2_2009, 130, 156}, // 第号, 改造通知元号, 年月日, 改造内容
+    {ScreenId::OCRFormK3_2009, 11, 12},   // 例外, 制限解除
+    {ScreenId::OCRFormK3_2009, 17, 46},   // 定期点検, 受検形態, 装置名等コード
+    {ScreenId::OCRFormK2S_2009, 5, 6},    // 例外, 制限解除
+    {ScreenId::OCRFormK2S_2009, 10, 39},  // 定期点検, 受検形態, 装置名等コード
+};
+
 } // namespace
 
 QString OcrBox_Legend(ScreenId sheet, int box)
@@ -132,6 +180,16 @@ QString OcrBox_Legend(ScreenId sheet, int box)
     for (const BoxLegend& l : kLegends)
         if (l.sheet == sheet && l.box == box)
             return QString::fromUtf16(l.codes);
+    return QString();
+}
+
+QString OcrBox_FieldTakes(ScreenId sheet, int box)
+{
+    if (!OcrBox_Legend(sheet, box).isNull())
+        return QString();
+    for (const FieldBoxes& d : kFieldBoxes)
+        if (d.sheet == sheet && box >= d.first && box <= d.last)
+            return QString::fromUtf16(d.takes);
     return QString();
 }
 

@@ -13,5 +13,9 @@ namespace lm::forms
 
 // The codes box imText2(box) of the sheet takes, one character each; a null text: the box has no legend.
 QString OcrBox_Legend(ScreenId sheet, int box);
+// What a box without a legend takes by its printed field: the digits for a number or a code of digits (a
+// count, a date, an address code, an equipment code ...), "-" for the bar of 番号指示; a null text: the box
+// takes what the sheet's general rule gives.
+QString OcrBox_FieldTakes(ScreenId sheet, int box);
 
 } // namespace lm::forms

@@ -180,7 +180,8 @@ SearchPlan Board_SearchPlan(int action)
 ScreenOpening Board_SearchOpening(const SearchPlan& p, const BoardHandOff& handOff)
 {
     if (p.plateFromId)
-        return Screen_Opening<ScreenId::DoitForm>(IntakeOpen{p.formMode, true, 0, handOff.vehicle});
+        return Screen_Opening<ScreenId::DoitForm>(
+            IntakeOpen{IntakeMode(p.formMode), true, 0, handOff.vehicle});
     return Screen_OpeningInMode(p.screen.value_or(ScreenId::DoitForm), p.formMode, handOff);
 }
 

@@ -360,6 +360,23 @@ QString WorkKind_Word(const SheetState& s)
     return s.inputMode == ModeSiji ? QStringLiteral("作業指示") : QStringLiteral("依頼事項");
 }
 
+ListOutcome::ListOutcome(ListFocus focus, bool ran) : ranToEnd(ran)
+{
+    switch (focus) {
+    case ListFocus::WorkList:
+        outcome.request.focus = Control<SheetControl>{SheetControl::TDBGrid1, 0};
+        break;
+    case ListFocus::WorkMaster:
+        outcome.request.focus = Control<SheetControl>{SheetControl::TDBGrid2, 0};
+        break;
+    case ListFocus::PartsMaster:
+        outcome.request.focus = Control<SheetControl>{SheetControl::TDBGrid2, 1};
+        break;
+    case ListFocus::Unchanged:
+        break;
+    }
+}
+
 ListOutcome SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts,
                              const ListDialogs& dialogs)
 {

@@ -3,6 +3,7 @@
 // user types, and delete the current row, with what a part linked to an inspection item does to the
 // marks when it comes or goes.
 
+#include "base/screen_outcome.h"
 #include "jobs/record_sheet/master_list.h"
 #include "jobs/record_sheet/sheet_state.h"
 
@@ -36,15 +37,26 @@ struct ListDialogs {
     std::function<FreeEntryAnswer(const FreeEntryRequest&)> freeEntry;
 };
 
+// The lists a command puts the focus in, by the sheet's arrays: TDBGrid1(0) the work list, TDBGrid2(0)
+// the work master, TDBGrid2(1) the parts master.
+enum class SheetControl { TDBGrid1, TDBGrid2 };
+inline constexpr ControlArrayNames<2> kSheetControlNames{{{"TDBGrid1"}, {"TDBGrid2"}}};
+inline ControlArrayName ControlArray_Name(SheetControl a)
+{
+    return kSheetControlNames[size_t(a)];
+}
+
 // Where the focus goes after a command.
 enum class ListFocus { Unchanged, WorkList, WorkMaster, PartsMaster };
 
-// What a command leaves for the screen: where the focus goes, and whether the command ran to its end
-// (false after a limit refusal, on an empty list or with an empty master). Only a parts command that ran
-// to its end sets the print button by the parts count.
+// What a command leaves for the screen: its outcome (the focus in the list it goes to), and whether the
+// command ran to its end (false after a limit refusal, on an empty list or with an empty master). Only a
+// parts command that ran to its end sets the print button by the parts count.
 struct ListOutcome {
-    ListFocus focus = ListFocus::Unchanged;
+    ScreenOutcome<SheetControl> outcome{};
     bool ranToEnd = true;
+    ListOutcome() = default;
+    ListOutcome(ListFocus focus, bool ranToEnd);
 };
 
 // The command of SSCommand3(index): 0 delete work, 1 add work from the master, 2 delete parts, 3 add

@@ -5,6 +5,7 @@
 #include "base/run_state.h"
 #include "jobs/record_sheet/mark_display.h"
 #include "jobs/record_sheet/master_tables.h"
+#include "jobs/record_sheet/sheet_save.h"
 #include "jobs/record_sheet/style_choice.h"
 #include "jobs/record_sheet/style_items.h"
 #include "jobs/record_sheet/visit_fields.h"
@@ -307,6 +308,7 @@ bool Sheet_Open(SheetSession& x, const OpenContext& ctx)
         }
         s.FormLoading = false;
         ColourPass(s);
+        Sheet_TakeProposed(s);
     } catch (const DbError& e) {
         e.raise();
         return report(title);

@@ -225,6 +225,18 @@ void KensaRec_FillMarks(const SheetState& s, KensaRec& rec)
     names(5, rec.アドバイス);
 }
 
+void Sheet_TakeProposed(SheetState& s)
+{
+    SharyoRec sharyo = s.sharyo;
+    if (s.f.tabVisible[1])
+        SharyoRec_FillVisit(s, sharyo);
+    KensaRec kensa = s.kensa;
+    KensaRec_FillVisit(s, kensa);
+    KensaRec_FillMarks(s, kensa);
+    s.proposedSharyo = sharyo;
+    s.proposedKensa = kensa;
+}
+
 bool Sheet_Register(SheetState& s)
 {
     if (!mileageQuestions(s)) {
@@ -236,7 +248,10 @@ bool Sheet_Register(SheetState& s)
         return false;
     }
     // Each row is read again inside the transaction: the sheet's columns are those it changed since it
-    // opened, every other column keeps what another workstation stored meanwhile.
+    // opened, and what it proposed where the row still stores what it opened on; every other column keeps
+    // what another workstation stored meanwhile. Every box shows its column as stored.
+    const SharyoRec sharyoShown = Row_AsShown(s.sharyo, {});
+    const KensaRec kensaShown = Row_AsShown(s.kensa, {});
     SharyoRec sharyo = s.sharyo;
     KensaRec kensa = s.kensa;
     SagyoRec sagyo = s.sagyo;
@@ -245,7 +260,7 @@ bool Sheet_Register(SheetState& s)
     const DbResult r = Writes_InTransactionQuiet([&] {
         if (s.f.tabVisible[1]) {
             SharyoRec_FillVisit(s, sharyo);
-            sharyo = JobRow_Save(s.sharyo, sharyo);
+            sharyo = JobRow_SaveProposed(sharyoShown, s.proposedSharyo.value_or(sharyoShown), sharyo);
         }
         KensaRec_FillVisit(s, kensa);
         if (s.inputMode != ModeBuhin) {
@@ -255,7 +270,7 @@ bool Sheet_Register(SheetState& s)
         KensaRec_FillMarks(s, kensa);
         kensa.車両ID = s.SheetCarId;
         kensa.VisitSlot = s.index.入庫回数;
-        kensa = JobRow_Save(s.kensa, kensa);
+        kensa = JobRow_SaveProposed(kensaShown, s.proposedKensa.value_or(kensaShown), kensa);
         if (savesParts(s)) {
             BuhinRec_Fill(s, buhin);
             buhin = JobRow_Save(s.openedBuhin, buhin);
@@ -272,6 +287,8 @@ bool Sheet_Register(SheetState& s)
         return false;
     s.sharyo = sharyo;
     s.kensa = kensa;
+    s.proposedSharyo = sharyo;
+    s.proposedKensa = kensa;
     s.sagyo = s.openedSagyo = sagyo;
     if (savesParts(s))
         s.buhin = s.openedBuhin = buhin;

@@ -26,6 +26,9 @@ bool Marks_Pending(const QString& marks);
 void SharyoRec_FillVisit(const SheetState& s, SharyoRec& rec);
 void KensaRec_FillVisit(const SheetState& s, KensaRec& rec);
 void KensaRec_FillMarks(const SheetState& s, KensaRec& rec);
+// Takes the records as the sheet would store them with nothing touched (its proposals) once it has opened,
+// before any question is answered: the rows 登録 takes a proposal left alone from.
+void Sheet_TakeProposed(SheetState& s);
 
 // Registers the sheet. True when committed: the sheet's records are the stored ones, DataChanged and
 // PrintOpened are cleared. False when the user went back to the entries at the mileage question or a

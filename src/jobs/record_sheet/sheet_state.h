@@ -22,6 +22,7 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace lm::seibi
 {
@@ -175,6 +176,12 @@ struct SheetState {
     // the sheet is abandoned), and as stored once the sheet opened (what a save compares its lines with).
     SagyoRec sagyo, storedSagyo, openedSagyo;
     BuhinRec buhin, storedBuhin, openedBuhin;
+    // The vehicle and visit rows as the sheet would store them once it had opened (Sheet_TakeProposed):
+    // what it proposed (today's dates, the visit's mileage, marks fitted to the style) is written only
+    // where the row still stores what the sheet opened on.
+    // Until then (a sheet not yet opened) the rows as read.
+    std::optional<SharyoRec> proposedSharyo;
+    std::optional<KensaRec> proposedKensa;
     ServiceRec service;
     ServiceEstRec serviceEst;
     SetRec setPattern;

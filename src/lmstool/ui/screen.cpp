@@ -316,7 +316,7 @@ void Screen::fitWindow()
 
 void Screen::scrollContents()
 {
-    if (findChild<QScrollArea*>(QStringLiteral("ScreenScroll"), Qt::FindDirectChildrenOnly))
+    if (scroll_)
         return;
     auto* inner = new QWidget;
     inner->setObjectName(QStringLiteral("ScreenContents"));
@@ -343,6 +343,7 @@ void Screen::scrollContents()
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
     scroll->setObjectName(QStringLiteral("ScreenScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

@@ -145,6 +145,16 @@ public:
         applyEnd(outcome.end, outcome.open);
         return outcome.closes();
     }
+    // Applies what a step that may stop its command, or a load whose screen may go on, returned: nothing
+    // when the command goes on. True when there was an outcome, so that the handler stops there whether
+    // the screen closed or stays.
+    template <class Array> bool applyOutcome(const std::optional<ScreenOutcome<Array>>& outcome)
+    {
+        if (!outcome)
+            return false;
+        applyOutcome(*outcome);
+        return true;
+    }
     // Keystrokes to the focused control, each processed before the next.
     void sendKeys(const KeySteps& keys);
 
@@ -193,6 +203,7 @@ private:
     // combo box moves the focus on after an entry taken in its drop-down.
     void watchButtons();
     ButtonFocusColour* buttonFocus_ = nullptr;
+    QWidget* scroll_ = nullptr; // the scroll area scrollContents made (once)
     bool entriesTyped_ = false;
     bool entriesChosen_ = false;
     bool dropConfirmed_ = false;

@@ -94,6 +94,7 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(ScreenId::AdrMstForm, parent)
         SSPanel2[size_t(i)] = new QLabel(QString::fromUtf8(headings[i]), this);
     sets->addWidget(SSPanel2[0]);
     CSComboBox2 = new QComboBox(this);
+    CSComboBox2->setObjectName(QStringLiteral("CSComboBox2"));
     sets->addWidget(CSComboBox2, 1);
     SSPanel1 = new QLabel(QStringLiteral("登録件数"), this);
     SSPanel1->setMinimumWidth(140);
@@ -371,17 +372,7 @@ void AdrMstForm::nextRow()
 void AdrMstForm::fail(const AdrCheck& check, const QString& title)
 {
     AdrCheck_Tell(check, title);
-    focusBox(check.focus);
-}
-
-void AdrMstForm::focusBox(int box)
-{
-    if (box < 0)
-        return;
-    if (box < 7)
-        imText1[size_t(box)]->setFocus();
-    else
-        CSComboBox2->setFocus();
+    applyOutcome(AdrBox_Focus(check.focus));
 }
 
 void AdrMstForm::SSCommand1_Click(int index)
@@ -402,7 +393,7 @@ void AdrMstForm::SSCommand1_Click(int index)
         sync(jurisdiction);
     if (outcome.towns)
         loadTowns();
-    focusBox(outcome.focus);
+    applyOutcome(outcome.outcome);
     if (outcome.nextRow)
         nextRow();
 }

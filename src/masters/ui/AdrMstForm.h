@@ -60,7 +60,6 @@ private:
     void sync(const QString& jurisdiction);
     void fail(const AdrCheck& check, const QString& title);
     // Box 0-6 or the jurisdiction box (7) focused; nothing for -1.
-    void focusBox(int box);
     void focusTo(int target); // a box, or 10 + a button
     void nextRow();           // the entry modes: box 2 emptied for the next row
 

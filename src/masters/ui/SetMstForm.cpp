@@ -301,10 +301,8 @@ void SetMstForm::CSComboBox2_Click()
     snap_.patternBusy = true;
     patternClear(true);
     toSnap();
-    if (const std::optional<ScreenOutcome<>> end = SetFlow_LoadPattern(snap_)) {
-        applyOutcome(*end);
+    if (applyOutcome(SetFlow_LoadPattern(snap_)))
         return;
-    }
     showMarks();
     if (MarkPalette)
         MarkPalette->Popup_Select(QString());

@@ -390,10 +390,8 @@ void UserMstForm::Form_FirstActivate()
     if (snap_.periods.isEmpty())
         Form_Load();
     snap_.firstActivate = false;
-    if (const std::optional<ScreenOutcome<>> end = CustomerFlow_Repair()) {
-        applyOutcome(*end);
+    if (applyOutcome(CustomerFlow_Repair()))
         return;
-    }
     CSComboBox1->setCurrentIndex(PeriodAll);
 }
 

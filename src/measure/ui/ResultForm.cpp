@@ -160,17 +160,13 @@ void ResultForm::Form_Activate()
     imText1_[0]->move(boxes.officeLeft / kResultTw, imText1_[0]->y());
     imText1_[1]->move(boxes.classLeft / kResultTw, imText1_[1]->y());
     const ResultOptions opt = ResultOptions_Current();
-    if (const std::optional<ScreenOutcome<>> end = Result_Open(s_, s_.SavedCarId, resultMes())) {
-        applyOutcome(*end);
+    if (applyOutcome(Result_Open(s_, s_.SavedCarId, resultMes())))
         return;
-    }
     SSPanel1_[0]->setText(Result_PhaseCaption(s_.InspPhase));
     SSPanel1_[1]->setText(s_.index.受注番号);
     Picture2_->setVisible(s_.BodyClass != 1);
-    if (const std::optional<ScreenOutcome<>> end = Result_Show(s_, resultMes(), opt)) {
-        applyOutcome(*end);
+    if (applyOutcome(Result_Show(s_, resultMes(), opt)))
         return;
-    }
     panel_->show(s_);
     bind();
     SSCommand1_[size_t(Result_FocusButton(SSCommand1_[0]->isVisible()))]->setFocus();

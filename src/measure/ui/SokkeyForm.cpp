@@ -130,10 +130,8 @@ void SokkeyForm::Form_Activate()
     filling_ = true;
     runState().WorkAbort = false;
     const SokkeyOpenContext ctx{env::today(), s_.set.TwoWheelBrake, s_.set.WorkDateToday};
-    if (const std::optional<ScreenOutcome<>> end = Sokkey_Open(s_, s_.carId, mes(), ctx)) {
-        applyOutcome(*end);
+    if (applyOutcome(Sokkey_Open(s_, s_.carId, mes(), ctx)))
         return;
-    }
     const auto& sys = settings::sysIni();
     // The board's display form of the vehicle ID, as the result screen shows it.
     SSPanel1_[0]->setText(board_.plate().value_or(s_.carId));

@@ -251,17 +251,6 @@ void KirokuboForm::Form_Activate()
     SSCommand1_[0]->setFocus();
 }
 
-// A print refused over values another workstation changed: the clerk asked for the job as stored now, so
-// the screen opens it again as at its first activation.
-void KirokuboForm::reopenIfAsked()
-{
-    if (!job_.ReloadAsked)
-        return;
-    job_.ReloadAsked = false;
-    activated_ = false;
-    Form_Activate();
-}
-
 void KirokuboForm::showLists()
 {
     for (int i = 0; i < 2; ++i) {
@@ -433,7 +422,7 @@ void KirokuboForm::SSCommand1_Click(int index)
     case 0:
         if (!applyOutcome(older::OlderPrint_Command(job_, s_, texts_)))
             apply();
-        reopenIfAsked();
+        reopenIfAsked(job_.ReloadAsked);
         break;
     case 1:
         cancelScreen();

@@ -77,13 +77,11 @@ private:
     void followValues();
     void apply();
     void showLists();
-    void reopenIfAsked();
     void requests();
 
     older::OlderJob job_;
     older::OlderScreen s_;
     older::OlderTexts texts_;
-    bool activated_ = false;
     bool applying_ = false;
 
     QLabel* SSPanel1_ = nullptr;

@@ -294,17 +294,6 @@ void KirokuboNewForm::markRequired()
     Ctl_MarkRequired(Combo1_[1]->lineEdit(), missing);
 }
 
-// A print refused over values another workstation changed: the clerk asked for the job as stored now, so
-// the screen opens it again as at its first activation.
-void KirokuboNewForm::reopenIfAsked()
-{
-    if (!s_.ReloadAsked)
-        return;
-    s_.ReloadAsked = false;
-    activated_ = false;
-    Form_Activate();
-}
-
 // Back from the maintenance sheet's requests: the index row and the work lines may have changed there.
 void KirokuboNewForm::rereadAfterSheet()
 {
@@ -588,7 +577,7 @@ void KirokuboNewForm::SSCommand1_Click(int index)
     switch (index) {
     case 0:
         applyOutcome(PrintCommand_Print(s_, companions_));
-        reopenIfAsked();
+        reopenIfAsked(s_.ReloadAsked);
         break;
     case 1:
         cancelScreen();

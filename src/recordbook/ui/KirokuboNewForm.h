@@ -81,7 +81,6 @@ private:
     void build();
     void showJob();
     void rereadAfterSheet();
-    void reopenIfAsked();
     void showSelection();
     void followValues();
     // The chief's (0) or an inspector's (1-3) name in the state.
@@ -94,7 +93,6 @@ private:
     QString tag_;
     const CompanionPorts companions_;
     bool loading_ = true;
-    bool activated_ = false;
     bool odoUpdating_ = false;
 
     QLabel* SSPanel1_ = nullptr;

@@ -64,7 +64,7 @@ void BookForm::openRequests(int bookMode)
     requestsOpen_ = true;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
-    Screen_OpenBeside<ScreenId::SeibiForm>(this, SheetOpen{kSheetRequests, bookMode, vehicle_});
+    Screen_OpenBeside<ScreenId::SeibiForm>(this, SheetOpen{SheetMode::Requests, bookMode, vehicle_});
 }
 
 void BookForm::closeScreen()

@@ -61,9 +61,20 @@ protected:
     // 中断: closes when nothing typed is left or the clerk agrees to drop it.
     void cancelScreen();
 
-    bool closing_ = false; // the screen is closing itself
-    int openMode_ = 0;     // the mode it was opened in
-    VehicleRef vehicle_;   // the vehicle the opener handed
+    // A print refused over values another workstation changed, the clerk having asked (`asked`) for the
+    // job as stored now: the screen opens it again as at its first activation, and `asked` is cleared.
+    void reopenIfAsked(bool& asked)
+    {
+        if (!std::exchange(asked, false))
+            return;
+        activated_ = false;
+        Form_Activate();
+    }
+
+    bool closing_ = false;   // the screen is closing itself
+    bool activated_ = false; // the first activation has opened the job
+    int openMode_ = 0;       // the mode it was opened in
+    VehicleRef vehicle_;     // the vehicle the opener handed
     // The vehicle the screen works on, the one handed over (display form).
     QString bookCarId() const { return vehicle_.id; }
 

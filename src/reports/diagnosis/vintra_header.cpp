@@ -4,6 +4,7 @@
 #include "base/text_helpers.h"
 #include "lmstool/code_list.h"
 #include "print/layout_file.h"
+#include "print/print_cuts.h"
 #include "print/print_text.h"
 #include "recordbook/book_print.h"
 #include "service/engine/skr_engine.h"
@@ -23,6 +24,13 @@ void fitHeader(const QString& item, const QString& text)
     print::Print_ItemFit(item, text, false);
 }
 
+// What a chain could not hold (a value stored before its box was limited) is named at the print's end.
+void noteLeft(const QString& item, const QString& text, const QString& rest)
+{
+    if (!rest.trimmed().isEmpty() && rest.size() < text.size())
+        print::PrintCut_Note(item, text, text.left(text.size() - rest.size()));
+}
+
 // A text on one item when it fits there, else over the chain "<item>1", "<item>2", ... as far as it goes.
 void fitOneOrChain(const QString& item, const QString& text, int links)
 {
@@ -33,6 +41,7 @@ void fitOneOrChain(const QString& item, const QString& text, int links)
     QString rest = text;
     for (int k = 1; k <= links; ++k)
         rest = print::Print_ItemFit(item + QString::number(k), rest, false);
+    noteLeft(item, text, rest);
 }
 
 // Trims the half- and full-width blanks around a text.
@@ -53,9 +62,11 @@ void headAndChain(const QString& stem, const QString& text, int p, int links)
 {
     print::Print_ItemClip(stem + QStringLiteral("1"), Text_SqueezeBlanks(text.left(p - 1)), 0,
                           print::AlignLeft, 0, 0, false, -1);
-    QString rest = Text_SqueezeBlanks(text.right(text.size() - p - 1));
+    const QString chained = Text_SqueezeBlanks(text.right(text.size() - p - 1));
+    QString rest = chained;
     for (int k = 2; k <= links; ++k)
         rest = print::Print_ItemFit(stem + QString::number(k), rest, false);
+    noteLeft(stem, chained, rest);
 }
 
 void dateYearMonthDay(const QString& stem, const QDate& d, bool day, bool month = true)

@@ -14,6 +14,7 @@ class BusinessCalendarWidget;
 namespace lm::reservations
 {
 
+// No command: it only shows the year's calendar; its one button closes it.
 class CalendarForm : public Screen
 {
     Q_OBJECT

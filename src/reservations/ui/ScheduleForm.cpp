@@ -187,7 +187,7 @@ void ScheduleForm::Form_Activate()
     const int year = env::today().year();
     Calendar_Days(holidaySettings(), year);
     marks_ = Calendar_DaysOfYears(holidaySettings(), year - 1, year + 2);
-    sched.ReturnTo = 0;
+    sched.ReturnTo = ScheduleReturn::Month;
     const QDate handed = sched.handover.ReserveDate;
     imDate1->setValue(handed.isValid() ? handed : env::today());
     if (sched.grid.rows.isEmpty())
@@ -255,25 +255,15 @@ void ScheduleForm::Preview_PrevBtnClick(int btnNo)
 
 void ScheduleForm::SSCommand1_Click(int index)
 {
-    ReserveHandover& h = sched.handover;
     switch (index) {
     case 0:
         apply(ScheduleFlow_CheckInAll(sched, shownDate()));
         return;
     case 1:
-        h.ReserveFormCaller = EntryCaller::Schedule;
-        h.Entry = EntryMode::New;
-        h.ReserveDate = shownDate();
-        sched.ReturnTo = 1;
-        break;
     case 2:
-        h.ListFromSchedule = true;
-        h.ReserveDate = shownDate();
-        sched.ReturnTo = 2;
-        break;
     case 3:
-        sched.ReturnTo = 0;
-        break;
+        apply(ScheduleFlow_Leave(sched, index, shownDate()));
+        return;
     case 4:
         apply(ScheduleFlow_Print(sched, imDate1->text()));
         return;
@@ -285,7 +275,6 @@ void ScheduleForm::SSCommand1_Click(int index)
     default:
         return;
     }
-    Screen_Close(this);
 }
 
 void ScheduleForm::Form_Unload(int& cancel)
@@ -293,19 +282,11 @@ void ScheduleForm::Form_Unload(int& cancel)
     (void)cancel;
     if (preview)
         preview->Close();
-    ReserveHandover next = sched.handover;
-    next.ListRestore.reset();
-    switch (sched.ReturnTo) {
-    case 1:
-        ReserveChain_Open(this, Screen_Opening<ScreenId::ReserveForm>(next));
-        break;
-    case 2:
-        ReserveChain_Open(this, Screen_Opening<ScreenId::ReserveListForm>(next));
-        break;
-    default:
-        ReserveMain_Restore(this, next);
-        break;
-    }
+    const ScheduleClosing next = Schedule_Closing(sched);
+    if (next.opens)
+        ReserveChain_Open(this, *next.opens);
+    else
+        ReserveMain_Restore(this, next.handover);
 }
 
 void ScheduleForm::closeByOutcome()

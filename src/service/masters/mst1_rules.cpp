@@ -200,7 +200,7 @@ MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry, const std::o
             question = QStringLiteral(" を追加してよろしいですか。");
         } else if (!kind.parts()) {
             question = QStringLiteral("の名称を変更してよろしいですか。");
-        } else if (stored->name != name) {
+        } else if (Mst1_NormalName(stored->name) != name) {
             if (code < 15) {
                 db->close();
                 Msg_Critical(QStringLiteral("部品番号１～１４の部品名は変更できません。"), kRegisterTitle);
@@ -244,9 +244,13 @@ MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry, const std::o
         } else {
             // The change: only what the entry changed from the row as listed (or, for a number the list
             // did not hold, as read for the question), over the row as stored now.
+            // A name the list showed in its stored form (full width, no blanks around) is no change when
+            // the box still holds that form.
             const RowValues base = valuesOf(kind, listed ? *listed : *stored);
+            MstRow shown = listed ? *listed : *stored;
+            shown.name = Mst1_NormalName(shown.name);
             const RowValues mine = valuesOf(kind, MstRow{code, name, entry.unit, entry.partCode});
-            const QStringList changed = Row_Changed(base, mine);
+            const QStringList changed = Row_Changed(valuesOf(kind, shown), mine);
             const RowGuard g = Row_SaveIfUnchanged(
                 *db, Row_Only(base, changed),
                 [&]() -> std::optional<RowValues> {
@@ -338,6 +342,18 @@ MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows
         report(e, kDeleteTitle);
     }
     return res;
+}
+
+ScreenOutcome<Mst1Control> MstResult::outcome() const
+{
+    ScreenOutcome<Mst1Control> o;
+    if (focus == MstFocus::Number)
+        o.request.focus = Control<Mst1Control>{Mst1Control::ImNumber1, 0};
+    else if (focus == MstFocus::Unit)
+        o.request.focus = Control<Mst1Control>{Mst1Control::Combo2, 0};
+    else if (focus == MstFocus::Name)
+        o.request.focus = Control<Mst1Control>{Mst1Control::imText1, 0};
+    return o;
 }
 
 } // namespace lm::service

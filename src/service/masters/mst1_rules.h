@@ -4,6 +4,8 @@
 // questions. The question is asked before anything is written; the change then runs in one transaction
 // (a deleted part takes its rows of the per-part tables with it). Table names come only from the kinds.
 
+#include "base/screen_outcome.h"
+
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -44,10 +46,19 @@ struct MstEntry {
 
 // Which field takes the focus after a refused command.
 enum class MstFocus { None, Number, Unit, Name };
+// The fields by the screen's controls: the number ImNumber1, the unit Combo2, the name imText1(0).
+enum class Mst1Control { ImNumber1, Combo2, imText1 };
+inline constexpr ControlArrayNames<3> kMst1ControlNames{{{"ImNumber1", true}, {"Combo2", true}, {"imText1"}}};
+inline ControlArrayName ControlArray_Name(Mst1Control a)
+{
+    return kMst1ControlNames[size_t(a)];
+}
 struct MstResult {
     bool changed = false; // the table was changed and committed
     MstFocus focus = MstFocus::None;
     bool refused = false; // another workstation changed the row meanwhile: what was typed stays
+    // What the screen does: the focus in the field `focus` names.
+    ScreenOutcome<Mst1Control> outcome() const;
 };
 // 登録: adds the row of the number or changes it, after the question. `listed` is the row of that number
 // as the list showed it (none for a number the list did not hold): a change writes only the columns the

@@ -364,10 +364,8 @@ void CodeDefForm::Form_Activate()
         codeEntry->setParentWidth(main->width() * 15);
         codeEntry->setParentHeight(main->height() * 15);
     }
-    if (const std::optional<ScreenOutcome<>> end = CodeDef_ReadRegulations(snap_)) {
-        applyOutcome(*end);
+    if (applyOutcome(CodeDef_ReadRegulations(snap_)))
         return;
-    }
     applying_ = true;
     Combo1[4]->clear();
     for (const RegulationEntry& r : snap_.regulations)

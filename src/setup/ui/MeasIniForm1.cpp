@@ -440,7 +440,7 @@ void MeasIniForm1::SSCommand1_Click(int index)
     }
     if (index != 0)
         return;
-    applyOutcome(Register_Outcome(MeasEnv_Register(snap_, companions_)));
+    applyOutcome(MeasEnvFlow_Register(snap_, companions_));
 }
 
 void MeasIniForm1::SSCommand2_Click(int index)

@@ -385,7 +385,7 @@ void MeasIniForm2::SSCommand1_Click(int index)
         for (QGroupBox* f : tabFrames_)
             f->setEnabled(true);
         SSCheck6->setEnabled(true);
-        if (applyOutcome(Register_Outcome(MeasCriteria_Register(snap_))))
+        if (applyOutcome(MeasCriteriaFlow_Register(snap_)))
             return;
         apply();
         return;

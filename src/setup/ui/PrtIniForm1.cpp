@@ -196,8 +196,7 @@ void PrtIniForm1::apply()
     SSOption2[s.inspectorRed ? 3 : 2]->setChecked(true);
     SSOption2[s.eraAlphabet ? 4 : 5]->setChecked(true);
     LvChoice3[35]->setToolTip(s.nextInspectionTip);
-    if (auto* label = findChild<QLabel*>(QStringLiteral("Label1_1")))
-        label->setEnabled(s.upperAddressLabel);
+    oneLineLabel->setEnabled(s.upperAddressLabel);
     remarksNote->setText(PrtBasic_RemarksNote(s));
     remarksNote->setVisible(!remarksNote->text().isEmpty());
     applying_ = false;

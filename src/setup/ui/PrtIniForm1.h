@@ -72,7 +72,8 @@ public:
     QPushButton* SSCommand5 = nullptr;
     QTabWidget* SSTab2 = nullptr;
     QGroupBox* SSFrame4 = nullptr;
-    QLabel* remarksNote = nullptr; // what the expiry in the remarks column leaves of the remark lines
+    QLabel* oneLineLabel = nullptr; // Label1(1), beside the boxes printed on one line
+    QLabel* remarksNote = nullptr;  // what the expiry in the remarks column leaves of the remark lines
 
 protected:
     void fill() override;

@@ -611,10 +611,8 @@ void PrtIniForm1B::closeByOutcome()
 void PrtIniForm1B::fill()
 {
     snap_ = PrtCert_Fill();
-    if (const std::optional<ScreenOutcome<>> end = PrtCert_InspectorRows(snap_)) {
-        applyOutcome(*end);
+    if (applyOutcome(PrtCert_InspectorRows(snap_)))
         return;
-    }
     fontStandard_ = snap_.font == kStandardFont;
     OptFlagsBusy = true; // the loaded ticks reach OptFlags unchecked
     apply();

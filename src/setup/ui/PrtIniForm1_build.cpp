@@ -389,7 +389,7 @@ QWidget* PrtIniForm1::buildBasic1()
     auto* oneLine = new QHBoxLayout;
     for (int i : {35, 36, 37})
         oneLine->addWidget(LvChoice1[size_t(i)]);
-    auto* oneLineLabel = new QLabel(QStringLiteral("は分割せずに1行で印字"), this);
+    oneLineLabel = new QLabel(QStringLiteral("は分割せずに1行で印字"), this);
     oneLineLabel->setObjectName(QStringLiteral("Label1_1"));
     oneLine->addWidget(oneLineLabel);
     oneLine->addStretch(1);

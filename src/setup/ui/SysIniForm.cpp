@@ -219,11 +219,9 @@ void SysIniForm::Form_Activate()
         return;
     const std::optional<ScreenOutcome<>> end = SysIni_Fill(snap_, SysIniContext::current());
     firstActivation_ = false;
-    if (end) {
-        // A master could not be read (reported): nothing here can be edited safely.
-        applyOutcome(*end);
+    // A master that could not be read (reported) ends it: nothing here can be edited safely.
+    if (applyOutcome(end))
         return;
-    }
     filled_ = true;
     // What 登録 would write now, as the controls show it: only what is changed from here on is written.
     apply();
@@ -248,15 +246,6 @@ void SysIniForm::folderTips()
     const char16_t* backups[2] = {u"データベースのバックアップ先", u"設定ファイルのバックアップ先"};
     for (int i = 0; i < 2; ++i)
         tip(QString::fromUtf16(backups[i]), ImText6[size_t(i)], SSCommand6[size_t(i)]);
-}
-
-void SysIniForm::focusNamedBox()
-{
-    if (snap_.focusBox.isEmpty())
-        return;
-    if (auto* box = findChild<QWidget*>(snap_.focusBox))
-        box->setFocus();
-    snap_.focusBox.clear();
 }
 
 bool SysIniForm::eventFilter(QObject* watched, QEvent* event)
@@ -633,11 +622,11 @@ void SysIniForm::SSCommand0_Click(int index)
     }
     if (index != 0)
         return;
-    const ScreenOutcome<> end = Register_Outcome(SysIni_Register(snap_, sink));
+    const ScreenOutcome<> end = SysIniFlow_Register(snap_, sink);
     apply();
     if (applyOutcome(end))
         return;
-    focusNamedBox();
+    applyRequest(snap_.request);
 }
 
 void SysIniForm::Form_Unload(int& cancel)

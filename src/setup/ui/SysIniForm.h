@@ -136,7 +136,6 @@ private:
     // The tooltips of the folder boxes and their browse buttons: the box's label and "を指定して下さい".
     void folderTips();
     // Puts the focus in the box a refused registration named.
-    void focusNamedBox();
     void showFetchLook();
 
     SysIniSnapshot snap_;

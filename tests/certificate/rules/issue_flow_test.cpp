@@ -2,12 +2,15 @@
 // stores, prints, marks and counts in that order; a test print leaves every row and the month file alone;
 // failures before and after the document; the re-print question; 中断 and the 北海道 deferred print.
 
+#include "base/messages.h"
 #include "base/run_state.h"
 #include "certificate/issue/issue_store.h"
 #include "certificate/issue_fixture.h"
 #include "certificate/screen/hoteki_close.h"
 #include "certificate/screen/hoteki_settings.h"
 #include "print/marks.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
 #include "store/job_rows.h"
 #include "support/pdf_text.h"
 #include "support/stored_row.h"
@@ -256,35 +259,80 @@ TEST_F(IssueFlowTest, AMarkThatFailsAfterThePdfSaysPrintedButNotMarked)
     EXPECT_EQ(snap.s.IssuePending, kTrue);
 }
 
-TEST_F(IssueFlowTest, AReprintAsksForTheNextNumber)
+// A re-print asks one question: the next number, the same number again, or back to the board, with the
+// paper to set; the certificate's own print confirmation does not follow it (the sticker, on paper of its
+// own, is asked for by itself).
+TEST_F(IssueFlowTest, AReprintAsksItsOneQuestion)
 {
     click(2);
     ASSERT_EQ(snap.f.SSCommand1[2].Caption, QStringLiteral("再印字"));
+    const auto titles = [&] {
+        QStringList t;
+        for (const MessageRequest& r : prompter.asked)
+            t << r.title;
+        return t;
+    };
+    const QStringList oneQuestion{QStringLiteral("交付番号カウントアップ確認"),
+                                  QStringLiteral("保安基準適合標章印字確認")};
     prompter.asked.clear();
     prompter.answer(AnsYes); // the next number
     click(2);
-    EXPECT_EQ(prompter.asked.first().title, QStringLiteral("交付番号カウントアップ確認"));
+    EXPECT_EQ(titles(), oneQuestion);
     EXPECT_TRUE(prompter.asked.first().text.contains(
         QStringLiteral("これから印字する適合証の交付番号を １２４ にしますか？")));
+    EXPECT_TRUE(
+        prompter.asked.first().text.contains(QStringLiteral("「いいえ」で交付No.１２３のまま再印字します｡")));
+    EXPECT_TRUE(prompter.asked.first().text.endsWith(
+        QStringLiteral("プリンターに適合証をセットし印字可状態にして下さい｡")));
     EXPECT_EQ(snap.f.ImNumber1[0].Value, 124);
     EXPECT_FALSE(registerRow(124).車両ID.isEmpty());
     EXPECT_EQ(monthCount(0, 0), 1); // counted once, with the first print
 
-    // No, then No: the same number again, not registered anew.
+    // いいえ: the same number again, not registered anew, printed after the one question.
+    int files = int(pdfs().size());
     prompter.asked.clear();
     prompter.answer(AnsNo);
-    prompter.answer(AnsNo);
     click(2);
+    EXPECT_EQ(titles(), oneQuestion);
     EXPECT_EQ(snap.f.ImNumber1[0].Value, 124);
     EXPECT_TRUE(registerRow(125).車両ID.isEmpty());
     EXPECT_EQ(outcome.end, ScreenEnd::Stay);
-    // No, then Yes: the screen closes without printing.
-    const int files = int(pdfs().size());
-    prompter.answer(AnsNo);
-    prompter.answer(AnsYes);
+    EXPECT_GT(int(pdfs().size()), files);
+    // キャンセル: the screen closes without printing.
+    files = int(pdfs().size());
+    prompter.asked.clear();
+    prompter.answer(AnsCancel);
     click(2);
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("交付番号カウントアップ確認")});
     EXPECT_EQ(outcome.end, ScreenEnd::Close);
     EXPECT_EQ(int(pdfs().size()), files);
+}
+
+// A date finding answered to go on is not asked again for the job: neither at the re-print nor after the
+// program started again.
+TEST_F(IssueFlowTest, AFindingAnsweredOnceIsNotAskedAgainAtTheReprint)
+{
+    settings::prtIni().cond2.I[settings::prtinit::c2::kDateCheck] = 1;
+    settings::sysIni().key.I[size_t(settings::sysinit::kHumanErrorGuard)] = 0;
+    snap.f.imDate1[0].Value = QDate(); // 適合証の交付日が入力されていません！
+    const auto asked = [&](const QString& title) {
+        int n = 0;
+        for (const MessageRequest& r : prompter.asked)
+            n += r.title == title;
+        return n;
+    };
+    const QString finding = QStringLiteral("日付データ不正！");
+    click(2);
+    ASSERT_EQ(snap.f.SSCommand1[2].Caption, QStringLiteral("再印字"));
+    EXPECT_EQ(asked(finding), 1);
+    prompter.answer(AnsNo); // the same number again
+    click(2);
+    EXPECT_EQ(asked(finding), 1) << "answered at the print";
+    AllDB_Close();
+    Msg_ForgetAnswers();
+    prompter.answer(AnsNo);
+    click(2);
+    EXPECT_EQ(asked(finding), 1) << "kept with the job";
 }
 
 TEST_F(IssueFlowTest, AbandonPutsBackTheRequestFileAndItsPicture)

@@ -8,6 +8,7 @@
 #include "print/register_layouts.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
+#include "support/paper_widest.h"
 
 namespace lm::test
 {
@@ -48,7 +49,7 @@ protected:
         const int n = kFirst + i;
         const QString id =
             withoutPlates(i) ? CarID_Make(QStringLiteral("中古新規"), {}, {}, serialOf(i)) : plateOf(i);
-        addCertificate(n, i % 12, i % 2, id, true, i % 7, [i](HokenRec& h) {
+        addCertificate(n, i % 12, i % 2, id, true, i % 7, [this, i](HokenRec& h) {
             h.車台番号 = chassisOf(i);
             switch (i % 5) {
             case 0:
@@ -87,8 +88,20 @@ protected:
             h.用途 = uint8_t(i / 12 % 2 == 0 ? 2 : 1);
             h.定員1 = i / 12 % 2 == 0 ? 30 : 2;
             h.総重量1 = 7990;
+            // The longest an older database holds: the requester, the address, the insured and the
+            // base location at their stored longest (split at three blanks in every other row).
+            if (storedLongest) {
+                const QString blanks = i % 2 ? QStringLiteral("   ") : QString();
+                h.整備依頼者名 = PaperWide(4) + blanks + PaperWide(kStoredLongestName);
+                h.整備依頼者住所 = PaperWide(4) + blanks + PaperWide(kStoredLongestAddress);
+                h.保険契約者1 = PaperWide(kStoredLongestName);
+                h.使用本拠地 = PaperWide(kStoredLongestAddress);
+                h.車名 = PaperWide(40);
+                h.保険会社名1 = PaperWide(40);
+            }
         });
     }
+    bool storedLongest = false;
 };
 
 TEST_P(RegisterPaper, EverySheetKeepsItsRowsInTheirColumns)
@@ -136,6 +149,26 @@ TEST_P(RegisterPaper, EverySheetKeepsItsRowsInTheirColumns)
                 dates.append(date);
         EXPECT_TRUE(DatesDrawnWhole(sheets.sheets, dates, QString::fromUtf8(layout)));
     }
+}
+
+// The longest values an older database holds, fitted to their columns: never over another item or off
+// the paper.
+TEST_P(RegisterPaper, EverySheetFitsTheLongestStoredValues)
+{
+    const auto [layout, full] = GetParam();
+    if (!full)
+        return;
+    setLayout(QString::fromUtf8(layout));
+    storedLongest = true;
+    for (int i = 0; i < kRows; ++i)
+        addWidest(i);
+    DaichoSnapshot s = open();
+    ASSERT_EQ(opened, stays());
+    range(s, kFirst, kFirst + kRows - 1, 1);
+    Daicho_Command(s, 0);
+    ASSERT_FALSE(sheets.sheets.isEmpty());
+    EXPECT_TRUE(PaperIsClean(sheets.sheets, sheets.paper().sizeMm(),
+                             QString::fromUtf8(layout) + QStringLiteral(" stored longest")));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, RegisterPaper,

@@ -141,10 +141,11 @@ TEST_F(ScreenIssueNumberTest, PrintedPaperCertificateIsNotCountedAgain)
     EXPECT_EQ(f().ImNumber1[0].Value, 5);
     // The notice was given at the first opening for this job: the second says nothing.
     EXPECT_EQ(prompter.asked.size(), 0u);
-    // Another run gives it again.
+    // The program started again says nothing either: the answer is kept with the job.
+    AllDB_Close();
     Msg_ForgetAnswers();
     ASSERT_EQ(load().end, ScreenEnd::Stay);
-    EXPECT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked.size(), 0u);
 
     // Test-print mode never counts and says nothing about it.
     prompter.asked.clear();

@@ -2,6 +2,7 @@
 // the totals of both modes, the one-yen correction, the pick list's insertion and the deletion.
 
 #include "estimates/est_lines.h"
+#include "estimates/est_lookups.h"
 
 #include "estimates/est_mixed_lines.h"
 #include "estimates/est_windows.h"
@@ -344,6 +345,22 @@ TEST(EstLinesTest, AnEntryPastThePrintedDigitsIsRefusedNamingTheTotal)
         EXPECT_FALSE(EstAmount_Enter(m, in, 1'000'000'000));
         EXPECT_EQ(cellNumber(m.lines[GrpBasic][0][col::Amount]), mode == 1 ? 999'999'000 : 999'999'000);
         EXPECT_EQ(prompter.asked.size(), 2);
+        // The weight tax and the premium the windows register: their lines refused by the same rule.
+        for (const QString& name : {QStringLiteral("自動車重量税"), QStringLiteral("自賠責保険料")}) {
+            const int row = EstPick_Insert(m, GrpExpense, {qint16(0), name, QVariant(), {}, {}});
+            const EstTotals held = m.totals;
+            const int asked = int(prompter.asked.size());
+            EXPECT_FALSE(ExpenseLine_SetUntaxed(m, row, 9'999'999)) << name.toStdString();
+            EXPECT_EQ(m.totals.grandTotal, held.grandTotal) << name.toStdString();
+            EXPECT_TRUE(isEmptyText(m.lines[GrpExpense][row][col::Amount])) << name.toStdString();
+            ASSERT_EQ(int(prompter.asked.size()), asked + 1) << name.toStdString();
+            EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("お見積金額(①＋②)")));
+            EXPECT_TRUE(ExpenseLine_SetUntaxed(m, row, 999)) << name.toStdString();
+            EXPECT_EQ(m.totals.grandTotal, held.grandTotal + 999) << name.toStdString();
+            EXPECT_FALSE(ExpenseLine_SetUntaxed(m, row, 1'000)) << name.toStdString();
+            EXPECT_EQ(m.totals.grandTotal, held.grandTotal + 999) << name.toStdString();
+            EXPECT_TRUE(ExpenseLine_SetUntaxed(m, row, 0)) << name.toStdString();
+        }
         EXPECT_TRUE(EstAmount_Enter(m, in, 999'999'999));
     }
 }

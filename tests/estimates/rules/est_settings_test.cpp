@@ -7,8 +7,10 @@
 #include "estimates/est_settings.h"
 #include "platform/ini/ini_file.h"
 #include "platform/printer/recording_device.h"
+#include "print/print_cuts.h"
 #include "support/paper_check.h"
 #include "support/paper_tables.h"
+#include "support/paper_widest.h"
 #include "support/qstring_printer.h"
 
 #include <QFile>
@@ -239,6 +241,25 @@ TEST_F(EstSetPrintTest, TheListAtItsWidestAndEmptiestOnPaper)
         EXPECT_TRUE(test::PaperIsClean(rec, full ? QStringLiteral("概算見積各種設定内容 widest")
                                                  : QStringLiteral("概算見積各種設定内容 empty")));
     }
+}
+
+// Names longer than any the paper holds (a master of an older database, 80 characters) are set smaller
+// and cut before their rules, the cut named, never over another column or off the paper.
+TEST_F(EstSetPrintTest, TheListFitsTheLongestStoredNames)
+{
+    EstSetList l = listOf(0, 0, 0, 0, 0);
+    for (int k = 0; k < kMasterKinds; ++k)
+        for (int i = 0; i < 18; ++i)
+            l.rows[size_t(k)] << row(test::PaperWide(test::kStoredLongestName), i % 2 ? 999999 : -999999,
+                                     99.9, -999999, 1);
+    printer::RecordingDevice rec;
+    print::usePreviewTarget(rec);
+    ASSERT_TRUE(print::Printer_Select(18, QStringLiteral("概算見積設定内容"), 0, 0));
+    EstSet_PrintPage(l, 1, QDate(2028, 12, 28));
+    print::usePrinterTarget();
+    EXPECT_TRUE(test::PaperIsClean(rec, QStringLiteral("概算見積各種設定内容 stored longest")));
+    ASSERT_FALSE(print::PrintCuts_Noted().isEmpty()) << "the cut names are named";
+    EXPECT_EQ(print::PrintCuts_Noted().at(0).item, QStringLiteral("項目名"));
 }
 
 TEST_F(EstSetPrintTest, TheListReadsTheFiveMasters)

@@ -4,6 +4,7 @@
 // text over another, over a rule or off the paper, and the plate and numbers a reader takes from it drawn
 // whole.
 
+#include "estimates/est_item_entry.h"
 #include "estimates/est_preprinted.h"
 #include "estimates/est_print.h"
 
@@ -50,8 +51,9 @@ protected:
         settings::sysIni().reset();
         TestEnv::TearDown();
     }
-    // The lines at their widest with the tax included in the amounts (0) or shown apart (1).
-    static EstModel model(bool full, int taxMode)
+    // The lines at their widest with the tax included in the amounts (0) or shown apart (1): each
+    // group's names at what its name box takes (the table of printed items), or at `names` characters.
+    static EstModel model(bool full, int taxMode, int names = 0)
     {
         EstModel m;
         m.taxMode = taxMode;
@@ -59,9 +61,11 @@ protected:
         EstReset(m);
         if (!full)
             return m;
-        for (int group : {GrpBasic, GrpExpense, GrpMaint, GrpOther, GrpDiscount})
+        for (int group : {GrpBasic, GrpExpense, GrpMaint, GrpOther, GrpDiscount}) {
+            const int chars = names > 0 ? names : print::Box_Limit(EstItem_Prepare(group).nameBox).chars;
             for (int i = 0; i < 4; ++i)
-                EstPick_Insert(m, group, {qint16(0), test::PaperWide(30), 999999, 99, 999999});
+                EstPick_Insert(m, group, {qint16(0), test::PaperWide(chars), 999999, 99, 999999});
+        }
         return m;
     }
     static EstPrintData data(bool full, int kind)
@@ -128,6 +132,41 @@ TEST_F(EstimatePaper, EveryDocumentKindOnA4AtItsWidestAndEmptiest)
                 }
                 print::usePrinterTarget();
             }
+}
+
+// The line names at what their boxes take print whole; longer ones stored before the boxes were limited
+// (a master of an older database) are set smaller and cut before their rules, and the print names them.
+TEST_F(EstimatePaper, TheLineNamesPrintWholeAtTheirBoxesAndLongerStoredOnesAreFittedAndNamed)
+{
+    for (const int names : {0, 40, 80}) {
+        const EstModel m = model(true, 1, names);
+        const EstPrintData d = data(true, 0);
+        printer::RecordingDevice rec;
+        print::usePreviewTarget(rec);
+        EstPrintRun run;
+        QVector<printer::PrintPage> pages;
+        bool namesCut = false;
+        for (;;) {
+            ASSERT_TRUE(print::Printer_Select(25, QStringLiteral("概算見積書"), 0, 0));
+            const bool last = Est_PrintPage(run, m, d);
+            pages << rec.finished().at(0);
+            for (const print::PrintCut& c : print::PrintCuts_Noted())
+                namesCut = namesCut || c.item == QStringLiteral("項目名");
+            if (last || run.page > 9)
+                break;
+            ++run.page;
+        }
+        const QString name = QStringLiteral("line names of %1").arg(names);
+        EXPECT_TRUE(PaperIsClean(pages, rec.paper().sizeMm(), name));
+        EXPECT_EQ(namesCut, names > 0) << name.toStdString();
+        if (names == 0) {
+            QStringList whole;
+            for (int group : {GrpBasic, GrpExpense, GrpOther, GrpDiscount})
+                whole << m.lines[size_t(group)][0][group == GrpOther ? col::OName : col::Name].toString();
+            EXPECT_TRUE(ValuesDrawnWhole(pages, whole, name));
+        }
+        print::usePrinterTarget();
+    }
 }
 
 // A requester's name longer than its box takes (a master edited before the box was limited) is set

@@ -224,7 +224,9 @@ TEST(HokprtPrint, TheStandardFormsItems)
     EXPECT_EQ(at(items, QStringLiteral("保険契約者住所22")), QStringLiteral("Ａ棟"));
     EXPECT_EQ(at(items, QStringLiteral("保険契約者氏名")), QStringLiteral("山田 太郎"));
     EXPECT_EQ(at(items, QStringLiteral("車台番号1")), QStringLiteral("ABCDEFGHIJKLMNOPQR"));
-    EXPECT_EQ(at(items, QStringLiteral("車台番号2")), QStringLiteral("ST")) << "the 21st is not printed";
+    // The rest beyond the 18 columns goes to its two columns whole: the print fits it there and names
+    // what it cuts, never drops the 21st character unsaid.
+    EXPECT_EQ(at(items, QStringLiteral("車台番号2")), QStringLiteral("STU"));
     EXPECT_EQ(at(items, QStringLiteral("特種車の用途")), QStringLiteral("<none>"));
     EXPECT_EQ(at(items, QStringLiteral("代理店コード4")), QStringLiteral("A4"));
 

@@ -122,15 +122,26 @@ TEST(OcrBoxRule, EachBoxTakesTheCharactersOfItsField)
     };
     const OcrSheetTraits& one = ocrSheet1();
     const OcrSheetTraits& three = ocrSheet3();
+    const OcrSheetTraits& special = ocrSheet3S();
     const Case cases[] = {
-        {one, 3, u"５", QStringLiteral("5")}, // a box without a legend: a digit or a capital
-        {one, 3, u"ｂ", QStringLiteral("B")},
-        {one, 3, u"a", QStringLiteral("A")},
-        {one, 3, u"Ｂ", QStringLiteral("B")},
-        {one, 3, u"あ", std::nullopt},
+        {special, 0, u"５", QStringLiteral("5")}, // a box of neither legend nor number: a digit or a capital
+        {special, 0, u"ｂ", QStringLiteral("B")},
+        {special, 0, u"a", QStringLiteral("A")},
+        {special, 0, u"Ｂ", QStringLiteral("B")},
+        {special, 0, u"あ", std::nullopt},
+        {special, 0, u"－", std::nullopt},
+        {one, 3, u"５", QStringLiteral("5")}, // 補助シート, a count: a digit only
+        {one, 3, u"ｂ", std::nullopt},
+        {one, 3, u"A", std::nullopt},
         {one, 3, u"－", std::nullopt},
         {one, 3, u"12", std::nullopt},        // one character a box
         {one, 3, u" ", QString()},            // a blank empties the box
+        {one, 4, u"－", QStringLiteral("-")}, // 番号指示, "二輪は [－]"
+        {one, 4, u"1", std::nullopt},
+        {one, 45, u"７", QStringLiteral("7")}, // 住所コード: digits
+        {one, 45, u"K", std::nullopt},
+        {one, 190, u"K", std::nullopt},       // 装置名等コード
+        {three, 2, u"ａ", std::nullopt},      // 種別 without a printed legend: digits
         {one, 2, u"２", QStringLiteral("2")}, // 手数料: a code of its legend, narrowed
         {one, 2, u"5", std::nullopt},         // ... a digit outside it refused
         {one, 2, u"a", std::nullopt},         // ... a letter too

@@ -224,7 +224,7 @@ TEST_F(DoitFieldsLeave, NumberChangeToTheNumberOfAnotherVehicleIsRefused)
     exec(dbname::Kakushu, QStringLiteral("F顧客"),
          QStringLiteral("INSERT INTO %T (車両ID, 依頼者, 受付日1) VALUES (?, 'ルメスタ次郎', '2023-01-01')"),
          {RegNo_Convert(CarB, 1)});
-    opening = {1, false, 0, VehicleRef{CarA}};
+    opening = {IntakeMode::NumberChange, false, 0, VehicleRef{CarA}};
     open();
     ASSERT_FALSE(form.isNull());
     const std::array<QString, 4> plate = intake::PlateFields_Of(CarB, false);

@@ -12,6 +12,7 @@
 #include "controls/form_helpers.h"
 #include "controls/message_box_env.h"
 #include "lmstool/ui/CodeListDialog.h"
+#include "support/gui/box_paste.h"
 #include "support/gui/leave_cases.h"
 #include "support/qstring_printer.h"
 #include "vehicle/vehicle_id.h"
@@ -54,6 +55,20 @@ TEST_F(DoitFormTest, NewJobOpensOnTheCertificatePictureWithTodayAndTheFirstInspe
     EXPECT_EQ(form->CSComboBox1[0]->itemText(0), QStringLiteral("該当なし"));
 }
 
+// The intake's boxes whose values print (車台番号, the user's and the requester's names and addresses) take
+// what their printed items hold (the table of printed items): a paste longer than any item keeps what fits,
+// counted as each item counts, full-width and half-width alike.
+TEST_F(DoitFormTest, TheBoxesTakeWhatTheirPapersPrint)
+{
+    open();
+    ASSERT_TRUE(form);
+    BoxPastes_HeldWithinTheirItems({{form->imText1[10], print::Box::Chassis},
+                                    {form->imText1[14], print::Box::CustomerName},
+                                    {form->imText1[16], print::Box::CustomerAddress},
+                                    {form->imText1[17], print::Box::CustomerName},
+                                    {form->imText1[19], print::Box::CustomerAddress}});
+}
+
 // The number boxes of the reception area (依頼者〒, 依頼者TEL) show as many characters as they take,
 // whole: their longest text, at the end of the box, leaves the first character in sight.
 TEST_F(DoitFormTest, TheNumberBoxesShowTheirLongestTextWhole)
@@ -85,7 +100,7 @@ TEST_F(DoitFormTest, VehicleThatCannotJoinAFullBoardClosesTheScreenBeforeTheFill
     for (int n = 1; n <= 250; ++n)
         rows << n;
     addIndexRows(rows);
-    opening = {0, true, 0, VehicleRef{CarA}};
+    opening = {IntakeMode::Identity, true, 0, VehicleRef{CarA}};
     open();
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
@@ -103,7 +118,7 @@ protected:
     {
         knownVehicle(expiry);
         // Picked in the board's vehicle search: the plate comes from the pick.
-        opening = {0, true, 0, VehicleRef{CarA}};
+        opening = {IntakeMode::Identity, true, 0, VehicleRef{CarA}};
     }
 };
 
@@ -252,7 +267,7 @@ TEST_F(DoitFormTest, CarNameComesFirstWhenTheCarModelSearchAsks)
 
 TEST_F(DoitFormTest, NumberChangeLeavesOnlyThePlateAndTheUserRowOpen)
 {
-    opening = {1, false};
+    opening = {IntakeMode::NumberChange, false};
     open();
     for (int i : {0, 1, 2, 3, 17, 18, 19})
         EXPECT_TRUE(form->imText1[size_t(i)]->isEnabled()) << i;
@@ -302,7 +317,7 @@ TEST_F(DoitFormTest, ScannerRecordIsAppliedOnlyWhenTheBoardsScannerRunHandedItOv
             ++applied;
             appliedRecord = record;
         };
-        opening = IntakeOpen{0, false, c.handed};
+        opening = IntakeOpen{IntakeMode::Identity, false, c.handed};
         prompter.asked.clear();
         prompter.answer(AnsNo);
         open();
@@ -543,7 +558,7 @@ TEST_F(DoitFormTest, ExpiryCheckAsksForAPastDateAndClearsItOnYes)
 
 TEST_F(DoitFormTest, NumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOne)
 {
-    opening = {1, false};
+    opening = {IntakeMode::NumberChange, false};
     open();
     form->imText1[0]->setText(QStringLiteral("品川"));
     form->imText1[3]->setText(QString());

@@ -53,7 +53,8 @@ protected:
             if (item != QStringLiteral("mnuInput_A"))
                 return false;
             const VehicleRef row{handOff.newJob ? QString() : board->currentCarIdDisp()};
-            return openScreen(Screen_Opening<ScreenId::DoitForm>(IntakeOpen{0, false, 0, row}));
+            return openScreen(
+                Screen_Opening<ScreenId::DoitForm>(IntakeOpen{IntakeMode::Identity, false, 0, row}));
         };
         boardHost.loadForm = [this](const ScreenOpening& opening) {
             return opening.id() == ScreenId::DoitForm && openScreen(opening);

@@ -269,7 +269,7 @@ TEST(BoardSearch, ThePickedScreenIsHandedItsModeAndTheCertificateScreenThePick)
     ASSERT_EQ(intake.id(), ScreenId::DoitForm);
     const auto* handed = static_cast<const IntakeOpen*>(intake.handOver());
     ASSERT_NE(handed, nullptr);
-    EXPECT_EQ(handed->mode, 0);
+    EXPECT_EQ(handed->mode, IntakeMode::Identity);
     EXPECT_TRUE(handed->fromSearch);
     for (const auto& [action, mode] : {std::pair{4, 1}, std::pair{5, 2}, std::pair{7, 0}}) {
         const ScreenOpening chart = jobs::Board_SearchOpening(jobs::Board_SearchPlan(action));

@@ -173,12 +173,14 @@ protected:
 TEST_F(ListCommands, WorkRowsStopAt120AndDuplicatesAreRefusedWithTheModesWord)
 {
     SheetState s = state(ModeSiji);
-    ASSERT_EQ(SSCommand3_Click(s, 1, *work, *parts, dialogs).focus, ListFocus::Unchanged);
+    ASSERT_EQ(SSCommand3_Click(s, 1, *work, *parts, dialogs).outcome,
+              ScreenOutcome<SheetControl>{}); // no focus
     ASSERT_EQ(s.sagyoRows.size(), 1);
     EXPECT_EQ(s.sagyoRows[0].code, QStringLiteral("101            ")) << "padded to 15";
     EXPECT_EQ(s.sagyoRows[0].treat, QStringLiteral("今回"));
     EXPECT_TRUE(s.SijiListChanged);
-    EXPECT_EQ(SSCommand3_Click(s, 1, *work, *parts, dialogs).focus, ListFocus::WorkMaster);
+    EXPECT_EQ(SSCommand3_Click(s, 1, *work, *parts, dialogs).outcome.request.focus,
+              (Control<SheetControl>{SheetControl::TDBGrid2, 0}));
     EXPECT_EQ(messages().last(),
               QStringLiteral("作業指示追加 |作業指示名 [オイル交換] は既に登録されています｡"));
 
@@ -198,7 +200,8 @@ TEST_F(ListCommands, WorkRowsStopAt120AndDuplicatesAreRefusedWithTheModesWord)
     s.inputMode = ModeSiji;
     work->choose(0);
     work->setCurrent(1);
-    EXPECT_EQ(SSCommand3_Click(s, 1, *work, *parts, dialogs).focus, ListFocus::WorkMaster);
+    EXPECT_EQ(SSCommand3_Click(s, 1, *work, *parts, dialogs).outcome.request.focus,
+              (Control<SheetControl>{SheetControl::TDBGrid2, 0}));
     EXPECT_EQ(s.sagyoRows.size(), kListRows);
     EXPECT_EQ(messages().last(), QStringLiteral("作業指示追加|これ以上は作業指示を追加できません｡"));
 }
@@ -214,7 +217,8 @@ TEST_F(ListCommands, DeletesWithoutACurrentRowDoNothingAndRequestsOnlyModeKeepsW
     SSCommand3_Click(s, 0, *work, *parts, dialogs);
     EXPECT_EQ(s.sagyoRows.size(), 2) << "no current row: nothing deleted";
     s.sagyoCurrent = 0;
-    EXPECT_EQ(SSCommand3_Click(s, 0, *work, *parts, dialogs).focus, ListFocus::WorkList);
+    EXPECT_EQ(SSCommand3_Click(s, 0, *work, *parts, dialogs).outcome.request.focus,
+              (Control<SheetControl>{SheetControl::TDBGrid1, 0}));
     EXPECT_EQ(messages().last(),
               QStringLiteral(
                   "作業指示データ削除|依頼事項データ限定モードなので\r\n依頼事項以外は削除できません！"));

@@ -1,6 +1,7 @@
 // The check before a results print: nothing to say, refusals of the certificate, stops and questions.
 #include "measure/preprint_check.h"
 
+#include "base/messages.h"
 #include "measure/brake_judgement.h"
 
 #include "measure/measure_fixture.h"
@@ -84,6 +85,61 @@ TEST_F(PrePrintCheckTest, TheHeadlightQuestionIsAskedOncePerJobUntilItsFindingCh
     prompter.answer(AnsYes);
     EXPECT_EQ(check(QStringLiteral("記録簿")), 6);
     EXPECT_EQ(headlightAsked(), 4);
+}
+
+// The answer to go on is kept with the job on the board: the program started again (the run's answers
+// forgotten, the databases closed) does not ask it again for that job, whatever the other workstations
+// kept meanwhile; the job taken off the board and brought back new asks afresh.
+TEST_F(PrePrintCheckTest, TheHeadlightAnswerIsKeptWithTheJobAcrossARestart)
+{
+    opt.HumanErrorGuard = 0;
+    vehicle.識別灯種 = 1; // a driving-beam vehicle tested with the passing beam
+    const QString carA = RegNo_Convert(CarA, 1);
+    addIndexRow(carA, 1);
+    addIndexRow(RegNo_Convert(CarB, 1), 2);
+    // Another workstation's kept answer for another question of the job.
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET \"確認回答\" = 'ffff:6' WHERE \"車両ID\" = ?"), {carA});
+    const auto headlightAsked = [&] {
+        int n = 0;
+        for (const MessageRequest& r : prompter.asked)
+            n += r.text.contains(QStringLiteral("ヘッドライトはすれ違い灯モードで検査されています｡"));
+        return n;
+    };
+    const auto restart = [] {
+        AllDB_Close();
+        Msg_ForgetAnswers();
+    };
+    const auto kept = [&] {
+        return cell(dbname::Index, QStringLiteral("Fインデックス"),
+                    QStringLiteral("SELECT \"確認回答\" FROM %T WHERE \"車両ID\" = ?"), {carA})
+            .toString();
+    };
+    job.車両ID = CarA;
+    prompter.answer(AnsYes);
+    EXPECT_EQ(check(QStringLiteral("記録簿")), 6);
+    EXPECT_EQ(headlightAsked(), 1);
+    EXPECT_TRUE(kept().startsWith(QStringLiteral("ffff:6 "))) << qPrintable(kept());
+    restart();
+    EXPECT_EQ(check(QStringLiteral("適合証")), 6);
+    EXPECT_EQ(check(QStringLiteral("記録簿")), 6);
+    EXPECT_EQ(headlightAsked(), 1) << "kept with the job across the restart";
+
+    // Another job on the board asks for itself.
+    job.車両ID = CarB;
+    prompter.answer(AnsYes);
+    EXPECT_EQ(check(QStringLiteral("記録簿")), 6);
+    EXPECT_EQ(headlightAsked(), 2);
+
+    // The job off the board and taken in again is a new job.
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("DELETE FROM %T WHERE \"車両ID\" = ?"), {carA});
+    addIndexRow(carA, 3);
+    restart();
+    job.車両ID = CarA;
+    prompter.answer(AnsYes);
+    EXPECT_EQ(check(QStringLiteral("記録簿")), 6);
+    EXPECT_EQ(headlightAsked(), 3);
 }
 
 TEST_F(PrePrintCheckTest, CertificateWithASideSlipFailIsRefused)

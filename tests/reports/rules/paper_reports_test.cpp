@@ -198,6 +198,22 @@ protected:
             j.parts.数量[size_t(r)] = 99.9f;
         }
     }
+    // The diagnosis sheet's job of CarA at the completion stage from the records of `r`.
+    static SindanJob diagnosisJob(const Job& r)
+    {
+        SindanJob j;
+        j.carId = CarA;
+        j.stage = 1;
+        j.index = r.index;
+        j.customer = r.customer;
+        j.vehicle = r.vehicle;
+        j.model = r.model;
+        j.kensa = r.kensa;
+        j.parts = r.parts;
+        j.layout = QStringLiteral("愛車診断");
+        j.paper = QStringLiteral("愛車診断書");
+        return j;
+    }
 };
 
 TEST_F(SheetsPaper, TheDiagnosisSheetAtItsWidestAndEmptiestInEveryHeaderStyle)
@@ -208,18 +224,8 @@ TEST_F(SheetsPaper, TheDiagnosisSheetAtItsWidestAndEmptiestInEveryHeaderStyle)
     DrawnItems items(rec);
     for (const bool full : {true, false}) {
         const Job& r = full ? widest : Job{};
-        SindanJob j;
-        j.carId = CarA;
-        j.stage = 1;
-        j.index = r.index;
+        SindanJob j = diagnosisJob(r);
         j.index.進捗状況1 = full ? -1 : 0;
-        j.customer = r.customer;
-        j.vehicle = r.vehicle;
-        j.model = r.model;
-        j.kensa = r.kensa;
-        j.parts = r.parts;
-        j.layout = QStringLiteral("愛車診断");
-        j.paper = QStringLiteral("愛車診断書");
         if (full) {
             // Every line test of the completion set measured and passed.
             j.kensa.判定[1] = 0x55555555;
@@ -303,6 +309,40 @@ TEST_F(SheetsPaper, TheDiagnosisSheetAtItsWidestAndEmptiestInEveryHeaderStyle)
         EXPECT_TRUE(PaperIsClean(rec, QStringLiteral("愛車診断 service diagnosis")));
         EXPECT_TRUE(EveryItemDrawn(items.names(), QStringLiteral("愛車診断"),
                                    print::DiagnosisLayout_UnfilledItems()));
+    }
+}
+
+// The longest names and addresses an older database holds (boxes and masters took any length before their
+// limits) on the diagnosis sheet in each header style: fitted to their items, never over another item or
+// off the paper.
+TEST_F(SheetsPaper, TheDiagnosisSheetFitsTheLongestStoredNamesAndAddresses)
+{
+    shippedLayout(QStringLiteral("愛車診断"));
+    Job r = sampleJob(0);
+    widestRecords(r);
+    test::PaperStoredLongest_Contact(r.customer);
+    for (const bool split : {false, true}) {
+        if (split) {
+            // Split at three blanks: the head on the first item, a long rest over the lines below.
+            r.customer.依頼者 = r.customer.使用者 =
+                test::PaperWide(2) + QStringLiteral("   ") + test::PaperWide(test::kStoredLongestName);
+            r.customer.依頼者住所 = r.customer.使用者住所 =
+                QStringLiteral("東京都   ") + test::PaperWide(test::kStoredLongestAddress);
+        }
+        SindanJob j = diagnosisJob(r);
+        j.values = Sindan_Values(j.kensa, j.model, 1, 1);
+        for (const int mode : {0, 1, 2}) {
+            SindanSheet s = SindanSheet::current(j);
+            s.vintraMode = mode;
+            s.carName = test::PaperWide(20);
+            s.companies = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                           test::PaperWide(30)};
+            print::usePreviewTarget(rec);
+            ASSERT_EQ(Sindan_SheetPrint(s), service::SheetPrinted::Printed);
+            EXPECT_TRUE(PaperIsClean(rec, QStringLiteral("愛車診断 stored longest, header %1%2")
+                                              .arg(mode)
+                                              .arg(split ? QStringLiteral(" split") : QString())));
+        }
     }
 }
 
@@ -412,6 +452,38 @@ TEST_F(SheetsPaper, TheOlderFamilysDiagnosisAndScheduleSheetsAtTheirWidestAndEmp
                     print::OlderDiagnosisLayout_UnfilledItems()));
             }
     }
+}
+
+// The older family's headers with the longest names and addresses an older database holds, whole and
+// split at three blanks: fitted to their chains, never over another item or off the paper.
+TEST_F(SheetsPaper, TheOlderFamilysHeadersFitTheLongestStoredNamesAndAddresses)
+{
+    shippedLayout(QStringLiteral("愛車診断(診断)"));
+    shippedLayout(QStringLiteral("愛車診断(整備)"));
+    Job widest = sampleJob(0);
+    widestRecords(widest);
+    VintraHeaderInput in;
+    in.carIdDisp = QStringLiteral("尾張小牧 330 あ 12-34");
+    in.totalKm = in.yearAvgKm = 9999999;
+    in.customer = widest.customer;
+    in.vehicle = widest.vehicle;
+    in.model = widest.model;
+    test::PaperStoredLongest_Contact(in.customer);
+    VintraHeaderInput split = in;
+    split.customer.依頼者 =
+        test::PaperWide(2) + QStringLiteral("   ") + test::PaperWide(test::kStoredLongestName);
+    split.customer.依頼者住所 = QStringLiteral("東京都   ") + test::PaperWide(test::kStoredLongestAddress);
+    VintraHeaderSettings hs;
+    hs.companies = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
+                    test::PaperWide(30)};
+    for (const QString& layout : {QStringLiteral("愛車診断(診断)"), QStringLiteral("愛車診断(整備)")})
+        for (const VintraHeaderInput* h : {&in, &split}) {
+            print::Layout_Load(layout, false);
+            openRecorder();
+            Print_Header1(*h, hs);
+            EXPECT_TRUE(PaperIsClean(rec, layout + QStringLiteral(" stored longest") +
+                                              (h == &split ? QStringLiteral(", split") : QString())));
+        }
 }
 
 // A work-instruction sheet: its record-book kind (0 to 4) and regulation edition (1 to 4).

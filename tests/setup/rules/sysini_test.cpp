@@ -1063,7 +1063,8 @@ TEST_F(SysIniRulesTest, TheHostLinkOffersTheServedSystemsAndNeedsAddressAndLogFo
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("ai21端末IPアドレス(xxx.xxx.xxx.xxx形式)が指定されていません！"));
     EXPECT_EQ(s.page, 3);
-    EXPECT_EQ(s.focusBox, QStringLiteral("ImText4_0")); // the screen puts the focus in the empty box
+    EXPECT_EQ(s.request.focus, (Control<SysIniControl>{SysIniControl::ImText4,
+                                                       0})); // the screen puts the focus in the empty box
     EXPECT_TRUE(r.files.isEmpty());
     EXPECT_TRUE(r.registry.isEmpty());
 
@@ -1607,7 +1608,7 @@ TEST_F(SysIniRulesTest, ARefusedBackupDestinationStopsTheRegistrationAgain)
     EXPECT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Refused);
     EXPECT_EQ(prompter.last().title, QStringLiteral("バックアップ先パス指定エラー！"));
     EXPECT_EQ(s.page, 5);
-    EXPECT_EQ(s.focusBox, QStringLiteral("ImText6_1"));
+    EXPECT_EQ(s.request.focus, (Control<SysIniControl>{SysIniControl::ImText6, 1}));
     EXPECT_TRUE(r.files.isEmpty());
     EXPECT_TRUE(r.registry.isEmpty());
 }

@@ -406,10 +406,8 @@ void HokListForm::open()
     QApplication::processEvents();
     const std::optional<ScreenOutcome<>> end = HokList_Open(snap_, set_, env::today());
     SSPanel2->hide();
-    if (end) {
-        applyOutcome(*end);
+    if (applyOutcome(end))
         return;
-    }
     opened_ = true;
     apply();
     fitWindow();

@@ -17,6 +17,7 @@
 #include "controls/value_entry.h"
 #include "controls/value_follow.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/box_entry.h"
 #include "lmstool/ui/code_field.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
@@ -68,6 +69,15 @@ ImText* textField(QWidget* parent, const QString& name, int bytes)
     auto* t = new ImText(parent);
     t->setObjectName(name);
     t->setMaxLength(bytes);
+    return t;
+}
+
+// A box whose value prints: it takes what its printed items hold.
+ImText* textField(QWidget* parent, const QString& name, print::Box printed)
+{
+    auto* t = new ImText(parent);
+    t->setObjectName(name);
+    BoxEntry_Take(t, printed);
     return t;
 }
 
@@ -289,7 +299,7 @@ QWidget* HokprtForm::buildBody()
     SSCheck1[0] = new QCheckBox(QStringLiteral("印字しない"), body);
     left->addWidget(SSCheck1[0], row++, 3);
     left->addWidget(label(1, QStringLiteral(" 車台番号(仮ﾅﾝﾊﾞｰ)")), row, 0);
-    imText1[0] = textField(body, QStringLiteral("imText1_0"), 30);
+    imText1[0] = textField(body, QStringLiteral("imText1_0"), print::Box::Chassis);
     left->addWidget(imText1[0], row++, 1, 1, 3);
     for (int i = 0; i < 3; ++i) {
         imDate1[size_t(i)] = new ImDate(body);
@@ -324,15 +334,15 @@ QWidget* HokprtForm::buildBody()
     left->addWidget(SSCheck1[1], row++, 2, 1, 2);
     left->addWidget(label(8, QStringLiteral("申込人・保険契約者")), row++, 0, 1, 2);
     left->addWidget(label(9, QStringLiteral("住 所")), row, 0);
-    imText1[1] = textField(body, QStringLiteral("imText1_1"), 100);
+    imText1[1] = textField(body, QStringLiteral("imText1_1"), print::Box::InsuranceAddress);
     left->addWidget(imText1[1], row++, 1, 1, 3);
-    imText1[2] = textField(body, QStringLiteral("imText1_2"), 60);
+    imText1[2] = textField(body, QStringLiteral("imText1_2"), print::Box::InsuranceKana);
     left->addWidget(imText1[2], row++, 1, 1, 3);
     left->addWidget(label(10, QStringLiteral("氏 名")), row, 0);
-    imText1[3] = textField(body, QStringLiteral("imText1_3"), 60);
+    imText1[3] = textField(body, QStringLiteral("imText1_3"), print::Box::InsuranceName);
     left->addWidget(imText1[3], row++, 1, 1, 3);
     left->addWidget(label(31, QStringLiteral("法人代表者")), row, 0);
-    imText1[8] = textField(body, QStringLiteral("imText1_8"), 40);
+    imText1[8] = textField(body, QStringLiteral("imText1_8"), print::Box::InsuranceRep);
     left->addWidget(imText1[8], row++, 1, 1, 3);
     left->addWidget(label(11, QStringLiteral("電話番号")), row, 0);
     imText1[4] = textField(body, QStringLiteral("imText1_4"), 20);
@@ -826,10 +836,8 @@ void HokprtForm::SSCommand1_Click(int index)
             return;
         }
         markMissing();
-        if (stopped) {
-            applyOutcome(*stopped);
+        if (applyOutcome(stopped))
             return;
-        }
         entriesSaved();
         if (index == 2) {
             closeScreen();

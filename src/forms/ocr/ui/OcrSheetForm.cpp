@@ -179,9 +179,11 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
     const QRect r = pixels(p);
     if (p.control == ocrctl::Box) {
         auto* e = new ImText(page);
-        // One character, converted to what the box's field takes; anything else is refused with a beep.
+        // One character, converted to what the box's field takes; anything else is refused with a beep and
+        // the note under the box that says what it takes.
         e->setConform(
             [this, i = p.index](const QString& typed) { return OcrBox_Conform(state_.traits(), i, typed); });
+        e->setRefusalText(OcrBox_RefusalText(state_.traits(), p.index));
         e->setAlignment(Qt::AlignCenter);
         e->setFont(sized(e->font(), 10));
         e->setTextMargins(0, 0, 0, 0);

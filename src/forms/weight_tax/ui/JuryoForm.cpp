@@ -13,6 +13,7 @@
 #include "controls/date_forms.h"
 #include "controls/form_helpers.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/box_entry.h"
 #include "lmstool/ui/code_field.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
@@ -123,7 +124,8 @@ QWidget* JuryoForm::buildFacsimile()
     for (int i : {1, 2}) {
         imText1[size_t(i)] = new ImText(SSFrame1[1]);
         imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
-        imText1[size_t(i)]->setMaxLength(i == 1 ? 60 : 100);
+        // The slip's name and address are the customer's user and address (saved back to them).
+        BoxEntry_Take(imText1[size_t(i)], i == 1 ? print::Box::CustomerName : print::Box::CustomerAddress);
         imText1[size_t(i)]->installEventFilter(this);
         g->addWidget(Label1[size_t(i + 2)], row, 0);
         g->addWidget(imText1[size_t(i)], row++, 1, 1, 5);

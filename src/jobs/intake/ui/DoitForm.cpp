@@ -116,7 +116,7 @@ DoitForm::DoitForm(Links links, QWidget* parent)
 
 void DoitForm::prepare(const IntakeOpen& open)
 {
-    snap_.s.FormMode = open.mode;
+    snap_.s.FormMode = int(open.mode);
     snap_.s.FormSubMode = open.fromSearch ? 1 : 0;
     scannedRecord_ = open.scannedRecord;
     openVehicle_ = open.vehicle;

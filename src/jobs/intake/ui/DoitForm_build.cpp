@@ -42,6 +42,7 @@
 #include "jobs/intake/weight_rules.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/PostalLookupDialog.h"
+#include "lmstool/ui/box_entry.h"
 #include "lmstool/ui/code_field.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
@@ -94,8 +95,8 @@ const QVector<print::ScreenPlace>& places()
 }
 
 // Byte lengths and formats of the text fields.
-constexpr int kText1Length[22] = {8,  3, 2, 4,  8,  8,   8,  36, 30,  20, 20,
-                                  24, 0, 5, 50, 13, 100, 50, 13, 100, 6,  4};
+// The boxes that print (車台番号, the names and addresses) take the table of printed items' limits.
+constexpr int kText1Length[22] = {8, 3, 2, 4, 8, 8, 8, 36, 30, 20, 0, 24, 0, 5, 0, 13, 0, 0, 13, 0, 6, 4};
 constexpr int kText2Length[9] = {0, 20, 20, 0, 0, 11, 16, 50, 20};
 
 struct NumberDecl {
@@ -207,6 +208,14 @@ void DoitForm::setUpFields()
     for (size_t i = 0; i < imText1.size(); ++i)
         if (imText1[i])
             imText1[i]->setMaxLength(kText1Length[i]);
+    // The boxes whose values print take what their printed items hold.
+    const std::pair<size_t, print::Box> printed[] = {{10, print::Box::Chassis},
+                                                     {14, print::Box::CustomerName},
+                                                     {16, print::Box::CustomerAddress},
+                                                     {17, print::Box::CustomerName},
+                                                     {19, print::Box::CustomerAddress}};
+    for (const auto& [i, box] : printed)
+        BoxEntry_Take(imText1[i], box);
     for (size_t i = 0; i < imText2.size(); ++i)
         if (imText2[i])
             imText2[i]->setMaxLength(kText2Length[i]);

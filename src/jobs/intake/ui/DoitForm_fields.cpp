@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 namespace lm::intake
 {
@@ -380,8 +381,9 @@ bool DoitForm::choiceItemEvent(LvChoice* choice, QEvent* event)
         }
         return false;
     }
-    if (choice->objectName() == QStringLiteral("LvCheck1") && type == QEvent::FocusIn)
-        LvCheck1_GotFocus(choice->property("index").toInt());
+    const auto check = std::find(LvCheck1.begin(), LvCheck1.end(), choice);
+    if (check != LvCheck1.end() && type == QEvent::FocusIn)
+        LvCheck1_GotFocus(int(check - LvCheck1.begin()));
     return false;
 }
 

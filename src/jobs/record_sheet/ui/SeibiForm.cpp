@@ -92,7 +92,7 @@ SeibiForm::~SeibiForm()
 
 void SeibiForm::prepare(const SheetOpen& open)
 {
-    x_.s.inputMode = open.mode;
+    x_.s.inputMode = int(open.mode);
     x_.s.bookMode = open.bookMode;
     x_.s.SheetCarId = open.vehicle.id;
 }
@@ -512,19 +512,7 @@ void SeibiForm::runListCommand(int index)
     showLabels();
     if (out.ranToEnd && (index == 2 || index == 3 || index == 5))
         SSCommand1[2]->setEnabled(!s.buhinRows.isEmpty());
-    switch (out.focus) {
-    case ListFocus::WorkList:
-        TDBGrid1[0]->setFocus();
-        break;
-    case ListFocus::WorkMaster:
-        TDBGrid2[0]->setFocus();
-        break;
-    case ListFocus::PartsMaster:
-        TDBGrid2[1]->setFocus();
-        break;
-    default:
-        break;
-    }
+    applyOutcome(out.outcome);
 }
 
 void SeibiForm::SSCommand5_Click(int index)

@@ -50,7 +50,7 @@ public:
     // The tab it opens on and the vehicle picked in the board's search, handed over before it loads.
     void prepare(const ChartOpen& open)
     {
-        snap_.openPage = open.mode;
+        snap_.openPage = int(open.mode);
         picked_ = open.picked;
     }
     void Form_Unload(int& cancel) override;

@@ -241,10 +241,8 @@ void ReportForm::Form_Activate()
         int index = 0;
         if (print::Layout_FindItem(QStringLiteral("メカニック名"), index)) {
             QStringList names;
-            if (const std::optional<ScreenOutcome<>> end = Sindan_Mechanics(names)) {
-                applyOutcome(*end);
+            if (applyOutcome(Sindan_Mechanics(names)))
                 return;
-            }
             for (CSComboBox* c : CSComboBox1) {
                 c->addItems(names);
                 c->addItem(QStringLiteral("手書き"));

@@ -7,11 +7,7 @@ namespace lm::reports
 
 bool SheetForm::storedForPrint(DbResult saved)
 {
-    const std::optional<ScreenOutcome<>> stopped = Sheet_Stored(saved);
-    if (!stopped)
-        return true;
-    applyOutcome(*stopped);
-    return false;
+    return !applyOutcome(Sheet_Stored(saved));
 }
 
 } // namespace lm::reports

@@ -299,7 +299,7 @@ void SKRMst1Form::SSCommand1_Click(int index)
                 break;
             }
         res = Mst1_Register(kind, e, listed);
-        if (res.changed || (res.focus == MstFocus::None && !res.refused))
+        if (res.changed || (!res.outcome().request.focus && !res.refused))
             reread(e.number);
         break;
     }
@@ -323,19 +323,7 @@ void SKRMst1Form::SSCommand1_Click(int index)
     default:
         return;
     }
-    switch (res.focus) {
-    case MstFocus::Number:
-        ImNumber1->setFocus();
-        break;
-    case MstFocus::Unit:
-        Combo2->setFocus();
-        break;
-    case MstFocus::Name:
-        imText1[0]->setFocus();
-        break;
-    case MstFocus::None:
-        break;
-    }
+    applyOutcome(res.outcome());
 }
 
 void SKRMst1Form::closeScreen()

@@ -237,8 +237,7 @@ void VintraScreen::showDiagram()
     for (int i = 0; i < 31; ++i) {
         Label0[size_t(i)]->setText(s_.label0[size_t(i)]);
         Label1[size_t(i)]->setText(s_.label1[size_t(i)]);
-        if (auto* name = findChild<QLabel*>(QStringLiteral("item_%1").arg(i)))
-            name->setText(i < s_.items.size() ? s_.items[i].name : QString());
+        itemName[size_t(i)]->setText(i < s_.items.size() ? s_.items[i].name : QString());
     }
 }
 

@@ -107,6 +107,7 @@ public:
     std::array<QPushButton*, 2> SSCommand2{};
     QTabWidget* SSTab1 = nullptr;
     std::array<QLabel*, 31> Label0{};
+    std::array<QLabel*, 31> itemName{}; // the item each row of the diagram stands for
     std::array<SkrClickLabel*, 31> Label1{};
 
 protected:

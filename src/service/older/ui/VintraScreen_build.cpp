@@ -312,7 +312,7 @@ QWidget* VintraScreen::buildDiagram()
         Label1[size_t(i)]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         Label0[size_t(i)]->setMinimumWidth(20);
         Label1[size_t(i)]->setMinimumWidth(20);
-        auto* name = new QLabel;
+        auto* name = itemName[size_t(i)] = new QLabel;
         name->setObjectName(QStringLiteral("item_%1").arg(i));
         const int col = (i / 16) * 3, row = i % 16;
         g->addWidget(name, row, col);

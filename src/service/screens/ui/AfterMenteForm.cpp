@@ -318,10 +318,8 @@ void AfterMenteForm::ImNumber1_LostFocus()
     view_.header.annual = vb::Format(double(job_.engine.annualKm), QStringLiteral("#####0"));
     SSPanel1[9]->setText(view_.header.annual);
     job_.engine.condition = job_.engine.difficulty = job_.engine.vehicleClass = -1;
-    if (const std::optional<ScreenOutcome<>> end = AfterMente_Display(job_, view_)) {
-        applyOutcome(*end);
+    if (applyOutcome(AfterMente_Display(job_, view_)))
         return;
-    }
     const StoredConditions c = Skr_StoredConditions(job_, print::prog1::DiagPrinted);
     const int choices[3] = {c.condition, c.difficulty, c.vehicleClass};
     for (int i = 0; i < 3; ++i)

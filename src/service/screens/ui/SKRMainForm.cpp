@@ -184,7 +184,7 @@ void SKRMainForm::Form_Activate()
     }
     if (end) {
         loading_ = false;
-        applyOutcome(*end);
+        applyOutcome(end);
         return;
     }
     showAll();

@@ -73,3 +73,9 @@ void reserved(const Job& job)
 {
     marks(job.id, [&](IndexRec& rec) { rec.受注番号 = job.orderNo; });
 }
+
+// A screen that proposes values, its base the row as read.
+void proposing(SokkeyState& s, KensaRec edited)
+{
+    JobRow_SaveProposed(s.opened.kensa, s.proposed.kensa, edited);
+}

@@ -2,6 +2,7 @@
 void save(Rec& opened, Rec& edited, int& m)
 {
     edited = JobRow_Save(Row_AsShown(opened, Intake_CustomerShown()), edited);
+    edited = JobRow_SaveProposed(s.shown.kensa, s.proposed.kensa, edited);
     JobRow_Update(key, [&](IndexRec& now) { now.進捗状況1 |= 4; });
     Kokyaku_Access(ModeRead, rec, m);
     // ini::WritePrivateProfileString(section, key, value, file); in a comment

@@ -1,0 +1,5 @@
+void QuietForm::show()
+{
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->clear();
+}

@@ -1,0 +1,84 @@
+// The table of save cases of the estimate settings (tests/support/save_cases.h): 登録 of an item master's
+// row listed on the screen (its name stored in another form than the boxes show, a Null quantity shown as
+// 0), every column but the name changed by a second writer: with nothing changed nothing is written; the
+// fee box changed is refused over the other's fee and written alone over every other column changed.
+#include "estimates/est_fixture.h"
+
+#include "estimates/est_masters.h"
+#include "support/save_cases.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace lm::estimates;
+
+class SaveCasesTest : public EstimateTest
+{
+protected:
+    RowValues other; // the row as the second writer left it
+    EstMasterEntry listed;
+
+    MasterRow item() const
+    {
+        return {estimateDb(),
+                QStringLiteral("Mその他"),
+                QStringLiteral("項目名 = ?"),
+                {QStringLiteral("12ヶ月点検")},
+                {QStringLiteral("技術料"), QStringLiteral("数量"), QStringLiteral("単価"),
+                 QStringLiteral("非課税")}};
+    }
+    void openItem()
+    {
+        exec(QStringLiteral("概算見積"), QStringLiteral("Mその他"), QStringLiteral("DELETE FROM %T"));
+        // Half-width digits in the name (the boxes show it full width); no quantity (shown as 0).
+        exec(QStringLiteral("概算見積"), QStringLiteral("Mその他"),
+             QStringLiteral(
+                 "INSERT INTO %T (項目名, 技術料, 数量, 単価, 非課税) VALUES (?, 9800, NULL, 1200, 0)"),
+             {QStringLiteral("12ヶ月点検")});
+        const QVector<EstMasterRow> rows = EstMaster_Rows(KindOther);
+        ASSERT_EQ(rows.size(), 1);
+        listed = EstMaster_EntryOf(rows[0]);
+        listed.name = EstName_Normalize(listed.name);
+    }
+    DbResult registerItem(bool touch)
+    {
+        EstMasterEntry e = listed;
+        if (touch)
+            e.amount = 10500;
+        const EstWriteOutcome out = EstMaster_Register(KindOther, e, listed);
+        return out.result == EstWrite::Changed ? DbOk : DbChangedElsewhere;
+    }
+    QStringList itemLost(bool touch)
+    {
+        if (!touch)
+            return item().lost(other);
+        QStringList out = item().lost(other, {QStringLiteral("技術料")});
+        if (item().stored().value(0).second.toInt() != 10500)
+            out << QStringLiteral("the typed fee");
+        return out;
+    }
+
+    QVector<SaveCase> cases()
+    {
+        return {
+            {.save = "EstMaster_Register",
+             .screen = "estimate settings: 登録 of a listed item (the fee box)",
+             .open = [this] { openItem(); },
+             .meanwhile = [this] { other = item().changeEverything(); },
+             .run = [this](bool touch) { return registerItem(touch); },
+             .check = [this](bool touch) { return itemLost(touch); },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { other = item().changeEverything({QStringLiteral("技術料")}); }},
+        };
+    }
+};
+
+TEST_F(SaveCasesTest, EverySaveKeepsWhatAnotherWriterChangedAndWritesOnlyTheBoxTouched)
+{
+    SaveCases_Run(cases());
+}
+
+} // namespace
+} // namespace lm::test

@@ -1,0 +1,4 @@
+#pragma once
+struct AreaOpen {
+    int mode = 0;
+};

@@ -1,0 +1,6 @@
+#pragma once
+enum class ChartMode { All, Inspection };
+struct ChartOpen {
+    ChartMode mode = ChartMode::All;
+    const char* said = "int mode";
+};

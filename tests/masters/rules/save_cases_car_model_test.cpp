@@ -1,0 +1,100 @@
+// The table of save cases of the car-model master (tests/support/save_cases.h): 登録 of the shown model
+// (its common name stored with a blank at its end, the second capacity 0 and shown empty), every column the
+// save writes but the key changed by a second writer: with nothing changed nothing is written; the common
+// name box changed is refused over the other's name and written alone over every other column changed.
+#include "masters/car_model_fixture.h"
+
+#include "masters/car_model_save.h"
+#include "platform/env/prompter.h"
+#include "support/save_cases.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace masters;
+
+const QString kCar = QStringLiteral("ルメスタ自動車");
+
+class CarModelSaveCasesTest : public CarModelTest
+{
+protected:
+    RowValues other; // the row as the second writer left it
+    QStringList columns;
+
+    MasterRow row() const
+    {
+        return {carFile(kCar), QStringLiteral("M車種"), QStringLiteral("型式指定 = ? AND 類別区分 = ?"),
+                {QStringLiteral("12345"), QStringLiteral("0001")}, columns};
+    }
+    void openModel()
+    {
+        carDb(kCar);
+        sql(kCar, QStringLiteral("DELETE FROM M車種"));
+        model(kCar, QStringLiteral("型式指定, 類別区分, 車種コード, 通称名, 車両重量, 定員2, 形状コード"),
+              {"12345", "0001", 123450001, "LUMESTA ", 1000, 0, 1});
+        open(kCar);
+        // Every column the save writes, but the key and the code made of it.
+        columns.clear();
+        for (const auto& [column, value] : CarModel_SaveColumns(snap))
+            if (column != QStringLiteral("型式指定") && column != QStringLiteral("類別区分") &&
+                column != QStringLiteral("車種コード"))
+                columns << column;
+    }
+    DbResult saveModel(bool touch)
+    {
+        if (touch)
+            text(2).Text = QStringLiteral("ルメスタ改");
+        const qsizetype asked = prompter.asked.size();
+        prompter.answer(AnsYes);
+        prompter.answer(AnsNo); // not to the sister rows
+        CarModel_Save(snap, env, list, hooks);
+        prompter.answers.clear();
+        for (qsizetype i = asked; i < prompter.asked.size(); ++i)
+            if (prompter.asked[i].text.contains(QStringLiteral("他の端末")))
+                return DbChangedElsewhere;
+        return DbOk;
+    }
+    QStringList modelLost(bool touch)
+    {
+        if (!touch)
+            return row().lost(other);
+        QStringList out = row().lost(other, {QStringLiteral("通称名")});
+        for (const auto& [column, value] : row().stored())
+            if (column == QStringLiteral("通称名") && value.toString() != QStringLiteral("ルメスタ改"))
+                out << QStringLiteral("the typed name: ") + value.toString();
+        return out;
+    }
+
+    // The second writer: every column but `except` changed, the codes the display keeps within their lists
+    // (a fuel or exhaust code outside them is shown, and stored, as 9 未設定) to other codes of their lists.
+    void otherWrites(const QStringList& except = {})
+    {
+        row().changeEverything(except);
+        sql(kCar, QStringLiteral("UPDATE M車種 SET ・燃料種類 = 2, ・エンジン = 2, オパシ車種 = 9"));
+        other = row().stored();
+    }
+
+    QVector<SaveCase> cases()
+    {
+        return {
+            {.save = "changeRow",
+             .screen = "car-model master: 登録 of the shown model (the common name box)",
+             .open = [this] { openModel(); },
+             .meanwhile = [this] { otherWrites(); },
+             .run = [this](bool touch) { return saveModel(touch); },
+             .check = [this](bool touch) { return modelLost(touch); },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { otherWrites({QStringLiteral("通称名")}); }},
+        };
+    }
+};
+
+TEST_F(CarModelSaveCasesTest, EverySaveKeepsWhatAnotherWriterChangedAndWritesOnlyTheBoxTouched)
+{
+    SaveCases_Run(cases());
+}
+
+} // namespace
+} // namespace lm::test

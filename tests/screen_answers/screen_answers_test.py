@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""The screen-answer check on a small tree: a widget that switches on a rule's plan or compares its step, that
+switches on a rule's enumeration, or that reads a …Outcome of the logic without a ScreenOutcome is found;
+an answer holding its outcome, an outcome itself, a plain number, a control's index, a widget's own handler
+of a rule's name, comments, strings and the platform layer are not, and a known list."""
+
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TREE = os.path.join(HERE, "tree")
+sys.path.insert(0, os.path.join(HERE, ".."))
+from check_tree import known_file, runner  # noqa: E402
+
+run = runner("screen_answers.py")
+
+FORM = "area/ui/AreaForm.cpp"
+
+
+class ScreenAnswers(unittest.TestCase):
+    def test_a_widget_deciding_on_a_rules_answer_is_listed_by_file_and_line(self):
+        code, out = run(TREE)
+        self.assertEqual(code, 1, out)
+        for line in (f"{FORM}:7: result switch: switch (p.step)",
+                     f"{FORM}:11: result switch: p.step compared",
+                     f"{FORM}:13: own answer: Area_Save -> SaveOutcome",
+                     f"{FORM}:14: result switch: switch (Leave_Rule(…))"):
+            self.assertIn(line, out)
+        self.assertIn(f"decides what a rule's answer means: {FORM} switch (p.step)", out)
+
+    def test_what_is_no_decision_on_an_answer_is_not_listed(self):
+        code, out = run(TREE)
+        # An answer holding its outcome, an outcome, a loaded outcome, a number, a control's index, a
+        # comment, a string, a widget's own handler and the platform layer.
+        for number in range(20, 38):
+            self.assertNotIn(f"{FORM}:{number}:", out)
+        for text in ("quiet/", "platform/", "RunResult"):
+            self.assertNotIn(text, out)
+
+    def test_a_known_file_is_listed_without_failing(self):
+        each = [f"{FORM} switch (p.step)", f"{FORM} p.step compared", f"{FORM} Area_Save -> SaveOutcome",
+                f"{FORM} switch (Leave_Rule(…))"]
+        cases = [
+            (each, 0, f"known, to be moved: {FORM} switch (p.step)"),
+            (each + ["# a comment", "quiet/ui/QuietForm.cpp switch (p.step)"], 0,
+             "listed as known but without an answer now (take the line out): quiet/ui/QuietForm.cpp switch (p.step)"),
+            # Known one by one: a new decision in a file whose others are known fails.
+            (each[:3], 1, f"decides what a rule's answer means: {FORM} switch (Leave_Rule(…))"),
+        ]
+        for lines, expected, text in cases:
+            with self.subTest(known=lines):
+                path = known_file(lines)
+                try:
+                    code, out = run("--known", path, TREE)
+                finally:
+                    os.unlink(path)
+                self.assertEqual(code, expected, out)
+                self.assertIn(text, out)
+
+    def test_a_tree_without_decisions_passes(self):
+        code, out = run(os.path.join(TREE, "quiet"))
+        self.assertEqual(code, 0, out)
+        self.assertIn("no widget decides what a rule's answer means", out)
+
+
+if __name__ == "__main__":
+    unittest.main()

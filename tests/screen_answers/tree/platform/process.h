@@ -1,0 +1,3 @@
+#pragma once
+enum class RunResult { Done, Failed };
+RunResult Process_Run(int program);
