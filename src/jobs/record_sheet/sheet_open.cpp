@@ -97,6 +97,7 @@ ModeLayout Mode_Layout(const SheetState& s)
 {
     ModeLayout m;
     m.caption = InputMode_Caption(s.inputMode);
+    m.instructionFrame = s.inputMode != ModeBuhin && s.set.AutoSiji != 0;
     const bool results = s.resultsRegistered();
     switch (s.inputMode) {
     case ModeSiji:

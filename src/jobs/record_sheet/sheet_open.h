@@ -25,6 +25,7 @@ struct ModeLayout {
     int startTab = 0;
     std::array<bool, 5> tabVisible{true, true, true, true, true};
     bool printVisible = true;
+    bool instructionFrame = false; // 作業指示枠 holds its place in the top row (automatic work instructions)
     std::array<QString, 3> tips; // 登録, 中断, 印字
     bool registerHidden = false;
     bool workButtonsHidden = false;  // SSCommand3(0), (1), (4) and SSCommand5(0); notice SSPanel1(2)

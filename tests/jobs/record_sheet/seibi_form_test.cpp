@@ -536,6 +536,41 @@ TEST_F(SeibiFormTest, TheResultsConfirmationComesOverTheLaidOutSheetWithItsButto
     EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
 }
 
+// Going from the marks to the work lists and back leaves the top row where it stood: 作業指示枠, which
+// acts only over the marks, stands disabled in its place on the lists, so that no click meant for 中断 or
+// 印字 lands on 登録 or 中断.
+TEST_F(SeibiFormTest, TheTopRowStaysInPlaceFromTabToTab)
+{
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    settings::sysIni().key.I[settings::sysinit::kWorkAutoAdd] = 1;
+    for (const int mode : {ModeSiji, ModeSeibi}) {
+        SCOPED_TRACE(mode);
+        prompter.answer(AnsYes); // 整備結果の実行確認
+        open(mode);
+        ASSERT_FALSE(form.isNull());
+        const auto places = [this] {
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QStringList out;
+            for (QPushButton* b :
+                 {form->SSCommand1[0], form->SSCommand1[1], form->SSCommand1[2], form->SSCommand2})
+                out << QStringLiteral("%1 %2 %3")
+                           .arg(b->text().trimmed(),
+                                b->isVisibleTo(form) ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                                QString::number(b->mapTo(form, QPoint()).x()));
+            return out;
+        };
+        const QStringList overMarks = places();
+        EXPECT_TRUE(form->SSCommand2->isEnabled());
+        for (const int tab : {2, 3, 0}) {
+            form->SSTab1->setCurrentIndex(tab);
+            QApplication::processEvents();
+            EXPECT_EQ(places(), overMarks) << "tab " << tab;
+            EXPECT_EQ(form->SSCommand2->isEnabled(), tab == 0) << "tab " << tab;
+        }
+        delete form.data();
+    }
+}
+
 TEST_F(SeibiFormTest, ARegisteredResultKeepsItsRegisterButtonInPlaceDisabled)
 {
     addJob(0, 0x21 | print::prog1::MaintResults, 0, QString(90, u'ﾚ'));

@@ -112,7 +112,7 @@ void SeibiForm::Form_Load()
     // show. The records read later only turn buttons on and off in their places.
     x_.layout = Mode_Layout(s);
     SSCommand1[2]->setVisible(x_.layout.printVisible);
-    SSCommand2->setVisible(s.inputMode != ModeBuhin && s.set.AutoSiji != 0);
+    SSCommand2->setVisible(x_.layout.instructionFrame);
     SSFrame1[1]->setVisible(s.set.OrderNoDigits != 0);
     placeInMainWindow();
     show();
@@ -353,8 +353,10 @@ void SeibiForm::SSTab1_Click()
     }
     if (popup)
         popup->setVisible(picture && setUp_);
+    // 作業指示枠 acts over the marks only; on the lists it stands disabled in its place, so that the row's
+    // other buttons stay where the clerk found them.
     if (x_.s.set.AutoSiji != 0 && waku) {
-        SSCommand2->setVisible(picture);
+        Ctl_ShowInPlace(SSCommand2, x_.layout.instructionFrame, picture, true);
         waku->setVisible(picture && SSCommand2->isChecked());
     }
     if (tab == 2 || tab == 3)
