@@ -38,7 +38,7 @@ public:
             return Invalid;
         }
         if (owner_->Cp932Only() && !Cp932_Holds(*conformed)) {
-            owner_->noteRefused(QStringLiteral("この文字は書類やファイルに書けないため入りません｡"));
+            owner_->noteRefused(Cp932_RefusalText());
             return Invalid;
         }
         if (!owner_->holds(*conformed)) {
@@ -48,7 +48,7 @@ public:
             const std::optional<EntryFit> fit = Entry_FitPut(
                 owner_->heldText(), *conformed, [this](const QString& text) { return owner_->holds(text); });
             if (!fit) {
-                owner_->noteRefused(QStringLiteral("この欄はいっぱいです｡"));
+                owner_->noteRefused(Entry_FullText());
                 return Invalid;
             }
             owner_->noteCut(fit->cut);

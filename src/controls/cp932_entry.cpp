@@ -1,5 +1,7 @@
 #include "controls/cp932_entry.h"
 
+#include "controls/refusal_note.h"
+
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 
@@ -29,7 +31,7 @@ public:
         // The characters whose bytes read back as others are shown as the file will hold them.
         input = cp932::heldForm(input);
         if (!Cp932_Holds(input)) {
-            prompter().beep(0);
+            Entry_SayRefused(box_, Cp932_RefusalText());
             return Invalid;
         }
         const auto holds = [this](const QString& text) { return maxChars_ <= 0 || text.size() <= maxChars_; };
@@ -37,9 +39,10 @@ public:
             return Acceptable;
         const std::optional<EntryFit> fit = Entry_FitPut(held_, input, holds);
         if (!fit) {
-            prompter().beep(0);
+            Entry_SayRefused(box_, Entry_FullText());
             return Invalid;
         }
+        RefusalNote_Hide(box_);
         input = fit->text;
         pos = fit->pos;
         Entry_SayCut(box_, fit->cut, QStringLiteral("この欄(%1文字まで印字)").arg(maxChars_));
@@ -57,6 +60,16 @@ private:
 bool Cp932_Holds(const QString& text)
 {
     return cp932::unencodable(text).isEmpty();
+}
+
+QString Cp932_RefusalText()
+{
+    return QStringLiteral("この文字は書類やファイルに書けないため入りません｡");
+}
+
+QString Entry_FullText()
+{
+    return QStringLiteral("この欄はいっぱいです｡");
 }
 
 std::optional<EntryFit> Entry_FitPut(const QString& before, const QString& after,

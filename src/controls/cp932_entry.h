@@ -20,6 +20,9 @@ namespace lm
 
 // Whether every character of the text has a CP932 form.
 bool Cp932_Holds(const QString& text);
+// What a box says under it (Entry_SayRefused) when it refuses a character CP932 lacks, and when it is full.
+QString Cp932_RefusalText();
+QString Entry_FullText();
 
 // A one-line box: typing or pasting a character CP932 lacks is refused whole, with a beep. With `maxChars`
 // the box takes that many characters: a longer paste takes its head that fits and says what was cut.

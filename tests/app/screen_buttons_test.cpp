@@ -178,6 +178,9 @@ TEST_F(ProgramScreenButtons, EveryScreensButtonsStandWhereTheyStoodBehindItsFirs
 TEST_F(ProgramScreenButtons, TheCertificatesButtonsStandWhereTheyStoodThroughAPrintAndAReprint)
 {
     Print_ToPdfWriter();
+    // The month's issue count goes into the test's own folder.
+    settings::paths().HotekiReportDir = path(QStringLiteral("report"));
+    QDir().mkpath(settings::paths().HotekiReportDir);
     // The demo's job is not measured: the check before the print asks (and goes on) instead of stopping.
     settings::sysIni().key.I[size_t(settings::sysinit::kHumanErrorGuard)] = 0;
     const auto settle = [] {

@@ -6,6 +6,8 @@
 #include "controls/LvChoice.h"
 #include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
+#include "controls/refusal_note.h"
+#include "controls/value_entry.h"
 #include "support/qstring_printer.h"
 #include "support/scripted_prompter.h"
 
@@ -201,6 +203,15 @@ TEST_F(EntryControlsTest, TextBoxesRefuseACharacterCp932CannotHold)
     type(t, QStringLiteral("Año😀新"));
     EXPECT_EQ(t->text(), QStringLiteral("Ao新"));
     EXPECT_EQ(prompter.beeps, 2);
+    // A refusal says why under the box; the next character taken puts the note away.
+    EXPECT_FALSE(RefusalNote_Of(t)) << "新 was taken after the refused 😀";
+    type(t, QStringLiteral("ñ"));
+    ASSERT_TRUE(RefusalNote_Of(t));
+    EXPECT_EQ(RefusalNote_Of(t)->text(), QStringLiteral("この文字は書類やファイルに書けないため入りません｡"));
+    type(t, QStringLiteral("a"));
+    EXPECT_FALSE(RefusalNote_Of(t));
+    t->backspace();
+    prompter.beeps = 2;
     t->setCp932Only(false);
     type(t, QStringLiteral("é"));
     EXPECT_EQ(t->text(), QStringLiteral("Ao新é")) << "a field switched off takes it";
@@ -211,6 +222,7 @@ TEST_F(EntryControlsTest, TextBoxesRefuseACharacterCp932CannotHold)
     type(line, QStringLiteral("/home/josé"));
     EXPECT_EQ(line->text(), QStringLiteral("/home/jos"));
     EXPECT_EQ(prompter.beeps, 3);
+    EXPECT_TRUE(RefusalNote_Of(line));
 
     auto* box = add<QPlainTextEdit>();
     Cp932Entry_Guard(box);
@@ -223,6 +235,31 @@ TEST_F(EntryControlsTest, TextBoxesRefuseACharacterCp932CannotHold)
     EXPECT_EQ(prompter.beeps, 5);
     box->insertPlainText(QStringLiteral("Ä8*\n行"));
     EXPECT_EQ(box->toPlainText(), QStringLiteral("Seor 8*\n行")) << "a paste loses only what CP932 lacks";
+}
+
+// A box of one kind of value refuses a character of another kind with a beep and says under the box what
+// it takes, a plain box and an ImText alike; leaving the box puts the note away.
+TEST_F(EntryControlsTest, ABoxOfAKindSaysUnderItWhatItTakes)
+{
+    const QString postCode = QStringLiteral("郵便番号は数字7桁を「176-0012」のように入れて下さい｡");
+    auto* plain = add<QLineEdit>();
+    auto* text = add<ImText>();
+    for (QLineEdit* box : {plain, static_cast<QLineEdit*>(text)}) {
+        SCOPED_TRACE(box == plain ? "plain" : "ImText");
+        ValueEntry_Guard(box, ValueKind::PostCode);
+        focus(box);
+        const int beeps = prompter.beeps;
+        QTest::keyClicks(box, QStringLiteral("176-00a"));
+        EXPECT_EQ(box->text(), QStringLiteral("176-00"));
+        EXPECT_EQ(prompter.beeps, beeps + 1);
+        QLabel* note = RefusalNote_Of(box);
+        ASSERT_TRUE(note) << "a refusal says nothing visible";
+        EXPECT_EQ(note->text(), postCode);
+        EXPECT_GE(note->mapTo(note->window(), QPoint(0, 0)).y(),
+                  box->mapTo(box->window(), QPoint(0, box->height())).y());
+        leave();
+        EXPECT_FALSE(RefusalNote_Of(box));
+    }
 }
 
 // The nine characters whose CP932 bytes read back as others (what input methods give for 〜 and −) are

@@ -10,6 +10,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
+#include "controls/refusal_note.h"
 #include "forms/attorney/ui/IninPrtForm.h"
 #include "forms/ocr/ui/OcrSheetForm.h"
 #include "forms/ocr_light/ui/OCRFormK1_2009.h"
@@ -144,7 +145,8 @@ TEST_F(OcrLightScreenTest, SheetTwoTakesAFuelCodeAndPrintsTheMileageTyped)
 }
 
 // The code boxes of sheet no. 1 take a code of their printed legend only, typed or pasted: 業務種別 1, 4 to
-// 8, 手数料 1; a letter or another digit is refused with a beep and the box keeps what it had.
+// 8, 手数料 1; a letter or another digit is refused with a beep and the note under the box, and the box
+// keeps what it had. A box without a legend takes what its printed field holds (補助シート a digit).
 TEST_F(OcrLightScreenTest, SheetOnesCodeBoxesTakeOnlyTheirLegendsCodes)
 {
     OcrSheetForm* form = openLight(ocrSheetK1());
@@ -164,13 +166,23 @@ TEST_F(OcrLightScreenTest, SheetOnesCodeBoxesTakeOnlyTheirLegendsCodes)
     const int beeps = prompter.beeps;
     EXPECT_EQ(enter(0, QStringLiteral("Y"), false), QString());
     EXPECT_EQ(enter(0, QStringLiteral("9"), false), QString());
+    ASSERT_TRUE(RefusalNote_Of(form->box(0))) << "a refusal says what the box takes under it";
+    EXPECT_EQ(RefusalNote_Of(form->box(0))->text(),
+              QStringLiteral("この欄に入るのは 1・4・5・6・7・8 のどれか１字です｡"));
     EXPECT_EQ(enter(2, QStringLiteral("2"), true), QString());
     EXPECT_EQ(prompter.beeps, beeps + 3);
+    // 補助シート, a count: a digit only.
+    EXPECT_EQ(enter(3, QStringLiteral("A"), false), QString());
+    ASSERT_TRUE(RefusalNote_Of(form->box(3)));
+    EXPECT_EQ(RefusalNote_Of(form->box(3))->text(), QStringLiteral("この欄に入るのは数字１字です｡"));
+    EXPECT_EQ(enter(3, QStringLiteral("２"), false), QStringLiteral("2"));
+    EXPECT_FALSE(RefusalNote_Of(form->box(3)));
+    EXPECT_EQ(prompter.beeps, beeps + 4);
     EXPECT_EQ(form->state().imText2(0), QString());
     EXPECT_EQ(form->state().imText2(2), QString());
     EXPECT_EQ(enter(0, QStringLiteral("８"), false), QStringLiteral("8"));
     EXPECT_EQ(enter(2, QStringLiteral("１"), true), QStringLiteral("1"));
-    EXPECT_EQ(prompter.beeps, beeps + 3);
+    EXPECT_EQ(prompter.beeps, beeps + 4);
     EXPECT_EQ(form->state().imText2(0), QStringLiteral("8"));
     EXPECT_EQ(form->state().imText2(2), QStringLiteral("1"));
 }
