@@ -27,7 +27,7 @@ any more is reported too, so that its line is taken out.
 import re
 import sys
 
-from source_tree import check_arguments, code_only, findings, report_by_file
+from source_tree import bracketed, check_arguments, code_only, findings, report_by_file
 
 SKIPPED = ("controls/",)
 APPLIER = "lmstool/ui/screen.cpp"
@@ -35,16 +35,6 @@ APPLIER_FUNCTION = re.compile(r"QWidget\*\s+Screen::control\s*\(")
 FIND = re.compile(r"\bfindChild(?:ren)?\s*<[^<>]*>\s*\(")
 BY_TEXT = re.compile(r"\bobjectName\s*\(\s*\)\s*(?:==|!=)\s*(?:QStringLiteral\s*\(|u?\")")
 SEARCH_OPTION = re.compile(r"^\s*(?:Qt::\w+\s*)?$")
-
-
-def argument(code, opening):
-    """The text inside the round bracket at `opening`."""
-    depth = 0
-    for position in range(opening, len(code)):
-        depth += {"(": 1, ")": -1}.get(code[position], 0)
-        if depth == 0:
-            return code[opening + 1:position]
-    return code[opening + 1:]
 
 
 def applier_span(code):
@@ -64,7 +54,7 @@ def lookups_in(text, relative):
     for match in FIND.finditer(code):
         if skip[0] <= match.start() < skip[1]:
             continue
-        given = argument(code, match.end() - 1)
+        given = bracketed(code, match.end() - 1)
         if SEARCH_OPTION.match(given):
             continue
         line = code.count("\n", 0, match.start()) + 1

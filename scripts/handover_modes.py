@@ -27,7 +27,7 @@ taken out.
 import re
 import sys
 
-from source_tree import check_arguments, code_only, findings, is_widget_file, report_by_file
+from source_tree import bracketed, by_name, check_arguments, code_only, findings, is_widget_file, report_by_file
 
 IDENT = r"[A-Za-z_]\w*"
 HANDOVER = re.compile(rf"\bstruct\s+({IDENT}(?:Open|HandOver|Handover|HandOff))\s*(?::[^{{;]*)?\{{")
@@ -35,22 +35,13 @@ INT_MODE = re.compile(rf"\bint\s+((?:{IDENT})?(?:mode|Mode))\b")
 OPENING = re.compile(rf"\b(Screen_Opening\w*)\s*\(([^;{{)]*)\)")
 
 
-def body_at(code, opening):
-    depth = 0
-    for position in range(opening, len(code)):
-        depth += {"{": 1, "}": -1}.get(code[position], 0)
-        if depth == 0:
-            return opening + 1, position
-    return opening + 1, len(code)
-
-
 def modes_in(text):
     """[(line, kind, what)] of one header's modes handed as numbers."""
     code = code_only(text)
     found = []
     for match in HANDOVER.finditer(code):
-        start, end = body_at(code, match.end() - 1)
-        for member in INT_MODE.finditer(code, start, end):
+        start = match.end()
+        for member in INT_MODE.finditer(code, start, start + len(bracketed(code, start - 1))):
             line = code.count("\n", 0, member.start()) + 1
             found.append((line, "hand-over mode", f"{match.group(1)}::{member.group(1)}"))
     for match in OPENING.finditer(code):
@@ -62,13 +53,8 @@ def modes_in(text):
 
 def scan(root):
     """{"header name": [(line, kind, name)]} of every mode handed as a number, one entry a mode."""
-    by_header = findings(root, lambda relative: relative.endswith(".h") and not is_widget_file(relative),
-                         lambda relative, text: modes_in(text))
-    found = {}
-    for relative, items in by_header.items():
-        for item in items:
-            found.setdefault(f"{relative} {item[2]}", []).append(item)
-    return found
+    return by_name(findings(root, lambda relative: relative.endswith(".h") and not is_widget_file(relative),
+                            lambda relative, text: modes_in(text)))
 
 
 def main():

@@ -26,7 +26,7 @@ any more is reported too, so that its line is taken out.
 import re
 import sys
 
-from source_tree import check_arguments, code_only, report_by_file, source_files
+from source_tree import bracketed, check_arguments, code_only, report_by_file, source_files
 
 SKIPPED_FOLDERS = ("platform/",)
 IDENT = r"[A-Za-z_]\w*"
@@ -38,19 +38,6 @@ ALIAS = re.compile(rf"\busing\s+({IDENT})\s*=\s*([^;]+);")
 ACCESSOR = re.compile(
     rf"(?m)^[ \t]*(?:(?:static|inline)[ \t]+)*((?:{IDENT}::)*{IDENT}(?:\s*<[^;{{}}\n]*>)?)\s*&\s*"
     rf"((?:{IDENT}::)*{IDENT})\s*\(\s*(?:void\s*)?\)\s*(?:noexcept\s*)?([;{{])")
-
-
-def body_at(code, brace):
-    """The text between the brace at `brace` and its matching closing brace."""
-    depth = 0
-    for position in range(brace, len(code)):
-        if code[position] == "{":
-            depth += 1
-        elif code[position] == "}":
-            depth -= 1
-            if depth == 0:
-                return code[brace + 1:position]
-    return code[brace + 1:]
 
 
 def own_members(body):
@@ -103,7 +90,7 @@ def tables_of(tree):
             if FUNCTION_TYPE.search(match.group(2)):
                 callback.add(match.group(1))
         for match in RECORD.finditer(code):
-            records.setdefault(match.group(1), []).extend(data_member_types(body_at(code, match.end() - 1)))
+            records.setdefault(match.group(1), []).extend(data_member_types(bracketed(code, match.end() - 1)))
     changed = True
     while changed:
         changed = False
@@ -120,7 +107,7 @@ def record_bodies(code):
     spans = []
     for match in RECORD.finditer(code):
         brace = match.end() - 1
-        spans.append((brace, brace + 1 + len(body_at(code, brace))))
+        spans.append((brace, brace + 1 + len(bracketed(code, brace))))
     return spans
 
 

@@ -33,7 +33,8 @@ import os
 import re
 import sys
 
-from source_tree import check_arguments, code_only, findings, is_widget_file, report_by_file, source_files
+from source_tree import (bracketed, by_name, check_arguments, code_only, findings, is_widget_file, report_by_file,
+                         source_files)
 
 IDENT = r"[A-Za-z_]\w*"
 SKIPPED = ("platform/", "controls/", "lmstool/ui/screen.")
@@ -63,19 +64,6 @@ def is_logic(relative):
         ("platform/", "lmstool/ui/", "controls/"))
 
 
-def body_at(code, opening):
-    """The text between the brace at `opening` and its match."""
-    depth = 0
-    for position in range(opening, len(code)):
-        if code[position] == "{":
-            depth += 1
-        elif code[position] == "}":
-            depth -= 1
-            if depth == 0:
-                return code[opening + 1:position]
-    return code[opening + 1:]
-
-
 def bare(type_name):
     """The type's own name: without namespaces, std::optional and template arguments."""
     inner = re.sub(r"^std::optional<(.*)>$", r"\1", type_name.strip())
@@ -91,7 +79,7 @@ def logic_answers(root):
         code = code_only(text)
         enums.update(match.group(1) for match in ENUM.finditer(code))
         for match in STRUCT.finditer(code):
-            structs[match.group(1)] = body_at(code, match.end() - 1)
+            structs[match.group(1)] = bracketed(code, match.end() - 1)
         for match in FUNCTION.finditer(code):
             answer = match.group(1)
             if answer.split("::")[-1] in NOT_TYPES or answer.startswith("std::optional<ScreenOutcome"):
@@ -113,16 +101,6 @@ def logic_answers(root):
         if kind:
             kinds[name] = kind
     return {f: t for f, t in functions.items() if t in kinds}, kinds
-
-
-def bracketed(code, opening):
-    """The text inside the round bracket at `opening`."""
-    depth = 0
-    for position in range(opening, len(code)):
-        depth += {"(": 1, ")": -1}.get(code[position], 0)
-        if depth == 0:
-            return code[opening + 1:position]
-    return code[opening + 1:]
 
 
 def line_of(code, position):
@@ -194,13 +172,8 @@ def scan(root):
         names = own.setdefault(os.path.dirname(relative), set())
         names.update(m.group(1) for m in MEMBER_DEFINED.finditer(code))
         names.update(m.group(1) for m in MEMBER_DECLARED.finditer(code))
-    by_file = findings(root, is_widget, lambda relative, text: answers_in(
-        code_only(text), functions, kinds, own.get(os.path.dirname(relative), set())))
-    found = {}
-    for relative, items in by_file.items():
-        for item in items:
-            found.setdefault(f"{relative} {item[2]}", []).append(item)
-    return found
+    return by_name(findings(root, is_widget, lambda relative, text: answers_in(
+        code_only(text), functions, kinds, own.get(os.path.dirname(relative), set()))))
 
 
 def main():

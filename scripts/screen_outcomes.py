@@ -25,7 +25,7 @@ too, so that its line is taken out.
 import re
 import sys
 
-from source_tree import check_arguments, code_only, is_widget_file, report_by_file, source_files
+from source_tree import bracketed, check_arguments, code_only, is_widget_file, report_by_file, source_files
 
 IDENT = r"[A-Za-z_]\w*"
 CLASS = re.compile(rf"\bclass\s+({IDENT})\s*(?:final\s*)?:\s*([^{{;]*)\{{")
@@ -34,16 +34,6 @@ SCREEN_BASE = "Screen"
 APPLIES = re.compile(r"\bapplyOutcome\s*\(")
 DEFINITION = re.compile(rf"\b({IDENT})::~?{IDENT}\s*\([^;{{}}]*\)[^;{{}}()]*\{{")
 NO_COMMAND = re.compile(r"^\s*//\s*No command:\s*\S.{8,}")
-
-
-def body_at(code, opening):
-    """The text between the brace at `opening` and its match."""
-    depth = 0
-    for position in range(opening, len(code)):
-        depth += {"{": 1, "}": -1}.get(code[position], 0)
-        if depth == 0:
-            return code[opening + 1:position]
-    return code[opening + 1:]
 
 
 def scan(root):
@@ -64,10 +54,10 @@ def scan(root):
         # The class whose function applies an outcome: a function defined as Name::function, or inline in
         # the class's own body.
         for match in DEFINITION.finditer(code):
-            if APPLIES.search(body_at(code, match.end() - 1)):
+            if APPLIES.search(bracketed(code, match.end() - 1)):
                 applying.add(match.group(1))
         for match in CLASS.finditer(code):
-            if APPLIES.search(body_at(code, match.end() - 1)):
+            if APPLIES.search(bracketed(code, match.end() - 1)):
                 applying.add(match.group(1))
 
     def is_screen(name, seen=()):

@@ -49,6 +49,33 @@ def code_only(text, keep_quote=False):
     return "\n".join("" if line.lstrip().startswith("#") else line for line in lines)
 
 
+PAIRS = {"(": ")", "{": "}", "[": "]"}
+
+
+def bracketed(code, opening):
+    """The text between the bracket at `opening` (round, curly or square) and its match; the rest of the
+    code when it has none."""
+    open_char, close_char = code[opening], PAIRS[code[opening]]
+    depth = 0
+    for position in range(opening, len(code)):
+        if code[position] == open_char:
+            depth += 1
+        elif code[position] == close_char:
+            depth -= 1
+            if depth == 0:
+                return code[opening + 1:position]
+    return code[opening + 1:]
+
+
+def by_name(found):
+    """{"path name": [item]} of {path: [(line, kind, name)]}: findings known one by one, by file and name."""
+    named = {}
+    for relative, items in found.items():
+        for item in items:
+            named.setdefault(f"{relative} {item[2]}", []).append(item)
+    return named
+
+
 def is_widget_file(relative):
     """A file of a screen's widgets: under a ui/ folder or named after a Form, but not the shared controls."""
     relative = relative.replace(os.sep, "/")

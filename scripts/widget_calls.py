@@ -48,7 +48,7 @@ import os
 import re
 import sys
 
-from source_tree import check_arguments, code_only as code_text, findings, is_widget_file, report_by_file
+from source_tree import bracketed, check_arguments, code_only as code_text, findings, is_widget_file, report_by_file
 
 
 # kind: (header patterns from the source root, name filter or None for every name, names added by hand); a
@@ -136,7 +136,7 @@ def declared_names(text):
             space = re.match(r"^(?:inline )?namespace ?([\w:]*)$", head)
             linkage = re.match(r"^extern \S+$", head)
             if in_namespaces and not space and not linkage:
-                take(head, names, scopes, body=body_of(code, position))
+                take(head, names, scopes, body=bracketed(code, position))
             if space:
                 scopes.append(space.group(1).split("::")[-1])
             elif linkage:
@@ -156,19 +156,6 @@ def declared_names(text):
             statement += char
         position += 1
     return names
-
-
-def body_of(code, opening):
-    """The text between the brace at `opening` and its match."""
-    depth = 0
-    for position in range(opening, len(code)):
-        if code[position] == "{":
-            depth += 1
-        elif code[position] == "}":
-            depth -= 1
-            if depth == 0:
-                return code[opening + 1 : position]
-    return code[opening + 1 :]
 
 
 def does_something(keyword, head, body):

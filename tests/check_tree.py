@@ -26,3 +26,12 @@ def known_file(lines):
     handle.write("".join(line + "\n" for line in lines))
     handle.close()
     return handle.name
+
+
+def run_known(run, lines, tree):
+    """Runs a check on `tree` with a known list of the given lines; its exit code and output."""
+    path = known_file(lines)
+    try:
+        return run("--known", path, tree)
+    finally:
+        os.unlink(path)

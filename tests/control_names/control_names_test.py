@@ -11,7 +11,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 TREE = os.path.join(HERE, "tree")
 sys.path.insert(0, os.path.join(HERE, ".."))
-from check_tree import known_file, runner  # noqa: E402
+from check_tree import run_known, runner  # noqa: E402
 
 run = runner("control_names.py")
 
@@ -42,11 +42,7 @@ class ControlNames(unittest.TestCase):
         ]
         for lines, expected, text in cases:
             with self.subTest(known=lines):
-                path = known_file(lines)
-                try:
-                    code, out = run("--known", path, TREE)
-                finally:
-                    os.unlink(path)
+                code, out = run_known(run, lines, TREE)
                 self.assertEqual(code, expected, out)
                 self.assertIn(text, out)
 

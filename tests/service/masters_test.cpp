@@ -403,6 +403,43 @@ TEST_F(MastersTest, ThePerPartScreenOpensOnTheMenuRowsTab)
     }
 }
 
+// A refused 登録 says why and puts the focus in the field it names: the number, or the name.
+TEST_F(MastersTest, ARefusedRegisterPutsTheFocusInTheFieldItNames)
+{
+    service::registerScreens(screens);
+    QPointer<SKRMst1Form> form = qobject_cast<SKRMst1Form*>(Screen_Create<ScreenId::SKRMst1Form>(screens));
+    ASSERT_TRUE(form);
+    form->load();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->TDBGrid1->rowCount() > 0; }, 5000));
+    form->Combo1->setCurrentIndex(1); // the driving conditions: no unit to choose
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->TDBGrid1->rowCount() > 0; }, 5000));
+    const struct {
+        const char* name;
+        QVariant number;
+        QString text;
+        QString said;
+        QWidget* focus;
+    } cases[] = {
+        {"no number", QVariant(), QStringLiteral("名前"), QStringLiteral("番号を入力してください。"),
+         form->ImNumber1},
+        {"no name", QVariant(7), QString(), QStringLiteral("名称が入力されていません。"), form->imText1[0]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->ImNumber1->setValue(c.number);
+        form->imText1[0]->setText(c.text);
+        form->SSCommand1[0]->setFocus();
+        prompter.asked.clear();
+        QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_EQ(prompter.last().text, c.said);
+        EXPECT_EQ(form->focusWidget(), c.focus);
+    }
+    delete form.data();
+}
+
 class NameMasterLeaveTest : public MastersTest, public ::testing::WithParamInterface<LeaveCase>
 {
 };
