@@ -193,6 +193,38 @@ TEST_F(SeibiFormTest, ATreadTypedAndLeftWithTabKeepsTheTypedValue)
     EXPECT_EQ(form->state().f.ImNumber1[8], 6.0);
 }
 
+// A tread or pad deeper than a measurement can give is refused where it is typed, and the status line says
+// the limit (a beep alone left the clerk guessing; 99.9 mm was taken before).
+TEST_F(SeibiFormTest, ADepthBeyondWhatAMeasurementGivesIsRefusedAndSaid)
+{
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    open(ModeSeibi);
+    ASSERT_TRUE(form->setUp());
+    form->show();
+    form->SSTab1->setCurrentIndex(4);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+    QApplication::processEvents();
+    for (const int n : {7, 15}) { // 前々 左 tyre, 前々 左 pad
+        SCOPED_TRACE(n);
+        ImNumber* box = form->ImNumber1[size_t(n)];
+        ASSERT_TRUE(box->isEnabled());
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("7.5"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(form->state().f.ImNumber1[size_t(n)], 7.5);
+        prompter.statuses.clear();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("99.9"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(form->state().f.ImNumber1[size_t(n)], 7.5) << "the value before stays";
+        EXPECT_EQ(box->Value(), QVariant(7.5));
+        ASSERT_FALSE(prompter.statuses.isEmpty()) << "the refusal is said";
+        EXPECT_EQ(prompter.statuses.last().text, QStringLiteral("30を超える値を入力する事は出来ません｡"));
+    }
+}
+
 TEST_F(SeibiFormTest, PrintFollowsThePartsCountOnlyAfterACompletedPartsCommand)
 {
     addJob(0, 0x21, 0, QString(90, u'ﾚ'));
