@@ -109,6 +109,32 @@ TEST_F(SoubiFormTest, TheFocusStartsOnTheHeadlampsAndARefusedRegisterTakesItToTh
     EXPECT_TRUE(form.imText1[1]->hasFocus()) << "the focus goes to the first item not visited";
 }
 
+// Where the refused register sends the clerk, Enter goes on from item to item as Tab does, from the code
+// boxes and from the number boxes alike (it did nothing there before, as the combos and options already
+// moved on).
+TEST_F(SoubiFormTest, EnterMovesOnFromTheCodeAndNumberBoxes)
+{
+    jobs::SoubiForm form;
+    form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.load();
+    form.SSCommand1[2]->setFocus();
+    form.SSCommand1[0]->click();
+    ASSERT_TRUE(form.imText1[1]->hasFocus()) << "the refusal sends the clerk to 速度検出輪";
+    QTest::keyClick(form.imText1[1], Qt::Key_Return);
+    EXPECT_TRUE(form.imText1[2]->hasFocus()) << "Enter moves on to 駐車ブレーキ位置";
+    QDoubleSpinBox* right = form.ImNumber1[soubi::NRight];
+    right->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(right->hasFocus());
+    right->selectAll();
+    QTest::keyClicks(right, QStringLiteral("75.5"));
+    QTest::keyClick(right, Qt::Key_Return);
+    EXPECT_FALSE(right->hasFocus()) << "Enter moves on from 右灯高さ";
+    EXPECT_EQ(right->value(), 75.5) << "taking what was typed";
+}
+
 TEST_F(SoubiFormTest, ARegisterRefusedByAHeldDatabaseKeepsTheScreenAndTheRepeatStoresOnce)
 {
     const StoreFiles start = StoreFiles::take(dbDir);

@@ -476,6 +476,17 @@ void SoubiForm::placeRunTestFrame()
 
 bool SoubiForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter moves on from the code and number boxes as Tab does, as it does from the combos and options
+    // (a number box takes what was typed as it is left).
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool box = std::find(imText1.begin(), imText1.end(), watched) != imText1.end() ||
+                         std::find(ImNumber1.begin(), ImNumber1.end(), watched) != ImNumber1.end();
+        if (box && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            focusNextChild();
+            return true;
+        }
+    }
     for (int i = 0; i < 6; ++i)
         if (watched == imText1[size_t(i)])
             return codeFieldEvent(i, event) || Screen::eventFilter(watched, event);
