@@ -47,6 +47,18 @@ protected:
             delete form.data();
         SheetTest::TearDown();
     }
+    // The results sheet of a job with every mark given, shown on its tab タイヤ､パッド/ライニング, active.
+    void openOnTheWearTab()
+    {
+        addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+        open(ModeSeibi);
+        ASSERT_TRUE(form->setUp());
+        form->show();
+        form->SSTab1->setCurrentIndex(4);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+        QApplication::processEvents(); // the hidden mark panel hands the activation back
+    }
     void open(int mode)
     {
         form = new SeibiForm(hostLinks);
@@ -166,14 +178,7 @@ TEST_F(SeibiFormTest, ClosingWithChangesAsksAndNoKeepsTheSheet)
 
 TEST_F(SeibiFormTest, ATreadTypedAndLeftWithTabKeepsTheTypedValue)
 {
-    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
-    open(ModeSeibi);
-    ASSERT_TRUE(form->setUp());
-    form->show();
-    form->SSTab1->setCurrentIndex(4);
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
-    QApplication::processEvents(); // the hidden mark panel hands the activation back
+    ASSERT_NO_FATAL_FAILURE(openOnTheWearTab());
     ImNumber* tread = form->ImNumber1[7];
     ASSERT_TRUE(tread->isEnabled()) << "the front-front axle is there";
     tread->setFocus();
@@ -197,14 +202,7 @@ TEST_F(SeibiFormTest, ATreadTypedAndLeftWithTabKeepsTheTypedValue)
 // the limit (a beep alone left the clerk guessing; 99.9 mm was taken before).
 TEST_F(SeibiFormTest, ADepthBeyondWhatAMeasurementGivesIsRefusedAndSaid)
 {
-    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
-    open(ModeSeibi);
-    ASSERT_TRUE(form->setUp());
-    form->show();
-    form->SSTab1->setCurrentIndex(4);
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(openOnTheWearTab());
     for (const int n : {7, 15}) { // 前々 左 tyre, 前々 左 pad
         SCOPED_TRACE(n);
         ImNumber* box = form->ImNumber1[size_t(n)];

@@ -154,6 +154,10 @@ void SoubiForm::build()
         auto* n = ImNumber1[size_t(i)] =
             i == soubi::NRight || i == soubi::NLeft ? new LampHeightBox : new QDoubleSpinBox;
         n->setRange(-9999999, 9999999);
+        // A lamp height goes to the line as tenths in two bytes and the car-model master holds up to its
+        // marker for none (shown empty): no more is taken. A minus typed first still turns round.
+        if (i == soubi::NRight || i == soubi::NLeft)
+            n->setRange(-kLampHeightUnknown, kLampHeightUnknown);
         n->setDecimals(i == soubi::NMileage || i == soubi::NWheelbase ? 0 : 1);
         // The value is taken when the entry is finished, so that a minus typed first is not turned
         // round while the clerk is still typing the digits.
