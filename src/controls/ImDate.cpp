@@ -264,6 +264,10 @@ void ImDate::focusInEvent(QFocusEvent* event)
     editing_ = true;
     render();
     ImDate_DefaultEra(*this);
+    // A date shown is handed over whole to the keys that enter the field, so that a date typed replaces it
+    // (digits start a new date in the default era); a click keeps the caret where it was put.
+    if (value_.isValid() && !isReadOnly() && event->reason() != Qt::MouseFocusReason)
+        selectAll();
 }
 
 void ImDate::focusOutEvent(QFocusEvent* event)

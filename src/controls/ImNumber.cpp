@@ -226,8 +226,13 @@ void ImNumber::commitText()
         return;
     }
     if (!v || !inRange(*v)) {
-        // Out of range: refused, the value stays.
+        // Out of range: refused, the value stays, and the status line says the limit the value passed.
         prompter().beep(0);
+        if (v)
+            prompter().showStatus(
+                *v > max_ ? vb::Format(max_) + QStringLiteral("を超える値を入力する事は出来ません｡")
+                          : vb::Format(min_) + QStringLiteral("を下回る値を入力する事は出来ません｡"),
+                std::nullopt, std::nullopt);
         return;
     }
     storeValue(v);

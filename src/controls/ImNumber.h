@@ -2,10 +2,10 @@
 // Number-entry control: a value or nothing, a range (MinValue, MaxValue), a display format ("####0",
 // "( ###0 )"), the text shown for no value, a caption attached at its right edge with its own colours,
 // and a drop-down calculator (Space opens it, Esc closes it, Enter takes its result). A typed value
-// outside the range is refused and the value stays (with InvalidRange connected, that signal tells the
-// screen instead of a beep). Entered by the keys or a click, the control selects the value it shows, so
-// that what is typed replaces it. Change fires whenever the value really changes;
-// LostFocus fires once the field is left and what was typed has been taken.
+// outside the range is refused and the value stays, with a beep and the limit it passed on the status
+// line (with InvalidRange connected, that signal tells the screen instead). Entered by the keys or a click,
+// the control selects the value it shows, so that what is typed replaces it. Change fires whenever the value
+// really changes; LostFocus fires once the field is left and what was typed has been taken.
 
 #include <QLineEdit>
 #include <QVariant>

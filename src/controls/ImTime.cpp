@@ -3,6 +3,7 @@
 #include "base/focus_passing.h"
 #include "controls/entry_keys.h"
 #include "controls/entry_look.h"
+#include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 
 #include <QFocusEvent>
@@ -83,8 +84,15 @@ void ImTime::commitText()
         storeValue(std::nullopt);
         return;
     }
-    if (const auto t = ImTime_Parse(typed))
+    if (const auto t = ImTime_Parse(typed)) {
         storeValue(t);
+        return;
+    }
+    // No time: the time before stays, and the clerk is told rather than finding it unchanged later.
+    prompter().beep(0);
+    prompter().showStatus(QStringLiteral("「") + typed +
+                              QStringLiteral("」は時刻になっていません｡時刻は元のままです｡"),
+                          std::nullopt, std::nullopt);
 }
 
 void ImTime::render()
@@ -99,8 +107,13 @@ void ImTime::render()
 void ImTime::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (!Focus_Passing(event->reason()))
-        render();
+    if (Focus_Passing(event->reason()))
+        return;
+    render();
+    // A time shown is handed over whole to the keys that enter the box, so that a time typed replaces it;
+    // a click keeps the caret where it was put.
+    if (value_ && !isReadOnly() && event->reason() != Qt::MouseFocusReason)
+        selectAll();
 }
 
 void ImTime::focusOutEvent(QFocusEvent* event)

@@ -634,10 +634,7 @@ EntryFocus Entry_FocusIn(ReserveEntry& e, int index)
     return EntryFocus::OpenList;
 }
 
-namespace
-{
-
-const std::vector<ReserveField>& enterOrder()
+const std::vector<ReserveField>& Entry_FocusOrder()
 {
     static const std::vector<ReserveField> order = [] {
         std::vector<ReserveField> o;
@@ -662,11 +659,9 @@ const std::vector<ReserveField>& enterOrder()
     return order;
 }
 
-} // namespace
-
 std::optional<ReserveField> Entry_NextField(const ReserveEntry& e, const ReserveField& field)
 {
-    const std::vector<ReserveField>& order = enterOrder();
+    const std::vector<ReserveField>& order = Entry_FocusOrder();
     const auto at = std::find(order.begin(), order.end(), field);
     for (auto it = at == order.end() ? at : at + 1; it != order.end(); ++it) {
         const ReserveField& next = *it;

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace lm::reservations
 {
@@ -182,6 +183,8 @@ QDate FirstReg_FieldDate(const QDateTime& stored);
 // nothing. The field's text is trimmed first.
 enum class EntryFocus { None, OpenList, PassOn };
 EntryFocus Entry_FocusIn(ReserveEntry& e, int index);
+// The fields in the order Enter (and Tab) goes through them: the office to the button 予約登録.
+const std::vector<ReserveField>& Entry_FocusOrder();
 // The field after `field` in the Enter order (the office to 登録), locked plate parts passed.
 std::optional<ReserveField> Entry_NextField(const ReserveEntry& e, const ReserveField& field);
 // The back colour of a field left, as 0xBBGGRR: white for the fields a reservation needs, light grey for

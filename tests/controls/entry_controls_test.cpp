@@ -503,6 +503,32 @@ TEST_F(EntryControlsTest, ImTimeShowsTwelveHourClockAndSwitchesWithAAndP)
     EXPECT_EQ(ImTime_Format(QTime(0, 7), QStringLiteral("AMPMhh時nn分")), QStringLiteral("AM00時07分"));
 }
 
+// Entered by the keys, a time box that shows a time hands it over whole: a time typed replaces it (it ran
+// on behind it, "10:001130", and the box silently kept 10:00 on leaving). A text that is no time says so.
+TEST_F(EntryControlsTest, ATimeEnteredByTheKeysIsReplacedByWhatIsTypedAndNoTimeIsSaid)
+{
+    auto* t = add<ImTime>();
+    t->setValue(QTime(10, 0));
+    focus(t);
+    QTest::keyClicks(t, QStringLiteral("1130"));
+    leave();
+    EXPECT_EQ(t->Value(), QVariant(QTime(11, 30)));
+    EXPECT_TRUE(prompter.statuses.isEmpty());
+    focus(t);
+    QTest::keyClick(t, Qt::Key_End);
+    QTest::keyClicks(t, QStringLiteral("99"));
+    leave();
+    EXPECT_EQ(t->Value(), QVariant(QTime(11, 30))) << "the time before stays";
+    ASSERT_FALSE(prompter.statuses.isEmpty()) << "and the clerk is told";
+    EXPECT_EQ(prompter.statuses.last().text,
+              QStringLiteral("「11:3099」は時刻になっていません｡時刻は元のままです｡"));
+    EXPECT_GE(prompter.beeps, 1);
+    t->setValue(QTime(10, 0));
+    t->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(t->hasSelectedText()) << "a click keeps its caret";
+}
+
 TEST_F(EntryControlsTest, LvChoiceCheckBoxAndOptionGroup)
 {
     auto* check = add<LvChoice>();

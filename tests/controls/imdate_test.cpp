@@ -164,6 +164,28 @@ TEST_F(ImDateTest, DigitsTypedOverTheWholeDateStartANewDateInTheDefaultEra)
     EXPECT_EQ(date->Value(), QVariant(QDate(2019, 4, 30)));
 }
 
+// Entered by the keys (Tab, Enter), a field that shows a date hands it over whole: a date typed then replaces
+// it instead of running on behind it ("R09.12.31R100101" was refused before). A click places the caret.
+TEST_F(ImDateTest, AWholeDateEnteredByTheKeysIsReplacedByWhatIsTyped)
+{
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason}) {
+        SCOPED_TRACE(int(reason));
+        date->setValue(QDate(2027, 12, 31));
+        date->setFocus(reason);
+        QApplication::processEvents();
+        ASSERT_TRUE(date->hasFocus());
+        QTest::keyClicks(date, QStringLiteral("100101"));
+        QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_TRUE(other->hasFocus());
+        EXPECT_EQ(date->Value(), QVariant(QDate(2028, 1, 1)));
+        EXPECT_EQ(prompter.beeps, 0);
+    }
+    date->setValue(QDate(2027, 12, 31));
+    date->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(date->hasSelectedText()) << "a click keeps its caret";
+}
+
 TEST_F(ImDateTest, KanaKeysTypeEraLettersAndDigits)
 {
     focusDate();

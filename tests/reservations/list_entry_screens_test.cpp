@@ -6,6 +6,7 @@
 
 #include "controls/BusinessCalendarWidget.h"
 #include "controls/ImDate.h"
+#include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "controls/Preview.h"
@@ -273,6 +274,48 @@ TEST_F(ListAndEntry, ABookingTypedIn)
     EXPECT_EQ(r.入庫方法, 0);
     EXPECT_EQ(r.代車, 1);
     EXPECT_EQ(r.依頼者, QStringLiteral("試験 花子"));
+}
+
+// Tab goes through the booking's boxes the way Enter goes: from 入庫予定日 on to 入庫予定時刻, 入庫方法, 代車
+// and the requester (it went from 入庫予定日 to 初度登録 before, the dates standing after every text box).
+TEST_F(ListAndEntry, TabGoesTheWayEnterGoes)
+{
+    ReserveForm* entry = openNewEntry();
+    ASSERT_TRUE(entry);
+    const auto widget = [entry](const ReserveField& f) -> QWidget* {
+        switch (f.array) {
+        case ReserveControl::imText1:
+            return entry->imText1[size_t(f.index)];
+        case ReserveControl::imDate1:
+            return entry->imDate1[size_t(f.index)];
+        case ReserveControl::imTime1:
+            return entry->imTime1;
+        case ReserveControl::ImNumber1:
+            return entry->ImNumber1;
+        case ReserveControl::SSCheck1:
+            return entry->SSCheck1;
+        case ReserveControl::SSCommand1:
+            return entry->SSCommand1[size_t(f.index)];
+        }
+        return nullptr;
+    };
+    // The box Tab leads to from `w`: the next in the focus chain that Tab stops at.
+    const auto tabStop = [](QWidget* w) {
+        for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain())
+            if ((n->focusPolicy() & Qt::TabFocus) && n->isEnabled() && n->isVisibleTo(w->window()))
+                return n;
+        return w;
+    };
+    const std::vector<ReserveField>& order = Entry_FocusOrder();
+    for (size_t i = 1; i < order.size(); ++i) {
+        QWidget* from = widget(order[i - 1]);
+        QWidget* to = widget(order[i]);
+        ASSERT_TRUE(from && to);
+        EXPECT_EQ(tabStop(from), to) << from->objectName().toStdString() << " → "
+                                     << tabStop(from)->objectName().toStdString() << ", not "
+                                     << to->objectName().toStdString();
+    }
+    EXPECT_EQ(tabStop(entry->SSCommand1[0]), entry->SSCommand1[1]);
 }
 
 // The clerk types on wherever the focus is: after the office from its list, the plate lands box by box,

@@ -26,6 +26,7 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "settings/wear_limits.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
 
@@ -256,7 +257,8 @@ void SokkeyForm::buildTyres(QWidget* tab)
                 iCheck2_[size_t(index)] = c;
             }
             for (int field : {7 + k, 26 + k, 15 + k}) {
-                ImNumber1_[size_t(field)]->setRange(0, 99.9); // a thickness is never negative
+                // A thickness is never negative, and no tread or pad is deeper than a measurement gives.
+                ImNumber1_[size_t(field)]->setRange(0, settings::kWearMeasureMaxMm);
                 ImNumber1_[size_t(field)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(field));
                 ImNumber1_[size_t(field)]->installEventFilter(this);
                 connect(ImNumber1_[size_t(field)], &ImNumber::Change, this,

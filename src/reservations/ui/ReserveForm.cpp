@@ -257,6 +257,11 @@ ReserveForm::ReserveForm() : Screen(ScreenId::ReserveForm)
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
+    // Tab goes the way Enter goes, not the order the boxes were made in (dates after all the texts).
+    const std::vector<ReserveField>& order = Entry_FocusOrder();
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(widgetOf(order[i - 1]), widgetOf(order[i]));
+    setTabOrder(SSCommand1[0], SSCommand1[1]);
 }
 
 void ReserveForm::Form_Load()

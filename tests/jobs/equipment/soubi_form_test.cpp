@@ -5,6 +5,7 @@
 #include "equipment_fixture.h"
 #include "jobs/equipment/ui/SoubiForm.h"
 #include "settings/sysinit_keys.h"
+#include "store/car_model_master.h"
 #include "support/gui/code_list_windows.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/screen_code_lists.h"
@@ -90,7 +91,7 @@ TEST_F(SoubiFormTest, RegisterRefusesPendingItemsThenStoresOnceEveryItemWasVisit
     EXPECT_EQ(v.走行距離[1], 45000);
 }
 
-TEST_F(SoubiFormTest, TheFocusStartsOnTheHeadlampsAndARefusedRegisterTakesItToTheNextItemNotVisited)
+TEST_F(SoubiFormTest, TheFocusStartsOnTheHeadlampsARefusedRegisterTakesItToTheNextItemAndEnterGoesOn)
 {
     jobs::SoubiForm form;
     form.prepare(VehicleOpen{0, VehicleRef{CarA}});
@@ -107,6 +108,18 @@ TEST_F(SoubiFormTest, TheFocusStartsOnTheHeadlampsAndARefusedRegisterTakesItToTh
         prompter.last().text.startsWith(QStringLiteral("『速度検出輪』の入力データの確認が済んでいません｡")))
         << prompter.last().text.toStdString();
     EXPECT_TRUE(form.imText1[1]->hasFocus()) << "the focus goes to the first item not visited";
+    // From there Enter goes on from item to item as Tab does, from the code boxes and the number boxes
+    // alike (it did nothing there before; the combos and options already moved on).
+    QTest::keyClick(form.imText1[1], Qt::Key_Return);
+    EXPECT_TRUE(form.imText1[2]->hasFocus()) << "Enter moves on to 駐車ブレーキ位置";
+    QDoubleSpinBox* right = form.ImNumber1[soubi::NRight];
+    right->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(right->hasFocus());
+    right->selectAll();
+    QTest::keyClicks(right, QStringLiteral("75.5"));
+    QTest::keyClick(right, Qt::Key_Return);
+    EXPECT_FALSE(right->hasFocus()) << "Enter moves on from 右灯高さ";
+    EXPECT_EQ(right->value(), 75.5) << "taking what was typed";
 }
 
 TEST_F(SoubiFormTest, ARegisterRefusedByAHeldDatabaseKeepsTheScreenAndTheRepeatStoresOnce)
@@ -378,6 +391,27 @@ TEST_F(SoubiFormTest, AHeightTypedOverTheOldOneIsKeptHoweverTheBoxIsLeft)
             EXPECT_DOUBLE_EQ(form.state().num[size_t(box)], 75.5);
             n->setValue(10); // the next round types over another value
         }
+}
+
+// A lamp height goes to the line as tenths of a centimetre in two bytes, and the car-model master holds
+// up to 999.9: a box takes no more (99999 was taken and reached the line as 1695.0).
+TEST_F(SoubiFormTest, ALampHeightStaysWithinWhatTheMasterAndTheLineHold)
+{
+    ActiveForm a;
+    ASSERT_TRUE(a.active);
+    jobs::SoubiForm& form = a.form;
+    runQueued();
+    for (const int box : {0, 1}) { // 右灯高さ, 左灯高さ
+        SCOPED_TRACE(box);
+        QDoubleSpinBox* n = form.ImNumber1[size_t(box)];
+        n->setFocus(Qt::TabFocusReason);
+        n->selectAll();
+        QTest::keyClicks(n, QStringLiteral("99999"));
+        QTest::keyClick(n, Qt::Key_Tab);
+        runQueued();
+        EXPECT_LT(form.state().num[size_t(box)], kLampHeightUnknown) << form.state().num[size_t(box)];
+        EXPECT_LE(n->maximum(), kLampHeightUnknown);
+    }
 }
 
 TEST_F(SoubiFormTest, AnUnknownLampHeightShowsEmptyAndIsStoredAsLoadedUntilOneIsTyped)

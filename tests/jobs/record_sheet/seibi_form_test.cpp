@@ -47,6 +47,18 @@ protected:
             delete form.data();
         SheetTest::TearDown();
     }
+    // The results sheet of a job with every mark given, shown on its tab タイヤ､パッド/ライニング, active.
+    void openOnTheWearTab()
+    {
+        addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+        open(ModeSeibi);
+        ASSERT_TRUE(form->setUp());
+        form->show();
+        form->SSTab1->setCurrentIndex(4);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+        QApplication::processEvents(); // the hidden mark panel hands the activation back
+    }
     void open(int mode)
     {
         form = new SeibiForm(hostLinks);
@@ -166,14 +178,7 @@ TEST_F(SeibiFormTest, ClosingWithChangesAsksAndNoKeepsTheSheet)
 
 TEST_F(SeibiFormTest, ATreadTypedAndLeftWithTabKeepsTheTypedValue)
 {
-    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
-    open(ModeSeibi);
-    ASSERT_TRUE(form->setUp());
-    form->show();
-    form->SSTab1->setCurrentIndex(4);
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
-    QApplication::processEvents(); // the hidden mark panel hands the activation back
+    ASSERT_NO_FATAL_FAILURE(openOnTheWearTab());
     ImNumber* tread = form->ImNumber1[7];
     ASSERT_TRUE(tread->isEnabled()) << "the front-front axle is there";
     tread->setFocus();
@@ -191,6 +196,31 @@ TEST_F(SeibiFormTest, ATreadTypedAndLeftWithTabKeepsTheTypedValue)
     QTest::keyClick(right, Qt::Key_Tab);
     EXPECT_EQ(right->text(), QStringLiteral("6.0"));
     EXPECT_EQ(form->state().f.ImNumber1[8], 6.0);
+}
+
+// A tread or pad deeper than a measurement can give is refused where it is typed, and the status line says
+// the limit (a beep alone left the clerk guessing; 99.9 mm was taken before).
+TEST_F(SeibiFormTest, ADepthBeyondWhatAMeasurementGivesIsRefusedAndSaid)
+{
+    ASSERT_NO_FATAL_FAILURE(openOnTheWearTab());
+    for (const int n : {7, 15}) { // 前々 左 tyre, 前々 左 pad
+        SCOPED_TRACE(n);
+        ImNumber* box = form->ImNumber1[size_t(n)];
+        ASSERT_TRUE(box->isEnabled());
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("7.5"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(form->state().f.ImNumber1[size_t(n)], 7.5);
+        prompter.statuses.clear();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("99.9"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(form->state().f.ImNumber1[size_t(n)], 7.5) << "the value before stays";
+        EXPECT_EQ(box->Value(), QVariant(7.5));
+        ASSERT_FALSE(prompter.statuses.isEmpty()) << "the refusal is said";
+        EXPECT_EQ(prompter.statuses.last().text, QStringLiteral("30を超える値を入力する事は出来ません｡"));
+    }
 }
 
 TEST_F(SeibiFormTest, PrintFollowsThePartsCountOnlyAfterACompletedPartsCommand)

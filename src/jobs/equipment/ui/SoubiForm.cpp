@@ -154,6 +154,10 @@ void SoubiForm::build()
         auto* n = ImNumber1[size_t(i)] =
             i == soubi::NRight || i == soubi::NLeft ? new LampHeightBox : new QDoubleSpinBox;
         n->setRange(-9999999, 9999999);
+        // A lamp height goes to the line as tenths in two bytes and the car-model master holds up to its
+        // marker for none (shown empty): no more is taken. A minus typed first still turns round.
+        if (i == soubi::NRight || i == soubi::NLeft)
+            n->setRange(-kLampHeightUnknown, kLampHeightUnknown);
         n->setDecimals(i == soubi::NMileage || i == soubi::NWheelbase ? 0 : 1);
         // The value is taken when the entry is finished, so that a minus typed first is not turned
         // round while the clerk is still typing the digits.
@@ -476,6 +480,17 @@ void SoubiForm::placeRunTestFrame()
 
 bool SoubiForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter moves on from the code and number boxes as Tab does, as it does from the combos and options
+    // (a number box takes what was typed as it is left).
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool box = std::find(imText1.begin(), imText1.end(), watched) != imText1.end() ||
+                         std::find(ImNumber1.begin(), ImNumber1.end(), watched) != ImNumber1.end();
+        if (box && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            focusNextChild();
+            return true;
+        }
+    }
     for (int i = 0; i < 6; ++i)
         if (watched == imText1[size_t(i)])
             return codeFieldEvent(i, event) || Screen::eventFilter(watched, event);

@@ -20,6 +20,7 @@
 #include "lmstool/ui/ItemPopup.h"
 #include "lmstool/ui/code_field.h"
 #include "print/marks.h"
+#include "settings/wear_limits.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -402,7 +403,7 @@ QWidget* SeibiForm::buildTyreTab()
     const auto valueField = [this](int n, QWidget* parent) {
         auto* f = new ImNumber(parent);
         f->setObjectName(QStringLiteral("ImNumber1_%1").arg(n));
-        f->setRange(0, 99.9);
+        f->setRange(0, settings::kWearMeasureMaxMm);
         f->setDisplayFormat(QStringLiteral("#0.0"));
         f->setMinimumWidth(56);
         f->installEventFilter(this);
