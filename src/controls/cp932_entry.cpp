@@ -5,11 +5,14 @@
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QValidator>
 
 namespace lm
@@ -151,26 +154,34 @@ void PlainEntry_Limit(QPlainTextEdit* box, std::function<bool(const QString&)> h
                       std::function<QString()> most)
 {
     QPointer<QPlainTextEdit> guarded(box);
+    // What was put in keeps the head that fits, the text around it as it was. The cut waits until the edit
+    // is through: a paste's editor still works on the inserted text while the document tells of it, and a
+    // text taken out from under it there leaves it on a block that is gone.
+    const auto cut = [guarded, holds, most](int from, int added) {
+        if (!guarded)
+            return;
+        const QString text = guarded->toPlainText();
+        if (holds(text) || from < 0 || from > text.size())
+            return;
+        // The document counts a replaced text's closing block separator with what was added.
+        added = std::min(added, int(text.size()) - from);
+        const QString before = text.left(from), put = text.mid(from, added), after = text.mid(from + added);
+        qsizetype n = put.size();
+        while (n > 0 && !holds(before + put.left(n) + after))
+            --n;
+        while (n > 0 && put.at(n - 1).isHighSurrogate())
+            --n;
+        QTextCursor c(guarded->document());
+        c.setPosition(from + int(n));
+        c.setPosition(from + added, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        Entry_SayCut(guarded, int(put.size() - n), most());
+    };
     QObject::connect(box->document(), &QTextDocument::contentsChange, box,
-                     [guarded, holds = std::move(holds), most = std::move(most)](int from, int, int added) {
-                         if (!guarded || !guarded->hasFocus() || added <= 0)
+                     [guarded, holds, cut](int from, int, int added) {
+                         if (!guarded || !guarded->hasFocus() || added <= 0 || holds(guarded->toPlainText()))
                              return;
-                         const QString text = guarded->toPlainText();
-                         if (holds(text))
-                             return;
-                         // What was put in keeps the head that fits, the text around it as it was.
-                         const QString before = text.left(from), put = text.mid(from, added),
-                                       after = text.mid(from + added);
-                         qsizetype n = put.size();
-                         while (n > 0 && !holds(before + put.left(n) + after))
-                             --n;
-                         while (n > 0 && put.at(n - 1).isHighSurrogate())
-                             --n;
-                         QTextCursor c(guarded->document());
-                         c.setPosition(from + int(n));
-                         c.setPosition(from + added, QTextCursor::KeepAnchor);
-                         c.removeSelectedText();
-                         Entry_SayCut(guarded, int(put.size() - n), most());
+                         QTimer::singleShot(0, guarded, [cut, from, added] { cut(from, added); });
                      });
 }
 

@@ -46,7 +46,8 @@ void Entry_SayCut(QWidget* box, int cut, const QString& room);
 void Cp932Entry_Guard(QPlainTextEdit* box);
 // A multi-line box whose text prints in a bounded room: what the clerk types or pastes that the room
 // cannot hold (`holds` says whether a whole text fits) is cut to the head that fits, with a beep and a
-// status line naming how much was cut and the room (`most`, e.g. "はがきの本文(15行)").
+// status line naming how much was cut and the room (`most`, e.g. "はがきの本文(15行)"), once the edit is
+// through (a paste's editor is left to finish it first).
 void PlainEntry_Limit(QPlainTextEdit* box, std::function<bool(const QString&)> holds,
                       std::function<QString()> most);
 

@@ -121,6 +121,20 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Chars,
          {Box::EstDiscountName},
          QStringLiteral("見積 > 項目登録, 見積設定 > 項目名")},
+        // The OCR sheets' parties over their two lines at 10 points: the narrowest, sheet no. 1's, 57 mm a
+        // name line and 75 mm an address line.
+        {QStringLiteral("ＯＣＲ申請書"),
+         QStringLiteral("新所有者氏名1・2"),
+         32,
+         Count::Chars,
+         {Box::OcrName},
+         QStringLiteral("ＯＣＲ申請書 > 氏名又は名称")},
+        {QStringLiteral("ＯＣＲ申請書"),
+         QStringLiteral("新所有者住所1・2"),
+         42,
+         Count::Chars,
+         {Box::OcrAddress},
+         QStringLiteral("ＯＣＲ申請書 > 住所")},
         // The slip's address: 25 characters on its first line, the rest on its second of 50 columns.
         {QStringLiteral("重量税納付書"),
          QStringLiteral("使用者住所1・2"),

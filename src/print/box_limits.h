@@ -27,6 +27,8 @@ enum class Box {
     EstOtherName,      // 見積 > 項目登録 and 見積設定 > その他整備: 項目名
     EstExpenseName,    // 見積 > 項目登録 and 見積設定 > 諸費用: 項目名
     EstDiscountName,   // 見積 > 項目登録 and 見積設定 > 値引き: 項目名
+    OcrName,           // ＯＣＲ申請書: the parties' 氏名又は名称 (over two lines)
+    OcrAddress,        // ＯＣＲ申請書: the parties' 住所 (over two lines)
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

@@ -12,6 +12,7 @@
 #include "support/scripted_prompter.h"
 
 #include "support/test_env.h"
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -179,7 +180,14 @@ TEST_F(EntryControlsTest, APasteLongerThanTheBoxTakesWhatFitsAndSaysWhatWasCut)
         box, [](const QString& text) { return text.count(u'\n') < 3; }, [] { return QStringLiteral("3行"); });
     focus(box);
     box->insertPlainText(QStringLiteral("一\n二\n三\n四\n五"));
+    QApplication::processEvents(); // the cut follows the edit
     EXPECT_EQ(box->toPlainText(), QStringLiteral("一\n二\n三"));
+    // Pasted as the clerk pastes (Ctrl+V) over what it holds, alike, the editor left whole.
+    box->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("六\n七\n八\n九"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("六\n七\n八"));
     EXPECT_TRUE(prompter.statusTexts().last().contains(QStringLiteral("3行")))
         << prompter.statusTexts().last().toStdString();
 }

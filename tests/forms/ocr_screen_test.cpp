@@ -11,8 +11,13 @@
 #include "controls/refusal_note.h"
 #include "forms/attorney/ui/IninPrtForm.h"
 #include "forms/ocr/ui/OcrSheetForm.h"
+#include "forms/ocr_light/ui/OCRFormK1_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2S_2009.h"
+#include "forms/ocr_light/ui/OCRFormK2_2009.h"
+#include "forms/ocr_light/ui/OCRFormK3_2009.h"
 #include "print/print_target.h"
 #include "settings/paper_sizes.h"
+#include "support/box_check.h"
 #include "support/gui/leave_cases.h"
 #include "support/paper_tables.h"
 #include "support/store_files.h"
@@ -76,6 +81,76 @@ protected:
     std::vector<MenuCall> menuCalls;
     ScreenHostPorts host; // the main window's ports the sheets are handed: the menu switch recorded
 };
+
+// Each party's name and address on every sheet take what their two printed lines hold (the table of
+// printed items): a paste longer than any item keeps, in full-width and half-width characters, what fits,
+// and the screen says what it cut.
+TEST_F(OcrScreenTest, ThePartiesNamesAndAddressesTakeWhatTheirLinesPrint)
+{
+    int serial = 2000;
+    for (const OcrSheetTraits& (*sheet)() :
+         {ocrSheet1, ocrSheet3, ocrSheet3S, ocrSheetK1, ocrSheetK2, ocrSheetK3, ocrSheetK2S}) {
+        test::OcrJob j;
+        j.carId = QStringLiteral("品川　　 300 さ %1").arg(++serial);
+        addOcrJob(j);
+        if (sheet != ocrSheet1 && sheet != ocrSheet3 && sheet != ocrSheet3S)
+            useLightSettings();
+        OcrSheetForm* form = openSheet(sheet());
+        ASSERT_TRUE(form->isVisible());
+        ASSERT_FALSE(sheet().parties.isEmpty());
+        int tested[2] = {0, 0}; // names, addresses
+        for (const OcrPartyField& party : sheet().parties) {
+            QPlainTextEdit* field = form->field(party.index);
+            ASSERT_TRUE(field) << party.index;
+            const print::Box box = party.name ? print::Box::OcrName : print::Box::OcrAddress;
+            for (const bool narrow : {false, true}) {
+                const std::string where = form->objectName().toStdString() + " field " +
+                                          std::to_string(party.index) + (narrow ? " half-width" : "");
+                // On the page of the sheet's tabs that holds it, as the clerk turns to it.
+                for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
+                    for (int page = 0; page < tabs->count(); ++page)
+                        if (tabs->widget(page)->isAncestorOf(field))
+                            tabs->setCurrentIndex(page);
+                field->clear();
+                settle();
+                if (!field->isEnabled())
+                    continue; // the second party taken as the first (同じ): the sheet prints the first's
+                ++tested[party.name ? 0 : 1];
+                // The rules of the field left may move the focus: the paste goes where the clerk clicked.
+                for (int tries = 0; tries < 3 && !field->hasFocus(); ++tries) {
+                    field->setFocus();
+                    settle();
+                }
+                ASSERT_TRUE(field->hasFocus()) << where;
+                const int statuses = int(prompter.statuses.size());
+                // Put after what the field holds, as a paste at its end.
+                field->setPlainText(party.name ? QStringLiteral("鈴木運送(株)")
+                                               : QStringLiteral("東京都練馬区豊玉北5-1"));
+                settle();
+                field->moveCursor(QTextCursor::End);
+                // Pasted as the clerk pastes: Ctrl+V of what was copied from another box of the sheet.
+                {
+                    QPlainTextEdit source;
+                    source.setPlainText(narrow ? QString(130, u'8') : test::BoxOverlong());
+                    source.selectAll();
+                    source.copy();
+                }
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                settle();
+                EXPECT_FALSE(field->toPlainText().isEmpty()) << where;
+                EXPECT_TRUE(test::BoxHeldWithinItsItems(box, field->toPlainText(), where.c_str()));
+                EXPECT_GT(int(prompter.statuses.size()), statuses) << where << ": the cut is said";
+                // Left empty: no address of the paste is looked up as the focus leaves.
+                field->clear();
+                settle();
+            }
+        }
+        EXPECT_GT(tested[0], 0) << form->objectName().toStdString() << ": a name";
+        EXPECT_GT(tested[1], 0) << form->objectName().toStdString() << ": an address";
+        test::Screens_DeleteAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 // Each box takes what its printed field holds; a refusal beeps and says under the box what it takes.
 TEST_F(OcrScreenTest, ABoxTakesWhatItsFieldHoldsAndRefusesTheRestWithABeepAndANote)

@@ -16,6 +16,7 @@
 #include "store/schema.h"
 #include "vehicle/vehicle_id.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -290,6 +291,7 @@ TEST_F(DmPrtFormTest, TheMessageBoxTakesTheLinesThePostcardPrints)
         f->imText1Body->setFocus();
         f->imText1Body->selectAll();
         f->imText1Body->insertPlainText(lines.join(u'\n'));
+        settle(); // the cut follows the edit
         const QString body = f->imText1Body->toPlainText();
         EXPECT_EQ(body.split(u'\n', Qt::SkipEmptyParts).size(), c.printed) << body.toStdString();
         EXPECT_TRUE(mail::DmMsg_Fits(QString(body).replace(u'\n', QStringLiteral("\r\n")), c.kind));
@@ -301,9 +303,18 @@ TEST_F(DmPrtFormTest, TheMessageBoxTakesTheLinesThePostcardPrints)
             << prompter.statusTexts().last().toStdString();
         // Nor does the box take empty lines past the card's last one.
         f->imText1Body->moveCursor(QTextCursor::End);
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k) {
             QTest::keyClick(f->imText1Body, Qt::Key_Return);
+            settle();
+        }
         EXPECT_EQ(f->imText1Body->toPlainText().count(u'\n'), body.count(u'\n'));
+        // And a paste of the same lines as the clerk pastes them (Ctrl+V) is cut alike, the editor left
+        // whole.
+        f->imText1Body->selectAll();
+        QApplication::clipboard()->setText(lines.join(u'\n'));
+        QTest::keyClick(f->imText1Body, Qt::Key_V, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(f->imText1Body->toPlainText(), body);
     }
 }
 

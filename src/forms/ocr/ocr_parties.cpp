@@ -126,6 +126,20 @@ QString customerValue(const KokyakuRec& k, int code, bool name)
 
 } // namespace
 
+std::optional<print::Box> OcrParty_PrintedBox(const OcrSheetTraits& t, int index)
+{
+    const OcrPartyField* p = partyField(t, index);
+    if (!p)
+        return std::nullopt;
+    return p->name ? print::Box::OcrName : print::Box::OcrAddress;
+}
+
+bool OcrParty_Holds(print::Box box, const QString& text)
+{
+    const QStringList lines = QString(text).remove(u'\r').split(u'\n');
+    return lines.size() <= 2 && lines.join(QString()).size() <= print::Box_Limit(box).chars;
+}
+
 void OcrAddress_Code(OcrSheetState& st, const QString& address, const QString& kind, OcrParty party,
                      int firstBox, quint32 markColour)
 {

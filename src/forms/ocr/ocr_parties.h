@@ -6,12 +6,20 @@
 
 #include "forms/ocr/ocr_sheet_state.h"
 #include "lmstool/code_list.h"
+#include "print/box_limits.h"
+
+#include <optional>
 
 namespace lm::forms
 {
 
 // The selection list of a name or address field (a mouse press, or Down in the field).
 void OcrParty_List(OcrSheetState& st, int index, const CodeListPorts& lists);
+// The printed box a party's field is (its name or its address, from the table of printed items); none for
+// a field of no party.
+std::optional<print::Box> OcrParty_PrintedBox(const OcrSheetTraits& t, int index);
+// Whether a party's field holds `text` as its printed items do: the characters of its lines, at most two.
+bool OcrParty_Holds(print::Box box, const QString& text);
 // A field takes or leaves the focus.
 void OcrParty_GotFocus(OcrSheetState& st, int index);
 void OcrParty_LostFocus(OcrSheetState& st, int index);

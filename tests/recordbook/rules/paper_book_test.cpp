@@ -453,9 +453,10 @@ protected:
     // on a body of no class, every other check of the layouts that list thirty, the tyres and linings in the
     // vehicle data, and the names alone (the vehicle data without either result box, each check named
     // with the certificate data) with an empty parts column.
-    // The periodic files of every book, of the statutory inspection (点検) or of the others (その他の点検),
+    // The periodic files of a book, of the statutory inspection (点検) or of the others (その他の点検),
     // with the book's passes (below).
-    void periodicFiles(bool statutory);
+    // Every print starts from `fresh`, the fixture's job.
+    void periodicFiles(const BookCase& c, bool statutory, const RecordBookContext& fresh);
     static std::vector<BookPass> bookPasses()
     {
         const std::vector<BookFill> fills = bookFills();
@@ -628,15 +629,32 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
     })) << (layout + u':' + cut.join(u',')).toStdString();
 }
 
+// The tests that print a book's many fills: one case an edition and use class, each printing every layout
+// of it (the cases run side by side), the books at their widest.
+class EveryBook : public BookPaper
+{
+protected:
+    // The books of the case's edition and use class, one a layout.
+    std::vector<BookCase> books() const
+    {
+        std::vector<BookCase> out;
+        const BookCase& c = std::get<0>(GetParam());
+        for (const BookCase& b : everyBook())
+            if (b.use == c.use && b.version == c.version)
+                out.push_back(b);
+        return out;
+    }
+};
+
 // The fills of a record book that between them reach the items only some jobs print, on every shipped
 // book: the widest job with its completion part at its widest, eight vehicles between them of each size
 // class, use, fuel, era form, brake unit and body kind, and the book's passes beyond them (bookPasses).
 // Each is printed on its own and kept clean, and every item of the layout took a value, a mark or a
 // figure in one of them, but those the book's print never fills, each listed with why.
-TEST_F(BookPaper, TheBooksFillsDrawEveryItemOfItsLayout)
+TEST_P(EveryBook, TheBooksFillsDrawEveryItemOfItsLayout)
 {
     const RecordBookContext fresh = ctx;
-    for (const BookCase& c : everyBook()) {
+    for (const BookCase& c : books()) {
         const QString layout = layoutOf(c);
         test::DrawnItems drawn(rec);
         const std::vector<BookPass> fills = bookPasses();
@@ -799,124 +817,124 @@ TEST_F(BookPaper, EachFuelOfTheCodeListIsMarkedAtItsOwnItem)
         }
 }
 
-// The periodic files of every book with the book's passes: the statutory inspection on the 点検 file, as
+// The periodic files of a book with the book's passes: the statutory inspection on the 点検 file, as
 // the book's own section (点検簿の種類 99) with every pass and as the statutory sheet with the fills, and
 // another inspection on the その他の点検 file as the book's own section. Each is printed on its own and kept
 // clean, and every item of the file took a value, a mark or a figure in one of them, but those its prints
 // never fill, each listed with why.
-void BookPaper::periodicFiles(bool statutory)
+void BookPaper::periodicFiles(const BookCase& c, bool statutory, const RecordBookContext& fresh)
+{
+    const QString layout = layoutOf(c, statutory ? QStringLiteral("点検") : QStringLiteral("その他の点検"));
+    test::DrawnItems drawn(rec);
+    QSet<QString> looked;
+    std::optional<test::DeviceWatch> asking(std::in_place, rec,
+                                            test::AskedWatch([&looked](const QString& name) {
+                                                if (!name.contains(u'*'))
+                                                    looked.insert(name);
+                                            }));
+    // The book's passes on the file as the book's own section; the fills alone on the statutory
+    // sheet, which prints the vehicle's identity and the marks.
+    const std::vector<BookPass> fills = bookPasses();
+    const size_t sheetFills = bookFills().size();
+    for (size_t f = 0; f < fills.size(); ++f)
+        for (const int sheetKind : {99, 0}) {
+            if ((!statutory || f >= sheetFills) && sheetKind != 99)
+                continue;
+            printFill(
+                fresh, c, fills[f].fill, layout, drawn,
+                QStringLiteral(" fill %1 sheet kind %2").arg(f).arg(sheetKind),
+                [&](RecordBookContext& x) {
+                    // An address of two sheet lines and a plate of one beside the fills'
+                    // others.
+                    if (f == 2) {
+                        x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(30);
+                        x.RegNoText = QStringLiteral("品川 300 さ 1234");
+                    }
+                    x.sharyo.検査 = statutory ? 4 : 5;
+                    x.settings.SheetKind = x.settings.OtherSheetKind = sheetKind;
+                },
+                fills[f].partsLines);
+        }
+    // The parts every periodic file's fills reach: the inspector and chief mechanic, the company
+    // lines, the next check and inspection dates, the mileage, the mark rows of the exhaust system,
+    // the frame and the coupling, the statutory sheet's lines of name, address, plate, chassis,
+    // engine and model where the file is a sheet, the book's own vehicle data, the request and
+    // remark lines and titles and the dates of reception and completion where its print reaches
+    // them (a statutory inspection prints only the vehicle's identity on most layouts).
+    const QStringList stems = {QStringLiteral("検査員"),
+                               QStringLiteral("整備主任者"),
+                               QStringLiteral("会社名"),
+                               QStringLiteral("次回点検"),
+                               QStringLiteral("点検日"),
+                               QStringLiteral("走行距離"),
+                               QStringLiteral("エグゾースト"),
+                               QStringLiteral("車枠"),
+                               QStringLiteral("連結"),
+                               QStringLiteral("氏名1行"),
+                               QStringLiteral("氏名2行"),
+                               QStringLiteral("住所1行"),
+                               QStringLiteral("住所2行"),
+                               QStringLiteral("住所3行"),
+                               QStringLiteral("車両登録番号1行"),
+                               QStringLiteral("車両登録番号2行"),
+                               QStringLiteral("車台番号1行"),
+                               QStringLiteral("車台番号2行"),
+                               QStringLiteral("原動機型式1行"),
+                               QStringLiteral("原動機型式2行"),
+                               QStringLiteral("型式(縮小)"),
+                               QStringLiteral("依頼欄"),
+                               QStringLiteral("依頼事項"),
+                               QStringLiteral("備考欄"),
+                               QStringLiteral("点検者"),
+                               QStringLiteral("作業者"),
+                               QStringLiteral("受付"),
+                               QStringLiteral("完成予定"),
+                               QStringLiteral("管理番号"),
+                               QStringLiteral("最大積載量"),
+                               QStringLiteral("車両総重量"),
+                               QStringLiteral("車両重量"),
+                               QStringLiteral("長さ"),
+                               QStringLiteral("幅"),
+                               QStringLiteral("高さ"),
+                               QStringLiteral("総排気量")};
+    EXPECT_TRUE(test::ItemsDrawn(drawn.names(), stems, layout));
+    // And every other item of the file: the count drawn is the count laid out, but for the items
+    // its prints leave empty whatever the job holds, listed with their reasons.
+    QVector<print::LayoutUnfilledItem> unfilled;
+    const QSet<QString> laidOut = test::LayoutItems_Names();
+    for (const print::LayoutUnfilledItem& u :
+         PeriodicLayout_UnfilledItems(c.layout, c.use, c.version, statutory))
+        if (laidOut.contains(u.item))
+            unfilled.append(u);
+    EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), layout, unfilled));
+    asking.reset();
+    EXPECT_FALSE(looked.isEmpty()) << "the watch saw no lookup of the print";
+    // What the prints address on the file that the book of the edition lays outside its completion
+    // part is laid on the file too.
+    const QHash<QString, print::LayoutItemName> file =
+        print::layoutItemTable(*print::shippedLayout(layout), ctx.dataDir);
+    const QHash<QString, print::LayoutItemName> book =
+        print::layoutItemTable(*print::shippedLayout(layoutOf(c)), ctx.dataDir);
+    QStringList absent;
+    for (const QString& n : looked)
+        if (!file.contains(n) && book.contains(n) && book.value(n).doc != print::LayoutDoc::Completion)
+            absent << n;
+    absent.sort();
+    EXPECT_TRUE(absent.isEmpty()) << layout.toStdString() << " lacks " << absent.join(u' ').toStdString();
+}
+
+TEST_P(EveryBook, TheStatutoryPeriodicFilesFillsDrawEveryItemOfItsLayout)
 {
     const RecordBookContext fresh = ctx;
-    for (const BookCase& c : everyBook()) {
-        const QString layout =
-            layoutOf(c, statutory ? QStringLiteral("点検") : QStringLiteral("その他の点検"));
-        test::DrawnItems drawn(rec);
-        QSet<QString> looked;
-        std::optional<test::DeviceWatch> asking(std::in_place, rec,
-                                                test::AskedWatch([&looked](const QString& name) {
-                                                    if (!name.contains(u'*'))
-                                                        looked.insert(name);
-                                                }));
-        // The book's passes on the file as the book's own section; the fills alone on the statutory
-        // sheet, which prints the vehicle's identity and the marks.
-        const std::vector<BookPass> fills = bookPasses();
-        const size_t sheetFills = bookFills().size();
-        for (size_t f = 0; f < fills.size(); ++f)
-            for (const int sheetKind : {99, 0}) {
-                if ((!statutory || f >= sheetFills) && sheetKind != 99)
-                    continue;
-                printFill(
-                    fresh, c, fills[f].fill, layout, drawn,
-                    QStringLiteral(" fill %1 sheet kind %2").arg(f).arg(sheetKind),
-                    [&](RecordBookContext& x) {
-                        // An address of two sheet lines and a plate of one beside the fills'
-                        // others.
-                        if (f == 2) {
-                            x.kokyaku.使用者住所 = x.kokyaku.依頼者住所 = test::PaperWide(30);
-                            x.RegNoText = QStringLiteral("品川 300 さ 1234");
-                        }
-                        x.sharyo.検査 = statutory ? 4 : 5;
-                        x.settings.SheetKind = x.settings.OtherSheetKind = sheetKind;
-                    },
-                    fills[f].partsLines);
-            }
-        // The parts every periodic file's fills reach: the inspector and chief mechanic, the company
-        // lines, the next check and inspection dates, the mileage, the mark rows of the exhaust system,
-        // the frame and the coupling, the statutory sheet's lines of name, address, plate, chassis,
-        // engine and model where the file is a sheet, the book's own vehicle data, the request and
-        // remark lines and titles and the dates of reception and completion where its print reaches
-        // them (a statutory inspection prints only the vehicle's identity on most layouts).
-        const QStringList stems = {QStringLiteral("検査員"),
-                                   QStringLiteral("整備主任者"),
-                                   QStringLiteral("会社名"),
-                                   QStringLiteral("次回点検"),
-                                   QStringLiteral("点検日"),
-                                   QStringLiteral("走行距離"),
-                                   QStringLiteral("エグゾースト"),
-                                   QStringLiteral("車枠"),
-                                   QStringLiteral("連結"),
-                                   QStringLiteral("氏名1行"),
-                                   QStringLiteral("氏名2行"),
-                                   QStringLiteral("住所1行"),
-                                   QStringLiteral("住所2行"),
-                                   QStringLiteral("住所3行"),
-                                   QStringLiteral("車両登録番号1行"),
-                                   QStringLiteral("車両登録番号2行"),
-                                   QStringLiteral("車台番号1行"),
-                                   QStringLiteral("車台番号2行"),
-                                   QStringLiteral("原動機型式1行"),
-                                   QStringLiteral("原動機型式2行"),
-                                   QStringLiteral("型式(縮小)"),
-                                   QStringLiteral("依頼欄"),
-                                   QStringLiteral("依頼事項"),
-                                   QStringLiteral("備考欄"),
-                                   QStringLiteral("点検者"),
-                                   QStringLiteral("作業者"),
-                                   QStringLiteral("受付"),
-                                   QStringLiteral("完成予定"),
-                                   QStringLiteral("管理番号"),
-                                   QStringLiteral("最大積載量"),
-                                   QStringLiteral("車両総重量"),
-                                   QStringLiteral("車両重量"),
-                                   QStringLiteral("長さ"),
-                                   QStringLiteral("幅"),
-                                   QStringLiteral("高さ"),
-                                   QStringLiteral("総排気量")};
-        EXPECT_TRUE(test::ItemsDrawn(drawn.names(), stems, layout));
-        // And every other item of the file: the count drawn is the count laid out, but for the items
-        // its prints leave empty whatever the job holds, listed with their reasons.
-        QVector<print::LayoutUnfilledItem> unfilled;
-        const QSet<QString> laidOut = test::LayoutItems_Names();
-        for (const print::LayoutUnfilledItem& u :
-             PeriodicLayout_UnfilledItems(c.layout, c.use, c.version, statutory))
-            if (laidOut.contains(u.item))
-                unfilled.append(u);
-        EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), layout, unfilled));
-        asking.reset();
-        EXPECT_FALSE(looked.isEmpty()) << "the watch saw no lookup of the print";
-        // What the prints address on the file that the book of the edition lays outside its completion
-        // part is laid on the file too.
-        const QHash<QString, print::LayoutItemName> file =
-            print::layoutItemTable(*print::shippedLayout(layout), ctx.dataDir);
-        const QHash<QString, print::LayoutItemName> book =
-            print::layoutItemTable(*print::shippedLayout(layoutOf(c)), ctx.dataDir);
-        QStringList absent;
-        for (const QString& n : looked)
-            if (!file.contains(n) && book.contains(n) && book.value(n).doc != print::LayoutDoc::Completion)
-                absent << n;
-        absent.sort();
-        EXPECT_TRUE(absent.isEmpty()) << layout.toStdString() << " lacks " << absent.join(u' ').toStdString();
-    }
+    for (const BookCase& c : books())
+        periodicFiles(c, true, fresh);
 }
 
-TEST_F(BookPaper, TheStatutoryPeriodicFilesFillsDrawEveryItemOfItsLayout)
+TEST_P(EveryBook, TheOtherInspectionsPeriodicFilesFillsDrawEveryItemOfItsLayout)
 {
-    periodicFiles(true);
-}
-
-TEST_F(BookPaper, TheOtherInspectionsPeriodicFilesFillsDrawEveryItemOfItsLayout)
-{
-    periodicFiles(false);
+    const RecordBookContext fresh = ctx;
+    for (const BookCase& c : books())
+        periodicFiles(c, false, fresh);
 }
 
 // What the book's vehicle data and marks print only on a vehicle inspection (its kind 0 or 3) is not laid
@@ -1098,6 +1116,23 @@ std::vector<BookCase> everyBook()
 
 INSTANTIATE_TEST_SUITE_P(EveryLayoutAndEdition, BookPaper,
                          ::testing::Combine(::testing::ValuesIn(everyBook()), ::testing::Bool()), caseName);
+// One case an edition and use class (its first layout stands for it in the case's value).
+std::vector<BookCase> everyUseAndEdition()
+{
+    std::vector<BookCase> out;
+    for (const BookCase& b : everyBook())
+        if (b.layout == 0)
+            out.push_back(b);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryUseAndEdition, EveryBook,
+                         ::testing::Combine(::testing::ValuesIn(everyUseAndEdition()),
+                                            ::testing::Values(true)),
+                         [](const ::testing::TestParamInfo<std::tuple<BookCase, bool>>& info) {
+                             const BookCase& c = std::get<0>(info.param);
+                             return "use" + std::to_string(c.use) + "_v" + std::to_string(c.version);
+                         });
 
 // The statutory periodic-inspection sheet of every book above: the job's identity at its widest and
 // empty, and its marks.

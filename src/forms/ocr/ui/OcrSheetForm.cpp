@@ -8,6 +8,7 @@
 #include "controls/ImText.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
 #include "forms/ocr/ocr_change_entry.h"
 #include "forms/ocr/ocr_entry_rules.h"
@@ -203,6 +204,13 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
         e->viewport()->installEventFilter(this);
         refs_.insert(e->viewport(), {p.control, p.index});
         e->setFont(sized(e->font(), 8.5));
+        // A party's name or address takes what its two printed lines hold, and says what it cut.
+        if (const std::optional<print::Box> printed = OcrParty_PrintedBox(state_.traits(), p.index))
+            PlainEntry_Limit(
+                e, [box = *printed](const QString& text) { return OcrParty_Holds(box, text); },
+                [box = *printed] {
+                    return QStringLiteral("この欄(%1文字)").arg(print::Box_Limit(box).chars);
+                });
         connect(e, &QPlainTextEdit::textChanged, this, [this, e, i = p.index] {
             if (applying_)
                 return;
