@@ -1,7 +1,7 @@
 #pragma once
 // A VFS over SQLite's default one that counts what the files of a process's connections ask of the
 // system: super-journals opened, syncs and the lock calls (a lock taken or given back), while it is
-// installed as the default VFS.
+// installed as the default VFS, and the database files it opens.
 
 #include <cstring>
 #include <sqlite3.h>
@@ -36,7 +36,8 @@ public:
     }
     int superJournals = 0;
     int syncs = 0;
-    int locks = 0; // xLock and xUnlock calls
+    int locks = 0;         // xLock and xUnlock calls
+    int databaseOpens = 0; // main database files opened (an ATTACH, a connection's own file)
 
 private:
     struct File {
@@ -63,6 +64,8 @@ private:
         }
         if ((flags & SQLITE_OPEN_SUPER_JOURNAL) != 0)
             ++c.superJournals;
+        if ((flags & SQLITE_OPEN_MAIN_DB) != 0)
+            ++c.databaseOpens;
         w->base.pMethods = &c.methods_;
         return SQLITE_OK;
     }
