@@ -83,8 +83,9 @@ TEST_F(KeptBetweenCommands, BetweenCommandsNothingIsHeldAndTheNextCommandOpensNo
     EXPECT_EQ(liveEntries(dbname::Index), 0);
     EXPECT_EQ(liveEntries(dbname::Kakushu), 0);
     EXPECT_EQ(DaoWs().attachedCount(), 0);
-    ASSERT_TRUE(otherProcessRuns(dbFile(dbname::Index),
-                                 "BEGIN IMMEDIATE; UPDATE \"Fインデックス\" SET \"進捗状況1\" = 77; COMMIT; VACUUM;"));
+    ASSERT_TRUE(otherProcessRuns(
+        dbFile(dbname::Index),
+        "BEGIN IMMEDIATE; UPDATE \"Fインデックス\" SET \"進捗状況1\" = 77; COMMIT; VACUUM;"));
     const int opens = files.databaseOpens;
     EXPECT_EQ(commandReads(car), 77) << "the next command reads what the file holds now";
     EXPECT_EQ(files.databaseOpens - opens, 0) << "the files held are used again, none opened";
@@ -100,8 +101,9 @@ TEST_F(KeptBetweenCommands, AFileReplacedBetweenCommandsIsOpenedAnew)
     const QString copy = dbDir + QStringLiteral("/copy.mdb");
     ASSERT_TRUE(QFile::copy(dbFile(dbname::Index), copy));
     ASSERT_TRUE(otherProcessRuns(copy, "UPDATE \"Fインデックス\" SET \"進捗状況1\" = 55;"));
-    ASSERT_EQ(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(dbFile(dbname::Index)).constData()),
-              0);
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(dbFile(dbname::Index)).constData()),
+        0);
     const int opens = files.databaseOpens;
     EXPECT_EQ(commandReads(car), 55);
     EXPECT_EQ(files.databaseOpens - opens, 1) << "the replaced file opened, the other one used again";
