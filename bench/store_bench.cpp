@@ -1273,6 +1273,22 @@ struct Figures {
     // A grown history: both folders hold the vehicles before the rounds' (saved untimed, many to a
     // transaction), each round saves the next 250 so that the last ends at `history`; then reads and
     // re-saves of the last 250 and the whole index.
+    // Saves of vehicles off the board (the history's rows, in 各種データ.mdb), others each round: the
+    // first of the history (vehicles 1 to `offBoard`), which left the board long before.
+    void offBoardSaves(const QString& label, const QString& ours, const QString& rawFolder, int offBoard)
+    {
+        constexpr int kOffBoard = 100;
+        if (offBoard < rounds * kOffBoard)
+            return;
+        const auto folderOf = [&](bool oursSide) { return oursSide ? ours : rawFolder; };
+        SyncCount counted;
+        print(QStringLiteral("saves off the board, %1, %2 a round").arg(label).arg(kOffBoard),
+              saves(
+                  folderOf, [&](int round) { return 1 + round * kOffBoard; }, kOffBoard, counted, {}, true),
+              kSaveGoal);
+        printSyncs(QStringLiteral("saves off the board, ") + label, counted);
+    }
+
     // Vehicles 1 to `count` saved on both sides' folders, untimed, many to a transaction.
     static void grow(const QString& ours, const QString& rawFolder, int count)
     {
@@ -1305,6 +1321,7 @@ struct Figures {
         if (commandsOnly) {
             grow(ours, rawFolder, stored);
             commands(label, ours, rawFolder, stored - perRound + 1, stored + 1);
+            offBoardSaves(label, ours, rawFolder, stored - perRound);
             useOurs(QString());
             return;
         }
@@ -1338,18 +1355,7 @@ struct Figures {
             kSaveGoal);
         progressChange().reset();
         printSyncs(QStringLiteral("re-saves with a change, ") + label, changed);
-        // Saves of vehicles off the board (the history's rows, in 各種データ.mdb), others each round: the
-        // first of the history, which left the board long before.
-        constexpr int kOffBoard = 100;
-        if (before >= rounds * kOffBoard) {
-            SyncCount offBoard;
-            print(QStringLiteral("saves off the board, %1, %2 a round").arg(label).arg(kOffBoard),
-                  saves(
-                      folderOf, [&](int round) { return 1 + round * kOffBoard; }, kOffBoard, offBoard, {},
-                      true),
-                  kSaveGoal);
-            printSyncs(QStringLiteral("saves off the board, ") + label, offBoard);
-        }
+        offBoardSaves(label, ours, rawFolder, before);
         commands(label, ours, rawFolder, lastFrom, stored + 1);
         wholeIndex(label, ours, rawFolder);
         equalContents(label, ours, rawFolder);

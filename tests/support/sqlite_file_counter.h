@@ -36,8 +36,9 @@ public:
     }
     int superJournals = 0;
     int syncs = 0;
-    int locks = 0;         // xLock and xUnlock calls
-    int databaseOpens = 0; // main database files opened (an ATTACH, a connection's own file)
+    int locks = 0;          // xLock and xUnlock calls
+    int databaseOpens = 0;  // main database files opened (an ATTACH, a connection's own file)
+    int exclusiveLocks = 0; // xLock calls for the write lock of a commit, one a file committed
 
 private:
     struct File {
@@ -96,6 +97,8 @@ private:
     static int lock(sqlite3_file* f, int l)
     {
         ++self()->locks;
+        if (l == SQLITE_LOCK_EXCLUSIVE)
+            ++self()->exclusiveLocks;
         return real(f)->pMethods->xLock(real(f), l);
     }
     static int unlock(sqlite3_file* f, int l)

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -1093,6 +1094,7 @@ void Connection::rollback(int depth)
 
 void Connection::endOfTransaction()
 {
+    endVfsClaims(); // SQLite has let its locks go: a claim it never used goes now
     if (keeps_ > 0)
         return;
     std::vector<QString> pending;
@@ -1204,7 +1206,10 @@ void Connection::claimAttached(const QString& schema)
     bool triedAgain = false;
     for (;;) {
         try {
-            if (!a.reserveSql.isEmpty()) {
+            if (claimByVfs(schema)) {
+                // The write lock is the VFS's claim: SQLite reads the file under its read lock, and a file
+                // only read stays out of the commit (no super-journal, no write lock at the commit).
+            } else if (!a.reserveSql.isEmpty()) {
                 execHeld(a.reserveHeld, a.reserveSql, nullptr, 0, 0);
             } else if (reserveWrite(schema)) {
                 a.reserveSql = QStringLiteral("DELETE FROM %1.%2 WHERE 0")
@@ -1228,9 +1233,40 @@ bool Connection::writesAnyFile() const
     if (sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE)
         return true;
     for (const auto& [alias, attachment] : attached_)
-        if (sqlite3_txn_state(db_, alias.toUtf8().constData()) == SQLITE_TXN_WRITE)
+        if ((depth_ > 0 && attachment.claimed == transactionSerial_) ||
+            sqlite3_txn_state(db_, alias.toUtf8().constData()) == SQLITE_TXN_WRITE)
             return true;
     return false;
+}
+
+bool Connection::claimByVfs(const QString& alias)
+{
+    // Waited for within the busy time-out, as SQLite's busy handler waits for a write lock.
+    const QByteArray name = alias.toUtf8();
+    QElapsedTimer waited;
+    waited.start();
+    for (int pause = 1;; pause = std::min(pause * 2, 20)) {
+        const int rc = sqlite3_file_control(db_, name.constData(), kShareClaimWrite, nullptr);
+        if (rc == SQLITE_OK) {
+            claimedByVfs_ = true;
+            return true;
+        }
+        if (rc == SQLITE_NOTFOUND)
+            return false; // a file of another VFS: SQLite's own write lock (reserveWrite)
+        if (rc != SQLITE_BUSY || waited.elapsed() >= busyTimeoutMs)
+            throw daoErrorOf(rc, QStringLiteral("database is locked"));
+        sqlite3_sleep(pause);
+    }
+}
+
+void Connection::endVfsClaims()
+{
+    if (!claimedByVfs_)
+        return;
+    claimedByVfs_ = false;
+    for (const auto& [alias, a] : attached_)
+        if (a.claimed == transactionSerial_)
+            sqlite3_file_control(db_, alias.toUtf8().constData(), kShareClaimEnd, nullptr);
 }
 
 Connection::WriteStates Connection::writeStates()
@@ -1378,7 +1414,8 @@ QString Connection::attach(const QString& path, const QString& alias, bool readO
             if (!readOnly)
                 exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(detail::quoteIdent(alias)));
         } else if (!readOnly) {
-            reserveWrite(alias);
+            if (!claimByVfs(alias))
+                reserveWrite(alias);
         } else {
             Query probe =
                 query(QStringLiteral("SELECT 1 FROM %1.sqlite_master").arg(detail::quoteIdent(alias)));

@@ -279,6 +279,12 @@ private:
     // SQLite holds no lock of its file.
     void detachOrPark(const QString& alias);
     void claimAttached(const QString& schema);
+    // The write lock of an attached file as the share VFS's claim (kShareClaimWrite), waited for within the
+    // busy time-out: false when the file is not the VFS's (SQLite's own write lock is taken then). Throws
+    // 3262 past the time-out. The claims go at the end of the transaction (endVfsClaims).
+    bool claimByVfs(const QString& alias);
+    void endVfsClaims();
+    bool claimedByVfs_ = false; // the open transaction holds a claim of the VFS
     // The open transaction holds the write lock of one of the connection's files.
     bool writesAnyFile() const;
     // The files the open transaction holds the write locks of: how many it changed (or cannot tell of),
