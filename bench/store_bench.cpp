@@ -317,7 +317,7 @@ int accessorIndexRead()
 }
 
 // The intake's save as the program runs it, one command: the four job files it opens (doit_write.cpp's
-// attachAll), the job saved, the files closed at the end of the flow (JobDbSession).
+// attachAll), the job saved, the files given back at the end of the flow (JobDbSession).
 void commandSave(int n)
 {
     const JobDbSession flow;
@@ -328,35 +328,6 @@ void commandSave(int n)
     }
     accessorWrite(n);
 }
-
-// The intake's save as it would run with the job files kept open between commands holding no lock (a
-// measure of that choice, not the program): the connection and its statements stay, and a command takes
-// this workstation's entries in the files' lock files again (as an open does), asks each file whether it
-// is the one kept open (its identity against the open descriptor's, here a stat of the path), saves, and
-// gives the entries back, so that between commands the folder lists nobody.
-struct KeptOpen {
-    std::vector<QString> paths;
-    void take(const QString& folder)
-    {
-        paths.clear();
-        for (const QString& name : {dbname::Index, dbname::Kakushu, dbname::Sagyo, dbname::Buhin})
-            paths.push_back(folder + u'/' + name + QStringLiteral(".mdb"));
-    }
-    template <class F> void command(F&& f)
-    {
-        std::vector<std::unique_ptr<dao::LockFileEntry>> entries;
-        for (const QString& path : paths) {
-            entries.push_back(
-                dao::LockFileEntry::acquire(dao::LockFile_PathFor(path), QStringLiteral("BENCH")));
-            struct stat st {
-            };
-            ::stat(QFile::encodeName(path).constData(), &st);
-            if (st.st_ino == 0)
-                std::fprintf(stderr, "%s: no such file\n", qPrintable(path));
-        }
-        f();
-    }
-};
 
 // The intake's load, one command: the accessors open the files they read, the flow closes them.
 void commandLoad(int n)
@@ -1088,6 +1059,8 @@ constexpr int kSavesATurn = 10;
 struct Figures {
     int rounds = kStoreRounds;
     bool met = true;
+    // "--commands": only the intake's commands, on folders filled untimed (a board, and the history).
+    bool commandsOnly = false;
 
     void print(const QString& label, const lm::bench::PairedWallCpu& r, double goal)
     {
@@ -1142,9 +1115,11 @@ struct Figures {
     }
 
     // The intake's save (of a job as stored: its rows read again, nothing written) and load of vehicles
-    // [from, to) as the program runs them, each command opening and closing its files: the four the
-    // intake's save opens, the ones the load's accessors open; the raw side opens its connection, attaches
-    // the two files the rows lie in, prepares its statements and closes them all, a command each.
+    // [from, to) as the program runs them, each command opening its files and giving them back at its end:
+    // the four the intake's save opens, the ones the load's accessors open (the program keeps them
+    // attached between commands holding nothing: a command takes its lock-file entries again and checks
+    // each file's identity); the raw side opens its connection, attaches the file the rows lie in, prepares
+    // its statements and closes them all, a command each.
     void commands(const QString& label, const QString& ours, const QString& rawFolder, int from, int to)
     {
         const auto rawCommand = [&](int n, bool save) {
@@ -1178,16 +1153,6 @@ struct Figures {
         prepareJobs(from, to - from);
         figure(QStringLiteral("saves of unchanged jobs with their opens and closes"), true, commandSave);
         figure(QStringLiteral("loads with their opens and closes"), false, commandLoad);
-        // The choice of keeping the files open between commands, measured: the same saves and loads, the
-        // files open from before the span (their lock entries taken and given back by each command).
-        KeptOpen kept;
-        kept.take(ours);
-        openOurs(ours);
-        prepareJobs(from, to - from);
-        figure(QStringLiteral("saves of unchanged jobs, files kept open between commands (measured choice)"),
-               true, [&](int n) { kept.command([&] { accessorWrite(n); }); });
-        figure(QStringLiteral("loads, files kept open between commands (measured choice)"), false,
-               [&](int n) { kept.command([&] { accessorRead(n); }); });
         closeOurs(true);
     }
 
@@ -1274,6 +1239,13 @@ struct Figures {
     void freshKind(Folders& folders, int count)
     {
         const QString label = QStringLiteral("fresh files, %1 vehicles").arg(count);
+        if (commandsOnly) {
+            const QString ours = folders.fresh(), rawFolder = folders.fresh();
+            grow(ours, rawFolder, count);
+            commands(label, ours, rawFolder, std::max(1, count - kBoard + 1), count + 1);
+            useOurs(QString());
+            return;
+        }
         QString lastOurs, lastRaw;
         SyncCount syncs;
         const auto folderOf = [&](bool ours) {
@@ -1301,19 +1273,31 @@ struct Figures {
     // A grown history: both folders hold the vehicles before the rounds' (saved untimed, many to a
     // transaction), each round saves the next 250 so that the last ends at `history`; then reads and
     // re-saves of the last 250 and the whole index.
-    void historyKind(Folders& folders, int history)
+    // Saves of vehicles off the board (the history's rows, in 各種データ.mdb), others each round: the
+    // first of the history (vehicles 1 to `offBoard`), which left the board long before.
+    void offBoardSaves(const QString& label, const QString& ours, const QString& rawFolder, int offBoard)
     {
-        const int perRound = kBoard;
-        const int before = std::max(0, history - (rounds + 1) * perRound);
-        const int stored = before + (rounds + 1) * perRound;
-        const QString label = QStringLiteral("history grown to %1 vehicles").arg(stored);
-        const QString ours = folders.fresh(), rawFolder = folders.fresh();
+        constexpr int kOffBoard = 100;
+        if (offBoard < rounds * kOffBoard)
+            return;
+        const auto folderOf = [&](bool oursSide) { return oursSide ? ours : rawFolder; };
+        SyncCount counted;
+        print(QStringLiteral("saves off the board, %1, %2 a round").arg(label).arg(kOffBoard),
+              saves(
+                  folderOf, [&](int round) { return 1 + round * kOffBoard; }, kOffBoard, counted, {}, true),
+              kSaveGoal);
+        printSyncs(QStringLiteral("saves off the board, ") + label, counted);
+    }
+
+    // Vehicles 1 to `count` saved on both sides' folders, untimed, many to a transaction.
+    static void grow(const QString& ours, const QString& rawFolder, int count)
+    {
         openOurs(ours);
         Raw raw;
         raw.open(rawFolder);
         constexpr int kBatch = 500;
-        for (int from = 1; from <= before; from += kBatch) {
-            const int to = std::min(before + 1, from + kBatch);
+        for (int from = 1; from <= count; from += kBatch) {
+            const int to = std::min(count + 1, from + kBatch);
             dao::Transaction tr = DaoWs().beginTrans();
             for (int n = from; n < to; ++n)
                 accessorWrite(n);
@@ -1325,6 +1309,23 @@ struct Figures {
         }
         closeOurs(true);
         raw.close();
+    }
+
+    void historyKind(Folders& folders, int history)
+    {
+        const int perRound = kBoard;
+        const int before = std::max(0, history - (rounds + 1) * perRound);
+        const int stored = before + (rounds + 1) * perRound;
+        const QString label = QStringLiteral("history grown to %1 vehicles").arg(stored);
+        const QString ours = folders.fresh(), rawFolder = folders.fresh();
+        if (commandsOnly) {
+            grow(ours, rawFolder, stored);
+            commands(label, ours, rawFolder, stored - perRound + 1, stored + 1);
+            offBoardSaves(label, ours, rawFolder, stored - perRound);
+            useOurs(QString());
+            return;
+        }
+        grow(ours, rawFolder, before);
         const auto folderOf = [&](bool oursSide) { return oursSide ? ours : rawFolder; };
         SyncCount syncs;
         print(QStringLiteral("saves, %1, %2 new vehicles a round").arg(label).arg(perRound),
@@ -1354,18 +1355,7 @@ struct Figures {
             kSaveGoal);
         progressChange().reset();
         printSyncs(QStringLiteral("re-saves with a change, ") + label, changed);
-        // Saves of vehicles off the board (the history's rows, in 各種データ.mdb), others each round: the
-        // first of the history, which left the board long before.
-        constexpr int kOffBoard = 100;
-        if (before >= rounds * kOffBoard) {
-            SyncCount offBoard;
-            print(QStringLiteral("saves off the board, %1, %2 a round").arg(label).arg(kOffBoard),
-                  saves(
-                      folderOf, [&](int round) { return 1 + round * kOffBoard; }, kOffBoard, offBoard, {},
-                      true),
-                  kSaveGoal);
-            printSyncs(QStringLiteral("saves off the board, ") + label, offBoard);
-        }
+        offBoardSaves(label, ours, rawFolder, before);
         commands(label, ours, rawFolder, lastFrom, stored + 1);
         wholeIndex(label, ours, rawFolder);
         equalContents(label, ours, rawFolder);
@@ -1449,8 +1439,56 @@ int main(int argc, char** argv)
         raw.close();
         return 0;
     }
+    if (args.contains(QStringLiteral("--trace-commands"))) {
+        // For a system-call trace ("strace -f -e trace=openat,fcntl,write lm_store_bench
+        // --trace-commands"): a board saved, then each command once between marks written to the
+        // standard error, ours and raw, so that each command's calls can be told apart.
+        const QString oursFolder = folders.fresh(), rawFolder = folders.fresh();
+        openOurs(oursFolder);
+        for (int n = 1; n <= kBoard + 20; ++n)
+            accessorWrite(n);
+        closeOurs(false);
+        {
+            Raw raw;
+            raw.open(rawFolder);
+            for (int n = 1; n <= kBoard + 20; ++n)
+                raw.write(n);
+            raw.close();
+        }
+        prepareJobs(kBoard + 1, 20);
+        const auto mark = [](const char* what) { std::fprintf(stderr, "MARK %s\n", what); };
+        for (int n = kBoard + 1; n <= kBoard + 3; ++n) {
+            mark("ours save");
+            commandSave(n);
+            mark("ours load");
+            commandLoad(n);
+            mark("raw save");
+            Raw save;
+            save.command = Raw::Command::SaveOnBoard;
+            save.open(rawFolder);
+            save.write(n);
+            save.close();
+            mark("raw load");
+            Raw load;
+            load.command = Raw::Command::LoadOnBoard;
+            load.open(rawFolder);
+            load.read(n);
+            load.close();
+        }
+        mark("off-board");
+        openOurs(oursFolder);
+        for (int n = 1; n <= 3; ++n) {
+            mark("ours off-board save");
+            accessorWriteOffBoard(n);
+        }
+        mark("end");
+        closeOurs(true);
+        return 0;
+    }
+    figures.commandsOnly = args.contains(QStringLiteral("--commands"));
     figures.freshKind(folders, kBoard);
-    figures.freshKind(folders, 1000);
+    if (!figures.commandsOnly)
+        figures.freshKind(folders, 1000);
     figures.historyKind(folders, history);
     storeState().reset();
     return figures.contentsEqual ? 0 : 1;

@@ -113,23 +113,32 @@ int JobDb_Open(JobDb db, int& ShowMsg)
     if (st.*s.flag)
         return 0;
     const QString path = JobDb_Path(s.name);
-    int mayOpen = 0;
-    try {
-        mayOpen = Db_WaitUnlocked(path);
-    } catch (...) {
-        return 1;
-    }
-    if (mayOpen != -1) {
-        // The user chose to give up: the caller shows no second message.
-        if (ShowMsg == -1)
-            ShowMsg = 0;
-        return 1;
-    }
-    try {
-        // The password of 各種データ.mdb has no meaning for SQLite files and is neither kept nor sent.
-        st.*s.handle = DaoWs().openDatabase(path, QString::fromLatin1(s.alias));
-    } catch (const dao::DaoError& e) {
-        return e.isLockError() ? DbLocked : DbNotOpened;
+    for (;;) {
+        QString heldBy;
+        try {
+            // The password of 各種データ.mdb has no meaning for SQLite files and is neither kept nor sent.
+            // Kept attached between commands with nothing held (AllDB_Close gives back the lock-file
+            // entry), so that the next command's open costs its entry and a look at the file's identity;
+            // the entry is taken only while no other computer holds one (read in the same open).
+            st.*s.handle = DaoWs().openKeptDatabase(path, QString::fromLatin1(s.alias), &heldBy);
+        } catch (const dao::DaoError& e) {
+            return e.isLockError() ? DbLocked : DbNotOpened;
+        }
+        if (st.*s.handle)
+            break;
+        // Other computers hold it: the wait box until they let it go, then the open again.
+        int mayOpen = 0;
+        try {
+            mayOpen = Db_WaitUnlocked(path);
+        } catch (...) {
+            return 1;
+        }
+        if (mayOpen != -1) {
+            // The user chose to give up: the caller shows no second message.
+            if (ShowMsg == -1)
+                ShowMsg = 0;
+            return 1;
+        }
     }
     st.*s.flag = -1;
     return 0;

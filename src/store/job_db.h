@@ -77,10 +77,12 @@ int JuryoDB_Open(int& ShowMsg);
 void AllDB_Close();
 
 // The job databases a flow opens stay open while it runs and are closed when it ends, however it ends
-// (a return, an error thrown through it), so that no connection or lock entry of this workstation is
-// left on the shared files between commands: every flow of a screen that reads or writes the job
-// databases holds one for its whole run. Sessions nest; only the outermost closes, so a flow run by
-// another leaves its caller's databases open. The screen base closes them too when a screen unloads.
+// (a return, an error thrown through it), so that no lock entry and no lock of this workstation is left
+// on the shared files between commands (the files stay attached to the workspace holding nothing, and the
+// next command's open takes its entries again: dao::Workspace::openKeptDatabase): every flow of a screen that
+// reads or writes the job databases holds one for its whole run. Sessions nest; only the outermost closes, so
+// a flow run by another leaves its caller's databases open. The screen base closes them too when a screen
+// unloads.
 class JobDbSession
 {
 public:

@@ -80,18 +80,23 @@ TEST_F(OffBoardSave, CommitsItsOneFileWithoutASuperJournal)
     struct Counts {
         long dataSyncs;
         int superJournals;
+        int commitLocks; // files taken to SQLite's write lock at the commit
     };
     const auto counted = [&](const std::function<void()>& save) {
         const long before = dataSyncs.load();
         files.superJournals = 0;
+        files.exclusiveLocks = 0;
         save();
-        return Counts{dataSyncs.load() - before, files.superJournals};
+        return Counts{dataSyncs.load() - before, files.superJournals, files.exclusiveLocks};
     };
-    // The index probed under its write lock, the history's file changed: its journal synced twice, the
+    // The index probed under its claim, the history's file changed: its journal synced twice, the
     // folder once (the journal made), the file once; raw SQLite writing the one file does the same.
     const Counts offBoard = counted([&] { saveCustomer(CarA, QStringLiteral("鈴木")); });
     EXPECT_EQ(offBoard.dataSyncs, 4);
     EXPECT_EQ(offBoard.superJournals, 0);
+    // The index, only read under the claim that keeps other writers off it, is no part of the commit:
+    // SQLite takes the write lock of the one file it writes.
+    EXPECT_EQ(offBoard.commitLocks, 1);
     EXPECT_EQ(storedUser(dbname::Kakushu, CarA), QStringLiteral("鈴木"));
 
     // A save that changes both files commits through a super-journal still, so that a crash leaves both
@@ -116,6 +121,7 @@ TEST_F(OffBoardSave, CommitsItsOneFileWithoutASuperJournal)
         t.commit();
     });
     EXPECT_EQ(both.superJournals, 1);
+    EXPECT_EQ(both.commitLocks, 2);
     EXPECT_EQ(storedUser(dbname::Kakushu, CarA), QStringLiteral("佐藤"));
 
     // The index, left out of the off-board save's commit, journals its own changes again: a save of the

@@ -1,7 +1,7 @@
 #pragma once
 // A VFS over SQLite's default one that counts what the files of a process's connections ask of the
 // system: super-journals opened, syncs and the lock calls (a lock taken or given back), while it is
-// installed as the default VFS.
+// installed as the default VFS, and the database files it opens.
 
 #include <cstring>
 #include <sqlite3.h>
@@ -36,7 +36,9 @@ public:
     }
     int superJournals = 0;
     int syncs = 0;
-    int locks = 0; // xLock and xUnlock calls
+    int locks = 0;          // xLock and xUnlock calls
+    int databaseOpens = 0;  // main database files opened (an ATTACH, a connection's own file)
+    int exclusiveLocks = 0; // xLock calls for the write lock of a commit, one a file committed
 
 private:
     struct File {
@@ -63,6 +65,8 @@ private:
         }
         if ((flags & SQLITE_OPEN_SUPER_JOURNAL) != 0)
             ++c.superJournals;
+        if ((flags & SQLITE_OPEN_MAIN_DB) != 0)
+            ++c.databaseOpens;
         w->base.pMethods = &c.methods_;
         return SQLITE_OK;
     }
@@ -93,6 +97,8 @@ private:
     static int lock(sqlite3_file* f, int l)
     {
         ++self()->locks;
+        if (l == SQLITE_LOCK_EXCLUSIVE)
+            ++self()->exclusiveLocks;
         return real(f)->pMethods->xLock(real(f), l);
     }
     static int unlock(sqlite3_file* f, int l)

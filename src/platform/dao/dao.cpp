@@ -652,6 +652,36 @@ std::shared_ptr<Database> Workspace::openDatabase(const QString& path, const QSt
         throw DaoError(ErrReserved, QStringLiteral("別名 '%1' は使用中です。").arg(alias));
     if (!conn_->reclaim(alias, path))
         conn_->attach(path, alias, readOnly);
+    return databaseOf(path, alias);
+}
+
+std::shared_ptr<Database> Workspace::openKeptDatabase(const QString& path, const QString& alias,
+                                                      QString* heldBy)
+{
+    if (heldBy)
+        heldBy->clear();
+    if (conn_->isAttached(alias) || !conn_->unpark(alias, path, heldBy)) {
+        std::shared_ptr<Database> opened;
+        if (!heldBy) {
+            opened = openDatabase(path, alias);
+        } else {
+            if (conn_->isAttached(alias))
+                throw DaoError(ErrReserved, QStringLiteral("別名 '%1' は使用中です。").arg(alias));
+            *heldBy = conn_->attach(path, alias, false, true);
+            if (!heldBy->isEmpty())
+                return nullptr;
+            opened = databaseOf(path, alias);
+        }
+        conn_->keepBetweenCommands(alias);
+        return opened;
+    }
+    if (heldBy && !heldBy->isEmpty())
+        return nullptr;
+    return databaseOf(path, alias);
+}
+
+std::shared_ptr<Database> Workspace::databaseOf(const QString& path, const QString& alias)
+{
     auto impl = std::make_unique<Database::Impl>();
     impl->conn = conn_;
     impl->path = path;

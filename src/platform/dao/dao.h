@@ -501,6 +501,16 @@ public:
     // Attaches an existing database under `alias` (letters and digits). Works inside an open
     // transaction: the database joins it. Throws DaoError (3024, 3044, 3048, 3049, 3262 ...).
     std::shared_ptr<Database> openDatabase(const QString& path, const QString& alias, bool readOnly = false);
+    // openDatabase for a file that the program opens for every command (a job database): closed with no
+    // transaction or read open on the workspace, it stays attached between commands holding no lock of
+    // SQLite and no entry of the lock file, so that between commands the folder is as free as if it were
+    // closed; opened again under its alias, it takes its entry again and is used as it stands when the
+    // path still names the file it holds (device and inode, asked of the file server by an open), else it
+    // is attached anew. With `heldBy`, a file that other computers hold is not opened: nullptr, and their
+    // names in it as LockHolders_Text words them (read through the one open of the lock file that takes
+    // this computer's entry otherwise).
+    std::shared_ptr<Database> openKeptDatabase(const QString& path, const QString& alias,
+                                               QString* heldBy = nullptr);
 
     Transaction beginTrans();
     bool inTransaction() const;
@@ -552,6 +562,7 @@ public:
     static int busyTimeoutMs();
 
 private:
+    std::shared_ptr<Database> databaseOf(const QString& path, const QString& alias);
     std::shared_ptr<Connection> conn_;
 };
 

@@ -11,19 +11,24 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QUrl>
 #include <QVarLengthArray>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace lm::dao
 {
@@ -1183,6 +1188,7 @@ void Connection::rollback(int depth)
 
 void Connection::endOfTransaction()
 {
+    endVfsClaims(); // SQLite has let its locks go: a claim it never used goes now
     if (keeps_ > 0)
         return;
     std::vector<QString> pending;
@@ -1190,7 +1196,96 @@ void Connection::endOfTransaction()
         if (a.pendingDetach)
             pending.push_back(alias);
     for (const QString& alias : pending)
+        detachOrPark(alias);
+}
+
+namespace
+{
+
+// The file a path names now, as the file server has it (an open asks it; a stat may answer from the
+// client's cache): device and inode, none when it does not open.
+std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    int fd;
+    do
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {
+    };
+    const bool known = ::fstat(fd, &st) == 0;
+    ::close(fd);
+    if (!known)
+        return std::nullopt;
+    return std::pair<quint64, quint64>{quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+} // namespace
+
+void Connection::keepBetweenCommands(const QString& alias)
+{
+    const auto it = attached_.find(alias);
+    if (it == attached_.end())
+        return;
+    const std::optional<std::pair<quint64, quint64>> id = fileIdentity(it->second.path);
+    it->second.kept = id.has_value();
+    if (id) {
+        it->second.device = id->first;
+        it->second.inode = id->second;
+    }
+}
+
+void Connection::detachOrPark(const QString& alias)
+{
+    const auto it = attached_.find(alias);
+    if (it == attached_.end())
+        return;
+    Attachment& a = it->second;
+    int level = -1;
+    // Parked only while nothing of SQLite holds the file (no statement under way reads it): between
+    // commands this workstation holds no lock on it, and no entry in its lock file.
+    if (a.kept && depth_ == 0 && keeps_ == 0 && !readOpen_ &&
+        sqlite3_file_control(db_, alias.toUtf8().constData(), SQLITE_FCNTL_LOCKSTATE, &level) == SQLITE_OK &&
+        level == SQLITE_LOCK_NONE) {
+        a.lock.reset();
+        a.pendingDetach = false;
+        a.parked = true;
+        return;
+    }
+    detachNow(alias);
+}
+
+bool Connection::unpark(const QString& alias, const QString& path, QString* heldBy)
+{
+    const auto it = attached_.find(alias);
+    if (it == attached_.end() || !it->second.parked)
+        return false;
+    Attachment& a = it->second;
+    const std::optional<std::pair<quint64, quint64>> id = fileIdentity(path);
+    if (QFileInfo(a.path).absoluteFilePath() != QFileInfo(path).absoluteFilePath() || !id ||
+        id->first != a.device || id->second != a.inode) {
+        // Another file in its place (or none): the one held goes, the caller attaches what is there.
         detachNow(alias);
+        return false;
+    }
+    // The entry stands before the first read, as at an attach; the descriptions are checked against the
+    // file's schema again, which another workstation may have changed between commands.
+    const QString lockPath = LockFile_PathFor(a.path);
+    if (heldBy) {
+        a.lock = LockFileEntry::acquireUnlessHeld(lockPath, env::computerName(), *heldBy);
+        if (!a.lock && heldBy->isEmpty())
+            *heldBy = LockHolders_Text(lockPath);
+        if (!heldBy->isEmpty())
+            return true; // still parked: the caller waits for the holders and asks again
+    } else {
+        a.lock = LockFileEntry::acquire(lockPath, env::computerName());
+    }
+    a.parked = false;
+    forgetRecentTables();
+    verifiedTables_.clear();
+    return true;
 }
 
 void Connection::claimAttached(const QString& schema)
@@ -1205,7 +1300,10 @@ void Connection::claimAttached(const QString& schema)
     bool triedAgain = false;
     for (;;) {
         try {
-            if (!a.reserveSql.isEmpty()) {
+            if (claimByVfs(schema)) {
+                // The write lock is the VFS's claim: SQLite reads the file under its read lock, and a file
+                // only read stays out of the commit (no super-journal, no write lock at the commit).
+            } else if (!a.reserveSql.isEmpty()) {
                 execHeld(a.reserveHeld, a.reserveSql, nullptr, 0, 0);
             } else if (reserveWrite(schema)) {
                 a.reserveSql = QStringLiteral("DELETE FROM %1.%2 WHERE 0")
@@ -1230,9 +1328,40 @@ bool Connection::writesAnyFile() const
     if (sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE)
         return true;
     for (const auto& [alias, attachment] : attached_)
-        if (sqlite3_txn_state(db_, alias.toUtf8().constData()) == SQLITE_TXN_WRITE)
+        if ((depth_ > 0 && attachment.claimed == transactionSerial_) ||
+            sqlite3_txn_state(db_, alias.toUtf8().constData()) == SQLITE_TXN_WRITE)
             return true;
     return false;
+}
+
+bool Connection::claimByVfs(const QString& alias)
+{
+    // Waited for within the busy time-out, as SQLite's busy handler waits for a write lock.
+    const QByteArray name = alias.toUtf8();
+    QElapsedTimer waited;
+    waited.start();
+    for (int pause = 1;; pause = std::min(pause * 2, 20)) {
+        const int rc = sqlite3_file_control(db_, name.constData(), kShareClaimWrite, nullptr);
+        if (rc == SQLITE_OK) {
+            claimedByVfs_ = true;
+            return true;
+        }
+        if (rc == SQLITE_NOTFOUND)
+            return false; // a file of another VFS: SQLite's own write lock (reserveWrite)
+        if (rc != SQLITE_BUSY || waited.elapsed() >= busyTimeoutMs)
+            throw daoErrorOf(rc, QStringLiteral("database is locked"));
+        sqlite3_sleep(pause);
+    }
+}
+
+void Connection::endVfsClaims()
+{
+    if (!claimedByVfs_)
+        return;
+    claimedByVfs_ = false;
+    for (const auto& [alias, a] : attached_)
+        if (a.claimed == transactionSerial_)
+            sqlite3_file_control(db_, alias.toUtf8().constData(), kShareClaimEnd, nullptr);
 }
 
 Connection::WriteStates Connection::writeStates()
@@ -1343,17 +1472,32 @@ bool Connection::reserveWrite(const QString& alias)
 
 QString Connection::attach(const QString& path, const QString& alias, bool readOnly, bool unlessHeld)
 {
+    if (const auto parked = attached_.find(alias); parked != attached_.end() && parked->second.parked)
+        detachNow(alias); // a file kept between commands gives its alias to the one opened now
     forgetRecentTables();
     journals_.clear(); // the files' places among the connection's databases change
     requireExistingFile(path);
+    for (auto it = attached_.begin();
+         attached_.size() - attached_.count(QStringLiteral("main")) >= 10 && it != attached_.end();) {
+        const auto next = std::next(it);
+        if (it->second.parked)
+            detachNow(it->first); // room for the file opened now
+        it = next;
+    }
     if (attached_.size() - attached_.count(QStringLiteral("main")) >= 10)
         throw DaoError(ErrTooManyDatabases, QStringLiteral("これ以上データベースを開けません。"));
     // The entry stands before the first read, so that no workstation takes the file for free while it is
-    // read; the other holders are read through it.
-    std::unique_ptr<LockFileEntry> lock = LockFileEntry::acquire(LockFile_PathFor(path), env::computerName());
+    // read; with `unlessHeld` the other holders are read first through the same open of the lock file,
+    // and no entry is taken while one is there.
+    const QString lockPath = LockFile_PathFor(path);
+    QString holders;
+    std::unique_ptr<LockFileEntry> lock =
+        unlessHeld ? LockFileEntry::acquireUnlessHeld(lockPath, env::computerName(), holders)
+                   : LockFileEntry::acquire(lockPath, env::computerName());
     if (unlessHeld) {
         // A lock file this workstation may not write gives no entry: it is read on its own then.
-        QString holders = lock ? lock->otherHolders() : LockHolders_Text(LockFile_PathFor(path));
+        if (!lock && holders.isEmpty())
+            holders = LockHolders_Text(lockPath);
         if (!holders.isEmpty())
             return holders;
     }
@@ -1365,7 +1509,8 @@ QString Connection::attach(const QString& path, const QString& alias, bool readO
             if (!readOnly)
                 exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(detail::quoteIdent(alias)));
         } else if (!readOnly) {
-            reserveWrite(alias);
+            if (!claimByVfs(alias))
+                reserveWrite(alias);
         } else {
             Query probe =
                 query(QStringLiteral("SELECT 1 FROM %1.sqlite_master").arg(detail::quoteIdent(alias)));
@@ -1394,7 +1539,7 @@ void Connection::detach(const QString& alias)
         it->second.pendingDetach = true;
         return;
     }
-    detachNow(alias);
+    detachOrPark(alias);
 }
 
 void Connection::keepAttachments()
@@ -1477,7 +1622,7 @@ void Connection::detachNow(const QString& alias)
 bool Connection::isAttached(const QString& alias) const
 {
     const auto it = attached_.find(alias);
-    return it != attached_.end() && !it->second.pendingDetach;
+    return it != attached_.end() && !it->second.pendingDetach && !it->second.parked;
 }
 
 bool Connection::reclaim(const QString& alias, const QString& path)
@@ -1494,7 +1639,7 @@ int Connection::attachedCount() const
 {
     int n = 0;
     for (const auto& [alias, a] : attached_)
-        if (alias != QLatin1String("main") && !a.pendingDetach)
+        if (alias != QLatin1String("main") && !a.pendingDetach && !a.parked)
             ++n;
     return n;
 }

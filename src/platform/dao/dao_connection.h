@@ -196,6 +196,14 @@ public:
     bool isAttached(const QString& alias) const;
     // Re-opens an attachment that waits for its detach (same file): true when it was reused.
     bool reclaim(const QString& alias, const QString& path);
+    // An attachment kept between commands (Workspace::openKeptDatabase): its detach outside any
+    // transaction, read or keep, with no lock of SQLite on the file, leaves it attached and gives back
+    // this computer's lock-file entry (parked). unpark takes it back for `path`: the entry taken again and
+    // true when the path still names the file held (device and inode, asked by an open); else the parked
+    // attachment is detached and false comes back. With `heldBy`, while other computers hold the file
+    // their names come back in it (true, the attachment left parked) and no entry is taken.
+    void keepBetweenCommands(const QString& alias);
+    bool unpark(const QString& alias, const QString& path, QString* heldBy = nullptr);
     int attachedCount() const;
 
     // A table's name as the database spells it, with its columns ("main" or an alias); the name is
@@ -279,8 +287,21 @@ private:
         // UnchangedLeftOut), made at their first use, and their statements, held.
         QString leaveOutSql{}, rejoinSql{};
         Held leaveOutHeld{}, rejoinHeld{};
+        // Kept between commands (keepBetweenCommands): the file's identity when attached, and whether it
+        // is parked now (attached, no entry, no lock).
+        bool kept = false, parked = false;
+        quint64 device = 0, inode = 0;
     };
+    // Detaches an attachment outside a transaction, or parks it when it is kept between commands and
+    // SQLite holds no lock of its file.
+    void detachOrPark(const QString& alias);
     void claimAttached(const QString& schema);
+    // The write lock of an attached file as the share VFS's claim (kShareClaimWrite), waited for within the
+    // busy time-out: false when the file is not the VFS's (SQLite's own write lock is taken then). Throws
+    // 3262 past the time-out. The claims go at the end of the transaction (endVfsClaims).
+    bool claimByVfs(const QString& alias);
+    void endVfsClaims();
+    bool claimedByVfs_ = false; // the open transaction holds a claim of the VFS
     // The open transaction holds the write lock of one of the connection's files.
     bool writesAnyFile() const;
     // The files the open transaction holds the write locks of: how many it changed (or cannot tell of),

@@ -188,6 +188,20 @@ bool LockFile_RemoveUnheld(const QString& lockPath)
 
 std::unique_ptr<LockFileEntry> LockFileEntry::acquire(const QString& lockPath, const QString& computer)
 {
+    QString holders;
+    return take(lockPath, computer, false, holders);
+}
+
+std::unique_ptr<LockFileEntry> LockFileEntry::acquireUnlessHeld(const QString& lockPath,
+                                                                const QString& computer, QString& holders)
+{
+    return take(lockPath, computer, true, holders);
+}
+
+std::unique_ptr<LockFileEntry> LockFileEntry::take(const QString& lockPath, const QString& computer,
+                                                   bool unlessHeld, QString& holders)
+{
+    holders.clear();
     // A pass that gets no slot met a program removing the file (it holds the whole file for a moment):
     // the next pass, a little later, opens the file anew.
     for (int attempt = 0; attempt < 50; ++attempt) {
@@ -196,8 +210,17 @@ std::unique_ptr<LockFileEntry> LockFileEntry::acquire(const QString& lockPath, c
         const int fd = ::open(nativePath(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0)
             return nullptr;
-        // Every slot the file has, and one past its end.
-        const int slots = entriesOf(fd, -1, false).slots;
+        // Every slot the file has, and one past its end; with `unlessHeld` the others' entries read first
+        // through the same descriptor, so that nothing is taken while another computer holds one.
+        const SlotsRead read = entriesOf(fd, -1, unlessHeld);
+        if (unlessHeld) {
+            holders = holdersText(read.entries, [&] { return computer; });
+            if (!holders.isEmpty()) {
+                ::close(fd);
+                return nullptr;
+            }
+        }
+        const int slots = read.slots;
         for (int s = 0; s <= slots; ++s) {
             if (!tryLockSlot(fd, s, F_WRLCK))
                 continue;

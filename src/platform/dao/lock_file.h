@@ -52,6 +52,12 @@ class LockFileEntry
 public:
     // Claims a free or stale slot and writes `computer` into it; nullptr when the file cannot be used.
     static std::unique_ptr<LockFileEntry> acquire(const QString& lockPath, const QString& computer);
+    // acquire unless other computers hold the database: the file opened once, its entries read (the
+    // holders' live locks asked), and a slot taken only when no other computer holds one; else nullptr
+    // and their names in `holders`, worded as LockHolders_Text words them. A file that cannot be used
+    // gives nullptr and no holders.
+    static std::unique_ptr<LockFileEntry> acquireUnlessHeld(const QString& lockPath, const QString& computer,
+                                                            QString& holders);
     ~LockFileEntry();
     LockFileEntry(const LockFileEntry&) = delete;
     LockFileEntry& operator=(const LockFileEntry&) = delete;
@@ -62,6 +68,8 @@ public:
     QString otherHolders() const;
 
 private:
+    static std::unique_ptr<LockFileEntry> take(const QString& lockPath, const QString& computer,
+                                               bool unlessHeld, QString& holders);
     LockFileEntry(QString computer, int fd, int slot) : computer_(std::move(computer)), fd_(fd), slot_(slot)
     {
     }

@@ -247,6 +247,10 @@ int shareLock(sqlite3_file* file, int level)
     if (level == SQLITE_LOCK_SHARED)
         return lockShared(f);
     if (level == SQLITE_LOCK_RESERVED) {
+        if (f->reserved) { // claimed before (kShareClaimWrite): the byte is held already
+            f->level = SQLITE_LOCK_RESERVED;
+            return SQLITE_OK;
+        }
         const int err = setRange(f, F_WRLCK, kReservedByte, 1);
         if (err != 0)
             return lockResult(err, SQLITE_IOERR_LOCK);
@@ -544,6 +548,22 @@ int shareFileControl(sqlite3_file* f, int op, void* arg)
     if (op == SQLITE_FCNTL_LOCKSTATE) {
         *static_cast<int*>(arg) = shareOf(f)->level;
         return SQLITE_OK;
+    }
+    if (op == kShareClaimWrite || op == kShareClaimEnd) {
+        ShareFile* s = shareOf(f);
+        if (!s->path)
+            return SQLITE_NOTFOUND;
+        if (op == kShareClaimEnd)
+            return s->level < SQLITE_LOCK_RESERVED && releaseReserved(s) != 0 ? SQLITE_IOERR_UNLOCK
+                                                                              : SQLITE_OK;
+        if (s->reserved)
+            return SQLITE_OK;
+        if (!openLockFd(s))
+            return SQLITE_IOERR_LOCK;
+        const int err = setRange(s, F_WRLCK, kReservedByte, 1);
+        if (err == 0)
+            s->reserved = true;
+        return lockResult(err, SQLITE_IOERR_LOCK);
     }
     return wrappedOf(f)->pMethods->xFileControl(wrappedOf(f), op, arg);
 }

@@ -28,6 +28,15 @@ constexpr long long kReservedByte = kPendingByte + 1;
 constexpr long long kSharedFirst = kPendingByte + 2;
 constexpr long long kSharedSize = 510;
 
+// File controls of the VFS (sqlite3_file_control on a database of a connection): kShareClaimWrite takes
+// the file's reserved byte for the caller, so that no other writer starts on it, while SQLite goes on
+// reading the file under its read lock (a file claimed so and never written stays out of the commit: no
+// super-journal for it, no write lock at the commit); SQLite's own write lock later is the byte held. An
+// end of SQLite's locks (the end of its transaction) lets the byte go; kShareClaimEnd lets go one that SQLite
+// never used. SQLITE_BUSY when another holder keeps the byte.
+constexpr int kShareClaimWrite = 0x4c4d0001;
+constexpr int kShareClaimEnd = 0x4c4d0002;
+
 // The VFS's name ("lm-share").
 const char* ShareVfs_Name();
 
