@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -1336,11 +1335,10 @@ bool Connection::writesAnyFile() const
 
 bool Connection::claimByVfs(const QString& alias)
 {
-    // Waited for within the busy time-out, as SQLite's busy handler waits for a write lock.
+    // Waited for by SQLite's own busy handler: the one busy time of the transaction, on its clock, so
+    // that the wait box comes when a write lock SQLite waits for would bring it.
     const QByteArray name = alias.toUtf8();
-    QElapsedTimer waited;
-    waited.start();
-    for (int pause = 1;; pause = std::min(pause * 2, 20)) {
+    for (int count = 0;; ++count) {
         const int rc = sqlite3_file_control(db_, name.constData(), kShareClaimWrite, nullptr);
         if (rc == SQLITE_OK) {
             claimedByVfs_ = true;
@@ -1348,9 +1346,8 @@ bool Connection::claimByVfs(const QString& alias)
         }
         if (rc == SQLITE_NOTFOUND)
             return false; // a file of another VFS: SQLite's own write lock (reserveWrite)
-        if (rc != SQLITE_BUSY || waited.elapsed() >= busyTimeoutMs)
+        if (rc != SQLITE_BUSY || busyWait(this, count) == 0)
             throw daoErrorOf(rc, QStringLiteral("database is locked"));
-        sqlite3_sleep(pause);
     }
 }
 
