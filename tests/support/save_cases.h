@@ -8,6 +8,7 @@
 // box, every other keeps the second writer's value).
 
 #include "platform/dao/dao.h"
+#include "platform/ini/ini_file.h"
 #include "store/job_rows.h"
 #include "store/row_edit.h"
 
@@ -290,6 +291,50 @@ struct MasterRow {
         QStringList out;
         for (qsizetype i = 0; i < expected.size(); ++i)
             if (!edited.contains(expected[i].first) && !Row_SameValue(expected[i].second, now[i].second))
+                out << expected[i].first + QStringLiteral(": ") + now[i].second.toString();
+        return out;
+    }
+};
+
+// ---- settings files: the keys of one INI file a screen writes -------------------------------------------
+
+// The keys a settings screen writes (section and key of each), read and changed in the file itself.
+struct IniRow {
+    QString file;
+    QList<ini::ProfileKey> keys;
+
+    static QString absent() { return QStringLiteral("(absent)"); }
+    // Each key's value as the file holds it now (absent() for a key it lacks), in the keys' order.
+    RowValues stored() const
+    {
+        RowValues out;
+        for (const ini::ProfileKey& k : keys)
+            out.push_back(
+                {k.section + u'.' + k.key, ini::GetPrivateProfileString(k.section, k.key, absent(), file)});
+        return out;
+    }
+    // The second writer: every key but `except` given another value (Value_Perturb of its text; a key the
+    // file lacks gets one), in one write; the keys as it left them.
+    RowValues changeEverything(const QStringList& except = {}) const
+    {
+        QList<ini::ProfileKey> changed;
+        const RowValues now = stored();
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            if (!except.contains(keys[i].key)) {
+                const QString v = now[i].second.toString();
+                changed.push_back({keys[i].section, keys[i].key,
+                                   v == absent() ? QStringLiteral("1") : Value_Perturb(v).toString()});
+            }
+        EXPECT_TRUE(ini::WriteProfileKeys(changed, file));
+        return stored();
+    }
+    // "section.key: value" of every key that does not hold what `expected` holds, but for the `edited` keys.
+    QStringList lost(const RowValues& expected, const QStringList& edited = {}) const
+    {
+        const RowValues now = stored();
+        QStringList out;
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            if (!edited.contains(keys[i].key) && expected[i].second != now[i].second)
                 out << expected[i].first + QStringLiteral(": ") + now[i].second.toString();
         return out;
     }
