@@ -215,8 +215,9 @@ inline void SaveCases_Run(const QVector<SaveCase>& cases)
 
 // ---- master rows: one row of a master database, read and changed on a connection of its own -------------
 
-// A value of its own kind that differs from `v`: a text of digits takes another last digit, any other text
-// another last character (an empty one 他), a number one more (1 becomes 2), a date a day later, a Null 1.
+// A value of its own kind that differs from `v`: a text ending in a digit (a number kept as text, a time, a
+// code with leading zeros) takes another last digit, any other text another last character (an empty one 他),
+// a number one more (1 becomes 2), a date a day later, a Null 1.
 inline QVariant Value_Perturb(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -231,7 +232,7 @@ inline QVariant Value_Perturb(const QVariant& v)
         return 1; // a Null: a value a text or a number column takes
     case QMetaType::QString: {
         QString t = v.toString();
-        if (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) {
+        if (!t.isEmpty() && t.back() >= u'0' && t.back() <= u'9') {
             t[t.size() - 1] = QChar(u'0' + (t.back().unicode() - u'0' + 1) % 10);
             return t;
         }
