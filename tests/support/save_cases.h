@@ -295,6 +295,20 @@ struct MasterRow {
                 out << expected[i].first + QStringLiteral(": ") + now[i].second.toString();
         return out;
     }
+    // A row's check: with no box touched what `lost` says; with the box of `column` changed to `typed`, the
+    // other columns and the box's value.
+    QStringList lostBut(const RowValues& expected, bool touch, const QString& column,
+                        const QVariant& typed) const
+    {
+        if (!touch)
+            return lost(expected);
+        QStringList out = lost(expected, {column});
+        for (const auto& [c, value] : stored())
+            if (c == column && !Row_SameValue(value, typed))
+                out << column + QStringLiteral(" not the typed ") + typed.toString() + QStringLiteral(": ") +
+                           value.toString();
+        return out;
+    }
 };
 
 // ---- settings files: the keys of one INI file a screen writes -------------------------------------------
@@ -337,6 +351,19 @@ struct IniRow {
         for (qsizetype i = 0; i < expected.size(); ++i)
             if (!edited.contains(keys[i].key) && expected[i].second != now[i].second)
                 out << expected[i].first + QStringLiteral(": ") + now[i].second.toString();
+        return out;
+    }
+    // A row's check, as MasterRow::lostBut: the key `key` changed to `typed` when `touch`.
+    QStringList lostBut(const RowValues& expected, bool touch, const QString& key, const QString& typed) const
+    {
+        if (!touch)
+            return lost(expected);
+        QStringList out = lost(expected, {key});
+        const RowValues now = stored();
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            if (keys[i].key == key && now[i].second.toString() != typed)
+                out << key + QStringLiteral(" not the typed ") + typed + QStringLiteral(": ") +
+                           now[i].second.toString();
         return out;
     }
 };

@@ -54,15 +54,7 @@ protected:
         const EstWriteOutcome out = EstMaster_Register(KindOther, e, listed);
         return out.result == EstWrite::Changed ? DbOk : DbChangedElsewhere;
     }
-    QStringList itemLost(bool touch)
-    {
-        if (!touch)
-            return item().lost(other);
-        QStringList out = item().lost(other, {QStringLiteral("技術料")});
-        if (item().stored().value(0).second.toInt() != 10500)
-            out << QStringLiteral("the typed fee");
-        return out;
-    }
+    QStringList itemLost(bool touch) { return item().lostBut(other, touch, QStringLiteral("技術料"), 10500); }
 
     // ---- the estimate settings page (SYSINIT.ini [概算見積]) ----
     IniRow settingsKeys() const { return {EstSettings_File(), EstSettings_Keys(EstSettingsEntry{})}; }
@@ -93,13 +85,7 @@ protected:
     }
     QStringList settingsLost(bool touch)
     {
-        if (!touch)
-            return settingsKeys().lost(otherKeys);
-        QStringList out = settingsKeys().lost(otherKeys, {QStringLiteral("消費税率")});
-        if (ini::GetPrivateProfileString(QStringLiteral("概算見積"), QStringLiteral("消費税率"), {},
-                                         EstSettings_File()) != QStringLiteral("8"))
-            out << QStringLiteral("the typed rate");
-        return out;
+        return settingsKeys().lostBut(otherKeys, touch, QStringLiteral("消費税率"), QStringLiteral("8"));
     }
 
     QVector<SaveCase> cases()

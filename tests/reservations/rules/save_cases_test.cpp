@@ -21,18 +21,15 @@ class SaveCasesTest : public CalendarTest
 protected:
     RowValues other; // the keys as the second writer left them
     std::unique_ptr<ini::Baseline> baseline;
-    QString key(const QString& section, const QString& k)
-    {
-        return ini::GetPrivateProfileString(section, k, QStringLiteral("<none>"), holidayFile());
-    }
 
     // ---- closing rule ① ----
     IniRow ruleKeys() const { return {holidayFile(), ClosingRule_Keys(0, 2, 31)}; }
     void openRule()
     {
-        ASSERT_TRUE(ini::WriteProfileKeys({{QStringLiteral("定休日①"), QStringLiteral("曜日"), QStringLiteral("2")},
-                                           {QStringLiteral("定休日①"), QStringLiteral("週"), QStringLiteral("-1")}},
-                                          holidayFile()));
+        ASSERT_TRUE(
+            ini::WriteProfileKeys({{QStringLiteral("定休日①"), QStringLiteral("曜日"), QStringLiteral("2")},
+                                   {QStringLiteral("定休日①"), QStringLiteral("週"), QStringLiteral("-1")}},
+                                  holidayFile()));
         HolidayIni_Read();
         baseline = std::make_unique<ini::Baseline>(ClosingRule_Shown(0, 2, 31));
     }
@@ -43,12 +40,7 @@ protected:
     }
     QStringList ruleLost(bool touch)
     {
-        if (!touch)
-            return ruleKeys().lost(other);
-        QStringList out = ruleKeys().lost(other, {QStringLiteral("曜日")});
-        if (key(QStringLiteral("定休日①"), QStringLiteral("曜日")) != QStringLiteral("5"))
-            out << QStringLiteral("the chosen weekday");
-        return out;
+        return ruleKeys().lostBut(other, touch, QStringLiteral("曜日"), QStringLiteral("5"));
     }
 
     // ---- the reservation schedule ----
@@ -73,13 +65,7 @@ protected:
     QString capacityKey() const { return Schedule_Keys(start, end, 30, 2).back().key; }
     QStringList scheduleLost(bool touch)
     {
-        if (!touch)
-            return scheduleKeys().lost(other);
-        QStringList out = scheduleKeys().lost(other, {capacityKey()});
-        const ini::ProfileKey capacity = Schedule_Keys(start, end, 30, 2).back();
-        if (key(capacity.section, capacity.key) != QStringLiteral("4"))
-            out << QStringLiteral("the typed capacity");
-        return out;
+        return scheduleKeys().lostBut(other, touch, capacityKey(), QStringLiteral("4"));
     }
 
     QVector<SaveCase> cases()
