@@ -25,9 +25,10 @@ protected:
     static QString smtpKey() { return QStringLiteral("EMSMTP"); }
     void openMail()
     {
-        writeIni(mail::MailIni_File(), QStringLiteral("[EMAIL環境]\nEMSMTP=smtp.example.jp\nEMPOP=pop.example.jp\n"
-                                                      "EMﾕｰｻﾞｰ=lumesta\nEMﾊﾟｽﾜｰﾄﾞ=\nEMｱﾄﾞﾚｽ=shop@example.jp\n"
-                                                      "EM署名0=ルメスタ自動車\nEM署名1=NotFound\n"));
+        writeIni(mail::MailIni_File(),
+                 QStringLiteral("[EMAIL環境]\nEMSMTP=smtp.example.jp\nEMPOP=pop.example.jp\n"
+                                "EMﾕｰｻﾞｰ=lumesta\nEMﾊﾟｽﾜｰﾄﾞ=\nEMｱﾄﾞﾚｽ=shop@example.jp\n"
+                                "EM署名0=ルメスタ自動車\nEM署名1=NotFound\n"));
         settings::MailIni_Read();
         shown = mail::MailIni_Current();
         baseline = std::make_unique<ini::Baseline>(mail::MailIni_Shown(0, shown));

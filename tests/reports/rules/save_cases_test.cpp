@@ -88,6 +88,17 @@ protected:
         return out;
     }
 
+    // The check of a save whose box is the requester's phone: typed 03-1111-2222.
+    QStringList phoneLost(bool touch)
+    {
+        if (!touch)
+            return lost();
+        QStringList out = lost({QStringLiteral("F顧客.依頼者電話")});
+        if (JobRows_Stored(CarA).customer.依頼者電話 != QStringLiteral("03-1111-2222"))
+            out << QStringLiteral("the typed phone");
+        return out;
+    }
+
     QVector<SaveCase> cases()
     {
         const auto meanwhile = [this] { other = JobRows_ChangeEverything(CarA); };
@@ -131,15 +142,7 @@ protected:
                          in.phone = QStringLiteral("03-1111-2222");
                      return Sindan_Save(sindan, in);
                  },
-             .check =
-                 [this](bool touch) {
-                     if (!touch)
-                         return lost();
-                     QStringList out = lost({QStringLiteral("F顧客.依頼者電話")});
-                     if (JobRows_Stored(CarA).customer.依頼者電話 != QStringLiteral("03-1111-2222"))
-                         out << QStringLiteral("the typed phone");
-                     return out;
-                 }},
+             .check = [this](bool touch) { return phoneLost(touch); }},
             {.save = "Karte_SaveCar",
              .screen = "vehicle chart: 保存 (the phone box)",
              .open = [this] { openKarte(); },
@@ -151,15 +154,7 @@ protected:
                          page.imText2[6] = QStringLiteral("03-1111-2222");
                      return Karte_SaveCar(karte, Karte_EditsOf(page));
                  },
-             .check =
-                 [this](bool touch) {
-                     if (!touch)
-                         return lost();
-                     QStringList out = lost({QStringLiteral("F顧客.依頼者電話")});
-                     if (JobRows_Stored(CarA).customer.依頼者電話 != QStringLiteral("03-1111-2222"))
-                         out << QStringLiteral("the typed phone");
-                     return out;
-                 }},
+             .check = [this](bool touch) { return phoneLost(touch); }},
             {.save = "Skr_MarkPrinted",
              .screen = "diagnosis sheet: 印刷 (the printed mark only)",
              .open = [this] { openSindan(); },
