@@ -24,8 +24,11 @@ protected:
     {
         QVector<MasterRow> out;
         for (const char* source : {"TOYOTA", "LUMESTA", " SPACE "})
-            out.push_back({dbDir + QStringLiteral("/各種変換.mdb"), QStringLiteral("車名"), QStringLiteral("名称2 = ?"),
-                           {QString::fromUtf8(source)}, {QStringLiteral("名称1")}});
+            out.push_back({dbDir + QStringLiteral("/各種変換.mdb"),
+                           QStringLiteral("車名"),
+                           QStringLiteral("名称2 = ?"),
+                           {QString::fromUtf8(source)},
+                           {QStringLiteral("名称1")}});
         return out;
     }
     void openList()
@@ -57,8 +60,9 @@ protected:
         QStringList out;
         const QVector<MasterRow> all = rows();
         for (qsizetype i = 0; i < all.size(); ++i)
-            out += touch && i == 0 ? all[i].lostBut(other[i], true, QStringLiteral("名称1"), QStringLiteral("豊田"))
-                                   : all[i].lost(other[i]);
+            out += touch && i == 0
+                       ? all[i].lostBut(other[i], true, QStringLiteral("名称1"), QStringLiteral("豊田"))
+                       : all[i].lost(other[i]);
         return out;
     }
 
