@@ -99,12 +99,14 @@ protected:
     QStringList resultsLost(bool touch)
     {
         const JobRows now = JobRows_Stored(Car);
-        QStringList edited{QStringLiteral("Fインデックス.進捗状況1"), QStringLiteral("Fインデックス.進捗状況2")};
+        QStringList edited{QStringLiteral("Fインデックス.進捗状況1"),
+                           QStringLiteral("Fインデックス.進捗状況2")};
         if (!touch)
             return JobRows_Lost(other, Car, 1, edited);
         // The corrected force, the axle's difference worked out from it, and the verdict codes the
         // correction changed are the register's; every other code of the verdict word keeps the other's.
-        edited << QStringLiteral("F検査.完_BT右4") << QStringLiteral("F検査.完_BT差4") << QStringLiteral("F検査.完_判定");
+        edited << QStringLiteral("F検査.完_BT右4") << QStringLiteral("F検査.完_BT差4")
+               << QStringLiteral("F検査.完_判定");
         QStringList lost = JobRows_Lost(other, Car, 1, edited);
         if (now.kensa.BT右[1][3] != 10)
             lost << QStringLiteral("the corrected brake force");
