@@ -2,16 +2,11 @@
 // the clerk correct a result: 登録 with nothing corrected after another writer changed every column of the
 // job's rows keeps all of them but the stage verdict the register works out; with one brake force
 // corrected, that value is written and nothing else.
-#include "measure/ui/ResultForm.h"
-
 #include "base/run_state.h"
-#include "controls/ImNumber.h"
-#include "measure_fixture.h"
+#include "result_form_fixture.h"
 #include "store/step_bits.h"
 #include "support/save_cases.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -22,63 +17,29 @@ namespace
 
 using namespace measure;
 
-const QString Car = QStringLiteral("足立　　 330 た 5678");
-
-class ResultSaveCasesTest : public MeasureTest
+class ResultSaveCasesTest : public ResultFormFixture
 {
 protected:
     void SetUp() override
     {
-        MeasureTest::SetUp();
-        pictures({QStringLiteral("計測結果4輪.gif"), QStringLiteral("黒煙3回.gif")});
+        ResultFormFixture::SetUp();
         runState().ProductMode = false;
     }
     void TearDown() override
     {
         delete form;
-        MeasureTest::TearDown();
+        ResultFormFixture::TearDown();
     }
-    BoardSelectionPorts board;
     QPointer<ResultForm> form;
     JobRows other;
 
-    // The job: completion results with every item passed but the rear axle, on the board.
+    // The job on the board (completion results, every item passed but the rear axle), the screen on it.
     void openResults()
     {
         delete form;
         exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T"));
-        int msg = 0;
-        IndexRec index;
-        index.車両ID = Car;
-        index.入庫回数 = 1;
-        index.レコード = 1;
-        index.進捗状況1 = int32_t(0x40000000u);
-        ASSERT_EQ(Index_Access(ModeWrite, index, msg), DbOk);
-        SharyoRec v;
-        v.車両ID = Car;
-        v.初度登録 = QDateTime(QDate(2019, 4, 1), QTime());
-        ASSERT_EQ(Sharyo_Access(ModeWrite, v, msg), DbOk);
-        ShashuRec s;
-        Shashu_Clear(s);
-        static_cast<CarModelRec&>(s) = ordinaryCar();
-        s.車両ID = Car;
-        ASSERT_EQ(Shashu_Access(ModeWrite, s, msg), DbOk);
-        KensaRec k;
-        KensaRec_Clear(k, 0, 0);
-        k.車両ID = Car;
-        k.VisitSlot = 1;
-        k.BT右[1][0] = 250;
-        k.BT左[1][0] = 240;
-        k.BT右[1][3] = 200;
-        k.BT左[1][3] = 210;
-        k.SMT[1] = 38;
-        k.判定[1] = int32_t(0x4 | 0x100 | 0x40000 | 0x1000000);
-        ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
-        AllDB_Close();
-        form = new ResultForm(board);
-        form->prepare(ResultOpen{false, VehicleRef{Car}});
-        form->Form_Load();
-        form->Form_Activate();
+        addJob(0x40000000u);
+        form = open();
         ASSERT_TRUE(form);
     }
     DbResult registerResults(bool touch)
@@ -86,8 +47,7 @@ protected:
         if (touch) {
             form->Label1_DblClick(16, Qt::ControlModifier | Qt::ShiftModifier);
             form->ImNumber1()->setValue(10);
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(form->ImNumber1(), &press);
+            enter(*form);
         }
         prompter.asked.clear();
         form->SSCommand1(0)->click();

@@ -31,8 +31,10 @@ protected:
     {
         settings::MesIniSettings changed = shown;
         changed.SideSlipStd[0] += 2;
-        const QList<ini::ProfileKey> a = settings::MesIni_Texts(settings::MesIni_Plan(MesPlan::Criteria), shown).keys;
-        const QList<ini::ProfileKey> b = settings::MesIni_Texts(settings::MesIni_Plan(MesPlan::Criteria), changed).keys;
+        const QList<ini::ProfileKey> a =
+            settings::MesIni_Texts(settings::MesIni_Plan(MesPlan::Criteria), shown).keys;
+        const QList<ini::ProfileKey> b =
+            settings::MesIni_Texts(settings::MesIni_Plan(MesPlan::Criteria), changed).keys;
         for (qsizetype i = 0; i < a.size(); ++i)
             if (a[i].value != b[i].value)
                 return a[i].key;
@@ -42,7 +44,8 @@ protected:
     {
         settings::MesIniSettings changed = shown;
         changed.SideSlipStd[0] += 2;
-        for (const ini::ProfileKey& k : settings::MesIni_Texts(settings::MesIni_Plan(MesPlan::Criteria), changed).keys)
+        for (const ini::ProfileKey& k :
+             settings::MesIni_Texts(settings::MesIni_Plan(MesPlan::Criteria), changed).keys)
             if (k.key == boxKey())
                 return k.value;
         return {};
@@ -53,7 +56,8 @@ protected:
         settings::MesIni_Read();
         ASSERT_TRUE(settings::MesIni_Write(MesPlan::Criteria, settings::mesIni(), file()));
         shown = settings::MesIni_Load(file());
-        baseline = std::make_unique<ini::Baseline>(settings::MesIni_Baseline(MesPlan::Criteria, shown, file()));
+        baseline =
+            std::make_unique<ini::Baseline>(settings::MesIni_Baseline(MesPlan::Criteria, shown, file()));
         ASSERT_FALSE(boxKey().isEmpty());
     }
     DbResult registerCriteria(bool touch)
@@ -61,7 +65,8 @@ protected:
         settings::MesIniSettings values = shown;
         if (touch)
             values.SideSlipStd[0] += 2;
-        const ini::WriteReport r = settings::MesIni_WriteChanged(MesPlan::Criteria, values, file(), baseline.get());
+        const ini::WriteReport r =
+            settings::MesIni_WriteChanged(MesPlan::Criteria, values, file(), baseline.get());
         return r.ok() ? DbOk : DbChangedElsewhere;
     }
 
@@ -73,7 +78,8 @@ protected:
              .open = [this] { openCriteria(); },
              .meanwhile = [this] { other = criteriaKeys().changeEverything(); },
              .run = [this](bool touch) { return registerCriteria(touch); },
-             .check = [this](bool touch) { return criteriaKeys().lostBut(other, touch, boxKey(), boxText()); },
+             .check =
+                 [this](bool touch) { return criteriaKeys().lostBut(other, touch, boxKey(), boxText()); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { other = criteriaKeys().changeEverything({boxKey()}); }},
         };
