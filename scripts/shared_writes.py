@@ -55,7 +55,9 @@ Anything else is listed by file, line and kind:
 
 With --table FILE... the check also lists the save functions (the functions outside store/ and platform/
 that call a row-edit, guarded, keyed-writer or exchange form) and fails on one that no case of the table
-names (`.save = "Function"` in the table's sources: the files named save_cases* under a folder given); --unproven FILE lists the saves whose row is still to
+names (`.save = "Function"` in the table's sources: the files named save_cases* under a folder given; a
+name several files give a save is named with its file, `.save = "path:Function"`, so that one case never
+stands for two saves); --unproven FILE lists the saves whose row is still to
 be written (a listed save is reported, not failed; a listed save that has a row is reported so that its
 line is taken out). --known FILE lists findings being mended elsewhere ("path kind", reported, not failed).
 
@@ -655,7 +657,7 @@ def table_rows(paths):
         for file in files:
             if file.endswith((".cpp", ".h")):
                 text = open(file, encoding="utf-8").read()
-                rows |= set(re.findall(r"\.save\s*=\s*\"(\w+)\"", text))
+                rows |= set(re.findall(r"\.save\s*=\s*\"((?:[\w/.+-]+:)?\w+)\"", text))
     return rows
 
 
@@ -679,7 +681,7 @@ def scan(root):
     for relative, code in codes.items():
         if not relative.startswith(("store/", "platform/")):
             for name in saves_in(relative, code):
-                saves.setdefault(name, relative)
+                saves.setdefault(name, []).append(relative)
     return found, saves
 
 
@@ -707,20 +709,33 @@ def main():
     if args.table:
         rows = table_rows(args.table)
         unproven = read_known(args.unproven)
-        print(f"save functions: {len(saves)}, with a case in the table: {len(set(saves) & rows)}")
-        for name, relative in sorted(saves.items(), key=lambda item: (item[1], item[0])):
-            if name in rows:
+        # A save is named by its function; a name several files give a save is named with its file
+        # ("path:Function"), so that one case never stands for two saves.
+        entries = sorted((relative, name) for name, files in saves.items() for relative in files)
+
+        def names(relative, name):
+            return {f"{relative}:{name}"} | ({name} if len(saves[name]) == 1 else set())
+
+        proven = [entry for entry in entries if names(*entry) & rows]
+        print(f"save functions: {len(entries)}, with a case in the table: {len(proven)}")
+        for relative, name in entries:
+            if names(relative, name) & rows:
                 print(f"  proven: {relative}: {name}")
-            elif name in unproven:
+            elif names(relative, name) & unproven:
                 print(f"  unproven, its case still to be written: {relative}: {name}")
             else:
                 failed = True
                 print(f"  a save without a case in the table: {relative}: {name}")
+        every = set().union(*(names(*entry) for entry in entries)) if entries else set()
         for name in sorted(unproven & rows):
             print(f"listed as unproven but its case is in the table (take the line out): {name}")
-        for name in sorted(rows - set(saves)):
-            print(f"a case of the table names no save function: {name}")
+        for name in sorted(rows - every):
             failed = True
+            if name in saves:
+                print(f"a case names {name}, which several files give a save: name it with its file "
+                      f"({', '.join(f'{relative}:{name}' for relative in saves[name])})")
+            else:
+                print(f"a case of the table names no save function: {name}")
     return 1 if failed else 0
 
 

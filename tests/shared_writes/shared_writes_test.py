@@ -6,7 +6,8 @@ JobRow_Save whose base is not the shown row, a shared file written whole, a writ
 X_Stored read of another table taken as the re-read, the store writing a record it did not read again, an
 exchange file's refusal dropped, a change handed on through a function); the accepted forms, reads,
 comments, strings and other objects' members not; a clean tree passes. The table of save cases: a save
-without a row fails, a listed unproven save does not, a row naming no save fails; the known list."""
+without a row fails, a listed unproven save does not, a row naming no save fails, a name two files give a
+save is proven only by a row naming its file; the known list."""
 
 import os
 import sys
@@ -22,6 +23,7 @@ run = runner("shared_writes.py")
 
 CAUGHT = "area/caught.cpp"
 CLEAN = os.path.join(TREE, "clean")
+TWINS = os.path.join(HERE, "twins")
 
 
 class SharedWrites(unittest.TestCase):
@@ -100,6 +102,21 @@ class SharedWrites(unittest.TestCase):
         self.assertIn("unproven, its case still to be written: flow.cpp: save", out)
         code, out = run("--table", os.path.join(TABLE, "cases.cpp"), "--unproven", known_file(["save"]), CLEAN)
         self.assertIn("listed as unproven but its case is in the table (take the line out): save", out)
+
+    def test_a_name_two_files_give_a_save_is_proven_only_by_a_case_naming_its_file(self):
+        code, out = run("--table", os.path.join(TABLE, "twins_bare.cpp"), TWINS)
+        self.assertEqual(code, 1, out)
+        self.assertIn("a save without a case in the table: a/flow.cpp: save", out)
+        self.assertIn("a save without a case in the table: b/flow.cpp: save", out)
+        self.assertIn("a case names save, which several files give a save: name it with its file", out)
+        code, out = run("--table", os.path.join(TABLE, "twins_named.cpp"), TWINS)
+        self.assertEqual(code, 0, out)
+        self.assertIn("save functions: 2, with a case in the table: 2", out)
+        code, out = run("--table", os.path.join(TABLE, "empty.cpp"), "--unproven", known_file(["a/flow.cpp:save"]),
+                        TWINS)
+        self.assertEqual(code, 1, out)
+        self.assertIn("unproven, its case still to be written: a/flow.cpp: save", out)
+        self.assertIn("a save without a case in the table: b/flow.cpp: save", out)
 
     def test_a_case_that_names_no_save_fails(self):
         code, out = run("--table", os.path.join(TABLE, "stray.cpp"), CLEAN)

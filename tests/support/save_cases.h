@@ -8,6 +8,7 @@
 // box, every other keeps the second writer's value).
 
 #include "platform/dao/dao.h"
+#include "platform/ini/ini_file.h"
 #include "store/job_rows.h"
 #include "store/row_edit.h"
 
@@ -214,8 +215,9 @@ inline void SaveCases_Run(const QVector<SaveCase>& cases)
 
 // ---- master rows: one row of a master database, read and changed on a connection of its own -------------
 
-// A value of its own kind that differs from `v`: a text of digits takes another last digit, any other text
-// another last character (an empty one 他), a number one more (1 becomes 2), a date a day later, a Null 1.
+// A value of its own kind that differs from `v`: a text ending in a digit (a number kept as text, a time, a
+// code with leading zeros) takes another last digit, any other text another last character (an empty one 他),
+// a number one more (1 becomes 2), a date a day later, a Null 1.
 inline QVariant Value_Perturb(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -230,7 +232,7 @@ inline QVariant Value_Perturb(const QVariant& v)
         return 1; // a Null: a value a text or a number column takes
     case QMetaType::QString: {
         QString t = v.toString();
-        if (!t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) {
+        if (!t.isEmpty() && t.back() >= u'0' && t.back() <= u'9') {
             t[t.size() - 1] = QChar(u'0' + (t.back().unicode() - u'0' + 1) % 10);
             return t;
         }
@@ -291,6 +293,77 @@ struct MasterRow {
         for (qsizetype i = 0; i < expected.size(); ++i)
             if (!edited.contains(expected[i].first) && !Row_SameValue(expected[i].second, now[i].second))
                 out << expected[i].first + QStringLiteral(": ") + now[i].second.toString();
+        return out;
+    }
+    // A row's check: with no box touched what `lost` says; with the box of `column` changed to `typed`, the
+    // other columns and the box's value.
+    QStringList lostBut(const RowValues& expected, bool touch, const QString& column,
+                        const QVariant& typed) const
+    {
+        if (!touch)
+            return lost(expected);
+        QStringList out = lost(expected, {column});
+        for (const auto& [c, value] : stored())
+            if (c == column && !Row_SameValue(value, typed))
+                out << column + QStringLiteral(" not the typed ") + typed.toString() + QStringLiteral(": ") +
+                           value.toString();
+        return out;
+    }
+};
+
+// ---- settings files: the keys of one INI file a screen writes -------------------------------------------
+
+// The keys a settings screen writes (section and key of each), read and changed in the file itself.
+struct IniRow {
+    QString file;
+    QList<ini::ProfileKey> keys;
+
+    static QString absent() { return QStringLiteral("(absent)"); }
+    // Each key's value as the file holds it now (absent() for a key it lacks), in the keys' order.
+    RowValues stored() const
+    {
+        RowValues out;
+        for (const ini::ProfileKey& k : keys)
+            out.push_back(
+                {k.section + u'.' + k.key, ini::GetPrivateProfileString(k.section, k.key, absent(), file)});
+        return out;
+    }
+    // The second writer: every key but `except` given another value (Value_Perturb of its text; a key the
+    // file lacks gets one), in one write; the keys as it left them.
+    RowValues changeEverything(const QStringList& except = {}) const
+    {
+        QList<ini::ProfileKey> changed;
+        const RowValues now = stored();
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            if (!except.contains(keys[i].key)) {
+                const QString v = now[i].second.toString();
+                changed.push_back({keys[i].section, keys[i].key,
+                                   v == absent() ? QStringLiteral("1") : Value_Perturb(v).toString()});
+            }
+        EXPECT_TRUE(ini::WriteProfileKeys(changed, file));
+        return stored();
+    }
+    // "section.key: value" of every key that does not hold what `expected` holds, but for the `edited` keys.
+    QStringList lost(const RowValues& expected, const QStringList& edited = {}) const
+    {
+        const RowValues now = stored();
+        QStringList out;
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            if (!edited.contains(keys[i].key) && expected[i].second != now[i].second)
+                out << expected[i].first + QStringLiteral(": ") + now[i].second.toString();
+        return out;
+    }
+    // A row's check, as MasterRow::lostBut: the key `key` changed to `typed` when `touch`.
+    QStringList lostBut(const RowValues& expected, bool touch, const QString& key, const QString& typed) const
+    {
+        if (!touch)
+            return lost(expected);
+        QStringList out = lost(expected, {key});
+        const RowValues now = stored();
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            if (keys[i].key == key && now[i].second.toString() != typed)
+                out << key + QStringLiteral(" not the typed ") + typed + QStringLiteral(": ") +
+                           now[i].second.toString();
         return out;
     }
 };

@@ -5,7 +5,11 @@
 #include "estimates/est_fixture.h"
 
 #include "estimates/est_masters.h"
+#include "estimates/est_settings.h"
+#include "settings/mitsumori_settings.h"
 #include "support/save_cases.h"
+
+#include <QFile>
 
 namespace lm::test
 {
@@ -50,19 +54,52 @@ protected:
         const EstWriteOutcome out = EstMaster_Register(KindOther, e, listed);
         return out.result == EstWrite::Changed ? DbOk : DbChangedElsewhere;
     }
-    QStringList itemLost(bool touch)
+    QStringList itemLost(bool touch) { return item().lostBut(other, touch, QStringLiteral("技術料"), 10500); }
+
+    // ---- the estimate settings page (SYSINIT.ini [概算見積]) ----
+    IniRow settingsKeys() const { return {EstSettings_File(), EstSettings_Keys(EstSettingsEntry{})}; }
+    RowValues otherKeys;
+    EstSettingsEntry settingsShown;
+    std::unique_ptr<ini::Baseline> baseline;
+    void openSettings()
     {
-        if (!touch)
-            return item().lost(other);
-        QStringList out = item().lost(other, {QStringLiteral("技術料")});
-        if (item().stored().value(0).second.toInt() != 10500)
-            out << QStringLiteral("the typed fee");
-        return out;
+        // The number stored with leading zeros (shown as a number), a display mode 2 (shown as tax apart),
+        // the company lines absent (shown empty).
+        QFile::remove(EstSettings_File());
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("概算見積"), QStringLiteral("消費税表示方式"), QStringLiteral("2")},
+             {QStringLiteral("概算見積"), QStringLiteral("消費税率"), QStringLiteral("10")},
+             {QStringLiteral("概算見積"), QStringLiteral("見積No."), QStringLiteral("0001234")},
+             {QStringLiteral("概算見積"), QStringLiteral("見積No.最大桁数"), QStringLiteral("7")}},
+            EstSettings_File()));
+        settings::MitsumoriIni_Read();
+        settingsShown = EstSettings_FromIni();
+        baseline = std::make_unique<ini::Baseline>(EstSettings_Shown(settingsShown));
+    }
+    DbResult saveSettings(bool touch)
+    {
+        EstSettingsEntry e = settingsShown;
+        if (touch)
+            e.taxRate = 8;
+        return EstSettings_Save(e, baseline.get()) ? DbOk : DbChangedElsewhere;
+    }
+    QStringList settingsLost(bool touch)
+    {
+        return settingsKeys().lostBut(otherKeys, touch, QStringLiteral("消費税率"), QStringLiteral("8"));
     }
 
     QVector<SaveCase> cases()
     {
         return {
+            {.save = "EstSettings_Save",
+             .screen = "estimate settings: 登録 of the settings page (the tax-rate box)",
+             .open = [this] { openSettings(); },
+             .meanwhile = [this] { otherKeys = settingsKeys().changeEverything(); },
+             .run = [this](bool touch) { return saveSettings(touch); },
+             .check = [this](bool touch) { return settingsLost(touch); },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut =
+                 [this] { otherKeys = settingsKeys().changeEverything({QStringLiteral("消費税率")}); }},
             {.save = "EstMaster_Register",
              .screen = "estimate settings: 登録 of a listed item (the fee box)",
              .open = [this] { openItem(); },

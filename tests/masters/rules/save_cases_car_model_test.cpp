@@ -61,13 +61,7 @@ protected:
     }
     QStringList modelLost(bool touch)
     {
-        if (!touch)
-            return row().lost(other);
-        QStringList out = row().lost(other, {QStringLiteral("通称名")});
-        for (const auto& [column, value] : row().stored())
-            if (column == QStringLiteral("通称名") && value.toString() != QStringLiteral("ルメスタ改"))
-                out << QStringLiteral("the typed name: ") + value.toString();
-        return out;
+        return row().lostBut(other, touch, QStringLiteral("通称名"), QStringLiteral("ルメスタ改"));
     }
 
     // The second writer: every column but `except` changed, the codes the display keeps within their lists

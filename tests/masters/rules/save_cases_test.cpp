@@ -74,12 +74,7 @@ protected:
     }
     QStringList dealerLost(bool touch)
     {
-        if (!touch)
-            return dealer().lost(other);
-        QStringList out = dealer().lost(other, {QStringLiteral("名称")});
-        if (dealer().stored().value(0).second != QStringLiteral("ルメスタ商会"))
-            out << QStringLiteral("the typed name");
-        return out;
+        return dealer().lostBut(other, touch, QStringLiteral("名称"), QStringLiteral("ルメスタ商会"));
     }
 
     // ---- the customer master's 変更 (the nine columns of F顧客) ----
@@ -127,12 +122,8 @@ protected:
     }
     QStringList customerLost(bool touch)
     {
-        if (!touch)
-            return customerRow().lost(other);
-        QStringList out = customerRow().lost(other, {QStringLiteral("依頼者電話")});
-        if (customerRow().stored().value(5).second != QStringLiteral("03-9999-0000"))
-            out << QStringLiteral("the typed phone");
-        return out;
+        return customerRow().lostBut(other, touch, QStringLiteral("依頼者電話"),
+                                     QStringLiteral("03-9999-0000"));
     }
 
     QVector<SaveCase> cases()

@@ -1,6 +1,8 @@
 // The table of save cases of the report sheets (tests/support/save_cases.h): each command, run with no box
 // touched after another writer changed every column of the job's rows, keeps all of them; run with one box
 // changed, writes that value and nothing else.
+#include "reports/chart/karte_data.h"
+#include "reports/chart/karte_page.h"
 #include "reports/diagnosis/sindan_load.h"
 #include "reports/instruction/siji_load.h"
 #include "reports/reports_fixture.h"
@@ -21,6 +23,7 @@ protected:
     SijiJob siji;
     SijiInputs sijiShown;
     SindanJob sindan;
+    KarteData karte;
     JobRows other; // the rows as the second writer left them
 
     // The sample job stored afresh with `forms` applied (the forms the screen shows otherwise).
@@ -62,6 +65,18 @@ protected:
         ASSERT_EQ(Sindan_Load(sindan).end, ScreenEnd::Stay) << messages().join(u'\n').toStdString();
         AllDB_Close();
     }
+    void openKarte()
+    {
+        // The memo stored with a blank at its end, the common name empty.
+        store([](Job& j) {
+            j.customer.メモ = QStringLiteral("次回は車検 ");
+            j.model.通称名 = QString();
+        });
+        karte = KarteData{};
+        karte.carId = CarA;
+        ASSERT_TRUE(Karte_LoadCar(karte)) << messages().join(u'\n').toStdString();
+        AllDB_Close();
+    }
     // Every column lost of the second writer's, but `edited`; with `bit` the step word keeps every other bit
     // and gains that one.
     QStringList lost(const QStringList& edited = {}, uint32_t bit = 0)
@@ -70,6 +85,17 @@ protected:
             other, CarA, 1, bit ? edited + QStringList{QStringLiteral("Fインデックス.進捗状況1")} : edited);
         if (bit && uint32_t(JobRows_Stored(CarA).index.進捗状況1) != (uint32_t(other.index.進捗状況1) | bit))
             out << QStringLiteral("Fインデックス.進捗状況1 (the other bits, or the printed mark)");
+        return out;
+    }
+
+    // The check of a save whose box is the requester's phone: typed 03-1111-2222.
+    QStringList phoneLost(bool touch)
+    {
+        if (!touch)
+            return lost();
+        QStringList out = lost({QStringLiteral("F顧客.依頼者電話")});
+        if (JobRows_Stored(CarA).customer.依頼者電話 != QStringLiteral("03-1111-2222"))
+            out << QStringLiteral("the typed phone");
         return out;
     }
 
@@ -116,15 +142,19 @@ protected:
                          in.phone = QStringLiteral("03-1111-2222");
                      return Sindan_Save(sindan, in);
                  },
-             .check =
+             .check = [this](bool touch) { return phoneLost(touch); }},
+            {.save = "Karte_SaveCar",
+             .screen = "vehicle chart: 保存 (the phone box)",
+             .open = [this] { openKarte(); },
+             .meanwhile = meanwhile,
+             .run =
                  [this](bool touch) {
-                     if (!touch)
-                         return lost();
-                     QStringList out = lost({QStringLiteral("F顧客.依頼者電話")});
-                     if (JobRows_Stored(CarA).customer.依頼者電話 != QStringLiteral("03-1111-2222"))
-                         out << QStringLiteral("the typed phone");
-                     return out;
-                 }},
+                     KartePage page = Karte_FillPage(karte, 4);
+                     if (touch)
+                         page.imText2[6] = QStringLiteral("03-1111-2222");
+                     return Karte_SaveCar(karte, Karte_EditsOf(page));
+                 },
+             .check = [this](bool touch) { return phoneLost(touch); }},
             {.save = "Skr_MarkPrinted",
              .screen = "diagnosis sheet: 印刷 (the printed mark only)",
              .open = [this] { openSindan(); },

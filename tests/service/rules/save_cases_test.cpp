@@ -55,12 +55,7 @@ protected:
     }
     QStringList partLost(bool touch)
     {
-        if (!touch)
-            return part().lost(other);
-        QStringList out = part().lost(other, {QStringLiteral("単位")});
-        if (part().stored().value(1).second.toInt() != (listed.unit == 2 ? 3 : 2))
-            out << QStringLiteral("the chosen unit");
-        return out;
+        return part().lostBut(other, touch, QStringLiteral("単位"), listed.unit == 2 ? 3 : 2);
     }
 
     QVector<SaveCase> cases()

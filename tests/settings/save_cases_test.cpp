@@ -1,0 +1,95 @@
+// The table of save cases of the measuring settings (tests/support/save_cases.h): 登録 of the criteria
+// (MESINIT.ini as a shop keeps it, its values read into the screen's boxes), every key of the plan changed
+// by a second writer: with nothing changed nothing is written; the side-slip criterion changed is refused
+// over the other's value of that key and written alone over every other key changed.
+#include "settings_fixture.h"
+
+#include "settings/mesinit_table.h"
+#include "support/save_cases.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using settings::MesPlan;
+
+class MesSaveCasesTest : public SettingsTest
+{
+protected:
+    QString file() const { return dataFile(QStringLiteral("MESINIT.ini")); }
+    RowValues other; // the keys as the second writer left them
+    settings::MesIniSettings shown;
+    std::unique_ptr<ini::Baseline> baseline;
+
+    IniRow criteriaKeys() const
+    {
+        return {file(), settings::MesIni_Texts(settings::MesIni_Plan(MesPlan::Criteria), shown).keys};
+    }
+    // The key of the side-slip criterion: the one key the box's change makes another text.
+    QString boxKey() const
+    {
+        settings::MesIniSettings changed = shown;
+        changed.SideSlipStd[0] += 2;
+        const QList<ini::ProfileKey> a =
+            settings::MesIni_Texts(settings::MesIni_Plan(MesPlan::Criteria), shown).keys;
+        const QList<ini::ProfileKey> b =
+            settings::MesIni_Texts(settings::MesIni_Plan(MesPlan::Criteria), changed).keys;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (a[i].value != b[i].value)
+                return a[i].key;
+        return {};
+    }
+    QString boxText() const
+    {
+        settings::MesIniSettings changed = shown;
+        changed.SideSlipStd[0] += 2;
+        for (const ini::ProfileKey& k :
+             settings::MesIni_Texts(settings::MesIni_Plan(MesPlan::Criteria), changed).keys)
+            if (k.key == boxKey())
+                return k.value;
+        return {};
+    }
+    void openCriteria()
+    {
+        settings::sysIni().LineCpuActive = 4;
+        settings::MesIni_Read();
+        ASSERT_TRUE(settings::MesIni_Write(MesPlan::Criteria, settings::mesIni(), file()));
+        shown = settings::MesIni_Load(file());
+        baseline =
+            std::make_unique<ini::Baseline>(settings::MesIni_Baseline(MesPlan::Criteria, shown, file()));
+        ASSERT_FALSE(boxKey().isEmpty());
+    }
+    DbResult registerCriteria(bool touch)
+    {
+        settings::MesIniSettings values = shown;
+        if (touch)
+            values.SideSlipStd[0] += 2;
+        const ini::WriteReport r =
+            settings::MesIni_WriteChanged(MesPlan::Criteria, values, file(), baseline.get());
+        return r.ok() ? DbOk : DbChangedElsewhere;
+    }
+
+    QVector<SaveCase> cases()
+    {
+        return {
+            {.save = "MesIni_WriteChanged",
+             .screen = "measuring settings: 登録 of the criteria (the side-slip criterion)",
+             .open = [this] { openCriteria(); },
+             .meanwhile = [this] { other = criteriaKeys().changeEverything(); },
+             .run = [this](bool touch) { return registerCriteria(touch); },
+             .check =
+                 [this](bool touch) { return criteriaKeys().lostBut(other, touch, boxKey(), boxText()); },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { other = criteriaKeys().changeEverything({boxKey()}); }},
+        };
+    }
+};
+
+TEST_F(MesSaveCasesTest, EverySaveKeepsWhatAnotherWriterChangedAndWritesOnlyTheBoxTouched)
+{
+    SaveCases_Run(cases());
+}
+
+} // namespace
+} // namespace lm::test

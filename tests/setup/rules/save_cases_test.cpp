@@ -1,0 +1,98 @@
+// The table of save cases of the code associations (tests/support/save_cases.h): 登録 of the record-book
+// rule of private passenger cars, every key of [識別設定] changed by a second writer: with nothing changed
+// nothing is written; a kind ticked on the rule is refused over the other's change of that rule and
+// written alone over every other rule changed.
+#include "setup/setup_rules_fixture.h"
+
+#include "platform/ini/ini_file.h"
+#include "settings/ini_reader.h"
+#include "setup/code_def.h"
+#include "support/save_cases.h"
+
+namespace lm::test::code_def_save_cases_test
+{
+namespace
+{
+
+using namespace setup;
+
+class CodeDefSaveCasesTest : public SetupTest
+{
+protected:
+    QString sysinit() const { return dataFile(QStringLiteral("SYSINIT.ini")); }
+    const QString section = QStringLiteral("識別設定");
+    const QString ruleKey = QStringLiteral("(記録簿)自家用乗用");
+    RowValues other; // the keys as the second writer left them
+    CodeDefSnapshot s;
+    QList<ini::ProfileKey> keys;
+    QString typed;
+
+    IniRow rules() const { return {sysinit(), keys}; }
+    void openCodes()
+    {
+        writeIni(sysinit(), QStringLiteral("[動作条件]\n検査ライン接続方式=1\n"));
+        settings::SysIni_Read();
+        settings::ShikibetsuIni_Read();
+        settings::MesIni_Read();
+        codeDb();
+        s = CodeDefSnapshot{};
+        ASSERT_EQ(CodeDef_ReadRegulations(s), std::nullopt);
+        CodeDef_CriteriaLists(s);
+        for (int list = 0; list <= 4; ++list)
+            CodeDef_Select(s, list, 0);
+        // Every rule of the section stored, as the screen's registrations leave them.
+        for (int button = 20; button <= 24; ++button)
+            ASSERT_TRUE(CodeDef_Register(s, button));
+        s = CodeDefSnapshot{};
+        ASSERT_EQ(CodeDef_ReadRegulations(s), std::nullopt);
+        CodeDef_CriteriaLists(s);
+        for (int list = 0; list <= 4; ++list)
+            CodeDef_Select(s, list, 0);
+        CodeDef_Select(s, 3, 0); // 自家用乗用
+        keys.clear();
+        for (const QString& k : ini::ProfileKeyNames(section, sysinit()))
+            keys.push_back({section, k, {}});
+        prompter.asked.clear();
+    }
+    DbResult registerRule(bool touch)
+    {
+        if (touch)
+            CodeDef_Toggle(s, 3, 0, 5, s.tables[3][0][5] != QStringLiteral("1"));
+        const bool ok = CodeDef_Register(s, 23);
+        typed = ini::GetPrivateProfileString(section, ruleKey, {}, sysinit());
+        return ok ? DbOk : DbChangedElsewhere;
+    }
+    QStringList rulesLost(bool touch)
+    {
+        if (!touch)
+            return rules().lost(other);
+        QStringList out = rules().lost(other, {ruleKey});
+        // The other writer left the rule as the screen opened on it: the tick makes it another.
+        for (const auto& [column, value] : other)
+            if (column == section + u'.' + ruleKey && typed == value.toString())
+                out << QStringLiteral("the ticked kind not written");
+        return out;
+    }
+
+    QVector<SaveCase> cases()
+    {
+        return {
+            {.save = "CodeDef_Register",
+             .screen = "code associations: 登録 of the record-book rule of private passenger cars",
+             .open = [this] { openCodes(); },
+             .meanwhile = [this] { other = rules().changeEverything(); },
+             .run = [this](bool touch) { return registerRule(touch); },
+             .check = [this](bool touch) { return rulesLost(touch); },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { other = rules().changeEverything({ruleKey}); }},
+        };
+    }
+};
+
+TEST_F(CodeDefSaveCasesTest, EverySaveKeepsWhatAnotherWriterChangedAndWritesOnlyTheBoxTouched)
+{
+    SaveCases_Run(cases());
+}
+
+} // namespace
+} // namespace lm::test::code_def_save_cases_test
