@@ -409,10 +409,11 @@ def judge_change(code, fstart, fend, body, body_end, row, owned, defs, depth=0):
         if row not in args or name in KEYWORDS:
             continue
         index = args.index(row)
+        if shown_conditions(body + match.start()):
+            continue  # handed on under a compare with what the screen showed
         definitions = defs.find(name) if depth < 4 else []
         if not definitions:
-            if not shown_conditions(body + match.start()):
-                problems.append((body + match.start(), f"{row} handed to {name}, which the check cannot read"))
+            problems.append((body + match.start(), f"{row} handed to {name}, which the check cannot read"))
             continue
         for relative, dcode, params, dbody, dend in definitions:
             if index >= len(params) or re.search(r"\bconst\b", params[index][1]) or "&" not in params[index][1]:
