@@ -49,6 +49,7 @@ class SharedWrites(unittest.TestCase):
             f"{CAUGHT}:64: exchange: WriteExchangeFile report dropped",
             f"{CAUGHT}:74: update: rec.受注番号 = job.orderNo",
             f"{CAUGHT}:81: update: now handed to fillItems (area/caught.cpp), which sets a value from outside the row",
+            f"{CAUGHT}:91: file: File_SaveWhole",
         ]
         for line in expected:
             self.assertIn(line, out)

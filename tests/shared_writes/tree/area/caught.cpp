@@ -84,3 +84,9 @@ void fillItems(KensaRec& rec, int book)
 {
     rec.その他点検名[0] = masterName(book);
 }
+
+// A shared file written whole by the bare writer, over whatever another workstation wrote there.
+void texts(const QString& dataDir, const QByteArray& bytes)
+{
+    File_SaveWhole(dataDir + QStringLiteral("/DM3.txt"), bytes);
+}

@@ -117,3 +117,10 @@ bool listsAsShown(const KensaRec& now, const KensaRec& shown)
 {
     return now.その他点検名 == shown.その他点検名;
 }
+
+// A shared file changed under its lock on what it holds now.
+void sharedTexts(const QString& dataDir, const DmTexts& mine)
+{
+    File_SaveShared(dataDir + QStringLiteral("/DM3.txt"),
+                    [&](const std::optional<QByteArray>& now) { return merged(now, mine); });
+}
