@@ -13,6 +13,7 @@
 #include "store/kokyaku_table.h"
 #include "store/older_service.h"
 #include "store/sharyo_table.h"
+#include "support/stored_row.h"
 
 #include <gtest/gtest.h>
 
@@ -559,12 +560,7 @@ TEST_F(DoitWriteTest, TheDefaultItemsGoOntoTheVisitRowAsStoredAfterTheRegistrati
     };
     ASSERT_EQ(Doit_Write(snap, Today, otherWorkstation), DbOk)
         << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
-    KensaRec kensa;
-    kensa.車両ID = CarA;
-    kensa.VisitSlot = 1;
-    int msg = 0;
-    ASSERT_EQ(Kensa_Access(ModeRead, kensa, msg), DbOk);
-    AllDB_Close();
+    const KensaRec kensa = StoredRowOf<KensaRec>(CarA);
     EXPECT_EQ(kensa.適合証交付番号, 4242);
     EXPECT_EQ(kensa.その他点検名[0], QStringLiteral("エアコンフィルター点検")) << "the default items";
 }
@@ -582,11 +578,8 @@ TEST_F(DoitWriteTest, AnItemAnotherStationEnteredStaysOverTheDefaultItems)
         DoitSnapshot snap = loaded(QStringLiteral("1234"));
         snap.f.imNumber2.Value = 52500;
         const auto enterItem = [] {
-            KensaRec k;
-            k.車両ID = CarA;
-            k.VisitSlot = 1;
+            KensaRec k = StoredRowOf<KensaRec>(CarA);
             int msg = 0;
-            ASSERT_EQ(Kensa_Access(ModeRead, k, msg), DbOk);
             k.その他点検名[0] = QStringLiteral("ブレーキ液交換");
             k.その他点検名[1] = QStringLiteral("下回り洗浄");
             k.その他点検記号 = QStringLiteral("ﾚﾚ");
@@ -603,12 +596,7 @@ TEST_F(DoitWriteTest, AnItemAnotherStationEnteredStaysOverTheDefaultItems)
             enterItem();
         ASSERT_EQ(Doit_Write(snap, Today, otherWorkstation), DbOk)
             << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
-        KensaRec kensa;
-        kensa.車両ID = CarA;
-        kensa.VisitSlot = 1;
-        int msg = 0;
-        ASSERT_EQ(Kensa_Access(ModeRead, kensa, msg), DbOk);
-        AllDB_Close();
+        const KensaRec kensa = StoredRowOf<KensaRec>(CarA);
         EXPECT_EQ(kensa.その他点検名[0], QStringLiteral("ブレーキ液交換"));
         EXPECT_EQ(kensa.その他点検名[1], QStringLiteral("下回り洗浄"));
         EXPECT_EQ(kensa.その他点検記号, QStringLiteral("ﾚﾚ"));
@@ -617,6 +605,7 @@ TEST_F(DoitWriteTest, AnItemAnotherStationEnteredStaysOverTheDefaultItems)
         // Back to the default items for the next case.
         KensaRec k = kensa;
         TenkenDefault_Clear(k);
+        int msg = 0;
         ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
         AllDB_Close();
     }
