@@ -36,8 +36,9 @@ what the file holds then. The forms a write may take, and the only ones the chec
     exchange    ini::WriteExchangeFile whose report the caller reads (a refused file is told).
     whole file  a file written whole through File_SaveOwn (a file no other workstation writes: this
                 workstation's own, or a file the clerk named), File_SaveExchange (a file made for a peer
-                program, standing for this job only), or opened QIODevice::NewOnly (a marker made new,
-                never over another's).
+                program, standing for this job only), File_SaveShared (a file several workstations
+                change: under its lock, worked out on what it holds now), or opened QIODevice::NewOnly (a
+                marker made new, never over another's); or a writer FILE_REASONS names with its reason.
 
 Anything else is listed by file, line and kind:
 
@@ -51,7 +52,8 @@ Anything else is listed by file, line and kind:
     ini         WritePrivateProfileString, WriteProfileKeys, DeleteProfileKey, DeleteProfileSection, or an
                 ini::FileWrite{file, keys} without baseline or plan;
     exchange    an ini::WriteExchangeFile whose report is dropped;
-    file        a QSaveFile, or a QFile opened to write, outside platform/ and the named writers.
+    file        a QSaveFile, a File_SaveWhole, or a QFile opened to write, outside platform/ and the named
+                writers.
 
 With --table FILE... the check also lists the save functions (the functions outside store/ and platform/
 that call a row-edit, guarded, keyed-writer or exchange form) and fails on one that no case of the table
@@ -85,6 +87,18 @@ JOB_SAVE = re.compile(r"(?<![\w.>])(?:\w+::)*JobRow_Save(Printed|Proposed)?\s*(?
 JOB_UPDATE = re.compile(r"(?<![\w.>])(?:\w+::)*JobRow_Update\s*(?:<[^;{}()]*>)?\s*\(")
 EXCHANGE = re.compile(r"(?<![\w.>])(?:ini::)?WriteExchangeFile\s*\(")
 SAVE_FILE = re.compile(r"(?<![\w.>:])QSaveFile\s+(\w+)\s*[({]")
+WHOLE_FILE = re.compile(r"(?<![\w.>])(?:lm::)?File_SaveWhole\s*\(")
+# The writers of a file in place that keep what others wrote by their own nature, each with its reason:
+# (file, function) → why no named writer is needed.
+FILE_REASONS = {
+    ("links/cardeed.cpp", "CarDeed_MarkTaken"):
+        "writes only the flag byte of its record, in place, on the file as the reader left it",
+    ("mail/web_package.cpp", "packForm"):
+        "the web form's package, made whole from the shared settings and masters alike on every workstation "
+        "and streamed into its save file",
+    ("links/win_sock.cpp", "logWrite"):
+        "appends to the day's log: every writer's lines stay (the file is opened to append)",
+}
 FILE_OPEN = re.compile(r"(\w+)\s*(?:\.|->)\s*open\s*\(")
 WRITE_FLAGS = re.compile(r"\b(WriteOnly|Append|ReadWrite|Truncate)\b")
 # The store's accessors and row-edit functions themselves: their writes are the mechanism.
@@ -93,7 +107,7 @@ MECHANISMS = re.compile(r"(_Access|_ServiceRec|^JobRow_\w+|^Row_\w+|^access)$")
 SAVE_FORMS = re.compile(
     r"(?<![\w.>])(?:\w+::)*(JobRow_Save|JobRow_SavePrinted|JobRow_SaveProposed|JobRow_Update|JobRow_Receive|JobRow_Add|Row_SaveIfUnchanged|WriteFiles|EditProfileKeys|"
     r"WriteChoiceKeys|WriteExchangeFile|Row_InsertColumns|Row_DeleteKeyed|Row_UpdateColumns|Row_SetColumnsFrom|"
-    r"Row_FollowOnBoard|File_SaveExchange)\s*(?:<[^;{}()]*>)?\s*\(")
+    r"Row_FollowOnBoard|File_SaveExchange|File_SaveShared)\s*(?:<[^;{}()]*>)?\s*\(")
 SHOWN = re.compile(r"[Ss]hown")
 KEYWORDS = {"true", "false", "nullptr", "this", "sizeof", "static_cast", "int", "uint", "const", "auto"}
 
@@ -412,10 +426,11 @@ def judge_change(code, fstart, fend, body, body_end, row, owned, defs, depth=0):
         if row not in args or name in KEYWORDS:
             continue
         index = args.index(row)
+        if shown_conditions(body + match.start()):
+            continue  # handed on under a compare with what the screen showed
         definitions = defs.find(name) if depth < 4 else []
         if not definitions:
-            if not shown_conditions(body + match.start()):
-                problems.append((body + match.start(), f"{row} handed to {name}, which the check cannot read"))
+            problems.append((body + match.start(), f"{row} handed to {name}, which the check cannot read"))
             continue
         for relative, dcode, params, dbody, dend in definitions:
             if index >= len(params) or re.search(r"\bconst\b", params[index][1]) or "&" not in params[index][1]:
@@ -546,12 +561,18 @@ def writes_in(relative, code, strings, context):
                 before = before[:len(before) - len(re.search(r"\w*$", before).group(0))].rstrip()
             if not before or before[-1] in ";{}" or before.endswith("(void)"):
                 found.append((line_of(code, match.start()), "exchange", "WriteExchangeFile report dropped"))
-    if not in_platform and relative != "base/files.cpp":  # the named whole-file writers' own file
+    if not in_platform and relative not in ("base/files.cpp", "base/files.h"):  # the named writers' own
+        reasoned = lambda position: (relative, function_head(code, function_start(code, position))[0]) in \
+            FILE_REASONS
         for match in SAVE_FILE.finditer(code):
-            found.append((line_of(code, match.start()), "file", "QSaveFile " + match.group(1)))
+            if not reasoned(match.start()):
+                found.append((line_of(code, match.start()), "file", "QSaveFile " + match.group(1)))
+        for match in WHOLE_FILE.finditer(code):
+            if not reasoned(match.start()):
+                found.append((line_of(code, match.start()), "file", "File_SaveWhole"))
         for match in FILE_OPEN.finditer(code):
             args = code[match.end():closing(code, match.end() - 1)]
-            if not WRITE_FLAGS.search(args) or "NewOnly" in args:
+            if not WRITE_FLAGS.search(args) or "NewOnly" in args or reasoned(match.start()):
                 continue
             if re.search(rf"QSaveFile\s+{re.escape(match.group(1))}\b|QSaveFile\s*\*\s*{re.escape(match.group(1))}\b",
                          code):
@@ -688,7 +709,8 @@ def scan(root):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--table", action="append", default=[], help="a source (or folder) of the save cases")
-    parser.add_argument("--unproven", help="file of save functions whose case is still to be written")
+    parser.add_argument("--unproven", action="append", default=[],
+                        help="a file of save functions whose case is still to be written (may be given again)")
     parser.add_argument("--known", help="file of findings ('path kind') being mended elsewhere")
     parser.add_argument("root", help="the source root (src)")
     args = parser.parse_args()
@@ -708,7 +730,7 @@ def main():
         print("every shared row and file write goes through the accepted forms")
     if args.table:
         rows = table_rows(args.table)
-        unproven = read_known(args.unproven)
+        unproven = set().union(*(read_known(path) for path in args.unproven))
         # A save is named by its function; a name several files give a save is named with its file
         # ("path:Function"), so that one case never stands for two saves.
         entries = sorted((relative, name) for name, files in saves.items() for relative in files)

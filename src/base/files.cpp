@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "platform/env/env.h"
+#include "platform/ini/write_lock.h"
 #include "platform/registry/registry.h"
 #include "platform/vb/vb.h"
 
@@ -13,6 +14,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QTimeZone>
+#include <memory>
 #include <optional>
 
 namespace lm
@@ -253,6 +255,32 @@ bool File_SaveOwn(const QString& path, const QByteArray& bytes)
 bool File_SaveExchange(const QString& path, const QByteArray& bytes)
 {
     return File_SaveWhole(path, bytes);
+}
+
+SharedFileSave
+File_SaveShared(const QString& path,
+                const std::function<std::optional<QByteArray>(const std::optional<QByteArray>& now)>& edit,
+                int waitMs)
+{
+    if (!QFileInfo(path).absoluteDir().exists())
+        return SharedFileSave::Failed;
+    const std::unique_ptr<ini::WriteLock> lock = ini::WriteLock::take(path, waitMs);
+    if (!lock)
+        return SharedFileSave::Locked;
+    std::optional<QByteArray> now;
+    QFile f(path);
+    if (f.exists()) {
+        if (!f.open(QIODevice::ReadOnly))
+            return SharedFileSave::Failed;
+        now = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            return SharedFileSave::Failed;
+        f.close();
+    }
+    const std::optional<QByteArray> next = edit(now);
+    if (!next || next == now)
+        return SharedFileSave::Unchanged;
+    return File_SaveWhole(path, *next) ? SharedFileSave::Saved : SharedFileSave::Failed;
 }
 
 } // namespace lm

@@ -12,6 +12,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 namespace lm
 {
 
@@ -77,8 +80,27 @@ bool File_SaveWhole(const QString& path, const QByteArray& bytes);
 // The same for a file no other workstation writes: this workstation's own (its name or folder is this
 // workstation's), or one the clerk named.
 bool File_SaveOwn(const QString& path, const QByteArray& bytes);
-// The same for a file made for a peer program that stands for one job only (its name is the job's): the
-// last workstation to hand the job over replaces it whole, nothing of another's kept or needed.
+// The same for a file made for a peer program whose whole content this write decides: one that stands for
+// one job only (its name is the job's, or the frame's), or one every workstation works out alike from the
+// shared settings (the line computer's name, the settings copy of the eco-diagnosis device, the web form's
+// scripts): the last workstation to hand it over replaces it whole, nothing of another's kept or needed.
 bool File_SaveExchange(const QString& path, const QByteArray& bytes);
+
+// What File_SaveShared did.
+enum class SharedFileSave {
+    Saved,
+    Unchanged, // the edit left the file as it is
+    Locked,    // another writer held the file's lock past the wait: nothing written
+    Failed,    // the file could not be read or written: it stays as it was
+};
+// The change of a file several workstations write (the direct-mail texts, a layout file upgraded at run
+// time): under the file's lock (ini::WriteLock, waited for at most `waitMs`) `edit` is handed what the file
+// holds now (nothing when it does not exist) and answers the whole new content worked out on it, or nothing
+// to leave the file as it is; the content is written as File_SaveWhole writes it, before the lock goes. An
+// exception of `edit` leaves the file as it was.
+SharedFileSave
+File_SaveShared(const QString& path,
+                const std::function<std::optional<QByteArray>(const std::optional<QByteArray>& now)>& edit,
+                int waitMs = 30000);
 
 } // namespace lm

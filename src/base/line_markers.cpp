@@ -1,4 +1,5 @@
 #include "base/line_markers.h"
+#include "base/files.h"
 
 #include "base/config_paths.h"
 #include "base/share_markers.h"
@@ -175,9 +176,9 @@ void AccessProhibit_Refresh(MarkerState& s)
 
 bool LineHostFile_Write(const QString& path, const QString& hostName)
 {
+    // Every workstation works the name out alike from the shared folder's path: a peer's file, whole.
     const std::optional<QByteArray> bytes = cp932::encodeExact(hostName + QStringLiteral("\r\n"));
-    QFile f(path);
-    return bytes && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(*bytes) == bytes->size();
+    return bytes && File_SaveExchange(path, *bytes);
 }
 
 } // namespace lm

@@ -1,4 +1,5 @@
 #include "base/share_markers.h"
+#include "base/files.h"
 
 #include "base/config_paths.h"
 #include "platform/codepage/codepage.h"
@@ -135,10 +136,9 @@ bool ShareMarker_ClearStale(const QString& path, int staleSeconds, const ShareCl
 
 bool ShareMarker_Touch(const QString& path, const QByteArray& content)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
-        return false;
-    return f.write(content) == content.size() && f.resize(content.size());
+    // The marker is this terminal's own (its callers touch only a marker that names them); written anew,
+    // the share stamps it with its time.
+    return File_SaveOwn(path, content);
 }
 
 } // namespace lm

@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QTimer>
 #include <algorithm>
 
@@ -93,8 +92,9 @@ bool storeUpload(LineLink& link)
     HhcUpload& s = link.upload();
     const QString dir = settings::paths().HhcTempDir;
     QDir().mkpath(dir);
-    QSaveFile f(dir + u'/' + HhcRecvFile_Name(s.block1));
-    if (!(f.open(QIODevice::WriteOnly) && f.write(s.block1 + s.block2) == 2 * kHhcFrameSize && f.commit()))
+    // The vehicle's received file, for the import that follows: one job's exchange file.
+    if (s.block1.size() + s.block2.size() != 2 * kHhcFrameSize ||
+        !File_SaveExchange(dir + u'/' + HhcRecvFile_Name(s.block1), s.block1 + s.block2))
         return false;
     // Signalled in the transport's context: a link that is gone meanwhile signals nothing.
     if (link.ports().uploadStored)
@@ -330,11 +330,9 @@ bool Hhc_Send(LineLink& link, int hhcType, const HhcVehicle& v, QByteArray& fram
             return false;
         }
         QDir().mkpath(settings::paths().HhcTempDir);
-        QSaveFile f(sendFile);
-        if (!(f.open(QIODevice::WriteOnly) && f.write(frame) == kHhcFrameSize && f.commit())) {
+        if (frame.size() != kHhcFrameSize || !File_SaveExchange(sendFile, frame)) {
             CommPopup_Hide();
-            const QString why = f.errorString();
-            Msg_Exclamation(QStringLiteral("送信ﾌｧｲﾙを作成できません｡\r\n") + why + dropped(),
+            Msg_Exclamation(QStringLiteral("送信ﾌｧｲﾙを作成できません｡\r\n") + sendFile + dropped(),
                             QStringLiteral("HHC送信"));
             return false;
         }

@@ -1,4 +1,5 @@
 #include "line/line_files.h"
+#include "base/files.h"
 
 #include "base/config_paths.h"
 #include "base/line_markers.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace lm::line
 {
@@ -47,10 +47,10 @@ QString inFolder(const QString& folder, const QString& name)
     return cfgpath::join(local(folder), name);
 }
 
+// A reservation or frame file of one job for the line: the line takes it whole or not at all.
 bool writeWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+    return File_SaveExchange(path, bytes);
 }
 
 QByteArray readAll(const QString& path)
@@ -177,8 +177,9 @@ void Sync_FileTouch(const QString& path)
     const QString p = local(path);
     if (p.isEmpty() || QFileInfo::exists(p))
         return;
+    // A marker made new: never over one another workstation made meanwhile.
     QFile f(p);
-    if (f.open(QIODevice::WriteOnly))
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         f.close();
 }
 
@@ -207,7 +208,8 @@ void LineArchive_Write(const QString& kind, const QByteArray& bytes, const QStri
 {
     if (settings::mesIni().MeasureLog != 1)
         return;
-    writeWhole(cfgpath::join(archiveFolder(kind), name), bytes);
+    // A folder of this moment's own: nothing else writes there.
+    File_SaveOwn(cfgpath::join(archiveFolder(kind), name), bytes);
 }
 
 QString LineFolder_Ready(const QString& folder, bool watchCounts)

@@ -1,4 +1,5 @@
 #include "line/line_handlers.h"
+#include "base/files.h"
 
 #include "base/config_paths.h"
 #include "base/line_markers.h"
@@ -36,7 +37,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 namespace lm::line
@@ -216,8 +216,8 @@ bool keepAside(const QString& fileName, const QByteArray& bytes)
         cfgpath::join(cfgpath::join(settings::paths().LineRecvDir, QStringLiteral("取込失敗")),
                       env::now().toString(QStringLiteral("yyyy-MM-dd HHmmss")));
     QDir().mkpath(dir);
-    QSaveFile kept(cfgpath::join(dir, fileName));
-    return kept.open(QIODevice::WriteOnly) && kept.write(bytes) == bytes.size() && kept.commit();
+    // A folder of this moment's own: nothing else writes there.
+    return File_SaveOwn(cfgpath::join(dir, fileName), bytes);
 }
 
 // A side-slip diagnosis run without a vehicle: eleven dots after the first four characters of the plate.
@@ -411,11 +411,8 @@ FrameOutcome Line_FrameHandle(LineLink& link, const QByteArray& bytes, const QSt
             } else if (r == DbNotFound && sys().LineSharedAccounts() == 1) {
                 const QString other = settings::paths().OtherUserLineTempRecvDir;
                 if (!other.isEmpty() && FileName_IsSafe(fileName)) {
-                    QSaveFile fw(cfgpath::join(cfgpath::toLocal(other), fileName));
-                    if (fw.open(QIODevice::WriteOnly)) {
-                        fw.write(f.bytes());
-                        fw.commit();
-                    }
+                    // The frame handed on whole to the other account's reception, for its job.
+                    File_SaveExchange(cfgpath::join(cfgpath::toLocal(other), fileName), f.bytes());
                 }
                 discardAll(QStringLiteral("別ACOUNT"));
                 return out;
@@ -467,7 +464,8 @@ FrameOutcome Line_FrameHandle(LineLink& link, const QByteArray& bytes, const QSt
                 return out; // the file stays for the next poll
             // A model missing from the master: the master copy as read stands.
         }
-        // The rows as read: the result's values go over the rows as stored when it is written.
+        // The rows as read: the result's values go over the rows as stored when it is written. No screen
+        // shows them, so the rows as read are what the result is judged against (Row_AsShown with no forms).
         const LineJob opened = job;
         const HokenRec hokenOpened = hoken;
         ds.mes = &settings::MesIni_Fresh(uint32_t(job.index.進捗状況2) & print::prog2::OnLine2 ? 1 : 0);
@@ -486,7 +484,7 @@ FrameOutcome Line_FrameHandle(LineLink& link, const QByteArray& bytes, const QSt
             ShashuRec s = job.shashu;
             s.車両ID = carId;
             ShashuRec_Sync(job.model, s, true);
-            JobRow_Save(opened.shashu, s);
+            JobRow_Save(Row_AsShown(opened.shashu, {}), s);
             trans->commit();
             trans.reset();
             inTransaction = false;
@@ -494,12 +492,12 @@ FrameOutcome Line_FrameHandle(LineLink& link, const QByteArray& bytes, const QSt
         trans.emplace(DaoWs().beginTrans());
         inTransaction = true;
         if (mk.speedoKindChanged)
-            job.vehicle = JobRow_Save(opened.vehicle, job.vehicle);
+            job.vehicle = JobRow_Save(Row_AsShown(opened.vehicle, {}), job.vehicle);
         job.kensa.完成検査日 = QDateTime(env::today(), QTime(0, 0));
-        job.kensa = JobRow_Save(opened.kensa, job.kensa);
+        job.kensa = JobRow_Save(Row_AsShown(opened.kensa, {}), job.kensa);
         hoken.完成検査日 = QDateTime(env::today(), QTime(0, 0));
-        hoken = JobRow_Save(hokenOpened, hoken);
-        job.index = JobRow_Save(opened.index, job.index);
+        hoken = JobRow_Save(Row_AsShown(hokenOpened, {}), hoken);
+        job.index = JobRow_Save(Row_AsShown(opened.index, {}), job.index);
         if (ds.mes->BrakeTesters == 1 && runState().ProductMode) {
             if (const std::optional<QString> name = Line_CarName(job.model)) {
                 QString katashiki = job.model.型式;
@@ -689,11 +687,7 @@ bool LineCancel_Recv(LineLink& link, const QByteArray& bytes, int line, QString*
                     if (sys().LineSharedAccounts() == 1) {
                         const QString other = cfgpath::toLocal(settings::paths().OtherUserLineTempRecvDir);
                         if (!other.isEmpty()) {
-                            QSaveFile fw(cfgpath::join(other, QStringLiteral("CANCEL")));
-                            if (fw.open(QIODevice::WriteOnly)) {
-                                fw.write(f.bytes());
-                                fw.commit();
-                            }
+                            File_SaveExchange(cfgpath::join(other, QStringLiteral("CANCEL")), f.bytes());
                         }
                     }
                     deletePending(row);

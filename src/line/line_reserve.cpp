@@ -1,4 +1,5 @@
 #include "line/line_reserve.h"
+#include "base/files.h"
 
 #include "base/config_paths.h"
 #include "base/messages.h"
@@ -21,7 +22,6 @@
 #include "store/wheelbase_master.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace lm::line
 {
@@ -207,9 +207,11 @@ bool Reserve_Transfer(LineLink& link, int line, const LineJob& job, const Reserv
     if (env.LineCpu == 5 || Reserve_IsHeld(reserve, in.beamSwap, in.headlightOnly)) {
         const QString dir = cfgpath::toLocal(reserveSys().Line1OA2FADir);
         QDir().mkpath(dir);
-        QSaveFile hold(
-            cfgpath::join(dir, QStringLiteral("R%1.bin").arg(job.index.レコード, 3, 10, QChar(u'0'))));
-        return hold.open(QIODevice::WriteOnly) && hold.write(reserve.bytes()) == kFrameSize && hold.commit();
+        // The held reservation of the job's board row: its exchange file, whole.
+        return reserve.bytes().size() == kFrameSize &&
+               File_SaveExchange(
+                   cfgpath::join(dir, QStringLiteral("R%1.bin").arg(job.index.レコード, 3, 10, QChar(u'0'))),
+                   reserve.bytes());
     }
     return t.Line_FrameSend(reserve, line);
 }

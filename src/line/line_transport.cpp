@@ -1,4 +1,5 @@
 #include "line/line_transport.h"
+#include "base/files.h"
 
 #include "base/config_paths.h"
 #include "base/messages.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace lm::line
@@ -200,15 +200,15 @@ void LineTransport::acceptFrame(int index, QByteArray frame)
     Frame_NormaliseBeam(frame, sys.LineCpu());
     // Stored where the poll reads it; a folder this computer cannot reach takes nothing.
     const QString folder = Line_SerialRecvDir();
-    QSaveFile file(cfgpath::join(folder, LineRecv_Name(frame, index)));
-    const bool stored = !folder.isEmpty() && QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) &&
-                        file.write(frame) == frame.size() && file.commit();
+    // The frame's own file (named by the frame): one job's exchange file, whole.
+    const bool stored = !folder.isEmpty() && QDir().mkpath(folder) &&
+                        File_SaveExchange(cfgpath::join(folder, LineRecv_Name(frame, index)), frame);
     if (!stored) {
         send(index, LineReply(NAK, 3));
         if (!writeFailReported_) {
             writeFailReported_ = true;
-            const QString why =
-                folder.isEmpty() ? QStringLiteral("フォルダに届きません｡") : file.errorString();
+            const QString why = folder.isEmpty() ? QStringLiteral("フォルダに届きません｡")
+                                                 : QStringLiteral("書き込めません｡");
             const QString text = QStringLiteral("検査ラインから受信したﾃﾞｰﾀを保存できません｡\r\n") + why +
                                  QStringLiteral("\r\n") + (folder.isEmpty() ? sys.Line1FA2OADir : folder);
             QTimer::singleShot(0,

@@ -53,7 +53,8 @@ public:
         QDir().mkpath(dir);
         file_ = std::make_unique<QFile>(
             cfgpath::join(dir, now.toString(QStringLiteral("hh'h'mm'm'ss's'")) + QStringLiteral(".log")));
-        if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // A log of its own moment, made new: never over another workstation's log of the same second.
+        if (!file_->open(QIODevice::WriteOnly | QIODevice::NewOnly))
             file_.reset();
     }
     void line(const QString& text)

@@ -487,7 +487,7 @@ bool ECRB_SendVehicle(const QString& carIdDisp, const SharyoRec& car, const CarM
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return failed(QStringLiteral("パス[") + folder + QStringLiteral("]が見つかりません｡"));
     // e-CRB may read the file at any moment: it appears whole or not at all.
-    if (!File_SaveWhole(cfgpath::join(folder, name), *frame))
+    if (!File_SaveExchange(cfgpath::join(folder, name), *frame))
         return failed(QStringLiteral("ファイル[") + name + QStringLiteral("]に書き込めません｡"));
     return true;
 }

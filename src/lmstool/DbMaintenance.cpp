@@ -1,4 +1,5 @@
 #include "lmstool/DbMaintenance.h"
+#include "base/files.h"
 
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
@@ -67,10 +68,10 @@ void DbMaintenance::Run(int)
         }
     }
     if (failed == 0) {
-        QFile log(settings::paths().ProgramDir + QStringLiteral("F_SHASHU_MAKE.LOG"));
-        if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            log.write((env::now().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")) + QStringLiteral("\r\n"))
-                          .toLatin1());
+        // The program folder is this workstation's own.
+        File_SaveOwn(
+            settings::paths().ProgramDir + QStringLiteral("F_SHASHU_MAKE.LOG"),
+            (env::now().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")) + QStringLiteral("\r\n")).toLatin1());
     }
 }
 

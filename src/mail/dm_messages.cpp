@@ -3,11 +3,11 @@
 #include "print/box_limits.h"
 
 #include "base/config_paths.h"
+#include "base/files.h"
 #include "platform/codepage/codepage.h"
 #include "platform/vb/vb.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace lm::mail
 {
@@ -69,16 +69,13 @@ QString DmMsg_DefaultBody(int kind)
     }
 }
 
-DmMsgRead DmMsg_ReadFile(const QString& path, DmMsgText& text)
+namespace
 {
-    QFile f(path);
-    if (!f.exists())
-        return DmMsgRead::Missing;
-    if (!f.open(QIODevice::ReadOnly))
-        return DmMsgRead::Failed;
-    const QByteArray all = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return DmMsgRead::Failed;
+
+// The texts of a file's bytes: the first line to kindText, the second to partHead, every further line with
+// a CR LF to the body. A text the bytes do not reach keeps its value; the body is replaced.
+void textsFrom(const QByteArray& all, DmMsgText& text)
+{
     QList<QByteArray> lines = all.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the line end of the last line
@@ -96,6 +93,21 @@ DmMsgRead DmMsg_ReadFile(const QString& path, DmMsgText& text)
             body += line + kCrLf;
     }
     text.body = body;
+}
+
+} // namespace
+
+DmMsgRead DmMsg_ReadFile(const QString& path, DmMsgText& text)
+{
+    QFile f(path);
+    if (!f.exists())
+        return DmMsgRead::Missing;
+    if (!f.open(QIODevice::ReadOnly))
+        return DmMsgRead::Failed;
+    const QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return DmMsgRead::Failed;
+    textsFrom(all, text);
     return DmMsgRead::Read;
 }
 
@@ -116,23 +128,6 @@ QByteArray DmMsg_FileBytes(const DmMsgText& text, QString* unencodable)
     return out;
 }
 
-bool DmMsg_WriteFile(const QString& path, const DmMsgText& text, QString* error)
-{
-    QString bad;
-    const QByteArray bytes = DmMsg_FileBytes(text, &bad);
-    if (!bad.isEmpty()) {
-        if (error)
-            *error = bad;
-        return false;
-    }
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
-        return true;
-    if (error)
-        error->clear();
-    return false;
-}
-
 QStringList DmMsg_Load(const QString& dataDir, DmMessages& m)
 {
     QStringList failed;
@@ -150,21 +145,76 @@ QStringList DmMsg_Load(const QString& dataDir, DmMessages& m)
             failed << DmMsg_FileName(k);
             break;
         }
+        m.shown[size_t(k - 1)] = t;
     }
     return failed;
 }
+
+namespace
+{
+
+// The texts of a kind's file as the bytes hold them (as the load reads them); a missing file reads as
+// the built-in texts.
+DmMsgText textsIn(const std::optional<QByteArray>& bytes, int kind)
+{
+    DmMsgText t{QString(), QString(), DmMsg_DefaultBody(kind)};
+    if (bytes)
+        textsFrom(*bytes, t);
+    return t;
+}
+
+// One text of a kind merged: the clerk's where it changed it from what was shown, else the file's now.
+// False when both changed it, to different texts.
+bool mergeText(QString& into, const QString& shown, const QString& mine, const QString& now)
+{
+    if (mine == shown) {
+        into = now;
+        return true;
+    }
+    into = mine;
+    return now == shown || now == mine;
+}
+
+} // namespace
 
 QStringList DmMsg_SaveAll(const QString& dataDir, const DmMessages& m)
 {
     QStringList failures;
     for (int k = 1; k <= kDmKindCount; ++k) {
-        if (!m.loaded[size_t(k - 1)] && !m.changed[size_t(k - 1)])
+        const DmMsgText& mine = m.text[size_t(k)];
+        const DmMsgText& shown = m.shown[size_t(k - 1)];
+        if (!m.changed[size_t(k - 1)] ||
+            (mine.kindText == shown.kindText && mine.partHead == shown.partHead && mine.body == shown.body))
             continue;
         QString why;
-        if (!DmMsg_WriteFile(pathOf(dataDir, k), m.text[size_t(k)], &why))
-            failures << (why.isEmpty()
-                             ? DmMsg_FileName(k)
-                             : DmMsg_FileName(k) + QStringLiteral("：「") + why + QStringLiteral("」"));
+        bool refused = false;
+        const SharedFileSave r = File_SaveShared(
+            pathOf(dataDir, k), [&](const std::optional<QByteArray>& bytes) -> std::optional<QByteArray> {
+                const DmMsgText now = textsIn(bytes, k);
+                // A kind whose file could not be read showed nothing of it: the clerk's texts are its whole.
+                DmMsgText merged = mine;
+                if (m.loaded[size_t(k - 1)] &&
+                    (!mergeText(merged.kindText, shown.kindText, mine.kindText, now.kindText) ||
+                     !mergeText(merged.partHead, shown.partHead, mine.partHead, now.partHead) ||
+                     !mergeText(merged.body, shown.body, mine.body, now.body))) {
+                    refused = true;
+                    return std::nullopt;
+                }
+                QString bad;
+                const QByteArray out = DmMsg_FileBytes(merged, &bad);
+                if (!bad.isEmpty()) {
+                    why = bad;
+                    return std::nullopt;
+                }
+                return out;
+            });
+        if (refused)
+            failures << DmMsg_FileName(k) + QStringLiteral("：他の端末で変更されています｡画面を開き直してから"
+                                                           "入力し直して下さい｡");
+        else if (!why.isEmpty())
+            failures << DmMsg_FileName(k) + QStringLiteral("：「") + why + QStringLiteral("」");
+        else if (r == SharedFileSave::Locked || r == SharedFileSave::Failed)
+            failures << DmMsg_FileName(k);
     }
     return failures;
 }

@@ -27,22 +27,26 @@ enum class DmMsgRead { Read, Missing, Failed };
 DmMsgRead DmMsg_ReadFile(const QString& path, DmMsgText& text);
 // The bytes of a kind's file; characters CP932 cannot hold are listed in *unencodable (each once).
 QByteArray DmMsg_FileBytes(const DmMsgText& text, QString* unencodable);
-// Writes the file whole; false with *error when a character cannot be written or the write failed.
-bool DmMsg_WriteFile(const QString& path, const DmMsgText& text, QString* error);
 
 // The message state of the screen: entry 0 the texts on screen, 1 to 4 the kinds; which kinds were
-// read (or given their built-in texts) and which were edited.
+// read (or given their built-in texts) and which were edited; and each kind's texts as the load showed
+// them (entry k - 1), against which a save judges what the clerk changed.
 struct DmMessages {
     std::array<DmMsgText, kDmKindCount + 1> text;
     std::array<bool, kDmKindCount> loaded{};
     std::array<bool, kDmKindCount> changed{};
+    std::array<DmMsgText, kDmKindCount> shown;
 };
 
 // Reads the four files of the data folder: a missing one gives its built-in body (not written now);
 // a kind whose file failed to read is not loaded. Returns the kinds whose read failed with the reason.
 QStringList DmMsg_Load(const QString& dataDir, DmMessages& m);
-// Writes the kinds that were loaded or edited; the others (never read) are left alone. Returns the
-// failures, each naming its file and, for characters CP932 cannot hold, the characters.
+// The files are the shop's, shared by every workstation: a kind is written only where the clerk changed
+// one of its texts (the kind text, the part heading, the body) from what the load showed, under the
+// file's lock on what the file holds now: the texts the clerk changed take the screen's, every other
+// text keeps what the file holds (another workstation's change stays). A text the clerk changed that
+// another workstation changed to something else meanwhile refuses that kind, nothing of it written.
+// Returns the failures, each naming its file and, for characters CP932 cannot hold, the characters.
 QStringList DmMsg_SaveAll(const QString& dataDir, const DmMessages& m);
 
 // The body split into print lines of at most 24 characters: a CR ends a line, an LF is skipped; the

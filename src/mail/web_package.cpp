@@ -1,4 +1,5 @@
 #include "mail/web_package.h"
+#include "base/files.h"
 
 #include "platform/codepage/codepage.h"
 #include "platform/dao/dao.h"
@@ -31,13 +32,14 @@ QByteArray cp932Lines(const QStringList& lines)
     return out;
 }
 
+// The form's files are made whole from the shared mail settings and masters, alike on every workstation:
+// the web form's exchange files.
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+    if (File_SaveExchange(path, bytes))
         return true;
     if (error)
-        *error = path + QStringLiteral(": ") + f.errorString();
+        *error = path + QStringLiteral(": ") + QStringLiteral("書き込めません");
     return false;
 }
 

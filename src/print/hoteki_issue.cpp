@@ -1,4 +1,5 @@
 #include "print/hoteki_issue.h"
+#include "base/files.h"
 
 #include "base/messages.h"
 #include "base/share_markers.h"
@@ -213,18 +214,24 @@ HotekiJissekiRecord HotekiJisseki_Read(const QString& path, double periodStart)
 void HotekiJisseki_Change(const QString& path, double periodStart,
                           const std::function<void(HotekiJissekiRecord&)>& change)
 {
-    FileLock lock(path);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
-        throw HotekiFileError("cannot open " + path.toStdString());
-    // A file removed since its path was taken (the report's closing removes empty ones) is made whole
-    // again, never a bare record without its period.
-    const QByteArray before = f.read(kJissekiRecordSize);
-    HotekiJissekiRecord rec = before.size() < kJissekiRecordSize ? emptyRecord(periodStart)
-                                                                 : HotekiJissekiRecord::fromBytes(before);
-    change(rec);
-    const QByteArray bytes = rec.toBytes();
-    if (!f.seek(0) || f.write(bytes) != bytes.size() || !f.flush())
+    // Every workstation that issues a certificate counts in the month's file: the change is made under
+    // the file's lock on the record it holds now. A file removed since its path was taken (the report's
+    // closing removes empty ones) is made whole again, never a bare record without its period; bytes past
+    // the record stay as they are.
+    const SharedFileSave r = File_SaveShared(
+        path,
+        [&](const std::optional<QByteArray>& now) -> std::optional<QByteArray> {
+            const QByteArray before = now ? now->left(kJissekiRecordSize) : QByteArray();
+            HotekiJissekiRecord rec = before.size() < kJissekiRecordSize
+                                          ? emptyRecord(periodStart)
+                                          : HotekiJissekiRecord::fromBytes(before);
+            change(rec);
+            return rec.toBytes() + (now ? now->mid(kJissekiRecordSize) : QByteArray());
+        },
+        kLockWaitMs);
+    if (r == SharedFileSave::Locked)
+        throw HotekiFileError("monthly issue file is locked: " + path.toStdString());
+    if (r == SharedFileSave::Failed)
         throw HotekiFileError("cannot write " + path.toStdString());
 }
 

@@ -447,22 +447,23 @@ void Kiroku_UpgradeLayout(const QString& layoutName, int bookUse)
     const int k = p.KirokuboKind(), v = p.KirokuboVersion();
     for (const UpgradeGroup& g : upgradeGroups(k, bookUse, v, p.UserVariantA, false))
         Layout_AddItems(layoutName, g.checkItem, g.lines);
-    Layout_Load(layoutName, true);
-
-    bool changed = false;
+    // The corrected lines are written (on the file as it is now, under its lock) before the last groups,
+    // which add to the file as it then is.
     if (k == 0 || k == 3) {
-        LoadedLayout& l = loadedLayout();
-        for (int i = 1; i <= l.LayoutCount; ++i) {
-            const QString target = correctedLine(l.LayoutName[i].trimmed(), bookUse, v);
-            if (!target.isEmpty() && differs(l.LayoutLines[i], target)) {
-                l.LayoutLines[i] = target + QLatin1Char(',');
-                changed = true;
+        Layout_Rewrite(layoutName, [&](QStringList& lines) {
+            bool changed = false;
+            for (QString& line : lines) {
+                const QString target =
+                    correctedLine(line.section(QLatin1Char(','), 0, 0).trimmed(), bookUse, v);
+                if (!target.isEmpty() && differs(line + QLatin1Char(','), target)) {
+                    line = target;
+                    changed = true;
+                }
             }
-        }
+            return changed;
+        });
     }
-    // The corrected lines are written before the last groups, which add to the file as it then is.
-    if (changed)
-        Layout_Save(layoutName);
+    Layout_Load(layoutName, true);
     for (const UpgradeGroup& g : upgradeGroups(k, bookUse, v, p.UserVariantA, true))
         Layout_AddItems(layoutName, g.checkItem, g.lines);
 }

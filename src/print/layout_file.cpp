@@ -1,4 +1,5 @@
 #include "print/layout_file.h"
+#include "base/files.h"
 
 #include "base/text_helpers.h"
 #include "print/layout_index.h"
@@ -76,20 +77,8 @@ QStringList readLayoutLines(const QString& path)
     return lines;
 }
 
-// Workstations that rewrite the same layout file take turns through a lock file beside it.
-class LayoutLock
-{
-public:
-    explicit LayoutLock(const QString& path) : lock_(ini::WriteLock::take(path, kLockWaitMs))
-    {
-        if (!lock_)
-            throw LayoutError(QStringLiteral("layout file is locked: %1").arg(path).toStdString());
-    }
-
-private:
-    static constexpr int kLockWaitMs = 30000;
-    std::unique_ptr<ini::WriteLock> lock_;
-};
+// How long a layout change waits for another workstation's change of the same file.
+constexpr int kLayoutLockWaitMs = 30000;
 
 // The layout file's lines as CP932 bytes, CR LF after each. A character CP932 lacks rewrites nothing: a
 // "?" would turn an item's name into one no document asks for.
@@ -106,29 +95,6 @@ QByteArray layoutFileBytes(const QStringList& lines, const QString& path)
         bytes += *b + "\r\n";
     }
     return bytes;
-}
-
-// Rewrites the layout file with the loaded lines and `extra`, keeping a safety copy (<name>.org) until
-// the new file is in place, then reloads it scaled. The caller holds the layout's lock.
-void rewriteLayout(const QString& layoutName, const QStringList& extra)
-{
-    const QString path = layoutFilePath(layoutName);
-    QStringList lines;
-    const LoadedLayout& l = loadedLayout();
-    for (int i = 1; i <= l.LayoutCount; ++i)
-        lines.append(l.LayoutLines[i].chopped(1));
-    const QByteArray bytes = layoutFileBytes(lines + extra, path);
-    const QString org = path.left(path.size() - 4) + QStringLiteral(".org");
-    QFile::remove(org);
-    if (!QFile::copy(path, org))
-        throw LayoutError(QStringLiteral("cannot copy %1").arg(path).toStdString());
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw LayoutError(QStringLiteral("cannot rewrite %1").arg(path).toStdString());
-    QFile::remove(org);
-    Layout_Load(layoutName, true);
 }
 
 } // namespace
@@ -335,34 +301,40 @@ bool Layout_AddItems(const QString& layoutName, const QString& itemName, const Q
     int index = 0;
     if (Layout_FindItem(itemName, index))
         return false;
-    LayoutLock lock(layoutFilePath(layoutName));
     // Another workstation may have extended the file since it was loaded: add to what the file holds now.
+    const bool added = Layout_Rewrite(layoutName, [&](QStringList& now) {
+        Layout_Load(layoutName, true);
+        if (Layout_FindItem(itemName, index))
+            return false;
+        now += lines;
+        return true;
+    });
     Layout_Load(layoutName, true);
-    if (Layout_FindItem(itemName, index))
-        return false;
-    rewriteLayout(layoutName, lines);
-    return true;
-}
-
-void Layout_Save(const QString& layoutName)
-{
-    LayoutLock lock(layoutFilePath(layoutName));
-    rewriteLayout(layoutName, {});
+    return added;
 }
 
 bool Layout_Rewrite(const QString& layoutName, const std::function<bool(QStringList& lines)>& upgrade)
 {
     const QString path = layoutFilePath(layoutName);
-    LayoutLock lock(path);
-    QStringList lines = readLayoutLines(path);
-    if (!upgrade(lines))
-        return false;
-    const QByteArray bytes = layoutFileBytes(lines, path);
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    // Workstations that change the same layout file take turns at its lock; the change is worked out on
+    // the lines the file holds then, and the file is replaced whole.
+    bool changed = false;
+    const SharedFileSave r = File_SaveShared(
+        path,
+        [&](const std::optional<QByteArray>&) -> std::optional<QByteArray> {
+            QStringList lines = readLayoutLines(path);
+            if (!upgrade(lines))
+                return std::nullopt;
+            changed = true;
+            return layoutFileBytes(lines, path);
+        },
+        kLayoutLockWaitMs);
+    if (r == SharedFileSave::Locked)
+        throw LayoutError(QStringLiteral("layout file is locked: %1").arg(path).toStdString());
+    if (r == SharedFileSave::Failed)
         throw LayoutError(QStringLiteral("cannot rewrite %1").arg(path).toStdString());
-    return true;
+    return changed;
 }
 
 bool Layout_AddMissingItems(const QString& layoutName, const QString& itemName, const QStringList& lines)

@@ -63,11 +63,10 @@ bool Layout_FindItem(const QString& name, int& index);
 void Layout_ItemPos(const QString& itemName, float& x, float& y, float& size);
 // The item's font size rounded to a whole number (halves to even) and its position as loaded.
 void Layout_ItemValues(const QString& itemName, int& size, float& x, float& y);
-// Appends `lines` to the layout file unless the loaded layout already has `itemName`; then reloads it
-// scaled. Returns true when the lines were added. The caller has loaded `layoutName` first.
+// Appends `lines` to the layout file unless the loaded layout, or the file as it is now, already has
+// `itemName` (under the layout's lock, Layout_Rewrite); then reloads it scaled. Returns true when the lines
+// were added. The caller has loaded `layoutName` first.
 bool Layout_AddItems(const QString& layoutName, const QString& itemName, const QStringList& lines);
-// Writes the loaded lines back to the layout file and reloads it scaled.
-void Layout_Save(const QString& layoutName);
 // Brings the layout file up to date in one pass under the layout's lock: `upgrade` gets the file's lines
 // as they are now (without line ends) and changes them; when it answers true the new lines replace the
 // file at once (a temporary file renamed into place, no copy left beside it). Returns whether the file

@@ -1,4 +1,5 @@
 #include "print/layout_set.h"
+#include "base/files.h"
 
 #include "platform/codepage/codepage.h"
 #include "print/certificate_layouts.h"
@@ -1102,9 +1103,10 @@ QStringList LayoutSet_WriteAll(const QString& folder, const QString& listFolder)
             problems.append(error);
             continue;
         }
-        QFile file(QDir(folder).filePath(l.name + QStringLiteral(".txt")));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            problems.append(file.fileName() + QStringLiteral(": cannot write"));
+        // The folder is the one the tool was given: its own output.
+        const QString path = QDir(folder).filePath(l.name + QStringLiteral(".txt"));
+        if (!File_SaveOwn(path, bytes))
+            problems.append(path + QStringLiteral(": cannot write"));
     }
     return problems;
 }

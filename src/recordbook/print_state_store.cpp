@@ -46,6 +46,35 @@ void updateIndex(const QString& carId, const std::function<void(IndexRec& now)>&
     JobRow_Update(key, change, 1);
 }
 
+// A stored date as the screen's date box shows it: its day, an empty box for no date (zero, null or a
+// year before 1901), which the print stores as the zero date.
+QDateTime shownDate(const QDateTime& d)
+{
+    return storedDate(d.isValid() && d.date().year() > 1900 ? d.date() : QDate());
+}
+
+// The rows as the record book's boxes show them: the dates by their day; every other box (mileages,
+// tanks, names, the remark) shows its column as stored.
+const ShownForms<SharyoRec>& sharyoShown()
+{
+    static const ShownForms<SharyoRec> forms{Shown(&SharyoRec::車検満了日, shownDate),
+                                             Shown(&SharyoRec::次回点検, shownDate)};
+    return forms;
+}
+const ShownForms<KensaRec>& kensaShown()
+{
+    static const ShownForms<KensaRec> forms{Shown(&KensaRec::点検日, shownDate),
+                                            Shown(&KensaRec::整備日, shownDate),
+                                            Shown(&KensaRec::完成検査日, shownDate)};
+    return forms;
+}
+const ShownForms<HokenRec>& hokenShown()
+{
+    static const ShownForms<HokenRec> forms{Shown(&HokenRec::車検満了日, shownDate),
+                                            Shown(&HokenRec::完成検査日, shownDate)};
+    return forms;
+}
+
 // The writes of PrintState_SaveValues, inside its transaction.
 void saveValues(PrintStateFill& f, const QString& carId)
 {
@@ -60,27 +89,41 @@ void saveValues(PrintStateFill& f, const QString& carId)
     const auto sharyoPrinted = Row_Only(Sharyo_Fields(), f.printedSharyo);
     const auto kensaPrinted = Row_Only(JobRow<KensaRec>::fields(), f.printedKensa);
     const auto hokenPrinted = Row_Only(Hoken_Fields(), f.printedHoken);
+    // The order number the box showed as stored (a typed value, not a counter): written only when the
+    // clerk changed it, and a number another workstation stored since, left alone here, refuses the print.
+    const auto indexPrinted = Row_Only(Index_Fields(), {QStringLiteral("受注番号")});
+    IndexRec indexShown = Row_AsShown(f.opened.index, {});
+    indexShown.車両ID = carId;
+    IndexRec indexEdited = indexShown;
+    if (f.writeOrderNo)
+        indexEdited.受注番号 = r.index.受注番号;
+    const SharyoRec sharyoShownRow = Row_AsShown(f.opened.sharyo, sharyoShown());
+    const KensaRec kensaShownRow = Row_AsShown(f.opened.kensa, kensaShown());
+    const HokenRec hokenShownRow = Row_AsShown(f.opened.hoken, hokenShown());
     QStringList changed;
+    if (f.writeOrderNo)
+        changed << JobRow_PrintedChanged(indexShown, indexEdited, indexPrinted, msg);
     if (f.writeSharyo)
-        changed << JobRow_PrintedChanged(f.opened.sharyo, r.sharyo, sharyoPrinted, msg);
+        changed << JobRow_PrintedChanged(sharyoShownRow, r.sharyo, sharyoPrinted, msg);
     if (f.writeKensa)
-        changed << JobRow_PrintedChanged(f.opened.kensa, r.kensa, kensaPrinted, msg);
+        changed << JobRow_PrintedChanged(kensaShownRow, r.kensa, kensaPrinted, msg);
     if (f.writeHoken)
-        changed << JobRow_PrintedChanged(f.opened.hoken, r.hoken, hokenPrinted, msg);
+        changed << JobRow_PrintedChanged(hokenShownRow, r.hoken, hokenPrinted, msg);
     if (!changed.isEmpty())
         throw WriteFailed{DbChangedElsewhere, Row_PrintRefusalText(changed)};
     if (f.writeSharyo)
-        r.sharyo = JobRow_SavePrinted(f.opened.sharyo, r.sharyo, sharyoPrinted, {}, msg);
+        r.sharyo = JobRow_SavePrinted(sharyoShownRow, r.sharyo, sharyoPrinted, {}, msg);
     if (f.writeKensa)
-        r.kensa = JobRow_SavePrinted(f.opened.kensa, r.kensa, kensaPrinted, {}, msg);
+        r.kensa = JobRow_SavePrinted(kensaShownRow, r.kensa, kensaPrinted, {}, msg);
     if (f.writeHoken)
-        r.hoken = JobRow_SavePrinted(f.opened.hoken, r.hoken, hokenPrinted, {}, msg);
-    updateIndex(carId, [&](IndexRec& now) {
-        if (f.writeOrderNo)
-            now.受注番号 = f.records.index.受注番号;
-        now.進捗状況1 = int32_t(f.valueBits.apply1(uint32_t(now.進捗状況1)));
-        now.進捗状況2 = int32_t(f.valueBits.apply2(uint32_t(now.進捗状況2)));
-    });
+        r.hoken = JobRow_SavePrinted(hokenShownRow, r.hoken, hokenPrinted, {}, msg);
+    JobRow_SavePrinted(
+        indexShown, indexEdited, f.writeOrderNo ? indexPrinted : fields::FieldList<IndexRec>{},
+        [&](IndexRec& now) {
+            now.進捗状況1 = int32_t(f.valueBits.apply1(uint32_t(now.進捗状況1)));
+            now.進捗状況2 = int32_t(f.valueBits.apply2(uint32_t(now.進捗状況2)));
+        },
+        msg);
 }
 
 } // namespace

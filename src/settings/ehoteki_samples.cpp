@@ -92,8 +92,9 @@ SamplePersons EHotekiSamples_Fill(const QString& dbFolder)
     const QString note = missingNote(dbFolder);
     if (result == SamplePersons::NoKeychain) {
         QDir().mkpath(QFileInfo(note).absolutePath());
+        // A note of one fixed text: made once, never over another workstation's (which says the same).
         QFile f(note);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             f.write(EHotekiSamples_MissingMessage().toUtf8());
     } else if (result == SamplePersons::Written) {
         QFile::remove(note);

@@ -277,7 +277,7 @@ void settleClientMarkers(IniReader& ini)
     if (type == DriveRemote || type == DriveUnknown || type == DriveNoRoot || type > 7) {
         QFile f(client);
         if (knownFolder && !f.exists())
-            f.open(QIODevice::WriteOnly);
+            f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
         s.OtherPcDbUse = 1;
         return;
     }

@@ -72,7 +72,8 @@ bool makeMarker(const QString& file, bool present)
 {
     if (present) {
         QFile f(file);
-        return QFileInfo::exists(file) || f.open(QIODevice::WriteOnly);
+        return QFileInfo::exists(file) || f.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+               QFileInfo::exists(file);
     }
     return !QFileInfo::exists(file) || QFile::remove(file);
 }

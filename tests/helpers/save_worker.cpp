@@ -33,15 +33,19 @@
 #include "jobs/intake/cardb_list.h"
 #include "lmstool/exhaust_choice.h"
 #include "masters/customer_flow.h"
+#include "measure/result_view.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
+#include "recordbook/print_state.h"
+#include "recordbook/print_state_store.h"
 #include "reports/diagnosis/sindan_load.h"
 #include "reports/instruction/siji_load.h"
 #include "reservations/business_calendar.h"
 #include "reservations/holiday_keys.h"
 #include "reservations/holiday_settings.h"
 #include "reservations/reserve_slots.h"
+#include "settings/mesinit_settings.h"
 #include "settings/mitsumori_settings.h"
 #include "settings/paths.h"
 #include "settings/shikibetsu_settings.h"
@@ -349,7 +353,7 @@ public:
     void end() { std::printf("END %d %d %d\n", saves_, refused_, unloaded_); }
 
 private:
-    static constexpr int kPaths = 11;
+    static constexpr int kPaths = 12;
 
     QString token()
     {
@@ -450,6 +454,8 @@ private:
             return carDb();
         case 9:
             return symbol();
+        case 10:
+            return book();
         default:
             return elsewhere();
         }
@@ -503,6 +509,70 @@ private:
             saved(
                 QStringLiteral("siji"), [&] { return reports::Siji_Save(job, in) == DbOk; }, changes,
                 [&] { return jobUnits(&job.index, &job.customer, &job.vehicle, &job.kensa); }, shown);
+        };
+    }
+
+    // 記録簿印字: the inspection date, the expiry and the mileage boxes as the screen fills them from the
+    // job's rows (a date box shows its day, an empty one nothing). A print that records what it printed: a
+    // printed value left as shown that another workstation changed refuses it, and the screen asks to open
+    // again.
+    std::function<void()> book()
+    {
+        recordbook::PrintRecords job;
+        {
+            const JobDbSession session;
+            job.index = storedRow<IndexRec>(CarA);
+            job.sharyo = storedRow<SharyoRec>(CarA);
+            job.kensa = storedRow<KensaRec>(CarA);
+            job.hoken = storedRow<HokenRec>(CarA);
+        }
+        AllDB_Close();
+        const auto shownDay = [](const QDateTime& d) {
+            return d.isValid() && d.date().year() > 1900 ? d.date() : QDate();
+        };
+        recordbook::PrintStateInputs shown;
+        shown.box = {true, false, false, true, false, false};
+        shown.dateEnabled = {true, true, false, false, false};
+        shown.dates[0] = shownDay(job.kensa.点検日);
+        shown.dates[1] = shownDay(job.sharyo.車検満了日);
+        shown.mileageCheckEnabled = true;
+        shown.mileageCheck = job.sharyo.走行距離[0];
+        shown.mileageInsp = job.sharyo.検査時走行距離[1];
+        shown.odoReplaced = job.sharyo.ODOメーター交換[1] != 0;
+        return [this, job, shown] {
+            recordbook::PrintStateInputs c = shown;
+            QList<std::pair<QString, QString>> changes;
+            switch (rnd_.bounded(3u)) {
+            case 0:
+                c.dates[0] = typed<QDate>(shown.dates[0], [&] { return day(); });
+                changes = {{QStringLiteral("kensa.点検日"), c.dates[0].toString(Qt::ISODate)}};
+                break;
+            case 1:
+                c.dates[1] = typed<QDate>(shown.dates[1], [&] { return day(); });
+                changes = {{QStringLiteral("vehicle.車検満了日"), c.dates[1].toString(Qt::ISODate)}};
+                break;
+            default:
+                c.mileageCheck = int32_t(typed<qint64>(qint64(shown.mileageCheck), [&] {
+                    return qint64(100000 + (serial_++ % 800000) + number_);
+                }));
+                changes = {{QStringLiteral("vehicle.走行距離0"), QString::number(c.mileageCheck)}};
+                break;
+            }
+            measure::BrakeVerdicts verdicts{};
+            recordbook::PrintStateFill f = recordbook::PrintState_Fill(
+                job, c, settings::mesIni(), measure::ResultOptions_Current(), verdicts);
+            const QMap<QString, QString> shownUnits = jobUnits(nullptr, nullptr, &job.sharyo, &job.kensa);
+            saved(
+                QStringLiteral("book"),
+                [&] {
+                    const DbResult r = recordbook::PrintState_SaveValues(f, CarA);
+                    AllDB_Close();
+                    if (r == DbChangedElsewhere && !f.changedElsewhere.isEmpty())
+                        recordbook::PrintState_AskReload(f);
+                    return r == DbOk;
+                },
+                changes, [&] { return jobUnits(nullptr, nullptr, &f.records.sharyo, &f.records.kensa); },
+                shownUnits);
         };
     }
 

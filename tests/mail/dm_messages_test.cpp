@@ -38,7 +38,45 @@ TEST_F(DmMessagesTest, AFileReadAndSavedAgainIsUnchanged)
     EXPECT_FALSE(QFile::exists(file(3))) << "and is not written by the load";
     EXPECT_TRUE(mail::DmMsg_SaveAll(dataDir, m).isEmpty());
     EXPECT_EQ(readFile(file(2)), bytes);
-    EXPECT_EQ(readFile(file(3)), cp932::encode(QStringLiteral("\r\n\r\n") + mail::DmMsg_DefaultBody(3)));
+    // Nothing was changed: no file is written, a missing one stays missing (it reads as its built-in texts).
+    EXPECT_FALSE(QFile::exists(file(3)));
+}
+
+// The files are shared by every workstation. A save writes only the kinds the clerk changed, and of each
+// only the texts the clerk changed, on the file as it is now: a text another workstation changed while the
+// screen was open stays; the same text changed on both refuses that kind, naming its file, and leaves it
+// as the other workstation wrote it.
+TEST_F(DmMessagesTest, ASaveKeepsTheTextsAnotherStationChangedAndRefusesOverTheSameText)
+{
+    writeFile(file(2), cp932::encode(QStringLiteral("車検整備\r\n交換部品\r\n一行目\r\n")));
+    writeFile(file(3), cp932::encode(QStringLiteral("法定点検\r\n部品\r\n点検の本文\r\n")));
+    DmMessages m;
+    ASSERT_TRUE(mail::DmMsg_Load(dataDir, m).isEmpty());
+    // Meanwhile, on another workstation: kind 2's body and kind 3's heading.
+    const QByteArray other2 = cp932::encode(QStringLiteral("車検整備\r\n交換部品\r\n他端末の本文\r\n"));
+    writeFile(file(2), other2);
+    writeFile(file(3), cp932::encode(QStringLiteral("法定点検\r\n他端末の見出し\r\n点検の本文\r\n")));
+    m.text[2].kindText = QStringLiteral("車検のご案内");
+    m.text[3].body = QStringLiteral("こちらの本文\r\n");
+    m.changed[1] = m.changed[2] = true;
+    EXPECT_TRUE(mail::DmMsg_SaveAll(dataDir, m).isEmpty());
+    EXPECT_EQ(readFile(file(2)),
+              cp932::encode(QStringLiteral("車検のご案内\r\n交換部品\r\n他端末の本文\r\n")));
+    EXPECT_EQ(readFile(file(3)),
+              cp932::encode(QStringLiteral("法定点検\r\n他端末の見出し\r\nこちらの本文\r\n")));
+    EXPECT_FALSE(QFile::exists(file(1))) << "a kind left alone is not written";
+
+    DmMessages again;
+    ASSERT_TRUE(mail::DmMsg_Load(dataDir, again).isEmpty());
+    writeFile(file(2), other2);
+    again.text[2].kindText = QStringLiteral("車検整備のお知らせ");
+    again.changed[1] = true;
+    const QStringList failures = mail::DmMsg_SaveAll(dataDir, again);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(
+        failures[0],
+        QStringLiteral("DM車検.msg：他の端末で変更されています｡画面を開き直してから入力し直して下さい｡"));
+    EXPECT_EQ(readFile(file(2)), other2);
 }
 
 TEST_F(DmMessagesTest, OnlyKindsReadOrEditedAreSavedAndUnwritableCharactersAreNamed)

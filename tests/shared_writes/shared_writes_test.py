@@ -50,7 +50,9 @@ class SharedWrites(unittest.TestCase):
             f"{CAUGHT}:57: record: Index_Access(ModeWrite",
             f"{CAUGHT}:64: exchange: WriteExchangeFile report dropped",
             f"{CAUGHT}:74: update: rec.受注番号 = job.orderNo",
-            f"{CAUGHT}:80: base: JobRow_Save(s.opened.kensa",
+            f"{CAUGHT}:81: update: now handed to fillItems (area/caught.cpp), which sets a value from outside the row",
+            f"{CAUGHT}:91: file: File_SaveWhole",
+            f"{CAUGHT}:97: base: JobRow_Save(s.opened.kensa",
         ]
         for line in expected:
             self.assertIn(line, out)

@@ -72,7 +72,7 @@ bool CsvMesIni_Refresh()
     QFile in(source);
     if (in.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = in.readAll();
-        if (in.error() == QFileDevice::NoError && File_SaveWhole(target, bytes))
+        if (in.error() == QFileDevice::NoError && File_SaveExchange(target, bytes))
             return true;
     }
     using vb::kCrLf;

@@ -190,7 +190,7 @@ std::optional<OssCommand> Oss_FileWrite(const HotekiSnapshot& stored)
                         kOssTitle, 0);
         return std::nullopt;
     }
-    if ((!QFileInfo(dir).isDir() && !QDir().mkdir(dir)) || !File_SaveWhole(path, *bytes)) {
+    if ((!QFileInfo(dir).isDir() && !QDir().mkdir(dir)) || !File_SaveExchange(path, *bytes)) {
         Msg_Exclamation(QStringLiteral("保適データを書き出せませんでした。") + dropped(), kOssTitle, 0);
         return std::nullopt;
     }

@@ -231,7 +231,7 @@ bool EHoteki_CsvWrite(const HotekiSnapshot& stored)
                         kStoreTitle);
         return false;
     }
-    if (!File_SaveWhole(path, line.bytes)) {
+    if (!File_SaveExchange(path, line.bytes)) {
         Msg_Critical(QStringLiteral("電子保適の要求ファイルを書き出せませんでした｡\r\n") + path + kept,
                      kStoreTitle);
         return false;

@@ -239,6 +239,12 @@ void loadRecords(SoubiState& s)
     acceptOrRaise(Kensa_Access(ModeRead, s.kensa, msg), true);
     s.sharyo.車両ID = s.SbCarId;
     acceptOrRaise(Sharyo_Access(ModeRead, s.sharyo, msg), true);
+    // The visit's work and parts lines as they stand at opening: a pattern's lines are set over these, and
+    // the save merges that edit line by line with the lines as stored then.
+    s.sagyo.車両ID = s.buhin.車両ID = s.SbCarId;
+    s.sagyo.入庫回数 = s.buhin.入庫回数 = s.index.入庫回数;
+    acceptOrRaise(Sagyo_Access(ModeRead, s.sagyo, msg), true);
+    acceptOrRaise(Buhin_Access(ModeRead, s.buhin, msg), true);
     s.shashu.車両ID = s.SbCarId;
     const DbResult r = Shashu_Access(ModeRead, s.shashu, msg);
     if (r == DbOk) {

@@ -120,8 +120,11 @@ template <typename Body> std::optional<SaveResult> guardedWrite(Body&& body)
         body();
         return std::nullopt;
     } catch (const WriteFailed& e) {
-        Err_Raise(e.result, storeState().AccDbName, storeState().AccTblName);
-        DbError_Report(QStringLiteral("装備データ書き込み"));
+        // A line another workstation changed that this save would replace: the refusal names it.
+        if (!WriteFailed_ShowRefusal(e, QStringLiteral("装備"))) {
+            Err_Raise(e.result, storeState().AccDbName, storeState().AccTblName);
+            DbError_Report(QStringLiteral("装備データ書き込み"));
+        }
         AllDB_Close();
         return e.result == DbLocked ? SaveResult::Locked : SaveResult::Failed;
     } catch (const dao::DaoError& e) {
@@ -318,19 +321,21 @@ SaveResult Soubi_Save(SoubiState& s, bool sendMarkOnly, int button)
             Soubi_FillKensa(s, kensa, severe);
             kensa = JobRow_Save(s.kensa, kensa);
             // The pattern's lines replace the visit's parts lines, and replace or follow its work lines, as
-            // they are stored now.
+            // the screen read them at opening; that edit is merged line by line with the lines as stored
+            // now, so a line another workstation added or changed meanwhile stays (a line changed there
+            // that the pattern replaces here refuses the save, naming it).
             if (lines.parts) {
                 buhin.車両ID = s.SbCarId;
                 buhin.入庫回数 = s.index.入庫回数;
-                buhin = JobRow_Update(buhin, [&](BuhinRec& now) { Soubi_FillBuhin(s.setPattern, now); });
+                Soubi_FillBuhin(s.setPattern, buhin);
+                buhin = JobRow_Save(Row_AsShown(s.buhin, {}), buhin);
             }
             if (lines.work) {
                 sagyo.車両ID = s.SbCarId;
                 sagyo.入庫回数 = s.index.入庫回数;
-                sagyo = JobRow_Update(sagyo, [&](SagyoRec& now) {
-                    if (!Soubi_FillSagyo(s.setPattern, now, lines.append))
-                        throw WriteFailed{DbTableError};
-                });
+                if (!Soubi_FillSagyo(s.setPattern, sagyo, lines.append))
+                    throw WriteFailed{DbTableError};
+                sagyo = JobRow_Save(Row_AsShown(s.sagyo, {}), sagyo);
             }
             if (s.set.BrakeTesters == 1) {
                 if (const auto name = CodeList_Name(QStringLiteral("車名"), model.車名コード)) {

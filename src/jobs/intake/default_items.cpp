@@ -82,4 +82,26 @@ void TenkenDefault_Set(KensaRec& rec, int table, int recordBookCode)
     db->close();
 }
 
+bool DefaultItems_AsShown(const KensaRec& now, const KensaRec& shown)
+{
+    const auto sameTimings = [&](const KensaTimingPair& p) {
+        return now.*(p.first) == shown.*(p.first) && now.*(p.second) == shown.*(p.second);
+    };
+    for (const KensaTimingPair& p : KensaRec_OtherCheckTimings())
+        if (!sameTimings(p))
+            return false;
+    for (size_t i = 0; i < 2; ++i)
+        if (!sameTimings(KensaRec_SpecialCheckTimings()[i]))
+            return false;
+    const auto trimmed = [](auto names) {
+        for (QString& n : names)
+            n = n.trimmed();
+        return names;
+    };
+    return trimmed(now.その他点検名) == trimmed(shown.その他点検名) &&
+           trimmed(now.特殊点検名) == trimmed(shown.特殊点検名) &&
+           now.その他点検記号.trimmed() == shown.その他点検記号.trimmed() &&
+           now.特殊点検記号.trimmed() == shown.特殊点検記号.trimmed();
+}
+
 } // namespace lm::intake

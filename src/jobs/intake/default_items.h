@@ -23,4 +23,8 @@ void TenkenDefault_Clear(KensaRec& rec);
 // rows of the work master, in key order. Throws dao::DaoError (missing master, table or column).
 void TenkenDefault_Set(KensaRec& rec, int table, int recordBookCode);
 
+// Whether both lists (names, marks, the timings the defaults set) of `now` are still those of `shown`, the
+// visit row as the screen saw it: the defaults replace only lists no other workstation has entered since.
+bool DefaultItems_AsShown(const KensaRec& now, const KensaRec& shown);
+
 } // namespace lm::intake

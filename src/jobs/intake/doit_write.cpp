@@ -349,8 +349,9 @@ void afterCommit(DoitState& s)
 }
 
 // Step 12: the default inspection items of a visit before its acceptance inspection, in a transaction
-// of their own. A failure is reported; the job stays saved.
-void defaultItems(DoitSnapshot& snap)
+// of their own. A failure is reported; the job stays saved. `shown` is the visit row as the screen saw it
+// (for a visit that moved the history on, as the registration wrote it).
+void defaultItems(DoitSnapshot& snap, const KensaRec& shown)
 {
     DoitState& s = snap.s;
     // Once the acceptance check is entered or the record book's vehicle section printed, the visit's
@@ -363,12 +364,15 @@ void defaultItems(DoitSnapshot& snap)
             throw DbError::fromResult(DbNotOpened, dbname::Index, QStringLiteral("F検査"));
         dao::Transaction t = DaoWs().beginTrans();
         // On the visit row as stored now: only the item lists change, whatever another workstation
-        // stored in the row since the registration committed.
+        // stored in the row since the registration committed; and only while they are as the screen saw
+        // them, so that items another workstation entered meanwhile (the record sheet's) stay.
         const int book = CodeOf(snap.f.imText2[3]);
         s.kensaRec = JobRow_Update(s.kensaRec, [&](KensaRec& now) {
-            TenkenDefault_Clear(now);
-            TenkenDefault_Set(now, 80, book);
-            TenkenDefault_Set(now, 81, book);
+            if (DefaultItems_AsShown(now, shown)) {
+                TenkenDefault_Clear(now);
+                TenkenDefault_Set(now, 80, book);
+                TenkenDefault_Set(now, 81, book);
+            }
         });
         t.commit();
     } catch (...) {
@@ -407,6 +411,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
         return result;
     }
     std::exception_ptr failure;
+    bool movedHistory = false;
     {
         std::optional<dao::Transaction> main;
         try {
@@ -433,6 +438,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
             // A sixth visit moves the history on inside the main transaction, so a later failure keeps
             // every visit.
             const bool historyMoved = s.indexRec.入庫回数 > 5;
+            movedHistory = historyMoved;
             if (historyMoved) {
                 if (JobHistory_Shift(id) != kTrue) {
                     main->rollback();
@@ -477,6 +483,8 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
         AllDB_Close();
         return result;
     }
+    // The visit row as the screen showed it, before the screen takes the rows as written.
+    const KensaRec kensaShown = movedHistory ? snap.s.kensaRec : screen.s.opened.kensa;
     screen = std::move(snap);
     DoitState& w = screen.s;
     w.opened = {w.kokyakuRec, w.sharyoRec,  w.kensaRec,  w.sagyoRec,      w.buhinRec,
@@ -487,7 +495,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
     } catch (...) {
         // The car-model master entry is not part of the job; its failure stays silent.
     }
-    defaultItems(screen);
+    defaultItems(screen, kensaShown);
     AllDB_Close();
     return DbOk;
 }

@@ -234,11 +234,14 @@ DbResult Skr_DataSave(SkrJob& job, int button)
                 w.progress[0] = idx.進捗状況1;
                 if (kensaStored)
                     w.visualMarks = {kensaNow.入検目視, kensaNow.整備結果};
+                // The save's parts set over the lines the screen read at opening, merged line by line with
+                // the lines as stored now: a line another workstation added or changed that the save leaves
+                // as it was stays; one both changed refuses the save, naming it.
+                w.parts = job.parts;
                 w.parts.車両ID = w.carId;
                 w.parts.入庫回数 = idx.入庫回数;
-                JobRow_ReadInto(w.parts);
                 Skr_PartsLines(w, true);
-                JobRow_Write(w.parts);
+                w.parts = JobRow_Save(Row_AsShown(job.parts, {}), w.parts);
                 if (!w.visualMarks[0].isEmpty() || !w.visualMarks[1].isEmpty() || w.noLineLink) {
                     w.kensa.入検目視 = w.visualMarks[0];
                     w.kensa.整備結果 = w.visualMarks[1];

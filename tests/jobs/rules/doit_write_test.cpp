@@ -2,6 +2,7 @@
 // history of a sixth visit, the default inspection items, the system code taken inside the transaction,
 // and a plate changed after the load.
 
+#include "jobs/intake/default_items.h"
 #include "jobs/intake/doit_fill.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_write.h"
@@ -12,6 +13,7 @@
 #include "store/kokyaku_table.h"
 #include "store/older_service.h"
 #include "store/sharyo_table.h"
+#include "support/stored_row.h"
 
 #include <gtest/gtest.h>
 
@@ -558,14 +560,55 @@ TEST_F(DoitWriteTest, TheDefaultItemsGoOntoTheVisitRowAsStoredAfterTheRegistrati
     };
     ASSERT_EQ(Doit_Write(snap, Today, otherWorkstation), DbOk)
         << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
-    KensaRec kensa;
-    kensa.車両ID = CarA;
-    kensa.VisitSlot = 1;
-    int msg = 0;
-    ASSERT_EQ(Kensa_Access(ModeRead, kensa, msg), DbOk);
-    AllDB_Close();
+    const KensaRec kensa = StoredRowOf<KensaRec>(CarA);
     EXPECT_EQ(kensa.適合証交付番号, 4242);
     EXPECT_EQ(kensa.その他点検名[0], QStringLiteral("エアコンフィルター点検")) << "the default items";
+}
+
+// The default items replace the visit's item lists only while those are as the screen saw them: an item
+// another workstation entered (the record sheet's other checks) while the intake was open, or after its
+// registration committed and before the defaults, stays.
+TEST_F(DoitWriteTest, AnItemAnotherStationEnteredStaysOverTheDefaultItems)
+{
+    for (const bool afterCommit : {false, true}) {
+        SCOPED_TRACE(afterCommit ? "entered after the registration committed"
+                                 : "entered while the screen was open");
+        DoitSnapshot first = loaded(QStringLiteral("1234"));
+        ASSERT_EQ(Doit_Write(first, Today), DbOk);
+        DoitSnapshot snap = loaded(QStringLiteral("1234"));
+        snap.f.imNumber2.Value = 52500;
+        const auto enterItem = [] {
+            KensaRec k = StoredRowOf<KensaRec>(CarA);
+            int msg = 0;
+            k.その他点検名[0] = QStringLiteral("ブレーキ液交換");
+            k.その他点検名[1] = QStringLiteral("下回り洗浄");
+            k.その他点検記号 = QStringLiteral("ﾚﾚ");
+            ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
+            AllDB_Close();
+        };
+        DoitWritePorts otherWorkstation;
+        if (afterCommit)
+            otherWorkstation.afterWrite = [&](const QString& table) {
+                if (table == QStringLiteral("committed"))
+                    enterItem();
+            };
+        else
+            enterItem();
+        ASSERT_EQ(Doit_Write(snap, Today, otherWorkstation), DbOk)
+            << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+        const KensaRec kensa = StoredRowOf<KensaRec>(CarA);
+        EXPECT_EQ(kensa.その他点検名[0], QStringLiteral("ブレーキ液交換"));
+        EXPECT_EQ(kensa.その他点検名[1], QStringLiteral("下回り洗浄"));
+        EXPECT_EQ(kensa.その他点検記号, QStringLiteral("ﾚﾚ"));
+        EXPECT_EQ(kensa.特殊点検名[0], QStringLiteral("車いす固定装置の点検"))
+            << "as the first registration set it";
+        // Back to the default items for the next case.
+        KensaRec k = kensa;
+        TenkenDefault_Clear(k);
+        int msg = 0;
+        ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
+        AllDB_Close();
+    }
 }
 
 TEST_F(DoitWriteTest, AVehicleAnotherStationPutOnTheBoardMeanwhileIsNotWrittenOver)

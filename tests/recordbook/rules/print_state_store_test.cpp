@@ -196,6 +196,48 @@ TEST_F(PrintStateStoreTest, APrintedValueChangedElsewhereAndLeftAsShownRefusesTh
     }
 }
 
+// The order number box shows the number as stored. Another workstation stores a new number while the screen
+// is open: a print with the box open and left alone would put the old number on paper and back into the
+// job, so it is refused naming the number stored now; a number the clerk typed is printed and stored; with
+// the box closed the stored number stays.
+TEST_F(PrintStateStoreTest, AnOrderNumberChangedElsewhereIsNeverWrittenBackByThePrint)
+{
+    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 受注番号 = 'A-100'"));
+    job = read();
+    struct Case {
+        const char* name;
+        bool open;
+        QString typed; // empty: the box left as shown
+        QString stored;
+    };
+    const Case cases[] = {
+        {"the box left alone", true, QString(), QStringLiteral("B-200")},
+        {"a number typed", true, QStringLiteral("C-300"), QStringLiteral("C-300")},
+        {"the box closed", false, QString(), QStringLiteral("B-200")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        exec(dbname::Index, QStringLiteral("Fインデックス"),
+             QStringLiteral("UPDATE %T SET 受注番号 = 'B-200'"));
+        PrintStateInputs c = acceptance();
+        c.orderNoEnabled = k.open;
+        c.orderNo = k.typed.isEmpty() ? job.index.受注番号 : k.typed;
+        PrintStateFill f = fill(c);
+        const QString before = test::storedRows(dbDir);
+        const DbResult r = PrintState_SaveValues(f, test::CarA);
+        AllDB_Close();
+        if (k.open && k.typed.isEmpty()) {
+            EXPECT_EQ(r, DbChangedElsewhere);
+            EXPECT_TRUE(f.changedElsewhere.contains(QStringLiteral("受注番号【B-200】")))
+                << f.changedElsewhere.toStdString();
+            EXPECT_EQ(test::storedRows(dbDir), before) << "nothing stored";
+        } else {
+            ASSERT_EQ(r, DbOk);
+        }
+        EXPECT_EQ(read().index.受注番号.trimmed(), k.stored);
+    }
+}
+
 // Every column a print names is a column of its record: a misspelt name would leave its value unchecked.
 TEST_F(PrintStateStoreTest, ThePrintedColumnsAreColumnsOfTheirRecords)
 {

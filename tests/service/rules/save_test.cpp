@@ -272,6 +272,28 @@ TEST_F(SaveMeanwhileTest, TheDiagnosisSavesKeepWhatAnotherStationStoredMeanwhile
     }
 }
 
+// The save's own parts line stored by an earlier save; another workstation gives it another quantity while
+// the screen is open again, chosen as before. The save sets that part's line as the screen read it: the
+// other's quantity stays.
+TEST_F(SaveMeanwhileTest, APartsLineAnotherStationChangedStaysWhenTheSaveLeavesItAsRead)
+{
+    SkrJob first = chosenJob();
+    ASSERT_EQ(Skr_DataSave(first, 0), DbOk);
+    const BuhinRec saved = storedParts();
+    const auto line = lineOf(saved, QStringLiteral("S0000001"));
+    ASSERT_TRUE(line);
+    // Opened again and chosen as before: the engine oil's line as the first save wrote it.
+    SkrJob job = chosenJob();
+    BuhinRec other = saved;
+    other.数量[size_t(*line)] = 3.0f;
+    storePartsLinesElsewhere(CarA, 1, other);
+    ASSERT_EQ(Skr_DataSave(job, 0), DbOk) << messages().join(u' ').toStdString();
+    const BuhinRec b = storedParts();
+    const auto after = lineOf(b, QStringLiteral("S0000001"));
+    ASSERT_TRUE(after);
+    EXPECT_FLOAT_EQ(b.数量[size_t(*after)], 3.0f);
+}
+
 TEST_F(SaveMeanwhileTest, TheFollowUpRegisterKeepsWhatAnotherStationStoredMeanwhile)
 {
     SkrJob job = chosenJob();

@@ -209,5 +209,98 @@ TEST_F(SoubiSave, APatternAppendsWorkLinesMarksLinkedPartsAndFillsTheFrame)
     EXPECT_EQ(kensa.入検目視.size(), 82 + 8);
 }
 
+// The visit's lines as another workstation leaves them while the screen is open: `edit` on the lines as
+// stored, written back through a connection of its own (the screen's files are closed between commands).
+template <class Rec, typename F> void otherStationLines(F edit)
+{
+    Rec r = RowKey<Rec>(CarA);
+    int msg = 0;
+    ASSERT_NE(JobRow<Rec>::access(ModeRead, r, msg), DbTableError);
+    edit(r);
+    ASSERT_EQ(JobRow<Rec>::access(ModeWrite, r, msg), DbOk);
+    AllDB_Close();
+}
+
+template <class Rec> QStringList storedLines()
+{
+    const Rec r = StoredRowOf<Rec>(CarA);
+    QStringList out;
+    for (int i = 0; i < LineCount; ++i) {
+        QString name;
+        if constexpr (std::is_same_v<Rec, SagyoRec>)
+            name = r.指示名[size_t(i)];
+        else
+            name = r.部品名[size_t(i)] + QStringLiteral(" ×%1").arg(double(r.数量[size_t(i)]));
+        if (!r.コード[size_t(i)].trimmed().isEmpty())
+            out << (r.コード[size_t(i)].trimmed() + u' ' + name.trimmed()).trimmed();
+    }
+    out.sort();
+    return out;
+}
+
+// A pattern's lines replace the lines the screen read at opening; lines another workstation added while the
+// screen was open stay beside them, and a line it changed that the pattern would replace refuses the save,
+// naming the line, with nothing written.
+TEST_F(SoubiSave, APatternsLinesKeepTheLinesAnotherStationAddedAndRefuseOverALineItChanged)
+{
+    edition(4, 0);
+    addJob(0, p1::Registered);
+    addPattern(QStringLiteral("P車検"), 0, QString(82, u'ﾚ'), {QStringLiteral("E001")},
+               {QStringLiteral("P001")});
+    otherStationLines<BuhinRec>([](BuhinRec& r) {
+        r.区分[0] = QStringLiteral("A");
+        r.コード[0] = QStringLiteral("P100");
+        r.部品名[0] = QStringLiteral("先の部品");
+        r.数量[0] = 1;
+    });
+    for (const bool changedThere : {true, false}) {
+        SCOPED_TRACE(changedThere ? "a replaced line changed elsewhere" : "lines added elsewhere");
+        otherStationLines<SagyoRec>([](SagyoRec& r) { r = RowKey<SagyoRec>(CarA); });
+        KokyakuRec k = StoredRowOf<KokyakuRec>(CarA);
+        k.目視パターン = QStringLiteral("P車検");
+        int msg = 0;
+        ASSERT_EQ(Kokyaku_Access(ModeWrite, k, msg), DbOk);
+        AllDB_Close();
+        SoubiState s = opened(2);
+        ASSERT_EQ(s.patternCode(), QStringLiteral("P車検"));
+        confirmAll(s);
+        s.ApplyPattern = true;
+        // Meanwhile, on another workstation: a work line and a parts line added, or the parts line the
+        // pattern replaces given another quantity.
+        otherStationLines<SagyoRec>([](SagyoRec& r) {
+            r.区分[0] = QStringLiteral("A");
+            r.コード[0] = QStringLiteral("W500");
+            r.指示名[0] = QStringLiteral("他端末の作業");
+        });
+        otherStationLines<BuhinRec>([&](BuhinRec& r) {
+            if (changedThere) {
+                r.数量[0] = 3;
+                return;
+            }
+            r.区分[1] = QStringLiteral("A");
+            r.コード[1] = QStringLiteral("P950");
+            r.部品名[1] = QStringLiteral("ワイパーゴム");
+            r.数量[1] = 2;
+        });
+        const QStringList partsBefore = storedLines<BuhinRec>();
+        prompter.asked.clear();
+        if (changedThere) {
+            EXPECT_EQ(Soubi_Save(s, false, 0), SaveResult::Failed);
+            ASSERT_FALSE(prompter.asked.isEmpty());
+            EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("部品【P100 先の部品】は他の端末で変更"
+                                                                       "されています｡")))
+                << prompter.last().text.toStdString();
+            EXPECT_EQ(storedLines<BuhinRec>(), partsBefore) << "nothing written";
+            EXPECT_EQ(storedLines<SagyoRec>(), QStringList{QStringLiteral("W500 他端末の作業")});
+            continue;
+        }
+        ASSERT_EQ(Soubi_Save(s, false, 0), SaveResult::Saved);
+        EXPECT_EQ(storedLines<SagyoRec>(), (QStringList{QStringLiteral("E001 エンジンオイル交換"),
+                                                        QStringLiteral("W500 他端末の作業")}));
+        EXPECT_EQ(storedLines<BuhinRec>(), (QStringList{QStringLiteral("P001 エンジンオイル ×1"),
+                                                        QStringLiteral("P950 ワイパーゴム ×2")}));
+    }
+}
+
 } // namespace
 } // namespace lm::test

@@ -74,6 +74,23 @@ void reserved(const Job& job)
     marks(job.id, [&](IndexRec& rec) { rec.受注番号 = job.orderNo; });
 }
 
+// A master's items set over the stored lists by a function the row is handed to, whatever another
+// workstation entered there.
+void defaults(const KensaRec& key, int book)
+{
+    JobRow_Update(key, [&](KensaRec& now) { fillItems(now, book); });
+}
+void fillItems(KensaRec& rec, int book)
+{
+    rec.その他点検名[0] = masterName(book);
+}
+
+// A shared file written whole by the bare writer, over whatever another workstation wrote there.
+void texts(const QString& dataDir, const QByteArray& bytes)
+{
+    File_SaveWhole(dataDir + QStringLiteral("/DM3.txt"), bytes);
+}
+
 // A screen that proposes values, its base the row as read.
 void proposing(SokkeyState& s, KensaRec edited)
 {

@@ -105,3 +105,23 @@ void files(const QString& dir, const QByteArray& bytes)
     QFile marker(dir + QStringLiteral("/T1.inf"));
     marker.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
+
+// The same function handed the row only while the lists stored are those the screen showed.
+void defaultsWhileShown(const KensaRec& key, const KensaRec& shown, int book)
+{
+    JobRow_Update(key, [&](KensaRec& now) {
+        if (listsAsShown(now, shown))
+            fillItems(now, book);
+    });
+}
+bool listsAsShown(const KensaRec& now, const KensaRec& shown)
+{
+    return now.その他点検名 == shown.その他点検名;
+}
+
+// A shared file changed under its lock on what it holds now.
+void sharedTexts(const QString& dataDir, const DmTexts& mine)
+{
+    File_SaveShared(dataDir + QStringLiteral("/DM3.txt"),
+                    [&](const std::optional<QByteArray>& now) { return merged(now, mine); });
+}
