@@ -86,6 +86,19 @@ protected:
         settleLight();
         return form;
     }
+    // Types or pastes `text` over what box `index` holds; what the box shows then.
+    static QString enterBox(OcrSheetForm* form, int index, const QString& text, bool pasted)
+    {
+        ImText* box = form->box(index);
+        box->setFocus();
+        box->selectAll();
+        if (pasted)
+            test::date_refusal::pasteToFocus(text);
+        else
+            test::date_refusal::typeToFocus(text);
+        settleLight();
+        return box->text();
+    }
     int lightPdfs() const
     {
         return int(QDir(settings::paths().DataDir + QStringLiteral("/PDF"))
@@ -153,15 +166,7 @@ TEST_F(OcrLightScreenTest, SheetOnesCodeBoxesTakeOnlyTheirLegendsCodes)
     form->SSTab1->setCurrentIndex(0);
     settleLight();
     const auto enter = [&](int index, const QString& text, bool pasted) {
-        ImText* box = form->box(index);
-        box->setFocus();
-        box->selectAll();
-        if (pasted)
-            test::date_refusal::pasteToFocus(text);
-        else
-            test::date_refusal::typeToFocus(text);
-        settleLight();
-        return box->text();
+        return enterBox(form, index, text, pasted);
     };
     const int beeps = prompter.beeps;
     EXPECT_EQ(enter(0, QStringLiteral("Y"), false), QString());
@@ -194,16 +199,8 @@ TEST_F(OcrLightScreenTest, SheetTwosNoticeOfficeBoxesTakeTheOfficesName)
     OcrSheetForm* form = openLight(ocrSheetK2());
     settleLight();
     const auto enter = [&](int index, const QString& text, bool pasted) {
-        ImText* box = form->box(index);
         form->SSTab1->setCurrentIndex(0);
-        box->setFocus();
-        box->selectAll();
-        if (pasted)
-            test::date_refusal::pasteToFocus(text);
-        else
-            test::date_refusal::typeToFocus(text);
-        settleLight();
-        return box->text();
+        return enterBox(form, index, text, pasted);
     };
     const int beeps = prompter.beeps;
     EXPECT_EQ(enter(126, QStringLiteral("関"), false), QStringLiteral("関"));
