@@ -132,6 +132,12 @@ std::optional<ScreenId> PaperOption_Form(int formMode, int option)
     return paperLists()[size_t(formMode)][size_t(option)].form;
 }
 
+ScreenOutcome<> PaperChooser_Command(int index, int& paperChoice)
+{
+    paperChoice = index + 1;
+    return ScreenOutcome<>::close();
+}
+
 PaperExit PaperExit_Plan(int formMode, int paperChoice, int option, const PaperSettings& s)
 {
     PaperExit exit;

@@ -3,6 +3,7 @@
 // settings), and what the chooser does when it closes. The chooser screen only applies them.
 
 #include "base/screen_id.h"
+#include "base/screen_outcome.h"
 
 #include <QString>
 #include <array>
@@ -63,6 +64,9 @@ struct PaperExit {
 // `paperChoice` is 1 when 確定 closed the chooser, 2 for 中断, 0 for any other way; `option` the selected
 // option.
 PaperExit PaperExit_Plan(int formMode, int paperChoice, int option, const PaperSettings& settings);
+// 確定 (0) and 中断 (1): the chooser closes, and its closing carries out the button's choice, which
+// `paperChoice` takes (1 確定, 2 中断).
+ScreenOutcome<> PaperChooser_Command(int index, int& paperChoice);
 
 // Hands the service's page to the desktop; false when no program took it.
 using PageOpener = std::function<bool(const QString& url)>;

@@ -155,8 +155,16 @@ HotekiJissekiRecord HotekiJissekiRecord::fromBytes(const QByteArray& bytes)
     return rec;
 }
 
+QString HotekiJisseki_Folder()
+{
+    const settings::Paths& p = settings::paths();
+    return !p.HotekiReportDir.isEmpty() ? p.HotekiReportDir : p.DataBaseDir;
+}
+
 QString HotekiJisseki_Path(double& issueDate, double& periodStart, double& periodEnd)
 {
+    if (HotekiJisseki_Folder().isEmpty())
+        throw HotekiFileError("保適実績ファイルのフォルダが決まっていません｡");
     double start = 0, end = 0;
     const QString path = HotekiJisseki_Period(issueDate, start, end);
     if (path.isEmpty())
@@ -192,7 +200,9 @@ QString HotekiJisseki_Period(double& issueDate, double& periodStart, double& per
     const QDate end = clippedDay(nextMonth.year(), nextMonth.month(), d).addDays(-1);
     if (start.year() < 100 || end.year() > 9999)
         return {};
-    const QString folder = settings::paths().HotekiReportDir;
+    const QString folder = HotekiJisseki_Folder();
+    if (folder.isEmpty())
+        return {};
     periodStart = vb::toSerial(start);
     periodEnd = vb::toSerial(end);
     return QDir(folder).filePath(QStringLiteral("保適実績(") + start.toString(QStringLiteral("yy年MM月")) +

@@ -34,10 +34,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The folder of the monthly files: HotekiReportDir, else the database folder (where the start puts them
+// when none is registered); empty when neither is known, and then no monthly file is read or written,
+// never one in the process's current folder.
+QString HotekiJisseki_Folder();
 // Path of the file of the period holding issueDate (reduced to its date in place), created when missing;
 // empty when the date is zero or no date. periodStart/periodEnd get the period's first and last day.
+// Throws HotekiFileError when there is no folder for the file.
 QString HotekiJisseki_Path(double& issueDate, double& periodStart, double& periodEnd);
-// The same path and period without creating the file.
+// The same path and period without creating the file; empty as well when there is no folder.
 QString HotekiJisseki_Period(double& issueDate, double& periodStart, double& periodEnd);
 // Record 1 of the file; a missing file reads as zero counts of its period (nothing is created).
 HotekiJissekiRecord HotekiJisseki_Read(const QString& path, double periodStart);

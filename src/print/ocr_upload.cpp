@@ -126,6 +126,15 @@ bool takeRequest(const QString& name, const settings::EHotekiSettings& e, RunMov
 bool OcrUpload_MakeFiles()
 {
     const settings::EHotekiSettings& e = settings::eHotekiIni();
+    // A folder the settings leave empty names none: the process's current folder is never read or
+    // written in its place.
+    if (e.RequestDir.isEmpty() || e.EHotekiWaitUploadDir.isEmpty() || e.EHotekiAggregatedDir.isEmpty()) {
+        Msg_Exclamation(
+            QStringLiteral("電子保適の要求ファイルのフォルダが決まっていません(eHoteki.ini)｡\r\n") +
+                QStringLiteral("アップロード用ファイルは作成しません｡"),
+            kUploadTitle);
+        return false;
+    }
     RunMoves moves;
     try {
         // Every line goes as it stands: one the CP932 file cannot carry (a setting's character, a request

@@ -423,6 +423,14 @@ bool HolidayFlow_Clear()
     return true;
 }
 
+ScreenOutcome<> HolidayFlow_Leave(HolidaySetSnapshot& s, int index)
+{
+    if (index == 1 && !HolidayFlow_Clear())
+        return ScreenOutcome<>::stay();
+    s.openCalendarOnClose = index != 2;
+    return ScreenOutcome<>::close();
+}
+
 bool ScheduleTimes_Refuse(const std::optional<QTime>& start, const std::optional<QTime>& end)
 {
     if (!start || !end || *start < *end)

@@ -5,6 +5,7 @@
 // see all of them or none) and then reloads the file, so memory follows it; a refused command writes
 // nothing and says why.
 
+#include "base/screen_outcome.h"
 #include "platform/ini/ini_file.h"
 
 #include <QDate>
@@ -100,6 +101,10 @@ bool HolidayFlow_RegisterNames(HolidaySetSnapshot& s);
 bool HolidayFlow_RegisterSchedule(HolidaySetSnapshot& s, const std::optional<QTime>& start,
                                   const std::optional<QTime>& end, const std::optional<int>& interval,
                                   const std::optional<int>& capacity);
+// 年間カレンダー (0), 休日のクリア (1) and 終了 (2), each closing the screen once the clerk agreed to drop
+// the entries: the first two leave for the year's calendar, 休日のクリア after it has cleared the calendar
+// (the clerk's no keeps the screen).
+ScreenOutcome<> HolidayFlow_Leave(HolidaySetSnapshot& s, int index);
 // True when the screen holds names or a schedule its 登録 has not stored (`scheduleNow`: the schedule's keys
 // as the fields give them).
 bool HolidaySet_Unsaved(const HolidaySetSnapshot& s, const QList<ini::ProfileKey>& scheduleNow);

@@ -64,7 +64,7 @@ void settleHotekiReportDir(Paths& p, LoadReport& report)
     const QString pattern = QStringLiteral("保適実績*.dat");
     const QString configured = registry::GetSetting(kPath, key);
     QString dir = localFolder(configured);
-    if (dir.isEmpty()) {
+    if (configured.isEmpty()) {
         const bool inDataDir = !QDir(p.DataDir).entryList({pattern}, QDir::Files).isEmpty();
         p.HotekiReportDir = inDataDir ? p.DataDir : p.DataBaseDir;
         registry::SaveSetting(kPath, key, p.HotekiReportDir);

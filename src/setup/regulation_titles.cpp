@@ -194,4 +194,17 @@ TitleResult Titles_Write(MeasCriteriaSnapshot& s, bool smoke)
     return r;
 }
 
+std::optional<ScreenOutcome<>> TitlesFlow_Fill(MeasCriteriaSnapshot& s)
+{
+    const TitleResult r = Titles_Sync(s);
+    if (r == TitleResult::Done)
+        return std::nullopt;
+    return ScreenOutcome<>::closeWhen(r == TitleResult::Failed);
+}
+
+ScreenOutcome<> TitlesFlow_Register(MeasCriteriaSnapshot& s, bool smoke)
+{
+    return ScreenOutcome<>::closeWhen(Titles_Write(s, smoke) == TitleResult::Failed);
+}
+
 } // namespace lm::setup

@@ -4,6 +4,7 @@
 // them as its list of exhaust regulations. The criteria screen reads them when it is filled (adding a row
 // a table lacks) and writes them when the title editing is registered, each in one transaction.
 
+#include "base/screen_outcome.h"
 #include "setup/meas_criteria.h"
 
 namespace lm::setup
@@ -28,5 +29,12 @@ TitleResult Titles_Sync(MeasCriteriaSnapshot& s);
 // A row a table lacks is passed over. Both wait while other computers hold the database. Failures are
 // reported under "基準値ﾀｲﾄﾙ設定" and roll the whole press back.
 TitleResult Titles_Write(MeasCriteriaSnapshot& s, bool smoke);
+
+// The screen's first fill of the titles (Titles_Sync): nothing when they are in, so that the fill goes on;
+// a stopped wait or a refusal stays (the next activation fills again); a failure, reported, ends the screen.
+std::optional<ScreenOutcome<>> TitlesFlow_Fill(MeasCriteriaSnapshot& s);
+// The press of a group's title registration (Titles_Write): a failure, reported, ends the screen, as its
+// message says; else it stays.
+ScreenOutcome<> TitlesFlow_Register(MeasCriteriaSnapshot& s, bool smoke);
 
 } // namespace lm::setup

@@ -112,6 +112,21 @@ int askOnce(const QString& jobId, const QString& same, const std::function<int()
 
 } // namespace
 
+bool JobAnswer_Kept(const QString& jobId, const QString& same)
+{
+    if (jobId.trimmed().isEmpty())
+        return false;
+    const QString carIdDb = RegNo_Convert(jobId, 1);
+    std::optional<int> kept;
+    onIndex([&](dao::Database& d) {
+        const std::optional<QString> stored = storedAnswers(d, carIdDb);
+        if (stored)
+            kept = answerIn(*stored, digestOf(same));
+        return stored.has_value();
+    });
+    return kept.has_value();
+}
+
 int JobQuestion_Once(const QString& jobId, const QString& prompt, const QString& title, int& buttons,
                      const QString& same)
 {

@@ -18,6 +18,10 @@ int JobQuestion_Once(const QString& jobId, const QString& prompt, const QString&
                      const QString& same = QString());
 int JobNotice_Once(const QString& jobId, const QString& prompt, const QString& title, int buttons = 0,
                    const QString& same = QString());
+// Whether the job's row keeps an answer to go on for the question `same` names (a job without a readable
+// row keeps none): a step done once for the job under its value (the record book's certificate column of
+// one number) is not offered again.
+bool JobAnswer_Kept(const QString& jobId, const QString& same);
 
 // The column of Fインデックス that keeps them: one "<digest>:<answer>" a kept answer, space-separated.
 inline const QString kJobAnswersColumn = QStringLiteral("確認回答");

@@ -86,6 +86,19 @@ protected:
         settleLight();
         return form;
     }
+    // Types or pastes `text` over what box `index` holds; what the box shows then.
+    static QString enterBox(OcrSheetForm* form, int index, const QString& text, bool pasted)
+    {
+        ImText* box = form->box(index);
+        box->setFocus();
+        box->selectAll();
+        if (pasted)
+            test::date_refusal::pasteToFocus(text);
+        else
+            test::date_refusal::typeToFocus(text);
+        settleLight();
+        return box->text();
+    }
     int lightPdfs() const
     {
         return int(QDir(settings::paths().DataDir + QStringLiteral("/PDF"))
@@ -153,15 +166,7 @@ TEST_F(OcrLightScreenTest, SheetOnesCodeBoxesTakeOnlyTheirLegendsCodes)
     form->SSTab1->setCurrentIndex(0);
     settleLight();
     const auto enter = [&](int index, const QString& text, bool pasted) {
-        ImText* box = form->box(index);
-        box->setFocus();
-        box->selectAll();
-        if (pasted)
-            test::date_refusal::pasteToFocus(text);
-        else
-            test::date_refusal::typeToFocus(text);
-        settleLight();
-        return box->text();
+        return enterBox(form, index, text, pasted);
     };
     const int beeps = prompter.beeps;
     EXPECT_EQ(enter(0, QStringLiteral("Y"), false), QString());
@@ -185,6 +190,27 @@ TEST_F(OcrLightScreenTest, SheetOnesCodeBoxesTakeOnlyTheirLegendsCodes)
     EXPECT_EQ(prompter.beeps, beeps + 4);
     EXPECT_EQ(form->state().imText2(0), QStringLiteral("8"));
     EXPECT_EQ(form->state().imText2(2), QStringLiteral("1"));
+}
+
+// Sheet no. 2's first part of the modification notice number (軽検, printed 11 mm apart as the office name
+// is) takes the office's name in kanji, typed or pasted; the notice number's digits beside it stay digits.
+TEST_F(OcrLightScreenTest, SheetTwosNoticeOfficeBoxesTakeTheOfficesName)
+{
+    OcrSheetForm* form = openLight(ocrSheetK2());
+    settleLight();
+    const auto enter = [&](int index, const QString& text, bool pasted) {
+        form->SSTab1->setCurrentIndex(0);
+        return enterBox(form, index, text, pasted);
+    };
+    const int beeps = prompter.beeps;
+    EXPECT_EQ(enter(126, QStringLiteral("関"), false), QStringLiteral("関"));
+    EXPECT_EQ(enter(127, QStringLiteral("東"), true), QStringLiteral("東"));
+    EXPECT_FALSE(RefusalNote_Of(form->box(127)));
+    EXPECT_EQ(prompter.beeps, beeps);
+    EXPECT_EQ(form->state().imText2(126), QStringLiteral("関"));
+    EXPECT_EQ(form->state().imText2(127), QStringLiteral("東"));
+    EXPECT_EQ(enter(130, QStringLiteral("東"), false), QString()); // 第号: digits
+    EXPECT_EQ(prompter.beeps, beeps + 1);
 }
 
 // 申請日 holding no date keeps the focus, says why, and takes none of the name typed or pasted for the box

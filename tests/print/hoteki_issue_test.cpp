@@ -127,6 +127,32 @@ TEST_F(HotekiIssueTest, FullCountAndUndatableCertificateLeaveTheFile)
     EXPECT_EQ(readFile(f), full.toBytes());
 }
 
+// A start that registered no report folder leaves the files in the database folder; with no folder known
+// at all nothing is counted, and never into the process's current folder.
+TEST_F(HotekiIssueTest, AnEmptyReportFolderIsTheDatabaseFolderNeverTheCurrentOne)
+{
+    const QString cwd = path(QStringLiteral("cwd"));
+    const QString db = path(QStringLiteral("db"));
+    QDir().mkpath(cwd);
+    QDir().mkpath(db);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd));
+    const DaichoRec rec = issued(QDate(2024, 4, 15));
+    settings::paths().HotekiReportDir.clear();
+    settings::paths().DataBaseDir = db;
+    Hoteki_RegisterIssued(2, 0, 0, rec);
+    EXPECT_EQ(QDir(db).entryList(QDir::Files), QStringList{QStringLiteral("保適実績(24年04月).dat")});
+
+    settings::paths().DataBaseDir.clear();
+    double date = vb::toSerial(QDateTime(QDate(2024, 4, 15), QTime(10, 30)));
+    double first = -1, last = -1;
+    EXPECT_TRUE(HotekiJisseki_Period(date, first, last).isEmpty());
+    EXPECT_THROW(Hoteki_RegisterIssued(2, 0, 0, rec), HotekiFileError);
+    const QStringList left = QDir(cwd).entryList(QDir::Files);
+    QDir::setCurrent(before);
+    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+}
+
 TEST_F(HotekiIssueTest, TwoWorkstationsAddingAtOnceLoseNoIssue)
 {
     const QString helper = QStringLiteral(LM_HOTEKI_ADDER);

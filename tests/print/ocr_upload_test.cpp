@@ -120,6 +120,28 @@ TEST_F(OcrUploadTest, TheWorkplaceIdIsTakenAsItStands)
     EXPECT_TRUE(QFileInfo::exists(wait(b + QStringLiteral(".csv")))) << "the request still waits";
 }
 
+// eHoteki.ini naming no request folders: nothing is read from or written into the process's current
+// folder, and the clerk is told why no upload file was made.
+TEST_F(OcrUploadTest, NoFoldersSetReadsAndWritesNothingInTheCurrentFolder)
+{
+    const QString cwd = path(QStringLiteral("cwd"));
+    QDir().mkpath(cwd);
+    writeFile(cwd + QStringLiteral("/stray.csv"), "D00,stray\r\n");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd));
+    settings::EHotekiSettings& e = settings::eHotekiIni();
+    e.RequestDir.clear();
+    e.EHotekiWaitUploadDir.clear();
+    e.EHotekiAggregatedDir.clear();
+    const bool made = OcrUpload_MakeFiles();
+    const QStringList left = QDir(cwd).entryList(QDir::Files);
+    QDir::setCurrent(before);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(left, QStringList{QStringLiteral("stray.csv")});
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("フォルダが決まっていません")))
+        << prompter.last().text.toStdString();
+}
+
 // A request line ends at its first CR or LF: a bare CR inside it never reaches the upload file.
 TEST_F(OcrUploadTest, ARequestLineEndsAtItsFirstCarriageReturn)
 {

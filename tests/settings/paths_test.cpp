@@ -144,6 +144,20 @@ TEST_F(PathSetTest, UnusableConfiguredFoldersFallBackToTheDefaults)
     EXPECT_EQ(p.MokushiColorSwap, QStringLiteral("0")); // the last step ran
 }
 
+// A report folder on a share not mounted here is kept as the clerk registered it and reported; the files
+// of this run go to the database folder meanwhile.
+TEST_F(PathSetTest, AnUnmountedReportFolderIsKeptAndReported)
+{
+    setFolders();
+    const QString share = QStringLiteral("\\\\nas\\report\\hoteki");
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("HotekiReportDir"), share);
+    ASSERT_EQ(run(), PathSetResult::Ok);
+    EXPECT_EQ(settings::paths().HotekiReportDir, path(QStringLiteral("db")));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("HotekiReportDir")), share);
+    ASSERT_EQ(badValueReports(), 1);
+    EXPECT_TRUE(prompter.last().text.contains(share)) << prompter.last().text.toStdString();
+}
+
 TEST_F(PathSetTest, IssueFilesInTheDataFolderStayThere)
 {
     setFolders();

@@ -207,7 +207,9 @@ RequestBytes RequestLine_Bytes(const QStringList& fields)
 
 QString RequestFile_Path(const HotekiState& s, const QString& extension)
 {
-    return cfgpath::join(settings::eHotekiIni().EHotekiWaitUploadDir, s.EditCarId + extension);
+    // No folder set names no file (never one in the process's current folder).
+    const QString folder = settings::eHotekiIni().EHotekiWaitUploadDir;
+    return folder.isEmpty() ? QString() : cfgpath::join(folder, s.EditCarId + extension);
 }
 
 bool EHoteki_CsvWrite(const HotekiSnapshot& stored)
@@ -217,6 +219,12 @@ bool EHoteki_CsvWrite(const HotekiSnapshot& stored)
         return false;
     const QString path = RequestFile_Path(stored.s, QStringLiteral(".csv"));
     const QString kept = QStringLiteral("\r\n保適データは登録されています｡");
+    if (path.isEmpty()) {
+        Msg_Critical(QStringLiteral("電子保適の要求ファイルを書き出せませんでした｡\r\n") +
+                         QStringLiteral("要求ファイルのフォルダが決まっていません(eHoteki.ini)｡") + kept,
+                     kStoreTitle);
+        return false;
+    }
     if (!visitKnown(stored.s)) {
         Msg_Critical(QStringLiteral("電子保適の要求ファイルを書き出せませんでした｡\r\n入庫回数(") +
                          number(stored.s.HtkIndex.入庫回数) +

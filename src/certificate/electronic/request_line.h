@@ -32,7 +32,8 @@ struct RequestBytes {
 };
 RequestBytes RequestLine_Bytes(const QStringList& fields);
 
-// The vehicle's file in the wait-upload folder: EditCarId followed by `extension` (".csv", ".png").
+// The vehicle's file in the wait-upload folder: EditCarId followed by `extension` (".csv", ".png"); empty
+// when no wait-upload folder is set.
 QString RequestFile_Path(const HotekiState& s, const QString& extension);
 
 // Writes the request file of the stored certificate whole (a temporary file renamed into place, so the

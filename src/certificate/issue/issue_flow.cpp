@@ -29,6 +29,7 @@
 #include "settings/key_values.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "store/job_answers.h"
 #include "store/job_db.h"
 
 #include <QDir>
@@ -308,6 +309,19 @@ void printSticker(HotekiSnapshot& snap, IssueHooks& hooks, bool test)
         snap.s.StickerPrinted = kTrue;
 }
 
+// The question of the record book's certificate column, asked once for the job under one number (kept
+// with the job): a re-print under the same number neither asks it again nor prints the column a second
+// time; a new number asks anew.
+bool bookColumnWanted(const HotekiSnapshot& snap, const QString& title)
+{
+    const QString prompt = QStringLiteral("指定整備記録簿の適合証欄へ交付№等を印字しますか？");
+    const QString same = prompt + u':' + QString::number(snap.f.ImNumber1[0].Value);
+    if (JobAnswer_Kept(snap.s.HtkIndex.車両ID, same))
+        return false;
+    int buttons = 4;
+    return JobQuestion_Once(snap.s.HtkIndex.車両ID, prompt, title, buttons, same) == AnsYes;
+}
+
 // The certificate column of the record book, offered once the book's completion section is printed.
 void printBookColumn(HotekiSnapshot& snap, IssueHooks& hooks)
 {
@@ -316,7 +330,7 @@ void printBookColumn(HotekiSnapshot& snap, IssueHooks& hooks)
                          settings::prt2Int(settings::prtinit::c2::kBookLastApplication) == 1;
     const QString title = QStringLiteral("記録簿適合証欄印字");
     if (offered && intake::HasStep(s.HtkIndex.進捗状況1, print::prog1::BookCompletion) &&
-        yes(QStringLiteral("指定整備記録簿の適合証欄へ交付№等を印字しますか？"), title, 4)) {
+        bookColumnWanted(snap, title)) {
         const int book = s.HtkSharyo.記録簿, inspect = s.HtkSharyo.検査;
         int periodic = 0;
         QString layout, picture;

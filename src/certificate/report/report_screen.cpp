@@ -219,8 +219,12 @@ void Report_Register(ReportSnapshot& s)
         writeMonth(s);
 }
 
-void Report_Sweep(const QString& folder)
+void Report_Sweep(const QString& reportDir)
 {
+    // An empty setting means the monthly files' own folder, never the process's current folder.
+    const QString folder = reportDir.isEmpty() ? print::HotekiJisseki_Folder() : reportDir;
+    if (folder.isEmpty())
+        return;
     const QDir dir(folder);
     for (const QString& name : dir.entryList({QStringLiteral("保適実績*.dat")}, QDir::Files))
         print::HotekiJisseki_DeleteIfEmpty(dir.filePath(name));

@@ -64,7 +64,8 @@ void Report_Clear(ReportSnapshot& s, const std::function<void()>& showCleared = 
 void Report_Register(ReportSnapshot& s);
 
 // The closing sweep: deletes every month file of the folder whose counts are all 0 (under its lock, so a
-// file another workstation is counting into stays).
-void Report_Sweep(const QString& folder);
+// file another workstation is counting into stays). An empty folder is the monthly files' own
+// (`HotekiJisseki_Folder`).
+void Report_Sweep(const QString& reportDir);
 
 } // namespace lm::certificate

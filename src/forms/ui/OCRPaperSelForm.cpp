@@ -6,7 +6,6 @@
 #include "forms/attorney/ui/IninPrtForm.h"
 #include "forms/ocr/ui/OcrSheetForm.h"
 #include "forms/ocr_light/ui/ocr_light.h"
-#include "lmstool/ui/screen_close.h"
 #include "print/ocr_upload.h"
 #include "print/screen_picture.h"
 #include "settings/ehoteki_settings.h"
@@ -159,8 +158,7 @@ bool OCRPaperSelForm::eventFilter(QObject* watched, QEvent* event)
 
 void OCRPaperSelForm::SSCommand1_Click(int index)
 {
-    PaperChoice = index + 1;
-    Screen_Close(this);
+    applyOutcome(PaperChooser_Command(index, PaperChoice));
 }
 
 void OCRPaperSelForm::Form_Unload(int& cancel)

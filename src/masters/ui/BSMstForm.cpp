@@ -149,7 +149,7 @@ void BSMstForm::build()
     // 終了 drops a typed name or fee only when the clerk says so.
     connect(SSCommand2[0], &QPushButton::clicked, this, [this] {
         if (mayDropEntries())
-            closeScreen();
+            applyOutcome(ScreenOutcome<>::close());
     });
     connect(CSComboBox1, &QComboBox::currentIndexChanged, this, [this] { CSComboBox1_Click(); });
     connect(TDBGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
@@ -211,10 +211,9 @@ void BSMstForm::Form_Activate()
     TDBGrid1->setColumnWidth(1, priced ? 360 : 460);
     SSPanel2->setText(QStringLiteral("       一覧タイトルのクリックで表示順序を変更できます "));
     const std::optional<QStringList> categories = BsMstFlow_Categories(bs, masterPath());
-    if (!categories) {
-        closeScreen();
+    // A master that cannot be read was told: the screen ends.
+    if (applyOutcome(ScreenOutcome<>::closeWhen(!categories)))
         return;
-    }
     const QStringList& entries = *categories;
     {
         QSignalBlocker block(CSComboBox1);
@@ -244,10 +243,8 @@ bool BSMstForm::showRows(bool recount)
 
 bool BSMstForm::present(const MasterRows& loaded, bool recount)
 {
-    if (BsMst_LoadFailed(loaded, bs.mode)) {
-        closeScreen();
+    if (applyOutcome(ScreenOutcome<>::closeWhen(BsMst_LoadFailed(loaded, bs.mode))))
         return false;
-    }
     bs.rows = loaded.rows;
     {
         QSignalBlocker block(TDBGrid1);
@@ -445,6 +442,11 @@ void BSMstForm::changeMarkWork()
         showRows(false);
     if (out.select)
         selectCode(code);
+}
+
+void BSMstForm::closeByOutcome()
+{
+    closeScreen();
 }
 
 void BSMstForm::closeScreen()

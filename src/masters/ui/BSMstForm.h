@@ -78,6 +78,8 @@ private:
     void runDialog(int operation);
     void changeMarkWork();
     void closeScreen();
+    // An outcome's close waits for the handler that asked for it to return.
+    void closeByOutcome() override;
     bool markTable() const { return BsMst_IsMarkWorkTable(bs.CurTable); }
     QString masterPath() const;
 

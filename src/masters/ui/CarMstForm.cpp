@@ -809,11 +809,9 @@ void CarMstForm::Form_Activate()
     if (!snap_.s.FirstActivate || closed_)
         return;
     const std::optional<QHash<int, QString>> shapes = CmFlow_Open(snap_);
-    if (!shapes) {
-        closed_ = true;
-        QTimer::singleShot(0, this, [this] { Screen_Close(this); });
+    // A master that cannot be opened was told: the screen ends.
+    if (applyOutcome(ScreenOutcome<>::closeWhen(!shapes)))
         return;
-    }
     model_->setShapes(*shapes);
     // The first row is shown as the screen opens: a question about it would come before the master.
     snap_.s.Opening = true;
@@ -824,6 +822,13 @@ void CarMstForm::Form_Activate()
     snap_.s.Opening = false;
     if (TDBGrid1->isEnabled())
         TDBGrid1->setFocus();
+}
+
+void CarMstForm::closeByOutcome()
+{
+    // Once the activation that asked for it has returned.
+    closed_ = true;
+    QTimer::singleShot(0, this, [this] { Screen_Close(this); });
 }
 
 void CarMstForm::Form_Unload(int& cancel)

@@ -86,6 +86,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // An outcome's close waits for the activation that asked for it to return.
+    void closeByOutcome() override;
 
 private:
     void build();

@@ -580,9 +580,12 @@ void HolidaySetForm::SSCommand4_Click(int index)
     // Asked before anything is cleared: a no keeps the screen and its entries as they are.
     if (!mayDropEntries())
         return;
-    if (index == 1 && !HolidayFlow_Clear())
-        return;
-    snap_.openCalendarOnClose = index != 2;
+    applyOutcome(HolidayFlow_Leave(snap_, index));
+}
+
+void HolidaySetForm::closeByOutcome()
+{
+    // Its leaves come after the clerk agreed to drop the entries: the close asks nothing again.
     Screen_Close(this);
 }
 

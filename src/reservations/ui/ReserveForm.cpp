@@ -385,17 +385,20 @@ void ReserveForm::runToEnd(const std::function<ScreenOutcome<>()>& rule)
     busy_ = false;
     if (e_.s.Beep)
         prompter().beep();
-    if (outcome.closes()) {
-        // The entry rules close after storing the booking or when it cannot go on: no question.
-        entriesSaved();
-        closeScreen();
+    // The entry rules close after storing the booking or when it cannot go on: no question.
+    if (applyOutcome(outcome))
         return;
-    }
     // After what brought the rule on (a code list or a message closing) has given the focus back.
     if (QWidget* w = widgetOf(e_.s.FocusRequest)) {
         w->setFocus();
         QTimer::singleShot(0, w, [w] { w->setFocus(); });
     }
+}
+
+void ReserveForm::closeByOutcome()
+{
+    entriesSaved();
+    closeScreen();
 }
 
 void ReserveForm::closeScreen()
@@ -592,7 +595,7 @@ void ReserveForm::SSCommand1_Click(int index)
     if (index == 1) {
         // 中断 drops what was typed only when the clerk says so.
         if (mayDropEntries())
-            closeScreen();
+            applyOutcome(ScreenOutcome<>::close());
         return;
     }
     read();

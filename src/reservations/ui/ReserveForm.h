@@ -51,6 +51,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // An outcome's close waits for the handler that asked for it to return.
+    void closeByOutcome() override;
 
 private:
     ReserveHandover handover_;

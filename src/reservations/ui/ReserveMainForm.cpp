@@ -158,7 +158,7 @@ void ReserveMainForm::SSCommand1_Click(int index)
         opening = ScreenOpening(ScreenId::HolidaySetForm);
         break;
     case 3:
-        Screen_Close(this);
+        applyOutcome(ScreenOutcome<>::close());
         return;
     default:
         return;

@@ -318,17 +318,20 @@ std::optional<settings::WearRefusal> Mst2_ThicknessCheck(Thickness t, const std:
     return r && r->field / 2 == (keyIndex(t, 0) - settings::sysinit::kTyreNew) / 2 ? r : std::nullopt;
 }
 
-Mst2ChangeOutcome Mst2Flow_Change(Mst2Data& d, int tab, int row, const QString& partCaption,
-                                  const std::array<QVariant, 2>& thicknessBoxes,
-                                  std::array<double, 20>& inputs)
+std::optional<ScreenOutcome<Mst2Control>> Mst2Flow_Change(Mst2Data& d, int tab, int row,
+                                                          const QString& partCaption,
+                                                          const std::array<QVariant, 2>& thicknessBoxes,
+                                                          std::array<double, 20>& inputs)
 {
     const Thickness t = tab == 0 ? Mst2_Thickness(partCaption) : Thickness::None;
     if (const auto refused = Mst2_ThicknessCheck(t, thicknessBoxes)) {
         Msg_Exclamation(refused->message, QStringLiteral("交換時期変更"));
-        return {refused->field % 2};
+        ScreenOutcome<Mst2Control> stay;
+        stay.request.focus = Control<Mst2Control>{Mst2Control::ImNumber3, refused->field % 2};
+        return stay;
     }
     Mst2_Change(d, tab, row, partCaption, inputs);
-    return {};
+    return std::nullopt;
 }
 
 bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std::array<double, 20>& inputs)

@@ -17,6 +17,14 @@
 namespace lm::service
 {
 
+// The controls the service master's rules name: the two thickness boxes of 交換時期.
+enum class Mst2Control { ImNumber3 };
+inline constexpr ControlArrayNames<1> kMst2ControlNames{{{"ImNumber3"}}};
+inline ControlArrayName ControlArray_Name(Mst2Control a)
+{
+    return kMst2ControlNames[size_t(a)];
+}
+
 using MstCells = std::array<QVariant, 12>; // 0 name, 1 label, 2-11 the values of numbers 1 to 10
 
 struct Mst2Data {
@@ -77,15 +85,13 @@ std::optional<settings::WearRefusal> Mst2_ThicknessCheck(Thickness t, const std:
 bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std::array<double, 20>& inputs);
 // The 変更 button of tab `tab` over the screen's boxes: a tyre, pad or lining part's thickness pair (tab
 // 0) is checked first and a refusal shows its message under 交換時期変更, naming the box to focus;
-// otherwise the inputs are applied as Mst2_Change does. The screen then shows the inputs and the list
-// again and focuses the list.
-struct Mst2ChangeOutcome {
-    std::optional<int> thicknessFocus; // the refused thickness box (0 new, 1 limit); nothing applied
-    bool operator==(const Mst2ChangeOutcome&) const = default;
-};
-Mst2ChangeOutcome Mst2Flow_Change(Mst2Data& d, int tab, int row, const QString& partCaption,
-                                  const std::array<QVariant, 2>& thicknessBoxes,
-                                  std::array<double, 20>& inputs);
+// otherwise the inputs are applied as Mst2_Change does. Refused: the outcome, the focus in the refused
+// thickness box (ImNumber3(0) new, (1) limit), nothing applied. Applied: nothing, and the screen goes on to
+// show the inputs and the list again and to focus the list.
+std::optional<ScreenOutcome<Mst2Control>> Mst2Flow_Change(Mst2Data& d, int tab, int row,
+                                                          const QString& partCaption,
+                                                          const std::array<QVariant, 2>& thicknessBoxes,
+                                                          std::array<double, 20>& inputs);
 
 // 登録: the question, the thickness pairs changed since the load (refused with a message, the screen
 // staying, when one of the six is not one a schedule can reckon with), the cells of the three tables changed

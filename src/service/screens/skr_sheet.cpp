@@ -262,10 +262,10 @@ void Seibi_Prt(const SkrSheet& s)
         plain(QStringLiteral("税込み"), QStringLiteral("(税込)"));
 }
 
-SheetPrinted SkrFlow_Preview(const SkrSheet& sheet, printer::PrintDevice& preview)
+ScreenOutcome<> SkrFlow_Preview(const SkrSheet& sheet, printer::PrintDevice& preview)
 {
     const print::PrintTargetScope target(&preview);
-    return Skr_SheetPrint(sheet);
+    return ScreenOutcome<>::closeWhen(Skr_SheetPrint(sheet) != SheetPrinted::Printed);
 }
 
 SheetPrinted Skr_SheetPrint(const SkrSheet& s)

@@ -6,6 +6,7 @@
 // 整備POS名 names); the schedule lines stand 4.2 mm apart. The values are gathered into `SkrSheet`
 // first, so that drawing is separate from the screen.
 
+#include "base/screen_outcome.h"
 #include "service/screens/skr_job.h"
 #include "store/db_error.h"
 
@@ -84,8 +85,9 @@ QString DiagnosisPaperName();
 // offsets of the target, the blocks, the end of the document.
 enum class SheetPrinted { Printed, NoPrinter, NotDelivered };
 SheetPrinted Skr_SheetPrint(const SkrSheet& sheet);
-// The sheet on the screen's preview, the print target while it is drawn.
-SheetPrinted SkrFlow_Preview(const SkrSheet& sheet, printer::PrintDevice& preview);
+// The sheet on the screen's preview, the print target while it is drawn. A sheet the preview did not show
+// ends the screen.
+ScreenOutcome<> SkrFlow_Preview(const SkrSheet& sheet, printer::PrintDevice& preview);
 
 // After a print of the sheet named `sheet`: the clerk is told when it did not reach the printer, or when it
 // did and `markPrinted` could not store it as printed.

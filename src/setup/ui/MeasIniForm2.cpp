@@ -157,14 +157,12 @@ void MeasIniForm2::firstFill()
     MeasCriteria_HistoryWarning(snap_);
     MeasCriteria_FillFirst(snap_);
     apply();
-    const TitleResult titles = Titles_Sync(snap_);
-    if (titles != TitleResult::Done) {
+    if (const std::optional<ScreenOutcome<>> stopped = TitlesFlow_Fill(snap_)) {
         filling_ = false;
-        if (titles == TitleResult::Failed) {
-            firstFillPending_ = false;
-            Screen_Close(this);
-        }
-        return; // a stopped wait: the next activation fills the screen again
+        // A stopped wait: the next activation fills the screen again; a failure ends it unfilled.
+        firstFillPending_ = !stopped->closes();
+        applyOutcome(*stopped);
+        return;
     }
     MeasCriteria_FillRest(snap_);
     apply();
@@ -397,11 +395,7 @@ void MeasIniForm2::SSCommand1_Click(int index)
     case 5: {
         const bool smoke = index == 5;
         endTitleEditing(smoke);
-        if (Titles_Write(snap_, smoke) == TitleResult::Failed) {
-            // A file that cannot be written ends the screen, as its message says.
-            entriesSaved();
-            Screen_Close(this);
-        }
+        applyOutcome(TitlesFlow_Register(snap_, smoke));
         return;
     }
     case 4:

@@ -381,16 +381,17 @@ QList<ini::ProfileKey> PrtIniForm1::shownKeys()
     return PrtBasic_Keys(snap_);
 }
 
-bool PrtIniForm1::registerAll()
+ScreenOutcome<> PrtIniForm1::registerAll()
 {
     memoryValues();
     PrtBasicPorts ports = PrtBasicPorts_Default();
     // The screen takes no input while the set patterns are written anew.
     ports.hold = [this](bool held) { setEnabled(!held); };
-    const bool done = PrtBasic_Register(snap_, ports, &opened());
-    if (!done)
+    const ScreenOutcome<> out = ScreenOutcome<>::closeWhen(PrtBasic_Register(snap_, ports, &opened()));
+    // Refused: the screen shows what the registration left in the state.
+    if (!out.closes())
         apply();
-    return done;
+    return out;
 }
 
 } // namespace lm::setup

@@ -77,7 +77,7 @@ public:
 
 protected:
     void fill() override;
-    bool registerAll() override;
+    ScreenOutcome<> registerAll() override;
     QList<ini::ProfileKey> shownKeys() override;
     void afterTabSwitch(int tab) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

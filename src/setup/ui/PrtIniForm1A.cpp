@@ -394,9 +394,9 @@ QList<ini::ProfileKey> PrtIniForm1A::shownKeys()
     return PrtOcr_Keys(snap_);
 }
 
-bool PrtIniForm1A::registerAll()
+ScreenOutcome<> PrtIniForm1A::registerAll()
 {
-    return PrtIni_WriteAndReload(PrtOcr_Keys(snap_), kPrtOcrTitle, &opened());
+    return ScreenOutcome<>::closeWhen(PrtIni_WriteAndReload(PrtOcr_Keys(snap_), kPrtOcrTitle, &opened()));
 }
 
 } // namespace lm::setup

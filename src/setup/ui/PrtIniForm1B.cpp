@@ -602,12 +602,6 @@ bool PrtIniForm1B::eventFilter(QObject* watched, QEvent* event)
     return PrtIniFrame::eventFilter(watched, event);
 }
 
-void PrtIniForm1B::closeByOutcome()
-{
-    // After the fill: the screen leaves as 中断 does, once the fill has returned, nothing written.
-    QTimer::singleShot(0, this, [this] { SSCommand1_Click(1); });
-}
-
 void PrtIniForm1B::fill()
 {
     snap_ = PrtCert_Fill();
@@ -769,9 +763,9 @@ QList<ini::ProfileKey> PrtIniForm1B::shownKeys()
     return PrtCert_Keys(snap_);
 }
 
-bool PrtIniForm1B::registerAll()
+ScreenOutcome<> PrtIniForm1B::registerAll()
 {
-    return PrtCert_Register(snap_, &opened());
+    return ScreenOutcome<>::closeWhen(PrtCert_Register(snap_, &opened()));
 }
 
 } // namespace lm::setup

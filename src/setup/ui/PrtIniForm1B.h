@@ -71,8 +71,7 @@ public:
 
 protected:
     void fill() override;
-    void closeByOutcome() override;
-    bool registerAll() override;
+    ScreenOutcome<> registerAll() override;
     QList<ini::ProfileKey> shownKeys() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void CSComboBox8_GotFocus(CSComboBox* list);

@@ -411,14 +411,15 @@ QList<ini::ProfileKey> PrtIniForm1C::shownKeys()
     return PrtTax_Keys(snap_, settings::osInfo().OsPlatform == 2);
 }
 
-bool PrtIniForm1C::registerAll()
+ScreenOutcome<> PrtIniForm1C::registerAll()
 {
-    if (!PrtTax_Register(snap_, &opened()))
-        return false;
+    const ScreenOutcome<> out = ScreenOutcome<>::closeWhen(PrtTax_Register(snap_, &opened()));
+    if (!out.closes())
+        return out;
     const bool shown = PrtTax_EJibaiMenusShown();
     for (const QString& item : kEJibaiMenus)
         host().showMenu(item, shown);
-    return true;
+    return out;
 }
 
 } // namespace lm::setup

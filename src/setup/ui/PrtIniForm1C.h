@@ -59,7 +59,7 @@ public:
 
 protected:
     void fill() override;
-    bool registerAll() override;
+    ScreenOutcome<> registerAll() override;
     QList<ini::ProfileKey> shownKeys() override;
 
 private:

@@ -210,12 +210,13 @@ QList<ini::ProfileKey> PrtIniForm2::shownKeys()
     return Paper_Keys(settings::printerNameInUse());
 }
 
-bool PrtIniForm2::registerAll()
+ScreenOutcome<> PrtIniForm2::registerAll()
 {
-    if (!PrtIni_WriteAndReload(Paper_Keys(settings::printerNameInUse()), windowTitle(), &opened()))
-        return false;
-    st_.sizesEdited = false;
-    return true;
+    const ScreenOutcome<> out = ScreenOutcome<>::closeWhen(
+        PrtIni_WriteAndReload(Paper_Keys(settings::printerNameInUse()), windowTitle(), &opened()));
+    if (out.closes())
+        st_.sizesEdited = false;
+    return out;
 }
 
 void PrtIniForm2::cancel()

@@ -31,7 +31,7 @@ public:
 
 protected:
     void fill() override;
-    bool registerAll() override;
+    ScreenOutcome<> registerAll() override;
     QList<ini::ProfileKey> shownKeys() override;
     void cancel() override;
     void afterTabSwitch(int tab) override;

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lm::setup
@@ -134,17 +135,32 @@ void PrtIniFrame::SSCommand1_Click(int index)
     if (firstActivation_)
         return;
     if (index == 0) {
-        if (!registerAll())
-            return;
-        entriesSaved();
+        const ScreenOutcome<> registered = registerAll();
+        // Every key is written: what the pages show is stored.
+        if (registered.closes())
+            entriesSaved();
+        applyOutcome(registered);
     } else if (index == 1) {
         // Asked before 中断 undoes anything: a no keeps the screen as the clerk left it.
         if (!mayDropEntries())
             return;
         cancel();
-    } else {
+        applyOutcome(ScreenOutcome<>::close());
+    }
+}
+
+void PrtIniFrame::closeByOutcome()
+{
+    // An outcome of the fill (a page whose settings cannot be shown) closes once the fill has returned, as
+    // 中断 leaves: nothing written.
+    if (firstActivation_) {
+        QTimer::singleShot(0, this, [this] {
+            cancel();
+            Screen::closeByOutcome();
+        });
         return;
     }
+    // After 登録 what is shown is stored, and 中断 was agreed to: the close asks nothing again.
     Screen_Close(this);
 }
 

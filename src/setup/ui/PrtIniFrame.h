@@ -36,7 +36,8 @@ public:
     void Form_Activate();
     // Entries made since the first fill (the frame watches every field of the tabs) and not registered.
     bool hasUnsavedEntries() const override;
-    // 0 登録 (the screen closes once its keys are written), 1 中断 (closes without writing).
+    // 0 登録 (the registration's outcome: closed once its keys are written), 1 中断 (closes without
+    // writing).
     virtual void SSCommand1_Click(int index);
     void SSTab1_Click(int tab);
 
@@ -48,8 +49,9 @@ public:
 protected:
     // The screen's fill of every control from the settings in memory (first activation only).
     virtual void fill() = 0;
-    // Writes the screen's keys; true when the screen may close.
-    virtual bool registerAll() = 0;
+    // Writes the screen's keys; the outcome closes the screen once they are written, and keeps it open when
+    // they were refused.
+    virtual ScreenOutcome<> registerAll() = 0;
     // The PRTINIT.ini keys the registration would write as the controls stand: taken once the first
     // activation filled them, as the baseline the registration merges with (only what the screen changed
     // since is written).
@@ -69,6 +71,8 @@ protected:
     LayoutPicker* addPicker();
     // Rules of the screen that follow the tab switching.
     virtual void afterTabSwitch(int tab) { (void)tab; }
+    // A close by an outcome during the first fill waits until the fill has returned.
+    void closeByOutcome() override;
     // A third command button after 登録 and 中断.
     QPushButton* addCommand(const QString& caption, const QString& tip);
     void setCommandTips(const QString& registerTip, const QString& cancelTip);

@@ -308,6 +308,44 @@ TEST_F(IssueFlowTest, AReprintAsksItsOneQuestion)
     EXPECT_EQ(int(pdfs().size()), files);
 }
 
+// The record book's certificate column is offered once for the job under one number: a re-print under the
+// same number does not ask it again, also after the program started again; a new number asks anew.
+TEST_F(IssueFlowTest, TheBookColumnIsAskedOnceUnderOneNumber)
+{
+    // Every box of the column (its question and the book's paper) carries the column's title.
+    const auto asked = [&](bool questionOnly) {
+        int n = 0;
+        for (const MessageRequest& r : prompter.asked)
+            n += r.title == QStringLiteral("記録簿適合証欄印字") &&
+                 (!questionOnly ||
+                  r.text == QStringLiteral("指定整備記録簿の適合証欄へ交付№等を印字しますか？"));
+        return n;
+    };
+    // The book's completion section is printed: the row says so (the print reads it again).
+    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ?"),
+         {int32_t(print::prog1::BookCompletion)});
+    const auto press = [&] {
+        snap.s.HtkIndex.進捗状況1 |= int32_t(print::prog1::BookCompletion);
+        click(2);
+    };
+    press();
+    ASSERT_EQ(snap.f.SSCommand1[2].Caption, QStringLiteral("再印字"));
+    ASSERT_EQ(asked(true), 1);
+    const int boxes = asked(false);
+    prompter.answer(AnsNo); // the same number again
+    press();
+    EXPECT_EQ(asked(false), boxes) << "answered at the print under this number";
+    AllDB_Close();
+    Msg_ForgetAnswers();
+    prompter.answer(AnsNo);
+    press();
+    EXPECT_EQ(asked(false), boxes) << "kept with the job";
+    prompter.answer(AnsYes); // the next number
+    press();
+    EXPECT_EQ(snap.f.ImNumber1[0].Value, 124);
+    EXPECT_EQ(asked(true), 2) << "a new number is a new column";
+}
+
 // A date finding answered to go on is not asked again for the job: neither at the re-print nor after the
 // program started again.
 TEST_F(IssueFlowTest, AFindingAnsweredOnceIsNotAskedAgainAtTheReprint)

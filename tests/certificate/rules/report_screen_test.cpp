@@ -116,6 +116,30 @@ TEST_F(ReportTest, RegisterWritesTheShownMonthAtItsRecordPlaces)
     EXPECT_EQ(files(), QStringList{QStringLiteral("保適実績(24年06月).dat")});
 }
 
+// The closing sweep with no report folder set sweeps the database folder, and with no folder known at all
+// nothing: an empty month file in the process's current folder is none of the program's.
+TEST_F(ReportTest, TheSweepWithoutAFolderLeavesTheCurrentFolderAlone)
+{
+    const QString cwd = path(QStringLiteral("cwd"));
+    const QString db = path(QStringLiteral("db"));
+    const QString empty = QStringLiteral("保適実績(24年05月).dat");
+    writeFile(cwd + u'/' + empty, print::HotekiJissekiRecord{}.toBytes());
+    writeFile(db + u'/' + empty, print::HotekiJissekiRecord{}.toBytes());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd));
+    settings::paths().HotekiReportDir.clear();
+    settings::paths().DataBaseDir.clear();
+    Report_Sweep(settings::paths().HotekiReportDir);
+    const bool keptHere = QFileInfo::exists(empty);
+    settings::paths().DataBaseDir = db;
+    Report_Sweep(settings::paths().HotekiReportDir);
+    const bool keptHereStill = QFileInfo::exists(empty);
+    QDir::setCurrent(before);
+    EXPECT_TRUE(keptHere);
+    EXPECT_TRUE(keptHereStill);
+    EXPECT_FALSE(QFileInfo::exists(db + u'/' + empty)) << "the database folder is the files' folder";
+}
+
 TEST_F(ReportTest, ClearAsksTwiceAndShowsTheStoredMonthAgain)
 {
     writeMonth(QStringLiteral("24年06月"), QDate(2024, 6, 1), {{2, 0, 7}});

@@ -268,6 +268,26 @@ TEST_F(RequestLineTest, AFailingRequestIsReportedAndTheDataStayStored)
     EXPECT_EQ(k.使用者, QStringLiteral("鈴木 一郎"));
 }
 
+// eHoteki.ini naming no wait-upload folder: the request is refused with its reason, and no file appears in
+// the process's current folder; the stored data stay stored.
+TEST_F(RequestLineTest, NoWaitUploadFolderWritesNoRequestInTheCurrentFolder)
+{
+    const QString cwd = path(QStringLiteral("cwd"));
+    QDir().mkpath(cwd);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd));
+    settings::eHotekiIni().EHotekiWaitUploadDir.clear();
+    prompter.asked.clear();
+    const bool stored = Hoteki_StoreIssued(snap, 0);
+    const QStringList left = QDir(cwd).entryList(QDir::Files);
+    QDir::setCurrent(before);
+    EXPECT_TRUE(stored);
+    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("要求ファイルのフォルダが決まっていません")))
+        << prompter.last().text.toStdString();
+}
+
 // The odometer code needs the visit's exchange flag: a visit outside 1-5 has none, so the request is not
 // written (the older file stays) and the failure is reported; the stored data stay stored.
 TEST_F(RequestLineTest, AVisitOutsideOneToFiveWritesNoRequest)

@@ -31,16 +31,19 @@ TEST_F(Mst2FlowTest, AnIncompleteThicknessPairRefusesTheChangeAndNamesItsBox)
     std::array<double, 20> inputs = tyres.values;
     inputs[0] = 7;
 
-    const Mst2ChangeOutcome refused = Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {8.0, QVariant()}, inputs);
-    EXPECT_EQ(refused.thicknessFocus, 1);
+    const auto refused = Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {8.0, QVariant()}, inputs);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->request.focus, (Control<Mst2Control>{Mst2Control::ImNumber3, 1}));
+    EXPECT_FALSE(refused->closes());
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{QStringLiteral("交換時期変更|タイヤの使用限界の厚さを入力して下さい｡")});
     EXPECT_FALSE(d.changed) << "nothing applied";
     EXPECT_EQ(inputs[0], 7) << "the inputs stay as typed";
     EXPECT_EQ(thickness(QStringLiteral("タイヤ限界")), QStringLiteral("-"));
 
-    const Mst2ChangeOutcome zeroNew = Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {0.0, 1.6}, inputs);
-    EXPECT_EQ(zeroNew.thicknessFocus, 0);
+    const auto zeroNew = Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {0.0, 1.6}, inputs);
+    ASSERT_TRUE(zeroNew);
+    EXPECT_EQ(zeroNew->request.focus, (Control<Mst2Control>{Mst2Control::ImNumber3, 0}));
     EXPECT_EQ(prompter.last().text, QStringLiteral("タイヤの新品の厚さは0より大きい値を入力して下さい｡"));
 }
 
@@ -53,7 +56,7 @@ TEST_F(Mst2FlowTest, ACompletePairAppliesTheInputsAndWritesThePair)
     inputs[0] = 7;
     // The boxes as the screen keeps them in the settings: the new depth changed, the limit as shown.
     Mst2_SetThickness(Thickness::Tyre, 0, 9.0f);
-    EXPECT_EQ(Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {9.0, 1.6}, inputs), Mst2ChangeOutcome{});
+    EXPECT_EQ(Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {9.0, 1.6}, inputs), std::nullopt);
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_TRUE(d.changed);
     EXPECT_EQ(Mst2_RowInputs(d, 0, kTyreRow).values[0], 7);
@@ -75,9 +78,9 @@ TEST_F(Mst2FlowTest, ASecondChangeDoesNotMeetItsOwnFirstWrite)
         Mst2_SetThickness(Thickness::Tyre, 1, limit);
         return Mst2Flow_Change(d, 0, kTyreRow, tyres.part, {double(fresh), double(limit)}, inputs);
     };
-    EXPECT_EQ(change(8.2f, 1.6f), Mst2ChangeOutcome{});
+    EXPECT_EQ(change(8.2f, 1.6f), std::nullopt);
     EXPECT_EQ(thickness(QStringLiteral("タイヤ新品")), QStringLiteral("8.2"));
-    EXPECT_EQ(change(8.5f, 1.7f), Mst2ChangeOutcome{});
+    EXPECT_EQ(change(8.5f, 1.7f), std::nullopt);
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(thickness(QStringLiteral("タイヤ新品")), QStringLiteral("8.5"));
     EXPECT_EQ(thickness(QStringLiteral("タイヤ限界")), QStringLiteral("1.7"));
@@ -93,8 +96,7 @@ TEST_F(Mst2FlowTest, OtherTabsAreNotCheckedForThicknesses)
         const Mst2Inputs in = Mst2_RowInputs(d, tab, row);
         std::array<double, 20> inputs = in.values;
         inputs[0] = 55;
-        EXPECT_EQ(Mst2Flow_Change(d, tab, row, in.part, {QVariant(), QVariant()}, inputs),
-                  Mst2ChangeOutcome{})
+        EXPECT_EQ(Mst2Flow_Change(d, tab, row, in.part, {QVariant(), QVariant()}, inputs), std::nullopt)
             << tab;
         EXPECT_EQ(Mst2_RowInputs(d, tab, row).values[0], 55) << tab;
     }

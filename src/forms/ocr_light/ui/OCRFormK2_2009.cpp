@@ -39,6 +39,9 @@ OcrSheetTraits makeK2Sheet()
                      QStringLiteral("軽ＯＣＲ申請書印字処理を中断します。"),
                      QStringLiteral("軽ＯＣＲ申請書（第２号様式）の印刷プレビュー")};
     t.markedBoxes = {{50, 72}};
+    // The first part of the modification notice number is the issuing office's name, printed 11 mm apart
+    // as the office name is.
+    t.nameBoxes = {{126, 129}};
     t.hyphenMarks = true;
     t.markClick = OcrMarkClick::ToggleOrWhiteAll;
     t.captionTrimmed = true;

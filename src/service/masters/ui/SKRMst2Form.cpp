@@ -335,13 +335,10 @@ void SKRMst2Form::SSCommand1_Click(int index)
         return;
     }
     std::array<double, 20> inputs = inputsOf(tab);
-    const Mst2ChangeOutcome out =
-        Mst2Flow_Change(data_, tab, TDBGrid1[size_t(tab)]->currentRow(), SSPanel1[size_t(tab)]->text(),
-                        {ImNumber3[0]->Value(), ImNumber3[1]->Value()}, inputs);
-    if (out.thicknessFocus) {
-        ImNumber3[size_t(*out.thicknessFocus)]->setFocus();
+    if (applyOutcome(Mst2Flow_Change(data_, tab, TDBGrid1[size_t(tab)]->currentRow(),
+                                     SSPanel1[size_t(tab)]->text(),
+                                     {ImNumber3[0]->Value(), ImNumber3[1]->Value()}, inputs)))
         return;
-    }
     showInputs(tab, inputs);
     fillList(tab);
     TDBGrid1[size_t(tab)]->setFocus();

@@ -310,9 +310,7 @@ void SKRMainForm::SSCommand1_Click(int index)
         preview_->setFormWidth(14080);
         preview_->setFormHeight(10400);
         preview_->setZoom(80);
-        const SheetPrinted shown = SkrFlow_Preview(sheetShown(), *preview_);
-        if (shown != SheetPrinted::Printed)
-            closeSheet();
+        applyOutcome(SkrFlow_Preview(sheetShown(), *preview_));
         break;
     }
     default:
