@@ -25,8 +25,11 @@ protected:
 
     MasterRow row() const
     {
-        return {carFile(kCar), QStringLiteral("M車種"), QStringLiteral("型式指定 = ? AND 類別区分 = ?"),
-                {QStringLiteral("12345"), QStringLiteral("0001")}, columns};
+        return {carFile(kCar),
+                QStringLiteral("M車種"),
+                QStringLiteral("型式指定 = ? AND 類別区分 = ?"),
+                {QStringLiteral("12345"), QStringLiteral("0001")},
+                columns};
     }
     void openModel()
     {

@@ -118,6 +118,17 @@ void DoitForm::imText1_Change(int index)
     }
     if (rulesRunning_)
         return;
+    if (index == 10 && imText1[10]->hasFocus()) {
+        // A whole chassis number typed after the proposal takes the proposal's place as it is typed, so
+        // that the box's room holds it.
+        const QString typed = f.imText1[10].Text;
+        ChassisNo_OnTyped(f, set_.ChassisAutoOff == 1);
+        if (f.imText1[10].Text != typed) {
+            showState();
+            imText1[10]->end(false);
+            return;
+        }
+    }
     const TextChange change = TextChange_Rule(index, set_.BaseLocationAuto);
     switch (change.rule) {
     case TextChangeRule::Office:
@@ -262,6 +273,15 @@ void DoitForm::imText1_LostFocus(int index)
         ChassisNo_OnLeave(f, set_.ChassisAutoOff == 1);
         snap_.f.imText1[10].Text = f.imText1[10].Text;
         showState();
+        return;
+    }
+    case TextLeaveRule::ChassisTyped: {
+        DoitFields f = snap_.f;
+        ChassisNo_OnTyped(f, set_.ChassisAutoOff == 1);
+        if (f.imText1[10].Text != snap_.f.imText1[10].Text) {
+            snap_.f.imText1[10].Text = f.imText1[10].Text;
+            showState();
+        }
         return;
     }
     case TextLeaveRule::Displacement:
