@@ -121,6 +121,7 @@ TEST_F(EstWindowsTest, AnAddedItemLeavesTheWindowEmptyAndAnItemNotAddedIsAskedFo
     prompter.asked.clear();
     f->SSCommand3[2]->click(); // as Enter on the button does
     EXPECT_EQ(f->screen().model.lineCount[estimates::GrpBasic], 1) << "the same line was added twice";
+    ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.last().title, QStringLiteral("項目追加"))
         << "a second 追加 is told the name is missing";
 
