@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <array>
 #include <functional>
 
 namespace lm
@@ -65,6 +66,14 @@ protected:
         w->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         ASSERT_TRUE(w->hasFocus());
+    }
+    // A plain box and an ImText, each guarded as a postal code.
+    std::array<QLineEdit*, 2> postCodeBoxes()
+    {
+        const std::array<QLineEdit*, 2> boxes{add<QLineEdit>(), add<ImText>()};
+        for (QLineEdit* box : boxes)
+            ValueEntry_Guard(box, ValueKind::PostCode, QStringLiteral("郵便番号"));
+        return boxes;
     }
     void leave()
     {
@@ -242,11 +251,8 @@ TEST_F(EntryControlsTest, TextBoxesRefuseACharacterCp932CannotHold)
 TEST_F(EntryControlsTest, ABoxOfAKindSaysUnderItWhatItTakes)
 {
     const QString postCode = QStringLiteral("郵便番号は数字7桁を「176-0012」のように入れて下さい｡");
-    auto* plain = add<QLineEdit>();
-    auto* text = add<ImText>();
-    for (QLineEdit* box : {plain, static_cast<QLineEdit*>(text)}) {
-        SCOPED_TRACE(box == plain ? "plain" : "ImText");
-        ValueEntry_Guard(box, ValueKind::PostCode, QStringLiteral("郵便番号"));
+    for (QLineEdit* box : postCodeBoxes()) {
+        SCOPED_TRACE(qobject_cast<ImText*>(box) ? "ImText" : "plain");
         focus(box);
         const int beeps = prompter.beeps;
         QTest::keyClicks(box, QStringLiteral("176-00a"));
@@ -268,11 +274,8 @@ TEST_F(EntryControlsTest, ABoxOfAKindSaysUnderItWhatItTakes)
 TEST_F(EntryControlsTest, ABoxOfAKindLeftIncompleteSaysSoAndTheSaveNamesIt)
 {
     const QString postCode = QStringLiteral("郵便番号は数字7桁を「176-0012」のように入れて下さい｡");
-    auto* plain = add<QLineEdit>();
-    auto* text = add<ImText>();
-    for (QLineEdit* box : {plain, static_cast<QLineEdit*>(text)}) {
-        SCOPED_TRACE(box == plain ? "plain" : "ImText");
-        ValueEntry_Guard(box, ValueKind::PostCode, QStringLiteral("郵便番号"));
+    for (QLineEdit* box : postCodeBoxes()) {
+        SCOPED_TRACE(qobject_cast<ImText*>(box) ? "ImText" : "plain");
         for (const char* typed : {"140001", "176-001"}) {
             SCOPED_TRACE(typed);
             box->clear();
