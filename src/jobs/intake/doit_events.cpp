@@ -284,6 +284,12 @@ void ChassisNo_OnTyped(DoitFields& f, bool chassisAutoOff)
     t[10].Text = ChassisNo_OverProposal(proposal, t[10].Text);
 }
 
+QString TypedName_RefusalText(const QString& kind, const QString& typed)
+{
+    return QStringLiteral("「") + typed + QStringLiteral("」は") + kind +
+           QStringLiteral("の一覧にありません｡ 一覧から選ぶか一覧にある名前を入れて下さい｡");
+}
+
 TypedNameOutcome TypedName_Leave(TextField& field, DoitState& s, const std::optional<CodeEntry>& entry,
                                  const QString& shownBefore)
 {

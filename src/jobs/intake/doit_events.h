@@ -173,6 +173,8 @@ struct TypedNameOutcome {
     bool sameText = false; // the typed text was the name already: the change rule runs all the same
     int codeBefore = 0;    // the code the field had
 };
+// What the field says under it when the name typed (or pasted) names no entry of its list.
+QString TypedName_RefusalText(const QString& kind, const QString& typed);
 TypedNameOutcome TypedName_Leave(TextField& field, DoitState& s, const std::optional<CodeEntry>& entry,
                                  const QString& shownBefore);
 

@@ -17,6 +17,7 @@
 #include "controls/entry_keys.h"
 #include "controls/field_apply.h"
 #include "controls/form_helpers.h"
+#include "controls/refusal_note.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/carno_change.h"
 #include "jobs/intake/doit_events.h"
@@ -88,11 +89,18 @@ void DoitForm::typedNameLeft(int group, int index)
     TextField& field = group == 1 ? snap_.f.imText1[size_t(index)] : snap_.f.imText2[size_t(index)];
     const auto place = CodeList_Place(group, index, set_.UserVariantA, snap_.s.KirokuboKindList);
     const auto entry = place ? CodeList_EntryNamed(place->kind, field.Text) : std::nullopt;
+    const QString typed = field.Text;
     const TypedNameOutcome o = TypedName_Leave(field, snap_.s, entry, t->ProgramText());
     if (!o.chosen) {
         const QScopedValueRollback<bool> quiet(restoringTyped_, true);
+        // The name shown before comes back, and the box says why under it (with the note's beep).
+        snap_.s.Request.beep = false;
         showState();
         applyRequests();
+        QWidget* box = group == 1 ? static_cast<QWidget*>(imText1[size_t(index)]) : imText2[size_t(index)];
+        const QString why = TypedName_RefusalText(place ? place->kind : QString(), typed);
+        // After the box's own leaving, which puts its notes away.
+        QTimer::singleShot(0, box, [box, why] { Entry_SayRefused(box, why); });
         return;
     }
     showState();
