@@ -79,13 +79,13 @@ bool DoitForm::typedNamePending(int group, int index) const
 
 // A name typed into a code field selects the entry of that name, as a choice in its list does; a text
 // that names no entry gives the field back the name it showed, its code unchanged, with a beep.
-void DoitForm::typedNameLeft(int group, int index)
+bool DoitForm::typedNameLeft(int group, int index)
 {
     if (!CodeField_TakesTypedName(group, index))
-        return;
+        return false;
     const ImText* t = group == 1 ? imText1[size_t(index)] : imText2[size_t(index)];
     if (!t->Edited())
-        return;
+        return false;
     TextField& field = group == 1 ? snap_.f.imText1[size_t(index)] : snap_.f.imText2[size_t(index)];
     const auto place = CodeList_Place(group, index, set_.UserVariantA, snap_.s.KirokuboKindList);
     const auto entry = place ? CodeList_EntryNamed(place->kind, field.Text) : std::nullopt;
@@ -101,7 +101,7 @@ void DoitForm::typedNameLeft(int group, int index)
         const QString why = TypedName_RefusalText(place ? place->kind : QString(), typed);
         // After the box's own leaving, which puts its notes away.
         QTimer::singleShot(0, box, [box, why] { Entry_SayRefused(box, why); });
-        return;
+        return true;
     }
     showState();
     if (o.sameText)
@@ -109,6 +109,7 @@ void DoitForm::typedNameLeft(int group, int index)
     if (group == 1 && index == 12)
         fuelChosen(o.codeBefore);
     recordBookRefused(group, index, place->kind, o.codeBefore);
+    return false;
 }
 
 void DoitForm::imText1_Change(int index)
