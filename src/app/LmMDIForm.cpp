@@ -95,6 +95,17 @@ LmMDIForm::LmMDIForm(ScreenRegistry& screens, QWidget* parent)
     buildStatusPanel();
     mdi_->viewport()->installEventFilter(this);
     panel_->installEventFilter(this);
+    // A note on the status line (a paste cut, data received) belongs to the screen it was said on: it
+    // goes when another screen comes to the front or that screen closes. No time-out: a wait note stands
+    // as long as its work runs, and a note said while the clerk was away stays to be read.
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        if (!statusOwned_ || (w && w->widget() == statusOwner_) || (!w && statusOwner_))
+            return;
+        statusOwned_ = false;
+        panel_->clear();
+        panel_->setAutoFillBackground(false);
+        panel_->setPalette(palette());
+    });
     timers_[0].setInterval(100);
     timers_[0].setTimerType(Qt::PreciseTimer);
     timers_[2].setInterval(100);
@@ -236,6 +247,9 @@ void LmMDIForm::installHooks()
     side.showStatus = [this](const QString& text, std::optional<unsigned> fore,
                              std::optional<unsigned> back) {
         panel_->setText(text);
+        QMdiSubWindow* active = mdi_->activeSubWindow();
+        statusOwner_ = active ? active->widget() : nullptr;
+        statusOwned_ = !text.trimmed().isEmpty();
         QPalette pal = panel_->palette();
         pal.setColor(QPalette::WindowText,
                      fore ? QColor::fromRgba(*fore) : palette().color(QPalette::ButtonText));

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -143,7 +144,11 @@ private:
     void boardActivate();
 
     QMdiArea* mdi_ = nullptr;
-    QLabel* panel_ = nullptr;  // SSPanel1
+    QLabel* panel_ = nullptr; // SSPanel1
+    // The screen that was active when the status line was last given a note: the note is that screen's,
+    // and goes when another screen is activated or that one closes.
+    QPointer<QWidget> statusOwner_;
+    bool statusOwned_ = false;
     QLabel* label1_ = nullptr; // clock
     std::array<QCheckBox*, 2> ssCheck0_{};
     std::array<QTimer, 4> timers_;

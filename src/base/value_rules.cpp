@@ -80,6 +80,34 @@ std::optional<QString> ValueRule_Code(QStringView legend, const QString& text)
     return std::nullopt;
 }
 
+bool ValueRule_Whole(ValueKind kind, const QString& text)
+{
+    const std::optional<QString> typed = ValueRule_Typed(kind, text);
+    if (!typed)
+        return false;
+    const QString& t = *typed;
+    if (t.isEmpty())
+        return true;
+    switch (kind) {
+    case ValueKind::PostCode: {
+        // The typed rule puts a hyphen only after the third digit.
+        const qsizetype digits = t.size() - t.count(u'-');
+        return !t.endsWith(u'-') && (digits == 3 || digits == 5 || digits == 7);
+    }
+    case ValueKind::Phone: {
+        qsizetype digits = 0;
+        for (const QChar c : t)
+            digits += digit(c) ? 1 : 0;
+        return digits >= 5 && digit(t.back());
+    }
+    case ValueKind::MailAddress: {
+        const qsizetype at = t.indexOf(u'@');
+        return at > 0 && at < t.size() - 1 && !t.endsWith(u'.');
+    }
+    }
+    return false;
+}
+
 QString ValueRule_Refusal(ValueKind kind)
 {
     switch (kind) {

@@ -20,6 +20,11 @@ enum class ValueKind {
 std::optional<QString> ValueRule_Typed(ValueKind kind, const QString& text);
 // What a box of the kind takes, said under it when it refuses an edit.
 QString ValueRule_Refusal(ValueKind kind);
+// Whether a text the typed rule takes is a whole value of the kind, to be kept when the box is left or
+// saved: a postal code of 3, 5 or 7 digits ("176", "176-00", "176-0012"; not "140001", "176-001"), a
+// telephone number of at least 5 digits that ends in a digit (not "03-1234-"), a mail address with a name
+// and a domain around its @ (not "info@"). An empty text is whole (the box holds nothing).
+bool ValueRule_Whole(ValueKind kind, const QString& text);
 
 // A code with a legend: a box that holds one of the few one-character codes printed beside it on its
 // paper ("1 無料", "2 登録無料"); `legend` lists them ("1234"). The box takes one code of its legend or

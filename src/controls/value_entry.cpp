@@ -59,16 +59,80 @@ private:
     bool userEvent_ = false;
 };
 
+// Watches one guarded box for what the clerk leaves in it: a text edited by the clerk (a program's text
+// clears the mark) that is no whole value of the kind is said under the box once the box is left (after
+// the box's own leaving, which hides its notes).
+class WholeWatch : public QObject
+{
+public:
+    WholeWatch(QLineEdit* box, ValueKind kind, const QString& name)
+        : QObject(box), box_(box), kind_(kind), name_(name)
+    {
+        // The clerk's edit signals textEdited beside textChanged, the program's textChanged alone: a text
+        // other than the last the clerk gave is the program's.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) {
+            if (t != editedText_)
+                edited_ = false;
+        });
+        connect(box, &QLineEdit::textEdited, this, [this](const QString& t) {
+            edited_ = true;
+            editedText_ = t;
+        });
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == box_ && event->type() == QEvent::FocusOut)
+            QTimer::singleShot(0, this, [this] {
+                if (!box_->hasFocus() && !whole())
+                    Entry_SayRefused(box_, ValueRule_Refusal(kind_));
+            });
+        return false;
+    }
+    bool whole() const { return !edited_ || ValueRule_Whole(kind_, box_->text()); }
+    QLineEdit* box() const { return box_; }
+    QString refusal() const
+    {
+        return name_.isEmpty() ? ValueRule_Refusal(kind_)
+                               : name_ + QStringLiteral(": ") + ValueRule_Refusal(kind_);
+    }
+
+private:
+    QLineEdit* box_;
+    ValueKind kind_;
+    QString name_;
+    bool edited_ = false;
+    QString editedText_;
+};
+
 } // namespace
 
-void ValueEntry_Guard(QLineEdit* box, ValueKind kind)
+void ValueEntry_Guard(QLineEdit* box, ValueKind kind, const QString& name)
 {
+    new WholeWatch(box, kind, name);
     if (auto* text = qobject_cast<ImText*>(box)) {
         text->setConform([kind](const QString& typed) { return ValueRule_Typed(kind, typed); });
         text->setRefusalText(ValueRule_Refusal(kind));
         return;
     }
     box->setValidator(new ValueValidator(box, kind));
+}
+
+QLineEdit* ValueEntry_RefuseUnwhole(QWidget* within)
+{
+    // In the order the screen made its boxes.
+    for (QLineEdit* box : within->findChildren<QLineEdit*>()) {
+        for (QObject* child : box->children()) {
+            // The watch has no meta-object of its own: a cast by the type itself.
+            auto* watch = dynamic_cast<WholeWatch*>(child);
+            if (!watch || watch->whole())
+                continue;
+            box->setFocus(Qt::OtherFocusReason);
+            Entry_SayRefused(box, watch->refusal());
+            return box;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace lm

@@ -49,6 +49,16 @@ EstItemPrep EstItem_Prepare(int group)
     return p;
 }
 
+bool EstItem_MayClose(const EstItemInput& in)
+{
+    const bool typed =
+        !EstName_Normalize(in.name).isEmpty() || in.amount != 0 || in.quantity != 0 || in.price != 0;
+    if (!typed)
+        return true;
+    int buttons = 259;
+    return Msg_Question(QStringLiteral("変更を保存しないで終了しますか？"), kItemTitle, buttons) == AnsYes;
+}
+
 int EstItem_Register(EstModel& m, int group, const EstItemInput& in)
 {
     const QString name = EstName_Normalize(in.name);

@@ -38,4 +38,8 @@ struct EstItemInput {
 // the wait for the database given up, or a failed master write (reported under "項目追加").
 int EstItem_Register(EstModel& m, int group, const EstItemInput& in);
 
+// 終了 of the window: an item typed (a name or an amount) and not added is dropped only when the clerk
+// says so, with the question every screen's leaving asks; an empty entry closes at once.
+bool EstItem_MayClose(const EstItemInput& in);
+
 } // namespace lm::estimates

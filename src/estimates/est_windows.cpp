@@ -144,7 +144,12 @@ EstAmountInput EstAmount_Prepare(const EstModel& m, int group, int row, int colu
 bool EstAmount_SignRefused(int group, double value)
 {
     if ((value < 0 && group != GrpDiscount) || (value > 0 && group == GrpDiscount)) {
-        Msg_Exclamation(QStringLiteral("入力値が正しくありません。"), QStringLiteral("入力ｴﾗｰ"), 0);
+        // The Part's text, then what the group takes.
+        Msg_Exclamation(QStringLiteral("入力値が正しくありません。\r\n") +
+                            (group == GrpDiscount
+                                 ? QStringLiteral("値引きは「-1000」のように負の金額で入力して下さい｡")
+                                 : QStringLiteral("金額は0以上で入力して下さい｡")),
+                        QStringLiteral("入力ｴﾗｰ"), 0);
         return true;
     }
     return false;

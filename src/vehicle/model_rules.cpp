@@ -219,6 +219,17 @@ FuelCheck Fuel_SetForEngine(const QString& engineKind, const QString& fuelCode, 
     return {false, notApplicableMessage(fuelName)};
 }
 
+QString ChassisNo_OverProposal(const QString& proposal, const QString& text)
+{
+    QString model = proposal;
+    if (model.endsWith(u'-'))
+        model.chop(1);
+    if (model.isEmpty() || !text.startsWith(proposal))
+        return text;
+    const QString typed = text.mid(proposal.size());
+    return vb::StrConv(typed, vb::vbNarrow).startsWith(model) ? typed : text;
+}
+
 QString ChassisNo_Propose(const ChassisInput& in)
 {
     if (in.autoProposalOff)

@@ -71,5 +71,9 @@ struct ChassisInput {
 // is; otherwise the model without its prefix, a dash and the serial part ("DBA-ZRE142G" -> "ZRE142G-";
 // Toyota drops a trailing G/H/N/V/W: "ZRE142-"), half-width, without 改. Empty: no proposal.
 QString ChassisNo_Propose(const ChassisInput& in);
+// The chassis text as the clerk left it over a proposal put before the caret: a clerk who types the whole
+// number after the proposal ("CD34-" then "CD34-7654321") means the number typed, not the two run together
+// ("CD34-CD34-7654321"); any other text stands as it is.
+QString ChassisNo_OverProposal(const QString& proposal, const QString& text);
 
 } // namespace lm

@@ -5,6 +5,7 @@
 #include "app/line_wiring.h"
 #include "app/links_wiring.h"
 #include "app/menu_prereq.h"
+#include "base/messages.h"
 #include "line/hhc_link.h"
 #include "line/line_state.h"
 #include "links/ui/trasas.h"
@@ -14,7 +15,10 @@
 #include "store/sharyo_table.h"
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QTest>
 
 namespace lm::test
 {
@@ -53,6 +57,36 @@ TEST_F(AppTest, AClickOnTheWorkAreaOrTheStatusPanelRefreshesTheBoard)
         main->mdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A note on the main status line belongs to the screen it was said on: it stays while that screen is in
+// front and goes when another screen comes forward or that one closes (a paste cut said on 予約登録 stood
+// on the board and every later screen before).
+TEST_F(AppTest, AStatusNoteGoesWhenAnotherScreenComesForward)
+{
+    main->show();
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::ProgressForm)));
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::BSMstForm)));
+    QMdiSubWindow* first = main->mdiArea()->activeSubWindow();
+    ASSERT_TRUE(first);
+    const QString cut = QStringLiteral("「メモ」に入りきらない 3 字を切りました｡");
+    Status_Show(cut);
+    EXPECT_EQ(main->statusText().trimmed(), cut);
+    ASSERT_TRUE(main->loadForm(ScreenOpening(ScreenId::SeibiForm)));
+    ASSERT_NE(main->mdiArea()->activeSubWindow(), first);
+    EXPECT_TRUE(main->statusText().isEmpty()) << "the note stayed on another screen";
+
+    // Said on the record sheet: it stays while the sheet is in front, goes when the sheet closes.
+    Status_Show(cut);
+    QMdiSubWindow* sheet = main->mdiArea()->activeSubWindow();
+    main->mdiArea()->setActiveSubWindow(sheet);
+    EXPECT_EQ(main->statusText().trimmed(), cut);
+    sheet->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->mdiArea()->activeSubWindow() != nullptr; }, 5000));
+    EXPECT_TRUE(main->statusText().isEmpty()) << "the closed screen's note stayed";
+    main->mdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A screen the main window opens reaches the window through the ports it is handed: the step captions of

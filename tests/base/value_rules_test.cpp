@@ -52,6 +52,29 @@ TEST(ValueRules, EachKindTakesItsValuesAndRefusesTheRest)
     }
 }
 
+// What a box may be left holding: a whole value of its kind, or nothing.
+TEST(ValueRules, AWholeValueOfEachKind)
+{
+    const struct {
+        ValueKind kind;
+        const char* text;
+        bool whole;
+    } cases[] = {
+        {ValueKind::PostCode, "", true},          {ValueKind::PostCode, "176", true},
+        {ValueKind::PostCode, "176-00", true},    {ValueKind::PostCode, "176-0012", true},
+        {ValueKind::PostCode, "1760012", true},   {ValueKind::PostCode, "１７６－００１２", true},
+        {ValueKind::PostCode, "140001", false},   {ValueKind::PostCode, "176-001", false},
+        {ValueKind::PostCode, "176-", false},     {ValueKind::PostCode, "17", false},
+        {ValueKind::PostCode, "14a-0001", false}, {ValueKind::Phone, "03-1234-5678", true},
+        {ValueKind::Phone, "1234-5678", true},    {ValueKind::Phone, "03-1234-", false},
+        {ValueKind::Phone, "03", false},          {ValueKind::MailAddress, "info@example.jp", true},
+        {ValueKind::MailAddress, "info@", false}, {ValueKind::MailAddress, "@example.jp", false},
+        {ValueKind::MailAddress, "info", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ValueRule_Whole(c.kind, QString::fromUtf8(c.text)), c.whole) << c.text;
+}
+
 TEST(ValueRules, ACodeBoxTakesOneCodeOfItsLegend)
 {
     struct CodeCase {

@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <array>
 #include <functional>
 
 namespace lm
@@ -66,6 +67,14 @@ protected:
         w->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         ASSERT_TRUE(w->hasFocus());
+    }
+    // A plain box and an ImText, each guarded as a postal code.
+    std::array<QLineEdit*, 2> postCodeBoxes()
+    {
+        const std::array<QLineEdit*, 2> boxes{add<QLineEdit>(), add<ImText>()};
+        for (QLineEdit* box : boxes)
+            ValueEntry_Guard(box, ValueKind::PostCode, QStringLiteral("郵便番号"));
+        return boxes;
     }
     void leave()
     {
@@ -250,11 +259,8 @@ TEST_F(EntryControlsTest, TextBoxesRefuseACharacterCp932CannotHold)
 TEST_F(EntryControlsTest, ABoxOfAKindSaysUnderItWhatItTakes)
 {
     const QString postCode = QStringLiteral("郵便番号は数字7桁を「176-0012」のように入れて下さい｡");
-    auto* plain = add<QLineEdit>();
-    auto* text = add<ImText>();
-    for (QLineEdit* box : {plain, static_cast<QLineEdit*>(text)}) {
-        SCOPED_TRACE(box == plain ? "plain" : "ImText");
-        ValueEntry_Guard(box, ValueKind::PostCode);
+    for (QLineEdit* box : postCodeBoxes()) {
+        SCOPED_TRACE(qobject_cast<ImText*>(box) ? "ImText" : "plain");
         focus(box);
         const int beeps = prompter.beeps;
         QTest::keyClicks(box, QStringLiteral("176-00a"));
@@ -267,6 +273,45 @@ TEST_F(EntryControlsTest, ABoxOfAKindSaysUnderItWhatItTakes)
                   box->mapTo(box->window(), QPoint(0, box->height())).y());
         leave();
         EXPECT_FALSE(RefusalNote_Of(box));
+    }
+}
+
+// A postal code the clerk leaves incomplete ("140001", "176-001") is said under the box as the box is
+// left, and the save's check names the box and gives it the focus; a text the program showed is left alone,
+// and a whole code asks nothing. A plain box and an ImText alike.
+TEST_F(EntryControlsTest, ABoxOfAKindLeftIncompleteSaysSoAndTheSaveNamesIt)
+{
+    const QString postCode = QStringLiteral("郵便番号は数字7桁を「176-0012」のように入れて下さい｡");
+    for (QLineEdit* box : postCodeBoxes()) {
+        SCOPED_TRACE(qobject_cast<ImText*>(box) ? "ImText" : "plain");
+        for (const char* typed : {"140001", "176-001"}) {
+            SCOPED_TRACE(typed);
+            box->clear();
+            focus(box);
+            QTest::keyClicks(box, QString::fromUtf8(typed));
+            const int beeps = prompter.beeps;
+            leave();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return RefusalNote_Of(box) != nullptr; }, 5000))
+                << "an incomplete postal code was left without a word";
+            EXPECT_EQ(RefusalNote_Of(box)->text(), postCode);
+            EXPECT_EQ(prompter.beeps, beeps + 1);
+            EXPECT_EQ(box->text(), QString::fromUtf8(typed)) << "the text stays to be completed";
+            EXPECT_EQ(ValueEntry_RefuseUnwhole(&window), box);
+            QApplication::processEvents();
+            EXPECT_TRUE(box->hasFocus());
+            ASSERT_TRUE(RefusalNote_Of(box));
+            EXPECT_EQ(RefusalNote_Of(box)->text(), QStringLiteral("郵便番号: ") + postCode);
+        }
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QStringLiteral("12"));
+        EXPECT_EQ(box->text(), QStringLiteral("176-0012"));
+        leave();
+        QApplication::processEvents();
+        EXPECT_FALSE(RefusalNote_Of(box));
+        EXPECT_EQ(ValueEntry_RefuseUnwhole(&window), nullptr);
+        box->setText(QStringLiteral("140001")); // a stored record, shown as it was kept
+        EXPECT_EQ(ValueEntry_RefuseUnwhole(&window), nullptr);
+        box->clear();
     }
 }
 

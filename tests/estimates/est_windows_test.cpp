@@ -89,12 +89,62 @@ TEST_F(EstWindowsTest, ItemRegistrationKeepsOneMasterRow)
     QTest::keyClicks(amount, QStringLiteral("500"));
     prompter.asked.clear();
     QTest::mouseClick(f->SSCommand3[2], Qt::LeftButton);
-    EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("入力ｴﾗｰ|入力値が正しくありません。")});
+    // The Part's text, then how a discount is typed (the first line alone before).
+    EXPECT_EQ(
+        prompter.titledTexts(),
+        QStringList{QStringLiteral("入力ｴﾗｰ|入力値が正しくありません。\r\n値引きは「-1000」のように負の金額で"
+                                   "入力して下さい｡")});
     EXPECT_EQ(f->screen().model.lineCount[estimates::GrpDiscount], 0);
     EXPECT_EQ(masterRows(estimates::KindDiscount, QStringLiteral("テスト値引き甲")), 0);
     amount->setValue(-500);
     QTest::mouseClick(f->SSCommand3[2], Qt::LeftButton);
     EXPECT_EQ(f->screen().model.lineCount[estimates::GrpDiscount], 1);
+}
+
+// After 追加 the window stands empty for the next item, so a second 追加 (Enter on the button kept focused)
+// adds nothing twice; 終了 over an item typed and not added asks before it drops it (the line was added
+// again, and dropped without a word, before).
+TEST_F(EstWindowsTest, AnAddedItemLeavesTheWindowEmptyAndAnItemNotAddedIsAskedFor)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(f->SSCommand2[10], Qt::LeftButton); // 追加 of the basic fees
+    auto* name = child<ImText>("ImText3_0");
+    auto* amount = child<ImNumber>("ImNumber3_0");
+    name->setText(QStringLiteral("点検基本料"));
+    amount->setValue(12000);
+    QTest::mouseClick(f->SSCommand3[2], Qt::LeftButton);
+    ASSERT_EQ(f->screen().model.lineCount[estimates::GrpBasic], 1);
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_EQ(amount->Value().toDouble(), 0.0);
+    EXPECT_TRUE(name->hasFocus() || !f->isActiveWindow());
+    prompter.asked.clear();
+    f->SSCommand3[2]->click(); // as Enter on the button does
+    EXPECT_EQ(f->screen().model.lineCount[estimates::GrpBasic], 1) << "the same line was added twice";
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("項目追加"))
+        << "a second 追加 is told the name is missing";
+
+    name->setText(QStringLiteral("洗車料"));
+    amount->setValue(1500);
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    QTest::mouseClick(f->SSCommand3[3], Qt::LeftButton);
+    ASSERT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("項目追加|変更を保存しないで終了しますか？")})
+        << "an item typed and not added was dropped without a word";
+    EXPECT_TRUE(f->Picture1[1]->isVisible());
+    EXPECT_EQ(name->text(), QStringLiteral("洗車料"));
+    prompter.answer(AnsYes);
+    QTest::mouseClick(f->SSCommand3[3], Qt::LeftButton);
+    EXPECT_FALSE(f->Picture1[1]->isVisible());
+    EXPECT_EQ(f->screen().model.lineCount[estimates::GrpBasic], 1);
+    // An empty window closes at once.
+    QTest::mouseClick(f->SSCommand2[10], Qt::LeftButton);
+    prompter.asked.clear();
+    QTest::mouseClick(f->SSCommand3[3], Qt::LeftButton);
+    EXPECT_TRUE(prompter.asked.empty());
+    EXPECT_FALSE(f->Picture1[1]->isVisible());
 }
 
 // The registration window's name box takes, in each group, what that group's printed line name holds (the
@@ -117,6 +167,8 @@ TEST_F(EstWindowsTest, TheItemNameTakesWhatItsGroupsLinePrints)
             EXPECT_TRUE(BoxHeldWithinItsItems(estimates::EstItem_Prepare(group).nameBox,
                                               estimates::EstName_Normalize(name->text()), where.c_str()));
         }
+        // The name typed and not added: 終了 asks before dropping it.
+        prompter.answer(AnsYes);
         QTest::mouseClick(f->SSCommand3[3], Qt::LeftButton);
         ASSERT_FALSE(f->Picture1[1]->isVisible()) << group;
     }

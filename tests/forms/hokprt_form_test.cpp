@@ -344,6 +344,7 @@ TEST_F(HokprtFormTest, TheApplicationOfAnIslandKindOpensWithItsClassAndPremium)
 // job: the car, the chassis number, the policy holder.
 TEST_F(HokprtFormTest, TheCertificateWarningComesOverTheFilledApplication)
 {
+    QStringList valuesAtQuestion;
     addInsuredJob();
     setSteps(print::prog1::Registered | print::prog1::CertIssued);
     QStringList shownAtQuestion;
@@ -352,11 +353,24 @@ TEST_F(HokprtFormTest, TheCertificateWarningComesOverTheFilledApplication)
         ASSERT_NE(shown, nullptr);
         shownAtQuestion << shown->SSPanel1[0]->text() + u'|' + shown->imText1[0]->text() + u'|' +
                                shown->imText1[3]->text();
+        // The premium, the net premium and the agent as the screen will stand (「0 円」 and an empty agent
+        // stood behind the question before).
+        QStringList values;
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 shown->ImNumber1[0], shown->ImNumber1[2], shown->Label4[2], shown->Label4[3]})
+            values << (qobject_cast<const QLineEdit*>(w) ? qobject_cast<const QLineEdit*>(w)->text()
+                                                         : qobject_cast<const QLabel*>(w)->text());
+        valuesAtQuestion = values;
     };
     prompter.defaultAnswer = AnsYes;
     form = loadShown<forms::HokprtForm>(QStringLiteral("HokprtForm"));
     ASSERT_TRUE(form);
     ASSERT_EQ(prompter.asked.size(), 1);
+    QApplication::processEvents();
+    const QStringList settled{form->ImNumber1[0]->text(), form->ImNumber1[2]->text(), form->Label4[2]->text(),
+                              form->Label4[3]->text()};
+    EXPECT_EQ(valuesAtQuestion, settled);
+    EXPECT_NE(QString(settled[0]).remove(u' '), QStringLiteral("0円")) << "the test's job has a premium";
     EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("既に保安基準適合証が印字されています。")));
     ASSERT_EQ(shownAtQuestion.size(), 1);
     EXPECT_EQ(shownAtQuestion[0], CarA + u'|' + vehicle.車台番号 + u'|' + form->imText1[3]->text());

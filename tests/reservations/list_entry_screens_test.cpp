@@ -10,6 +10,7 @@
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "controls/Preview.h"
+#include "controls/refusal_note.h"
 #include "controls/window_helpers.h"
 #include "lmstool/ui/CodeListDialog.h"
 #include "reservations/ui/ReserveForm.h"
@@ -258,6 +259,22 @@ TEST_F(ListAndEntry, ABookingTypedIn)
     EXPECT_EQ(entry->imText1[kArrival]->text(), QStringLiteral("引取"));
     entry->SSCheck1->setChecked(true);
     entry->imText1[kReqName]->setText(QStringLiteral("試験 花子"));
+    // A postal code left incomplete is said under its box on leaving, and 登録 stops at it naming the box
+    // (「140001」 was kept without a word).
+    ImText* postal = entry->imText1[kReqPostal];
+    postal->setFocus(Qt::TabFocusReason);
+    typeText(postal, QStringLiteral("140001"));
+    entry->imText1[kReqName]->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RefusalNote_Of(postal) != nullptr; }, 5000));
+    entry->SSCommand1[0]->click();
+    settle();
+    ASSERT_FALSE(screen<ReserveListForm>()) << "the booking was saved with an incomplete postal code";
+    ASSERT_TRUE(RefusalNote_Of(postal));
+    EXPECT_EQ(RefusalNote_Of(postal)->text(),
+              QStringLiteral("郵便番号: 郵便番号は数字7桁を「176-0012」のように入れて下さい｡"));
+    EXPECT_TRUE(postal->hasFocus());
+    postal->selectAll();
+    typeText(postal, QStringLiteral("140-0001"));
     entry->SSCommand1[0]->click();
     settle();
     codeLists.expectAllUsed();

@@ -171,6 +171,22 @@ TEST_P(ChassisProposal, FromModel)
     EXPECT_EQ(ChassisNo_Propose(GetParam().in), QString::fromUtf8(GetParam().expected));
 }
 
+// The whole number typed after the proposal is the number; a serial typed after it joins it.
+TEST(ChassisOverProposal, TheWholeNumberTypedAfterTheProposalIsTakenAlone)
+{
+    const struct {
+        const char *proposal, *text, *expected;
+    } cases[] = {
+        {"CD34-", "CD34-CD34-7654321", "CD34-7654321"}, {"CD34-", "CD34-7654321", "CD34-7654321"},
+        {"CD34-", "CD34-ＣＤ34-1", "ＣＤ34-1"},         {"", "CD34-CD34-1", "CD34-CD34-1"},
+        {"CD34-", "XY10-CD34-1", "XY10-CD34-1"},        {"CD34-", "CD34-", "CD34-"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChassisNo_OverProposal(QString::fromUtf8(c.proposal), QString::fromUtf8(c.text)),
+                  QString::fromUtf8(c.expected))
+            << c.text;
+}
+
 ChassisInput chassis(const char* c, const char* model, const char* car, bool off = false)
 {
     return {off, QString::fromUtf8(c), QString::fromUtf8(model), QString::fromUtf8(car)};

@@ -146,8 +146,10 @@ public:
             QStringLiteral("該当する項目に入力された項目を追加します。　同時に概算見積用マスターにも追加"
                            "登録されます。"),
             [this] { SSCommand3_2_Click(); });
-        addButton(b, 3, QStringLiteral(" 終了"), QStringLiteral("項目登録処理を終了します。"),
-                  [this] { close(); });
+        addButton(b, 3, QStringLiteral(" 終了"), QStringLiteral("項目登録処理を終了します。"), [this] {
+            if (EstItem_MayClose(typed()))
+                close();
+        });
         keys_->watch(name_, [this] { amount_->setFocus(); });
         keys_->watch(amount_,
                      [this] { (s().curGroup == GrpOther ? static_cast<QWidget*>(qty_) : add_)->setFocus(); });
@@ -159,6 +161,16 @@ public:
     {
         const EstItemPrep p = EstItem_Prepare(s().curGroup);
         show(p.caption, 2910, 2040);
+        check_->setVisible(p.checkShown);
+        check_->setChecked(p.nonTaxable);
+        empty(p);
+    }
+
+private:
+    // The boxes as the window opens, and again after an item is added, so that a second 追加 (or Enter on
+    // it) adds nothing twice; the tick stays for the next item of the same kind.
+    void empty(const EstItemPrep& p)
+    {
         amountLabel_->setText(p.amountLabel);
         amount_->setRange(p.minAmount, p.maxAmount);
         amount_->setValue(0);
@@ -168,20 +180,16 @@ public:
             qty_->setValue(0);
             price_->setValue(0);
         }
-        check_->setVisible(p.checkShown);
-        check_->setChecked(p.nonTaxable);
         name_->setText(QString());
         BoxEntry_Take(name_, p.nameBox);
         name_->setFocus();
     }
-
-private:
     static double valueOf(const ImNumber* n)
     {
         const QVariant v = n->Value();
         return v.isNull() ? 0.0 : v.toDouble();
     }
-    void SSCommand3_2_Click()
+    EstItemInput typed() const
     {
         EstItemInput in;
         in.name = name_->Text();
@@ -189,6 +197,11 @@ private:
         in.quantity = valueOf(qty_);
         in.price = int32_t(valueOf(price_));
         in.nonTaxable = check_->isChecked() ? int16_t(1) : int16_t(0);
+        return in;
+    }
+    void SSCommand3_2_Click()
+    {
+        const EstItemInput in = typed();
         const int group = s().curGroup;
         const int n = EstItem_Register(s().model, group, in);
         form_.apply();
@@ -198,6 +211,7 @@ private:
         if (n >= 0) {
             QTableView* t = form_.TDBGrid1[size_t(group)];
             t->setCurrentIndex(t->model()->index(n, group == GrpOther ? col::OName : col::Name));
+            empty(EstItem_Prepare(group));
         }
     }
     void close()

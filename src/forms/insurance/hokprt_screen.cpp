@@ -431,9 +431,6 @@ ScreenOutcome<> Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDat
     }
     if (preselecting)
         preselect(s);
-    // Asked once the application is read, so that it comes over the filled screen.
-    if (!certificateWarningAccepted(uint32_t(s.index.進捗状況1)))
-        return ScreenOutcome<>::close();
     s.loading = false;
     if (s.cls >= 0)
         Class_Chosen(s, set, false);
@@ -441,6 +438,10 @@ ScreenOutcome<> Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDat
     // The insurance row as the screen opened on it: a value of the application that the screen still holds
     // as stored then is one the clerk left alone.
     s.hokenOpened = s.hoken;
+    // Asked once the application is read and its premium and agent worked out, so that it comes over the
+    // screen as it will stand (保険料 「0 円」 and an empty agent stood behind it before).
+    if (!certificateWarningAccepted(uint32_t(s.index.進捗状況1)))
+        return ScreenOutcome<>::close();
     return ScreenOutcome<>::stay();
 }
 

@@ -236,6 +236,8 @@ TextLeaveRule TextLeave_Rule(int group, int index)
         return TextLeaveRule::Serial;
     case 9:
         return TextLeaveRule::ChassisPropose;
+    case 10:
+        return TextLeaveRule::ChassisTyped;
     case 20:
         return TextLeaveRule::Displacement;
     case 13:
@@ -273,6 +275,19 @@ void ChassisNo_OnLeave(DoitFields& f, bool chassisAutoOff)
     const QString p = ChassisNo_Propose({chassisAutoOff, t[10].Text, t[9].Text, t[8].Text});
     if (!p.isEmpty())
         t[10].Text = p;
+}
+
+void ChassisNo_OnTyped(DoitFields& f, bool chassisAutoOff)
+{
+    auto& t = f.imText1;
+    const QString proposal = ChassisNo_Propose({chassisAutoOff, QString(), t[9].Text, t[8].Text});
+    t[10].Text = ChassisNo_OverProposal(proposal, t[10].Text);
+}
+
+QString TypedName_RefusalText(const QString& kind, const QString& typed)
+{
+    return QStringLiteral("「") + typed + QStringLiteral("」は") + kind +
+           QStringLiteral("の一覧にありません｡ 一覧から選ぶか一覧にある名前を入れて下さい｡");
 }
 
 TypedNameOutcome TypedName_Leave(TextField& field, DoitState& s, const std::optional<CodeEntry>& entry,

@@ -144,6 +144,7 @@ enum class TextLeaveRule {
     AlignRight,     // the kana
     Serial,         // the serial number is read as a number, a new plate looked up
     ChassisPropose, // 型式: an empty chassis number gets the model's proposal
+    ChassisTyped,   // 車台番号: a whole number typed after the proposal replaces it
     Displacement,   // shown in the unit's format
     ModelLookup,    // 型式指定 / 類別区分: the car model is looked up unless Enter did so
     NameRowCode,    // an owner or address code fills its row
@@ -161,6 +162,8 @@ bool SizeClass_DefaultDue(const DoitFields& f);
 
 // Leaving 型式 with an empty chassis number: the model's proposal.
 void ChassisNo_OnLeave(DoitFields& f, bool chassisAutoOff);
+// Leaving 車台番号: the whole number typed after the model's proposal is taken alone.
+void ChassisNo_OnTyped(DoitFields& f, bool chassisAutoOff);
 
 // Leaving a code field whose text the clerk typed (one that takes typed names): the entry of that name
 // (`entry`, looked up in the field's list) is chosen, Tag first, as a choice in the list does; a text that
@@ -170,6 +173,8 @@ struct TypedNameOutcome {
     bool sameText = false; // the typed text was the name already: the change rule runs all the same
     int codeBefore = 0;    // the code the field had
 };
+// What the field says under it when the name typed (or pasted) names no entry of its list.
+QString TypedName_RefusalText(const QString& kind, const QString& typed);
 TypedNameOutcome TypedName_Leave(TextField& field, DoitState& s, const std::optional<CodeEntry>& entry,
                                  const QString& shownBefore);
 

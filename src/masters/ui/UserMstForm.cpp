@@ -140,9 +140,9 @@ void UserMstForm::buildDetail()
     for (size_t i : {5, 7})
         Cp932Entry_Guard(imText1[i], print::Box_Limit(print::Box::CustomerAddress).chars);
     // 郵便番号, 電話番号 and E-MAIL take what their kinds take, as every screen's boxes of those kinds do.
-    ValueEntry_Guard(imText1[8], ValueKind::PostCode);
-    ValueEntry_Guard(imText1[9], ValueKind::Phone);
-    ValueEntry_Guard(imText1[12], ValueKind::MailAddress);
+    ValueEntry_Guard(imText1[8], ValueKind::PostCode, QStringLiteral("郵便番号"));
+    ValueEntry_Guard(imText1[9], ValueKind::Phone, QStringLiteral("電話番号"));
+    ValueEntry_Guard(imText1[12], ValueKind::MailAddress, QStringLiteral("E-MAIL"));
     // The registration number: office, class, kana and serial; the office and class fields change
     // places by the row shown (placePlate).
     for (int i : {0, 1})
@@ -548,7 +548,9 @@ void UserMstForm::SSCommand1_Click(int index)
         searchPanel_Show(true);
         break;
     case 2:
-        change(title);
+        // A postal code, phone or mail address left incomplete is said under its box; nothing is saved.
+        if (!ValueEntry_RefuseUnwhole(this))
+            change(title);
         break;
     case 3:
         deleteOne(title);

@@ -107,9 +107,9 @@ ReserveForm::ReserveForm() : Screen(ScreenId::ReserveForm)
         imText1[size_t(i)]->installEventFilter(this);
         connect(imText1[size_t(i)], &ImText::Change, this, [this, i] { textChanged(i); });
     }
-    ValueEntry_Guard(imText1[kReqPostal], ValueKind::PostCode);
-    ValueEntry_Guard(imText1[kReqPhone], ValueKind::Phone);
-    ValueEntry_Guard(imText1[kMail], ValueKind::MailAddress);
+    ValueEntry_Guard(imText1[kReqPostal], ValueKind::PostCode, QStringLiteral("郵便番号"));
+    ValueEntry_Guard(imText1[kReqPhone], ValueKind::Phone, QStringLiteral("電話番号"));
+    ValueEntry_Guard(imText1[kMail], ValueKind::MailAddress, QStringLiteral("E-MAIL"));
     const int bytes[21] = {8, 3, 2, 4, 20, 12, 60, 12, 80, 8, 20, 60, 12, 80, 5, 30, 20, 20, 80, 60, 4};
     for (int i = 0; i < 21; ++i)
         imText1[size_t(i)]->setMaxLength(bytes[i]);
@@ -598,6 +598,9 @@ void ReserveForm::SSCommand1_Click(int index)
             applyOutcome(ScreenOutcome<>::close());
         return;
     }
+    // A postal code, phone or mail address left incomplete is said under its box; nothing is saved.
+    if (ValueEntry_RefuseUnwhole(this))
+        return;
     read();
     runToEnd([this] { return Entry_Register(e_, env::today()); });
 }

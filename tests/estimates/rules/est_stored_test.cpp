@@ -140,7 +140,10 @@ TEST(EstStoredTest, AmountInputPreparesBySignAndGroup)
               QStringLiteral("金額を入力し「Enter」キーを押してください。金額はマイナス値で入力します。"));
     EXPECT_FALSE(EstAmount_Enter(m, in, 5000));
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.asked[0].text, QStringLiteral("入力値が正しくありません。"));
+    // The Part's text, then how a discount is typed (the first line alone before).
+    EXPECT_EQ(
+        prompter.asked[0].text,
+        QStringLiteral("入力値が正しくありません。\r\n値引きは「-1000」のように負の金額で入力して下さい｡"));
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("入力ｴﾗｰ"));
     EXPECT_TRUE(EstAmount_Enter(m, in, -5000));
     EXPECT_DOUBLE_EQ(cellNumber(m.lines[GrpDiscount][0][col::Amount]), -5250);

@@ -5,8 +5,12 @@
 
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
+#include "controls/refusal_note.h"
 #include "support/gui/typing.h"
 #include "support/qstring_printer.h"
+
+#include <QLabel>
+#include <QTest>
 
 namespace lm::test
 {
@@ -80,6 +84,13 @@ TEST_F(DoitCodeTypingTest, TypedTextIsOnlyANameToLookUp)
         leave();
         EXPECT_EQ(f->text(), shown);
         EXPECT_EQ(f->Tag(), shownCode);
+        // Said under the box (the name came back with a beep only before).
+        ASSERT_TRUE(QTest::qWaitFor([&] { return RefusalNote_Of(f) != nullptr; }, 5000))
+            << "the typed name was put back without a word";
+        EXPECT_EQ(RefusalNote_Of(f)->text(),
+                  QStringLiteral("「") + shown + QString::fromUtf16(c.typedOn) + QStringLiteral("」は") +
+                      kind +
+                      QStringLiteral("の一覧にありません｡ 一覧から選ぶか一覧にある名前を入れて下さい｡"));
         EXPECT_EQ(prompter.beeps, beeps + 1);
 
         // Another entry's name typed over the shown one (the focus selects the whole name).

@@ -489,6 +489,19 @@ TEST_F(DoitFieldsFocus, LeavingModelAndDisplacementFillsChassisAndFormat)
     EXPECT_EQ(model->text(), QStringLiteral("DBA-ABC123"));
     EXPECT_EQ(form->imText1[10]->text(), QStringLiteral("ABC123-"));
 
+    // Typed after the proposal, the serial joins it, and a whole number replaces it (it was taken as
+    // 「ABC123-ABC123-7654321」).
+    ImText* chassis = form->imText1[10];
+    for (const char* typed : {"7654321", "abc123-7654321"}) {
+        SCOPED_TRACE(typed);
+        chassis->setText(QStringLiteral("ABC123-"));
+        focus(chassis);
+        chassis->end(false);
+        typeKeys(chassis, QString::fromUtf8(typed));
+        focus(form->imText1[14]);
+        EXPECT_EQ(chassis->text(), QStringLiteral("ABC123-7654321"));
+    }
+
     // A chassis number already there stays.
     form->imText1[10]->setText(QStringLiteral("XYZ-1"));
     visit(model);

@@ -349,8 +349,8 @@ QWidget* HokprtForm::buildBody()
     left->addWidget(imText1[4], row, 1);
     left->addWidget(label(32, QStringLiteral("郵便番号")), row, 2);
     imText1[5] = textField(body, QStringLiteral("imText1_5"), 10);
-    ValueEntry_Guard(imText1[4], ValueKind::Phone);
-    ValueEntry_Guard(imText1[5], ValueKind::PostCode);
+    ValueEntry_Guard(imText1[4], ValueKind::Phone, QStringLiteral("電話番号"));
+    ValueEntry_Guard(imText1[5], ValueKind::PostCode, QStringLiteral("郵便番号"));
     left->addWidget(imText1[5], row++, 3);
     left->addWidget(label(23, QStringLiteral("※推進担当者コード")), row, 0);
     imText1[6] = textField(body, QStringLiteral("imText1_6"), 10);
@@ -825,6 +825,9 @@ void HokprtForm::SSCommand1_Click(int index)
     switch (index) {
     case 0:
     case 2: {
+        // A phone or postal code left incomplete is said under its box; nothing is printed or saved.
+        if (ValueEntry_RefuseUnwhole(this))
+            return;
         std::optional<ScreenOutcome<>> stopped;
         {
             // The boxes of the missing entries are marked before the message names them.

@@ -495,8 +495,10 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     auto* edit = qobject_cast<ImText*>(field);
     if (!edit)
         return;
-    // A name typed before the list is asked for is looked up first.
-    typedNameLeft(group, index);
+    // A name typed before the list is asked for is looked up first; one that names no entry is said under
+    // the box, which keeps the focus with the name it showed, and the list waits for the next Enter.
+    if (typedNameLeft(group, index))
+        return;
     const TextField& value = group == 1 ? snap_.f.imText1[size_t(index)] : snap_.f.imText2[size_t(index)];
     // 4. Current code.
     const QVariant code = CodeList_StartCode(group, index, value.Tag);

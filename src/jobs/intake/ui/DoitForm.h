@@ -287,7 +287,7 @@ private:
     void userRowFromRequester(int index);
     void fuelChosen(int before);
     bool typedNamePending(int group, int index) const;
-    void typedNameLeft(int group, int index);
+    bool typedNameLeft(int group, int index); // true: the typed name was refused
     bool recordBookRefused(int group, int index, const QString& kind, int previousCode);
     // Sets a code field to the entry of a code and shows it (a code not in the list leaves it as it is).
     void codeFieldSet(TextField& field, const QString& kind, int code);

@@ -227,11 +227,12 @@ void DoitForm::setUpFields()
     if (ImText3)
         ImText3->setMaxLength(20);
     // 郵便番号, 電話番号 and E-Mail take what their kinds take, as every screen's boxes of those kinds do.
-    const std::pair<size_t, ValueKind> kinds[] = {
-        {5, ValueKind::PostCode}, {6, ValueKind::Phone}, {7, ValueKind::MailAddress}};
-    for (const auto& [i, kind] : kinds)
+    const std::tuple<size_t, ValueKind, const char16_t*> kinds[] = {{5, ValueKind::PostCode, u"郵便番号"},
+                                                                    {6, ValueKind::Phone, u"電話番号"},
+                                                                    {7, ValueKind::MailAddress, u"E-MAIL"}};
+    for (const auto& [i, kind, name] : kinds)
         if (imText2[i])
-            ValueEntry_Guard(imText2[i], kind);
+            ValueEntry_Guard(imText2[i], kind, QString::fromUtf16(name));
     DateForm_Apply(imDate1[1], DateKind::Month);
     imDate1[1]->setFormat(QStringLiteral("gee.mm"));
     for (const NumberDecl& n : kNumber1) {

@@ -1,6 +1,7 @@
 // The intake's commands: the buttons, the change of the registration number, the registration with the
 // requests its checks return, the print screen and the dealer host's data.
 
+#include "controls/value_entry.h"
 #include "jobs/intake/ui/DoitForm.h"
 
 #include "jobs/intake/doit_shown.h"
@@ -104,6 +105,9 @@ void DoitForm::SSCommand1_Click(int index)
         readerClick();
         return;
     case CommandStep::Register:
+        // A postal code, phone or mail address left incomplete is said under its box first.
+        if (ValueEntry_RefuseUnwhole(this))
+            return;
         registerVehicle(index);
         return;
     case CommandStep::NumberChange:

@@ -17,6 +17,7 @@
 #include "controls/entry_keys.h"
 #include "controls/field_apply.h"
 #include "controls/form_helpers.h"
+#include "controls/refusal_note.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/carno_change.h"
 #include "jobs/intake/doit_events.h"
@@ -78,22 +79,29 @@ bool DoitForm::typedNamePending(int group, int index) const
 
 // A name typed into a code field selects the entry of that name, as a choice in its list does; a text
 // that names no entry gives the field back the name it showed, its code unchanged, with a beep.
-void DoitForm::typedNameLeft(int group, int index)
+bool DoitForm::typedNameLeft(int group, int index)
 {
     if (!CodeField_TakesTypedName(group, index))
-        return;
+        return false;
     const ImText* t = group == 1 ? imText1[size_t(index)] : imText2[size_t(index)];
     if (!t->Edited())
-        return;
+        return false;
     TextField& field = group == 1 ? snap_.f.imText1[size_t(index)] : snap_.f.imText2[size_t(index)];
     const auto place = CodeList_Place(group, index, set_.UserVariantA, snap_.s.KirokuboKindList);
     const auto entry = place ? CodeList_EntryNamed(place->kind, field.Text) : std::nullopt;
+    const QString typed = field.Text;
     const TypedNameOutcome o = TypedName_Leave(field, snap_.s, entry, t->ProgramText());
     if (!o.chosen) {
         const QScopedValueRollback<bool> quiet(restoringTyped_, true);
+        // The name shown before comes back, and the box says why under it (with the note's beep).
+        snap_.s.Request.beep = false;
         showState();
         applyRequests();
-        return;
+        QWidget* box = group == 1 ? static_cast<QWidget*>(imText1[size_t(index)]) : imText2[size_t(index)];
+        const QString why = TypedName_RefusalText(place ? place->kind : QString(), typed);
+        // After the box's own leaving, which puts its notes away.
+        QTimer::singleShot(0, box, [box, why] { Entry_SayRefused(box, why); });
+        return true;
     }
     showState();
     if (o.sameText)
@@ -101,6 +109,7 @@ void DoitForm::typedNameLeft(int group, int index)
     if (group == 1 && index == 12)
         fuelChosen(o.codeBefore);
     recordBookRefused(group, index, place->kind, o.codeBefore);
+    return false;
 }
 
 void DoitForm::imText1_Change(int index)
@@ -118,6 +127,17 @@ void DoitForm::imText1_Change(int index)
     }
     if (rulesRunning_)
         return;
+    if (index == 10 && imText1[10]->hasFocus()) {
+        // A whole chassis number typed after the proposal takes the proposal's place as it is typed, so
+        // that the box's room holds it.
+        const QString typed = f.imText1[10].Text;
+        ChassisNo_OnTyped(f, set_.ChassisAutoOff == 1);
+        if (f.imText1[10].Text != typed) {
+            showState();
+            imText1[10]->end(false);
+            return;
+        }
+    }
     const TextChange change = TextChange_Rule(index, set_.BaseLocationAuto);
     switch (change.rule) {
     case TextChangeRule::Office:
@@ -262,6 +282,15 @@ void DoitForm::imText1_LostFocus(int index)
         ChassisNo_OnLeave(f, set_.ChassisAutoOff == 1);
         snap_.f.imText1[10].Text = f.imText1[10].Text;
         showState();
+        return;
+    }
+    case TextLeaveRule::ChassisTyped: {
+        DoitFields f = snap_.f;
+        ChassisNo_OnTyped(f, set_.ChassisAutoOff == 1);
+        if (f.imText1[10].Text != snap_.f.imText1[10].Text) {
+            snap_.f.imText1[10].Text = f.imText1[10].Text;
+            showState();
+        }
         return;
     }
     case TextLeaveRule::Displacement:

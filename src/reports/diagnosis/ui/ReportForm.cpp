@@ -82,7 +82,8 @@ QWidget* ReportForm::buildHeader()
         imText1[size_t(i)] = new ImText;
         imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
         // 自宅, 勤務先 and FAX are phone numbers, the last a mail address.
-        ValueEntry_Guard(imText1[size_t(i)], i < 3 ? ValueKind::Phone : ValueKind::MailAddress);
+        ValueEntry_Guard(imText1[size_t(i)], i < 3 ? ValueKind::Phone : ValueKind::MailAddress,
+                         QString::fromUtf16(phones[i]));
     }
     ImNumber1 = new ImNumber;
     ImNumber1->setObjectName(QStringLiteral("ImNumber1"));
@@ -373,6 +374,9 @@ void ReportForm::SSCommand1_Click(int index)
         closeScreen();
         return;
     }
+    // A phone or mail address left incomplete is said under its box; nothing is printed or saved.
+    if (index == 0 && ValueEntry_RefuseUnwhole(this))
+        return;
     if (index == 0 || index == 2)
         printOrPreview(index);
 }

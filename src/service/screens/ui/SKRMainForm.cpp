@@ -72,11 +72,13 @@ QWidget* SKRMainForm::buildHeader()
     imDate1 = new ImDate(frame);
     imDate1->setObjectName(QStringLiteral("imDate1_0"));
     DateForm_Apply(imDate1, DateKind::Day);
+    const char16_t* phones[4] = {u"お電話（自宅）", u"（勤務先）", u"FAX", u"Eﾒｰﾙ"};
     for (int i = 0; i < 4; ++i) {
         imText1[size_t(i)] = new ImText(frame);
         imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
         // 自宅, 勤務先 and FAX are phone numbers, the last a mail address.
-        ValueEntry_Guard(imText1[size_t(i)], i < 3 ? ValueKind::Phone : ValueKind::MailAddress);
+        ValueEntry_Guard(imText1[size_t(i)], i < 3 ? ValueKind::Phone : ValueKind::MailAddress,
+                         QString::fromUtf16(phones[i]));
     }
     ImNumber1 = mileageBoxBuild(frame);
     inspectorListBuild(frame);
@@ -298,7 +300,9 @@ void SKRMainForm::SSCommand1_Click(int index)
         break;
     case 0:
     case 2:
-        printAndSave(index);
+        // A phone or mail address left incomplete is said under its box; nothing is printed or saved.
+        if (!ValueEntry_RefuseUnwhole(this))
+            printAndSave(index);
         break;
     case 3:
     case 4: {
