@@ -6,6 +6,7 @@
 #include "platform/env/prompter.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -146,7 +147,15 @@ void Cp932Entry_Guard(QPlainTextEdit* box)
                              return;
                          if (dropped)
                              prompter().beep(0);
-                         c.insertText(kept);
+                         // Put in once the edit is through, where what was put in stands then (the
+                         // cursor follows the edits made before).
+                         c.setKeepPositionOnInsert(true); // what is typed after it is no part of it
+                         QTimer::singleShot(0, guarded, [guarded, c, selected, kept]() mutable {
+                             if (!guarded || c.selectedText() != selected)
+                                 return;
+                             c.setKeepPositionOnInsert(false);
+                             c.insertText(kept);
+                         });
                      });
 }
 
@@ -183,6 +192,28 @@ void PlainEntry_Limit(QPlainTextEdit* box, std::function<bool(const QString&)> h
                              return;
                          QTimer::singleShot(0, guarded, [cut, from, added] { cut(from, added); });
                      });
+}
+
+void PlainEntry_AfterEdit(QObject* context, QPlainTextEdit* box, std::function<void()> then)
+{
+    QPointer<QPlainTextEdit> guarded(box);
+    auto pending = std::make_shared<bool>(false);
+    QObject::connect(box, &QPlainTextEdit::textChanged, context, [guarded, context, pending, then] {
+        if (!guarded)
+            return;
+        if (!guarded->hasFocus()) {
+            then();
+            return;
+        }
+        if (*pending)
+            return;
+        *pending = true;
+        QTimer::singleShot(0, context, [guarded, pending, then] {
+            *pending = false;
+            if (guarded)
+                then();
+        });
+    });
 }
 
 } // namespace lm

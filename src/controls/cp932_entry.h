@@ -50,5 +50,11 @@ void Cp932Entry_Guard(QPlainTextEdit* box);
 // through (a paste's editor is left to finish it first).
 void PlainEntry_Limit(QPlainTextEdit* box, std::function<bool(const QString&)> holds,
                       std::function<QString()> most);
+// A multi-line box's text handed to `then` (a screen's rule) as it changes. What the clerk types or pastes
+// (the box has the focus) is handed over once the edit is through, once for the changes of one edit: the
+// editor is still working on the text while its document tells of the change, so a rule run there that
+// sets the box's text, replaces its document or opens a window (a message's own event loop) pulls the
+// text from under the editor. A program's assignment is handed over at once.
+void PlainEntry_AfterEdit(QObject* context, QPlainTextEdit* box, std::function<void()> then);
 
 } // namespace lm

@@ -85,23 +85,12 @@ void printSplit(const QString& typed, const QString& itemName, float width, cons
         Ocr_PrintFitted(itemName, t, width, oneLineSize);
         return;
     }
-    // Split in the size the two lines print in. A rest that the second line cannot hold even at the
-    // smallest size takes the first line down with it: both lines a step smaller, the split made again,
-    // until the rest fits the second line's own shrinking or both stand at the smallest size; only then is
-    // the rest cut (and named).
-    float split = size;
-    QString head = Text_FitWidth(t, width, rest, split);
-    const auto restFits = [&] {
-        QString beyond;
-        Text_FitWidth(rest, width, beyond, kSmallestFitSize);
-        return beyond.trimmed().isEmpty();
-    };
-    while (!restFits() && split - 0.25f >= kSmallestFitSize) {
-        split -= 0.25f;
-        head = Text_FitWidth(t, width, rest, split);
-    }
-    Ocr_PrintFitted(one, head, width, split);
-    Ocr_PrintFitted(two, rest, width, split);
+    // Split in the size the two lines print in; a rest the second line cannot hold even at the smallest
+    // size takes the first line down with it (Text_ShrinkTogether), only then is it cut (and named).
+    const QString head = Text_FitWidth(t, width, rest, size);
+    const LinesTogether lines = Text_ShrinkTogether(t, {head, rest}, {width, width}, size);
+    Ocr_PrintFitted(one, lines.lines.value(0), width, lines.size);
+    Ocr_PrintFitted(two, lines.lines.value(1), width, lines.size);
 }
 
 } // namespace

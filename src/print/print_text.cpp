@@ -374,6 +374,89 @@ void Print_ItemClipWithin(const QString& itemName, const QString& value, float h
     Print_ItemClip(itemName, value, 0, align, 0, 0, false, size);
 }
 
+namespace
+{
+
+float itemFontSize(const QString& itemName)
+{
+    const int i = findPrintItem(itemName);
+    return i > 0 ? loadedLayout().LayoutSize[i] : 0.0f;
+}
+
+// The lines of a text at their items, each kept within its width: set smaller together before the last
+// line is cut (Text_ShrinkTogether), the last line fitted within its width down to the smallest size.
+void printTogether(const QStringList& items, const QString& text, const QStringList& lines,
+                   const QList<float>& widths)
+{
+    if (items.isEmpty())
+        return;
+    const float start = itemFontSize(items.last());
+    const LinesTogether r = Text_ShrinkTogether(text, lines, widths, start);
+    const bool shrunk = r.size < start;
+    for (qsizetype k = 0; k + 1 < items.size(); ++k)
+        Print_ItemClip(items[k], r.lines.value(k), 0, AlignLeft, 0, 0, false,
+                       shrunk ? std::min(r.size, itemFontSize(items[k])) : -1.0f);
+    if (const QString last = r.lines.value(items.size() - 1); !last.isEmpty()) {
+        float size = r.size;
+        Print_FitFontSize(items.last(), last, size, widths.value(items.size() - 1), AlignLeft);
+    }
+}
+
+} // namespace
+
+LinesTogether Text_ShrinkTogether(const QString& text, const QStringList& lines, const QList<float>& widths,
+                                  float size)
+{
+    LinesTogether out{lines, size};
+    const qsizetype n = lines.size();
+    if (n < 2 || widths.size() < n)
+        return out;
+    const auto lastFits = [&] {
+        QString beyond;
+        Text_FitWidth(out.lines.last(), widths.at(n - 1), beyond, kSmallestFitSize);
+        return beyond.trimmed().isEmpty();
+    };
+    while (!lastFits() && out.size - 0.25f >= kSmallestFitSize) {
+        out.size -= 0.25f;
+        QString rest = text;
+        out.lines.clear();
+        for (qsizetype k = 0; k + 1 < n; ++k) {
+            QString beyond;
+            out.lines << Text_FitWidth(rest, widths.at(k), beyond, out.size);
+            rest = beyond;
+        }
+        out.lines << rest;
+    }
+    return out;
+}
+
+void Print_ItemsTogether(const QStringList& items, const QString& text, const QStringList& lines)
+{
+    QStringList present, parts;
+    QList<float> widths;
+    QString carried;
+    const LoadedLayout& l = loadedLayout();
+    for (qsizetype k = 0; k < items.size(); ++k) {
+        const int i = findPrintItem(items[k]);
+        carried += lines.value(k);
+        if (i == 0)
+            continue;
+        present << items[k];
+        parts << carried;
+        carried.clear();
+        widths << (i < l.LayoutRoom.size() ? l.LayoutRoom[i] : 0.0f);
+    }
+    if (!parts.isEmpty())
+        parts.last() += carried;
+    // A line without a room of its own is printed as it stands.
+    if (!target() || std::find(widths.begin(), widths.end(), 0.0f) != widths.end()) {
+        for (qsizetype k = 0; k < present.size(); ++k)
+            Print_ItemText(present[k], parts[k], AlignLeft, 0, 0, false);
+        return;
+    }
+    printTogether(present, text, parts, widths);
+}
+
 void Print_ItemSlices(const QStringList& items, const QString& text, int lineChars, int firstChars)
 {
     QStringList lines;
@@ -381,28 +464,26 @@ void Print_ItemSlices(const QStringList& items, const QString& text, int lineCha
         if (findPrintItem(item) > 0)
             lines << item;
     printer::PrintDevice* t = target();
-    QString rest = text;
-    for (qsizetype k = 0; t && k < lines.size() && !rest.isEmpty(); ++k) {
-        if (k + 1 < lines.size()) {
-            const qsizetype n = Text_ClusterCut(rest, k == 0 && firstChars > 0 ? firstChars : lineChars);
-            Print_ItemClip(lines[k], rest.left(n), 0, AlignLeft, 0, 0, false);
-            rest = rest.mid(n);
-            continue;
-        }
-        Print_ItemWithinChars(lines[k], rest, lineChars);
-    }
-}
-
-void Print_ItemWithinChars(const QString& itemName, const QString& text, int chars)
-{
-    const int i = findPrintItem(itemName);
-    printer::PrintDevice* t = target();
-    if (i == 0 || !t || text.isEmpty())
+    if (!t || lines.isEmpty() || text.isEmpty())
         return;
-    float size = loadedLayout().LayoutSize[i];
-    t->setFontSize(size);
-    const float width = float(textWidthMm(QString(chars, QChar(0x3042))));
-    Print_FitFontSize(itemName, text, size, width, AlignLeft);
+    // Each line but the last takes its characters; the last the rest, all within the width of a line's
+    // characters at full width.
+    QStringList parts;
+    QList<float> widths;
+    QString rest = text;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const int chars = k == 0 && firstChars > 0 ? firstChars : lineChars;
+        t->setFontSize(itemFontSize(lines[k]));
+        // Within the room the layout gives the line, where it is narrower.
+        const int i = findPrintItem(lines[k]);
+        const float room = i < loadedLayout().LayoutRoom.size() ? loadedLayout().LayoutRoom[i] : 0.0f;
+        const float full = float(textWidthMm(QString(chars, QChar(0x3042))));
+        widths << (room > 0 && room < full ? room : full);
+        const qsizetype n = k + 1 < lines.size() ? Text_ClusterCut(rest, chars) : rest.size();
+        parts << rest.left(n);
+        rest = rest.mid(n);
+    }
+    printTogether(lines, text, parts, widths);
 }
 
 void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, int firstLen, int firstAlign,

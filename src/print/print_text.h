@@ -58,15 +58,28 @@ void Print_FitFontSize(const QString& itemName, const QString& value, float& siz
 // set smaller, down to the smallest fitting size, so that the lines of a block its layout lays closer than
 // their size print one under another rather than over each other. 0: no bound.
 void Print_ItemClipWithin(const QString& itemName, const QString& value, float height, int align);
+// The lines of one text (a name or an address over the lines of its layout) set in one size: `lines`, the
+// text as split at `size`, line k within `widths[k]` mm. While the last line would be wider than its width
+// even at its smallest size, all the lines are set a quarter point smaller together and the whole text is
+// split again by width, down to the smallest size; only then is the last line's rest cut (by its own
+// fitting). So no line is cut while the lines together, set smaller, can hold the text.
+struct LinesTogether {
+    QStringList lines;
+    float size = 0;
+};
+LinesTogether Text_ShrinkTogether(const QString& text, const QStringList& lines, const QList<float>& widths,
+                                  float size);
+// Lines `items` of the loaded layout printed together in one size: `lines` as split at the layout's size,
+// each kept within its item's room (Text_ShrinkTogether: set smaller together before the last line is
+// cut, the cut noted). An item the layout lacks is passed over, its line given to the next.
+void Print_ItemsTogether(const QStringList& items, const QString& text, const QStringList& lines);
 // A text over the lines `items` of `lineChars` characters each (the layout's lines of a name or an
 // address): each line of the layout but its last takes its characters, the last takes the rest, set
 // smaller down to the smallest size within the width of `lineChars` full-width characters and cut there
 // (the cut noted for the print's confirmation). A line the layout lacks is passed over. With `firstChars`
-// the first line takes that many characters.
+// the first line takes that many characters. When the last line cannot hold its rest at the smallest size,
+// all the lines are set smaller together first (Text_ShrinkTogether).
 void Print_ItemSlices(const QStringList& items, const QString& text, int lineChars, int firstChars = 0);
-// A text at its item kept within the width of `chars` full-width characters of the item's size: set
-// smaller down to the smallest size and cut there (the cut noted). The last line of a name or an address.
-void Print_ItemWithinChars(const QString& itemName, const QString& text, int chars);
 void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, int firstLen, int firstAlign,
                      int midAlign, int lastAlign);
 // Texts at an item of the loaded layout in its own font size and the current colour, the bold state left

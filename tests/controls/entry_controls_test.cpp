@@ -201,6 +201,41 @@ TEST_F(EntryControlsTest, APasteLongerThanTheBoxTakesWhatFitsAndSaysWhatWasCut)
         << prompter.statusTexts().last().toStdString();
 }
 
+// A screen's rule on a multi-line box (a sheet's rules, a refill of the box, its font set to its lines)
+// takes what the clerk pasted once the paste is through, once for the paste: run while the editor was still
+// putting the clipboard's text in, a rule that set the box's own text took the text from under the editor
+// (the program stopped). A program's assignment is handed over at once. The CP932 guard's replacement of
+// a character waits alike.
+TEST_F(EntryControlsTest, ARuleOnAMultiLineBoxTakesAPasteOnceTheEditorIsThrough)
+{
+    auto* box = add<QPlainTextEdit>();
+    Cp932Entry_Guard(box);
+    int runs = 0;
+    QStringList seen;
+    PlainEntry_AfterEdit(box, box, [box, &runs, &seen] {
+        ++runs;
+        seen << box->toPlainText();
+        // The rule's own assignment: the text on one line, in a fresh document as a screen's apply sets it.
+        if (const QString text = box->toPlainText(); text.contains(u'\n'))
+            box->setPlainText(QString(text).replace(u'\n', u' '));
+    });
+    box->setPlainText(QStringLiteral("東京都練馬区"));
+    EXPECT_EQ(runs, 1) << "an assignment is handed over at once";
+    focus(box);
+    box->moveCursor(QTextCursor::End);
+    QString pasted;
+    for (int k = 0; k < 40; ++k)
+        pasted += QStringLiteral("豊玉北〜%1\n").arg(k);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 3; }, 5000)) << runs;
+    QApplication::processEvents();
+    EXPECT_FALSE(box->toPlainText().contains(u'\n'));
+    EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("東京都練馬区豊玉北～0 豊玉北～1 ")))
+        << box->toPlainText().toStdString();
+    EXPECT_EQ(seen.value(1).count(u'\n'), 40) << "the paste was handed over whole, once";
+}
+
 // A text going into a CP932 file takes only what CP932 holds: a character it lacks is refused where it is
 // typed, with a beep (it used to count as one byte and be written as "?"); the other characters go in.
 TEST_F(EntryControlsTest, TextBoxesRefuseACharacterCp932CannotHold)
@@ -248,9 +283,11 @@ TEST_F(EntryControlsTest, TextBoxesRefuseACharacterCp932CannotHold)
     box->clear();
     focus(box);
     type(box, QStringLiteral("Señor 😀"));
+    QApplication::processEvents(); // taken out once the edit is through
     EXPECT_EQ(box->toPlainText(), QStringLiteral("Seor "));
     EXPECT_EQ(prompter.beeps, 5);
     box->insertPlainText(QStringLiteral("Ä8*\n行"));
+    QApplication::processEvents();
     EXPECT_EQ(box->toPlainText(), QStringLiteral("Seor 8*\n行")) << "a paste loses only what CP932 lacks";
 }
 
@@ -347,6 +384,7 @@ TEST_F(EntryControlsTest, TextBoxesShowTheCharacterTheFileWillHold)
     focus(box);
     type(box, typed);
     box->insertPlainText(QStringLiteral("\n") + typed);
+    QApplication::processEvents(); // turned once the edit is through
     EXPECT_EQ(box->toPlainText(), held + u'\n' + held);
     EXPECT_EQ(prompter.beeps, 0);
 }

@@ -103,6 +103,38 @@ TEST_F(FormsPaper, EveryWeightTaxSlipFitsTheLongestStoredNameAndAddress)
     }
 }
 
+// The address over the slip's two lines is printed together (set smaller together before the second is
+// cut): the longest an older database holds is printed whole on every slip with the two lines; the name
+// on its one line is set smaller, never cut at 40 characters.
+TEST_F(FormsPaper, EverySlipPrintsAnAddressItsTwoLinesHoldSetSmallerWhole)
+{
+    int withTwoLines = 0;
+    for (const QString& layout : print::weightTaxLayoutNames()) {
+        SlipValues v;
+        v.submission = QDate(2028, 12, 28);
+        v.name = test::PaperDistinct(40, QStringLiteral("株式会社"));
+        v.address = test::PaperDistinct(test::kStoredLongestAddress);
+        v.carIdDisp = QStringLiteral("尾張小牧 330 あ 12-34");
+        rec.abortDoc();
+        int index = 0;
+        open(layout, layout.contains(QStringLiteral("軽")) ? kLightSlipPaper : kSlipPaper);
+        v.layoutHasLine1 = print::Layout_FindItem(QStringLiteral("使用者住所1"), index);
+        JuryoSlip_Draw(JuryoSlip_Items(v));
+        print::Print_EndDoc();
+        EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" two lines set smaller together")));
+        const QString joined = test::PaperJoined(rec.pages());
+        EXPECT_TRUE(joined.contains(v.name)) << layout.toStdString() << ": the name whole";
+        if (!v.layoutHasLine1)
+            continue;
+        ++withTwoLines;
+        EXPECT_TRUE(joined.contains(v.address)) << layout.toStdString() << ": the address whole";
+        for (const print::PrintCut& c : print::PrintCuts_Noted())
+            EXPECT_FALSE(c.item.contains(QStringLiteral("使用者")))
+                << layout.toStdString() << c.item.toStdString();
+    }
+    EXPECT_GT(withTwoLines, 0);
+}
+
 // The fills of a slip that between them draw every item its layout has: each period of validity, use,
 // class with its weight and kind of inspection, a vehicle with plates and one without (its chassis
 // number, its name and address printed as asked), an address on one line and one over two, every value
@@ -243,18 +275,39 @@ TEST_F(FormsPaper, BothInsuranceApplicationsFitTheLongestStoredNameAndAddress)
         const QVector<ApplicationItem> items = Application_Items(v);
         ASSERT_TRUE(Application_Print(items));
         EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" stored longest")));
-        // A line cut to its box is looked for as it was printed, and the print named it.
-        QMap<QString, QString> cut;
-        for (const print::PrintCut& c : print::PrintCuts_Noted())
-            cut.insert(c.item, c.printed);
-        EXPECT_TRUE(cut.contains(QStringLiteral("保険契約者住所33"))) << cut.keys().join(u',').toStdString();
+        // The name's and the address's lines are set smaller together (so that they hold what they can),
+        // over no other item (PaperIsClean); the other values each inside its own box.
         QVector<std::pair<QString, QString>> printed;
         for (const ApplicationItem& i : items)
-            printed.append({i.item, i.kind == ApplicationItem::Circle ? test::kFormBoxCircled
-                                                                      : cut.value(i.item, i.text)});
+            if (!i.item.startsWith(QStringLiteral("保険契約者住所")) &&
+                !i.item.startsWith(QStringLiteral("保険契約者氏名")))
+                printed.append({i.item, i.kind == ApplicationItem::Circle ? test::kFormBoxCircled : i.text});
         ASSERT_FALSE(rec.pages().isEmpty());
         EXPECT_TRUE(test::ValuesInTheirBoxes(rec.pages().first(), printed, print::insuranceFormBoxes(ja)))
             << layout.toStdString();
+    }
+}
+
+// A name or an address longer than its lines hold at the layout's size takes all its lines down together
+// before the last is cut: a 100-character address and a 70-character name, which the three (two) lines
+// hold set smaller, are printed whole, nothing named as cut (the earlier lines stood at their size while
+// the last was cut).
+TEST_F(FormsPaper, BothApplicationsPrintANameAndAddressTheirLinesHoldSetSmallerWhole)
+{
+    for (const bool ja : {false, true}) {
+        ApplicationValues v = widestApplication(ja);
+        v.address = test::PaperDistinct(100);
+        v.name = test::PaperDistinct(70, QStringLiteral("株式会社"));
+        const QString layout = ja ? QStringLiteral("自賠責(JA)") : QStringLiteral("自賠責(標準)");
+        rec.abortDoc();
+        open(layout, 17);
+        ASSERT_TRUE(Application_Print(Application_Items(v)));
+        EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" lines set smaller together")));
+        const QString joined = test::PaperJoined(rec.pages());
+        EXPECT_TRUE(joined.contains(v.address)) << layout.toStdString() << ": the address whole";
+        EXPECT_TRUE(joined.contains(v.name)) << layout.toStdString() << ": the name whole";
+        for (const print::PrintCut& c : print::PrintCuts_Noted())
+            EXPECT_FALSE(c.item.contains(QStringLiteral("保険契約者"))) << c.item.toStdString();
     }
 }
 

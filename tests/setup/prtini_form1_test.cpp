@@ -108,7 +108,9 @@ TEST_F(PrtIniForm1Test, TheRunningTestBoxWarnsPastItsSeventhLine)
               QStringLiteral("7行を超えると指定整備記録簿の走行テスト欄に収まりません！\r\n"
                              "8行目以降も入力できますが、印字できるのは7行目までです。"));
     EXPECT_EQ(box->toPlainText().count(u'\n'), 7) << "the new line is entered";
-    EXPECT_EQ(box->font().pointSize(), 10);
+    // The size follows the lines once the edit is through.
+    EXPECT_TRUE(QTest::qWaitFor([box] { return box->font().pointSize() == 10; }, 5000))
+        << box->font().pointSize();
 }
 
 // With the expiry in the remarks column the remarks frame says that the remarks start on its second

@@ -6,6 +6,7 @@
 #include "support/paper_check.h"
 
 #include <QString>
+#include <type_traits>
 
 namespace lm::test
 {
@@ -26,6 +27,25 @@ template <class Customer> void PaperStoredLongest_Contact(Customer& c)
 {
     c.使用者 = c.依頼者 = PaperWide(kStoredLongestName);
     c.使用者住所 = c.依頼者住所 = PaperWide(kStoredLongestAddress);
+}
+
+// A name or an address of `chars` characters, each another, so that a dropped or cut character shows.
+inline QString PaperDistinct(int chars, const QString& head = QStringLiteral("東京都"))
+{
+    QString t = head;
+    for (int k = 0; t.size() < chars; ++k)
+        t += QChar(0x4E00 + k);
+    return t.left(chars);
+}
+// The texts of the printed pages joined, to look for a value printed over several lines.
+template <class Pages> QString PaperJoined(const Pages& pages)
+{
+    QString joined;
+    for (const auto& page : pages)
+        for (const auto& op : page)
+            if (op.kind == std::decay_t<decltype(op)>::Text)
+                joined += op.text;
+    return joined;
 }
 
 // The model's identity, sizes and weights at their widest.

@@ -62,12 +62,12 @@ void addLines(QVector<ApplicationItem>& out, const QString& stem, const QString&
         out.append({ApplicationItem::Text, stem, whole});
     } else if (!address || whole.size() <= 34) {
         out.append({ApplicationItem::Text, stem + (address ? QStringLiteral("21") : QStringLiteral("1")),
-                    whole.left(17)});
+                    whole.left(17), 0, true});
         out.append({ApplicationItem::Text, stem + (address ? QStringLiteral("22") : QStringLiteral("2")),
                     whole.mid(17), 17});
     } else {
-        out.append({ApplicationItem::Text, stem + QStringLiteral("31"), whole.left(17)});
-        out.append({ApplicationItem::Text, stem + QStringLiteral("32"), whole.mid(17, 17)});
+        out.append({ApplicationItem::Text, stem + QStringLiteral("31"), whole.left(17), 0, true});
+        out.append({ApplicationItem::Text, stem + QStringLiteral("32"), whole.mid(17, 17), 0, true});
         out.append({ApplicationItem::Text, stem + QStringLiteral("33"), whole.mid(34), 17});
     }
 }
@@ -136,12 +136,20 @@ QVector<ApplicationItem> Application_Items(const ApplicationValues& v)
 
 bool Application_Print(const QVector<ApplicationItem>& items)
 {
+    // The lines of one name or address, gathered until the last.
+    QStringList lineItems;
+    QString lineText;
     for (const ApplicationItem& i : items) {
         switch (i.kind) {
         case ApplicationItem::Text:
-            if (i.withinChars > 0)
-                print::Print_ItemWithinChars(i.item, i.text, i.withinChars);
-            else
+            if (i.continues) {
+                lineItems << i.item;
+                lineText += i.text;
+            } else if (i.withinChars > 0) {
+                print::Print_ItemSlices(lineItems << i.item, lineText + i.text, i.withinChars);
+                lineItems.clear();
+                lineText.clear();
+            } else
                 print::Print_ItemClip(i.item, i.text, 0, print::AlignLeft, 0, 0, false, -1);
             break;
         case ApplicationItem::Right:

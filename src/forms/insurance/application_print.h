@@ -44,6 +44,9 @@ struct ApplicationItem {
     // The last line of a name or an address: what is left of it, kept within this many full-width
     // characters (set smaller, then cut); 0 for the other texts.
     int withinChars = 0;
+    // The text goes on at the next item: the lines of one name or address, printed together (set
+    // smaller together before the last is cut).
+    bool continues = false;
     bool operator==(const ApplicationItem&) const = default;
 };
 QVector<ApplicationItem> Application_Items(const ApplicationValues& v);

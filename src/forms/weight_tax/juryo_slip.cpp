@@ -69,7 +69,8 @@ QVector<SlipText> JuryoSlip_Address(const QString& address, bool layoutHasLine1)
     const QString whole = Text_SqueezeBlanks(address);
     if (whole.size() < 26)
         return {{QStringLiteral("使用者住所"), whole}};
-    return {{QStringLiteral("使用者住所1"), whole.left(25)}, {QStringLiteral("使用者住所2"), whole.mid(25)}};
+    return {{QStringLiteral("使用者住所1"), whole.left(25), 0, true},
+            {QStringLiteral("使用者住所2"), whole.mid(25)}};
 }
 
 QVector<SlipText> JuryoSlip_Items(const SlipValues& v)
@@ -110,8 +111,22 @@ QVector<SlipText> JuryoSlip_Items(const SlipValues& v)
 
 void JuryoSlip_Draw(const QVector<SlipText>& items)
 {
-    for (const SlipText& t : items)
-        print::Print_ItemText(t.item, t.text, t.align, 0, 0, false);
+    QStringList lineItems, lines;
+    for (const SlipText& t : items) {
+        if (t.continues || !lineItems.isEmpty()) {
+            lineItems << t.item;
+            lines << t.text;
+        }
+        if (t.continues)
+            continue;
+        if (!lineItems.isEmpty()) {
+            print::Print_ItemsTogether(lineItems, lines.join(QString()), lines);
+            lineItems.clear();
+            lines.clear();
+        } else {
+            print::Print_ItemText(t.item, t.text, t.align, 0, 0, false);
+        }
+    }
 }
 
 } // namespace lm::forms

@@ -49,6 +49,9 @@ struct SlipText {
     QString item;
     QString text;
     int align = 0; // 0 left from the item's X, 1 ending at it
+    // The text goes on at the next item: the two lines of the address, printed together (set smaller
+    // together before the second is cut).
+    bool continues = false;
     bool operator==(const SlipText&) const = default;
 };
 QVector<SlipText> JuryoSlip_Address(const QString& address, bool layoutHasLine1);

@@ -1,5 +1,6 @@
 #include "measure/ui/ResultForm.h"
 #include "base/text_helpers.h"
+#include "controls/cp932_entry.h"
 
 #include "base/config_paths.h"
 #include "base/run_state.h"
@@ -91,7 +92,7 @@ ResultForm::ResultForm(BoardSelectionPorts board) : Screen(ScreenId::ResultForm)
     imText0_->setReadOnly(true);
     imText0_->setGeometry(28, 442, 420, 76);
     imText0_->hide();
-    connect(imText0_, &QPlainTextEdit::textChanged, this, [this] {
+    PlainEntry_AfterEdit(this, imText0_, [this] {
         QFont f = imText0_->font();
         f.setPointSize(Result_RoadTestPointSize(int(imText0_->toPlainText().split(u'\n').size())));
         imText0_->setFont(f);

@@ -7,6 +7,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
+#include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
 #include "measure/gauge_link.h"
 #include "measure/smoke_average.h"
@@ -457,7 +458,7 @@ void SokkeyForm::buildRoadTest(QWidget* tab)
     ImText4_->setObjectName(QStringLiteral("ImText4"));
     ImText4_->setGeometry(12, 58, 446, 230);
     ImText4_->installEventFilter(this);
-    connect(ImText4_, &QPlainTextEdit::textChanged, this, [this] { ImText4_Change(); });
+    PlainEntry_AfterEdit(this, ImText4_, [this] { ImText4_Change(); });
     auto* lamps = new QGroupBox(QStringLiteral("【 ヘッドライト測定不可車両 】"), tab);
     lamps->setGeometry(480, 4, 470, 140);
     iCheck4_ = new LvChoice(lamps);

@@ -243,7 +243,7 @@ void PrtIniForm1::build()
     runningTestText->setPlaceholderText(QStringLiteral("スピードメーター"));
     runningTestText->setMaximumHeight(140);
     // From the 8th line on the text is shown smaller; an Enter past the 7th line warns (the line is taken).
-    connect(runningTestText, &QPlainTextEdit::textChanged, this, [this] {
+    PlainEntry_AfterEdit(this, runningTestText, [this] {
         QFont f = runningTestText->font();
         f.setPointSize(RunningTest_FontSize(runningTestText->toPlainText()));
         runningTestText->setFont(f);

@@ -68,7 +68,7 @@ TEST(JuryoSlip, TheAddressSplitsAtThreeBlanksOrAfterTwentyFiveCharacters)
     const QString thirty = QStringLiteral("東京都品川区大井一丁目二番地三号サンプルマンション一〇一号室");
     ASSERT_EQ(thirty.size(), 30);
     EXPECT_EQ(JuryoSlip_Address(thirty, true),
-              (QVector<SlipText>{{QStringLiteral("使用者住所1"), thirty.left(25)},
+              (QVector<SlipText>{{QStringLiteral("使用者住所1"), thirty.left(25), 0, true},
                                  {QStringLiteral("使用者住所2"), thirty.mid(25)}}));
     EXPECT_EQ(
         JuryoSlip_Address(QStringLiteral("東京都品川区大井　 1-2-3  号"), true),

@@ -629,6 +629,68 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
     })) << (layout + u':' + cut.join(u',')).toStdString();
 }
 
+// A user address over a book's two lines takes both down together before the second is cut: where the
+// stored longest address is cut, both lines stand at the smallest size (the first used to stand at its own
+// size while the second was cut), and what both then hold, less a few characters, is printed whole.
+TEST_F(BookPaper, AnAddressIsCutOnlyWithBothItsLinesAtTheSmallestSize)
+{
+    const QStringList items = {QStringLiteral("使用者住所1"), QStringLiteral("使用者住所2")};
+    // The texts printed at the two lines' places (a line set smaller stands a little lower).
+    const auto atLines = [&](std::vector<printer::PrintOp>& ops) {
+        ops.clear();
+        for (const QString& item : items) {
+            float x = 0, y = 0, size = 0;
+            print::Layout_ItemPos(item, x, y, size);
+            for (const printer::PrintOp& op : rec.pages().value(0))
+                if (op.kind == printer::PrintOp::Text && qAbs(op.x1 - x) < 0.05 && op.y1 >= y - 0.05 &&
+                    op.y1 < y + 1.5)
+                    ops.push_back(op);
+        }
+    };
+    int cutBooks = 0;
+    for (const BookCase& c : everyBook()) {
+        choose(c, true);
+        const QString layout = layoutOf(c);
+        int index = 0;
+        rec.abortDoc();
+        open(layout);
+        if (!print::Layout_FindItem(items[0], index) || !print::Layout_FindItem(items[1], index) ||
+            print::Layout_FindItem(QStringLiteral("使用者住所3"), index))
+            continue;
+        ctx.settings.NameAddressUpper = 0;
+        ctx.kokyaku.使用者住所 = test::PaperDistinct(test::kStoredLongestAddress);
+        Print_Nuke(ctx);
+        bool cut = false;
+        for (const print::PrintCut& p : print::PrintCuts_Noted())
+            cut = cut || items.contains(p.item);
+        if (!cut)
+            continue;
+        ++cutBooks;
+        std::vector<printer::PrintOp> ops;
+        atLines(ops);
+        ASSERT_EQ(ops.size(), size_t(2)) << layout.toStdString();
+        QString printed;
+        for (const printer::PrintOp& op : ops) {
+            printed += op.text;
+            EXPECT_LE(op.style.fontSize, print::kSmallestFitSize + 0.01)
+                << layout.toStdString() << ": " << op.text.toStdString();
+        }
+        EXPECT_TRUE(ctx.kokyaku.使用者住所.startsWith(printed)) << layout.toStdString();
+        ctx.kokyaku.使用者住所 = test::PaperDistinct(int(printed.size()) - 4);
+        rec.abortDoc();
+        open(layout);
+        Print_Nuke(ctx);
+        atLines(ops);
+        QString whole;
+        for (const printer::PrintOp& op : ops)
+            whole += op.text;
+        EXPECT_EQ(whole, ctx.kokyaku.使用者住所) << layout.toStdString();
+        for (const print::PrintCut& p : print::PrintCuts_Noted())
+            EXPECT_FALSE(items.contains(p.item)) << layout.toStdString();
+    }
+    EXPECT_GT(cutBooks, 0);
+}
+
 // The tests that print a book's many fills: one case an edition and use class, each printing every layout
 // of it (the cases run side by side), the books at their widest.
 class EveryBook : public BookPaper

@@ -5,6 +5,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "controls/reading_capture.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
@@ -76,7 +77,7 @@ void IninPrtForm::build()
             e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             e->viewport()->installEventFilter(this);
             e->setFixedHeight(48);
-            connect(e, &QPlainTextEdit::textChanged, this, [this, i, e] {
+            PlainEntry_AfterEdit(this, e, [this, i, e] {
                 if (applying_)
                     return;
                 const QString text = attorneyCrLf(e->toPlainText());

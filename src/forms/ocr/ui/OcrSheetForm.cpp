@@ -211,10 +211,14 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
                 [box = *printed] {
                     return QStringLiteral("この欄(%1文字)").arg(print::Box_Limit(box).chars);
                 });
-        connect(e, &QPlainTextEdit::textChanged, this, [this, e, i = p.index] {
+        // The sheet's rules take the field once the clerk's edit is through (they set fields and open
+        // lists and messages).
+        PlainEntry_AfterEdit(this, e, [this, e, i = p.index] {
             if (applying_)
                 return;
             const QString text = toCrLf(e->toPlainText());
+            if (const OcrCtl* c = state_.find(ocrctl::Text1, i); c && c->Text == text)
+                return; // the sheet holds it already (its own assignment)
             runRule([i, text](OcrSheetState& st) {
                 st.at(ocrctl::Text1, i).Text = text;
                 OcrText1_Change(st, i);

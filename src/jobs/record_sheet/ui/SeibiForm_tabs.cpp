@@ -12,6 +12,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "jobs/record_sheet/free_names.h"
 #include "jobs/record_sheet/list_commands.h"
 #include "jobs/record_sheet/sheet_lists.h"
@@ -223,8 +224,7 @@ QWidget* SeibiForm::buildSevereTab()
         ImText4[size_t(i)]->setObjectName(QStringLiteral("ImText4_%1").arg(i));
         ImText4[size_t(i)]->setTabChangesFocus(true);
         (new QVBoxLayout(ImText4Frame[size_t(i)]))->addWidget(ImText4[size_t(i)]);
-        connect(ImText4[size_t(i)], &QPlainTextEdit::textChanged, this,
-                [this, i] { takeField(ImText4[size_t(i)]); });
+        PlainEntry_AfterEdit(this, ImText4[size_t(i)], [this, i] { takeField(ImText4[size_t(i)]); });
     }
     // The page reaches down to the other-items frame, so that its last rows can be scrolled to.
     const int pageHeight = x_.otherTab.used ? std::max(640, tabPixels(x_.otherTab.frame).bottom() + 16) : 640;

@@ -5,6 +5,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "measure/ui/result_panel.h"
 #include "print/screen_picture.h"
 
@@ -377,7 +378,7 @@ QWidget* KarteForm::buildResultPage()
     imText0->setObjectName(QStringLiteral("imText0"));
     imText0->setGeometry(at(QStringLiteral("imText0")));
     imText0->hide();
-    connect(imText0, &QPlainTextEdit::textChanged, this, [this] {
+    PlainEntry_AfterEdit(this, imText0, [this] {
         const int lines = int(imText0->toPlainText().split(u'\n').size());
         QFont f = imText0->font();
         f.setPointSize(lines <= 4 ? 10 : lines == 5 ? 8 : lines == 6 ? 7 : 6);
