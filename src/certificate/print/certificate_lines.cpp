@@ -188,8 +188,17 @@ void Hoteki_PrintUserName(const QString& name)
         printAt(one.name, text);
         return;
     }
-    printAt(QStringLiteral("使用者氏名2行1"), head);
-    lastLine(secondNameLine(lineItem(QStringLiteral("使用者氏名2行1"))), rest);
+    // The two lines are set smaller together before the second is cut.
+    const LineItem first = lineItem(QStringLiteral("使用者氏名2行1"));
+    const LineItem second = secondNameLine(first);
+    const print::LinesTogether both = print::Text_ShrinkTogether(
+        text, {head, rest}, {fits(first) ? first.width : measure.width, second.width}, second.size);
+    const bool shrunk = both.size < second.size;
+    print::Print_ItemClip(first.name, both.lines.value(0), 0, print::AlignLeft, 0, 0, false,
+                          shrunk ? std::min(both.size, first.size) : -1.0f);
+    LineItem last = second;
+    last.size = both.size;
+    lastLine(last, both.lines.value(1));
 }
 
 void Hoteki_PrintFittedLines(const QString& text, const QString& stem)

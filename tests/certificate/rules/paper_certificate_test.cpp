@@ -141,8 +141,9 @@ TEST_F(CertificatePaper, StoredValuesLongerThanTheirItemsAreFittedAndNamed)
 {
     widest();
     const int most = print::Box_Limit(print::Box::CertificateNumber).columns;
-    // 40 and 52 characters fit the second line set smaller; 80 do not even at the smallest size.
-    for (const int nameChars : {40, 52, 80}) {
+    // 40 and 52 characters fit the second line set smaller; 80 and 100 fit both lines set smaller together
+    // (the first line is not kept at its size while the second is cut); 140 do not even at the smallest size.
+    for (const int nameChars : {40, 52, 80, 100, 140}) {
         snap.f.imText1[2].Text = test::PaperWide(nameChars);
         snap.f.Ins[0].CertNo = QString(most + 5, u'8');
         startPreview();
@@ -152,9 +153,8 @@ TEST_F(CertificatePaper, StoredValuesLongerThanTheirItemsAreFittedAndNamed)
         for (const print::PrintCut& c : print::PrintCuts_Noted())
             cut << c.item;
         EXPECT_TRUE(cut.contains(QStringLiteral("証書番号(上)"))) << cut.join(u',').toStdString();
-        if (nameChars == 80) {
-            EXPECT_TRUE(cut.contains(QStringLiteral("使用者氏名2行2"))) << cut.join(u',').toStdString();
-        }
+        EXPECT_EQ(cut.contains(QStringLiteral("使用者氏名2行2")), nameChars == 140)
+            << nameChars << ": " << cut.join(u',').toStdString();
         EXPECT_FALSE(print::PrintCuts_Notice(print::PrintCuts_Noted()).isEmpty());
     }
 }
