@@ -145,13 +145,15 @@ void lastLine(const LineItem& line, const QString& text)
 
 bool printOnTwoLines(const QString& text, const LineItem& first, const LineItem& second)
 {
+    // Each line prints the part it holds: a line clipped over a rest the next line prints would be noted
+    // as a cut that is none.
     QString rest1, rest2;
-    fitInto(text, first, rest1);
-    fitInto(rest1, second, rest2);
+    const QString head1 = fitInto(text, first, rest1);
+    const QString head2 = fitInto(rest1, second, rest2);
     if (!blank(rest2))
         return false;
-    printAt(first.name, text, first.width);
-    printAt(second.name, rest1, second.width);
+    printAt(first.name, head1, first.width);
+    printAt(second.name, head2, second.width);
     return true;
 }
 
@@ -235,10 +237,10 @@ void Hoteki_PrintFittedLines(const QString& text, const QString& stem)
     }
     if (!three3.present)
         return;
-    fitInto(text, three1, rest1);
-    fitInto(rest1, three2, rest2);
-    printAt(three1.name, text, three1.width);
-    printAt(three2.name, rest1, three2.width);
+    const QString head1 = fitInto(text, three1, rest1);
+    const QString head2 = fitInto(rest1, three2, rest2);
+    printAt(three1.name, head1, three1.width);
+    printAt(three2.name, head2, three2.width);
     // What does not fit the third line is not printed; a third line without a width of its own (as the
     // layout upgrade adds it) is as wide as the first.
     printAt(three3.name, rest2, three3.width > 0 ? three3.width : three1.width);

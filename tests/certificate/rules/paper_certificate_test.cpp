@@ -153,6 +153,12 @@ TEST_F(CertificatePaper, StoredValuesLongerThanTheirItemsAreFittedAndNamed)
         for (const print::PrintCut& c : print::PrintCuts_Noted())
             cut << c.item;
         EXPECT_TRUE(cut.contains(QStringLiteral("証書番号(上)"))) << cut.join(u',').toStdString();
+        // An address and contractors whose lines hold them whole name no cut: a line is not printed
+        // clipped over the rest the next line prints.
+        for (const QString& item : cut)
+            EXPECT_FALSE(item.startsWith(QStringLiteral("使用者住所")) ||
+                         item.startsWith(QStringLiteral("契約者名")))
+                << nameChars << ": " << item.toStdString();
         EXPECT_EQ(cut.contains(QStringLiteral("使用者氏名2行2")), nameChars == 140)
             << nameChars << ": " << cut.join(u',').toStdString();
         EXPECT_FALSE(print::PrintCuts_Notice(print::PrintCuts_Noted()).isEmpty());
