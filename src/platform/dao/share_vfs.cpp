@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sqlite3.h>
@@ -38,7 +37,6 @@ struct ShareFile {
     bool pending;       // what the description holds now: the pending byte (write lock) ...
     bool reserved;      // ... the reserved byte (write lock) ...
     short shared;       // ... and the shared range: F_UNLCK, F_RDLCK or F_WRLCK
-    bool network;       // the file lies on a network share (its client may keep pages of it)
 };
 
 constexpr int kHeaderRoom = int((sizeof(ShareFile) + 7) & ~size_t(7));
@@ -70,26 +68,6 @@ int setRange(ShareFile* f, short type, long long start, long long length)
 // The file system types of an SMB share (statfs): the cifs client's two.
 constexpr long kCifsMagic = 0xFF534D42, kSmb2Magic = 0xFE534D42;
 
-// The file systems whose client keeps a file's pages between one lock and the next (NFS's page cache,
-// kept whole under a delegation and trusted whenever the file's change attribute reads the same).
-constexpr long kNfsMagic = 0x6969;
-
-bool onNetworkShare(int fd)
-{
-    struct statfs fs {
-    };
-    return ::fstatfs(fd, &fs) == 0 &&
-           (fs.f_type == kNfsMagic || fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic);
-}
-
-// The pages of the file that this computer's client keeps are let go, so that the next read asks the
-// server: what another workstation wrote since (a dead writer's journal, the pages of a commit) is read as
-// the server has it, not as this client saw it last. Pages not yet written back are written, not lost.
-void dropCachedPages(int fd)
-{
-    (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-}
-
 bool heldByAnother(int err)
 {
     // A local disk and NFS refuse a held range with EAGAIN, an SMB share with EACCES.
@@ -114,7 +92,6 @@ bool openLockFd(ShareFile* f)
     while (f->lockFd < 0 && errno == EINTR);
     if (f->lockFd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
         f->lockFd = ::open(f->path, O_RDONLY | O_CLOEXEC);
-    f->network = f->lockFd >= 0 && onNetworkShare(f->lockFd);
     return f->lockFd >= 0;
 }
 
@@ -200,10 +177,6 @@ int lockShared(ShareFile* f)
     if (err != 0)
         return lockResult(err, SQLITE_IOERR_LOCK);
     f->level = SQLITE_LOCK_SHARED;
-    // Every read transaction reads the file as the server has it: SQLite trusts its own pages while the
-    // change counter reads the same, and that read would otherwise come from the client's pages.
-    if (f->network)
-        dropCachedPages(f->lockFd);
     return SQLITE_OK;
 }
 
@@ -385,9 +358,6 @@ int onServer(const char* path)
     struct stat st {
     };
     const bool there = ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 0;
-    // SQLite reads the journal next (whether it is hot, the super-journal it names): from the server.
-    if (there && onNetworkShare(fd))
-        dropCachedPages(fd);
     ::close(fd); // a journal carries no lock: its descriptor goes without letting one go
     return there ? 1 : 0;
 }
@@ -629,7 +599,6 @@ int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
     f->level = SQLITE_LOCK_NONE;
     f->pending = f->reserved = false;
     f->shared = F_UNLCK;
-    f->network = false;
     file->pMethods = nullptr;
     // A journal another workstation named (SQLite opens the super-journal and looks into its children
     // so, to see whether the super-journal is still needed) is opened where it lies here.
