@@ -355,9 +355,14 @@ int onServer(const char* path)
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return errno == ENOENT || errno == ESTALE || errno == ENOTDIR ? 0 : -1;
-    struct stat st {
+    // The size as the server has it (a stat answers from the client's attributes, which an open on NFSv4
+    // need not refresh: another process of this computer holding the file open lets the client open it
+    // again without asking): a journal another workstation wrote since is seen whole, not empty.
+    struct statx st {
     };
-    const bool there = ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 0;
+    const bool there =
+        ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &st) != 0 ||
+        !S_ISREG(st.stx_mode) || st.stx_size > 0;
     ::close(fd); // a journal carries no lock: its descriptor goes without letting one go
     return there ? 1 : 0;
 }
