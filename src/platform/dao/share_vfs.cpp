@@ -343,6 +343,16 @@ bool isJournalName(const char* name)
     return endsWith("-journal") || endsWith("-wal") || isSuperJournalName(name);
 }
 
+// The file's type and size as the server has them, and the client's attributes of it made so: a stat
+// answers from the attributes the client keeps, which an open on NFSv4 need not refresh (the client
+// opens again without asking while another process of this computer holds the file open), so that a
+// journal another workstation wrote since reads as empty (seen in the guest: size 0 on the client, 4616
+// bytes on the server) and a read of it ends at that size.
+bool attributesFromServer(int fd, struct statx& st)
+{
+    return ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &st) == 0;
+}
+
 // Whether the file server has the file now: 1 when it opens (and holds something, as SQLite counts a
 // journal), 0 when it is gone, -1 when the open fails otherwise (the caller keeps what it knew). An open
 // asks the server (NFS opens close-to-open, SMB opens on the server), a stat may answer from the
@@ -355,14 +365,9 @@ int onServer(const char* path)
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return errno == ENOENT || errno == ESTALE || errno == ENOTDIR ? 0 : -1;
-    // The size as the server has it (a stat answers from the client's attributes, which an open on NFSv4
-    // need not refresh: another process of this computer holding the file open lets the client open it
-    // again without asking): a journal another workstation wrote since is seen whole, not empty.
     struct statx st {
     };
-    const bool there =
-        ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &st) != 0 ||
-        !S_ISREG(st.stx_mode) || st.stx_size > 0;
+    const bool there = !attributesFromServer(fd, st) || !S_ISREG(st.stx_mode) || st.stx_size > 0;
     ::close(fd); // a journal carries no lock: its descriptor goes without letting one go
     return there ? 1 : 0;
 }
@@ -422,6 +427,9 @@ bool namesJournalIn(const std::string& path, const std::string& folder)
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
+    struct statx st {
+    };
+    (void)attributesFromServer(fd, st); // read to its end as the server has it
     // The children's names, each ended by a NUL (a few paths: a bound keeps a stranger file from being
     // read whole).
     std::string text;
