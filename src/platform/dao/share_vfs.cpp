@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sqlite3.h>
@@ -353,6 +354,21 @@ bool attributesFromServer(int fd, struct statx& st)
     return ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &st) == 0;
 }
 
+// The pages of the file that this computer's client keeps are let go, on a network share (a local disk
+// keeps them right): the next read asks the server.
+void dropCachedPages(const char* path)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct statfs fs {
+    };
+    if (::fstatfs(fd, &fs) == 0 &&
+        (fs.f_type == 0x6969 || fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic))
+        (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
 // Whether the file server has the file now: 1 when it opens (and holds something, as SQLite counts a
 // journal), 0 when it is gone, -1 when the open fails otherwise (the caller keeps what it knew). An open
 // asks the server (NFS opens close-to-open, SMB opens on the server), a stat may answer from the
@@ -628,6 +644,11 @@ int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
         f->openedAs = nullptr;
         return rc;
     }
+    // A journal opened to be read (whether it is hot, and its rollback) is read as the server has it: the
+    // client may keep pages of that file from before another workstation wrote it (a journal file is
+    // written again in place when it was left behind), and SQLite reads its first byte next.
+    if (name && (flags & SQLITE_OPEN_MAIN_JOURNAL) && (flags & SQLITE_OPEN_READONLY))
+        dropCachedPages(f->openedAs ? f->openedAs : name);
     // Only a main database file is locked (journals and temporary files never are).
     if (name && (flags & SQLITE_OPEN_MAIN_DB)) {
         f->path = sqlite3_mprintf("%s", name);
