@@ -11,8 +11,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lm::helpers
@@ -194,8 +196,29 @@ inline int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fl
 inline int xAccess(sqlite3_vfs*, const char* name, int flags, int* res)
 {
     const int rc = below->xAccess(below, name, flags, res);
+    // After the store's answer (so as not to change it), what the client says of the name itself: the name
+    // looked up, the file opened and its size as the client keeps it and as the server has it.
+    int looked = -2, opened = -2;
+    long long size = -2, forced = -2;
+    if (flags == SQLITE_ACCESS_EXISTS && std::strstr(name, "-journal") && !*res) {
+        looked = ::access(name, F_OK) == 0 ? 1 : -errno;
+        const int fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        opened = fd >= 0 ? 1 : -errno;
+        if (fd >= 0) {
+            struct stat st {
+            };
+            size = ::fstat(fd, &st) == 0 ? (long long)st.st_size : -1;
+            struct statx sx {
+            };
+            forced = ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &sx) == 0
+                         ? (long long)sx.stx_size
+                         : -1;
+            ::close(fd);
+        }
+    }
     if (flags == SQLITE_ACCESS_EXISTS)
-        line("access %s rc=%d exists=%d", tail(name), rc, *res);
+        line("access %s rc=%d exists=%d raw: access=%d open=%d size=%lld server-size=%lld", tail(name), rc,
+             *res, looked, opened, size, forced);
     return rc;
 }
 inline int xDelete(sqlite3_vfs*, const char* name, int syncDir)

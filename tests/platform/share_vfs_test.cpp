@@ -388,7 +388,7 @@ struct CifsTests {
 };
 
 // A read as the SMB server answers it: refused (EACCES) where another handle holds a write lock.
-ssize_t smbReadOfHeldRanges(int fd, void* buf, size_t n, off_t at)
+ssize_t readAsSmbServer(int fd, void* buf, size_t n, off_t at)
 {
     for (const HeldRange& h : SmbLocks::held)
         if (h.fd != fd && h.type == F_WRLCK && overlaps(at, off_t(n), h)) {
@@ -405,7 +405,7 @@ ssize_t smbReadOfHeldRanges(int fd, void* buf, size_t n, off_t at)
 TEST_F(ShareVfsTest, ALookAtTheLocksTakesNothingWhereALockTestWouldTakeTheRange)
 {
     ShareVfs_SetLockCall(CifsTests::call);
-    ShareVfs_SetReadLook(smbReadOfHeldRanges);
+    ShareVfs_SetReadLook(readAsSmbServer);
     const auto readsAgain = qScopeGuard([] { ShareVfs_SetReadLook(nullptr); });
     CifsTests::reservedTaken = CifsTests::taken = 0;
     ASSERT_TRUE(makeTable());

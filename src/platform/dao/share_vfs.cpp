@@ -38,7 +38,6 @@ struct ShareFile {
     bool pending;       // what the description holds now: the pending byte (write lock) ...
     bool reserved;      // ... the reserved byte (write lock) ...
     short shared;       // ... and the shared range: F_UNLCK, F_RDLCK or F_WRLCK
-    bool network;       // the file lies on a network share (its client may keep pages of it)
 };
 
 constexpr int kHeaderRoom = int((sizeof(ShareFile) + 7) & ~size_t(7));
@@ -70,26 +69,6 @@ int setRange(ShareFile* f, short type, long long start, long long length)
 // The file system types of an SMB share (statfs): the cifs client's two.
 constexpr long kCifsMagic = 0xFF534D42, kSmb2Magic = 0xFE534D42;
 
-// The file systems whose client keeps a file's pages between one lock and the next (NFS's page cache,
-// kept whole under a delegation and trusted whenever the file's change attribute reads the same).
-constexpr long kNfsMagic = 0x6969;
-
-bool onNetworkShare(int fd)
-{
-    struct statfs fs {
-    };
-    return ::fstatfs(fd, &fs) == 0 &&
-           (fs.f_type == kNfsMagic || fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic);
-}
-
-// The pages of the file that this computer's client keeps are let go, so that the next read asks the
-// server: what another workstation wrote since (a dead writer's journal, the pages of a commit) is read as
-// the server has it, not as this client saw it last. Pages not yet written back are written, not lost.
-void dropCachedPages(int fd)
-{
-    (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-}
-
 bool heldByAnother(int err)
 {
     // A local disk and NFS refuse a held range with EAGAIN, an SMB share with EACCES.
@@ -114,7 +93,6 @@ bool openLockFd(ShareFile* f)
     while (f->lockFd < 0 && errno == EINTR);
     if (f->lockFd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
         f->lockFd = ::open(f->path, O_RDONLY | O_CLOEXEC);
-    f->network = f->lockFd >= 0 && onNetworkShare(f->lockFd);
     return f->lockFd >= 0;
 }
 
@@ -200,10 +178,6 @@ int lockShared(ShareFile* f)
     if (err != 0)
         return lockResult(err, SQLITE_IOERR_LOCK);
     f->level = SQLITE_LOCK_SHARED;
-    // Every read transaction reads the file as the server has it: SQLite trusts its own pages while the
-    // change counter reads the same, and that read would otherwise come from the client's pages.
-    if (f->network)
-        dropCachedPages(f->lockFd);
     return SQLITE_OK;
 }
 
@@ -374,6 +348,31 @@ bool isJournalName(const char* name)
     return endsWith("-journal") || endsWith("-wal") || isSuperJournalName(name);
 }
 
+// The file's type and size as the server has them, and the client's attributes of it made so: a stat
+// answers from the attributes the client keeps, which an open on NFSv4 need not refresh (the client
+// opens again without asking while another process of this computer holds the file open), so that a
+// journal another workstation wrote since reads as empty (seen in the guest: size 0 on the client, 4616
+// bytes on the server) and a read of it ends at that size.
+bool attributesFromServer(int fd, struct statx& st)
+{
+    return ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &st) == 0;
+}
+
+// The pages of the file that this computer's client keeps are let go, on a network share (a local disk
+// keeps them right): the next read asks the server.
+void dropCachedPages(const char* path)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct statfs fs {
+    };
+    if (::fstatfs(fd, &fs) == 0 &&
+        (fs.f_type == 0x6969 || fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic))
+        (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
 // Whether the file server has the file now: 1 when it opens (and holds something, as SQLite counts a
 // journal), 0 when it is gone, -1 when the open fails otherwise (the caller keeps what it knew). An open
 // asks the server (NFS opens close-to-open, SMB opens on the server), a stat may answer from the
@@ -386,12 +385,9 @@ int onServer(const char* path)
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return errno == ENOENT || errno == ESTALE || errno == ENOTDIR ? 0 : -1;
-    struct stat st {
+    struct statx st {
     };
-    const bool there = ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 0;
-    // SQLite reads the journal next (whether it is hot, the super-journal it names): from the server.
-    if (there && onNetworkShare(fd))
-        dropCachedPages(fd);
+    const bool there = !attributesFromServer(fd, st) || !S_ISREG(st.stx_mode) || st.stx_size > 0;
     ::close(fd); // a journal carries no lock: its descriptor goes without letting one go
     return there ? 1 : 0;
 }
@@ -451,6 +447,9 @@ bool namesJournalIn(const std::string& path, const std::string& folder)
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
+    struct statx st {
+    };
+    (void)attributesFromServer(fd, st); // read to its end as the server has it
     // The children's names, each ended by a NUL (a few paths: a bound keeps a stranger file from being
     // read whole).
     std::string text;
@@ -649,7 +648,6 @@ int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
     f->level = SQLITE_LOCK_NONE;
     f->pending = f->reserved = false;
     f->shared = F_UNLCK;
-    f->network = false;
     file->pMethods = nullptr;
     // A journal another workstation named (SQLite opens the super-journal and looks into its children
     // so, to see whether the super-journal is still needed) is opened where it lies here.
@@ -666,6 +664,11 @@ int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
         f->openedAs = nullptr;
         return rc;
     }
+    // A journal opened to be read (whether it is hot, and its rollback) is read as the server has it: the
+    // client may keep pages of that file from before another workstation wrote it (a journal file is
+    // written again in place when it was left behind), and SQLite reads its first byte next.
+    if (name && (flags & SQLITE_OPEN_MAIN_JOURNAL) && (flags & SQLITE_OPEN_READONLY))
+        dropCachedPages(f->openedAs ? f->openedAs : name);
     // Only a main database file is locked (journals and temporary files never are).
     if (name && (flags & SQLITE_OPEN_MAIN_DB)) {
         f->path = sqlite3_mprintf("%s", name);
