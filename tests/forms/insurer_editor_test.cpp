@@ -81,6 +81,26 @@ TEST_F(InsurerEditorTest, AChangeWritesOnlyTheFieldsChangedAndIsRefusedOverOnesC
     EXPECT_EQ(InsurerList_Read().value(0).fields[1], QStringLiteral("よその正式名"));
 }
 
+// The list shows an insurer; another workstation changes its agent code before the clerk's 削除: the row
+// stays and the refusal names the code as stored now; listed again, it goes.
+TEST_F(InsurerEditorTest, ADeleteOfARowChangedElsewhereSinceTheListShowedItIsRefusedNamingTheValue)
+{
+    exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("DELETE FROM %T"));
+    prompter.defaultAnswer = AnsYes;
+    ASSERT_EQ(Insurer_Register(insurerFields(QStringLiteral("あおば"), QStringLiteral("あおば損保"))),
+              InsurerEditResult::Done);
+    const InsurerFields listed = InsurerList_Read().value(0).fields;
+    exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"),
+         QStringLiteral("UPDATE %T SET 代理店コード２ = 'B2' WHERE 損保会社名 = 'あおば'"));
+    EXPECT_EQ(Insurer_Delete(QStringLiteral("あおば"), 1, listed), InsurerEditResult::Refused);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("画面を開いた後に他の端末で次の値が変更されています｡\r\n"
+                                                   "代理店コード２【B2】\r\n削除していません｡"));
+    ASSERT_EQ(InsurerList_Read().size(), 1);
+    EXPECT_EQ(Insurer_Delete(QStringLiteral("あおば"), 1, InsurerList_Read().value(0).fields),
+              InsurerEditResult::Done);
+    EXPECT_TRUE(InsurerList_Read().isEmpty());
+}
+
 TEST_F(InsurerEditorTest, RegistersChangesAndDeletesWithTheListRenumbered)
 {
     exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("DELETE FROM %T"));
