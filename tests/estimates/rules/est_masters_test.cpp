@@ -70,6 +70,18 @@ protected:
             out << r.cells[1].toString();
         return out;
     }
+    // The settings screen listing the expense item `name` (added at 1000, at `row`), then another
+    // workstation's `there` on it.
+    EstSetScreen listedThenChanged(const char* name, const char* there, int& row)
+    {
+        const QString n = EstName_Normalize(QString::fromUtf8(name));
+        EXPECT_EQ(EstMaster_Register(KindExpense, entry(name, 1000)).result, EstWrite::Added);
+        EstSetScreen s;
+        s.EstSetKind = KindExpense;
+        row = EstSet_Requery(s, n, -1);
+        exec(QStringLiteral("概算見積"), QStringLiteral("M諸費用"), QString::fromUtf8(there), {n});
+        return s;
+    }
     EstMasterEntry entry(const char* name, int32_t amount, int16_t flag = 0)
     {
         EstMasterEntry e;
@@ -163,12 +175,9 @@ TEST_F(EstMasterStoreTest, TheSettingsScreenWritesOnlyTheBoxesTheClerkChangedFro
     };
     for (const auto& c : cases) {
         const QString name = EstName_Normalize(QString::fromUtf8(c.name));
-        ASSERT_EQ(EstMaster_Register(KindExpense, entry(c.name, 1000)).result, EstWrite::Added);
-        EstSetScreen s;
-        s.EstSetKind = KindExpense;
-        const int row = EstSet_Requery(s, name, -1);
+        int row = -1;
+        EstSetScreen s = listedThenChanged(c.name, c.there, row);
         ASSERT_GE(row, 0);
-        exec(QStringLiteral("概算見積"), QStringLiteral("M諸費用"), QString::fromUtf8(c.there), {name});
         prompter.answer(AnsYes);
         const qsizetype shown = prompter.asked.size();
         EstSetFlow_Register(s, entry(c.name, c.amount, c.flag));
@@ -204,12 +213,9 @@ TEST_F(EstMasterStoreTest, ADeleteOfARowChangedElsewhereSinceTheListShowedItIsRe
     };
     for (const auto& c : cases) {
         const QString name = EstName_Normalize(QString::fromUtf8(c.name));
-        ASSERT_EQ(EstMaster_Register(KindExpense, entry(c.name, 1000)).result, EstWrite::Added);
-        EstSetScreen s;
-        s.EstSetKind = KindExpense;
-        const int row = EstSet_Requery(s, name, -1);
+        int row = -1;
+        EstSetScreen s = listedThenChanged(c.name, c.there, row);
         ASSERT_GE(row, 0);
-        exec(QStringLiteral("概算見積"), QStringLiteral("M諸費用"), QString::fromUtf8(c.there), {name});
         prompter.answer(AnsYes);
         const qsizetype before = prompter.asked.size();
         EstSetFlow_Delete(s, name, row);
