@@ -221,21 +221,33 @@ EstWriteOutcome EstMaster_Register(int kind, const EstMasterEntry& e,
     }
 }
 
-EstWriteOutcome EstMaster_Delete(int kind, const QString& name)
+EstWriteOutcome EstMaster_Delete(int kind, const QString& name, const std::optional<EstMasterEntry>& listed)
 {
     try {
         auto db = openForWrite();
-        dao::Transaction t = db->beginTrans();
-        const qint64 key = firstRowOf(*db, kind, name);
-        if (key == 0) {
-            t.rollback();
-            db->close();
-            return {EstWrite::Missing, {}};
-        }
-        Row_DeleteKeyed(*db, EstMaster_Table(kind), {{QStringLiteral("rowid"), key}});
-        t.commit();
+        const QString table = EstMaster_Table(kind);
+        // The row as the list showed it, its name too: a row changed meanwhile in any of them stays. A
+        // discount's tax flag is no box of its own.
+        RowValues shown = listed ? EstMaster_PlanColumns(kind, true, *listed) : RowValues{};
+        if (kind == KindDiscount)
+            shown = Row_Only(shown, {EstMaster_NameColumn(kind), QStringLiteral("金額")});
+        qint64 key = 0;
+        const RowGuard g = Row_DeleteIfUnchanged(
+            *db, shown,
+            [&]() -> std::optional<RowValues> {
+                key = firstRowOf(*db, kind, name);
+                if (key == 0)
+                    return std::nullopt;
+                return storedValues(*db, table, key, Row_Columns(shown));
+            },
+            [&] {
+                Row_DeleteKeyed(*db, table, {{QStringLiteral("rowid"), key}});
+            });
+        Row_ThrowIfFailed(g);
         db->close();
-        return {EstWrite::Deleted, {}};
+        if (g.outcome == RowGuard::Changed)
+            return {EstWrite::Refused, Row_DeleteRefusalText(g.changed)};
+        return {g.outcome == RowGuard::Gone ? EstWrite::Missing : EstWrite::Deleted, {}};
     } catch (const dao::DaoError& err) {
         return {EstWrite::Failed, err.description()};
     }

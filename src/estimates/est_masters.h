@@ -69,7 +69,10 @@ EstMasterEntry EstMaster_EntryOf(const EstMasterRow& row);
 // every value of the entry is the clerk's (an item typed on the estimate).
 EstWriteOutcome EstMaster_Register(int kind, const EstMasterEntry& e,
                                    const std::optional<EstMasterEntry>& listed = std::nullopt);
-// Deletes the first row of that name in one transaction; Missing when there is none.
-EstWriteOutcome EstMaster_Delete(int kind, const QString& name);
+// Deletes the first row of that name in one transaction; Missing when there is none (no error). With
+// `listed` (the row as the screen listed it) a row another workstation changed meanwhile in any value is
+// refused (Refused, the message naming each value as stored now) and stays.
+EstWriteOutcome EstMaster_Delete(int kind, const QString& name,
+                                 const std::optional<EstMasterEntry>& listed = std::nullopt);
 
 } // namespace lm::estimates

@@ -112,8 +112,14 @@ EstSetOutcome EstSetFlow_Delete(EstSetScreen& s, const QString& name, int curren
                      kSetDeleteTitle, buttons) != AnsYes)
         return {};
     const int r = std::max(0, currentRow);
-    const EstWriteOutcome out = EstMaster_Delete(s.EstSetKind, name);
-    if (out.result == EstWrite::Failed) {
+    // The row of that name as the list showed it: changed elsewhere since, it is not deleted.
+    std::optional<EstMasterEntry> listed;
+    if (const int at = listedRowOf(s, name); at >= 0)
+        listed = EstMaster_EntryOf(s.rows[at]);
+    const EstWriteOutcome out = EstMaster_Delete(s.EstSetKind, name, listed);
+    if (out.result == EstWrite::Refused)
+        Msg_Exclamation(out.message, kSetDeleteTitle, 0);
+    else if (out.result == EstWrite::Failed) {
         Msg_Exclamation(QStringLiteral("[ ") + name + QStringLiteral(" ] を削除できませんでした。") +
                             QStringLiteral("\r\n") + out.message,
                         kSetDeleteTitle, 0);

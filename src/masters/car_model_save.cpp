@@ -480,6 +480,20 @@ void CarModel_Delete(CmSnapshot& s, const CmEnv& env, CmList& list, const CmList
                 Msg_Exclamation(CarModelInUse_Text(key, users), kDeleteTitle, 0);
                 return;
             }
+            // The model the display showed, changed on another workstation since, stays: the refusal
+            // names each value as stored now.
+            const std::optional<CmOpened>& shown = s.s.Opened;
+            if (row && shown && shown->carName == carName && shown->rowid == row->first) {
+                const auto now = storedRow(*db, t, r, Row_Columns(shown->stored));
+                if (const QStringList changed =
+                        Row_ChangedNow(shown->stored, now ? now->second : RowValues{});
+                    !changed.isEmpty()) {
+                    trans.rollback();
+                    db->close();
+                    Msg_Exclamation(Row_DeleteRefusalText(changed), kDeleteTitle, 0);
+                    return;
+                }
+            }
             if (row)
                 Row_DeleteKeyed(*db, kSaveTable, {{QStringLiteral("rowid"), row->first}});
             trans.commit();

@@ -58,7 +58,7 @@ QString MasterEdit_Check(int operation, const QString& code, const QString& name
 MasterWriteResult MasterEdit_Write(const QString& databasePath, const QString& table, int operation,
                                    bool textCode, const QString& code, const QString& name,
                                    const QString& extraColumn, const QString& extraValue,
-                                   const MasterEditShown& shown)
+                                   const MasterEditShown& shown, QStringList* changedNow)
 {
     auto db = dao::Database::open(databasePath);
     struct Closer {
@@ -82,36 +82,49 @@ MasterWriteResult MasterEdit_Write(const QString& databasePath, const QString& t
         t.commit();
         return MasterWriteResult::Written;
     }
-    // The columns the change writes, each with the value it showed; a delete answers for the name shown.
+    // The row as stored now in the listed columns, as the window shows them: a Null text is an empty one.
+    const auto readNow = [&](const QStringList& columns) -> std::optional<RowValues> {
+        dao::Recordset rs = db->openRecordset(table, dao::dbReadOnly, {{QStringLiteral("コード"), key}});
+        if (rs.eof())
+            return std::nullopt;
+        RowValues now = Row_ValuesIn(rs, columns);
+        for (auto& [column, value] : now)
+            value = value.toString();
+        return now;
+    };
+    if (operation == 2) {
+        // A delete answers for every column the window showed.
+        RowValues shownValues{{nameColumn, shown.name}};
+        if (!extraColumn.isEmpty())
+            shownValues.push_back({extraColumn, shown.extra});
+        const RowGuard g = Row_DeleteIfUnchanged(
+            *db, shownValues, [&] { return readNow(Row_Columns(shownValues)); },
+            [&] {
+                Row_DeleteKeyed(*db, table, {{QStringLiteral("コード"), key}}, true);
+            });
+        Row_ThrowIfFailed(g);
+        if (changedNow)
+            *changedNow = g.changed;
+        return g.outcome == RowGuard::Gone      ? MasterWriteResult::NotFound
+               : g.outcome == RowGuard::Changed ? MasterWriteResult::Changed
+                                                : MasterWriteResult::Written;
+    }
+    // The columns the change writes, each with the value it showed.
     RowValues shownValues, written;
-    if (operation == 2 || name.trimmed() != shown.name.trimmed())
+    if (name.trimmed() != shown.name.trimmed()) {
         shownValues.push_back({nameColumn, shown.name});
-    if (operation == 1 && name.trimmed() != shown.name.trimmed())
         written.push_back({nameColumn, name.trimmed()});
-    if (operation == 1 && !extraColumn.isEmpty() && extraValue != shown.extra) {
+    }
+    if (!extraColumn.isEmpty() && extraValue != shown.extra) {
         shownValues.push_back({extraColumn, shown.extra});
         written.push_back({extraColumn, extraValue});
     }
-    const QStringList compared = Row_Columns(shownValues);
     const RowGuard g = Row_SaveIfUnchanged(
-        *db, shownValues,
-        [&]() -> std::optional<RowValues> {
-            dao::Recordset rs = db->openRecordset(table, dao::dbReadOnly, {{QStringLiteral("コード"), key}});
-            if (rs.eof())
-                return std::nullopt;
-            RowValues now = Row_ValuesIn(rs, compared);
-            for (auto& [column, value] : now)
-                value = value.toString(); // as the window shows them: a Null text is an empty one
-            return now;
-        },
+        *db, shownValues, [&] { return readNow(Row_Columns(shownValues)); },
         [&] {
-            dao::Recordset rs = db->openRecordset(table, 0, {{QStringLiteral("コード"), key}});
-            if (operation == 2) {
-                rs.remove();
-                return;
-            }
             if (written.isEmpty())
                 return;
+            dao::Recordset rs = db->openRecordset(table, 0, {{QStringLiteral("コード"), key}});
             rs.edit();
             for (const auto& [column, value] : written)
                 rs.setValue(column, value);
@@ -149,10 +162,16 @@ MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditT
                      title, noDefault) != 6)
         return {};
     try {
+        QStringList changedNow;
         const MasterWriteResult end = MasterEdit_Write(
             Master_FilePath(r.DatabaseFile), r.TableName, r.Operation, isTextCode(r.MasterNo), typed.code,
             typed.name, MasterEdit_ExtraColumn(r.MasterNo), typed.extra,
-            r.Stored.value_or(MasterEditShown{r.Name, r.MasterNo == 6 ? r.Address : r.ExtraCode}));
+            r.Stored.value_or(MasterEditShown{r.Name, r.MasterNo == 6 ? r.Address : r.ExtraCode}),
+            &changedNow);
+        if (end == MasterWriteResult::Changed && r.Operation == 2) {
+            Msg_Exclamation(Row_DeleteRefusalText(changedNow), title);
+            return {};
+        }
         if (end == MasterWriteResult::NotFound) {
             Msg_Exclamation(r.Operation == 0 ? QStringLiteral("このコードは既に登録されています！")
                                              : QStringLiteral("このコードは登録されていません！"),

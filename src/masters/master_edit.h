@@ -7,6 +7,7 @@
 #include "base/screen_outcome.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -23,13 +24,13 @@ struct MasterEditShown {
     QString name{}, extra{};
 };
 // Writes the row (0 add, 1 change, 2 delete) in one transaction over the row as stored now. A change writes
-// only the name or the extra column the clerk changed from `shown`, a delete removes the row shown; either is
-// refused when another workstation changed what it writes (or, for a delete, the name) meanwhile.
-// Throws DaoError.
+// only the name or the extra column the clerk changed from `shown`, refused when another workstation changed
+// what it writes meanwhile; a delete removes the row shown, refused when another workstation changed any
+// column the window showed (`changedNow`: each as "name【value stored now】"). Throws DaoError.
 MasterWriteResult MasterEdit_Write(const QString& databasePath, const QString& table, int operation,
                                    bool textCode, const QString& code, const QString& name,
                                    const QString& extraColumn, const QString& extraValue,
-                                   const MasterEditShown& shown = {});
+                                   const MasterEditShown& shown = {}, QStringList* changedNow = nullptr);
 
 // What the entry dialog is told by the master screen.
 struct MasterEditRequest {

@@ -178,10 +178,37 @@ QString Row_ValueText(const QVariant& value)
     return text.trimmed().isEmpty() ? QStringLiteral("（空欄）") : text;
 }
 
-QString Row_PrintRefusalText(const QStringList& changed)
+namespace
+{
+// The values another workstation changed since the screen opened, one a line, then what was not done.
+QString changedElsewhereText(const QStringList& changed, const QString& notDone)
 {
     return QStringLiteral("画面を開いた後に他の端末で次の値が変更されています｡\r\n") +
-           changed.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n印字も保存もしていません｡");
+           changed.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") + notDone;
+}
+} // namespace
+
+QString Row_PrintRefusalText(const QStringList& changed)
+{
+    return changedElsewhereText(changed, QStringLiteral("印字も保存もしていません｡"));
+}
+
+QStringList Row_ChangedNow(const RowValues& shown, const RowValues& now)
+{
+    QStringList out;
+    for (const auto& [column, was] : shown) {
+        const auto there =
+            std::find_if(now.begin(), now.end(), [&](const auto& n) { return n.first == column; });
+        const QVariant value = there == now.end() ? QVariant() : there->second;
+        if (there == now.end() || !Row_SameValue(value, was))
+            out << column + u'【' + Row_ValueText(value) + u'】';
+    }
+    return out;
+}
+
+QString Row_DeleteRefusalText(const QStringList& changed)
+{
+    return changedElsewhereText(changed, QStringLiteral("削除していません｡"));
 }
 
 namespace detail

@@ -325,4 +325,26 @@ RowGuard Row_SaveIfUnchanged(Conn& conn, const RowValues& atOpening,
         conn, readNow, [&](const RowValues& now) { return Row_Changed(now, atOpening); }, write, stored);
 }
 
+// ---- the guarded delete of a row the screen showed
+// ---------------------------------------------------------
+
+// The delete of a row another workstation may have changed since the screen showed it, in one transaction
+// of `conn`: `readNow` reads the row as stored now, in the forms the screen showed (`shown`: every column
+// the screen showed, in those forms), nullopt when it is gone. A row changed meanwhile in any column of
+// `shown` is not deleted: Changed, `changed` naming each such column as "name【value stored now】"
+// (Row_DeleteRefusalText). A row already gone is no error: Gone, nothing done. Otherwise `remove` deletes
+// it and the transaction commits; failures as Row_SaveIfUnchanged.
+QStringList Row_ChangedNow(const RowValues& shown, const RowValues& now);
+template <class Conn>
+RowGuard Row_DeleteIfUnchanged(Conn& conn, const RowValues& shown,
+                               const std::function<std::optional<RowValues>()>& readNow,
+                               const std::function<void()>& remove)
+{
+    return detail::guardedSave<Conn, RowValues>(
+        conn, readNow, [&](const RowValues& now) { return Row_ChangedNow(shown, now); }, remove, nullptr);
+}
+// The refusal of a delete whose row another workstation changed (`changed` of Row_DeleteIfUnchanged):
+// nothing was deleted.
+QString Row_DeleteRefusalText(const QStringList& changed);
+
 } // namespace lm

@@ -25,6 +25,19 @@ InsurerFields insurerFields(const QString& name, const QString& formal = QString
 
 class InsurerEditorTest : public InsuranceMasterTest
 {
+protected:
+    // The only insurer あおば as the list shows it; another workstation then sets its 代理店コード２ to B2.
+    InsurerFields listedThenAgentCodeChanged()
+    {
+        exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("DELETE FROM %T"));
+        prompter.defaultAnswer = AnsYes;
+        EXPECT_EQ(Insurer_Register(insurerFields(QStringLiteral("あおば"), QStringLiteral("あおば損保"))),
+                  InsurerEditResult::Done);
+        const InsurerFields listed = InsurerList_Read().value(0).fields;
+        exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"),
+             QStringLiteral("UPDATE %T SET 代理店コード２ = 'B2' WHERE 損保会社名 = 'あおば'"));
+        return listed;
+    }
 };
 
 TEST_F(InsurerEditorTest, TheQuestionWarnsOfTheCertificatesTwoLines)
@@ -57,13 +70,7 @@ TEST_F(InsurerEditorTest, TheQuestionWarnsOfTheCertificatesTwoLines)
 // Another workstation changes the insurer after the list was read.
 TEST_F(InsurerEditorTest, AChangeWritesOnlyTheFieldsChangedAndIsRefusedOverOnesChangedElsewhere)
 {
-    exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("DELETE FROM %T"));
-    prompter.defaultAnswer = AnsYes;
-    ASSERT_EQ(Insurer_Register(insurerFields(QStringLiteral("あおば"), QStringLiteral("あおば損保"))),
-              InsurerEditResult::Done);
-    const InsurerFields listed = InsurerList_Read().value(0).fields;
-    exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"),
-         QStringLiteral("UPDATE %T SET 代理店コード２ = 'B2' WHERE 損保会社名 = 'あおば'"));
+    const InsurerFields listed = listedThenAgentCodeChanged();
     InsurerFields mine = listed;
     mine[1] = QStringLiteral("あおば損害保険株式会社");
     EXPECT_EQ(Insurer_Register(mine, listed), InsurerEditResult::Done);
@@ -79,6 +86,20 @@ TEST_F(InsurerEditorTest, AChangeWritesOnlyTheFieldsChangedAndIsRefusedOverOnesC
     EXPECT_EQ(prompter.last().text, QStringLiteral("損保会社名 = [あおば]は他の端末で変更されています｡\r\n"
                                                    "保存されている内容を確認してから登録し直して下さい｡"));
     EXPECT_EQ(InsurerList_Read().value(0).fields[1], QStringLiteral("よその正式名"));
+}
+
+// The list shows an insurer; another workstation changes its agent code before the clerk's 削除: the row
+// stays and the refusal names the code as stored now; listed again, it goes.
+TEST_F(InsurerEditorTest, ADeleteOfARowChangedElsewhereSinceTheListShowedItIsRefusedNamingTheValue)
+{
+    const InsurerFields listed = listedThenAgentCodeChanged();
+    EXPECT_EQ(Insurer_Delete(QStringLiteral("あおば"), 1, listed), InsurerEditResult::Refused);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("画面を開いた後に他の端末で次の値が変更されています｡\r\n"
+                                                   "代理店コード２【B2】\r\n削除していません｡"));
+    ASSERT_EQ(InsurerList_Read().size(), 1);
+    EXPECT_EQ(Insurer_Delete(QStringLiteral("あおば"), 1, InsurerList_Read().value(0).fields),
+              InsurerEditResult::Done);
+    EXPECT_TRUE(InsurerList_Read().isEmpty());
 }
 
 TEST_F(InsurerEditorTest, RegistersChangesAndDeletesWithTheListRenumbered)

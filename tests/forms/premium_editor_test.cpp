@@ -151,6 +151,28 @@ TEST_F(PremiumEditorTest, AChangeWritesOnlyThePremiumsChangedAndIsRefusedOverOne
     EXPECT_EQ(rowOf(QStringLiteral("小二"), 1).amounts[3], 33333);
 }
 
+// Another workstation changes a premium of the listed class before the clerk's 削除: the class stays and
+// the refusal names the premium as stored now; listed again, it goes.
+TEST_F(PremiumEditorTest, ADeleteOfAClassChangedElsewhereSinceTheListShowedItIsRefusedNamingTheValue)
+{
+    PremiumEdit e;
+    e.tableItem = 0;
+    e.kind = 1;
+    e.listed = rowOf(QStringLiteral("小二"), 1);
+    e.row = *e.listed;
+    exec(QStringLiteral("保険料"), QStringLiteral("M保険料"),
+         QStringLiteral("UPDATE %T SET \"24ヶ月\" = 24242 WHERE 車種 = '小二' AND 離島識別 = 1"));
+    prompter.answer(AnsYes);
+    EXPECT_EQ(Premium_Delete(e, 12), PremiumEditResult::Refused);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("画面を開いた後に他の端末で次の値が変更されています｡\r\n"
+                                                   "24ヶ月【24242】\r\n削除していません｡"));
+    EXPECT_EQ(rowOf(QStringLiteral("小二"), 1).amounts[3], 24242);
+    e.listed = rowOf(QStringLiteral("小二"), 1);
+    prompter.answer(AnsYes);
+    EXPECT_EQ(Premium_Delete(e, 12), PremiumEditResult::Done);
+    EXPECT_FALSE(PremiumClasses_Read(kPremiumTable, 1).contains(QStringLiteral("小二")));
+}
+
 TEST_F(PremiumEditorTest, ARefusedOrImpossibleChangeLeavesTheFileAsItWas)
 {
     AllDB_Close();

@@ -138,6 +138,38 @@ TEST_F(MasterEditFlow, ADealerIsAddedChangedAndDeletedAfterItsQuestion)
     EXPECT_EQ(prompter.last().text, QStringLiteral("このコードは登録されていません！"));
 }
 
+// The window shows a dealer; another workstation changes its address before the clerk's deletion. The row
+// is not deleted, and the refusal names the address as stored now; left as shown, it goes.
+TEST_F(MasterEditFlow, ADeleteOfADealerChangedElsewhereSinceTheWindowShowedItIsRefusedNamingTheValue)
+{
+    ASSERT_EQ(MasterEditFlow_Ok(
+                  request(3, 0),
+                  {QStringLiteral("779"), QStringLiteral("見本ディーラー"), QStringLiteral("元の住所")},
+                  title)
+                  .outcome,
+              closes);
+    const MasterEditRequest del = request(3, 2, QStringLiteral("見本ディーラー"), QStringLiteral("元の住所"));
+    run(QStringLiteral("各種マスター.mdb"),
+        QStringLiteral("UPDATE Mディーラー SET 住所 = '移転先' WHERE コード = 779"));
+    prompter.asked.clear();
+    prompter.answer(AnsYes);
+    EXPECT_EQ(
+        MasterEditFlow_Ok(del, {QStringLiteral("779"), QStringLiteral("見本ディーラー"), {}}, title).outcome,
+        stays);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("画面を開いた後に他の端末で次の値が変更されています｡\r\n"
+                                                   "住所【移転先】\r\n削除していません｡"));
+    EXPECT_EQ(dealer(779), QVariantList{QStringLiteral("見本ディーラー/移転先")});
+
+    const MasterEditRequest shownNow =
+        request(3, 2, QStringLiteral("見本ディーラー"), QStringLiteral("移転先"));
+    prompter.answer(AnsYes);
+    EXPECT_EQ(
+        MasterEditFlow_Ok(shownNow, {QStringLiteral("779"), QStringLiteral("見本ディーラー"), {}}, title)
+            .outcome,
+        closes);
+    EXPECT_TRUE(dealer(779).isEmpty());
+}
+
 TEST_F(MasterEditFlow, TheCarNameListFollowsARenamedOrDeletedCarName)
 {
     MasterEditRequest add = request(1, 0);

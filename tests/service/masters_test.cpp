@@ -207,9 +207,9 @@ TEST_F(MastersTest, BuiltInPartsStayAndAnotherPartGoesWithItsRows)
     EXPECT_EQ(prompter.last().text, QStringLiteral("15 は登録されていないため削除出来ません。"));
 }
 
-// The deletion asks about the row it read; another workstation renames or deletes that row while the
-// question is open. The deletion is refused with a message and the renamed part keeps its rows.
-TEST_F(MastersTest, ADeletionIsRefusedOverARowRenamedOrDeletedWhileTheQuestionWasOpen)
+// The deletion asks about the row it read; another workstation renames that row while the question is open.
+// The deletion is refused, naming the name as stored now, and the renamed part keeps its rows.
+TEST_F(MastersTest, ADeletionIsRefusedOverARowRenamedWhileTheQuestionWasOpen)
 {
     const MstKind& parts = kind(0);
     const struct {
@@ -218,12 +218,9 @@ TEST_F(MastersTest, ADeletionIsRefusedOverARowRenamedOrDeletedWhileTheQuestionWa
         const char* told;
         int partRowsLeft;
     } cases[] = {
-        {16, "UPDATE N部品名 SET 名称 = 'よその名前' WHERE コード = 16", "は他の端末で変更されています｡", 1},
-        {17, "DELETE FROM N部品名 WHERE コード = 17", "は他の端末で削除されています｡", 1},
+        {16, "UPDATE N部品名 SET 名称 = 'よその名前' WHERE コード = 16", "名称【よその名前】", 1},
     };
     for (const auto& c : cases) {
-        const QString name =
-            value(QStringLiteral("SELECT 名称 FROM N部品名 WHERE コード = ?"), {c.code}).toString();
         prompter.onAsk = [&](const MessageRequest&) {
             prompter.onAsk = nullptr;
             other(QString::fromUtf8(c.there));
@@ -234,7 +231,6 @@ TEST_F(MastersTest, ADeletionIsRefusedOverARowRenamedOrDeletedWhileTheQuestionWa
         EXPECT_TRUE(r.refused) << c.code;
         EXPECT_TRUE(prompter.last().text.contains(QString::fromUtf8(c.told)))
             << prompter.last().text.toStdString();
-        EXPECT_TRUE(prompter.last().text.contains(name)) << prompter.last().text.toStdString();
         for (const QString& t :
              {QStringLiteral("N交換時期"), QStringLiteral("N作業時間"), QStringLiteral("N部品代")})
             EXPECT_EQ(count(t, QStringLiteral("部品コード = ?"), {c.code}), c.partRowsLeft)
@@ -242,6 +238,44 @@ TEST_F(MastersTest, ADeletionIsRefusedOverARowRenamedOrDeletedWhileTheQuestionWa
     }
     EXPECT_EQ(value(QStringLiteral("SELECT 名称 FROM N部品名 WHERE コード = 16")),
               QVariant(QStringLiteral("よその名前")));
+}
+
+// The list shows a part; another workstation changes its unit (or deletes it) before the clerk's 削除. A
+// part changed in any column the list showed stays, with its rows, and the refusal names the value as
+// stored now; a part already gone is no error.
+TEST_F(MastersTest, ADeletionOfARowChangedElsewhereSinceTheListShowedItIsRefusedNamingTheValue)
+{
+    const MstKind& parts = kind(0);
+    const auto listed = [&](int code) {
+        const std::optional<QVector<MstRow>> rows = Mst1_Rows(parts, QString());
+        for (const MstRow& r : rows.value_or(QVector<MstRow>{}))
+            if (r.code == code)
+                return r;
+        return MstRow{};
+    };
+    const MstRow shown = listed(16);
+    ASSERT_EQ(shown.code, 16);
+    other(QStringLiteral("UPDATE N部品名 SET 単位 = 7 WHERE コード = 16"));
+    prompter.answer(6);
+    MstResult r = Mst1_Delete(parts, entry(16, QString()), 24, shown);
+    EXPECT_TRUE(r.refused);
+    EXPECT_FALSE(r.changed);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("画面を開いた後に他の端末で次の値が変更されています｡\r\n"
+                                                   "単位【7】\r\n削除していません｡"));
+    EXPECT_EQ(count(QStringLiteral("N部品名"), QStringLiteral("コード = 16")), 1);
+    EXPECT_EQ(count(QStringLiteral("N部品代"), QStringLiteral("部品コード = 16")), 1);
+
+    const MstRow gone = listed(17);
+    ASSERT_EQ(gone.code, 17);
+    prompter.onAsk = [&](const MessageRequest&) {
+        prompter.onAsk = nullptr;
+        other(QStringLiteral("DELETE FROM N部品名 WHERE コード = 17"));
+    };
+    prompter.asked.clear();
+    prompter.answer(6);
+    r = Mst1_Delete(parts, entry(17, QString()), 24, gone);
+    EXPECT_FALSE(r.refused);
+    EXPECT_EQ(prompter.asked.size(), 1) << "only the question";
 }
 
 TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)

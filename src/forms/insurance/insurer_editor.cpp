@@ -58,6 +58,24 @@ int indexOf(const QVector<InsurerListRow>& list, const QString& name)
     return -1;
 }
 
+// The columns after the name, as the list shows them.
+RowValues insurerValues(const InsurerFields& f)
+{
+    RowValues out;
+    for (int i = 1; i < kInsurerFields; ++i)
+        out.push_back({columns()[size_t(i)], f[size_t(i)]});
+    return out;
+}
+
+// The row of the name as stored now in the columns of `shown`, as the list reads them.
+RowValues insurerStoredNow(dao::Recordset& rs, const RowValues& shown)
+{
+    RowValues now = Row_ValuesIn(rs, Row_Columns(shown));
+    for (auto& [column, value] : now)
+        value = value.toString();
+    return now;
+}
+
 } // namespace
 
 QVector<InsurerListRow> InsurerList_Read()
@@ -108,15 +126,9 @@ InsurerEditResult Insurer_Register(const InsurerFields& fields, const std::optio
         return Msg_Question(Insurer_Question(name, fields[1], adding), title) == AnsYes;
     };
     bool changedElsewhere = false;
-    const auto valuesOf = [&](const InsurerFields& f) {
-        RowValues out;
-        for (int i = 1; i < kInsurerFields; ++i)
-            out.push_back({columns()[size_t(i)], f[size_t(i)]});
-        return out;
-    };
     const auto write = [&](dao::Database& db) {
         auto rs = db.openRecordset(kTable, 0, {{columns()[0], name}});
-        RowValues written = valuesOf(fields);
+        RowValues written = insurerValues(fields);
         if (rs.eof()) {
             // A new insurer enters first: 優先度 0 becomes 1 with the renumbering.
             rs.addNew();
@@ -125,11 +137,9 @@ InsurerEditResult Insurer_Register(const InsurerFields& fields, const std::optio
         } else {
             // Only what the clerk changed from the row as listed, over the row as stored now.
             if (listed) {
-                const RowValues base = valuesOf(*listed);
+                const RowValues base = insurerValues(*listed);
                 const QStringList changed = Row_Changed(base, written);
-                RowValues now = Row_ValuesIn(rs, Row_Columns(base));
-                for (auto& [column, value] : now)
-                    value = value.toString(); // as the list reads them
+                const RowValues now = insurerStoredNow(rs, base);
                 if (!Row_Changed(Row_Only(base, changed), Row_Only(now, changed)).isEmpty()) {
                     changedElsewhere = true;
                     return; // nothing written
@@ -157,7 +167,7 @@ InsurerEditResult Insurer_Register(const InsurerFields& fields, const std::optio
     return ok ? end : InsurerEditResult::Failed;
 }
 
-InsurerEditResult Insurer_Delete(const QString& name, int listed)
+InsurerEditResult Insurer_Delete(const QString& name, int listed, const std::optional<InsurerFields>& shown)
 {
     const QString title = QStringLiteral("損保マスター削除");
     if (listed == 0 || vb::Trim(name).isEmpty()) {
@@ -181,11 +191,25 @@ InsurerEditResult Insurer_Delete(const QString& name, int listed)
                                     QStringLiteral("] を削除してよろしいですか？"),
                                 title, buttons) == AnsYes;
         };
+        // The row as the list showed it: changed on another workstation since, in any column, it stays.
+        QStringList changed;
         const auto write = [&](dao::Database& db) {
+            if (shown) {
+                auto rs = db.openRecordset(kTable, dao::dbReadOnly, {{columns()[0], name}});
+                if (!rs.eof())
+                    changed =
+                        Row_ChangedNow(insurerValues(*shown), insurerStoredNow(rs, insurerValues(*shown)));
+                if (!changed.isEmpty())
+                    return; // nothing deleted
+            }
             Row_DeleteKeyed(db, kTable, {{columns()[0], name}});
             renumberInsurers(db);
         };
         end = endOf(MasterEdit_Run(kInsurerMasterDb, QStringLiteral("損保関係"), ask, write));
+        if (!changed.isEmpty()) {
+            Msg_Exclamation(Row_DeleteRefusalText(changed), title);
+            end = InsurerEditResult::Refused;
+        }
     });
     return ok ? end : InsurerEditResult::Failed;
 }

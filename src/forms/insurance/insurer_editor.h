@@ -33,8 +33,11 @@ enum class InsurerEditResult { Refused, GaveUp, Declined, Done, Failed };
 // refused (Refused, after its message) when another workstation changed one of them meanwhile.
 InsurerEditResult Insurer_Register(const InsurerFields& fields,
                                    const std::optional<InsurerFields>& listed = std::nullopt);
-// 削除 of the insurer named; `listed` is the number of rows the list shows.
-InsurerEditResult Insurer_Delete(const QString& name, int listed);
+// 削除 of the insurer named; `listed` is the number of rows the list shows. With `shown` (the row as the
+// list showed it) a row another workstation changed since in any column is refused, naming each value as
+// stored now, and stays.
+InsurerEditResult Insurer_Delete(const QString& name, int listed,
+                                 const std::optional<InsurerFields>& shown = std::nullopt);
 // 検索: the list row of the name, or -1 after the message of an empty list, an empty name or no match.
 int Insurer_Search(const QVector<InsurerListRow>& list, const QString& name);
 

@@ -252,12 +252,25 @@ PremiumEditResult Premium_Delete(const PremiumEdit& e, int listed)
                                     QStringLiteral("] を削除してよろしいですか？"),
                                 title, buttons) == AnsYes;
         };
+        // The class as the list showed it: changed on another workstation since, in any column, it stays.
+        QStringList changed;
         const auto write = [&](dao::Database& db) {
+            if (e.listed) {
+                auto rs = db.openRecordset(table, dao::dbReadOnly, ofClass(e));
+                if (!rs.eof())
+                    changed = Row_ChangedNow(valuesOf(*e.listed), storedValues(rs));
+                if (!changed.isEmpty())
+                    return; // nothing deleted
+            }
             Row_DeleteKeyed(db, table,
                             {{QStringLiteral("車種"), e.row.name}, {QStringLiteral("離島識別"), e.kind}});
             renumber(db, table, e.kind);
         };
         end = premiumEndOf(MasterEdit_Run(kPremiumEditDb, title, ask, write));
+        if (!changed.isEmpty()) {
+            Msg_Exclamation(Row_DeleteRefusalText(changed), title);
+            end = PremiumEditResult::Refused;
+        }
     });
     return ok ? end : PremiumEditResult::Failed;
 }

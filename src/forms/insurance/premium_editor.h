@@ -48,7 +48,8 @@ enum class PremiumEditResult { Refused, GaveUp, Declined, Done, Failed };
 // 登録: a class of that name in the kind is changed (premiums and code; its name and 優先度 stay), else
 // added. Messages and question under "<table item>マスター(<kind item>)".
 PremiumEditResult Premium_Register(const PremiumEdit& e);
-// 削除 of the class named; `listed` is the number of classes the list shows.
+// 削除 of the class named; `listed` is the number of classes the list shows. A class another workstation
+// changed since the list showed it (`e.listed`) in any column is refused, naming each value as stored now.
 PremiumEditResult Premium_Delete(const PremiumEdit& e, int listed);
 
 // The revision date as the table item shows it: the last day of the current premiums (item 0) or the first

@@ -454,6 +454,13 @@ void Insurer_Command(SonpoSnap& s, int index)
 {
     InsurerTab& i = s.i;
     const QString title = QStringLiteral("損保関係");
+    // The row of the name as the list shows it.
+    std::optional<InsurerFields> listed;
+    for (const InsurerListRow& r : i.rows)
+        if (r.named && r.fields[0] == i.fields[0]) {
+            listed = r.fields;
+            break;
+        }
     switch (index) {
     case 0:
         i.fields = InsurerFields{};
@@ -461,12 +468,6 @@ void Insurer_Command(SonpoSnap& s, int index)
         return;
     case 1: {
         const QString name = i.fields[0];
-        std::optional<InsurerFields> listed;
-        for (const InsurerListRow& r : i.rows)
-            if (r.named && r.fields[0] == name) {
-                listed = r.fields;
-                break;
-            }
         const InsurerEditResult end = Insurer_Register(i.fields, listed);
         s.focus = focusOn(SonpoFocus::InsurerField, 0);
         if (end == InsurerEditResult::Refused || end == InsurerEditResult::GaveUp)
@@ -478,7 +479,7 @@ void Insurer_Command(SonpoSnap& s, int index)
     }
     case 2: {
         const int was = i.current;
-        const InsurerEditResult end = Insurer_Delete(i.fields[0], int(i.rows.size()));
+        const InsurerEditResult end = Insurer_Delete(i.fields[0], int(i.rows.size()), listed);
         s.focus = focusOn(SonpoFocus::InsurerField, 0);
         if (end != InsurerEditResult::Done)
             return;

@@ -279,7 +279,8 @@ MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry, const std::o
     return res;
 }
 
-MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows)
+MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows,
+                      const std::optional<MstRow>& listed)
 {
     MstResult res;
     if (listedRows == 0)
@@ -316,13 +317,20 @@ MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows
             db->close();
             return res;
         }
-        // The row the question named, unless another workstation renamed or deleted it while it was open.
-        const QString nameColumn = QStringLiteral("名称");
-        const RowGuard g = Row_SaveIfUnchanged(
-            *db, RowValues{{nameColumn, stored->name}},
+        // The row as the list showed it (else as the question named it): changed on another workstation
+        // since, in any column, it stays; a row already gone is no error.
+        const auto valuesOf = [&](const MstRow& r) {
+            RowValues v{{QStringLiteral("名称"), r.name}};
+            if (kind.parts())
+                v << std::pair{QStringLiteral("単位"), QVariant(r.unit)}
+                  << std::pair{QStringLiteral("部品コード"), QVariant(r.partCode)};
+            return v;
+        };
+        const RowGuard g = Row_DeleteIfUnchanged(
+            *db, valuesOf(listed ? *listed : *stored),
             [&]() -> std::optional<RowValues> {
                 const std::optional<MstRow> now = rowOf(*db, kind, code);
-                return now ? std::optional<RowValues>(RowValues{{nameColumn, now->name}}) : std::nullopt;
+                return now ? std::optional<RowValues>(valuesOf(*now)) : std::nullopt;
             },
             [&] {
                 Row_DeleteKeyed(*db, kind.table, {{QStringLiteral("コード"), code}}, true);
@@ -332,8 +340,8 @@ MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows
             });
         Row_ThrowIfFailed(g);
         db->close();
-        if (g.outcome != RowGuard::Saved) {
-            Msg_Exclamation(Row_RefusalText(g, rowName(code, stored->name)), kDeleteTitle);
+        if (g.outcome == RowGuard::Changed) {
+            Msg_Exclamation(Row_DeleteRefusalText(g.changed), kDeleteTitle);
             res.refused = true;
             return res;
         }

@@ -66,8 +66,11 @@ struct MstResult {
 // workstation changed one of those columns or deleted the row since; an add is refused when another
 // workstation added the number, the name, or the last row the kind may hold meanwhile.
 MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry, const std::optional<MstRow>& listed = {});
-// 削除: deletes the row of the number (a part with its per-part rows), after the question.
-MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows);
+// 削除: deletes the row of the number (a part with its per-part rows), after the question. A row another
+// workstation changed since the list showed it (`listed`; without it, since the question named it) is
+// refused, naming each value as stored now; a row already gone is no error.
+MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows,
+                      const std::optional<MstRow>& listed = {});
 
 // What the names screen holds: the kinds it offers, the kind listed (-1 none) with its rows, and the part
 // units the parts list shows its unit names by.

@@ -70,6 +70,18 @@ protected:
             out << r.cells[1].toString();
         return out;
     }
+    // The settings screen listing the expense item `name` (added at 1000, at `row`), then another
+    // workstation's `there` on it.
+    EstSetScreen listedThenChanged(const char* name, const char* there, int& row)
+    {
+        const QString n = EstName_Normalize(QString::fromUtf8(name));
+        EXPECT_EQ(EstMaster_Register(KindExpense, entry(name, 1000)).result, EstWrite::Added);
+        EstSetScreen s;
+        s.EstSetKind = KindExpense;
+        row = EstSet_Requery(s, n, -1);
+        exec(QStringLiteral("概算見積"), QStringLiteral("M諸費用"), QString::fromUtf8(there), {n});
+        return s;
+    }
     EstMasterEntry entry(const char* name, int32_t amount, int16_t flag = 0)
     {
         EstMasterEntry e;
@@ -163,12 +175,9 @@ TEST_F(EstMasterStoreTest, TheSettingsScreenWritesOnlyTheBoxesTheClerkChangedFro
     };
     for (const auto& c : cases) {
         const QString name = EstName_Normalize(QString::fromUtf8(c.name));
-        ASSERT_EQ(EstMaster_Register(KindExpense, entry(c.name, 1000)).result, EstWrite::Added);
-        EstSetScreen s;
-        s.EstSetKind = KindExpense;
-        const int row = EstSet_Requery(s, name, -1);
+        int row = -1;
+        EstSetScreen s = listedThenChanged(c.name, c.there, row);
         ASSERT_GE(row, 0);
-        exec(QStringLiteral("概算見積"), QStringLiteral("M諸費用"), QString::fromUtf8(c.there), {name});
         prompter.answer(AnsYes);
         const qsizetype shown = prompter.asked.size();
         EstSetFlow_Register(s, entry(c.name, c.amount, c.flag));
@@ -183,6 +192,43 @@ TEST_F(EstMasterStoreTest, TheSettingsScreenWritesOnlyTheBoxesTheClerkChangedFro
             EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("他の端末")))
                 << prompter.last().text.toStdString();
         }
+    }
+}
+
+// The settings screen lists a row; another workstation changes it (or deletes it) before the clerk's 削除.
+// A row changed in any value is not deleted, and the refusal names the value as stored now; a row already
+// gone is no error; a row left as listed goes.
+TEST_F(EstMasterStoreTest, ADeleteOfARowChangedElsewhereSinceTheListShowedItIsRefusedNamingTheValue)
+{
+    const struct {
+        const char* name;
+        const char* there;   // the other workstation's change of the row, after the list was read
+        const char* refusal; // "" when nothing is refused
+        bool stays;
+    } cases[] = {
+        {"洗車", "UPDATE %T SET 金額 = 1200 WHERE 項目名 = ?", "金額【1200】", true},
+        {"納車", "UPDATE %T SET 非課税 = 1 WHERE 項目名 = ?", "非課税【1】", true},
+        {"車検代行", "DELETE FROM %T WHERE 項目名 = ?", "", false},
+        {"陸送", "UPDATE %T SET 金額 = 1000 WHERE 項目名 = ?", "", false}, // stored as it was listed
+    };
+    for (const auto& c : cases) {
+        const QString name = EstName_Normalize(QString::fromUtf8(c.name));
+        int row = -1;
+        EstSetScreen s = listedThenChanged(c.name, c.there, row);
+        ASSERT_GE(row, 0);
+        prompter.answer(AnsYes);
+        const qsizetype before = prompter.asked.size();
+        EstSetFlow_Delete(s, name, row);
+        EXPECT_EQ(EstMaster_Exists(KindExpense, name), c.stays) << c.name;
+        const QString refusal = QString::fromUtf8(c.refusal);
+        if (refusal.isEmpty()) {
+            EXPECT_EQ(prompter.asked.size() - before, 1) << c.name << ": only the question";
+            continue;
+        }
+        ASSERT_EQ(prompter.asked.size() - before, 2) << c.name;
+        EXPECT_EQ(prompter.last().text,
+                  QStringLiteral("画面を開いた後に他の端末で次の値が変更されています｡\r\n") + refusal +
+                      QStringLiteral("\r\n削除していません｡"));
     }
 }
 

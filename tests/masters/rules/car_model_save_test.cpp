@@ -256,6 +256,27 @@ TEST_F(CarModelSave, DeleteAsksWithNoAsDefaultAndRefusesAnUnknownKey)
     EXPECT_EQ(list.count(), 1);
 }
 
+// Another workstation changes the shown model after the display: the deletion is refused, naming the value
+// as stored now, and the model stays; shown again, it goes.
+TEST_F(CarModelSave, ADeleteOfAModelChangedElsewhereSinceTheDisplayIsRefusedNamingTheValue)
+{
+    model(kSaveCar, QStringLiteral("型式指定, 類別区分, 車種コード, 通称名, 車両重量"),
+          {"12345", "0001", 123450001, "LUMESTA", 1000});
+    open(kSaveCar);
+    ASSERT_EQ(number(5).Value, 1000);
+    sql(kSaveCar, QStringLiteral("UPDATE M車種 SET 車両重量 = 1250"));
+    prompter.answer(AnsYes);
+    CarModel_Delete(snap, env, list, hooks);
+    ASSERT_EQ(prompter.asked.size(), 2);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("画面を開いた後に他の端末で次の値が変更されています｡\r\n"
+                                                   "車両重量【1250】\r\n削除していません｡"));
+    EXPECT_EQ(value(kSaveCar, QStringLiteral("SELECT COUNT(*) FROM M車種")), 1);
+    open(kSaveCar);
+    prompter.answer(AnsYes);
+    CarModel_Delete(snap, env, list, hooks);
+    EXPECT_EQ(value(kSaveCar, QStringLiteral("SELECT COUNT(*) FROM M車種")), 0);
+}
+
 // Another workstation changes the shown model while this screen shows it.
 TEST_F(CarModelSave, AChangeWritesOnlyWhatTheClerkChangedAndIsRefusedOverTheSameColumnsChangedElsewhere)
 {

@@ -290,14 +290,15 @@ void SKRMst1Form::SSCommand1_Click(int index)
     const MstKind& kind = s_.kinds[s_.listedKind];
     MstResult res;
     const MstEntry e = entry();
+    // The row of the number as the list showed it (none for a number the list did not hold).
+    std::optional<MstRow> listed;
+    for (const MstRow& r : s_.rows)
+        if (e.number && r.code == *e.number) {
+            listed = r;
+            break;
+        }
     switch (index) {
     case 0: {
-        std::optional<MstRow> listed;
-        for (const MstRow& r : s_.rows)
-            if (e.number && r.code == *e.number) {
-                listed = r;
-                break;
-            }
         res = Mst1_Register(kind, e, listed);
         if (res.changed || (!res.outcome().request.focus && !res.refused))
             reread(e.number);
@@ -305,7 +306,7 @@ void SKRMst1Form::SSCommand1_Click(int index)
     }
     case 1: {
         const int line = TDBGrid1->currentRow();
-        res = Mst1_Delete(kind, e, int(s_.rows.size()));
+        res = Mst1_Delete(kind, e, int(s_.rows.size()), listed);
         if (res.changed) {
             reread(std::nullopt);
             const int count = int(s_.rows.size());
