@@ -119,7 +119,9 @@ t_ready = time.time()
 while time.time() - t_ready < 300 and not all("READY" in lines_of(w["log"]) for w in live):
     time.sleep(0.5)
 while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 and S["in_commit"] == 0):
-    log, tmp = os.path.join(out, "k%03d.log" % k), os.path.join(out, "tmp%03d" % k)
+    # The killed workstation's log (and its trace, LM_VFS_TRACE) beside the report: the guest's own
+    # temporary folder goes with the guest.
+    log, tmp = os.path.join(keep, "k%03d.log" % k), os.path.join(out, "tmp%03d" % k)
     os.makedirs(tmp)
     p = subprocess.Popen([worker, "worker", dba, "CRASHWS", "0", vehicles, str(rng.randrange(1 << 30)), log],
                          env=dict(os.environ, TMPDIR=tmp), stdout=subprocess.DEVNULL,
@@ -177,7 +179,8 @@ while S["in_commit"] < want and time.time() - t_start < maxsecs and not (k >= 3 
     if trace:
         keep_copy(dba, os.path.join(keep, "before%03d" % k))
     r = subprocess.run(["timeout", "-s", "KILL", "900"] + on_b + trace + [worker, "check", dbb, vehicles, "--live"],
-                       env=dict(os.environ, TMPDIR=chk_tmp), stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+                       env=dict(os.environ, TMPDIR=chk_tmp, LM_VFS_TRACE_TO=os.path.join(keep, "check%03d.vfs" % k)),
+                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     tc = time.time() - tc
     text = r.stdout.decode("utf-8", "replace")
     cl = [l for l in text.splitlines() if l.startswith("CHECK")]

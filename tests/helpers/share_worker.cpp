@@ -360,6 +360,9 @@ int main(int argc, char** argv)
     const QString mode = a[1];
     storeState().DataBaseDir = a[2];
     if (mode == QLatin1String("check")) {
+        // LM_VFS_TRACE with LM_VFS_TRACE_TO: the check's calls too (the file named there).
+        if (qEnvironmentVariableIsSet("LM_VFS_TRACE") && qEnvironmentVariableIsSet("LM_VFS_TRACE_TO"))
+            helpers::vfstrace::install(qgetenv("LM_VFS_TRACE_TO").constData());
         QStringList logs = a.mid(4);
         const bool writtenOnly = logs.removeAll(QStringLiteral("--written-only")) > 0;
         const bool live = logs.removeAll(QStringLiteral("--live")) > 0;

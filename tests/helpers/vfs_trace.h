@@ -47,13 +47,8 @@ inline void line(const char* fmt, ...)
     std::vfprintf(out, fmt, ap);
     va_end(ap);
     std::fputc('\n', out);
-    // Written out once a second (the trace keeps the timing it watches, and a run that is stopped still
-    // has all but the last second).
-    static auto flushed = now;
-    if (now - flushed > std::chrono::seconds(1)) {
-        std::fflush(out);
-        flushed = now;
-    }
+    // Written out at each line: a workstation killed inside its commit leaves every call it made.
+    std::fflush(out);
 }
 
 inline const char* tail(const std::string& s)
@@ -200,7 +195,7 @@ inline int xAccess(sqlite3_vfs*, const char* name, int flags, int* res)
     // looked up, the file opened and its size as the client keeps it and as the server has it.
     int looked = -2, opened = -2;
     long long size = -2, forced = -2;
-    if (flags == SQLITE_ACCESS_EXISTS && std::strstr(name, "-journal") && !*res) {
+    if (flags == SQLITE_ACCESS_EXISTS && (std::strstr(name, "-journal") || std::strstr(name, "-mj")) && !*res) {
         looked = ::access(name, F_OK) == 0 ? 1 : -errno;
         const int fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         opened = fd >= 0 ? 1 : -errno;
