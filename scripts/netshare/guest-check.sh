@@ -204,6 +204,14 @@ check_load() {
     # kernel wait (the screen of a program would be frozen there), which fails the run by itself.
     (while :; do date -u +%T; ps -eo pid,stat,wchan:32,etime,args | grep '[l]m_share_worker'; sleep 30; done >$R/ps.txt 2>&1) &
     local watch=$!
+    # On SMB the server's own tables every 2 s (byte-range locks, share modes, and which client holds
+    # them), to name the holder of a range a save is refused while no workstation's trace holds it.
+    local smbwatch=""
+    if [ "$PROTO" = smb ]; then
+        (while :; do echo "== $(date +%s.%N | cut -c1-14) $(date -u +%T)"; smbstatus -s /mnt/disk/smb/smb.conf -B 2>&1 | grep -v '^$'
+            smbstatus -s /mnt/disk/smb/smb.conf -L 2>&1 | grep -v '^$' | grep -E 'mdb|^Pid|^---' ; sleep 2; done >$R/smbstatus.txt 2>&1) &
+        smbwatch=$!
+    fi
     (
         set -- $pids
         sleep $HANG_SECS
@@ -227,7 +235,7 @@ check_load() {
     kill $hungwatch 2>/dev/null
     mkdir -p /tmp/load/tc
     TMPDIR=/tmp/load/tc timeout -s KILL 900 $WORKER check $D $LOAD_VEHICLES $R/w?.log >$R/check.txt 2>&1; local rc=$?
-    kill $watch 2>/dev/null
+    kill $watch $smbwatch 2>/dev/null
     local refusals halfreads stuck hung few untold slow late
     stuck=$(grep -L '^saved=' $R/w?.out | wc -l)
     hung=$(cat $R/hung.txt 2>/dev/null | tr '\n' ';')

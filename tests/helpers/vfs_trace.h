@@ -195,7 +195,8 @@ inline int xAccess(sqlite3_vfs*, const char* name, int flags, int* res)
     // looked up, the file opened and its size as the client keeps it and as the server has it.
     int looked = -2, opened = -2;
     long long size = -2, forced = -2;
-    if (flags == SQLITE_ACCESS_EXISTS && (std::strstr(name, "-journal") || std::strstr(name, "-mj")) && !*res) {
+    if (flags == SQLITE_ACCESS_EXISTS && (std::strstr(name, "-journal") || std::strstr(name, "-mj")) &&
+        !*res) {
         looked = ::access(name, F_OK) == 0 ? 1 : -errno;
         const int fd = ::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         opened = fd >= 0 ? 1 : -errno;

@@ -155,5 +155,47 @@ TEST_F(LockWaitTest, TheWaitBoxShowsWithinTheBusyTimeWhereverASaveWaits)
     }
 }
 
+// While a commit waits for another workstation's readers, the box's polls hold its pending byte only for
+// the moment of each try: in between, a third workstation's read goes through (held all along, the byte
+// would keep every new reader out until the commit went through or the clerk gave up), and the commit
+// still goes through once the first readers let go.
+TEST_F(LockWaitTest, AReaderComesInBetweenThePollsOfACommitThatWaitsForReaders)
+{
+    Workspace ws;
+    auto db = ws.openDatabase(file_, QStringLiteral("ja"));
+    db->openQuery(QStringLiteral("SELECT count(*) FROM T"));
+    hold(true);
+    // The third workstation: a connection of its own (its own lock descriptions), without a busy wait.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file_).constData(), &other, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    const auto closeOther = qScopeGuard([&] { sqlite3_close(other); });
+    int polls = 0, readsIn = 0, readsRefused = 0;
+    LockWait_Install([&](const QString&, const std::function<bool()>& free) {
+        for (; polls < 50; ++polls) {
+            const int rc = sqlite3_exec(other, "SELECT count(*) FROM T", nullptr, nullptr, nullptr);
+            ++(rc == SQLITE_OK ? readsIn : readsRefused);
+            if (polls == 3)
+                letGo();
+            if (free())
+                return true;
+        }
+        return false;
+    });
+    bool saved = false;
+    try {
+        Transaction t = ws.beginTrans();
+        db->execute(QStringLiteral("INSERT INTO T VALUES (1)"));
+        t.commit();
+        saved = true;
+    } catch (const DaoError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_GE(polls, 3);
+    EXPECT_EQ(readsRefused, 0) << readsIn << " reads went through between the polls";
+    EXPECT_EQ(db->openQuery(QStringLiteral("SELECT count(*) FROM T")).value(0).toInt(), 1);
+}
+
 } // namespace
 } // namespace lm::dao

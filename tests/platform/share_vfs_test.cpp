@@ -565,6 +565,81 @@ TEST_F(ShareVfsTest, AHotJournalRolledBackIsGoneWhateverTheClientStillSees)
     }
 }
 
+// A workstation keeps the folder open while another one dies half-way through its multi-file commit
+// (the first file written, the second not yet, both journals hot). The open workstation's client keeps
+// what it saw of the journals when the dead one had just made them: empty files, as a stat still answers
+// (NFS's attribute cache, seen in the guest). SQLite counts an empty journal as none: the open
+// workstation read the half-saved job, and its next save wrote its own journal over the dead one's. The
+// journals' presence is asked of the file server: the next read rolls the dead one's save back whole.
+TEST_F(ShareVfsTest, AWorkstationThatStaysOpenRollsBackADeadWritersSaveItsClientSawAsEmptyJournals)
+{
+    ShareVfs_SetLockCall(previous_);
+    const QString folder = path(QStringLiteral("open")), a = folder + QStringLiteral("/a.mdb"),
+                  b = folder + QStringLiteral("/b.mdb");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& [f, t] : {std::pair{a, "TA"}, std::pair{b, "TB"}}) {
+        createDatabaseFile(f);
+        auto db = Database::open(f);
+        db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(QLatin1String(t)));
+        db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(QLatin1String(t)));
+    }
+    // The workstation that stays open: its files read before the other one dies.
+    Workspace open(folder);
+    auto da = open.openDatabase(a, "ja");
+    auto db = open.openDatabase(b, "jb");
+    const auto job = [&] {
+        Workspace::ReadTogether reading(open);
+        return std::pair{da->openQuery(QStringLiteral("SELECT n FROM TA")).value(0).toInt(),
+                         db->openQuery(QStringLiteral("SELECT n FROM TB")).value(0).toInt()};
+    };
+    ASSERT_EQ(job(), (std::pair{1, 1}));
+    // The other workstation dies at its first write of the second file, the first one written and synced.
+    ASSERT_TRUE(saveKilled(
+        folder, {a, b}, {QStringLiteral("TA"), QStringLiteral("TB")},
+        [](sqlite3_vfs* unixVfs) {
+            static const auto dieAtB = [](int fd) {
+                char link[4096] = {};
+                const ssize_t n = ::readlink(
+                    QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link, sizeof link - 1);
+                if (n > 6 && std::strcmp(link + n - 6, "/b.mdb") == 0)
+                    std::raise(SIGKILL);
+            };
+            for (const char* call : {"pwrite", "pwrite64"})
+                unixVfs->xSetSystemCall(
+                    unixVfs, call,
+                    reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* buf, size_t n, off_t at) {
+                        dieAtB(fd);
+                        return ::pwrite(fd, buf, n, at);
+                    }));
+        }))
+        << "the workstation was not killed inside its commit";
+    // This workstation's client: each journal as it was when just made.
+    ClientCache::seen.clear();
+    ClientCache::see(folder);
+    ASSERT_EQ(ClientCache::seen.size(), 3u) << "two journals and the super-journal";
+    for (auto& [name, st] : ClientCache::seen)
+        if (QByteArray::fromStdString(name).endsWith("-journal"))
+            st.st_size = 0;
+    sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
+    ASSERT_EQ(
+        unixVfs->xSetSystemCall(unixVfs, "stat", reinterpret_cast<sqlite3_syscall_ptr>(ClientCache::stat)),
+        SQLITE_OK);
+    const auto restore = qScopeGuard([&] { unixVfs->xSetSystemCall(unixVfs, "stat", nullptr); });
+    EXPECT_EQ(job(), (std::pair{1, 1})) << "the open workstation read the dead one's save";
+    // Its next save builds on the job as it was, and the dead one's journals are gone.
+    {
+        Transaction t = open.beginTrans();
+        da->execute(QStringLiteral("UPDATE TA SET n = n + 10"));
+        db->execute(QStringLiteral("UPDATE TB SET n = n + 10"));
+        t.commit();
+    }
+    unixVfs->xSetSystemCall(unixVfs, "stat", nullptr);
+    EXPECT_EQ(job(), (std::pair{11, 11}));
+    EXPECT_TRUE(QDir(folder)
+                    .entryList({QStringLiteral("*-journal"), QStringLiteral("*-mj*")}, QDir::Files)
+                    .isEmpty());
+}
+
 // A workstation reaches the shared folder by its own path (its mount point of the share) and is killed
 // half-way through its multi-file commit: the first file written, the second not yet. The next opener
 // reaches the folder by another path, where the killed one's names the journals wrote (the super-journal's

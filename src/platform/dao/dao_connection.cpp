@@ -61,6 +61,11 @@ void Connection::spendBusyTime()
     busySince_ = busyClock.load()() - busyTimeoutMs;
 }
 
+void Connection::keepBusyTime(int ms)
+{
+    busySince_ = busyClock.load()() - busyTimeoutMs + ms;
+}
+
 int Connection::busyWait(void* self, int count)
 {
     auto* const c = static_cast<Connection*>(self);
@@ -88,6 +93,9 @@ std::atomic<int> workspaceCounter{0};
 
 // Prepared statements kept per connection; beyond this many the idle ones are dropped.
 constexpr int kStatementCacheSize = 256;
+
+// How long a poll of a commit's wait box holds the pending byte for the readers there to finish.
+constexpr int kCommitPollHoldMs = 100;
 
 const QString kWorkspacePrefix = QStringLiteral("lmws-");
 const QString kWorkspaceSuffix = QStringLiteral(".db");
@@ -1115,8 +1123,10 @@ void Connection::commit(int depth)
 }
 
 // The COMMIT, and past the busy time (readers of its files still there) the installed wait: each of
-// its polls tries the COMMIT once more without waiting (a busy COMMIT leaves the transaction open, and
-// nothing of it written). Without a wait, or given up, the 3262 goes to the caller.
+// its polls tries the COMMIT once more (a busy COMMIT leaves the transaction open, and nothing of it
+// written). Between the tries the pending byte goes, so that the other workstations read meanwhile
+// (held, it keeps every new reader out for as long as the box stands); each try holds it for a moment
+// in which the readers there finish. Without a wait, or given up, the 3262 goes to the caller.
 void Connection::commitWaiting(Held& held)
 {
     static const QString commitText = QStringLiteral("COMMIT");
@@ -1126,16 +1136,19 @@ void Connection::commitWaiting(Held& held)
     } catch (const DaoError& e) {
         if (e.number() != ErrCannotLock || sqlite3_get_autocommit(db_))
             throw;
+        yieldPending();
         std::optional<DaoError> failed;
         bool done = false;
         const auto tryOnce = [&] {
-            spendBusyTime();
+            keepBusyTime(kCommitPollHoldMs);
             try {
                 execOwn(held, commitText);
                 done = true;
             } catch (const DaoError& again) {
-                if (again.number() == ErrCannotLock && !sqlite3_get_autocommit(db_))
+                if (again.number() == ErrCannotLock && !sqlite3_get_autocommit(db_)) {
+                    yieldPending();
                     return false;
+                }
                 failed = again;
             }
             return true;
@@ -1145,6 +1158,17 @@ void Connection::commitWaiting(Held& held)
             throw *failed;
         if (!waited || !done)
             throw;
+    }
+}
+
+void Connection::yieldPending()
+{
+    for (int i = 0;; ++i) {
+        const char* const name = sqlite3_db_name(db_, i);
+        if (!name)
+            break;
+        if (i != 1 && sqlite3_txn_state(db_, name) == SQLITE_TXN_WRITE)
+            sqlite3_file_control(db_, name, kShareYieldPending, nullptr);
     }
 }
 

@@ -241,6 +241,8 @@ public:
     // that must not wait: the look after the time-out, a poll of the wait box).
     void freshBusyTime() { busySince_ = -1; }
     void spendBusyTime();
+    // The busy time spent but for `ms` (a poll of the wait box that gives the readers a moment).
+    void keepBusyTime(int ms);
     // The files the open transaction has written to (its commit waits for their readers).
     QStringList writtenFiles() const;
 
@@ -251,6 +253,8 @@ private:
     static int busyWait(void* self, int count);
     qint64 busySince_ = -1; // when the open unit's first wait began, -1 before it
     void commitWaiting(Held& held);
+    // Every file of the open transaction lets go the pending byte its refused commit holds.
+    void yieldPending();
     friend class Query;
     Connection() = default;
     void openConnection(const QString& uri);

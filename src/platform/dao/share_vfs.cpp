@@ -338,6 +338,12 @@ bool isSuperJournalName(const char* name)
     return true;
 }
 
+bool isWalName(const char* name)
+{
+    const size_t n = std::strlen(name);
+    return n >= 4 && std::memcmp(name + n - 4, "-wal", 4) == 0;
+}
+
 bool isJournalName(const char* name)
 {
     const size_t n = std::strlen(name);
@@ -548,6 +554,16 @@ int shareFileControl(sqlite3_file* f, int op, void* arg)
         *static_cast<int*>(arg) = shareOf(f)->level;
         return SQLITE_OK;
     }
+    if (op == kShareYieldPending) {
+        ShareFile* s = shareOf(f);
+        if (!s->path)
+            return SQLITE_NOTFOUND;
+        if (s->level != SQLITE_LOCK_PENDING || s->lockFd < 0)
+            return SQLITE_OK;
+        const int err = releasePending(s);
+        s->level = levelHeld(s);
+        return err == 0 ? SQLITE_OK : SQLITE_IOERR_UNLOCK;
+    }
     if (op == kShareClaimWrite || op == kShareClaimEnd) {
         ShareFile* s = shareOf(f);
         if (!s->path)
@@ -684,19 +700,32 @@ int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
 
 // Whether a journal is there, as SQLite asks before it rolls one back, and as it looks through a
 // super-journal's children. On a network share the client answers a stat from what it saw last (NFS's
-// attribute and name caches, the cifs client's for a second or more): a journal that another mount of
-// the share deleted meanwhile (another workstation rolled it back, or this one through its other path)
-// can still be "there", and SQLite's open of it then fails, so that a rollback that went through ends in
-// "unable to open database file" (or a super-journal already deleted by a commit that went through
-// would have that commit rolled back). A journal the stat finds is taken as there only when the server
-// has it; one that another workstation named by its own path is looked for where it lies here.
+// attribute and name caches, the cifs client's for a second or more). A journal that another workstation
+// wrote since can be "absent" so: a stat answers with the size the client saw when the journal was just
+// made, empty, which SQLite counts as no journal (seen in the guest: the client's stat said 0 bytes while
+// an open of it found 9,289 on the server), and a workstation that keeps the folder open then reads past a
+// dead writer's hot journal, the half-saved job, and writes its own journal over it at its next save.
+// And a journal that another mount deleted meanwhile can still be "there", and SQLite's open of it then
+// fails, so that a rollback that went through ends in "unable to open database file". So a rollback
+// journal or a super-journal is there when the server has it (an open, its size asked of the server); one
+// that another workstation named by its own path is looked for where it lies here. A write-ahead log
+// (another program's; the store never writes one) is the client's answer, checked with the server when
+// the client finds one.
 int shareAccess(sqlite3_vfs*, const char* name, int flags, int* out)
 {
-    const int rc = shareBase->xAccess(shareBase, name, flags, out);
-    if (rc != SQLITE_OK || flags != SQLITE_ACCESS_EXISTS || !isJournalName(name))
-        return rc;
-    if (*out && onServer(name) == 0)
-        *out = 0;
+    if (flags != SQLITE_ACCESS_EXISTS || !isJournalName(name))
+        return shareBase->xAccess(shareBase, name, flags, out);
+    const bool rollbackJournal = !isWalName(name);
+    const int there = rollbackJournal ? onServer(name) : -1;
+    if (there >= 0) {
+        *out = there;
+    } else {
+        const int rc = shareBase->xAccess(shareBase, name, flags, out);
+        if (rc != SQLITE_OK)
+            return rc;
+        if (*out && !rollbackJournal && onServer(name) == 0)
+            *out = 0;
+    }
     if (!*out && !elsewhere(name).empty())
         *out = 1;
     return SQLITE_OK;

@@ -36,6 +36,10 @@ constexpr long long kSharedSize = 510;
 // never used. SQLITE_BUSY when another holder keeps the byte.
 constexpr int kShareClaimWrite = 0x4c4d0001;
 constexpr int kShareClaimEnd = 0x4c4d0002;
+// kShareYieldPending: a file whose write lock was refused (readers still there) holds the pending byte,
+// which keeps every new reader out; the byte goes, the file stays at the lock it had before, and SQLite's
+// next try at the write lock takes the byte again. A file that has its write lock keeps it.
+constexpr int kShareYieldPending = 0x4c4d0003;
 
 // The VFS's name ("lm-share").
 const char* ShareVfs_Name();
