@@ -136,7 +136,12 @@ inline int xCheckReservedLock(sqlite3_file* f, int* out)
 }
 inline int xFileControl(sqlite3_file* f, int op, void* arg)
 {
-    return of(f)->real->pMethods->xFileControl(of(f)->real, op, arg);
+    const int rc = of(f)->real->pMethods->xFileControl(of(f)->real, op, arg);
+    // The store's own file controls (its claim of the reserved byte, its end, the pending byte let go):
+    // locks taken and let go outside SQLite's lock calls.
+    if (isMain(f) && (op & 0x7fff0000) == 0x4c4d0000)
+        line("control %s %x rc=%d", tail(of(f)->name), unsigned(op), rc);
+    return rc;
 }
 inline int xSectorSize(sqlite3_file* f)
 {

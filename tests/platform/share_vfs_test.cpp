@@ -493,6 +493,17 @@ struct ClientCache {
         *st = it->second;
         return 0;
     }
+    static int fstat(int fd, struct stat* st)
+    {
+        char link[4096] = {};
+        const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
+                                     sizeof link - 1);
+        const auto it = n > 0 ? seen.find(std::string(link, size_t(n))) : seen.end();
+        if (it == seen.end())
+            return ::fstat(fd, st);
+        *st = it->second;
+        return 0;
+    }
     // The journals of the folder, as the client saw them now.
     static void see(const QString& folder)
     {
@@ -565,79 +576,118 @@ TEST_F(ShareVfsTest, AHotJournalRolledBackIsGoneWhateverTheClientStillSees)
     }
 }
 
-// A workstation keeps the folder open while another one dies half-way through its multi-file commit
-// (the first file written, the second not yet, both journals hot). The open workstation's client keeps
-// what it saw of the journals when the dead one had just made them: empty files, as a stat still answers
-// (NFS's attribute cache, seen in the guest). SQLite counts an empty journal as none: the open
-// workstation read the half-saved job, and its next save wrote its own journal over the dead one's. The
-// journals' presence is asked of the file server: the next read rolls the dead one's save back whole.
-TEST_F(ShareVfsTest, AWorkstationThatStaysOpenRollsBackADeadWritersSaveItsClientSawAsEmptyJournals)
+// A workstation keeps the folder open while another one dies inside its multi-file commit, and its client
+// keeps what it saw of the journals before the dead one wrote them (NFS's attribute cache, seen in the
+// guest). Through a stat the journals were empty, which SQLite counts as none: the open workstation read
+// the half-saved job (the first file written, the second not yet), and its next save wrote its own
+// journal over the dead one's. Through the open journal's size the second file's journal seemed to name
+// no super-journal (both files written, the commit not yet decided): the rollback of the first file
+// deleted the super-journal, and the second file's journal was then taken for a commit gone through and
+// deleted unplayed. A journal's presence and size are asked of the file server: the next read rolls the
+// dead one's save back whole, and the next save builds on the job as it was.
+TEST_F(ShareVfsTest, AWorkstationThatStaysOpenRollsBackADeadWritersSaveWhateverItsClientSawOfTheJournals)
 {
     ShareVfs_SetLockCall(previous_);
-    const QString folder = path(QStringLiteral("open")), a = folder + QStringLiteral("/a.mdb"),
-                  b = folder + QStringLiteral("/b.mdb");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    for (const auto& [f, t] : {std::pair{a, "TA"}, std::pair{b, "TB"}}) {
-        createDatabaseFile(f);
-        auto db = Database::open(f);
-        db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(QLatin1String(t)));
-        db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(QLatin1String(t)));
-    }
-    // The workstation that stays open: its files read before the other one dies.
-    Workspace open(folder);
-    auto da = open.openDatabase(a, "ja");
-    auto db = open.openDatabase(b, "jb");
-    const auto job = [&] {
-        Workspace::ReadTogether reading(open);
-        return std::pair{da->openQuery(QStringLiteral("SELECT n FROM TA")).value(0).toInt(),
-                         db->openQuery(QStringLiteral("SELECT n FROM TB")).value(0).toInt()};
+    // Where the other workstation dies: at its first write of the second file (the first one written and
+    // synced), or at the deletion of the super-journal (both written).
+    static const auto dieAtB = [](int fd) {
+        char link[4096] = {};
+        const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
+                                     sizeof link - 1);
+        if (n > 6 && std::strcmp(link + n - 6, "/b.mdb") == 0)
+            std::raise(SIGKILL);
     };
-    ASSERT_EQ(job(), (std::pair{1, 1}));
-    // The other workstation dies at its first write of the second file, the first one written and synced.
-    ASSERT_TRUE(saveKilled(
-        folder, {a, b}, {QStringLiteral("TA"), QStringLiteral("TB")},
-        [](sqlite3_vfs* unixVfs) {
-            static const auto dieAtB = [](int fd) {
-                char link[4096] = {};
-                const ssize_t n = ::readlink(
-                    QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link, sizeof link - 1);
-                if (n > 6 && std::strcmp(link + n - 6, "/b.mdb") == 0)
-                    std::raise(SIGKILL);
-            };
-            for (const char* call : {"pwrite", "pwrite64"})
-                unixVfs->xSetSystemCall(
-                    unixVfs, call,
-                    reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* buf, size_t n, off_t at) {
-                        dieAtB(fd);
-                        return ::pwrite(fd, buf, n, at);
-                    }));
-        }))
-        << "the workstation was not killed inside its commit";
-    // This workstation's client: each journal as it was when just made.
-    ClientCache::seen.clear();
-    ClientCache::see(folder);
-    ASSERT_EQ(ClientCache::seen.size(), 3u) << "two journals and the super-journal";
-    for (auto& [name, st] : ClientCache::seen)
-        if (QByteArray::fromStdString(name).endsWith("-journal"))
-            st.st_size = 0;
-    sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
-    ASSERT_EQ(
-        unixVfs->xSetSystemCall(unixVfs, "stat", reinterpret_cast<sqlite3_syscall_ptr>(ClientCache::stat)),
-        SQLITE_OK);
-    const auto restore = qScopeGuard([&] { unixVfs->xSetSystemCall(unixVfs, "stat", nullptr); });
-    EXPECT_EQ(job(), (std::pair{1, 1})) << "the open workstation read the dead one's save";
-    // Its next save builds on the job as it was, and the dead one's journals are gone.
-    {
-        Transaction t = open.beginTrans();
-        da->execute(QStringLiteral("UPDATE TA SET n = n + 10"));
-        db->execute(QStringLiteral("UPDATE TB SET n = n + 10"));
-        t.commit();
+    const std::function<void(sqlite3_vfs*)> atSecondFile = [](sqlite3_vfs* unixVfs) {
+        for (const char* call : {"pwrite", "pwrite64"})
+            unixVfs->xSetSystemCall(
+                unixVfs, call,
+                reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* buf, size_t n, off_t at) {
+                    dieAtB(fd);
+                    return ::pwrite(fd, buf, n, at);
+                }));
+    };
+    const std::function<void(sqlite3_vfs*)> atCommitPoint = [](sqlite3_vfs* unixVfs) {
+        unixVfs->xSetSystemCall(unixVfs, "unlink",
+                                reinterpret_cast<sqlite3_syscall_ptr>(+[](const char* name) {
+                                    if (std::strstr(name, "-mj"))
+                                        std::raise(SIGKILL);
+                                    return ::unlink(name);
+                                }));
+    };
+    const struct {
+        const char* what;
+        const std::function<void(sqlite3_vfs*)>& dying;
+        const char* call;  // the client's call that answers from what it saw
+        const char* stale; // the journals it answers so
+        bool openAfter;    // the workstation opens the folder after the kill (a start of this computer)
+    } cases[] = {
+        {"a stat finds the journals empty", atSecondFile, "stat", "-journal", false},
+        {"the second file's open journal has the size from before", atCommitPoint, "fstat", "b.mdb-journal",
+         false},
+        // The dead one was a process of this computer: a start here takes its super-journal for a leftover
+        // once no hot journal names it.
+        {"a start takes the super-journal for a leftover", atCommitPoint, "fstat", "-journal", true},
+    };
+    int count = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = path(QStringLiteral("open%1").arg(++count)),
+                      a = folder + QStringLiteral("/a.mdb"), b = folder + QStringLiteral("/b.mdb");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const auto& [f, t] : {std::pair{a, "TA"}, std::pair{b, "TB"}}) {
+            createDatabaseFile(f);
+            auto db = Database::open(f);
+            db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(QLatin1String(t)));
+            db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(QLatin1String(t)));
+        }
+        // The workstation that stays open: its files read before the other one dies.
+        std::unique_ptr<Workspace> open;
+        std::shared_ptr<Database> da, db;
+        const auto opened = [&] {
+            open = std::make_unique<Workspace>(folder);
+            da = open->openDatabase(a, "ja");
+            db = open->openDatabase(b, "jb");
+        };
+        const auto job = [&] {
+            Workspace::ReadTogether reading(*open);
+            return std::pair{da->openQuery(QStringLiteral("SELECT n FROM TA")).value(0).toInt(),
+                             db->openQuery(QStringLiteral("SELECT n FROM TB")).value(0).toInt()};
+        };
+        if (!c.openAfter) {
+            opened();
+            ASSERT_EQ(job(), (std::pair{1, 1}));
+        }
+        ASSERT_TRUE(saveKilled(folder, {a, b}, {QStringLiteral("TA"), QStringLiteral("TB")}, c.dying))
+            << "the workstation was not killed inside its commit";
+        // This workstation's client: the journals as they were when just made.
+        ClientCache::seen.clear();
+        ClientCache::see(folder);
+        ASSERT_EQ(ClientCache::seen.size(), 3u) << "two journals and the super-journal";
+        for (auto& [name, st] : ClientCache::seen)
+            if (QByteArray::fromStdString(name).endsWith(c.stale))
+                st.st_size = 0;
+        sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
+        const auto cached = std::strcmp(c.call, "stat") == 0
+                                ? reinterpret_cast<sqlite3_syscall_ptr>(ClientCache::stat)
+                                : reinterpret_cast<sqlite3_syscall_ptr>(ClientCache::fstat);
+        ASSERT_EQ(unixVfs->xSetSystemCall(unixVfs, c.call, cached), SQLITE_OK);
+        auto restore = qScopeGuard([&] { unixVfs->xSetSystemCall(unixVfs, c.call, nullptr); });
+        if (c.openAfter)
+            opened();
+        EXPECT_EQ(job(), (std::pair{1, 1})) << "the open workstation read the dead one's save";
+        {
+            Transaction t = open->beginTrans();
+            da->execute(QStringLiteral("UPDATE TA SET n = n + 10"));
+            db->execute(QStringLiteral("UPDATE TB SET n = n + 10"));
+            t.commit();
+        }
+        restore.dismiss();
+        unixVfs->xSetSystemCall(unixVfs, c.call, nullptr);
+        EXPECT_EQ(job(), (std::pair{11, 11})) << "the next save built on a half-saved job";
+        EXPECT_TRUE(QDir(folder)
+                        .entryList({QStringLiteral("*-journal"), QStringLiteral("*-mj*")}, QDir::Files)
+                        .isEmpty());
     }
-    unixVfs->xSetSystemCall(unixVfs, "stat", nullptr);
-    EXPECT_EQ(job(), (std::pair{11, 11}));
-    EXPECT_TRUE(QDir(folder)
-                    .entryList({QStringLiteral("*-journal"), QStringLiteral("*-mj*")}, QDir::Files)
-                    .isEmpty());
 }
 
 // A workstation reaches the shared folder by its own path (its mount point of the share) and is killed

@@ -544,25 +544,74 @@ std::optional<WorkspaceOwner> ownerOf(const QString& fileName)
     return o;
 }
 
+// A journal or super-journal read whole or in part as SQLite reads it to decide on a rollback: through
+// the store's VFS, opened to be read (its size and its pages as the file server has them, not as this
+// computer's client last saw them).
+class JournalReader
+{
+public:
+    explicit JournalReader(const QString& path) : vfs_(sqlite3_vfs_find(ShareVfs_Name()))
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (!vfs_ || name.isEmpty())
+            return;
+        room_.resize(size_t(vfs_->szOsFile));
+        file_ = reinterpret_cast<sqlite3_file*>(room_.data());
+        int out = 0;
+        // As SQLite opens the journals a super-journal names (a plain path, no database beside it).
+        if (vfs_->xOpen(vfs_, name.constData(), file_, SQLITE_OPEN_READONLY | SQLITE_OPEN_SUPER_JOURNAL,
+                        &out) != SQLITE_OK) {
+            if (file_->pMethods)
+                file_->pMethods->xClose(file_);
+            file_ = nullptr;
+        }
+    }
+    ~JournalReader()
+    {
+        if (file_)
+            file_->pMethods->xClose(file_);
+    }
+    JournalReader(const JournalReader&) = delete;
+    JournalReader& operator=(const JournalReader&) = delete;
+    bool isOpen() const { return file_ != nullptr; }
+    qint64 size() const
+    {
+        sqlite3_int64 n = -1;
+        return file_ && file_->pMethods->xFileSize(file_, &n) == SQLITE_OK ? qint64(n) : -1;
+    }
+    QByteArray read(qint64 at, qint64 n) const
+    {
+        QByteArray out(qsizetype(n), '\0');
+        return file_ && n > 0 && file_->pMethods->xRead(file_, out.data(), int(n), at) == SQLITE_OK
+                   ? out
+                   : QByteArray();
+    }
+
+private:
+    sqlite3_vfs* vfs_;
+    std::vector<char> room_;
+    sqlite3_file* file_ = nullptr;
+};
+
 // The super-journal that a rollback journal names at its end, or "" when it names none. The journal
 // ends in the name, its length (4 bytes, big-endian), its checksum (4 bytes) and an 8-byte magic. A
 // journal whose first byte is 0 is never played back (SQLite does not count it as hot): it names none.
 QString superJournalNamedBy(const QString& journalPath)
 {
     static const unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-    QFile f(journalPath);
-    if (!f.open(QIODevice::ReadOnly) || f.size() < 16 || f.peek(1) == QByteArray(1, '\0'))
+    const JournalReader f(journalPath);
+    const qint64 size = f.size();
+    const QByteArray first = f.read(0, 1);
+    if (size < 16 || first.size() != 1 || first[0] == '\0')
         return {};
-    f.seek(f.size() - 16);
-    const QByteArray tail = f.read(16);
+    const QByteArray tail = f.read(size - 16, 16);
     if (tail.size() != 16 || std::memcmp(tail.constData() + 8, kMagic, 8) != 0)
         return {};
     const auto* b = reinterpret_cast<const unsigned char*>(tail.constData());
     const qint64 length = (qint64(b[0]) << 24) | (qint64(b[1]) << 16) | (qint64(b[2]) << 8) | qint64(b[3]);
-    if (length <= 0 || length > f.size() - 16)
+    if (length <= 0 || length > size - 16)
         return {};
-    f.seek(f.size() - 16 - length);
-    QByteArray name = f.read(length);
+    QByteArray name = f.read(size - 16 - length, length);
     const qsizetype nul = name.indexOf('\0');
     if (nul >= 0)
         name.truncate(nul);
@@ -574,11 +623,12 @@ QString superJournalNamedBy(const QString& journalPath)
 // room. The journal of the workspace's own main file does not count: that file goes with its owner.
 bool superJournalNeeded(const QString& superPath)
 {
-    QFile f(superPath);
-    if (!f.open(QIODevice::ReadOnly))
+    const JournalReader f(superPath);
+    const qint64 size = f.size();
+    if (!f.isOpen() || size < 0 || size > (1 << 20))
         return true; // cannot tell: keep it
     const QString own = QFileInfo(superPath).fileName();
-    for (const QByteArray& child : f.readAll().split('\0')) {
+    for (const QByteArray& child : f.read(0, size).split('\0')) {
         if (child.isEmpty())
             continue;
         const QString childPath = QFile::decodeName(child);

@@ -33,6 +33,7 @@ struct ShareFile {
     sqlite3_file* real; // the wrapped VFS's file
     char* path;         // the main database file's path (nullptr for the other files: no locks)
     char* openedAs;     // the path a journal was found at and opened by, when not its own name
+    int sizeFd;         // a journal opened to be read: a descriptor of its own to ask the server its size
     int lockFd;         // the descriptor whose description holds the locks, -1 until the first lock
     int level;          // SQLITE_LOCK_NONE ... SQLITE_LOCK_EXCLUSIVE
     bool pending;       // what the description holds now: the pending byte (write lock) ...
@@ -519,6 +520,9 @@ int shareClose(sqlite3_file* file)
     if (f->lockFd >= 0)
         ::close(f->lockFd);
     f->lockFd = -1;
+    if (f->sizeFd >= 0)
+        ::close(f->sizeFd); // a journal carries no lock
+    f->sizeFd = -1;
     if (f->path)
         countOpen(f->path, -1);
     sqlite3_free(f->path);
@@ -544,8 +548,19 @@ int shareSync(sqlite3_file* f, int flags)
 {
     return wrappedOf(f)->pMethods->xSync(wrappedOf(f), flags);
 }
+// A journal opened to be read (whether it is hot, its rollback, the super-journal it names at its end) has
+// the size the server has (an open does not make every client ask): the client's may be the one it saw before
+// another workstation wrote it, and SQLite reads the super-journal's name at the end by it (a journal that
+// seems to name none keeps no super-journal alive: deleted, the other files' hot journals then count as a
+// commit gone through).
 int shareFileSize(sqlite3_file* f, sqlite3_int64* size)
 {
+    struct statx st {
+    };
+    if (shareOf(f)->sizeFd >= 0 && attributesFromServer(shareOf(f)->sizeFd, st)) {
+        *size = sqlite3_int64(st.stx_size);
+        return SQLITE_OK;
+    }
     return wrappedOf(f)->pMethods->xFileSize(wrappedOf(f), size);
 }
 int shareFileControl(sqlite3_file* f, int op, void* arg)
@@ -661,6 +676,7 @@ int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
     f->path = nullptr;
     f->openedAs = nullptr;
     f->lockFd = -1;
+    f->sizeFd = -1;
     f->level = SQLITE_LOCK_NONE;
     f->pending = f->reserved = false;
     f->shared = F_UNLCK;
@@ -680,11 +696,16 @@ int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
         f->openedAs = nullptr;
         return rc;
     }
-    // A journal opened to be read (whether it is hot, and its rollback) is read as the server has it: the
-    // client may keep pages of that file from before another workstation wrote it (a journal file is
-    // written again in place when it was left behind), and SQLite reads its first byte next.
-    if (name && (flags & SQLITE_OPEN_MAIN_JOURNAL) && (flags & SQLITE_OPEN_READONLY))
-        dropCachedPages(f->openedAs ? f->openedAs : name);
+    // A journal opened to be read, not made (whether it is hot, its rollback, a super-journal and the
+    // journals it names) is read as the server has it: the client may keep pages and the size of that
+    // file from before another workstation wrote it (a journal file is written again in place when it was
+    // left behind); its size is asked of the server through a descriptor of its own (shareFileSize).
+    if (name && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL)) &&
+        !(flags & SQLITE_OPEN_CREATE)) {
+        const char* const at = f->openedAs ? f->openedAs : name;
+        dropCachedPages(at);
+        f->sizeFd = ::open(at, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    }
     // Only a main database file is locked (journals and temporary files never are).
     if (name && (flags & SQLITE_OPEN_MAIN_DB)) {
         f->path = sqlite3_mprintf("%s", name);
