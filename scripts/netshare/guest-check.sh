@@ -204,13 +204,17 @@ check_load() {
     # kernel wait (the screen of a program would be frozen there), which fails the run by itself.
     (while :; do date -u +%T; ps -eo pid,stat,wchan:32,etime,args | grep '[l]m_share_worker'; sleep 30; done >$R/ps.txt 2>&1) &
     local watch=$!
-    # On SMB the server's own tables every 2 s (byte-range locks, share modes, and which client holds
-    # them), to name the holder of a range a save is refused while no workstation's trace holds it.
+    # On SMB the server's own tables (byte-range locks and which connection holds them, every few
+    # seconds: smbstatus is slow in the guest) and the kernel's lock table every second (the clients'
+    # own record of the locks they hold, and the POSIX locks Samba takes on the disk's files for them),
+    # to name the holder of a range a save is refused while no workstation's trace holds it.
     local smbwatch=""
     if [ "$PROTO" = smb ]; then
-        (while :; do echo "== $(date +%s.%N | cut -c1-14) $(date -u +%T)"; smbstatus -s /mnt/disk/smb/smb.conf -B 2>&1 | grep -v '^$'
-            smbstatus -s /mnt/disk/smb/smb.conf -L 2>&1 | grep -v '^$' | grep -E 'mdb|^Pid|^---' ; sleep 2; done >$R/smbstatus.txt 2>&1) &
+        (while :; do echo "== $(date +%s.%N | cut -c1-14) $(date -u +%T)"; smbstatus -s /mnt/disk/smb/smb.conf -B 2>&1 | sed -n '/^Byte range/,$p' | grep -v '^$'; sleep 1; done >$R/smbstatus.txt 2>&1) &
         smbwatch=$!
+        (while :; do echo "== $(date +%s.%N | cut -c1-14)"; cat /proc/locks; sleep 1; done >$R/proclocks.txt 2>&1) &
+        smbwatch="$smbwatch $!"
+        { ls -i $D/*.mdb /mnt/disk/share/load/*.mdb; stat -c '%n %D' $D /mnt/disk/share; pgrep -a smbd; } >$R/inodes.txt 2>&1
     fi
     (
         set -- $pids
