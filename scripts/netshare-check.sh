@@ -101,7 +101,7 @@ run_guest() {
     cat >"$G/out/cmd-01.sh" <<EOF
 export LOAD_SECS=$LOAD_SECS CRASH_KILLS=$CRASH_KILLS CRASH_MAX_SECS=$CRASH_MAX_SECS VANISH_BOUND_SECS=$VANISH_BOUND_SECS BENCH_ROUNDS=$BENCH_ROUNDS
 export BENCH_HISTORY=$BENCH_HISTORY CHECKS="$CHECKS" SMB_EXTRA="${SMB_EXTRA:-}" CRASH_TRACE="${CRASH_TRACE:-}"
-$(for v in SMB_OPTS NFS_OPTS SMB_REQUIRED NFS_REQUIRED LOAD_MIN_COMMITS HANG_SECS WAIT_MARGIN_MS VANISH_MAX_SECS VANISH_BOUND_SMB REFUSE_EXTRA LIVE_READS LM_VFS_TRACE; do [ -n "${!v+x}" ] && echo "export $v=\"${!v}\""; done)
+$(for v in SMB_OPTS NFS_OPTS SMB_REQUIRED NFS_REQUIRED LOAD_MIN_COMMITS HANG_SECS WAIT_MARGIN_MS VANISH_MAX_SECS VANISH_BOUND_SMB REFUSE_EXTRA LIVE_READS LM_VFS_TRACE RACE_SECS RACE_LET_GO; do [ -n "${!v+x}" ] && echo "export $v=\"${!v}\""; done)
 bash $WORK/scripts/guest-check.sh $proto $WORK/build /mnt/out/details
 EOF
     $TASKSET qemu-system-x86_64 -accel tcg,thread=multi -cpu max -smp "$CPUS" -m "$MEMORY" -display none -monitor none \

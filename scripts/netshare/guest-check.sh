@@ -400,6 +400,16 @@ refuse_one() {
     fi
 }
 
+# Two processes of one workstation contend for one lock range; after both let go, the other workstation's
+# write lock there must be granted (no lock kept by the server for a handle that holds none). With
+# RACE_LET_GO=1 the probe lets a refused lock go as the store's VFS does.
+check_lockrace() {
+    local D=$MA/race; fresh_db $D; head -c 4096 /dev/zero >$D/f.mdb
+    python3 $HERE/lock_race.py $D/f.mdb ${D/#$MA/$MB}/f.mdb ${RACE_SECS:-60} ${RACE_LET_GO:+--let-go} >$OUT/lockrace.txt 2>&1
+    local rc=$? s; s=$(tr '\n' ' ' <$OUT/lockrace.txt | cut -c1-300)
+    [ $rc = 0 ] && line "lock race (two processes of one mount): PASS $s" || line "lock race (two processes of one mount): FAIL $s"
+}
+
 check_speed() {
     local D=$MA/speed; fresh_db $D
     # On SMB SQLite's own unix locking cannot commit (it converts its read lock), and a raw side without

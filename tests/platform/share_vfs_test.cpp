@@ -294,6 +294,38 @@ TEST_F(ShareVfsTest, ALockRefusedForAnotherReasonIsAnIoError)
     sqlite3_close(db);
 }
 
+// Two descriptors of one computer on an SMB share that take and let go of one range leave, now and then,
+// a lock that the server keeps for one of them although its lock call was refused (EACCES) and nothing
+// holds it as far as the client knows: every other workstation was refused the range until the file
+// closed (in the guest a commit waited half a minute for a read lock that no program held). A refused
+// lock is let go at once.
+TEST_F(ShareVfsTest, ALockRefusedOnAnSmbShareIsLetGoAtOnceLestTheServerKeepIt)
+{
+    makeTable();
+    const bool wasSmb = ShareVfs_TreatAsSmb(true);
+    const auto restore = qScopeGuard([&] { ShareVfs_TreatAsSmb(wasSmb); });
+    static bool raceNext = false;
+    ShareVfs_SetLockCall([](int fd, int command, struct flock* fl) {
+        const int err = smbOfd(fd, command, fl);
+        if (err == 0 && raceNext && command == F_OFD_SETLK && fl->l_type == F_WRLCK &&
+            fl->l_start == off_t(kReservedByte)) {
+            raceNext = false;
+            return EACCES; // refused, and kept by the server all the same
+        }
+        return err;
+    });
+    sqlite3* first = openRaw(ShareVfs_Name());
+    sqlite3* other = openRaw(ShareVfs_Name());
+    raceNext = true;
+    EXPECT_EQ(run(first, "BEGIN IMMEDIATE"), SQLITE_BUSY);
+    EXPECT_EQ(run(other, "BEGIN IMMEDIATE; INSERT INTO T VALUES (1); COMMIT"), SQLITE_OK)
+        << "the other workstation is refused a lock that nobody holds";
+    EXPECT_EQ(run(first, "BEGIN IMMEDIATE; INSERT INTO T VALUES (2); COMMIT"), SQLITE_OK);
+    sqlite3_close(first);
+    sqlite3_close(other);
+    EXPECT_TRUE(SmbLocks::held.empty()) << SmbLocks::held.size() << " locks kept on the server";
+}
+
 // A reader whose release of the pending byte fails (EIO: its connection to the server lost for the
 // moment) keeps no lock on it: every other workstation's commit asks for that byte, and a lock kept there
 // until the file closes refused them all. The reader is told, and its next read locks anew.

@@ -23,6 +23,7 @@ namespace
 
 std::atomic<ShareLockCall> shareLockCall{&ShareVfs_SystemLock};
 std::atomic<ShareReadCall> readLookCall{nullptr};
+std::atomic<bool> treatAsSmb{false};
 
 sqlite3_vfs* shareBase = nullptr; // the VFS whose file I/O this one uses
 sqlite3_vfs shareVfs;
@@ -35,6 +36,7 @@ struct ShareFile {
     char* openedAs;     // the path a journal was found at and opened by, when not its own name
     int sizeFd;         // a journal opened to be read: a descriptor of its own to ask the server its size
     int lockFd;         // the descriptor whose description holds the locks, -1 until the first lock
+    bool smb;           // the file lies on an SMB share (known with the lock descriptor)
     int level;          // SQLITE_LOCK_NONE ... SQLITE_LOCK_EXCLUSIVE
     bool pending;       // what the description holds now: the pending byte (write lock) ...
     bool reserved;      // ... the reserved byte (write lock) ...
@@ -55,7 +57,25 @@ sqlite3_file* wrappedOf(sqlite3_file* f)
 
 // ---- The lock calls -----------------------------------------------------------------------------------
 
+// The file system types of an SMB share (statfs): the cifs client's two.
+constexpr long kCifsMagic = 0xFF534D42, kSmb2Magic = 0xFE534D42;
+
+bool heldByAnother(int err)
+{
+    // A local disk and NFS refuse a held range with EAGAIN, an SMB share with EACCES.
+    return err == EAGAIN || err == EACCES;
+}
+
 // 0 when the range was locked (or unlocked), else the errno of the refusal.
+//
+// On an SMB share a refused lock is let go again at once, the range asked for alone (of which the
+// descriptor held nothing: every range is asked for only then). Two descriptors of one computer that take
+// and let go of one range leave, now and then, a lock that the server keeps for one of them although its
+// lock call was refused and nothing holds it as far as this computer knows, refusing every other
+// workstation the range until the file closes (seen in the guest: Samba holding a read lock on the shared
+// range that no client held, a commit refused for half a minute; scripts/netshare/lock_race.py, which
+// finds such a lock after two processes' races, finds none when each refusal is let go so). The unlock
+// of a range the client holds nothing of asks nothing of the server.
 int setRange(ShareFile* f, short type, long long start, long long length)
 {
     struct flock fl {
@@ -64,16 +84,13 @@ int setRange(ShareFile* f, short type, long long start, long long length)
     fl.l_whence = SEEK_SET;
     fl.l_start = off_t(start);
     fl.l_len = off_t(length);
-    return shareLockCall.load()(f->lockFd, F_OFD_SETLK, &fl);
-}
-
-// The file system types of an SMB share (statfs): the cifs client's two.
-constexpr long kCifsMagic = 0xFF534D42, kSmb2Magic = 0xFE534D42;
-
-bool heldByAnother(int err)
-{
-    // A local disk and NFS refuse a held range with EAGAIN, an SMB share with EACCES.
-    return err == EAGAIN || err == EACCES;
+    const int err = shareLockCall.load()(f->lockFd, F_OFD_SETLK, &fl);
+    if (err != 0 && heldByAnother(err) && type != F_UNLCK && f->smb) {
+        struct flock none = fl;
+        none.l_type = F_UNLCK;
+        (void)shareLockCall.load()(f->lockFd, F_OFD_SETLK, &none);
+    }
+    return err;
 }
 
 int lockResult(int err, int ioError)
@@ -94,6 +111,10 @@ bool openLockFd(ShareFile* f)
     while (f->lockFd < 0 && errno == EINTR);
     if (f->lockFd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
         f->lockFd = ::open(f->path, O_RDONLY | O_CLOEXEC);
+    struct statfs fs {
+    };
+    f->smb = treatAsSmb.load() || (f->lockFd >= 0 && ::fstatfs(f->lockFd, &fs) == 0 &&
+                                   (fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic));
     return f->lockFd >= 0;
 }
 
@@ -677,6 +698,7 @@ int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
     f->openedAs = nullptr;
     f->lockFd = -1;
     f->sizeFd = -1;
+    f->smb = false;
     f->level = SQLITE_LOCK_NONE;
     f->pending = f->reserved = false;
     f->shared = F_UNLCK;
@@ -789,6 +811,11 @@ ShareLockCall ShareVfs_SetLockCall(ShareLockCall call)
 ShareReadCall ShareVfs_SetReadLook(ShareReadCall call)
 {
     return readLookCall.exchange(call);
+}
+
+bool ShareVfs_TreatAsSmb(bool smb)
+{
+    return treatAsSmb.exchange(smb);
 }
 
 bool ShareVfs_LocksFree(const QString& path)

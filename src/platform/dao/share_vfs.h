@@ -65,5 +65,9 @@ int ShareVfs_SystemLock(int fd, int command, struct flock* lock);
 // through it whatever the file system); null gives back the system's, used on SMB shares only.
 using ShareReadCall = ssize_t (*)(int fd, void* buf, size_t n, off_t at);
 ShareReadCall ShareVfs_SetReadLook(ShareReadCall call);
+// Every file whose locks are first taken from now on is taken as lying on an SMB share, whatever its file
+// system (a test's share, whose lock call answers as the cifs client does); the setting before is given
+// back.
+bool ShareVfs_TreatAsSmb(bool smb);
 
 } // namespace lm::dao
