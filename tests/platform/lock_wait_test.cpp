@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <atomic>
+#include <optional>
 #include <sqlite3.h>
 
 using namespace lm;
@@ -96,6 +97,18 @@ protected:
         holder_.closeWriteChannel();
         ASSERT_TRUE(holder_.waitForFinished(30000));
     }
+    // One save of a row: nothing when it committed, else the error's number.
+    static std::optional<int> saveOne(Workspace& ws, Database& db)
+    {
+        try {
+            Transaction t = ws.beginTrans();
+            db.execute(QStringLiteral("INSERT INTO T VALUES (1)"));
+            t.commit();
+            return std::nullopt;
+        } catch (const DaoError& e) {
+            return e.number();
+        }
+    }
     QString folder_, file_;
     QProcess holder_;
     ShareLockCall previous_ = nullptr;
@@ -133,15 +146,9 @@ TEST_F(LockWaitTest, TheWaitBoxShowsWithinTheBusyTimeWhereverASaveWaits)
             return false;
         });
         start = waitNow;
-        bool saved = false;
-        try {
-            Transaction t = ws.beginTrans();
-            db->execute(QStringLiteral("INSERT INTO T VALUES (1)"));
-            t.commit();
-            saved = true;
-        } catch (const DaoError& e) {
-            EXPECT_EQ(e.number(), ErrCannotLock);
-        }
+        const std::optional<int> refused = saveOne(ws, *db);
+        const bool saved = !refused;
+        EXPECT_EQ(refused.value_or(ErrCannotLock), ErrCannotLock);
         EXPECT_GE(shownAfter, 0) << "the save waited without the box";
         // The bound: the save's own lock calls before its first wait and the try that ends it.
         EXPECT_LE(shownAfter, Workspace::busyTimeoutMs() + 12 * kRoundTripMs)
@@ -182,16 +189,7 @@ TEST_F(LockWaitTest, AReaderComesInBetweenThePollsOfACommitThatWaitsForReaders)
         }
         return false;
     });
-    bool saved = false;
-    try {
-        Transaction t = ws.beginTrans();
-        db->execute(QStringLiteral("INSERT INTO T VALUES (1)"));
-        t.commit();
-        saved = true;
-    } catch (const DaoError& e) {
-        ADD_FAILURE() << e.what();
-    }
-    EXPECT_TRUE(saved);
+    EXPECT_EQ(saveOne(ws, *db), std::nullopt) << "the save was refused";
     EXPECT_GE(polls, 3);
     EXPECT_EQ(readsRefused, 0) << readsIn << " reads went through between the polls";
     EXPECT_EQ(db->openQuery(QStringLiteral("SELECT count(*) FROM T")).value(0).toInt(), 1);
