@@ -27,9 +27,9 @@ protected:
                 QStringLiteral("M損保"),
                 QStringLiteral("損保会社名 = ?"),
                 {name},
-                {QStringLiteral("正式社名"), QStringLiteral("代理店コード１"), QStringLiteral("代理店コード２"),
-                 QStringLiteral("代理店コード３"), QStringLiteral("代理店コード４"),
-                 QStringLiteral("損保会社コード")}};
+                {QStringLiteral("正式社名"), QStringLiteral("代理店コード１"),
+                 QStringLiteral("代理店コード２"), QStringLiteral("代理店コード３"),
+                 QStringLiteral("代理店コード４"), QStringLiteral("損保会社コード")}};
     }
     InsurerFields insurerListed;
     void openInsurers()
@@ -59,8 +59,11 @@ protected:
         QStringList columns{QStringLiteral("車種コード")};
         for (const QString& c : PremiumPeriod_Columns())
             columns << c;
-        return {dbFile(QStringLiteral("保険料")), QStringLiteral("M保険料"),
-                QStringLiteral("車種 = ? AND 離島識別 = 1"), {name}, columns};
+        return {dbFile(QStringLiteral("保険料")),
+                QStringLiteral("M保険料"),
+                QStringLiteral("車種 = ? AND 離島識別 = 1"),
+                {name},
+                columns};
     }
     PremiumEdit premiumListed;
     void openPremiums()
