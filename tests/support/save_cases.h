@@ -25,13 +25,15 @@ namespace lm::test
 
 // Every column of `rec` but its keys given another value of its own kind: a text gains a character, a
 // number one, a date a day, a flag its opposite; a Null column gets a value.
-template <class Rec> Rec Row_Perturb(Rec rec, const fields::FieldList<Rec>& list)
+// `except` names columns left as they are.
+template <class Rec>
+Rec Row_Perturb(Rec rec, const fields::FieldList<Rec>& list, const QStringList& except = {})
 {
     // The keys, and the board row's number (unique among the board's rows).
     static const QStringList keys{QStringLiteral("車両ID"), QStringLiteral("入庫回数"),
                                   QStringLiteral("レコード")};
     for (const fields::Field<Rec>& f : list) {
-        if (keys.contains(f.column.name))
+        if (keys.contains(f.column.name) || except.contains(f.column.name))
             continue;
         const QVariant v = f.write(rec);
         switch (v.typeId()) {
@@ -122,23 +124,31 @@ inline JobRows JobRows_Stored(const QString& carId, int visit = 1)
 }
 
 // The second writer: every column of every row of the job changed (Row_Perturb), in one transaction; the
-// rows as it left them stored, to compare with after the command.
-inline JobRows JobRows_ChangeEverything(const QString& carId, int visit = 1)
+// rows as it left them stored, to compare with after the command. `except` names columns left as they are
+// ("F車両.最終走行距離", ...).
+inline JobRows JobRows_ChangeEverything(const QString& carId, int visit = 1, const QStringList& except = {})
 {
     JobRows r = JobRows_Stored(carId, visit);
+    const auto of = [&](const QString& table) {
+        QStringList out;
+        for (const QString& c : except)
+            if (c.startsWith(table + u'.'))
+                out << c.mid(table.size() + 1);
+        return out;
+    };
     const DbResult result = Writes_InTransactionQuiet([&] {
-        r.index = Row_Perturb(r.index, JobRow<IndexRec>::fields());
+        r.index = Row_Perturb(r.index, JobRow<IndexRec>::fields(), of(QStringLiteral("Fインデックス")));
         JobRow_Write(r.index);
-        r.customer = Row_Perturb(r.customer, JobRow<KokyakuRec>::fields());
+        r.customer = Row_Perturb(r.customer, JobRow<KokyakuRec>::fields(), of(QStringLiteral("F顧客")));
         JobRow_Write(r.customer);
-        r.vehicle = Row_Perturb(r.vehicle, JobRow<SharyoRec>::fields());
+        r.vehicle = Row_Perturb(r.vehicle, JobRow<SharyoRec>::fields(), of(QStringLiteral("F車両")));
         JobRow_Write(r.vehicle);
-        r.model = Row_Perturb(r.model, JobRow<ShashuRec>::fields());
+        r.model = Row_Perturb(r.model, JobRow<ShashuRec>::fields(), of(QStringLiteral("F車種")));
         JobRow_Write(r.model);
-        r.kensa = Row_Perturb(r.kensa, JobRow<KensaRec>::fields());
+        r.kensa = Row_Perturb(r.kensa, JobRow<KensaRec>::fields(), of(QStringLiteral("F検査")));
         JobRow_Write(r.kensa);
         if (r.hasInsurance) {
-            r.insurance = Row_Perturb(r.insurance, JobRow<HokenRec>::fields());
+            r.insurance = Row_Perturb(r.insurance, JobRow<HokenRec>::fields(), of(QStringLiteral("F保険")));
             JobRow_Write(r.insurance);
         }
     });

@@ -3,9 +3,9 @@
 // decimal from the settings in memory), every interval of two rows and every thickness key changed by a
 // second writer: with nothing changed nothing is written; an interval changed, or a thickness, is refused
 // over the other's change of it and written alone over every other value changed.
+#include "masters/masters_fixture.h"
 #include "masters/term_apply.h"
 #include "masters/term_flow.h"
-#include "masters/masters_fixture.h"
 #include "settings/sysinit_settings.h"
 #include "store/older_service.h"
 #include "store/schema.h"
@@ -36,7 +36,10 @@ protected:
         QStringList columns{QStringLiteral("部品名")};
         for (int i = 0; i < TermIntervals; ++i)
             columns << Term_ColumnName(i);
-        return {dbFile(dbname::OlderFamily), TermTable, QStringLiteral("rowid = ?"), {s.opened.ids.value(r)},
+        return {dbFile(dbname::OlderFamily),
+                TermTable,
+                QStringLiteral("rowid = ?"),
+                {s.opened.ids.value(r)},
                 columns};
     }
     IniRow thicknessKeys() const { return {Term_SysIniFile(), Term_ThicknessKeys(s.thickness)}; }
@@ -54,8 +57,9 @@ protected:
     {
         otherRows.clear();
         for (const int r : {2, 5})
-            otherRows << intervalRow(r).changeEverything(
-                butTheBox && box == Box::Interval && r == 2 ? QStringList{Term_ColumnName(3)} : QStringList());
+            otherRows << intervalRow(r).changeEverything(butTheBox && box == Box::Interval && r == 2
+                                                             ? QStringList{Term_ColumnName(3)}
+                                                             : QStringList());
         otherKeys = thicknessKeys().changeEverything(
             butTheBox && box == Box::Thickness ? QStringList{QStringLiteral("パッド限界")} : QStringList());
     }
@@ -76,10 +80,9 @@ protected:
                               ? thicknessKeys().lostBut(otherKeys, true, QStringLiteral("パッド限界"),
                                                         QStringLiteral("2.5"))
                               : thicknessKeys().lost(otherKeys);
-        out << (touch && box == Box::Interval
-                    ? intervalRow(2).lostBut(otherRows[0], true, Term_ColumnName(3),
-                                             s.opened.rows[2].intervals[3] + 7)
-                    : intervalRow(2).lost(otherRows[0]));
+        out << (touch && box == Box::Interval ? intervalRow(2).lostBut(otherRows[0], true, Term_ColumnName(3),
+                                                                       s.opened.rows[2].intervals[3] + 7)
+                                              : intervalRow(2).lost(otherRows[0]));
         out << intervalRow(5).lost(otherRows[1]);
         return out;
     }
