@@ -44,12 +44,14 @@ protected:
         write([&](int& m) { return Hoken_Access(ModeWrite, h, m); });
         AllDB_Close();
         exec(dbname::Index, QStringLiteral("F車両"),
-             QStringLiteral("UPDATE %T SET 車検満了日 = ?, 最終走行距離 = 52400, 燃料タンク数 = 2 WHERE 車両ID = ?"),
+             QStringLiteral(
+                 "UPDATE %T SET 車検満了日 = ?, 最終走行距離 = 52400, 燃料タンク数 = 2 WHERE 車両ID = ?"),
              {QDateTime(QDate(2025, 3, 31), QTime(10, 30)), key});
         exec(dbname::Index, QStringLiteral("F検査"),
              QStringLiteral("UPDATE %T SET 点検日 = ?, 整備主任者 = '山田太郎' WHERE 車両ID = ?"),
              {QDateTime(QDate(2024, 6, 1), QTime(9, 0)), key});
-        exec(dbname::Index, QStringLiteral("F保険"), QStringLiteral("UPDATE %T SET 完成検査日 = ? WHERE 車両ID = ?"),
+        exec(dbname::Index, QStringLiteral("F保険"),
+             QStringLiteral("UPDATE %T SET 完成検査日 = ? WHERE 車両ID = ?"),
              {QDateTime(QDate(2024, 6, 2), QTime(15, 0)), key});
         job = read();
         shownFill = fill(false, Box::Chief);
@@ -146,8 +148,8 @@ protected:
                                     : table == QStringLiteral("F検査") ? valueIn(now.kensa, name)
                                                                        : valueIn(now.insurance, name);
             if (!Row_SameValue(stored, value))
-                lost << column + QStringLiteral(" not the printed ") + value.toString() + QStringLiteral(": ") +
-                            stored.toString();
+                lost << column + QStringLiteral(" not the printed ") + value.toString() +
+                            QStringLiteral(": ") + stored.toString();
         }
         const PrintStateFill f = fill(true, box);
         if (uint32_t(now.index.進捗状況1) != f.valueBits.apply1(uint32_t(other.index.進捗状況1)) ||
@@ -191,9 +193,9 @@ protected:
     QVector<SaveCase> cases()
     {
         return {
-            printCase({.save = "PrintState_SaveValues", .screen = "record book: 印字 (the chief's box)"},
-                      Box::Chief),
-            printCase({.save = "saveValues", .screen = "record book: 印字 (the mileage boxes)"}, Box::Mileage),
+            printCase({.save = "saveValues", .screen = "record book: 印字 (the chief's box)"}, Box::Chief),
+            printCase({.save = "saveValues", .screen = "record book: 印字 (the mileage boxes)"},
+                      Box::Mileage),
             {.save = "updateIndex",
              .screen = "record book: the printed bits after the document went out",
              .open = [this] { openBook(); },
