@@ -36,12 +36,18 @@ protected:
     // reprint's questions, is left to the print.
     static QStringList printed()
     {
-        return {QStringLiteral("F車両.車台番号"),   QStringLiteral("F車両.車種DB"),
-                QStringLiteral("F車両.車検満了日"), QStringLiteral("F車両.最終検査申請日"),
-                QStringLiteral("F車両.旧ナンバープレート"), QStringLiteral("F車両.初度登録"),
-                QStringLiteral("F顧客.使用者"),     QStringLiteral("F顧客.使用者住所"),
-                QStringLiteral("F車種.型式"),       QStringLiteral("F車種.車両重量"),
-                QStringLiteral("F車種.総重量1"),    QStringLiteral("F車種.総重量2"),
+        return {QStringLiteral("F車両.車台番号"),
+                QStringLiteral("F車両.車種DB"),
+                QStringLiteral("F車両.車検満了日"),
+                QStringLiteral("F車両.最終検査申請日"),
+                QStringLiteral("F車両.旧ナンバープレート"),
+                QStringLiteral("F車両.初度登録"),
+                QStringLiteral("F顧客.使用者"),
+                QStringLiteral("F顧客.使用者住所"),
+                QStringLiteral("F車種.型式"),
+                QStringLiteral("F車種.車両重量"),
+                QStringLiteral("F車種.総重量1"),
+                QStringLiteral("F車種.総重量2"),
                 QStringLiteral("F車種.・種別")};
     }
     static QStringList words() { return {QStringLiteral("Fインデックス.進捗状況1")}; }
@@ -65,7 +71,8 @@ protected:
             return lost;
         }
         if (!row || row->使用者 != typedName)
-            lost << QStringLiteral("F重量税集計.使用者 not the typed name: ") + (row ? row->使用者 : QString());
+            lost << QStringLiteral("F重量税集計.使用者 not the typed name: ") +
+                        (row ? row->使用者 : QString());
         return lost;
     }
 
@@ -83,7 +90,8 @@ protected:
                  [this] {
                      other = JobRows_ChangeEverything(CarA, 1, words() + printed());
                      // The slip's bit is the print's own: the rows as the print leaves them hold it.
-                     other.index.進捗状況1 = int32_t(uint32_t(other.index.進捗状況1) | print::prog1::WeightTax);
+                     other.index.進捗状況1 =
+                         int32_t(uint32_t(other.index.進捗状況1) | print::prog1::WeightTax);
                  },
              .untouched = DbChangedElsewhere},
         };
