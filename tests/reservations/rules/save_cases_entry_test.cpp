@@ -8,6 +8,7 @@
 // change.
 #include "reservations/reservation_fixture.h"
 
+#include "reservations/reserve_checkin.h"
 #include "reservations/reserve_entry.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
@@ -56,19 +57,24 @@ protected:
         for (const fields::Field<YoyakuRec>& f : Yoyaku_Fields())
             if (f.column.name != QStringLiteral("車両ID"))
                 columns << f.column.name;
-        return {dbFile(dbname::Kakushu), QStringLiteral("F予約"), QStringLiteral("車両ID = ?"),
-                {RegNo_Convert(car(n), 1)}, columns};
+        return {dbFile(dbname::Kakushu),
+                QStringLiteral("F予約"),
+                QStringLiteral("車両ID = ?"),
+                {RegNo_Convert(car(n), 1)},
+                columns};
     }
     void openCorrection()
     {
         exec(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("DELETE FROM %T"));
         for (const int n : {1, 2}) {
             book(car(n), EntryDay, QTime(9, 0));
-            exec(dbname::Kakushu, QStringLiteral("F予約"),
-                 QStringLiteral("UPDATE %T SET 検査 = 0, 入庫方法 = 1, 初度登録 = ?, 型式指定 = '123', "
-                                "類別区分 = '0001', 依頼者 = ?, 依頼者電話 = '03-1111-2222', 走行距離 = 12345 "
-                                "WHERE 車両ID = ?"),
-                 {QDateTime(QDate(2016, 4, 15), QTime()), QStringLiteral("山田 太郎 "), RegNo_Convert(car(n), 1)});
+            exec(
+                dbname::Kakushu, QStringLiteral("F予約"),
+                QStringLiteral("UPDATE %T SET 検査 = 0, 入庫方法 = 1, 初度登録 = ?, 型式指定 = '123', "
+                               "類別区分 = '0001', 依頼者 = ?, 依頼者電話 = '03-1111-2222', 走行距離 = 12345 "
+                               "WHERE 車両ID = ?"),
+                {QDateTime(QDate(2016, 4, 15), QTime()), QStringLiteral("山田 太郎 "),
+                 RegNo_Convert(car(n), 1)});
         }
         e = ReserveEntry{};
         ReserveHandover h;
@@ -105,6 +111,31 @@ protected:
         return lost;
     }
 
+    // ---- 予約取消 of a listed booking: changed meanwhile it stays; as listed it goes, another kept ----
+    YoyakuRec listed;
+    void openList()
+    {
+        openCorrection();
+        listed = YoyakuRec{};
+        listed.車両ID = car(1);
+        int msg = 0;
+        ASSERT_EQ(Yoyaku_Access(ModeRead, listed, msg), DbOk);
+        AllDB_Close();
+    }
+    DbResult cancelBooking()
+    {
+        const BookingStep step = Reserve_Cancel(car(1), listed);
+        AllDB_Close();
+        return step == BookingStep::Done ? DbOk : DbChangedElsewhere;
+    }
+    QStringList cancelLost(bool cancelled)
+    {
+        QStringList lost = booking(1).lostOrStays(other, cancelled);
+        if (cancelled)
+            lost << booking(2).lost(otherNeighbour);
+        return lost;
+    }
+
     QVector<SaveCase> cases()
     {
         return {
@@ -117,6 +148,15 @@ protected:
              .overBoth = DbChangedElsewhere,
              .meanwhileBut =
                  [this] { otherNeighbour = booking(2).changeEverything({QStringLiteral("入庫")}); },
+             .untouched = DbChangedElsewhere},
+            {.save = "Reserve_Cancel",
+             .screen = "booking list: 予約取消 of a listed booking",
+             .open = [this] { openList(); },
+             .meanwhile = [this] { other = booking(1).changeEverything(); },
+             .run = [this](bool) { return cancelBooking(); },
+             .check = [this](bool cancelled) { return cancelLost(cancelled); },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { otherNeighbour = booking(2).changeEverything(); },
              .untouched = DbChangedElsewhere},
         };
     }
