@@ -4,6 +4,7 @@
 // over the other's value of that key and written alone over every other key changed.
 #include "settings_fixture.h"
 
+#include "settings/ini_reader.h"
 #include "settings/mesinit_table.h"
 #include "support/save_cases.h"
 
@@ -70,6 +71,38 @@ protected:
         return r.ok() ? DbOk : DbChangedElsewhere;
     }
 
+    // ---- the operating settings' loader: the keys it settles itself ----
+    QString sysinit() const { return dataFile(QStringLiteral("SYSINIT.ini")); }
+    IniRow everyKey() const
+    {
+        IniRow r{sysinit(), {}};
+        for (const QString& section : ini::ProfileSectionNames(sysinit()))
+            for (const QString& k : ini::ProfileKeyNames(section, sysinit()))
+                r.keys.push_back({section, k, {}});
+        return r;
+    }
+    void openLoader()
+    {
+        QFile::remove(sysinit());
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("動作条件"), QStringLiteral("接続CPU種類"), QStringLiteral("4")},
+             {QStringLiteral("動作条件"), QStringLiteral("部品ｺｰﾄﾞ桁数"), QStringLiteral("015")},
+             {QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界"), QStringLiteral("1.6")}},
+            sysinit()));
+        // The first reading settles what a file lacks (the privacy defaults, the migration flag).
+        settings::SysIni_Read();
+    }
+    QStringList loaderLost()
+    {
+        const QString media = QStringLiteral("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ");
+        QStringList lost = everyKey().lost(otherKeys, {media});
+        if (ini::GetPrivateProfileString(QStringLiteral("動作条件"), media, {}, sysinit()) !=
+            QStringLiteral("0"))
+            lost << media + QStringLiteral(" not settled by its rule (no removable backup: 0)");
+        return lost;
+    }
+    RowValues otherKeys;
+
     QVector<SaveCase> cases()
     {
         return {
@@ -82,6 +115,17 @@ protected:
                  [this](bool touch) { return criteriaKeys().lostBut(other, touch, boxKey(), boxText()); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { other = criteriaKeys().changeEverything({boxKey()}); }},
+            {.save = "settings/ini_reader.cpp:write",
+             .screen = "operating settings read again (at start, after a settings screen's 登録)",
+             .open = [this] { openLoader(); },
+             .meanwhile = [this] { otherKeys = everyKey().changeEverything(); },
+             .run =
+                 [](bool) {
+                     settings::SysIni_Read();
+                     return DbOk;
+                 },
+             .check = [this](bool) { return loaderLost(); },
+             .writes = "the backup-media key by its rule; a default only for a key the file lacks"},
         };
     }
 };

@@ -142,14 +142,17 @@ protected:
     }
     QStringList marksLost()
     {
-        QStringList lost = JobRows_Lost(other, NetCar, 1, words() + QStringList{QStringLiteral("Fインデックス.汎用フラグ1")});
+        QStringList lost = JobRows_Lost(other, NetCar, 1,
+                                        words() + QStringList{QStringLiteral("Fインデックス.汎用フラグ1")});
         const JobRows now = JobRows_Stored(NetCar);
-        if ((uint32_t(now.index.進捗状況1) ^ uint32_t(other.index.進捗状況1)) & ~print::prog1::LineReservations)
+        if ((uint32_t(now.index.進捗状況1) ^ uint32_t(other.index.進捗状況1)) &
+            ~print::prog1::LineReservations)
             lost << QStringLiteral("Fインデックス.進捗状況1: a bit not the reservation's");
         if ((uint32_t(now.index.進捗状況2) ^ uint32_t(other.index.進捗状況2)) &
             ~(print::prog2::OnLine2 | print::prog2::SideSlipDiagnosis))
             lost << QStringLiteral("Fインデックス.進捗状況2: a bit not the reservation's");
-        if ((uint32_t(now.index.汎用フラグ1) ^ uint32_t(other.index.汎用フラグ1)) & ~print::general1::SmokeNumeric)
+        if ((uint32_t(now.index.汎用フラグ1) ^ uint32_t(other.index.汎用フラグ1)) &
+            ~print::general1::SmokeNumeric)
             lost << QStringLiteral("Fインデックス.汎用フラグ1: a bit not the reservation's");
         if (!prompter.onAsk && (uint32_t(now.index.進捗状況1) & print::prog1::LineReservations) == 0)
             lost << QStringLiteral("no reservation mark");

@@ -7,7 +7,10 @@
 #include "measure/measure_fixture.h"
 
 #include "measure/result_view.h"
+#include "recordbook/fuel_defaults.h"
 #include "recordbook/print_state_store.h"
+#include "settings/ini_reader.h"
+#include "settings/prtinit_keys.h"
 #include "store/job_rows.h"
 #include "support/save_cases.h"
 
@@ -190,6 +193,44 @@ protected:
         return lost;
     }
 
+    // ---- the fuel tanks' defaults: the four keys the clerk's answer makes the shown values ----
+    RowValues otherKeys;
+    QString prtinit() const { return settings::paths().DataDir + u'/' + settings::prtinit::kFileName; }
+    QStringList fuelKeyNames() const
+    {
+        namespace c1 = settings::prtinit::c1;
+        const QStringList names = settings::splitKeys(settings::prtinit::kPrtIniKey1List);
+        return {names[c1::kFuelTankCount], names[c1::kFuelTankCap1], names[c1::kFuelTankCap2],
+                names[c1::kFuelTankOne]};
+    }
+    IniRow conditionKeys() const
+    {
+        IniRow r{prtinit(), {}};
+        for (const QString& k : ini::ProfileKeyNames(settings::prtinit::kCond1, prtinit()))
+            r.keys.push_back({settings::prtinit::kCond1, k, {}});
+        return r;
+    }
+    void openFuel()
+    {
+        // The section as a shop keeps it: the tank keys among the others.
+        QList<ini::ProfileKey> keys;
+        const QStringList names = settings::splitKeys(settings::prtinit::kPrtIniKey1List);
+        for (int i = 70; i <= 80; ++i)
+            keys.push_back({settings::prtinit::kCond1, names[i], QString::number(i)});
+        ASSERT_TRUE(ini::WriteProfileKeys(keys, prtinit()));
+    }
+    QStringList fuelLost()
+    {
+        QStringList lost = conditionKeys().lost(otherKeys, fuelKeyNames());
+        const QStringList typed{QStringLiteral("3"), QStringLiteral("40"), QStringLiteral("20"),
+                                QStringLiteral("0")};
+        for (int i = 0; i < 4; ++i)
+            if (ini::GetPrivateProfileString(settings::prtinit::kCond1, fuelKeyNames()[i], {}, prtinit()) !=
+                typed[i])
+                lost << fuelKeyNames()[i] + QStringLiteral(" not the value shown");
+        return lost;
+    }
+
     QVector<SaveCase> cases()
     {
         return {
@@ -208,6 +249,17 @@ protected:
                  },
              .check = [this](bool) { return bitsLost(); },
              .writes = "the printed bits of 進捗状況1 and 進捗状況2"},
+            {.save = "FuelTank_SaveDefaults",
+             .screen = "record book: the fuel tanks' values made the defaults",
+             .open = [this] { openFuel(); },
+             .meanwhile = [this] { otherKeys = conditionKeys().changeEverything(); },
+             .run =
+                 [this](bool) {
+                     prompter.answer(6);
+                     return FuelTank_SaveDefaults(3, 40, 20, false) ? DbOk : DbNotFound;
+                 },
+             .check = [this](bool) { return fuelLost(); },
+             .writes = "the four fuel-tank keys, the values shown, by the clerk's answer"},
         };
     }
 };

@@ -20,7 +20,7 @@ class CodeDefSaveCasesTest : public SetupTest
 {
 protected:
     QString sysinit() const { return dataFile(QStringLiteral("SYSINIT.ini")); }
-    const QString section = QStringLiteral("識別設定");
+    const QString section = QStringLiteral("識別設定"), section_ = section;
     const QString ruleKey = QStringLiteral("(記録簿)自家用乗用");
     RowValues other; // the keys as the second writer left them
     CodeDefSnapshot s;
@@ -74,6 +74,34 @@ protected:
         return out;
     }
 
+    // ---- 初期設定: the rules and the exhaust associations set back to the defaults file's ----
+    // Every key of the file outside the two sections the defaults write.
+    IniRow otherSections() const
+    {
+        IniRow r{sysinit(), {}};
+        for (const QString& section : ini::ProfileSectionNames(sysinit()))
+            if (section != section_ && section != QStringLiteral("排ｶﾞｽ関連付け"))
+                for (const QString& k : ini::ProfileKeyNames(section, sysinit()))
+                    r.keys.push_back({section, k, {}});
+        return r;
+    }
+    void openDefaults()
+    {
+        openCodes();
+        writeFile(dataFile(QStringLiteral("SysDefault.ini")),
+                  readFile(QStringLiteral(LM_SOURCE_DIR "/data/data/SysDefault.ini")));
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("動作条件"), QStringLiteral("接続CPU種類"), QStringLiteral("4")},
+             {QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界"), QStringLiteral("1.6")}},
+            sysinit()));
+    }
+    // The second writer: every key of the file changed, the defaults' sections too.
+    void defaultsOther()
+    {
+        rules().changeEverything();
+        other = otherSections().changeEverything();
+    }
+
     QVector<SaveCase> cases()
     {
         return {
@@ -85,6 +113,21 @@ protected:
              .check = [this](bool touch) { return rulesLost(touch); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { other = rules().changeEverything({ruleKey}); }},
+            {.save = "writeDefaults",
+             .screen = "code associations: 初期設定",
+             .open = [this] { openDefaults(); },
+             .meanwhile = [this] { defaultsOther(); },
+             .run =
+                 [this](bool) {
+                     prompter.answer(AnsYes);
+                     return CodeDef_Defaults(s) ? DbOk : DbNotFound;
+                 },
+             // The reload after the write settles the backup-media key by its own rule.
+             .check =
+                 [this](bool) {
+                     return otherSections().lost(other, {QStringLiteral("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ")});
+                 },
+             .writes = "the rules and the exhaust associations the defaults file gives, the clerk's choice"},
         };
     }
 };
