@@ -7,7 +7,10 @@
 #include "platform/ini/ini_file.h"
 #include "settings/ini_reader.h"
 #include "setup/code_def.h"
+#include "setup/prtini_basic.h"
+#include "setup/prtini_common.h"
 #include "support/save_cases.h"
+#include "support/shipped_data.h"
 
 namespace lm::test::code_def_save_cases_test
 {
@@ -102,6 +105,53 @@ protected:
         other = otherSections().changeEverything();
     }
 
+    // ---- 印字環境-基本: 登録 (an offset box), the print settings written through the keyed writer ----
+    PrtBasicSnapshot basic;
+    std::unique_ptr<ini::Baseline> basicShown;
+    RowValues otherBasic;
+    QString basicSection, basicKey, basicTyped;
+    IniRow basicKeys() const { return {PrtIni_File(), PrtBasic_Keys(basic)}; }
+    void openBasic()
+    {
+        ShippedData_InstallScreens(path(QStringLiteral("data")));
+        // An offset stored with a trailing zero (the box shows it as a number).
+        writeIni(PrtIni_File(), QStringLiteral("[印字条件1]\n記録簿バージョン=2\n燃料タンク数=3\n"));
+        settings::PrtIni_Read();
+        basic = PrtBasic_Fill();
+        basicShown = std::make_unique<ini::Baseline>(PrtIni_Shown(PrtBasic_Keys(basic)));
+        // The key the box's change makes another text, and that text.
+        PrtBasicSnapshot changed = basic;
+        changed.num2[0].shown += 1.5;
+        const QList<ini::ProfileKey> a = PrtBasic_Keys(basic), b = PrtBasic_Keys(changed);
+        basicKey.clear();
+        for (qsizetype i = 0; i < a.size() && i < b.size(); ++i)
+            if (a[i].value != b[i].value && basicKey.isEmpty()) {
+                basicSection = a[i].section;
+                basicKey = a[i].key;
+                basicTyped = b[i].value;
+            }
+        ASSERT_FALSE(basicKey.isEmpty());
+    }
+    // A key of that name may stand in the preview's section too: the box's is the one of its section.
+    QStringList basicLost(bool touch)
+    {
+        if (!touch)
+            return basicKeys().lost(otherBasic);
+        QStringList lost = basicKeys().lost(otherBasic, {basicKey});
+        const QString now =
+            ini::GetPrivateProfileString(basicSection, basicKey, IniRow::absent(), PrtIni_File());
+        if (now != basicTyped)
+            lost << basicKey + QStringLiteral(" not the typed ") + basicTyped + QStringLiteral(": ") + now;
+        return lost;
+    }
+    DbResult registerBasic(bool touch)
+    {
+        PrtBasicSnapshot s2 = basic;
+        if (touch)
+            s2.num2[0].shown += 1.5;
+        return PrtBasic_Register(s2, {[] {}}, basicShown.get()) ? DbOk : DbChangedElsewhere;
+    }
+
     QVector<SaveCase> cases()
     {
         return {
@@ -113,6 +163,14 @@ protected:
              .check = [this](bool touch) { return rulesLost(touch); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { other = rules().changeEverything({ruleKey}); }},
+            {.save = "PrtIni_WriteAndReload",
+             .screen = "印字環境-基本: 登録 (the first offset box)",
+             .open = [this] { openBasic(); },
+             .meanwhile = [this] { otherBasic = basicKeys().changeEverything(); },
+             .run = [this](bool touch) { return registerBasic(touch); },
+             .check = [this](bool touch) { return basicLost(touch); },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { otherBasic = basicKeys().changeEverything({basicKey}); }},
             {.save = "writeDefaults",
              .screen = "code associations: 初期設定",
              .open = [this] { openDefaults(); },
