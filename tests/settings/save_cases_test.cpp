@@ -4,8 +4,11 @@
 // over the other's value of that key and written alone over every other key changed.
 #include "settings_fixture.h"
 
+#include "settings/car_db_list.h"
 #include "settings/ini_reader.h"
 #include "settings/mesinit_table.h"
+#include "settings/prtinit_keys.h"
+#include "settings/register_position.h"
 #include "support/save_cases.h"
 
 namespace lm::test
@@ -103,6 +106,71 @@ protected:
     }
     RowValues otherKeys;
 
+    // ---- the car-model databases' list, changed on what the file lists now ----
+    QString listKey() const { return QStringLiteral("使用車種DB"); }
+    void openList()
+    {
+        QFile::remove(sysinit());
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("ﾏｽﾀｰ関係"), listKey(), QStringLiteral("ルメスタ自動車:サンプル工業:")},
+             {QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界"), QStringLiteral("1.6")},
+             {QStringLiteral("動作条件"), QStringLiteral("接続CPU種類"), QStringLiteral("4")}},
+            sysinit()));
+        settings::SysIni_Read();
+    }
+    // The second writer: every other key changed, and a database added to the list.
+    void listOther()
+    {
+        everyKey().changeEverything({listKey()});
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("ﾏｽﾀｰ関係"), listKey(), QStringLiteral("ルメスタ自動車:サンプル工業:他社:")}},
+            sysinit()));
+        otherKeys = everyKey().stored();
+    }
+    QStringList listLost()
+    {
+        QStringList lost = everyKey().lost(otherKeys, {listKey(), QStringLiteral("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ")});
+        const QString now =
+            ini::GetPrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), listKey(), {}, sysinit());
+        if (!now.contains(QStringLiteral("他社:")) || !now.contains(QStringLiteral("新メーカー:")))
+            lost << listKey() + QStringLiteral(" lost a database: ") + now;
+        return lost;
+    }
+
+    // ---- the certificate register's print position, advanced from where the print began ----
+    QString prtinit() const { return dataFile(settings::prtinit::kFileName); }
+    IniRow conditionKeys() const
+    {
+        IniRow r{prtinit(), {}};
+        for (const QString& k : ini::ProfileKeyNames(settings::prtinit::kCond2, prtinit()))
+            r.keys.push_back({settings::prtinit::kCond2, k, {}});
+        return r;
+    }
+    static QStringList positionKeys()
+    {
+        return {QStringLiteral("前回印字面"), QStringLiteral("前回印字行"),
+                QStringLiteral("前回印字終了番号")};
+    }
+    void openPosition()
+    {
+        QFile::remove(prtinit());
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{settings::prtinit::kCond2, QStringLiteral("前回印字面"), QStringLiteral("0")},
+             {settings::prtinit::kCond2, QStringLiteral("前回印字行"), QStringLiteral("3")},
+             {settings::prtinit::kCond2, QStringLiteral("前回印字終了番号"), QStringLiteral("120")},
+             {settings::prtinit::kCond2, QStringLiteral("台帳印字開始位置"), QStringLiteral("1")},
+             {settings::prtinit::kCond2, QStringLiteral("台帳ﾀｲﾄﾙ"), QStringLiteral("保安基準適合証")}},
+            prtinit()));
+    }
+    QStringList positionLost()
+    {
+        QStringList lost = conditionKeys().lost(otherKeys, positionKeys());
+        const settings::RegisterPosition now = settings::RegisterPosition_Read(prtinit());
+        if (now.row != 5 || now.lastNo != 122 || now.side.value_or(-1) != 0)
+            lost << QStringLiteral("the position not the one printed to: %1/%2").arg(now.row).arg(now.lastNo);
+        return lost;
+    }
+
     QVector<SaveCase> cases()
     {
         return {
@@ -126,6 +194,31 @@ protected:
                  },
              .check = [this](bool) { return loaderLost(); },
              .writes = "the backup-media key by its rule; a default only for a key the file lacks"},
+            {.save = "CarDbList_Edit",
+             .screen = "car-model master: a database added to the list",
+             .open = [this] { openList(); },
+             .meanwhile = [this] { listOther(); },
+             .run =
+                 [](bool) {
+                     return settings::CarDbList_Edit(
+                                [](const QString& now) { return now + QStringLiteral("新メーカー:"); })
+                                ? DbOk
+                                : DbNotFound;
+                 },
+             .check = [this](bool) { return listLost(); },
+             .writes = "the list of car-model databases as the file lists it now, with the one added"},
+            {.save = "RegisterPosition_Update",
+             .screen = "certificate register: the print position after a print",
+             .open = [this] { openPosition(); },
+             .meanwhile = [this] { otherKeys = conditionKeys().changeEverything(positionKeys()); },
+             .run =
+                 [](bool) {
+                     const settings::PositionUpdate u =
+                         settings::RegisterPosition_Advance({0, 3, 120}, {0, 5, 122}, [] { return true; });
+                     return u.result == settings::PositionResult::Written ? DbOk : DbChangedElsewhere;
+                 },
+             .check = [this](bool) { return positionLost(); },
+             .writes = "the register's print position, from where the print began"},
         };
     }
 };
