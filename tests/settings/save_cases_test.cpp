@@ -6,6 +6,7 @@
 
 #include "settings/car_db_list.h"
 #include "settings/ini_reader.h"
+#include "settings/link_kinds.h"
 #include "settings/mesinit_table.h"
 #include "settings/prtinit_keys.h"
 #include "settings/register_position.h"
@@ -171,6 +172,34 @@ protected:
         return lost;
     }
 
+    // ---- the stand-alone fallback: the six link keys reset, the clerk's other keys left ----
+    static QStringList linkKeys()
+    {
+        using namespace settings::sysinit;
+        const QStringList keys = kSysIniKeyList.split(u':');
+        return {keys[kLinkCpu],         keys[kLinkSystemName], keys[kOrderTitleLong],
+                keys[kOrderTitleShort], keys[kOrderDigits],    keys[kLinkCpuKind]};
+    }
+    void openLink()
+    {
+        QFile::remove(sysinit());
+        QList<ini::ProfileKey> keys;
+        int n = 1;
+        for (const QString& k : linkKeys())
+            keys.push_back({QStringLiteral("動作条件"), k, QString::number(n++)});
+        keys.push_back({QStringLiteral("動作条件"), QStringLiteral("部品ｺｰﾄﾞ桁数"), QStringLiteral("015")});
+        keys.push_back({QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界"), QStringLiteral("1.6")});
+        ASSERT_TRUE(ini::WriteProfileKeys(keys, sysinit()));
+    }
+    QStringList linkLost()
+    {
+        QStringList lost = everyKey().lost(otherKeys, linkKeys());
+        if (ini::GetPrivateProfileString(QStringLiteral("動作条件"), linkKeys()[0], {}, sysinit()) !=
+            QStringLiteral("0"))
+            lost << QStringLiteral("the link not reset to stand-alone");
+        return lost;
+    }
+
     QVector<SaveCase> cases()
     {
         return {
@@ -219,6 +248,17 @@ protected:
                  },
              .check = [this](bool) { return positionLost(); },
              .writes = "the register's print position, from where the print began"},
+            {.save = "LinkSettings_StandAlone",
+             .screen = "start: the link program missing, the settings fall back to stand-alone",
+             .open = [this] { openLink(); },
+             .meanwhile = [this] { otherKeys = everyKey().changeEverything(); },
+             .run =
+                 [](bool) {
+                     settings::LinkSettings_StandAlone();
+                     return DbOk;
+                 },
+             .check = [this](bool) { return linkLost(); },
+             .writes = "the six keys of the link, reset to stand-alone"},
         };
     }
 };
