@@ -38,7 +38,8 @@ protected:
         other = everyKey().changeEverything({QStringLiteral("計測単位")});
         settings::MesIniSettings converted = settings::MesIni_Load(file());
         measure::BrakeStd_Convert(converted, 1);
-        expected = settings::MesIni_Texts(settings::MesIni_Plan(settings::MesPlan::BrakeUnit), converted).keys;
+        expected =
+            settings::MesIni_Texts(settings::MesIni_Plan(settings::MesPlan::BrakeUnit), converted).keys;
     }
     QStringList brakesLost()
     {
@@ -60,7 +61,8 @@ protected:
              .screen = "line settings: the brake unit switched to N/kg",
              .open = [this] { openBrakes(); },
              .meanwhile = [this] { otherWrites(); },
-             .run = [this](bool) { return measure::BrakeUnit_Convert(1, false, 1, file()) ? DbOk : DbNotFound; },
+             .run =
+                 [this](bool) { return measure::BrakeUnit_Convert(1, false, 1, file()) ? DbOk : DbNotFound; },
              .check = [this](bool) { return brakesLost(); },
              .writes = "the unit and the brake limits converted from what the file holds now"},
         };

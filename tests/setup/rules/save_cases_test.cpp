@@ -6,9 +6,11 @@
 
 #include "platform/ini/ini_file.h"
 #include "settings/ini_reader.h"
+#include "settings/mesinit_keys.h"
 #include "setup/code_def.h"
 #include "setup/prtini_basic.h"
 #include "setup/prtini_common.h"
+#include "setup/sysini_register.h"
 #include "support/save_cases.h"
 #include "support/shipped_data.h"
 
@@ -152,6 +154,47 @@ protected:
         return PrtBasic_Register(s2, {[] {}}, basicShown.get()) ? DbOk : DbChangedElsewhere;
     }
 
+    // ---- 動作環境 closed: the side-slip diagnosis switched off in both lines' measuring settings ----
+    QVector<IniRow> lineFiles() const
+    {
+        QVector<IniRow> out;
+        for (const QString& name : {settings::mesinit::kLine1File, settings::mesinit::kLine2File}) {
+            IniRow r{dataFile(name), {}};
+            for (const QString& section : ini::ProfileSectionNames(r.file))
+                for (const QString& k : ini::ProfileKeyNames(section, r.file))
+                    r.keys.push_back({section, k, {}});
+            out << r;
+        }
+        return out;
+    }
+    QVector<RowValues> otherLines;
+    QString diagnosisKey() const { return settings::mesIni(0).MesKeyCommon.value(13); }
+    void openLines()
+    {
+        // A line kind without the alignment link (not 4 or 7).
+        writeIni(sysinit(), QStringLiteral("[動作条件]\n検査ライン接続方式=1\nﾗｲﾝCPU=1\n"));
+        settings::SysIni_Read();
+        ASSERT_EQ(settings::sysIni().LineCpu(), 1);
+        for (const QString& name : {settings::mesinit::kLine1File, settings::mesinit::kLine2File})
+            writeIni(dataFile(name), QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\n") +
+                                         settings::mesIni(0).MesKeyCommon.value(13) +
+                                         QStringLiteral("=1\n保安基準上限=5\n[ﾌﾞﾚｰｷ]\n計測単位=0\n"));
+        settings::MesIni_Read();
+        ASSERT_EQ(settings::mesIni(0).SstDiagnosis, 1);
+    }
+    QStringList linesLost()
+    {
+        QStringList lost;
+        const QVector<IniRow> files = lineFiles();
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            lost << files[i].lost(otherLines[i], {diagnosisKey()});
+            if (ini::GetPrivateProfileString(settings::mesinit::kSideSlip, diagnosisKey(), {},
+                                             files[i].file) != QStringLiteral("0"))
+                lost << files[i].file + QStringLiteral(": the diagnosis not switched off");
+        }
+        return lost;
+    }
+
     QVector<SaveCase> cases()
     {
         return {
@@ -171,6 +214,22 @@ protected:
              .check = [this](bool touch) { return basicLost(touch); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { otherBasic = basicKeys().changeEverything({basicKey}); }},
+            {.save = "AlignDiagnosis_AfterClose",
+             .screen = "動作環境 closed on a line kind without the alignment link",
+             .open = [this] { openLines(); },
+             .meanwhile =
+                 [this] {
+                     otherLines.clear();
+                     for (const IniRow& r : lineFiles())
+                         otherLines << r.changeEverything({diagnosisKey()});
+                 },
+             .run =
+                 [](bool) {
+                     AlignDiagnosis_AfterClose(1, CompanionPorts{});
+                     return DbOk;
+                 },
+             .check = [this](bool) { return linesLost(); },
+             .writes = "the side-slip diagnosis key of both lines' files, 0"},
             {.save = "writeDefaults",
              .screen = "code associations: 初期設定",
              .open = [this] { openDefaults(); },
