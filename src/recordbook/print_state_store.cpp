@@ -100,6 +100,12 @@ void saveValues(PrintStateFill& f, const QString& carId)
     const SharyoRec sharyoShownRow = Row_AsShown(f.opened.sharyo, sharyoShown());
     const KensaRec kensaShownRow = Row_AsShown(f.opened.kensa, kensaShown());
     const HokenRec hokenShownRow = Row_AsShown(f.opened.hoken, hokenShown());
+    // The copies in the same forms: a box the print did not fill holds its column as read, which a date
+    // box shows by its day; compared as read, a date stored with a time of day would count as typed and be
+    // written back over another workstation's date.
+    r.sharyo = Row_AsShown(r.sharyo, sharyoShown());
+    r.kensa = Row_AsShown(r.kensa, kensaShown());
+    r.hoken = Row_AsShown(r.hoken, hokenShown());
     QStringList changed;
     if (f.writeOrderNo)
         changed << JobRow_PrintedChanged(indexShown, indexEdited, indexPrinted, msg);

@@ -294,6 +294,16 @@ ScreenOutcome<> Entry_Register(ReserveEntry& e, const QDate& today, const std::f
             return *stops;
     }
     YoyakuRec row = filledRecord(e, id, today);
+    if (!newReservation) {
+        // A correction writes the boxes the clerk changed from what they showed: a box left alone keeps the
+        // value as stored, not the form it shows (the first registration's month, a model number with its
+        // zeros). The day of booking is the correction's own.
+        ReserveEntry opened;
+        opened.s = s;
+        Entry_FillFromBooking(opened, s.yoyaku);
+        row = Row_Merge(filledRecord(opened, s.ReserveCarId, today), row, s.yoyaku, Yoyaku_Fields()).row;
+        row.予約日 = QDateTime(today, QTime(0, 0));
+    }
     // One transaction: the rows read again and the slot counted again under the write lock, so that
     // another workstation's booking, check-in or change made since this screen read them is met, never
     // written over; the old row of a moved reservation goes only with the new one written. A correction

@@ -5,6 +5,7 @@
 
 #include "base/line_markers.h"
 #include "base/run_state.h"
+#include "line/line_frame.h"
 #include "line/line_jobs.h"
 #include "line/line_link.h"
 #include "line/line_state.h"
@@ -27,6 +28,50 @@
 
 namespace lm::test
 {
+
+// A result frame of the completion inspection for row 7: side slip, front brake, parking brake (unless
+// left out), speedometer, exhaust and headlight passed: every item of the line's order.
+inline QByteArray resultFrame(const QString& car, int row, const QByteArray& classBytes = {},
+                              bool parking = true)
+{
+    line::LineFrame f = line::Line_FrameStart(4);
+    for (int p = 5; p <= 251; ++p)
+        f.set(p, 0);
+    f.set(5, 'I');
+    f.setNum(6, 25); // 2.5 IN
+    f.set(8, 'O');
+    f.setNum(9, 10); // 1.0 OUT
+    f.setNum(11, 300);
+    f.setNum(19, 310);
+    f.setNum(27, 10);
+    f.setNum(81, 180); // right main lamp, 18000 cd
+    f.setNum(83, 175);
+    f.set(107, 1);
+    f.set(161, 1);
+    f.set(162, 1);
+    f.set(167, 1);
+    if (parking) {
+        f.setNum(63, 250);
+        f.set(163, 1);
+    }
+    f.setNum(71, 385); // 38.5 km/h shown at 40
+    f.set(165, 1);
+    f.setNum(73, 10); // CO 0.10 %, HC 20 ppm
+    f.setNum(75, 20);
+    f.set(166, 1);
+    f.set(212, uint8_t(row));
+    f.set(213, 1);
+    const QByteArray codes =
+        parking ? QByteArray("\x02\x03\x07\x0F\x10\x01", 6) : QByteArray("\x02\x03\x0F\x10\x01", 5);
+    for (int p = 214; p <= 228; ++p)
+        f.set(p, p - 214 < codes.size() ? uint8_t(codes[p - 214]) : 47);
+    line::VehicleNo_Put(car, f, 229, false);
+    if (!classBytes.isEmpty())
+        f.setText(241, classBytes);
+    f.set(252, 0);
+    line::Bcc_Set(0, f);
+    return f.bytes();
+}
 
 class LineTest : public AccessorTest
 {

@@ -4,7 +4,12 @@
 // over the other's value of that key and written alone over every other key changed.
 #include "settings_fixture.h"
 
+#include "settings/car_db_list.h"
+#include "settings/ini_reader.h"
+#include "settings/link_kinds.h"
 #include "settings/mesinit_table.h"
+#include "settings/prtinit_keys.h"
+#include "settings/register_position.h"
 #include "support/save_cases.h"
 
 namespace lm::test
@@ -70,6 +75,131 @@ protected:
         return r.ok() ? DbOk : DbChangedElsewhere;
     }
 
+    // ---- the operating settings' loader: the keys it settles itself ----
+    QString sysinit() const { return dataFile(QStringLiteral("SYSINIT.ini")); }
+    IniRow everyKey() const
+    {
+        IniRow r{sysinit(), {}};
+        for (const QString& section : ini::ProfileSectionNames(sysinit()))
+            for (const QString& k : ini::ProfileKeyNames(section, sysinit()))
+                r.keys.push_back({section, k, {}});
+        return r;
+    }
+    void openLoader()
+    {
+        QFile::remove(sysinit());
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("動作条件"), QStringLiteral("接続CPU種類"), QStringLiteral("4")},
+             {QStringLiteral("動作条件"), QStringLiteral("部品ｺｰﾄﾞ桁数"), QStringLiteral("015")},
+             {QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界"), QStringLiteral("1.6")}},
+            sysinit()));
+        // The first reading settles what a file lacks (the privacy defaults, the migration flag).
+        settings::SysIni_Read();
+    }
+    QStringList loaderLost()
+    {
+        const QString media = QStringLiteral("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ");
+        QStringList lost = everyKey().lost(otherKeys, {media});
+        if (ini::GetPrivateProfileString(QStringLiteral("動作条件"), media, {}, sysinit()) !=
+            QStringLiteral("0"))
+            lost << media + QStringLiteral(" not settled by its rule (no removable backup: 0)");
+        return lost;
+    }
+    RowValues otherKeys;
+
+    // ---- the car-model databases' list, changed on what the file lists now ----
+    QString listKey() const { return QStringLiteral("使用車種DB"); }
+    void openList()
+    {
+        QFile::remove(sysinit());
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("ﾏｽﾀｰ関係"), listKey(), QStringLiteral("ルメスタ自動車:サンプル工業:")},
+             {QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界"), QStringLiteral("1.6")},
+             {QStringLiteral("動作条件"), QStringLiteral("接続CPU種類"), QStringLiteral("4")}},
+            sysinit()));
+        settings::SysIni_Read();
+    }
+    // The second writer: every other key changed, and a database added to the list.
+    void listOther()
+    {
+        everyKey().changeEverything({listKey()});
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("ﾏｽﾀｰ関係"), listKey(), QStringLiteral("ルメスタ自動車:サンプル工業:他社:")}},
+            sysinit()));
+        otherKeys = everyKey().stored();
+    }
+    QStringList listLost()
+    {
+        QStringList lost = everyKey().lost(otherKeys, {listKey(), QStringLiteral("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ")});
+        const QString now =
+            ini::GetPrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), listKey(), {}, sysinit());
+        if (!now.contains(QStringLiteral("他社:")) || !now.contains(QStringLiteral("新メーカー:")))
+            lost << listKey() + QStringLiteral(" lost a database: ") + now;
+        return lost;
+    }
+
+    // ---- the certificate register's print position, advanced from where the print began ----
+    QString prtinit() const { return dataFile(settings::prtinit::kFileName); }
+    IniRow conditionKeys() const
+    {
+        IniRow r{prtinit(), {}};
+        for (const QString& k : ini::ProfileKeyNames(settings::prtinit::kCond2, prtinit()))
+            r.keys.push_back({settings::prtinit::kCond2, k, {}});
+        return r;
+    }
+    static QStringList positionKeys()
+    {
+        return {QStringLiteral("前回印字面"), QStringLiteral("前回印字行"),
+                QStringLiteral("前回印字終了番号")};
+    }
+    void openPosition()
+    {
+        QFile::remove(prtinit());
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{settings::prtinit::kCond2, QStringLiteral("前回印字面"), QStringLiteral("0")},
+             {settings::prtinit::kCond2, QStringLiteral("前回印字行"), QStringLiteral("3")},
+             {settings::prtinit::kCond2, QStringLiteral("前回印字終了番号"), QStringLiteral("120")},
+             {settings::prtinit::kCond2, QStringLiteral("台帳印字開始位置"), QStringLiteral("1")},
+             {settings::prtinit::kCond2, QStringLiteral("台帳ﾀｲﾄﾙ"), QStringLiteral("保安基準適合証")}},
+            prtinit()));
+    }
+    QStringList positionLost()
+    {
+        QStringList lost = conditionKeys().lost(otherKeys, positionKeys());
+        const settings::RegisterPosition now = settings::RegisterPosition_Read(prtinit());
+        if (now.row != 5 || now.lastNo != 122 || now.side.value_or(-1) != 0)
+            lost << QStringLiteral("the position not the one printed to: %1/%2").arg(now.row).arg(now.lastNo);
+        return lost;
+    }
+
+    // ---- the stand-alone fallback: the six link keys reset, the clerk's other keys left ----
+    static QStringList linkKeys()
+    {
+        using namespace settings::sysinit;
+        const QStringList keys = kSysIniKeyList.split(u':');
+        return {keys[kLinkCpu],         keys[kLinkSystemName], keys[kOrderTitleLong],
+                keys[kOrderTitleShort], keys[kOrderDigits],    keys[kLinkCpuKind]};
+    }
+    void openLink()
+    {
+        QFile::remove(sysinit());
+        QList<ini::ProfileKey> keys;
+        int n = 1;
+        for (const QString& k : linkKeys())
+            keys.push_back({QStringLiteral("動作条件"), k, QString::number(n++)});
+        keys.push_back({QStringLiteral("動作条件"), QStringLiteral("部品ｺｰﾄﾞ桁数"), QStringLiteral("015")});
+        keys.push_back({QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界"), QStringLiteral("1.6")});
+        ASSERT_TRUE(ini::WriteProfileKeys(keys, sysinit()));
+    }
+    QStringList linkLost()
+    {
+        QStringList lost = everyKey().lost(otherKeys, linkKeys());
+        if (ini::GetPrivateProfileString(QStringLiteral("動作条件"), linkKeys()[0], {}, sysinit()) !=
+            QStringLiteral("0"))
+            lost << QStringLiteral("the link not reset to stand-alone");
+        return lost;
+    }
+
     QVector<SaveCase> cases()
     {
         return {
@@ -82,6 +212,53 @@ protected:
                  [this](bool touch) { return criteriaKeys().lostBut(other, touch, boxKey(), boxText()); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { other = criteriaKeys().changeEverything({boxKey()}); }},
+            {.save = "settings/ini_reader.cpp:write",
+             .screen = "operating settings read again (at start, after a settings screen's 登録)",
+             .open = [this] { openLoader(); },
+             .meanwhile = [this] { otherKeys = everyKey().changeEverything(); },
+             .run =
+                 [](bool) {
+                     settings::SysIni_Read();
+                     return DbOk;
+                 },
+             .check = [this](bool) { return loaderLost(); },
+             .writes = "the backup-media key by its rule; a default only for a key the file lacks"},
+            {.save = "CarDbList_Edit",
+             .screen = "car-model master: a database added to the list",
+             .open = [this] { openList(); },
+             .meanwhile = [this] { listOther(); },
+             .run =
+                 [](bool) {
+                     return settings::CarDbList_Edit(
+                                [](const QString& now) { return now + QStringLiteral("新メーカー:"); })
+                                ? DbOk
+                                : DbNotFound;
+                 },
+             .check = [this](bool) { return listLost(); },
+             .writes = "the list of car-model databases as the file lists it now, with the one added"},
+            {.save = "RegisterPosition_Update",
+             .screen = "certificate register: the print position after a print",
+             .open = [this] { openPosition(); },
+             .meanwhile = [this] { otherKeys = conditionKeys().changeEverything(positionKeys()); },
+             .run =
+                 [](bool) {
+                     const settings::PositionUpdate u =
+                         settings::RegisterPosition_Advance({0, 3, 120}, {0, 5, 122}, [] { return true; });
+                     return u.result == settings::PositionResult::Written ? DbOk : DbChangedElsewhere;
+                 },
+             .check = [this](bool) { return positionLost(); },
+             .writes = "the register's print position, from where the print began"},
+            {.save = "LinkSettings_StandAlone",
+             .screen = "start: the link program missing, the settings fall back to stand-alone",
+             .open = [this] { openLink(); },
+             .meanwhile = [this] { otherKeys = everyKey().changeEverything(); },
+             .run =
+                 [](bool) {
+                     settings::LinkSettings_StandAlone();
+                     return DbOk;
+                 },
+             .check = [this](bool) { return linkLost(); },
+             .writes = "the six keys of the link, reset to stand-alone"},
         };
     }
 };

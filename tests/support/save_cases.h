@@ -25,13 +25,15 @@ namespace lm::test
 
 // Every column of `rec` but its keys given another value of its own kind: a text gains a character, a
 // number one, a date a day, a flag its opposite; a Null column gets a value.
-template <class Rec> Rec Row_Perturb(Rec rec, const fields::FieldList<Rec>& list)
+// `except` names columns left as they are.
+template <class Rec>
+Rec Row_Perturb(Rec rec, const fields::FieldList<Rec>& list, const QStringList& except = {})
 {
     // The keys, and the board row's number (unique among the board's rows).
     static const QStringList keys{QStringLiteral("車両ID"), QStringLiteral("入庫回数"),
                                   QStringLiteral("レコード")};
     for (const fields::Field<Rec>& f : list) {
-        if (keys.contains(f.column.name))
+        if (keys.contains(f.column.name) || except.contains(f.column.name))
             continue;
         const QVariant v = f.write(rec);
         switch (v.typeId()) {
@@ -122,23 +124,31 @@ inline JobRows JobRows_Stored(const QString& carId, int visit = 1)
 }
 
 // The second writer: every column of every row of the job changed (Row_Perturb), in one transaction; the
-// rows as it left them stored, to compare with after the command.
-inline JobRows JobRows_ChangeEverything(const QString& carId, int visit = 1)
+// rows as it left them stored, to compare with after the command. `except` names columns left as they are
+// ("F車両.最終走行距離", ...).
+inline JobRows JobRows_ChangeEverything(const QString& carId, int visit = 1, const QStringList& except = {})
 {
     JobRows r = JobRows_Stored(carId, visit);
+    const auto of = [&](const QString& table) {
+        QStringList out;
+        for (const QString& c : except)
+            if (c.startsWith(table + u'.'))
+                out << c.mid(table.size() + 1);
+        return out;
+    };
     const DbResult result = Writes_InTransactionQuiet([&] {
-        r.index = Row_Perturb(r.index, JobRow<IndexRec>::fields());
+        r.index = Row_Perturb(r.index, JobRow<IndexRec>::fields(), of(QStringLiteral("Fインデックス")));
         JobRow_Write(r.index);
-        r.customer = Row_Perturb(r.customer, JobRow<KokyakuRec>::fields());
+        r.customer = Row_Perturb(r.customer, JobRow<KokyakuRec>::fields(), of(QStringLiteral("F顧客")));
         JobRow_Write(r.customer);
-        r.vehicle = Row_Perturb(r.vehicle, JobRow<SharyoRec>::fields());
+        r.vehicle = Row_Perturb(r.vehicle, JobRow<SharyoRec>::fields(), of(QStringLiteral("F車両")));
         JobRow_Write(r.vehicle);
-        r.model = Row_Perturb(r.model, JobRow<ShashuRec>::fields());
+        r.model = Row_Perturb(r.model, JobRow<ShashuRec>::fields(), of(QStringLiteral("F車種")));
         JobRow_Write(r.model);
-        r.kensa = Row_Perturb(r.kensa, JobRow<KensaRec>::fields());
+        r.kensa = Row_Perturb(r.kensa, JobRow<KensaRec>::fields(), of(QStringLiteral("F検査")));
         JobRow_Write(r.kensa);
         if (r.hasInsurance) {
-            r.insurance = Row_Perturb(r.insurance, JobRow<HokenRec>::fields());
+            r.insurance = Row_Perturb(r.insurance, JobRow<HokenRec>::fields(), of(QStringLiteral("F保険")));
             JobRow_Write(r.insurance);
         }
     });
@@ -179,7 +189,20 @@ inline QStringList JobRows_Lost(const JobRows& expected, const QString& carId, i
 // the box changed over the second writer's change of that column: `overBoth` is what the command then
 // answers (DbChangedElsewhere), and nothing may be written (checked as with no box touched); `meanwhileBut`
 // is the second writer changing every column but the box's, over which the box is written and nothing else.
-// A delete is such a row: its box is the row itself (check(true): the row gone).
+// A delete is such a row: its box is the row itself (check(true): the row gone), deleted over every other
+// row changed (`meanwhileBut`); with no box touched it is the delete of the row changed meanwhile, refused.
+//
+// `untouched` is what the command answers with no box touched over the second writer's change: a save
+// DbOk; a print that records what it printed (a value it prints changed elsewhere, not by the clerk here)
+// or a delete of a changed row DbChangedElsewhere, and then nothing may be written.
+//
+// A value received from outside (the handheld, the line, the dealer host, a mail) has no box to leave alone
+// (`received`): the command runs once, over the second writer's change, with what was received
+// (run(true)); check(true) says what was lost beside the columns received.
+//
+// A counter or a record of the program's own (a number taken, a mark of what was printed, an exchange or
+// log file) writes nothing a clerk typed: `writes` says what it writes; the command runs once over the second
+// writer's change (run(false)) and check(false) says which of the clerk's columns it touched.
 struct SaveCase {
     const char* save = "";
     const char* screen = "";
@@ -189,6 +212,9 @@ struct SaveCase {
     std::function<QStringList(bool touch)> check{};
     DbResult overBoth = DbOk;
     std::function<void()> meanwhileBut{};
+    DbResult untouched = DbOk;
+    bool received = false;
+    const char* writes = "";
 };
 
 // Runs every row of a table: opened, changed meanwhile, the command with no box touched and with one box
@@ -196,10 +222,23 @@ struct SaveCase {
 inline void SaveCases_Run(const QVector<SaveCase>& cases)
 {
     for (const SaveCase& c : cases) {
+        if (c.received || *c.writes) {
+            SCOPED_TRACE(std::string(c.save) + (c.received ? ", received" : ", writing ") + c.writes);
+            c.open();
+            c.meanwhile();
+            ASSERT_EQ(c.run(c.received), DbOk) << c.screen;
+            EXPECT_EQ(c.check(c.received), QStringList()) << c.screen;
+            continue;
+        }
         for (const bool touch : {false, true}) {
             SCOPED_TRACE(std::string(c.save) + (touch ? ", one box changed" : ", no box touched"));
             c.open();
             c.meanwhile();
+            if (!touch && c.untouched != DbOk) {
+                EXPECT_EQ(c.run(false), c.untouched) << c.screen << ": over the other's change";
+                EXPECT_EQ(c.check(false), QStringList()) << c.screen << ": refused, nothing written";
+                continue;
+            }
             if (touch && c.overBoth != DbOk) {
                 EXPECT_EQ(c.run(true), c.overBoth) << c.screen << ": the box over the other's change";
                 EXPECT_EQ(c.check(false), QStringList()) << c.screen << ": refused, nothing written";
@@ -257,8 +296,11 @@ struct MasterRow {
         auto db = dao::Database::open(path, true);
         RowValues out;
         {
+            QStringList quoted;
+            for (const QString& c : columns)
+                quoted << u'[' + c + u']';
             dao::Recordset rs = db->openQuery(
-                QStringLiteral("SELECT %1 FROM [%2] WHERE %3").arg(columns.join(u','), table, where), params);
+                QStringLiteral("SELECT %1 FROM [%2] WHERE %3").arg(quoted.join(u','), table, where), params);
             if (!rs.eof())
                 out = Row_ValuesIn(rs, columns);
         }
@@ -294,6 +336,14 @@ struct MasterRow {
             if (!edited.contains(expected[i].first) && !Row_SameValue(expected[i].second, now[i].second))
                 out << expected[i].first + QStringLiteral(": ") + now[i].second.toString();
         return out;
+    }
+    // A delete's check: with no box touched (the delete refused) what `lost` says; with the row deleted
+    // "(row stays)" unless it is gone.
+    QStringList lostOrStays(const RowValues& expected, bool deleted) const
+    {
+        if (!deleted)
+            return lost(expected);
+        return stored().isEmpty() ? QStringList() : QStringList{QStringLiteral("(row stays)")};
     }
     // A row's check: with no box touched what `lost` says; with the box of `column` changed to `typed`, the
     // other columns and the box's value.

@@ -21,8 +21,8 @@ using namespace lm::estimates;
 class SaveCasesTest : public EstimateTest
 {
 protected:
-    RowValues other; // the row as the second writer left it
-    EstMasterEntry listed;
+    RowValues other;                  // the row as the second writer left it
+    EstMasterEntry listed, listedRow; // the boxes' entry; the list's row
 
     MasterRow item() const
     {
@@ -43,7 +43,7 @@ protected:
              {QStringLiteral("12ヶ月点検")});
         const QVector<EstMasterRow> rows = EstMaster_Rows(KindOther);
         ASSERT_EQ(rows.size(), 1);
-        listed = EstMaster_EntryOf(rows[0]);
+        listedRow = listed = EstMaster_EntryOf(rows[0]);
         listed.name = EstName_Normalize(listed.name);
     }
     DbResult registerItem(bool touch)
@@ -55,6 +55,35 @@ protected:
         return out.result == EstWrite::Changed ? DbOk : DbChangedElsewhere;
     }
     QStringList itemLost(bool touch) { return item().lostBut(other, touch, QStringLiteral("技術料"), 10500); }
+
+    // ---- 削除 of a listed item: the row changed meanwhile stays; unchanged, it goes, its neighbour kept
+    // ----
+    MasterRow neighbour() const
+    {
+        MasterRow r = item();
+        r.params = {QStringLiteral("洗車")};
+        return r;
+    }
+    RowValues otherNeighbour;
+    void openItemAndNeighbour()
+    {
+        openItem();
+        exec(QStringLiteral("概算見積"), QStringLiteral("Mその他"),
+             QStringLiteral("INSERT INTO %T (項目名, 技術料, 数量, 単価, 非課税) VALUES (?, 1500, 1, 0, 0)"),
+             {QStringLiteral("洗車")});
+    }
+    DbResult deleteItem() const
+    {
+        const EstWriteOutcome out = EstMaster_Delete(KindOther, listed.name, listedRow);
+        return out.result == EstWrite::Deleted ? DbOk : DbChangedElsewhere;
+    }
+    QStringList itemDeleteLost(bool deleted) const
+    {
+        QStringList out = item().lostOrStays(other, deleted);
+        if (deleted)
+            out << neighbour().lost(otherNeighbour);
+        return out;
+    }
 
     // ---- the estimate settings page (SYSINIT.ini [概算見積]) ----
     IniRow settingsKeys() const { return {EstSettings_File(), EstSettings_Keys(EstSettingsEntry{})}; }
@@ -108,6 +137,15 @@ protected:
              .check = [this](bool touch) { return itemLost(touch); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { other = item().changeEverything({QStringLiteral("技術料")}); }},
+            {.save = "EstMaster_Delete",
+             .screen = "estimate settings: 削除 of a listed item",
+             .open = [this] { openItemAndNeighbour(); },
+             .meanwhile = [this] { other = item().changeEverything(); },
+             .run = [this](bool) { return deleteItem(); },
+             .check = [this](bool deleted) { return itemDeleteLost(deleted); },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { otherNeighbour = neighbour().changeEverything(); },
+             .untouched = DbChangedElsewhere},
         };
     }
 };

@@ -73,6 +73,39 @@ protected:
         other = row().stored();
     }
 
+    // ---- 削除 of the shown model: changed meanwhile it stays; unchanged it goes, another model kept ----
+    MasterRow neighbour() const
+    {
+        MasterRow r = row();
+        r.params = {QStringLiteral("12345"), QStringLiteral("0002")};
+        return r;
+    }
+    RowValues otherNeighbour;
+    void openModelAndNeighbour()
+    {
+        openModel();
+        model(kCar, QStringLiteral("型式指定, 類別区分, 車種コード, 通称名, 車両重量"),
+              {"12345", "0002", 123450002, "LUMESTA2", 1100});
+    }
+    DbResult deleteModel()
+    {
+        const qsizetype asked = prompter.asked.size();
+        prompter.answer(AnsYes);
+        CarModel_Delete(snap, env, list, hooks);
+        prompter.answers.clear();
+        for (qsizetype i = asked; i < prompter.asked.size(); ++i)
+            if (prompter.asked[i].text.contains(QStringLiteral("他の端末")))
+                return DbChangedElsewhere;
+        return DbOk;
+    }
+    QStringList modelDeleteLost(bool deleted)
+    {
+        QStringList out = row().lostOrStays(other, deleted);
+        if (deleted)
+            out << neighbour().lost(otherNeighbour);
+        return out;
+    }
+
     QVector<SaveCase> cases()
     {
         return {
@@ -84,6 +117,24 @@ protected:
              .check = [this](bool touch) { return modelLost(touch); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { otherWrites({QStringLiteral("通称名")}); }},
+            {.save = "CarModel_Delete",
+             .screen = "car-model master: 削除 of the shown model",
+             .open = [this] { openModelAndNeighbour(); },
+             .meanwhile = [this] { otherWrites(); },
+             .run = [this](bool) { return deleteModel(); },
+             .check = [this](bool deleted) { return modelDeleteLost(deleted); },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut =
+                 [this] {
+                     // Its codes within their lists, as the display that shows it after the delete keeps
+                     // them.
+                     neighbour().changeEverything();
+                     sql(kCar,
+                         QStringLiteral("UPDATE M車種 SET ・燃料種類 = 2, ・エンジン = 2, オパシ車種 = 9 "
+                                        "WHERE 類別区分 = '0002'"));
+                     otherNeighbour = neighbour().stored();
+                 },
+             .untouched = DbChangedElsewhere},
         };
     }
 };

@@ -5,6 +5,7 @@
 #include "masters/name_conversion_fixture.h"
 
 #include "masters/name_conversion.h"
+#include "platform/ini/ini_file.h"
 #include "support/save_cases.h"
 
 namespace lm::test
@@ -66,6 +67,39 @@ protected:
         return out;
     }
 
+    // ---- the e-JIBAI list (an INI file): the conversions written on what the file holds now ----
+    QString iniFile() const { return dbDir + QStringLiteral("/車名(eJIBAI).ini"); }
+    IniRow iniKeys() const
+    {
+        IniRow r{iniFile(), {}};
+        for (const char* name : {"TOYOTA", "LUMESTA", "HONDA"})
+            r.keys.push_back({QStringLiteral("車名変換"), QString::fromUtf8(name), {}});
+        return r;
+    }
+    QVector<NcRow> iniShown;
+    RowValues otherIni;
+    void openIni()
+    {
+        QFile::remove(iniFile());
+        iniShown = {{QStringLiteral("TOYOTA"), QStringLiteral("ﾄﾖﾀ")},
+                    {QStringLiteral("LUMESTA"), QStringLiteral("ﾙﾒｽﾀ")},
+                    {QStringLiteral("HONDA"), QStringLiteral("ﾎﾝﾀﾞ")}};
+        QList<ini::ProfileKey> keys;
+        for (const NcRow& r : iniShown)
+            keys.push_back({QStringLiteral("車名変換"), r.source, r.converted});
+        ASSERT_TRUE(ini::WriteProfileKeys(keys, iniFile()));
+    }
+    DbResult writeIni(bool touch)
+    {
+        QVector<NcRow> edited = iniShown;
+        if (touch)
+            edited[0].converted = QStringLiteral("ﾄﾖﾀﾞ");
+        bool ok = false;
+        QStringList changed;
+        NameConv_WriteIni(iniShown, edited, iniFile(), &ok, &changed);
+        return !changed.isEmpty() ? DbChangedElsewhere : ok ? DbOk : DbNotFound;
+    }
+
     QVector<SaveCase> cases()
     {
         return {
@@ -77,6 +111,18 @@ protected:
              .check = [this](bool touch) { return listLost(touch); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { otherWrites(true); }},
+            {.save = "NameConv_WriteIni",
+             .screen = "name conversion: 保存 of the e-JIBAI list (TOYOTA's conversion)",
+             .open = [this] { openIni(); },
+             .meanwhile = [this] { otherIni = iniKeys().changeEverything(); },
+             .run = [this](bool touch) { return writeIni(touch); },
+             .check =
+                 [this](bool touch) {
+                     return iniKeys().lostBut(otherIni, touch, QStringLiteral("TOYOTA"),
+                                              QStringLiteral("ﾄﾖﾀﾞ"));
+                 },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { otherIni = iniKeys().changeEverything({QStringLiteral("TOYOTA")}); }},
         };
     }
 };

@@ -68,6 +68,50 @@ protected:
         return scheduleKeys().lostBut(other, touch, capacityKey(), QStringLiteral("4"));
     }
 
+    // ---- 登録 of a national holiday: a key number free in the file as it is now, its count counted there
+    // ----
+    IniRow nationalKeys() const
+    {
+        IniRow r{holidayFile(), {}};
+        for (const QString& k : ini::ProfileKeyNames(QStringLiteral("国民の祝日"), holidayFile()))
+            r.keys.push_back({QStringLiteral("国民の祝日"), k, {}});
+        return r;
+    }
+    void openNational()
+    {
+        holiday({QStringLiteral("[国民の祝日]"), QStringLiteral("祝日数=2"), QStringLiteral("月日1=01/01"),
+                 QStringLiteral("祝日名1=元日"), QStringLiteral("月日3=02/11"),
+                 QStringLiteral("祝日名3=建国記念の日")});
+        HolidayIni_Read();
+    }
+    // The second writer: every key changed and the free number 2 taken by a holiday of its own.
+    void nationalOther()
+    {
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("国民の祝日"), QStringLiteral("月日2"), QStringLiteral("01/08")},
+             {QStringLiteral("国民の祝日"), QStringLiteral("祝日名2"), QStringLiteral("成人の日")}},
+            holidayFile()));
+        other = nationalKeys().changeEverything();
+    }
+    QStringList nationalLost()
+    {
+        const QString section = QStringLiteral("国民の祝日");
+        QStringList lost = nationalKeys().lost(other, {QStringLiteral("祝日数")});
+        const auto value = [&](const QString& key) {
+            return ini::GetPrivateProfileString(section, key, IniRow::absent(), holidayFile());
+        };
+        if (value(QStringLiteral("祝日名4")) != QStringLiteral("昭和の日") ||
+            value(QStringLiteral("月日4")) != QStringLiteral("04/29"))
+            lost << QStringLiteral("the new holiday not at the number free now (4): ") +
+                        value(QStringLiteral("祝日名4"));
+        for (const auto& [key, before] : other)
+            if (key == section + QStringLiteral(".祝日数") &&
+                value(QStringLiteral("祝日数")).toInt() != before.toString().toInt() + 1)
+                lost << QStringLiteral("祝日数 not the file's count and one: ") +
+                            value(QStringLiteral("祝日数"));
+        return lost;
+    }
+
     QVector<SaveCase> cases()
     {
         return {
@@ -87,6 +131,19 @@ protected:
              .check = [this](bool touch) { return scheduleLost(touch); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { other = scheduleKeys().changeEverything({capacityKey()}); }},
+            {.save = "update",
+             .screen = "business calendar: 登録 of a national holiday",
+             .open = [this] { openNational(); },
+             .meanwhile = [this] { nationalOther(); },
+             .run =
+                 [](bool) {
+                     return NationalHoliday_Register(QStringLiteral("昭和の日"), QDate(2024, 4, 29)) ==
+                                    HolidayWrite::Done
+                                ? DbOk
+                                : DbChangedElsewhere;
+                 },
+             .check = [this](bool) { return nationalLost(); },
+             .writes = "a holiday at the number free in the file now, and the file's count and one"},
         };
     }
 };

@@ -3,7 +3,9 @@
 // but the number changed by a second writer: with nothing changed nothing is written; the unit box changed
 // is refused over the other's unit and written alone over every other column changed.
 #include "service/masters/mst1_rules.h"
+#include "service/masters/mst2_rules.h"
 #include "service/service_fixture.h"
+#include "settings/ini_reader.h"
 #include "support/save_cases.h"
 
 namespace lm::test
@@ -58,6 +60,136 @@ protected:
         return part().lostBut(other, touch, QStringLiteral("単位"), listed.unit == 2 ? 3 : 2);
     }
 
+    // ---- 削除 of the listed part: changed meanwhile it stays; unchanged it goes, another part kept ----
+    MasterRow neighbour() const
+    {
+        MasterRow r = part();
+        r.params = {17};
+        return r;
+    }
+    RowValues otherNeighbour;
+    DbResult deletePart()
+    {
+        prompter.answer(6);
+        const MstResult r = Mst1_Delete(Mst1_Kinds()[0], MstEntry{16, {}, -1, {}}, 24, listed);
+        prompter.answers.clear();
+        return r.refused ? DbChangedElsewhere : r.changed ? DbOk : DbNotFound;
+    }
+    QStringList partDeleteLost(bool deleted)
+    {
+        QStringList out = part().lostOrStays(other, deleted);
+        if (deleted)
+            out << neighbour().lost(otherNeighbour);
+        return out;
+    }
+
+    // ---- 登録 of the per-part information: the three tables of part 1, the thicknesses and the rate ----
+    Mst2Data perPart;
+    RowValues otherIni;
+    QVector<RowValues> otherTables;
+    MasterRow partTable(const QString& table, const QStringList& stems) const
+    {
+        QStringList columns;
+        for (const QString& stem : stems)
+            for (int k = 1; k <= 10; ++k)
+                columns << stem + QString::number(k);
+        return {masterPath(), table, QStringLiteral("部品コード = 1"), {}, columns};
+    }
+    QVector<MasterRow> partTables() const
+    {
+        return {
+            partTable(QStringLiteral("N交換時期"), {QStringLiteral("交換期間"), QStringLiteral("交換距離")}),
+            partTable(QStringLiteral("N部品代"), {QStringLiteral("部品代")}),
+            partTable(QStringLiteral("N作業時間"), {QStringLiteral("作業時間")})};
+    }
+    IniRow perPartKeys() const
+    {
+        IniRow r{settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"),
+                 {{settings::sysinit::kService, settings::sysinit::kLabourRate, {}}}};
+        const QStringList names = settings::splitKeys(settings::sysinit::kSysIniKeyList);
+        for (int k = settings::sysinit::kTyreNew; k <= settings::sysinit::kLiningLimit; ++k)
+            r.keys.push_back({settings::sysinit::kMasters, names.value(k), {}});
+        return r;
+    }
+    void openPerPart()
+    {
+        auto& key = settings::sysIni().key;
+        const std::pair<int, double> thick[] = {
+            {settings::sysinit::kTyreNew, 8},   {settings::sysinit::kTyreLimit, 1.6},
+            {settings::sysinit::kPadNew, 10},   {settings::sysinit::kPadLimit, 3},
+            {settings::sysinit::kLiningNew, 5}, {settings::sysinit::kLiningLimit, 1}};
+        for (const auto& [k, v] : thick)
+            key.R[k] = v;
+        perPart = Mst2Data{};
+        // The classes without a name (5 to 10) hold 0, as a change of the part's prices leaves them.
+        auto db = dao::Database::open(masterPath());
+        db->execute(QStringLiteral("UPDATE N部品代 SET 部品代5 = 0, 部品代6 = 0, 部品代7 = 0, 部品代8 = 0, "
+                                   "部品代9 = 0, 部品代10 = 0 WHERE 部品コード = 1"));
+        db->close();
+        ASSERT_TRUE(Mst2_Load(perPart).loaded);
+    }
+    // The second writer: every value of part 1 in the three tables and every key but `except`.
+    void perPartOther(const QStringList& exceptIni = {}, const QString& exceptColumn = {})
+    {
+        otherTables.clear();
+        for (const MasterRow& t : partTables())
+            otherTables << t.changeEverything({exceptColumn});
+        otherIni = perPartKeys().changeEverything(exceptIni);
+    }
+    // What 登録 with one box changed writes: the rate, the tyres' limit or the first price of part 1.
+    enum class PerPartBox { Rate, Thickness, Price };
+    DbResult registerPerPart(bool touch, PerPartBox box)
+    {
+        int32_t rate = perPart.labourRate; // the box as it showed
+        if (touch && box == PerPartBox::Rate)
+            rate = perPart.labourRate + 500;
+        if (touch && box == PerPartBox::Thickness)
+            Mst2_SetThickness(Thickness::Tyre, 1, 2.0f);
+        if (touch && box == PerPartBox::Price) {
+            std::array<double, 20> prices = Mst2_RowInputs(perPart, 1, 0).values;
+            prices[0] = 4321;
+            if (!Mst2_Change(perPart, 1, 0, QStringLiteral(" エンジン"), prices))
+                return DbNotFound;
+        }
+        prompter.answer(6);
+        const ScreenOutcome<> out = Mst2_Register(perPart, rate);
+        prompter.answers.clear();
+        return out.end == ScreenEnd::Close ? DbOk : DbChangedElsewhere;
+    }
+    QStringList perPartLost(bool touch, PerPartBox box)
+    {
+        const QString key =
+            box == PerPartBox::Rate ? settings::sysinit::kLabourRate : QStringLiteral("タイヤ限界");
+        const QString typed =
+            box == PerPartBox::Rate ? QString::number(perPart.labourRate + 500) : QStringLiteral("2");
+        QStringList out = box == PerPartBox::Price ? perPartKeys().lost(otherIni)
+                                                   : perPartKeys().lostBut(otherIni, touch, key, typed);
+        const QVector<MasterRow> tables = partTables();
+        for (qsizetype i = 0; i < tables.size(); ++i)
+            out << (i == 1 && box == PerPartBox::Price
+                        ? tables[i].lostBut(otherTables[i], touch, QStringLiteral("部品代1"), 4321)
+                        : tables[i].lost(otherTables[i]));
+        return out;
+    }
+    // The row of `c` (its save and screen named) for the box `box` of 登録.
+    SaveCase perPartCase(SaveCase c, PerPartBox box)
+    {
+        const QString key =
+            box == PerPartBox::Rate ? settings::sysinit::kLabourRate : QStringLiteral("タイヤ限界");
+        c.open = [this] { openPerPart(); };
+        c.meanwhile = [this] { perPartOther(); };
+        c.run = [this, box](bool touch) { return registerPerPart(touch, box); };
+        c.check = [this, box](bool touch) { return perPartLost(touch, box); };
+        c.overBoth = DbChangedElsewhere;
+        c.meanwhileBut = [this, box, key] {
+            if (box == PerPartBox::Price)
+                perPartOther({}, QStringLiteral("部品代1"));
+            else
+                perPartOther({key});
+        };
+        return c;
+    }
+
     QVector<SaveCase> cases()
     {
         return {
@@ -69,6 +201,23 @@ protected:
              .check = [this](bool touch) { return partLost(touch); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { other = part().changeEverything({QStringLiteral("単位")}); }},
+            {.save = "Mst1_Delete",
+             .screen = "service name masters: 削除 of a listed part",
+             .open = [this] { openPart(); },
+             .meanwhile = [this] { other = part().changeEverything(); },
+             .run = [this](bool) { return deletePart(); },
+             .check = [this](bool deleted) { return partDeleteLost(deleted); },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { otherNeighbour = neighbour().changeEverything(); },
+             .untouched = DbChangedElsewhere},
+            perPartCase(
+                {.save = "Mst2_Register", .screen = "per-part information: 登録 (the labour-rate box)"},
+                PerPartBox::Rate),
+            perPartCase({.save = "writeKeys", .screen = "per-part information: 登録 (the tyres' limit)"},
+                        PerPartBox::Thickness),
+            perPartCase(
+                {.save = "writeTable", .screen = "per-part information: 登録 (the first price of part 1)"},
+                PerPartBox::Price),
         };
     }
 };

@@ -6,8 +6,13 @@
 
 #include "platform/ini/ini_file.h"
 #include "settings/ini_reader.h"
+#include "settings/mesinit_keys.h"
 #include "setup/code_def.h"
+#include "setup/prtini_basic.h"
+#include "setup/prtini_common.h"
+#include "setup/sysini_register.h"
 #include "support/save_cases.h"
+#include "support/shipped_data.h"
 
 namespace lm::test::code_def_save_cases_test
 {
@@ -20,7 +25,7 @@ class CodeDefSaveCasesTest : public SetupTest
 {
 protected:
     QString sysinit() const { return dataFile(QStringLiteral("SYSINIT.ini")); }
-    const QString section = QStringLiteral("識別設定");
+    const QString section = QStringLiteral("識別設定"), section_ = section;
     const QString ruleKey = QStringLiteral("(記録簿)自家用乗用");
     RowValues other; // the keys as the second writer left them
     CodeDefSnapshot s;
@@ -74,6 +79,122 @@ protected:
         return out;
     }
 
+    // ---- 初期設定: the rules and the exhaust associations set back to the defaults file's ----
+    // Every key of the file outside the two sections the defaults write.
+    IniRow otherSections() const
+    {
+        IniRow r{sysinit(), {}};
+        for (const QString& section : ini::ProfileSectionNames(sysinit()))
+            if (section != section_ && section != QStringLiteral("排ｶﾞｽ関連付け"))
+                for (const QString& k : ini::ProfileKeyNames(section, sysinit()))
+                    r.keys.push_back({section, k, {}});
+        return r;
+    }
+    void openDefaults()
+    {
+        openCodes();
+        writeFile(dataFile(QStringLiteral("SysDefault.ini")),
+                  readFile(QStringLiteral(LM_SOURCE_DIR "/data/data/SysDefault.ini")));
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("動作条件"), QStringLiteral("接続CPU種類"), QStringLiteral("4")},
+             {QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界"), QStringLiteral("1.6")}},
+            sysinit()));
+    }
+    // The second writer: every key of the file changed, the defaults' sections too.
+    void defaultsOther()
+    {
+        rules().changeEverything();
+        other = otherSections().changeEverything();
+    }
+
+    // ---- 印字環境-基本: 登録 (an offset box), the print settings written through the keyed writer ----
+    PrtBasicSnapshot basic;
+    std::unique_ptr<ini::Baseline> basicShown;
+    RowValues otherBasic;
+    QString basicSection, basicKey, basicTyped;
+    IniRow basicKeys() const { return {PrtIni_File(), PrtBasic_Keys(basic)}; }
+    void openBasic()
+    {
+        ShippedData_InstallScreens(path(QStringLiteral("data")));
+        // An offset stored with a trailing zero (the box shows it as a number).
+        writeIni(PrtIni_File(), QStringLiteral("[印字条件1]\n記録簿バージョン=2\n燃料タンク数=3\n"));
+        settings::PrtIni_Read();
+        basic = PrtBasic_Fill();
+        basicShown = std::make_unique<ini::Baseline>(PrtIni_Shown(PrtBasic_Keys(basic)));
+        // The key the box's change makes another text, and that text.
+        PrtBasicSnapshot changed = basic;
+        changed.num2[0].shown += 1.5;
+        const QList<ini::ProfileKey> a = PrtBasic_Keys(basic), b = PrtBasic_Keys(changed);
+        basicKey.clear();
+        for (qsizetype i = 0; i < a.size() && i < b.size(); ++i)
+            if (a[i].value != b[i].value && basicKey.isEmpty()) {
+                basicSection = a[i].section;
+                basicKey = a[i].key;
+                basicTyped = b[i].value;
+            }
+        ASSERT_FALSE(basicKey.isEmpty());
+    }
+    // A key of that name may stand in the preview's section too: the box's is the one of its section.
+    QStringList basicLost(bool touch)
+    {
+        if (!touch)
+            return basicKeys().lost(otherBasic);
+        QStringList lost = basicKeys().lost(otherBasic, {basicKey});
+        const QString now =
+            ini::GetPrivateProfileString(basicSection, basicKey, IniRow::absent(), PrtIni_File());
+        if (now != basicTyped)
+            lost << basicKey + QStringLiteral(" not the typed ") + basicTyped + QStringLiteral(": ") + now;
+        return lost;
+    }
+    DbResult registerBasic(bool touch)
+    {
+        PrtBasicSnapshot s2 = basic;
+        if (touch)
+            s2.num2[0].shown += 1.5;
+        return PrtBasic_Register(s2, {[] {}}, basicShown.get()) ? DbOk : DbChangedElsewhere;
+    }
+
+    // ---- 動作環境 closed: the side-slip diagnosis switched off in both lines' measuring settings ----
+    QVector<IniRow> lineFiles() const
+    {
+        QVector<IniRow> out;
+        for (const QString& name : {settings::mesinit::kLine1File, settings::mesinit::kLine2File}) {
+            IniRow r{dataFile(name), {}};
+            for (const QString& section : ini::ProfileSectionNames(r.file))
+                for (const QString& k : ini::ProfileKeyNames(section, r.file))
+                    r.keys.push_back({section, k, {}});
+            out << r;
+        }
+        return out;
+    }
+    QVector<RowValues> otherLines;
+    QString diagnosisKey() const { return settings::mesIni(0).MesKeyCommon.value(13); }
+    void openLines()
+    {
+        // A line kind without the alignment link (not 4 or 7).
+        writeIni(sysinit(), QStringLiteral("[動作条件]\n検査ライン接続方式=1\nﾗｲﾝCPU=1\n"));
+        settings::SysIni_Read();
+        ASSERT_EQ(settings::sysIni().LineCpu(), 1);
+        for (const QString& name : {settings::mesinit::kLine1File, settings::mesinit::kLine2File})
+            writeIni(dataFile(name), QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\n") +
+                                         settings::mesIni(0).MesKeyCommon.value(13) +
+                                         QStringLiteral("=1\n保安基準上限=5\n[ﾌﾞﾚｰｷ]\n計測単位=0\n"));
+        settings::MesIni_Read();
+        ASSERT_EQ(settings::mesIni(0).SstDiagnosis, 1);
+    }
+    QStringList linesLost()
+    {
+        QStringList lost;
+        const QVector<IniRow> files = lineFiles();
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            lost << files[i].lost(otherLines[i], {diagnosisKey()});
+            if (ini::GetPrivateProfileString(settings::mesinit::kSideSlip, diagnosisKey(), {},
+                                             files[i].file) != QStringLiteral("0"))
+                lost << files[i].file + QStringLiteral(": the diagnosis not switched off");
+        }
+        return lost;
+    }
+
     QVector<SaveCase> cases()
     {
         return {
@@ -85,6 +206,45 @@ protected:
              .check = [this](bool touch) { return rulesLost(touch); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { other = rules().changeEverything({ruleKey}); }},
+            {.save = "PrtIni_WriteAndReload",
+             .screen = "印字環境-基本: 登録 (the first offset box)",
+             .open = [this] { openBasic(); },
+             .meanwhile = [this] { otherBasic = basicKeys().changeEverything(); },
+             .run = [this](bool touch) { return registerBasic(touch); },
+             .check = [this](bool touch) { return basicLost(touch); },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { otherBasic = basicKeys().changeEverything({basicKey}); }},
+            {.save = "AlignDiagnosis_AfterClose",
+             .screen = "動作環境 closed on a line kind without the alignment link",
+             .open = [this] { openLines(); },
+             .meanwhile =
+                 [this] {
+                     otherLines.clear();
+                     for (const IniRow& r : lineFiles())
+                         otherLines << r.changeEverything({diagnosisKey()});
+                 },
+             .run =
+                 [](bool) {
+                     AlignDiagnosis_AfterClose(1, CompanionPorts{});
+                     return DbOk;
+                 },
+             .check = [this](bool) { return linesLost(); },
+             .writes = "the side-slip diagnosis key of both lines' files, 0"},
+            {.save = "writeDefaults",
+             .screen = "code associations: 初期設定",
+             .open = [this] { openDefaults(); },
+             .meanwhile = [this] { defaultsOther(); },
+             .run =
+                 [this](bool) {
+                     prompter.answer(AnsYes);
+                     return CodeDef_Defaults(s) ? DbOk : DbNotFound;
+                 },
+             // The reload after the write settles the backup-media key by its own rule.
+             .check =
+                 [this](bool) {
+                     return otherSections().lost(other, {QStringLiteral("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ")});
+                 },
+             .writes = "the rules and the exhaust associations the defaults file gives, the clerk's choice"},
         };
     }
 };

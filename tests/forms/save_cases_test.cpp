@@ -1,0 +1,141 @@
+// The table of save cases of the insurance masters (tests/support/save_cases.h): 削除 of a listed insurer and
+// of a listed premium class, every column the list showed changed by a second writer: the delete is
+// refused and nothing is written; with the row left as listed it goes, and another row the second writer
+// changed meanwhile keeps its change (but its place in the order, which the delete renumbers).
+#include "insurance_master_fixture.h"
+
+#include "forms/insurance/insurer_editor.h"
+#include "forms/insurance/premium_editor.h"
+#include "support/save_cases.h"
+
+namespace lm::test::insurance_save_cases_test
+{
+namespace
+{
+
+using namespace lm::forms;
+
+class InsuranceSaveCasesTest : public InsuranceMasterTest
+{
+protected:
+    RowValues other, otherNeighbour; // the rows as the second writer left them
+
+    // ---- the insurer master: the columns the list shows after the name ----
+    MasterRow insurer(const QString& name) const
+    {
+        return {dbFile(QStringLiteral("各種マスター")),
+                QStringLiteral("M損保"),
+                QStringLiteral("損保会社名 = ?"),
+                {name},
+                {QStringLiteral("正式社名"), QStringLiteral("代理店コード１"),
+                 QStringLiteral("代理店コード２"), QStringLiteral("代理店コード３"),
+                 QStringLiteral("代理店コード４"), QStringLiteral("損保会社コード")}};
+    }
+    InsurerFields insurerListed;
+    void openInsurers()
+    {
+        exec(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("DELETE FROM %T"));
+        prompter.defaultAnswer = AnsYes;
+        for (const QString& name : {QStringLiteral("あおば"), QStringLiteral("そら損保")})
+            ASSERT_EQ(Insurer_Register({name, name + QStringLiteral("株式会社"), QStringLiteral("A1"),
+                                        QStringLiteral("A2"), QString(), QStringLiteral("A4"),
+                                        QStringLiteral("09")}),
+                      InsurerEditResult::Done);
+        for (const InsurerListRow& r : InsurerList_Read())
+            if (r.fields[0] == QStringLiteral("あおば"))
+                insurerListed = r.fields;
+        ASSERT_EQ(insurerListed[0], QStringLiteral("あおば"));
+    }
+    DbResult deleteInsurer()
+    {
+        const InsurerEditResult r = Insurer_Delete(QStringLiteral("あおば"), 2, insurerListed);
+        return r == InsurerEditResult::Done ? DbOk : DbChangedElsewhere;
+    }
+
+    // ---- the premium master (M保険料, the first island kind): the premiums and the code of a class ----
+    QString neighbourClass;
+    MasterRow premium(const QString& name) const
+    {
+        QStringList columns{QStringLiteral("車種コード")};
+        for (const QString& c : PremiumPeriod_Columns())
+            columns << c;
+        return {dbFile(QStringLiteral("保険料")),
+                QStringLiteral("M保険料"),
+                QStringLiteral("車種 = ? AND 離島識別 = 1"),
+                {name},
+                columns};
+    }
+    PremiumEdit premiumListed;
+    void openPremiums()
+    {
+        const QVector<PremiumRow> rows = PremiumList_Read(QStringLiteral("M保険料"), 1);
+        premiumListed = PremiumEdit{};
+        premiumListed.kind = 1;
+        neighbourClass.clear();
+        for (const PremiumRow& r : rows)
+            if (r.name == QStringLiteral("小二"))
+                premiumListed.listed = premiumListed.row = r;
+            else if (neighbourClass.isEmpty())
+                neighbourClass = r.name;
+        ASSERT_TRUE(premiumListed.listed);
+        ASSERT_FALSE(neighbourClass.isEmpty());
+    }
+    DbResult deletePremium()
+    {
+        prompter.answer(AnsYes);
+        const PremiumEditResult r = Premium_Delete(premiumListed, 12);
+        prompter.answers.clear();
+        return r == PremiumEditResult::Done ? DbOk : DbChangedElsewhere;
+    }
+
+    // A delete's check: refused, the row as the second writer left it; deleted, the row gone and the
+    // neighbour as the second writer left it.
+    static QStringList deleteLost(const MasterRow& row, const RowValues& other, const MasterRow& neighbour,
+                                  const RowValues& otherNeighbour, bool deleted)
+    {
+        QStringList out = row.lostOrStays(other, deleted);
+        if (deleted)
+            out << neighbour.lost(otherNeighbour);
+        return out;
+    }
+
+    QVector<SaveCase> cases()
+    {
+        const QString aoba = QStringLiteral("あおば"), sora = QStringLiteral("そら損保");
+        return {
+            {.save = "Insurer_Delete",
+             .screen = "insurer master: 削除 of a listed insurer",
+             .open = [this] { openInsurers(); },
+             .meanwhile = [this, aoba] { other = insurer(aoba).changeEverything(); },
+             .run = [this](bool) { return deleteInsurer(); },
+             .check =
+                 [this, aoba, sora](bool deleted) {
+                     return deleteLost(insurer(aoba), other, insurer(sora), otherNeighbour, deleted);
+                 },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this, sora] { otherNeighbour = insurer(sora).changeEverything(); },
+             .untouched = DbChangedElsewhere},
+            {.save = "Premium_Delete",
+             .screen = "premium master: 削除 of a listed class",
+             .open = [this] { openPremiums(); },
+             .meanwhile = [this] { other = premium(QStringLiteral("小二")).changeEverything(); },
+             .run = [this](bool) { return deletePremium(); },
+             .check =
+                 [this](bool deleted) {
+                     return deleteLost(premium(QStringLiteral("小二")), other, premium(neighbourClass),
+                                       otherNeighbour, deleted);
+                 },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { otherNeighbour = premium(neighbourClass).changeEverything(); },
+             .untouched = DbChangedElsewhere},
+        };
+    }
+};
+
+TEST_F(InsuranceSaveCasesTest, EverySaveKeepsWhatAnotherWriterChangedAndWritesOnlyTheBoxTouched)
+{
+    SaveCases_Run(cases());
+}
+
+} // namespace
+} // namespace lm::test::insurance_save_cases_test
