@@ -253,6 +253,8 @@ int setup()
         index.車両ID = CarA;
         index.入庫回数 = 1;
         index.進捗状況1 = 0x1;
+        // The reception day as the intake stores it, on the board row and the customer's visit alike.
+        index.受付日 = QDateTime(QDate(2024, 6, 1), QTime());
         JobRow_Write(index);
         KokyakuRec customer;
         customer.車両ID = CarA;
