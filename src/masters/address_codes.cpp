@@ -55,6 +55,12 @@ QString townCode(const AdrBoxes& b)
     return (b[2].trimmed() + b[3].trimmed()).leftJustified(7, u' ', true);
 }
 
+// The codes of the boxes, as a lookup keys them.
+QStringList codesOf(const AdrBoxes& b)
+{
+    return {b[0].trimmed(), b[1].trimmed(), townCode(b)};
+}
+
 template <typename F> auto withDatabase(const QString& path, bool readOnly, F&& work)
 {
     auto db = dao::Database::open(path, readOnly);
@@ -336,6 +342,7 @@ bool Address_FromCode(AdrState& state, AdrBoxes& b, QString& jurisdiction)
     b[4].clear();
     b[5].clear();
     b[6].clear();
+    state.shown.reset();
     if (state.entryMode == 2) {
         // Rows of lookups by code: the names only, and an unregistered town says nothing.
         int quiet = 0;
@@ -344,6 +351,7 @@ bool Address_FromCode(AdrState& state, AdrBoxes& b, QString& jurisdiction)
         b[4] = full.都道府県名;
         b[5] = full.市区郡名;
         b[6] = r == 0 ? full.町村小字名 : QString();
+        state.shown = b;
         return r == 0;
     }
     const DbResult r = lookupStepped(state.viewDigits, rec, 0);
@@ -356,6 +364,7 @@ bool Address_FromCode(AdrState& state, AdrBoxes& b, QString& jurisdiction)
     b[6] = rec.町村小字名;
     jurisdiction = rec.支局管轄;
     state.jurisDbName = jurisDbNameOf(rec.支局管轄);
+    state.shown = b;
     return true;
 }
 
@@ -367,6 +376,7 @@ bool Code_FromAddress(AdrState& state, AdrBoxes& b, QString& jurisdiction, int c
     rec.町村小字名 = b[6];
     for (int i = 0; i < 4; ++i)
         b[size_t(i)].clear();
+    state.shown.reset();
     const DbResult r = lookupStepped(cityCodeDigits, rec, 1);
     if (r != 0) {
         Msg_Exclamation(lookupMessage(r, false), QStringLiteral("住所からコードを検索"));
@@ -378,6 +388,7 @@ bool Code_FromAddress(AdrState& state, AdrBoxes& b, QString& jurisdiction, int c
     b[3] = rec.町村小字コード.mid(4, 3).trimmed();
     jurisdiction = rec.支局管轄;
     state.jurisDbName = jurisDbNameOf(rec.支局管轄);
+    state.shown = b;
     return true;
 }
 
@@ -415,6 +426,15 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
     }
     state.jurisDbName = name;
     const QString pc = b[0].trimmed(), cc = b[1].trimmed(), tc = townCode(b);
+    // A name box is the clerk's change only where it differs from what the last lookup of these codes
+    // showed in it.
+    const bool shownHere = state.shown && codesOf(*state.shown) == codesOf(b);
+    const auto typed = [&](int box) { return !shownHere || (*state.shown)[size_t(box)] != b[size_t(box)]; };
+    const auto goneElsewhere = [&](const QString& what) {
+        Msg_Exclamation(Row_RefusalText(RowGuard{RowGuard::Gone}, what),
+                        name + QStringLiteral("マスター登録"));
+        return false;
+    };
     // The step the registration reached: each table is opened before anything is written, so that a
     // failure names the table that could not be opened.
     int step = 0;
@@ -432,7 +452,10 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
             const dao::Criteria cityKey{{QStringLiteral("都道府県コード"), pc},
                                         {QStringLiteral("市区郡コード"), cc}};
             const std::optional<QString> city = stored(kCities, cityKey, QStringLiteral("市区郡名"));
-            if (!city || *city != b[5]) {
+            // Left as shown: the city keeps its name as stored now.
+            if (!city && !typed(5))
+                return goneElsewhere(u'[' + b[4] + QStringLiteral("]の[") + b[5] + u']');
+            if (typed(5) && (!city || *city != b[5])) {
                 const QString q =
                     city ? u'[' + b[4] + QStringLiteral("]の[") + *city + QStringLiteral("]を[") + b[5] +
                                QStringLiteral("]に変更します｡")
@@ -450,9 +473,11 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
             dao::Criteria townKey = cityKey;
             townKey << dao::Condition{QStringLiteral("町村小字コード"), tc};
             const std::optional<QString> town = stored(kTowns, townKey, QStringLiteral("町村小字名"));
-            if (town && *town == b[6])
+            const QString place = u'[' + b[4] + (city && !typed(5) ? *city : b[5]);
+            if (!town && !typed(6))
+                return goneElsewhere(place + QStringLiteral("]の[") + b[6] + u']');
+            if (!typed(6) || (town && *town == b[6]))
                 return true;
-            const QString place = u'[' + b[4] + b[5];
             const QString q = town ? place + QStringLiteral("]の[") + *town + QStringLiteral("]を[") + b[6] +
                                          QStringLiteral("]に変更します｡")
                                    : place + QStringLiteral("]に[") + b[6] + QStringLiteral("]を追加します｡");
@@ -477,7 +502,7 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
     }
 }
 
-bool Address_Delete(const AdrState& state, const AdrBoxes& b)
+bool Address_Delete(AdrState& state, const AdrBoxes& b)
 {
     const QString path = jurisdictionPath(state.prefix, state.jurisDbName);
     const QString errTitle = QStringLiteral("注意ﾒｯｾｰｼﾞ");
@@ -506,15 +531,37 @@ bool Address_Delete(const AdrState& state, const AdrBoxes& b)
             }
             const QString storedName = rs.value(0).toString();
             rs.close();
-            if (ask(place + QStringLiteral("]の[") + storedName + QStringLiteral("]を削除します｡") + kCrLf +
-                        QStringLiteral("よろしいですか？"),
-                    QString(), 256) &&
-                Row_DeleteKeyed(db, kTowns,
-                                {{QStringLiteral("都道府県コード"), key[0]},
-                                 {QStringLiteral("市区郡コード"), key[1]},
-                                 {QStringLiteral("町村小字コード"), key[2]},
-                                 {QStringLiteral("町村小字名"), key[3]}}) == 0)
-                // Renamed or deleted on another workstation while the question was open: nothing went.
+            if (!ask(place + QStringLiteral("]の[") + storedName + QStringLiteral("]を削除します｡") + kCrLf +
+                         QStringLiteral("よろしいですか？"),
+                     QString(), 256))
+                return true;
+            // The town as the question named it, read again by its code inside the delete: renamed on another
+            // workstation while the question was open, it stays and the new name is told; deleted there,
+            // nothing went.
+            const QString column = QStringLiteral("町村小字名");
+            const RowGuard g = Row_DeleteIfUnchanged(
+                db, RowValues{{column, storedName}},
+                [&]() -> std::optional<RowValues> {
+                    dao::Recordset now = db.openQuery(
+                        QStringLiteral(
+                            "SELECT 町村小字名 FROM M町村小字 WHERE 都道府県コード = ? AND 市区郡コード = ? "
+                            "AND 町村小字コード = ?"),
+                        {key[0], key[1], key[2]});
+                    return now.eof() ? std::nullopt : std::optional<RowValues>(Row_ValuesIn(now, {column}));
+                },
+                [&] {
+                    Row_DeleteKeyed(db, kTowns,
+                                    {{QStringLiteral("都道府県コード"), key[0]},
+                                     {QStringLiteral("市区郡コード"), key[1]},
+                                     {QStringLiteral("町村小字コード"), key[2]},
+                                     {column, key[3]}});
+                });
+            Row_ThrowIfFailed(g);
+            if (g.outcome == RowGuard::Saved)
+                state.shown.reset(); // the boxes no longer show a stored town
+            if (g.outcome == RowGuard::Changed)
+                Msg_Exclamation(Row_DeleteRefusalText(g.changed), QString());
+            else if (g.outcome == RowGuard::Gone)
                 Msg_Exclamation(Row_RefusalText(RowGuard{RowGuard::Gone},
                                                 place + QStringLiteral("]の[") + storedName + u']'),
                                 QString());

@@ -22,6 +22,9 @@ struct AdrState {
     int viewDigits = 2;
     QString jurisDbName{};
     int entryMode = 0;
+    // The boxes as the last lookup filled them (its codes and the names stored then): a name box the clerk
+    // left as it showed is no change of that name.
+    std::optional<AdrBoxes> shown{};
 };
 
 // The jurisdictions offered for the code set (rows of M支局管轄). Throws DaoError.
@@ -70,9 +73,12 @@ bool Address_FromCode(AdrState& state, AdrBoxes& boxes, QString& jurisdiction);
 // Address to code: looks the names up in the system's code set; fills boxes 0-3 and the jurisdiction.
 bool Code_FromAddress(AdrState& state, AdrBoxes& boxes, QString& jurisdiction, int cityCodeDigits);
 
-// Registers the city and town of the boxes after the questions; False when refused, declined or failed.
+// Registers the city and town of the boxes after the questions; False when refused, declined or failed. A
+// name box left as the last lookup of the same codes showed it is not the clerk's: the name stays as stored
+// now (renamed on another workstation meanwhile, it is not put back; deleted there, it is told and not added
+// again).
 bool Address_Register(AdrState& state, const AdrBoxes& boxes);
 // Deletes the town of the boxes after the question; True also after No and after the not-registered message.
-bool Address_Delete(const AdrState& state, const AdrBoxes& boxes);
+bool Address_Delete(AdrState& state, const AdrBoxes& boxes);
 
 } // namespace lm::masters

@@ -63,15 +63,18 @@ RowGuard Customer_Change(const QString& carIdDb, const CustomerEdit& atOpening, 
                          std::optional<CustomerEdit>* stored)
 {
     int show = 0;
-    const int opened = KakushuDB_Open(show);
-    if (opened != 0)
-        throw DbError::fromResult(DbResult(opened), dbname::Kakushu, QStringLiteral("F顧客"));
-    std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Kakushu);
-    // The board's copy of a job on the board follows the columns its job left alone (see the write).
+    // The board's copy of a job on the board follows the columns its job left alone (see the write). The
+    // board's database is opened first, as every screen opens the job databases (the board, then the
+    // others): a workstation holding one while it waits for the other would otherwise wait for ever on
+    // one that holds them the other way round.
     const int boardOpened = IndexDB_Open(show);
     if (boardOpened != 0)
         throw DbError::fromResult(DbResult(boardOpened), dbname::Index, QStringLiteral("F顧客"));
     std::shared_ptr<dao::Database> board = JobDb_Handle(JobDb::Index);
+    const int opened = KakushuDB_Open(show);
+    if (opened != 0)
+        throw DbError::fromResult(DbResult(opened), dbname::Kakushu, QStringLiteral("F顧客"));
+    std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Kakushu);
     const RowValues base = valuesOf(atOpening), mine = valuesOf(edited);
     // A column is the clerk's change only where its field differs from what it showed: the fields drop the
     // blanks around a value once the clerk has been in them, which is no change.

@@ -187,19 +187,23 @@ ItemRowOutcome ItemMaster_ChangeRow(const ItemMasterTarget& target, const ItemMa
 ItemRowOutcome ItemMaster_DeleteRow(const ItemMasterTarget& target, const QString& code,
                                     const std::optional<ItemMasterRow>& shown)
 {
-    return run(target, [&](dao::Database& db, const QString& table, dao::Recordset& rs) {
+    // The row as the dialog showed it, every column (the name, the price, the flags), read again inside the
+    // delete: changed on another workstation since, it stays and each changed column is named as stored now.
+    QStringList changed;
+    ItemRowOutcome out = run(target, [&](dao::Database& db, const QString& table, dao::Recordset& rs) {
         if (!findCode(db, table, rs, code))
             return ItemRowResult::NotFound;
         if (shown) {
-            ItemMasterRow asked = *shown;
-            asked.flags.reset(); // the question names the name and the price only
-            const RowValues then = itemValues(rs, target, asked);
-            if (!Row_Changed(then, storedValues(rs, target, Row_Columns(then))).isEmpty())
+            const RowValues then = itemValues(rs, target, *shown);
+            changed = Row_ChangedNow(then, storedValues(rs, target, Row_Columns(then)));
+            if (!changed.isEmpty())
                 return ItemRowResult::Changed;
         }
         rs.remove();
         return ItemRowResult::Done;
     });
+    out.changed = changed;
+    return out;
 }
 
 bool ItemMaster_Promote(dao::Database& db, const QString& table, const QString& code)

@@ -6,6 +6,7 @@
 // SQL text.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -39,7 +40,8 @@ struct ItemMasterTarget {
 enum class ItemRowResult { Done, CodeTaken, NotFound, Changed, GivenUp, Failed };
 struct ItemRowOutcome {
     ItemRowResult result = ItemRowResult::Failed;
-    QString message; // the failure's description (Failed)
+    QString message;       // the failure's description (Failed)
+    QStringList changed{}; // a refused delete (Changed): each column changed elsewhere, "name【value】"
 };
 
 // Adds the row; a code the table holds already (blanks around it ignored) is refused. A new row of a

@@ -230,15 +230,18 @@ namespace detail
 template <class Rec>
 Rec JobRow_SaveMerged(const Rec& base, const Rec* proposed, const Rec& edited,
                       const fields::FieldList<Rec>& printed, const std::function<void(Rec&)>& own,
-                      int showMsg)
+                      int showMsg, const ShownForms<Rec>& forms = {})
 {
     const Rec& shown = proposed ? *proposed : base;
     Rec now = edited;
     const bool stored = JobRow_ReadInto(now, showMsg);
     if (!stored && !JobRow<Rec>::addsMissing)
         throw WriteFailed{DbNotFound};
+    // A printed value changed elsewhere is one whose box would now show another value: the row as stored
+    // now in the forms the boxes show.
     if (stored)
-        if (const QStringList changed = Row_PrintedChanged(shown, edited, now, printed); !changed.isEmpty())
+        if (const QStringList changed = Row_PrintedChanged(shown, edited, Row_AsShown(now, forms), printed);
+            !changed.isEmpty())
             throw WriteFailed{DbChangedElsewhere, Row_PrintRefusalText(changed)};
     // A unit another workstation changed since the opening keeps its value; any other unit takes what the
     // screen proposed (as it opened where it proposed nothing). The merge's roles swapped: the stored row is
@@ -259,11 +262,15 @@ Rec JobRow_SaveMerged(const Rec& base, const Rec* proposed, const Rec& edited,
 // refuses the save (WriteFailed DbChangedElsewhere, the refusal naming each such value and what is stored
 // now: Row_PrintRefusalText), so that the caller prints nothing. A column the clerk did not change is
 // never written back.
+// `forms` are the shown forms `base` was made with (Row_AsShown): a printed value counts as changed
+// elsewhere when the row as stored now, in those forms, holds another value (a flag stored as 2 that its box
+// shows ticked is no change of a box that shows 1).
 template <class Rec>
 Rec JobRow_SavePrinted(const Rec& base, const Rec& edited, const fields::FieldList<Rec>& printed,
-                       const std::type_identity_t<std::function<void(Rec&)>>& own = {}, int showMsg = 0)
+                       const std::type_identity_t<std::function<void(Rec&)>>& own = {}, int showMsg = 0,
+                       const std::type_identity_t<ShownForms<Rec>>& forms = {})
 {
-    return detail::JobRow_SaveMerged<Rec>(base, nullptr, edited, printed, own, showMsg);
+    return detail::JobRow_SaveMerged<Rec>(base, nullptr, edited, printed, own, showMsg, forms);
 }
 
 // The check of a print whose values come from rows the screen read at opening and that stores none of them

@@ -162,7 +162,8 @@ TEST_F(OcrLightPrintTest, PrintStoresTheValuesThenMarksTheJobAndThePdfHoldsTheBo
                              "プリンターに申請書をセットし印字可状態にして下さい。"));
     const IndexRec idx = storedIndexOf(job.carId);
     EXPECT_EQ(uint32_t(idx.進捗状況1), 0x1u | print::prog1::OcrPrinted);
-    EXPECT_EQ(uint32_t(idx.進捗状況2) & print::prog2::ECert, print::prog2::ECert);
+    EXPECT_EQ(uint32_t(idx.進捗状況2) & print::prog2::ECert, 0u)
+        << "the certificate box left alone: the bit as stored";
     const SharyoRec v = storedVehicle();
     EXPECT_EQ(v.検査時走行距離[2], 12450);
     EXPECT_EQ(v.電子保適, 1);

@@ -31,6 +31,10 @@
 #include "barrier.h"
 #include "estimates/est_settings.h"
 #include "jobs/intake/cardb_list.h"
+#include "jobs/intake/doit_fill.h"
+#include "jobs/intake/doit_read.h"
+#include "jobs/intake/doit_settings.h"
+#include "jobs/intake/doit_write.h"
 #include "lmstool/exhaust_choice.h"
 #include "masters/customer_flow.h"
 #include "measure/result_view.h"
@@ -249,6 +253,8 @@ int setup()
         index.車両ID = CarA;
         index.入庫回数 = 1;
         index.進捗状況1 = 0x1;
+        // The reception day as the intake stores it, on the board row and the customer's visit alike.
+        index.受付日 = QDateTime(QDate(2024, 6, 1), QTime());
         JobRow_Write(index);
         KokyakuRec customer;
         customer.車両ID = CarA;
@@ -353,7 +359,7 @@ public:
     void end() { std::printf("END %d %d %d\n", saves_, refused_, unloaded_); }
 
 private:
-    static constexpr int kPaths = 12;
+    static constexpr int kPaths = 13;
 
     QString token()
     {
@@ -456,6 +462,8 @@ private:
             return symbol();
         case 10:
             return book();
+        case 11:
+            return intake();
         default:
             return elsewhere();
         }
@@ -729,6 +737,74 @@ private:
                            reservations::HolidayWrite::Done;
                 },
                 changes);
+        };
+    }
+
+    // 受付 (the intake) on the job of the board: the boxes as the screen fills them from the job's rows
+    // (names trimmed, the phone compacted, the chassis number narrowed, check boxes ticked for any flag),
+    // one box changed, 登録. Every row the registration writes is judged against the rows as it read them
+    // again.
+    std::function<void()> intake()
+    {
+        auto snap = std::make_shared<intake::DoitSnapshot>();
+        intake::DoitFields& f = snap->f;
+        f.imText1[0].Text = QStringLiteral("品川");
+        f.imText1[1].Text = QStringLiteral("500");
+        f.imText1[2].Text = QStringLiteral("さ");
+        f.imText1[3].Text = QStringLiteral("1234");
+        const QDate today(2024, 6, 3);
+        const bool read = intake::Doit_Read(1, *snap);
+        if (read)
+            intake::Nyuko_Check(*snap, today, intake::DoitExhaustRelation());
+        AllDB_Close();
+        if (!read)
+            return {};
+        const intake::DoitState opened = snap->s;
+        return [this, snap, opened, today] {
+            intake::DoitFields& f = snap->f;
+            QList<std::pair<QString, QString>> changes;
+            switch (rnd_.bounded(4u)) {
+            case 0: {
+                const QString name = QStringLiteral(" 受付") + token() + QStringLiteral("　");
+                f.imText1[14].Text = name;
+                changes = {{QStringLiteral("customer.依頼者"), textUnit(name)}};
+                break;
+            }
+            case 1: {
+                const QString phone = QStringLiteral("045") + token();
+                f.imText2[6].Text = phone;
+                changes = {{QStringLiteral("customer.依頼者電話"), textUnit(phone)}};
+                break;
+            }
+            case 2: {
+                const int32_t mileage = typed<int32_t>(
+                    f.imNumber2.Value, [&] { return int32_t(100000 + (serial_++ % 800000) + number_); });
+                f.imNumber2.Value = mileage;
+                changes = {{QStringLiteral("vehicle.走行距離0"), QString::number(mileage)}};
+                break;
+            }
+            default: {
+                const QString chassis = QStringLiteral("I-") + token();
+                f.imText1[10].Text = chassis;
+                changes = {{QStringLiteral("vehicle.車台番号"), textUnit(chassis)}};
+                break;
+            }
+            }
+            const QMap<QString, QString> shown =
+                jobUnits(&opened.indexRec, &opened.kokyakuRec, &opened.sharyoRec, &opened.kensaRec);
+            saved(
+                QStringLiteral("受付"),
+                [&] {
+                    const int r = intake::Doit_Write(*snap, today);
+                    AllDB_Close();
+                    return r == 0;
+                },
+                changes,
+                [&] {
+                    const intake::DoitState& w = snap->s;
+                    return jobUnits(&w.indexRec, &w.kokyakuRec, &w.sharyoRec, &w.kensaRec);
+                },
+                shown);
         };
     }
 

@@ -213,6 +213,87 @@ TEST_F(AddressCodesTest, CityRenameAsksAndTownIsRegisteredFoundAndDeleted)
     EXPECT_EQ(folderDigest(addr(QString())), before);
 }
 
+// The boxes as a lookup filled them: a name the clerk left as it showed is not put back over another
+// workstation's rename, and a town deleted there is not added again unasked; a delete whose town another
+// workstation renamed while the question was open names the new name and deletes nothing.
+TEST_F(AddressCodesTest, ANameLeftAsTheLookupShowedItNeverGoesBackOverAnotherStationsRename)
+{
+    AdrState state;
+    ASSERT_EQ(Address_JurisdictionEnsure(state, QStringLiteral("東京")), JurisOpen::Ready);
+    const auto cityName = [&] { return Address_Cities(state, QStringLiteral("13"))[1].name; };
+    const auto townName = [&](const char* code) {
+        const QVariantList v =
+            values(QStringLiteral("住所/東京.mdb"),
+                   QStringLiteral(
+                       "SELECT 町村小字名 FROM M町村小字 WHERE 都道府県コード = '13' AND 市区郡コード = '09' "
+                       "AND 町村小字コード = '%1'")
+                       .arg(QString::fromUtf8(code).leftJustified(7, u' ')));
+        return v.isEmpty() ? QString() : v.first().toString();
+    };
+    const auto rename = [&](const char* table, const char* column, const char* name, const QString& where) {
+        run(QStringLiteral("住所/東京.mdb"),
+            QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE %4")
+                .arg(QString::fromUtf8(table), QString::fromUtf8(column), QString::fromUtf8(name), where));
+    };
+    const QString cityWhere = QStringLiteral("都道府県コード = '13' AND 市区郡コード = '09'");
+    const QString townWhere = cityWhere + QStringLiteral(" AND 町村小字コード = '0002   '");
+    AdrBoxes b = boxes("13", "09", "0002", "", "", "", "");
+    QString jurisdiction;
+    ASSERT_TRUE(Address_FromCode(state, b, jurisdiction));
+    const QString town = b[6];
+    ASSERT_FALSE(town.isEmpty());
+    rename("M市区郡", "市区郡名", "よその区名", cityWhere);
+    rename("M町村小字", "町村小字名", "よその町名", townWhere);
+    prompter.asked.clear();
+    EXPECT_TRUE(Address_Register(state, b));
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
+    EXPECT_EQ(cityName(), QStringLiteral("よその区名"));
+    EXPECT_EQ(townName("0002"), QStringLiteral("よその町名"));
+
+    // The clerk types a new town name: the town is asked for and written, the city keeps the other's name.
+    ASSERT_TRUE(Address_FromCode(state, b, jurisdiction));
+    rename("M市区郡", "市区郡名", "三つ目の区名", cityWhere);
+    b[6] = QStringLiteral("こちらの町名");
+    prompter.asked.clear();
+    prompter.answer(6);
+    EXPECT_TRUE(Address_Register(state, b));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral(
+                  "[東京都三つ目の区名]の[よその町名]を[こちらの町名]に変更します｡\r\nよろしいですか？"));
+    EXPECT_EQ(cityName(), QStringLiteral("三つ目の区名"));
+    EXPECT_EQ(townName("0002"), QStringLiteral("こちらの町名"));
+
+    // Deleted elsewhere since the lookup: told, not added again.
+    ASSERT_TRUE(Address_FromCode(state, b, jurisdiction));
+    run(QStringLiteral("住所/東京.mdb"), QStringLiteral("DELETE FROM M町村小字 WHERE ") + townWhere);
+    prompter.asked.clear();
+    EXPECT_FALSE(Address_Register(state, b));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("他の端末で削除されています")))
+        << prompter.last().text.toStdString();
+    EXPECT_EQ(townName("0002"), QString());
+
+    // A delete whose town is renamed while its question is open.
+    AdrBoxes found = boxes("13", "09", "0001", "001", "", "", "");
+    ASSERT_TRUE(Address_FromCode(state, found, jurisdiction));
+    bool renamed = false;
+    prompter.onAsk = [&](const MessageRequest&) {
+        if (!std::exchange(renamed, true))
+            rename("M町村小字", "町村小字名", "改名後",
+                   cityWhere + QStringLiteral(" AND 町村小字コード = '0001001'"));
+    };
+    prompter.answer(6);
+    prompter.asked.clear();
+    EXPECT_TRUE(Address_Delete(state, found));
+    ASSERT_EQ(prompter.asked.size(), 2);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("町村小字名【改名後】")))
+        << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("削除していません")));
+    EXPECT_EQ(townName("0001001"), QStringLiteral("改名後"));
+    prompter.onAsk = nullptr;
+}
+
 TEST_F(AddressCodesTest, ATableThatCannotBeOpenedIsNamedByItsStep)
 {
     AdrState state;

@@ -351,7 +351,9 @@ TEST_F(BsMasterScreen, TheEntryDialogWritesOnlyWhatWasChangedAndIsRefusedOverARo
                 QStringLiteral("UPDATE M作業０２ SET 指示名 = '三つ目の名前' WHERE コード = ?"), {first});
             prompter.answer(AnsYes);
             d->ok();
-            EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("は他の端末で変更されています")));
+            EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("指示名【三つ目の名前】")))
+                << prompter.last().text.toStdString();
+            EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("削除していません")));
             d->reject();
         });
         form->SSCommand1[1]->click();

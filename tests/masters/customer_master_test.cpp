@@ -7,8 +7,11 @@
 #include "platform/dao/lock_file.h"
 #include "store/job_db.h"
 #include "store/kokyaku_table.h"
+#include "support/workstations.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace lm::test
 {
@@ -115,6 +118,61 @@ TEST_F(CustomerMasterTest, RepairFillsNumbersAndDatesAndFindUsesTheList)
     EXPECT_TRUE(RegNo_FromFields(QString(), QStringLiteral("500"), QString(), QStringLiteral("1")).isEmpty());
     EXPECT_EQ(CustomerCount_Text(12345), QStringLiteral("登録件数 = 12,345件"));
     EXPECT_EQ(CustomerFrame_Caption(false), QStringLiteral("【 一覧 】 (検索条件が指定されています)"));
+}
+
+// Another workstation holds the board's database while this one changes a customer: the change waits for the
+// board's database before it takes the entry of 各種データ, as every screen opens the job databases (the
+// board first), so that a workstation holding the board and waiting for 各種データ (the intake's read) is
+// never kept waiting by this one for ever. Given up at the wait box, nothing is written.
+TEST_F(CustomerMasterTest, AChangeWaitingForTheBoardHoldsNoOtherDatabase)
+{
+    const QString a = customer(1, day(2024, 1, 1), QStringLiteral("旧"));
+    AllDB_Close();
+    const auto hold = [](const QString& lockPath, const QString& computer) {
+        auto p = std::make_unique<QProcess>();
+        p->start(Workstations::helper(QStringLiteral("lm_ldb_holder")), {lockPath, computer});
+        QByteArray out;
+        const QDeadlineTimer deadline(60000);
+        while (p->waitForStarted(100) && out.count('\n') < 2 && p->state() == QProcess::Running &&
+               !deadline.hasExpired())
+            if (p->waitForReadyRead(100))
+                out += p->readAll();
+        return std::pair{std::move(p), QString::fromUtf8(out)};
+    };
+    const QString base = storeState().DataBaseDir + u'/';
+    auto [board, held] = hold(base + QStringLiteral("インデックス.ldb"), QStringLiteral("PC-OTHER"));
+    ASSERT_TRUE(held.startsWith(QStringLiteral("held"))) << held.toStdString();
+    QString besideAtTheWait = QStringLiteral("(no wait)");
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (r.title != QStringLiteral("データベース書き込み待機") ||
+            besideAtTheWait != QStringLiteral("(no wait)"))
+            return;
+        // What another workstation opening 各種データ finds beside it while this one waits.
+        auto [probe, text] = hold(base + QStringLiteral("各種データ.ldb"), QStringLiteral("PC-PROBE"));
+        besideAtTheWait = text.section(u'\n', 1, 1);
+        probe->closeWriteChannel();
+        probe->waitForFinished(30000);
+    };
+    prompter.answer(2); // 中止
+    CustomerEdit e{QStringLiteral("新")};
+    bool refused = false;
+    try {
+        refused = Customer_Change(RegNo_Convert(a, 1), CustomerEdit{QStringLiteral("旧")}, e).outcome !=
+                  RowGuard::Saved;
+    } catch (const DbError&) {
+        refused = true;
+    }
+    prompter.onAsk = nullptr;
+    board->closeWriteChannel();
+    board->waitForFinished(30000);
+    AllDB_Close();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(besideAtTheWait, QStringLiteral("others ")) << "no entry of 各種データ held while waiting";
+    auto db = history();
+    const QVector<CustomerRow> rows = CustomerList_Load(*db, {}, CustomerOrder::Registration);
+    db->close();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].使用者, QStringLiteral("旧")) << "nothing written";
 }
 
 TEST_F(CustomerMasterTest, ChangeWritesTheNineColumnsOnly)

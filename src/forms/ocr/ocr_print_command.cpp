@@ -43,6 +43,19 @@ fields::FieldList<SharyoRec> printedVehicleColumns(size_t slot)
 // rows once they are committed.
 DbResult storeValues(OcrSheetState& st, QString& changedElsewhere)
 {
+    // The rows as the sheet showed them: the electronic-certificate box ticked for any stored value but 0,
+    // and the board row's bit as that box showed it, so that the box left alone writes neither.
+    const bool eCertShown = st.sharyo.電子保適 != 0;
+    const ShownForms<SharyoRec> vehicleForms{
+        Shown(&SharyoRec::電子保適, [](uint8_t v) { return v != 0 ? 1 : 0; })};
+    const SharyoRec vehicleShown = Row_AsShown(st.sharyo, vehicleForms);
+    const IndexRec indexShown =
+        Row_AsShown(st.index, {[eCertShown](IndexRec& r) {
+                        const uint32_t w = uint32_t(r.進捗状況2);
+                        r.進捗状況2 =
+                            int32_t(eCertShown ? (w | print::prog2::ECert) : (w & ~print::prog2::ECert));
+                    }});
+    const KokyakuRec customerShown = Row_AsShown(st.kokyaku, {});
     const bool eCert = st.value(ocrctl::Check2, 0) == 1;
     IndexRec idx = st.index;
     uint32_t steps2 = uint32_t(idx.進捗状況2);
@@ -59,7 +72,7 @@ DbResult storeValues(OcrSheetState& st, QString& changedElsewhere)
     enum class Refusal { None, NoVisit, VisitMoved } refusal = Refusal::None;
     const DbResult r = inTransaction([&] {
         try {
-            idx = JobRow_Save(st.index, idx, [&](IndexRec& now) {
+            idx = JobRow_Save(indexShown, idx, [&](IndexRec& now) {
                 // A board row without a visit of 1 to 5 has no mileage column to take the visit's mileage;
                 // one that another workstation moved to another visit since the sheet opened has the
                 // mileage of another visit on the sheet.
@@ -69,9 +82,10 @@ DbResult storeValues(OcrSheetState& st, QString& changedElsewhere)
                 if (refusal != Refusal::None)
                     throw WriteFailed{DbTableError};
             });
-            vehicle = JobRow_SavePrinted(st.sharyo, vehicle, printedVehicleColumns(slot));
+            vehicle =
+                JobRow_SavePrinted(vehicleShown, vehicle, printedVehicleColumns(slot), {}, 0, vehicleForms);
             if (representative)
-                customer = JobRow_SavePrinted(st.kokyaku, customer,
+                customer = JobRow_SavePrinted(customerShown, customer,
                                               Row_Only(Kokyaku_Fields(), {QStringLiteral("法人代表者名")}));
         } catch (const WriteFailed& f) {
             if (f.refusal.isEmpty())

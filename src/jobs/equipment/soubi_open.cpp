@@ -72,6 +72,7 @@ bool Soubi_Open(SoubiState& s)
     s.speedoLine = Soubi_SpeedoLabel(s);
     Soubi_ExhaustChanged(s);
     s.Loading = false;
+    s.opened = std::make_shared<const SoubiState>(s);
     return true;
 }
 

@@ -82,6 +82,55 @@ PatternLines patternLines(const SoubiState& s)
     return p;
 }
 
+// The inspection row's columns the boxes write: the road test, the opacity meter, the lamp heights and
+// "H unmeasurable".
+void fillKensaBoxes(const SoubiState& s, KensaRec& k)
+{
+    k.SMT走行テスト識別 = {uint8_t(s.runTest ? 1 : 0), uint8_t(s.runTest ? 1 : 0)};
+    if (!s.runTest)
+        k.SMT走行テスト内容 = {QString(), QString()};
+    k.オパシ計測 = s.exhaustOptEnabled[1] ? (s.exhaustOpt[0] ? 0 : 1) : 0;
+    k.右灯高さ = float(s.num[NRight]);
+    k.左灯高さ = float(s.num[NLeft]);
+    k.H測定不可 = s.hUnmeasurable ? 1 : 0;
+}
+
+// The rows as the screen's boxes showed them: each row filled from the boxes as they stood at opening, as
+// the save fills it from the boxes now. Where a box shows another column than the one it writes (the
+// mileage box shows the last mileage and writes the visit's too; the lamp heights show the model's and
+// write the visit's; the pattern list shows the pattern remembered for the model), what it showed is the
+// screen's proposal: left alone, it is written where the row still stores what the screen opened on, and
+// dropped where another workstation stored a value meanwhile (JobRow_SaveProposed). A screen not opened
+// through Soubi_Open proposes nothing.
+ShownForms<SharyoRec> vehicleShown(const SoubiState& s)
+{
+    if (!s.opened)
+        return {};
+    return {[at = s.opened](SharyoRec& r) { fillSharyo(*at, r); }};
+}
+ShownForms<KensaRec> kensaShown(const SoubiState& s)
+{
+    if (!s.opened)
+        return {};
+    return {[at = s.opened](KensaRec& r) { fillKensaBoxes(*at, r); }};
+}
+ShownForms<ShashuRec> modelShown(const SoubiState& s)
+{
+    if (!s.opened)
+        return {};
+    return {[at = s.opened](ShashuRec& r) {
+        CarModelRec m = at->model;
+        Soubi_FillModel(*at, m);
+        ShashuRec_Sync(m, r, true);
+    }};
+}
+ShownForms<KokyakuRec> customerShown(const SoubiState& s)
+{
+    if (!s.opened || s.opened->patternCode().isEmpty())
+        return {};
+    return {[code = s.opened->patternCode()](KokyakuRec& r) { r.目視パターン = code; }};
+}
+
 void afterSoubiCommit(SoubiState& s, int button, const QStringList& equipment)
 {
     CarModelRec_Copy(s.modelWork, s.model);
@@ -222,13 +271,7 @@ void Soubi_FillKensa(const SoubiState& s, KensaRec& k, bool severe)
         k.OBD診断入検目視 = s.AcceptMarks[3];
         k.OBD診断整備結果 = s.ResultMarks[3];
     }
-    k.SMT走行テスト識別 = {uint8_t(s.runTest ? 1 : 0), uint8_t(s.runTest ? 1 : 0)};
-    if (!s.runTest)
-        k.SMT走行テスト内容 = {QString(), QString()};
-    k.オパシ計測 = s.exhaustOptEnabled[1] ? (s.exhaustOpt[0] ? 0 : 1) : 0;
-    k.右灯高さ = float(s.num[NRight]);
-    k.左灯高さ = float(s.num[NLeft]);
-    k.H測定不可 = s.hUnmeasurable ? 1 : 0;
+    fillKensaBoxes(s, k);
 }
 
 bool Soubi_FillSagyo(const SetRec& set, SagyoRec& rec, bool append)
@@ -307,19 +350,22 @@ SaveResult Soubi_Save(SoubiState& s, bool sendMarkOnly, int button)
             kokyaku.車両ID = s.SbCarId;
             if (!s.patternCode().isEmpty())
                 kokyaku.目視パターン = s.patternCode();
-            kokyaku = JobRow_Save(s.kokyaku, kokyaku);
+            kokyaku = JobRow_SaveProposed(Row_AsShown(s.kokyaku, {}),
+                                          Row_AsShown(s.kokyaku, customerShown(s)), kokyaku);
             sharyo.車両ID = s.SbCarId;
             fillSharyo(s, sharyo);
-            sharyo = JobRow_Save(s.sharyo, sharyo);
+            sharyo = JobRow_SaveProposed(Row_AsShown(s.sharyo, {}), Row_AsShown(s.sharyo, vehicleShown(s)),
+                                         sharyo);
             Soubi_FillModel(s, model);
             shashu.車両ID = s.SbCarId;
             ShashuRec_Sync(model, shashu, true);
-            shashu = JobRow_Save(s.shashu, shashu);
+            shashu =
+                JobRow_SaveProposed(Row_AsShown(s.shashu, {}), Row_AsShown(s.shashu, modelShown(s)), shashu);
             severe = severeCheck(s, sharyo);
             kensa.車両ID = s.SbCarId;
             kensa.VisitSlot = s.index.入庫回数;
             Soubi_FillKensa(s, kensa, severe);
-            kensa = JobRow_Save(s.kensa, kensa);
+            kensa = JobRow_SaveProposed(Row_AsShown(s.kensa, {}), Row_AsShown(s.kensa, kensaShown(s)), kensa);
             // The pattern's lines replace the visit's parts lines, and replace or follow its work lines, as
             // the screen read them at opening; that edit is merged line by line with the lines as stored
             // now, so a line another workstation added or changed meanwhile stays (a line changed there
@@ -363,6 +409,10 @@ SaveResult Soubi_Save(SoubiState& s, bool sendMarkOnly, int button)
     if (lines.work)
         s.sagyo = sagyo;
     afterSoubiCommit(s, button, equipment);
+    // The boxes as they stand are what the screen shows over the rows it wrote: the next save judges
+    // against them.
+    s.opened.reset();
+    s.opened = std::make_shared<const SoubiState>(s);
     return SaveResult::Saved;
 }
 

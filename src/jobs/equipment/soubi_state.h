@@ -21,6 +21,7 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace lm::soubi
 {
@@ -149,6 +150,9 @@ struct SoubiState {
     // Step bits the register step adds to or drops from the stored words with this save.
     uint32_t addBits1 = 0, dropBits1 = 0, addBits2 = 0, dropBits2 = 0;
     bool Severe = false;
+    // The screen as it stood once opened (Soubi_Open): what its boxes showed, against which the save
+    // judges what the clerk changed.
+    std::shared_ptr<const SoubiState> opened;
 
     QString patternCode() const
     {

@@ -24,9 +24,9 @@ namespace lm::intake
 namespace
 {
 
-int checkMark(int v)
+int checkMark(uint8_t v)
 {
-    return v != 0 ? 1 : 0;
+    return Shown_Check(v);
 }
 
 QDate dateOf(const QDateTime& d)

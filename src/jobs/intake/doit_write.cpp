@@ -206,28 +206,26 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, cons
     s.hokenRec = JobRow_Save(Row_AsShown(o.hoken, Intake_InsuranceShown()), s.hokenRec);
     afterWrite(ports, QStringLiteral("F保険"));
     // A visit that moved the history on is a new visit: nothing of its rows was shown, so every column
-    // the save holds is its own.
-    const auto visitRow = [&](const auto& opened, auto& row) {
-        using Rec = std::decay_t<decltype(row)>;
-        row = JobRow_Save(historyMoved ? Rec{} : opened, row);
-    };
+    // the save holds is its own. The screen shows no line of the visit: its lines as read are as shown.
     s.kensaRec.車両ID = id;
     s.kensaRec.VisitSlot = slot;
     if (!HasStep(s.indexRec.進捗状況1, print::prog1::Equipment))
         s.kensaRec.オパシ計測 = 1;
     else if (s.shashuRec.オパシ車種 == 9)
         s.kensaRec.オパシ計測 = 0;
-    visitRow(o.kensa, s.kensaRec);
+    s.kensaRec =
+        JobRow_Save(historyMoved ? KensaRec{} : Row_AsShown(o.kensa, Intake_VisitShown()), s.kensaRec);
     afterWrite(ports, QStringLiteral("F検査"));
     s.buhinRec.車両ID = id;
     s.buhinRec.入庫回数 = slot;
-    visitRow(o.buhin, s.buhinRec);
+    s.buhinRec = JobRow_Save(historyMoved ? BuhinRec{} : Row_AsShown(o.buhin, {}), s.buhinRec);
     s.sagyoRec.車両ID = id;
     s.sagyoRec.入庫回数 = slot;
-    visitRow(o.sagyo, s.sagyoRec);
+    s.sagyoRec = JobRow_Save(historyMoved ? SagyoRec{} : Row_AsShown(o.sagyo, {}), s.sagyoRec);
     afterWrite(ports, QStringLiteral("F作業"));
     s.serviceRec.車両ID = id;
-    s.serviceRec = JobRow_Save(o.service, s.serviceRec);
+    // The service rows: no box shows them, the register writes their key only.
+    s.serviceRec = JobRow_Save(Row_AsShown(o.service, {}), s.serviceRec);
     if (s.YoyakuFound) {
         s.yoyakuRec.車両ID = id;
         check(Yoyaku_Access(ModeDelete, s.yoyakuRec, msg));
@@ -236,10 +234,10 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, cons
     if (prt.VintraMode() == 1) {
         if (prt.SindanLimit() == 1) {
             s.service7y0Rec.車両ID = id;
-            s.service7y0Rec = JobRow_Save(o.service7y0, s.service7y0Rec);
+            s.service7y0Rec = JobRow_Save(Row_AsShown(o.service7y0, {}), s.service7y0Rec);
         } else {
             s.aftMenteRec.車両ID = id;
-            s.aftMenteRec = JobRow_Save(o.aftMente, s.aftMenteRec);
+            s.aftMenteRec = JobRow_Save(Row_AsShown(o.aftMente, {}), s.aftMenteRec);
         }
     }
     afterWrite(ports, QStringLiteral("end"));

@@ -60,6 +60,11 @@ template <class Rec> ShownForm<Rec> modelCodeShown()
 
 } // namespace
 
+uint8_t Shown_Check(uint8_t stored)
+{
+    return stored != 0 ? 1 : 0;
+}
+
 QDateTime Shown_Date(const QDateTime& stored)
 {
     return stored.isValid() ? QDateTime(stored.date(), QTime(0, 0)) : stored;
@@ -80,11 +85,10 @@ const ShownForms<KokyakuRec>& Intake_CustomerShown()
 const ShownForms<SharyoRec>& Intake_VehicleShown()
 {
     static const ShownForms<SharyoRec> forms{
-        Shown(&SharyoRec::車台番号, Shown_Chassis),
-        Shown(&SharyoRec::交付日, Shown_Date),
-        Shown(&SharyoRec::初度登録, Shown_Date),
-        Shown(&SharyoRec::車検満了日, Shown_Date),
-        modelCodeShown<SharyoRec>(),
+        Shown(&SharyoRec::車台番号, Shown_Chassis),     Shown(&SharyoRec::交付日, Shown_Date),
+        Shown(&SharyoRec::初度登録, Shown_Date),        Shown(&SharyoRec::車検満了日, Shown_Date),
+        Shown(&SharyoRec::電子保適, Shown_Check),       Shown(&SharyoRec::旧ナンバープレート, Shown_Check),
+        Shown(&SharyoRec::初度登録月無効, Shown_Check), modelCodeShown<SharyoRec>(),
     };
     return forms;
 }
@@ -119,6 +123,12 @@ const ShownForms<IndexRec>& Intake_BoardShown()
         Shown(&IndexRec::受付店舗, Shown_Text),
         Shown(&IndexRec::受付日, Shown_Date),
     };
+    return forms;
+}
+
+const ShownForms<KensaRec>& Intake_VisitShown()
+{
+    static const ShownForms<KensaRec> forms{Shown(&KensaRec::一人車検, Shown_Check)};
     return forms;
 }
 

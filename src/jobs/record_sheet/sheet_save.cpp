@@ -237,6 +237,32 @@ void Sheet_TakeProposed(SheetState& s)
     s.proposedKensa = kensa;
 }
 
+namespace
+{
+// The visit's lines as the sheet's lists showed them, put back as the save fills the rows from the lists: a
+// line without a code or a name is not listed (so the fill would drop it), a work line's 区分 shows as
+// 今回, 後日 or 依頼 (an empty one as 今回, filled as "A"), a part's 区分 trimmed ("A" when empty). Against
+// that base a list left alone writes none of its lines, whatever another workstation stored meanwhile.
+ShownForms<SagyoRec> workLinesShown(const SheetState& s)
+{
+    return {[&s](SagyoRec& r) {
+        SheetState t = s;
+        t.sagyo = r;
+        SagyoList_Load(t);
+        SagyoRec_Fill(t, r);
+    }};
+}
+ShownForms<BuhinRec> partLinesShown(const SheetState& s)
+{
+    return {[&s](BuhinRec& r) {
+        SheetState t = s;
+        t.buhin = r;
+        BuhinList_Load(t, ServiceParts{}, QDate()); // the kind's words only need the parts
+        BuhinRec_Fill(t, r);
+    }};
+}
+} // namespace
+
 bool Sheet_Register(SheetState& s)
 {
     if (!mileageQuestions(s)) {
@@ -265,7 +291,7 @@ bool Sheet_Register(SheetState& s)
         KensaRec_FillVisit(s, kensa);
         if (s.inputMode != ModeBuhin) {
             SagyoRec_Fill(s, sagyo);
-            sagyo = JobRow_Save(s.openedSagyo, sagyo);
+            sagyo = JobRow_Save(Row_AsShown(s.openedSagyo, workLinesShown(s)), sagyo);
         }
         KensaRec_FillMarks(s, kensa);
         kensa.車両ID = s.SheetCarId;
@@ -273,7 +299,7 @@ bool Sheet_Register(SheetState& s)
         kensa = JobRow_SaveProposed(kensaShown, s.proposedKensa.value_or(kensaShown), kensa);
         if (savesParts(s)) {
             BuhinRec_Fill(s, buhin);
-            buhin = JobRow_Save(s.openedBuhin, buhin);
+            buhin = JobRow_Save(Row_AsShown(s.openedBuhin, partLinesShown(s)), buhin);
         }
         index.車両ID = s.SheetCarId;
         index = JobRow_Update(index, [&](IndexRec& now) {
@@ -305,7 +331,8 @@ void Sheet_RestoreHostLines(SheetState& s)
     const auto writeBack = [&](const auto& refreshed, auto rec) {
         rec.車両ID = s.SheetCarId;
         rec.入庫回数 = s.index.入庫回数;
-        Writes_InTransactionQuiet([&] { JobRow_Save(refreshed, rec); });
+        Writes_InTransactionQuiet(
+            [&] { JobRow_Save(Row_AsShown(refreshed, {}), rec); }); // as the refresh wrote them
     };
     if (s.Aux_SijiNew != 0)
         writeBack(s.openedSagyo, s.storedSagyo);

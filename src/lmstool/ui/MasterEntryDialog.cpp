@@ -186,8 +186,10 @@ void MasterEntryDialog::ok()
         return;
     case ItemRowResult::Changed:
         // What was typed stays; the screen's list shows the stored row once the dialog is left.
-        Msg_Exclamation(
-            Row_RefusalText(RowGuard{RowGuard::Changed}, QStringLiteral("コード [") + code + u']'), title);
+        Msg_Exclamation(out.changed.isEmpty() ? Row_RefusalText(RowGuard{RowGuard::Changed},
+                                                                QStringLiteral("コード [") + code + u']')
+                                              : Row_DeleteRefusalText(out.changed),
+                        title);
         return;
     case ItemRowResult::GivenUp:
         return;

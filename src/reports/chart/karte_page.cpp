@@ -265,8 +265,9 @@ DbResult Karte_SaveCar(KarteData& d, const KarteEdits& e)
         r = Writes_InTransactionQuiet(
             [&] {
                 // A field the user left as loaded keeps what is stored, also another station's change of it.
+                // Every customer box shows its column as stored.
                 if (customerEdited)
-                    w.customer = JobRow_Save(d.customer, edited);
+                    w.customer = JobRow_Save(Row_AsShown(d.customer, {}), edited);
                 if (!nameEdited)
                     return;
                 // The vehicle's own car-model row as it stands now, or the chart's car model for a vehicle

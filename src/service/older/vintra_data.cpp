@@ -143,6 +143,54 @@ void putVintraWear(VintraRecords2& rec, const VintraSave& s, bool intoVisit)
     k.パッド残り[6] = k.パッド残り[7] = rear;
 }
 
+// The wear boxes as the screen fills them: the service row's values of the last save.
+VintraWear wearShown(const Service7y0Rec& r)
+{
+    const float v[] = {r.今回タイヤ残溝FL,           r.今回タイヤ残溝FR,
+                       r.今回タイヤ残溝RL,           r.今回タイヤ残溝RR,
+                       r.今回パッドライニング残厚FL, r.今回パッドライニング残厚FR,
+                       r.今回パッドライニング残厚RL, r.今回パッドライニング残厚RR};
+    VintraWear w;
+    for (int i = 0; i < 8; ++i)
+        w.value[size_t(i)] = v[i];
+    return w;
+}
+VintraWear wearShown(const AftMenteRec& r)
+{
+    const float v[] = {r.今回タイヤ残溝F, r.今回タイヤ残溝R,     r.今回パッド残厚F,
+                       r.今回パッド残厚R, r.今回ライニング残厚F, r.今回ライニング残厚R};
+    VintraWear w;
+    for (int i = 0; i < 6; ++i)
+        w.value[size_t(i)] = v[i];
+    return w;
+}
+
+// The rows as the screen's boxes showed them where a box shows another column than the one it writes:
+// the mileage box shows the last mileage and writes the visit's too; the wear boxes show the service row's
+// values and a schedule screen writes them into the visit's inspection row. What they showed there is the
+// screen's proposal: left alone, it is written where the row still stores what the screen opened on, and a
+// value another workstation stored meanwhile stays (JobRow_SaveProposed).
+template <class Rec> ShownForms<SharyoRec> vehicleShown(const VintraRecords<Rec>& rec)
+{
+    const int slot = rec.visitSlot;
+    if (slot < 1 || slot > 5)
+        return {};
+    return {[slot](SharyoRec& v) { v.走行距離[size_t(slot)] = v.走行距離[0]; }};
+}
+template <class Rec> ShownForms<KensaRec> kensaShown(const VintraRecords<Rec>& rec, const VintraSave& s)
+{
+    if (s.followUp)
+        return {};
+    VintraSave shown = s;
+    shown.wear = wearShown(rec.opened.service);
+    return {[rec, shown](KensaRec& k) {
+        VintraRecords<Rec> w = rec;
+        w.kensa = k;
+        putVintraWear(w, shown, true);
+        k = w.kensa;
+    }};
+}
+
 // The bits a save changes in the job's index row (read again inside the transaction).
 int32_t progressOf(int32_t current, const VintraSave& s)
 {
@@ -215,15 +263,18 @@ template <class Rec> DbResult write(VintraRecords<Rec>& rec, const VintraSave& s
                 w.index = fresh;
             }
             w.vehicle.車両ID = w.carId;
-            w.vehicle = JobRow_Save(rec.opened.vehicle, w.vehicle);
+            w.vehicle = JobRow_SaveProposed(Row_AsShown(rec.opened.vehicle, {}),
+                                            Row_AsShown(rec.opened.vehicle, vehicleShown(rec)), w.vehicle);
             // A vehicle without a visit has no inspection record to write.
             if (w.visitSlot >= 1) {
                 w.kensa.車両ID = w.carId;
                 w.kensa.VisitSlot = uint8_t(w.visitSlot);
-                w.kensa = JobRow_Save(rec.opened.kensa, w.kensa);
+                w.kensa = JobRow_SaveProposed(Row_AsShown(rec.opened.kensa, {}),
+                                              Row_AsShown(rec.opened.kensa, kensaShown(rec, s)), w.kensa);
             }
             w.service.車両ID = w.carId;
-            w.service = JobRow_Save(rec.opened.service, w.service);
+            // The service row: the screen's own columns, each shown as stored.
+            w.service = JobRow_Save(Row_AsShown(rec.opened.service, {}), w.service);
         },
         title);
     if (older && older->isOpen())

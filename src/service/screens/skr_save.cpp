@@ -218,17 +218,19 @@ DbResult Skr_DataSave(SkrJob& job, int button)
     w.customer.依頼者電話 = w.phoneHome;
     w.customer.MailAdrs = w.mail;
     w.customer.車両ID = w.carId;
+    // Every box of the screen shows its column as stored (the phone and mail as stored, the wear as the visit
+    // holds it); the schedule, the estimate and the marks are the save's own, worked out on the rows.
     const DbResult r = Writes_InTransactionQuiet([&] {
         IndexRec idx = readIndex(w.carId);
-        w.customer = JobRow_Save(job.customer, w.customer);
+        w.customer = JobRow_Save(Row_AsShown(job.customer, {}), w.customer);
         bool writeKensa = !serviceData && w.noLineLink;
         w.kensa.車両ID = w.carId;
         w.kensa.VisitSlot = idx.入庫回数;
         KensaRec kensaNow = w.kensa;
         const bool kensaStored = JobRow_ReadInto(kensaNow);
         if (serviceData) {
-            w.service = JobRow_Save(job.service, w.service);
-            w.estimate = JobRow_Save(job.estimate, w.estimate);
+            w.service = JobRow_Save(Row_AsShown(job.service, {}), w.service);
+            w.estimate = JobRow_Save(Row_AsShown(job.estimate, {}), w.estimate);
             if (final) {
                 // The parts lines and the visual marks of this visit as stored now take the save's parts.
                 w.progress[0] = idx.進捗状況1;
@@ -250,7 +252,7 @@ DbResult Skr_DataSave(SkrJob& job, int button)
             }
         }
         if (writeKensa)
-            w.kensa = JobRow_Save(job.kensa, w.kensa);
+            w.kensa = JobRow_Save(Row_AsShown(job.kensa, {}), w.kensa);
         idx = JobRow_Update(idx, [&](IndexRec& now) {
             uint32_t bits = uint32_t(now.進捗状況1);
             if (final && w.engine.judgeBit != 0) {
@@ -298,8 +300,8 @@ DbResult AfterMente_Register(SkrJob& job)
     putWear(w);
     const int slot = w.engine.visitSlot;
     const DbResult r = Writes_InTransactionQuiet([&] {
-        w.service = JobRow_Save(job.service, w.service);
-        w.estimate = JobRow_Save(job.estimate, w.estimate);
+        w.service = JobRow_Save(Row_AsShown(job.service, {}), w.service);
+        w.estimate = JobRow_Save(Row_AsShown(job.estimate, {}), w.estimate);
         // A vehicle without a visit has no visit rows to hold the parts lines and the values.
         if (slot < 1)
             return;
@@ -311,7 +313,7 @@ DbResult AfterMente_Register(SkrJob& job)
         JobRow_Write(w.parts);
         w.kensa.車両ID = w.carId;
         w.kensa.VisitSlot = uint8_t(slot);
-        w.kensa = JobRow_Save(job.kensa, w.kensa);
+        w.kensa = JobRow_Save(Row_AsShown(job.kensa, {}), w.kensa);
     });
     if (r == DbOk)
         job = w;

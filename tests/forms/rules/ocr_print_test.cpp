@@ -377,5 +377,41 @@ TEST_F(OcrPrintTest, APrintWritesOnlyTheBoxTheClerkChangedAndKeepsEveryOtherChan
     EXPECT_EQ(test::ocrPdfCount(settings::paths().DataDir), 1);
 }
 
+// The electronic-certificate box shows any stored value but 0 ticked, and the board row's bit as the box
+// shows it: a box left alone writes neither, so the vehicle keeps its stored form and the bit what is
+// stored; another workstation's drop of the certificate meanwhile refuses the print, naming it.
+TEST_F(OcrPrintTest, TheCertificateBoxLeftAloneWritesNeitherItsFormNorTheBoardBit)
+{
+    test::OcrJob j;
+    j.eCert = 2; // stored by another writer in a form the box shows ticked
+    addOcrJob(j);
+    const QString key = RegNo_Convert(job.carId, 1);
+    OcrSheetState st = open(ocrSheet3S());
+    ASSERT_EQ(st.value(Check2, 0), 1);
+    ASSERT_EQ(uint32_t(storedIndexOf(job.carId).進捗状況2) & print::prog2::ECert, 0u);
+    for (const QString& db : {dbname::Index, dbname::Kakushu})
+        exec(db, QStringLiteral("F車両"),
+             QStringLiteral("UPDATE %T SET 最終走行距離 = 60000 WHERE 車両ID = ?"), {key});
+    prompter.defaultAnswer = 1;
+    EXPECT_EQ(OcrPrint_Paper(st).end, ScreenEnd::Close);
+    EXPECT_EQ(storedVehicle().電子保適, 2) << "left alone, not written back as 1";
+    EXPECT_EQ(storedVehicle().走行距離[0], 60000);
+    EXPECT_EQ(uint32_t(storedIndexOf(job.carId).進捗状況2) & print::prog2::ECert, 0u) << "the bit as stored";
+
+    OcrSheetState again = open(ocrSheet3S());
+    for (const QString& db : {dbname::Index, dbname::Kakushu})
+        exec(db, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 電子保適 = 0 WHERE 車両ID = ?"),
+             {key});
+    const QString before = test::storedRows(dbDir);
+    prompter.asked.clear();
+    prompter.answer(1);
+    prompter.answer(AnsNo);
+    EXPECT_EQ(OcrPrint_Paper(again).end, ScreenEnd::Stay);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("電子保適【0】")))
+        << prompter.last().text.toStdString();
+    EXPECT_EQ(test::storedRows(dbDir), before) << "nothing stored";
+}
+
 } // namespace
 } // namespace lm::forms::ocr_print_test

@@ -450,6 +450,42 @@ TEST_F(DoitWriteTest, TheInsuranceRowKeepsWhatAnotherStationStoredOverTheTrimmed
         << "the clerk's change";
 }
 
+// A check box shows any stored flag but 0 ticked: a flag stored in another form that the clerk left alone
+// keeps what another workstation stored meanwhile, on the vehicle and on the visit's inspection row.
+TEST_F(DoitWriteTest, TheCheckBoxesLeftAloneKeepWhatAnotherStationStoredOverTheirTickedForm)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    const QString key = RegNo_Convert(CarA, 1);
+    const auto store = [&](int flag) {
+        exec(dbname::Index, QStringLiteral("F車両"),
+             QStringLiteral("UPDATE %T SET 電子保適 = ?, 旧ナンバープレート = ? WHERE 車両ID = ?"),
+             {flag, flag, key});
+        exec(dbname::Index, QStringLiteral("F検査"),
+             QStringLiteral("UPDATE %T SET 一人車検 = ? WHERE 車両ID LIKE ?"),
+             {flag, key + QStringLiteral("%")});
+    };
+    store(2);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    Nyuko_Check(snap, Today, ExhaustRelation{});
+    ASSERT_EQ(snap.f.LvCheck1[8].Value, 1);
+    ASSERT_EQ(snap.f.LvCheck1[9].Value, 1);
+    store(0);
+    snap.f.imNumber2.Value = 52500;
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    const auto stored = [&](const QString& table, const char* column) {
+        return cell(dbname::Index, table,
+                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID LIKE ?").arg(QString::fromUtf8(column)),
+                    {key + QStringLiteral("%")})
+            .toInt();
+    };
+    EXPECT_EQ(stored(QStringLiteral("F車両"), "電子保適"), 0);
+    EXPECT_EQ(stored(QStringLiteral("F車両"), "旧ナンバープレート"), 0);
+    EXPECT_EQ(stored(QStringLiteral("F検査"), "一人車検"), 0);
+    EXPECT_EQ(stored(QStringLiteral("F車両"), "最終走行距離"), 52500) << "the clerk's change";
+}
+
 // The type designation and category show in their full digits: a stored form with a blank that the clerk
 // left alone keeps what another workstation stored meanwhile.
 TEST_F(DoitWriteTest, TheModelCodeBoxesLeftAloneKeepWhatAnotherStationStoredOverTheirDigitForm)

@@ -130,6 +130,32 @@ BuhinRec elsewhereLines(float qty, const QString& secondCode = QString())
     return b;
 }
 
+// The parts list shows a line's 区分 trimmed ("A" when empty): a list left alone writes that form back
+// nowhere, so a line another workstation changed meanwhile keeps its change (it is no change on both).
+TEST_F(SheetSave, APartsListLeftAloneKeepsALineAnotherStationChangedOverTheFormItShows)
+{
+    addJob(0, p1::Registered | p1::Parts, 0, QString(90, u'ﾚ'));
+    BuhinRec b;
+    b.車両ID = CarA;
+    b.入庫回数 = 1;
+    b.コード[0] = QStringLiteral("P900");
+    b.部品名[0] = QStringLiteral("ワイパーゴム");
+    b.数量[0] = 2;
+    b.区分[0] = QString(); // shown as 今回 ("A")
+    int msg = 0;
+    ASSERT_EQ(Buhin_Access(ModeWrite, b, msg), DbOk);
+    AllDB_Close();
+    SheetSession x = session(ModeSeibi);
+    ASSERT_TRUE(Sheet_Open(x, context()));
+    replace(x.s, 5);
+    BuhinRec there = b;
+    there.数量[0] = 3;
+    storePartsLinesElsewhere(CarA, 1, there);
+    ASSERT_TRUE(Sheet_Register(x.s)) << messages().join(u'\n').toStdString();
+    const auto stored = test::StoredRowOf<BuhinRec>(CarA);
+    EXPECT_EQ(stored.数量[0], 3.0f) << "the other's change of the line";
+}
+
 TEST_F(SheetSave, PartsLinesAddedOnTwoStationsAreBothKept)
 {
     SheetSession x = opened(ModeSeibi, p1::Registered | p1::Parts);

@@ -237,6 +237,49 @@ TEST_F(VintraDataTest, ALockRollsTheWholeSaveBackAndARepeatStoresOneSave)
 // What another workstation stores on its own connection while the screen is open: the visit's certificate
 // number, the vehicle's inspection expiry and a spare value of the service row; each save writes only what
 // it owns and these stand.
+// A schedule screen's wear boxes show the service row's values and its mileage box the last mileage; the
+// save writes them into the visit's inspection row and the visit's mileage too. Left alone, they are written
+// where those still store what the screen opened on; a value another workstation stored there meanwhile
+// stays.
+TEST_F(VintraDataTest, TheWearAndMileageLeftAloneKeepTheVisitsValuesAnotherStationStored)
+{
+    const StoreFiles empty = StoreFiles::take(dbDir);
+    for (const bool meanwhile : {true, false}) {
+        SCOPED_TRACE(meanwhile ? "changed elsewhere" : "not changed elsewhere");
+        empty.restore();
+        addVehicle(true);
+        Service7y0Rec sv;
+        sv.車両ID = CarA;
+        sv.今回タイヤ残溝FL = 4.0f;
+        save([&](int& m) { return SKR_ServiceRec(ModeWrite, sv, m); });
+        SharyoRec v = storedVehicle();
+        v.走行距離[1] = 39000;
+        save([&](int& m) { return Sharyo_Access(ModeWrite, v, m); });
+        AllDB_Close();
+        service::VintraRecords1 rec;
+        rec.carId = CarA;
+        ASSERT_TRUE(service::Vintra_ScheduleRead(rec));
+        ASSERT_EQ(rec.visitSlot, 1);
+        if (meanwhile) {
+            KensaRec k = storedVisit();
+            k.タイヤ溝[0] = 4.8f;
+            save([&](int& m) { return Kensa_Access(ModeWrite, k, m); });
+            SharyoRec other = storedVehicle();
+            other.走行距離[1] = 39500;
+            save([&](int& m) { return Sharyo_Access(ModeWrite, other, m); });
+            AllDB_Close();
+        }
+        // The boxes as the screen filled them, the clerk's change the staff only.
+        VintraSave s = saveOf(14);
+        s.totalKm = 40000;
+        s.wear.value = {4.0, 0, 0, 0, 0, 0, 0, 0};
+        ASSERT_EQ(service::Vintra_Write(rec, s, QStringLiteral("サクレム(標準ヴィントラ版)")), DbOk);
+        EXPECT_FLOAT_EQ(storedVisit().タイヤ溝[0], meanwhile ? 4.8f : 4.0f);
+        EXPECT_EQ(storedVehicle().走行距離[1], meanwhile ? 39500 : 40000);
+        EXPECT_EQ(storedService<Service7y0Rec>().担当者, QStringLiteral("山田")) << "the clerk's change";
+    }
+}
+
 TEST_F(VintraDataTest, SchedulesAndFollowUpsKeepWhatAnotherStationStoredMeanwhile)
 {
     struct Case {

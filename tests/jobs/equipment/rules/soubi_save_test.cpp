@@ -86,6 +86,39 @@ TEST_F(SoubiSave, TheRowsAndTheCarModelMasterKeepWhatAnotherStationStoredMeanwhi
     EXPECT_EQ(m.通称名, QStringLiteral("マスター通称"));
 }
 
+// The mileage box shows the last mileage and writes the visit's; the lamp height boxes show the model's
+// and write the visit's inspection row: what they showed is the screen's proposal. Left alone, it is
+// written where the row still stores what the screen opened on; a value another workstation stored there
+// meanwhile stays.
+TEST_F(SoubiSave, TheMileageAndLampHeightsLeftAloneKeepTheVisitsValuesAnotherStationStored)
+{
+    addJob(0, p1::Registered);
+    for (const bool meanwhile : {true, false}) {
+        SCOPED_TRACE(meanwhile ? "changed elsewhere" : "not changed elsewhere");
+        exec(dbname::Index, QStringLiteral("F車両"),
+             QStringLiteral("UPDATE %T SET 最終走行距離 = 42000, 走行距離1 = 41000"));
+        exec(dbname::Index, QStringLiteral("F検査"),
+             QStringLiteral("UPDATE %T SET 右灯高さ = 0, 左灯高さ = 0"));
+        editModel([](ShashuRec& m) { m.右灯高さ = m.左灯高さ = 70; });
+        SoubiState s = opened();
+        confirmAll(s);
+        ASSERT_EQ(s.num[NMileage], 42000);
+        ASSERT_EQ(s.num[NRight], 70);
+        const int lamps = meanwhile ? 1 : 0;
+        ASSERT_TRUE(Soubi_SetCode(s.code[FLamps], QStringLiteral("前照灯数"), lamps));
+        if (meanwhile) {
+            exec(dbname::Index, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 走行距離1 = 41500"));
+            exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET 右灯高さ = 65"));
+        }
+        ASSERT_EQ(Soubi_Save(s, false, 0), SaveResult::Saved);
+        const auto v = test::StoredRowOf<SharyoRec>(CarA);
+        EXPECT_EQ(v.走行距離[1], meanwhile ? 41500 : 42000);
+        EXPECT_EQ(storedKensa().右灯高さ, meanwhile ? 65.0f : 70.0f);
+        EXPECT_EQ(storedKensa().左灯高さ, 70.0f);
+        EXPECT_EQ(storedModel().・前照灯数, lamps) << "the clerk's change";
+    }
+}
+
 TEST_F(SoubiSave, ALockedTableStoresNothingAndARepeatStoresWhatOneSaveStores)
 {
     addJob(0, p1::Registered);
