@@ -56,7 +56,8 @@ QString typeAndClass(const SharyoRec& v)
 }
 
 // A name and address over two lines each: a run of three blanks splits a text into a first line and the
-// rest, else it is cut after `len` characters.
+// rest, else the first line takes `len` characters and the second the rest, the lines set smaller together
+// before the rest is cut (and the cut named), never dropped unsaid.
 void twoLines(const QString& item1, const QString& item2, const QString& text, int len)
 {
     if (const int p = recordbook::tripleBlankAt(text); p > 0) {
@@ -64,9 +65,7 @@ void twoLines(const QString& item1, const QString& item2, const QString& text, i
         clip(item2, Text_SqueezeBlanks(text.right(text.size() - p - 1)));
         return;
     }
-    const QString s = Text_SqueezeBlanks(text);
-    clip(item1, chars(s, 1, len));
-    clip(item2, chars(s, len + 1, 2 * len));
+    print::Print_ItemSlices({item1, item2}, Text_SqueezeBlanks(text), len);
 }
 
 void upperBlock(const SijiJob& job, const recordbook::BookSettings& b)
