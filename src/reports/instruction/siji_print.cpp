@@ -31,9 +31,15 @@ using recordbook::right;
 const QString kNa = QStringLiteral("------");
 
 // Clip with a width in millimetres.
+// A text kept within `width` mm at its item: set smaller down to the smallest size, cut only there (the
+// cut named), never cut at the item's own size while a smaller one holds it.
 void clipWidth(const QString& item, const QString& text, float width)
 {
-    print::Print_ItemClip(item, text, width, print::AlignLeft, 0, 0, false, -1);
+    int i = 0;
+    if (text.isEmpty() || !print::Layout_FindItem(item, i))
+        return;
+    float size = print::loadedLayout().LayoutSize[i];
+    print::Print_FitFontSize(item, text, size, width, print::AlignLeft);
 }
 
 // Clip with the blanks of the text kept.
@@ -329,8 +335,9 @@ void partsList(const SijiJob& job, const recordbook::BookSettings& b)
         int at = 0;
         if (!print::Layout_FindItem(item, at))
             continue;
-        QString rest;
-        clip(item, print::Text_FitWidth(job.partsList[i].text, width, rest, l.LayoutSize[at]));
+        // Kept to the column's width (none: the item's room), set smaller before it is cut and named.
+        float size = l.LayoutSize[at];
+        print::Print_FitFontSize(item, job.partsList[i].text, size, width, print::AlignLeft);
         if (job.partsList[i].text == kSijiPartsOverflow)
             break;
         if (vb::Val(job.partsList[i].quantity) > 0)

@@ -561,9 +561,9 @@ protected:
         if (fill == SheetFill::StoredLongest) {
             test::PaperStoredLongest_Contact(j.customer);
             for (QString& name : j.work.指示名)
-                name = test::PaperWide(test::kStoredLongestName);
+                name = storedWorkName();
             for (QString& name : j.parts.部品名)
-                name = test::PaperWide(test::kStoredLongestName);
+                name = storedPartName();
         }
         if (!full)
             j.customer = KokyakuRec{}, j.customer.車両ID = CarA;
@@ -607,6 +607,17 @@ protected:
         return layout;
     }
 
+    // The longest stored line names, each other than the names and addresses, so that a check finds
+    // each by itself.
+    static QString storedWorkName()
+    {
+        return test::PaperDistinct(test::kStoredLongestName, QStringLiteral("作業"));
+    }
+    static QString storedPartName()
+    {
+        return test::PaperDistinct(test::kStoredLongestName, QStringLiteral("部品"));
+    }
+
 private:
     bool jobAdded_ = false;
 };
@@ -641,6 +652,9 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
              test::PaperWide(longest ? test::kStoredLongestAddress
                                      : print::Box_Limit(print::Box::CustomerAddress).chars)},
             name));
+        if (longest) {
+            EXPECT_TRUE(ValuesWholeOrNamed(rec.finished(), {storedWorkName(), storedPartName()}, name));
+        }
     }
     // The chassis number and the mileage a reader takes from the sheet are drawn whole.
     if (full) {
