@@ -6,6 +6,7 @@
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "print/box_limits.h"
 #include "print/marks.h"
 #include "store/db_error.h"
 #include "store/index_recno.h"
@@ -19,6 +20,7 @@
 #include "store/sharyo_table.h"
 
 #include <QTime>
+#include <tuple>
 
 namespace lm::links
 {
@@ -165,6 +167,23 @@ Ai21Vehicle Ai21_VehicleOf(const Ai21Store& s)
     v.userAddress = t(3, 48, 40).trimmed() + t(3, 88, 40).trimmed() + t(3, 128, 40).trimmed();
 
     v.chassis = t(4, 9, 7).trimmed() + u'-' + t(4, 16, 7).trimmed();
+    // The names, addresses and chassis number take what their boxes on the certificate screen take (what
+    // their printed items hold), as a typed or pasted value does: the head is kept and the cut is told.
+    for (const auto& [text, box, name] :
+         {std::tuple{&v.requester, print::Box::CustomerName, u"依頼者"},
+          std::tuple{&v.requesterAddress, print::Box::CustomerAddress, u"依頼者住所"},
+          std::tuple{&v.user, print::Box::CustomerName, u"使用者"},
+          std::tuple{&v.userAddress, print::Box::CustomerAddress, u"使用者住所"},
+          std::tuple{&v.chassis, print::Box::Chassis, u"車台番号"}}) {
+        const QString head = print::Box_Head(box, *text);
+        if (head.size() == text->size())
+            continue;
+        v.cutWarnings << QStringLiteral("ai21側から受信した") + QString::fromUtf16(name) +
+                             QStringLiteral("のうち後ろの%1文字は､").arg(text->size() - head.size()) +
+                             print::Box_Room(box) +
+                             QStringLiteral("までの印字欄に入りきらないため切りました｡");
+        *text = head;
+    }
     // A field that holds no number its digits can hold counts as not numeric.
     const auto number = [](const QString& text, int width) {
         return vb::WholeIn(text, 0, width == 5 ? 99999 : 9999);
@@ -251,6 +270,8 @@ bool Ai21_VehicleStore(const Ai21Store& s)
     const QDate reception = v.reception.isValid() ? v.reception : env::today();
     if (!v.completionWarning.isEmpty())
         Msg_Exclamation(v.completionWarning, title);
+    if (!v.cutWarnings.isEmpty())
+        Msg_Exclamation(v.cutWarnings.join(kCrLf), title);
     if (!v.mileage)
         Msg_Exclamation(QStringLiteral("走行距離") + v.mileageText +
                             QStringLiteral("は距離として扱えません｡") + kCrLf +

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -37,6 +38,8 @@ struct Ai21Vehicle {
     QString user, userAddress;
     QString chassis, designation, category;
     int32_t carModelCode = 0;
+    // What was cut of a name, an address or the chassis number to what its box takes, one line a field.
+    QStringList cutWarnings;
 };
 
 // Reads the vehicle from the store's blocks 1 to 4.

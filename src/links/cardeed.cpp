@@ -4,11 +4,13 @@
 #include "base/text_helpers.h"
 #include "platform/codepage/codepage.h"
 #include "platform/vb/vb.h"
+#include "print/box_limits.h"
 #include "vehicle/value_formats.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
+#include <tuple>
 
 namespace lm::links
 {
@@ -153,6 +155,18 @@ CarDeedValues CarDeed_Values(const CarDeedRecord& r)
     v.chassis = r.field(132, 20).trimmed();
     v.model = r.field(196, 18).trimmed();
     v.engine = r.field(214, 18).trimmed();
+    // A text longer than what its box on the screen takes (what its printed items hold) is refused as a
+    // number is, naming the field: the box would keep only its head, unsaid.
+    for (const auto& [text, box, name] :
+         {std::tuple{&v.userName, print::Box::CustomerName, u"使用者氏名"},
+          std::tuple{&v.userAddress, print::Box::CustomerAddress, u"使用者住所"},
+          std::tuple{&v.ownerName, print::Box::CustomerName, u"所有者氏名"},
+          std::tuple{&v.ownerAddress, print::Box::CustomerAddress, u"所有者住所"},
+          std::tuple{&v.chassis, print::Box::Chassis, u"車台番号"}})
+        if (v.refusal.isEmpty() && !print::Box_Holds(box, *text))
+            v.refusal = QStringLiteral("車検証読取ﾃﾞｰﾀの") + QString::fromUtf16(name) + u'[' + *text +
+                        QStringLiteral("]は") + print::Box_Room(box) +
+                        QStringLiteral("までしか印字できません｡");
 
     const QString a = r.field(90, 3), b = r.field(93, 3);
     const bool hasA = a != QStringLiteral("000"), hasB = b != QStringLiteral("000");

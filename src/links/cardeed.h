@@ -63,8 +63,9 @@ struct CarDeedValues {
     QString displacement;        // "#0.00"
     bool displacementKw = false; // the fuel code "6" shows the rated output in kW
     QString noiseYear;           // text of the noise-regulation year, "" for none
-    // Why the record cannot be used (a number field that holds no number its digits can hold), naming
-    // the field and its text; empty when it can. The other values are then not to be used.
+    // Why the record cannot be used (a number field that holds no number its digits can hold, a name,
+    // address or chassis number longer than its box takes), naming the field and its text; empty when it
+    // can. The other values are then not to be used.
     QString refusal;
 };
 

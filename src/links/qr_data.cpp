@@ -138,7 +138,8 @@ QString QR_Refusal(const QrPlan& plan, const std::function<QrRoom(QrField field,
             const double v = step.value.toDouble(&ok);
             if (!ok || !std::isfinite(v) || v != std::floor(v) || v < r.min || v > r.max)
                 return named;
-        } else if (r.bytes > 0 && cp932::byteLength(step.value) > r.bytes) {
+        } else if ((r.bytes > 0 && cp932::byteLength(step.value) > r.bytes) ||
+                   (r.chars > 0 && step.value.size() > r.chars)) {
             return named;
         }
     }

@@ -57,16 +57,18 @@ inline const QString kQrMismatchTitle = QStringLiteral("車両登録番号が一
 // The title of a file the screen does not take (cut short, a value its field cannot hold).
 inline const QString kQrRefusedTitle = QStringLiteral("車検証QRコード読み取り");
 
-// The room of the screen field a step goes to: a number field's range, a text field's bytes (0: any).
+// The room of the screen field a step goes to: a number field's range, a text field's bytes and
+// characters (0: any).
 struct QrRoom {
     bool number = false;
     double min = 0, max = 0;
     int bytes = 0;
+    int chars = 0;
 };
 // Why the plan's file is not taken, naming the key and its value: a value that did not decode whole (the
 // file was cut within a character or is no CP932 text), for a number field a value that is no whole number
-// within the field's range, for a text field one longer than the field (a mark for "not stated", * or -,
-// is none of these). Empty when every value fits.
+// within the field's range, for a text field one longer than the field takes, in bytes or in characters
+// (a mark for "not stated", * or -, is none of these). Empty when every value fits.
 QString QR_Refusal(const QrPlan& plan, const std::function<QrRoom(QrField field, int index)>& room);
 
 // The steps of the file in the order they are applied. In supplement mode the plate is compared, not

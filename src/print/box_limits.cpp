@@ -1,5 +1,7 @@
 #include "print/box_limits.h"
 
+#include "platform/codepage/codepage.h"
+
 #include <algorithm>
 
 namespace lm::print
@@ -15,20 +17,28 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Columns,
          {Box::CertificateNumber},
          QStringLiteral("保適 > 証書番号")},
+        // The insurer of an insurance row: two lines, each set smaller down to the smallest size within
+        // the width four characters take at the line's own size, 9 full-width characters a line there.
+        {QStringLiteral("保適"),
+         QStringLiteral("保険会社(上/中/下)2行1・2行2"),
+         36,
+         Count::Columns,
+         {Box::InsurerName},
+         QStringLiteral("損保マスター > 損保会社名(略称)")},
         // The user's name: the certificate's one line or two lines of its name block.
         {QStringLiteral("保適"),
          QStringLiteral("使用者氏名1行 / 2行1・2行2"),
          50,
          Count::Columns,
          {Box::CertificateUser, Box::CustomerName},
-         QStringLiteral("保適 > 使用者, 受付・顧客 > 使用者")},
+         QStringLiteral("保適 > 使用者, 受付・顧客・予約 > 使用者, 車検証読取・QR・ai21 > 使用者")},
         // The record book's name line: 25 characters on the general layouts.
         {QStringLiteral("記録簿"),
          QStringLiteral("使用者氏名"),
          25,
          Count::Chars,
          {Box::CustomerName},
-         QStringLiteral("受付・顧客 > 使用者, 依頼者")},
+         QStringLiteral("受付・顧客・予約 > 使用者, 依頼者, 車検証読取・QR・ai21 > 使用者, 所有者, 依頼者")},
         // The estimate's requester, 「様」 after it, before the company block at x 130.
         {QStringLiteral("見積書・請求書・納品書"),
          QStringLiteral("依頼者"),
@@ -42,7 +52,7 @@ const QVector<PrintedItem>& PrintedItems()
          50,
          Count::Chars,
          {Box::CustomerAddress},
-         QStringLiteral("受付・顧客 > 使用者住所, 依頼者住所")},
+         QStringLiteral("受付・顧客・予約 > 使用者住所, 依頼者住所, 車検証読取・QR・ai21 > 住所")},
         // The postcard's message side: 15 lines of 24 characters, 10 for later maintenance.
         {QStringLiteral("ＤＭはがき"),
          QStringLiteral("本文"),
@@ -62,7 +72,7 @@ const QVector<PrintedItem>& PrintedItems()
          20,
          Count::Columns,
          {Box::Chassis},
-         QStringLiteral("受付 > 車台番号, 自賠責 > 車台番号")},
+         QStringLiteral("受付 > 車台番号, 自賠責 > 車台番号, 車検証読取・QR・ai21 > 車台番号")},
         {QStringLiteral("重量税納付書"),
          QStringLiteral("車台番号"),
          20,
@@ -169,6 +179,30 @@ int Box_LimitBytes(Box box)
     if (limit.columns > 0 && limit.chars > 0)
         return std::min(limit.columns, 2 * limit.chars);
     return limit.columns > 0 ? limit.columns : 2 * limit.chars;
+}
+
+QString Box_Head(Box box, const QString& text)
+{
+    const BoxLimit limit = Box_Limit(box);
+    QString head = text;
+    if (const int bytes = Box_LimitBytes(box); bytes > 0)
+        head = cp932::leftBytes(head, bytes);
+    if (limit.chars > 0 && head.size() > limit.chars)
+        head = head.left(limit.chars);
+    return head;
+}
+
+bool Box_Holds(Box box, const QString& text)
+{
+    return Box_Head(box, text).size() == text.size();
+}
+
+QString Box_Room(Box box)
+{
+    const int chars = Box_Limit(box).chars, bytes = Box_LimitBytes(box);
+    if (chars > 0 && 2 * chars <= bytes)
+        return QStringLiteral("%1文字").arg(chars);
+    return QStringLiteral("全角%1文字(半角%2文字)").arg(bytes / 2).arg(bytes);
 }
 
 } // namespace lm::print

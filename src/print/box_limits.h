@@ -14,21 +14,22 @@ namespace lm::print
 enum class Box {
     CertificateNumber, // 保適: 証書番号 of an insurance row
     CertificateUser,   // 保適: 使用者の氏名又は名称
-    CustomerName,      // 受付 and マスター > 顧客: 使用者, 依頼者
-    CustomerAddress,   // 受付 and マスター > 顧客: 使用者住所, 依頼者住所
-    DmMessage,         // ＤＭ: お客様へのﾒｯｾｰｼﾞ (its print lines)
-    DmMessageLater,    // ＤＭ: the same message for 後日整備, whose postcard prints fewer lines
-    Chassis,           // 受付 and 自賠責: 車台番号
-    InsuranceAddress,  // 自賠責: 申込人・保険契約者 住所
-    InsuranceKana,     // 自賠責: フリガナ
-    InsuranceName,     // 自賠責: 氏名
-    InsuranceRep,      // 自賠責: 法人代表者
-    EstBasicName,      // 見積 > 項目登録 and 見積設定 > 基本料金: 項目名
-    EstOtherName,      // 見積 > 項目登録 and 見積設定 > その他整備: 項目名
-    EstExpenseName,    // 見積 > 項目登録 and 見積設定 > 諸費用: 項目名
-    EstDiscountName,   // 見積 > 項目登録 and 見積設定 > 値引き: 項目名
-    OcrName,           // ＯＣＲ申請書: the parties' 氏名又は名称 (over two lines)
-    OcrAddress,        // ＯＣＲ申請書: the parties' 住所 (over two lines)
+    InsurerName, // 損保マスター: 損保会社名(略称), the insurer the certificate's insurance rows name
+    CustomerName, // 受付, 予約 and マスター > 顧客: 使用者, 依頼者 (and the readers' and ai21's names)
+    CustomerAddress, // 受付, 予約 and マスター > 顧客: 使用者住所, 依頼者住所 (and theirs)
+    DmMessage,       // ＤＭ: お客様へのﾒｯｾｰｼﾞ (its print lines)
+    DmMessageLater,  // ＤＭ: the same message for 後日整備, whose postcard prints fewer lines
+    Chassis,         // 受付 and 自賠責: 車台番号 (and the readers' and ai21's)
+    InsuranceAddress, // 自賠責: 申込人・保険契約者 住所
+    InsuranceKana,    // 自賠責: フリガナ
+    InsuranceName,    // 自賠責: 氏名
+    InsuranceRep,     // 自賠責: 法人代表者
+    EstBasicName,     // 見積 > 項目登録 and 見積設定 > 基本料金: 項目名
+    EstOtherName,     // 見積 > 項目登録 and 見積設定 > その他整備: 項目名
+    EstExpenseName,   // 見積 > 項目登録 and 見積設定 > 諸費用: 項目名
+    EstDiscountName,  // 見積 > 項目登録 and 見積設定 > 値引き: 項目名
+    OcrName,          // ＯＣＲ申請書: the parties' 氏名又は名称 (over two lines)
+    OcrAddress,       // ＯＣＲ申請書: the parties' 住所 (over two lines)
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,
@@ -58,6 +59,14 @@ BoxLimit Box_Limit(Box box);
 // The most columns (CP932 bytes, as ImText counts its limit) a box takes: its columns, or twice its
 // characters where only characters bound it.
 int Box_LimitBytes(Box box);
+// The head of a text that a box takes: its columns and its characters, as a screen's box holds to them
+// (BoxEntry_Take). An import that fills the box's value without the box (a dealer host's answer, a
+// reader's record) takes it through this too, and `Box_Holds` says whether the text is taken whole.
+QString Box_Head(Box box, const QString& text);
+bool Box_Holds(Box box, const QString& text);
+// What a box takes, as the clerk is told it: 「25文字」, or 「全角10文字(半角20文字)」 where columns bound
+// it.
+QString Box_Room(Box box);
 // The characters a print line of the DM message holds.
 inline constexpr int kDmLineChars = 24;
 

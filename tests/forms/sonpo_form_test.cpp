@@ -8,6 +8,7 @@
 #include "controls/ImText.h"
 #include "forms/insurance/ui/SonpoMstForm.h"
 #include "forms/ui/form_screens.h"
+#include "support/gui/box_paste.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/typing.h"
 
@@ -161,6 +162,15 @@ TEST_P(SonpoLeaveTest, ATypedClassIsDroppedOnlyWhenTheClerkSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaves, SonpoLeaveTest, ::testing::ValuesIn(leaveCasesWithStore()), leaveCaseName);
+
+// The insurer's name prints on the certificate's insurance rows: its box takes what they hold (the table
+// of printed items), a longer paste keeping its head.
+TEST_F(SonpoFormTest, TheInsurersNameTakesWhatTheCertificatePrints)
+{
+    openForm(2);
+    ASSERT_TRUE(form);
+    BoxPastes_HeldWithinTheirItems({{form->ImText3[0], print::Box::InsurerName}});
+}
 
 // Each tab's entries count until its own 登録: a base location and an insurer's name typed ask at Esc and at
 // the tab's 終了; a row chosen in a list is no entry; Esc asks before it closes.

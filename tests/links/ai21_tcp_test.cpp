@@ -315,6 +315,37 @@ TEST_F(Ai21TcpTest, HostNumbersThatTheirFieldsCannotHoldAreToldNeverCast)
     EXPECT_FALSE(ai21().hostLinkActive);
 }
 
+// The host's names and addresses are longer than the certificate screen's boxes take (what their printed
+// items hold): each is stored cut to its box, as a pasted one is, and the cut is told; one that fits is
+// stored whole and told of nothing.
+TEST_F(Ai21TcpTest, HostNamesAndAddressesLongerThanTheirBoxesAreCutToThemAndTold)
+{
+    vehicle.requester = QString(20, u'山'); // 40 bytes, within the box's 25 characters
+    vehicle.user = QString(30, u'ｱ');       // 30 half-width characters: 5 past the box
+    vehicle.requesterAddress = {QString(40, u'1'), QString(40, u'2'), QString(40, u'3')};
+    vehicle.userAddress = {QString(20, u'東'), QString(20, u'西'), QString(20, u'南')};
+    ASSERT_EQ(fetch(), -1);
+    ASSERT_EQ(prompter.asked.size(), 1) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("C90/AI21から車両ﾃﾞｰﾀ受信"));
+    EXPECT_EQ(
+        prompter.asked[0].text,
+        QStringLiteral(
+            "ai21側から受信した依頼者住所のうち後ろの70文字は､50文字までの印字欄に入りきらないため切りました｡"
+            "\r\n"
+            "ai21側から受信した使用者のうち後ろの5文字は､25文字までの印字欄に入りきらないため切りました｡\r\n"
+            "ai21側から受信した使用者住所のうち後ろの10文字は､50文字までの印字欄に入りきらないため切りました"
+            "｡"));
+    int msg = 0;
+    KokyakuRec c;
+    c.車両ID = kFetched;
+    ASSERT_EQ(Kokyaku_Access(0, c, msg), DbOk);
+    EXPECT_EQ(c.依頼者, vehicle.requester);
+    EXPECT_EQ(c.使用者, QString(25, u'ｱ'));
+    EXPECT_EQ(c.依頼者住所, QString(40, u'1') + QString(10, u'2'));
+    EXPECT_EQ(c.使用者住所, QString(20, u'東') + QString(20, u'西') + QString(10, u'南'));
+    AllDB_Close();
+}
+
 TEST_F(Ai21TcpTest, AnOrderNumberCp932LacksRequestsNothing)
 {
     EXPECT_EQ(Ai21_Session(Ai21ModeVehicle, QStringLiteral("4567é")).result, 0);

@@ -15,6 +15,7 @@
 #include "lmstool/ui/CodeListDialog.h"
 #include "reservations/ui/ReserveForm.h"
 #include "reservations/ui/ReserveListForm.h"
+#include "support/gui/box_paste.h"
 #include "support/gui/code_list_windows.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/modal_keys.h"
@@ -227,6 +228,18 @@ TEST_F(ListAndEntry, TheBookingScreensShowEveryDateInTheEra)
         EXPECT_EQ(entry->imDate1[size_t(c.box)]->Text(), QString::fromUtf8(c.shown)) << c.box;
     }
     codeLists.forget();
+}
+
+// The booking's names and addresses go to the job's customer at its intake and print from there: their
+// boxes take what those printed items hold (the table of printed items), a longer paste keeping its head.
+TEST_F(ListAndEntry, TheNamesAndAddressesTakeWhatTheirPapersPrint)
+{
+    ReserveForm* entry = openNewEntry();
+    ASSERT_TRUE(entry);
+    BoxPastes_HeldWithinTheirItems({{entry->imText1[kReqName], print::Box::CustomerName},
+                                    {entry->imText1[kReqAddr], print::Box::CustomerAddress},
+                                    {entry->imText1[kUserName], print::Box::CustomerName},
+                                    {entry->imText1[kUserAddr], print::Box::CustomerAddress}});
 }
 
 TEST_F(ListAndEntry, ABookingTypedIn)

@@ -85,17 +85,23 @@ inline ::testing::AssertionResult ValuesInTheirBoxes(const printer::PrintPage& p
 }
 
 // The items of the loaded layout at which a text op was set: the op starts at the item's place, ends there
-// (right-aligned) or is centred on it. Offsets none.
+// (right-aligned) or is centred on it. Offsets none. A text the print set smaller than its item's size to
+// fit it stands lower, by at most the fitting's step (a twentieth of a millimetre a quarter point) from the
+// item's size down to its own.
 inline QStringList FormBox_ItemsOf(const printer::PrintOp& op)
 {
     const print::LoadedLayout& l = print::loadedLayout();
     const double width = printer::measureTextWidth(op.style, op.text);
     const auto near = [](double a, double b) { return qAbs(a - b) < 0.05; };
     QStringList items;
-    for (int i = 1; i <= l.LayoutCount; ++i)
-        if (near(op.y1, l.LayoutY[i]) && (near(op.x1, l.LayoutX[i]) || near(op.x1 + width, l.LayoutX[i]) ||
-                                          near(op.x1 + width / 2, l.LayoutX[i])))
+    for (int i = 1; i <= l.LayoutCount; ++i) {
+        const double smaller = i < l.LayoutSize.size() ? l.LayoutSize[i] - op.style.fontSize : 0;
+        const bool atRow = near(op.y1, l.LayoutY[i]) || (smaller > 0 && op.y1 > l.LayoutY[i] &&
+                                                         op.y1 < l.LayoutY[i] + smaller * 0.2 + 0.05);
+        if (atRow && (near(op.x1, l.LayoutX[i]) || near(op.x1 + width, l.LayoutX[i]) ||
+                      near(op.x1 + width / 2, l.LayoutX[i])))
             items << l.LayoutName[i].trimmed();
+    }
     return items;
 }
 

@@ -3,6 +3,7 @@
 // another text, no rule or circle through a text and nothing off its paper (platform/printer/page_check).
 
 #include "platform/printer/recording_device.h"
+#include "print/print_cuts.h"
 #include "support/paper_tables.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QPdfWriter>
 #include <QStringList>
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace lm::test
@@ -73,11 +75,23 @@ inline void PaperPdf_Write(const QVector<printer::PrintPage>& pages, QSizeF pape
     }
 }
 
+// With LM_PAPER_CUTS set, the values the print fitted by cutting (print/print_cuts.h) are listed on the
+// test's output under the document's name, so that a reviewer sees what each document cut.
+inline void PaperCuts_Show(const QString& document)
+{
+    if (!qEnvironmentVariableIsSet("LM_PAPER_CUTS"))
+        return;
+    for (const print::PrintCut& c : print::PrintCuts_Noted())
+        std::printf("cut: %s | %s | %d of %d characters printed: %s\n", qPrintable(document),
+                    qPrintable(c.item), int(c.printed.size()), int(c.value.size()), qPrintable(c.printed));
+}
+
 // The check of a document drawn on pages of paper of the given size.
 inline ::testing::AssertionResult PaperIsClean(const QVector<printer::PrintPage>& pages, QSizeF paperMm,
                                                const QString& document)
 {
     PaperPdf_Write(pages, paperMm, document);
+    PaperCuts_Show(document);
     const QVector<printer::PaperFault> faults = printer::Document_Faults(pages, paperMm);
     if (faults.isEmpty())
         return ::testing::AssertionSuccess();

@@ -10,6 +10,7 @@
 #include "print/layout_index.h"
 #include "print/layout_set.h"
 #include "print/layout_unfilled.h"
+#include "print/print_cuts.h"
 #include "support/print_watch.h"
 
 #include <QHash>
@@ -175,6 +176,32 @@ inline ::testing::AssertionResult ValuesDrawnWhole(const QVector<printer::PrintP
     return ::testing::AssertionFailure()
            << document.toStdString()
            << ": not drawn whole: " << cut.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Values longer than their items may hold (the longest an older database holds): each is drawn whole, or
+// its cut is noted for the print's confirmation (print/print_cuts.h), never cut unsaid. A value over
+// several lines is noted by what its last line was given, the tail of the value; one printed after a mark
+// by the whole text given.
+inline ::testing::AssertionResult ValuesWholeOrNamed(const QVector<printer::PrintPage>& pages,
+                                                     const QStringList& values, const QString& document)
+{
+    QStringList unsaid;
+    for (const QString& value : values) {
+        if (ValuesDrawnWhole(pages, {value}, document))
+            continue;
+        const QVector<print::PrintCut>& cuts = print::PrintCuts_Noted();
+        if (std::none_of(cuts.begin(), cuts.end(), [&](const print::PrintCut& c) {
+                const QString given = c.value.trimmed();
+                const QString v = value.trimmed();
+                return !given.isEmpty() && (v.endsWith(given) || given.endsWith(v));
+            }))
+            unsaid << value;
+    }
+    if (unsaid.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << document.toStdString()
+           << ": cut and not named: " << unsaid.join(QStringLiteral(" | ")).toStdString();
 }
 
 // The numbers drawn on each page, in the order drawn: every run of digits of every text (full-width

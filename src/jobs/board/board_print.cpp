@@ -69,6 +69,8 @@ const float kVRules[] = {12, 21, 59, 90, 139, 193};
 const float kVRulesRight[] = {273, 298, 312, 327, 342};
 // The room of a text in the shop and clerk columns: from its left margin to the next rule (mm).
 constexpr float kShopColumnWidth = 13.5f;
+// The requester's line: 16 full-width characters at 9 points, before the marks' columns at 193.6.
+constexpr float kRequesterLineWidth = 16 * 9 * 25.4f / 72;
 
 void boardListHeader(int page, int pages, const QString& sortCaption, const std::array<QString, 16>& headers)
 {
@@ -118,8 +120,11 @@ void boardListRow(int n, const BoardRow& row, const SharyoRec& car, const Kokyak
     text(9, 22, y, row[1].toString());
     text(9, 60, y, row[25].toString().left(22));
     text(9, 91, y, vb::StrConv(car.車台番号, vb::vbNarrow));
+    // The requester over two lines of 16 characters; a longer rest is set smaller on the second line and
+    // cut there only below the smallest size (the cut named), never dropped unsaid.
     text(9, 140, 51 + 9.0f * n, customer.依頼者.mid(0, 16));
-    text(9, 140, 55 + 9.0f * n, customer.依頼者.mid(16, 16));
+    print::Print_TextFitted(9, 140, 55 + 9.0f * n, customer.依頼者.mid(16), kRequesterLineWidth, false,
+                            print::AlignLeft, QStringLiteral("依頼者"));
     for (int k = 0; k < 16; ++k) {
         const QString mark = row[size_t(2 + k)].toString();
         if (k == 0 || k == 7)
@@ -134,11 +139,13 @@ void boardListRow(int n, const BoardRow& row, const SharyoRec& car, const Kokyak
          completion.isEmpty() || completion.contains(u':') ? completion
                                                            : completion + QStringLiteral(" 00:00"));
     text(9, 299, y, row[19].toString());
-    // The shop and the clerk are free texts: each is cut to its column, so that neither runs over the
-    // rule into the next column (or past the frame).
-    QString rest;
-    text(9, 313, y, print::Text_FitWidth(row[20].toString(), kShopColumnWidth, rest, 9));
-    text(9, 328, y, print::Text_FitWidth(row[21].toString(), kShopColumnWidth, rest, 9));
+    // The shop and the clerk are free texts: each is kept to its column (set smaller, cut only below the
+    // smallest size and the cut named), so that neither runs over the rule into the next column (or past
+    // the frame).
+    print::Print_TextFitted(9, 313, y, row[20].toString(), kShopColumnWidth, false, print::AlignLeft,
+                            QStringLiteral("受付店舗"));
+    print::Print_TextFitted(9, 328, y, row[21].toString(), kShopColumnWidth, false, print::AlignLeft,
+                            QStringLiteral("受付者"));
 }
 
 } // namespace
@@ -312,13 +319,17 @@ bool ProcessList_PrintPage(ProcessList& list)
         if (b != DbOk)
             throw DbError::fromResult(b, storeState().AccDbName, storeState().AccTblName);
         text(10, 22, y, row[0], 1);
-        QString rest;
-        text(10, 26, y, print::Text_FitWidth(row[4], 20, rest, 10));
+        // The free texts are kept to their columns: set smaller, cut only below the smallest size, the cut
+        // named.
+        const auto fitted = [y](float x, const QString& s, float width, const QString& label) {
+            print::Print_TextFitted(10, x, y, s, width, false, print::AlignLeft, label);
+        };
+        fitted(26, row[4], 20, QStringLiteral("受付店舗"));
         text(10, 48, y, car.旧ナンバープレート != 0 ? FixedField_Rearrange(row[1], false) : row[1]);
         if (car.初度登録 != dao::zeroDate())
             text(10, 100, y, Wareki_Format(car.初度登録.date(), QStringLiteral("ee")), 1);
-        text(10, 105, y, print::Text_FitWidth(car.車台番号, 56, rest, 10));
-        text(10, 158, y, print::Text_FitWidth(customer.依頼者, 80, rest, 10));
+        fitted(105, car.車台番号, 56, QStringLiteral("車台番号"));
+        fitted(158, customer.依頼者, 80, QStringLiteral("依頼者名"));
         const QVariant received = list.received.value(i);
         text(10, 246, y,
              received.isNull() ? QString() : vb::FormatDate(received.toDateTime(), QStringLiteral("mm/dd")));
@@ -329,7 +340,7 @@ bool ProcessList_PrintPage(ProcessList& list)
                                   : vb::FormatDate(planned.toDateTime(), QStringLiteral("mm/dd")));
         } else {
             // Cut like the other columns, at the list's right rule.
-            text(10, 266, y, print::Text_FitWidth(row[5], 283 - 266, rest, 10));
+            fitted(266, row[5], 283 - 266, QStringLiteral("受注者"));
         }
     }
     print::Print_EndDoc();

@@ -187,7 +187,9 @@ void listRows(const QVector<KarteGridRow>& rows, const QString& item, bool parts
         }
         if (!printed(row))
             continue;
-        print::Print_ItemClip(item, row.text.left(23), 0, print::AlignLeft, 0, float(r * 4), false, -1);
+        // The whole name, kept to its column by the print's fitting (set smaller, cut only below the
+        // smallest size and the cut named), never cut unsaid.
+        print::Print_ItemClip(item, row.text, 0, print::AlignLeft, 0, float(r * 4), false, -1);
         if (parts)
             print::Print_ItemText(QStringLiteral("使用数量"),
                                   vb::Format(double(row.quantity), QStringLiteral("#0.0")), print::AlignRight,

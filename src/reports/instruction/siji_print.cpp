@@ -31,9 +31,15 @@ using recordbook::right;
 const QString kNa = QStringLiteral("------");
 
 // Clip with a width in millimetres.
+// A text kept within `width` mm at its item: set smaller down to the smallest size, cut only there (the
+// cut named), never cut at the item's own size while a smaller one holds it.
 void clipWidth(const QString& item, const QString& text, float width)
 {
-    print::Print_ItemClip(item, text, width, print::AlignLeft, 0, 0, false, -1);
+    int i = 0;
+    if (text.isEmpty() || !print::Layout_FindItem(item, i))
+        return;
+    float size = print::loadedLayout().LayoutSize[i];
+    print::Print_FitFontSize(item, text, size, width, print::AlignLeft);
 }
 
 // Clip with the blanks of the text kept.
@@ -56,7 +62,8 @@ QString typeAndClass(const SharyoRec& v)
 }
 
 // A name and address over two lines each: a run of three blanks splits a text into a first line and the
-// rest, else it is cut after `len` characters.
+// rest, else the first line takes `len` characters and the second the rest, the lines set smaller together
+// before the rest is cut (and the cut named), never dropped unsaid.
 void twoLines(const QString& item1, const QString& item2, const QString& text, int len)
 {
     if (const int p = recordbook::tripleBlankAt(text); p > 0) {
@@ -64,9 +71,7 @@ void twoLines(const QString& item1, const QString& item2, const QString& text, i
         clip(item2, Text_SqueezeBlanks(text.right(text.size() - p - 1)));
         return;
     }
-    const QString s = Text_SqueezeBlanks(text);
-    clip(item1, chars(s, 1, len));
-    clip(item2, chars(s, len + 1, 2 * len));
+    print::Print_ItemSlices({item1, item2}, Text_SqueezeBlanks(text), len);
 }
 
 void upperBlock(const SijiJob& job, const recordbook::BookSettings& b)
@@ -330,8 +335,9 @@ void partsList(const SijiJob& job, const recordbook::BookSettings& b)
         int at = 0;
         if (!print::Layout_FindItem(item, at))
             continue;
-        QString rest;
-        clip(item, print::Text_FitWidth(job.partsList[i].text, width, rest, l.LayoutSize[at]));
+        // Kept to the column's width (none: the item's room), set smaller before it is cut and named.
+        float size = l.LayoutSize[at];
+        print::Print_FitFontSize(item, job.partsList[i].text, size, width, print::AlignLeft);
         if (job.partsList[i].text == kSijiPartsOverflow)
             break;
         if (vb::Val(job.partsList[i].quantity) > 0)

@@ -13,6 +13,7 @@
 #include "controls/value_entry.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/PostalLookupDialog.h"
+#include "lmstool/ui/box_entry.h"
 #include "lmstool/ui/code_field.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
@@ -113,6 +114,12 @@ ReserveForm::ReserveForm() : Screen(ScreenId::ReserveForm)
     const int bytes[21] = {8, 3, 2, 4, 20, 12, 60, 12, 80, 8, 20, 60, 12, 80, 5, 30, 20, 20, 80, 60, 4};
     for (int i = 0; i < 21; ++i)
         imText1[size_t(i)]->setMaxLength(bytes[i]);
+    // The names and addresses go to the job's customer at its intake and print from there.
+    for (const auto& [i, box] : {std::pair{kReqName, print::Box::CustomerName},
+                                 {kUserName, print::Box::CustomerName},
+                                 {kReqAddr, print::Box::CustomerAddress},
+                                 {kUserAddr, print::Box::CustomerAddress}})
+        BoxEntry_Take(imText1[size_t(i)], box);
     for (int i : {kModelNo, kClassCode})
         imText1[size_t(i)]->setFormat(QStringLiteral("9"));
     PlateEntry_Shape(imText1[kOffice], imText1[kClassNo], imText1[kKana], imText1[kNumber]);

@@ -53,11 +53,19 @@ protected:
             n.Empty = false;
         }
         // Each way an insurance row's lines go: an insurer of two lines of four, one shrunk into two
-        // halves; a contractor on two lines, on three.
+        // halves (at what the insurer master's box takes); a contractor on two lines, on three.
         const QString certNo(print::Box_Limit(print::Box::CertificateNumber).columns, u'8');
         f.Ins[0] = {certNo, test::PaperWide(8), test::PaperWide(9), {}, false};
-        f.Ins[1] = {certNo, test::PaperWide(20), test::PaperWide(25), {}, false};
-        f.Ins[2] = {certNo, test::PaperWide(20), test::PaperWide(25), {}, false};
+        f.Ins[1] = {certNo,
+                    test::PaperWide(print::Box_LimitBytes(print::Box::InsurerName) / 2),
+                    test::PaperWide(25),
+                    {},
+                    false};
+        f.Ins[2] = {certNo,
+                    test::PaperWide(print::Box_LimitBytes(print::Box::InsurerName) / 2),
+                    test::PaperWide(25),
+                    {},
+                    false};
         f.KindLetter = QStringLiteral("予");
         f.DesignationNo = QString(10, u'8');
         f.OrderNo = QString(20, u'8');
@@ -104,6 +112,9 @@ TEST_F(CertificatePaper, TheCertificateTheStickerAndTheElectronicPageAtTheirWide
         ASSERT_EQ(print::loadedLayout().layoutName, QStringLiteral("保適"));
         ASSERT_TRUE(certificate::Hoteki_PrintCertificate(snap, flags, set));
         EXPECT_TRUE(PaperIsClean(rec, name(QStringLiteral("保適"), full)));
+        // The insurer at what its box takes prints whole, set smaller.
+        for (const print::PrintCut& c : print::PrintCuts_Noted())
+            EXPECT_FALSE(c.item.startsWith(QStringLiteral("保険会社"))) << c.item.toStdString();
         if (full) {
             // The weight meter's expiry is written in by hand after the era of the date of issue.
             QStringList texts;
@@ -146,6 +157,8 @@ TEST_F(CertificatePaper, StoredValuesLongerThanTheirItemsAreFittedAndNamed)
     for (const int nameChars : {40, 52, 80, 100, 140}) {
         snap.f.imText1[2].Text = test::PaperWide(nameChars);
         snap.f.Ins[0].CertNo = QString(most + 5, u'8');
+        // An insurer stored longer than the master's box takes now: cut at the smallest size, named.
+        snap.f.Ins[1].Insurer = test::PaperWide(30);
         startPreview();
         ASSERT_TRUE(certificate::Hoteki_PrintCertificate(snap, flags, set));
         EXPECT_TRUE(PaperIsClean(rec, QStringLiteral("保適, stored name of %1").arg(nameChars)));
@@ -153,6 +166,7 @@ TEST_F(CertificatePaper, StoredValuesLongerThanTheirItemsAreFittedAndNamed)
         for (const print::PrintCut& c : print::PrintCuts_Noted())
             cut << c.item;
         EXPECT_TRUE(cut.contains(QStringLiteral("証書番号(上)"))) << cut.join(u',').toStdString();
+        EXPECT_TRUE(cut.contains(QStringLiteral("保険会社(中)2行1"))) << cut.join(u',').toStdString();
         // An address and contractors whose lines hold them whole name no cut: a line is not printed
         // clipped over the rest the next line prints.
         for (const QString& item : cut)

@@ -156,7 +156,7 @@ TEST_F(EstimatePaper, TheLineNamesPrintWholeAtTheirBoxesAndLongerStoredOnesAreFi
                 break;
             ++run.page;
         }
-        const QString name = QStringLiteral("line names of %1").arg(names);
+        const QString name = QStringLiteral("概算見積書 line names of %1").arg(names);
         EXPECT_TRUE(PaperIsClean(pages, rec.paper().sizeMm(), name));
         EXPECT_EQ(namesCut, names > 0) << name.toStdString();
         if (names == 0) {
@@ -183,7 +183,8 @@ TEST_F(EstimatePaper, AStoredRequesterLongerThanItsBoxIsFittedAndNamed)
             ASSERT_TRUE(print::Printer_Select(25, QStringLiteral("概算見積書"), 0, 0));
             EstPrintRun run;
             Est_PrintPage(run, m, d);
-            const QString name = QStringLiteral("kind %1, requester of %2").arg(kind).arg(chars);
+            const QString name =
+                QStringLiteral("概算見積書 kind %1, stored requester of %2").arg(kind).arg(chars);
             EXPECT_TRUE(PaperIsClean({rec.finished().at(0)}, rec.paper().sizeMm(), name));
             QStringList texts;
             for (const printer::PrintOp& op : rec.finished().at(0))

@@ -13,6 +13,8 @@
 #include "store/kokyaku_table.h"
 #include "store/sharyo_table.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
+#include "support/paper_widest.h"
 #include "support/pdf_text.h"
 
 #include <QCoreApplication>
@@ -35,7 +37,8 @@ class ListPrint : public ProcessListPrintTest
 protected:
     // What the customer and vehicle rows of addVehicles hold: a numbered requester and chassis number,
     // every field the selection list prints at its widest, or nothing but the vehicle's key.
-    enum class Rows { Numbered, Widest, Empty };
+    // StoredLongest: the longest an older database holds (its boxes took any length before their limits).
+    enum class Rows { Numbered, Widest, Empty, StoredLongest };
     // Vehicles 0 .. n-1 with their customer and vehicle rows, on the board or only in the history.
     void addVehicles(int n, bool onBoard, Rows rows = Rows::Numbered)
     {
@@ -59,13 +62,15 @@ protected:
                 customer.依頼者 = QStringLiteral("依頼者%1").arg(i);
             else if (rows == Rows::Widest)
                 customer.依頼者 = PaperWide(25);
+            else if (rows == Rows::StoredLongest)
+                customer.依頼者 = PaperWide(kStoredLongestName);
             ASSERT_EQ(Kokyaku_Access(ModeWrite, customer, msg), DbOk);
             SharyoRec vehicle;
             vehicle.車両ID = printCar(i);
             if (rows == Rows::Numbered)
                 vehicle.車台番号 = QStringLiteral("ABC-%1").arg(i);
-            else if (rows == Rows::Widest) {
-                vehicle.車台番号 = QString(20, u'W');
+            else if (rows == Rows::Widest || rows == Rows::StoredLongest) {
+                vehicle.車台番号 = QString(rows == Rows::Widest ? 20 : 30, u'W');
                 vehicle.初度登録 = QDateTime(QDate(2028, 12, 1), QTime());
             }
             ASSERT_EQ(Sharyo_Access(ModeWrite, vehicle, msg), DbOk);
@@ -305,6 +310,24 @@ TEST_F(ListPrint, TheBoardListOnPaperAtItsWidestAndEmptiest)
                                  full ? QStringLiteral("工程情報リスト widest")
                                       : QStringLiteral("工程情報リスト empty")));
     }
+    // The longest an older database holds: the requester, the shop and the clerk fitted to their columns,
+    // each drawn whole or its cut named.
+    addVehicles(3, false, Rows::StoredLongest);
+    jobs::BoardTable t;
+    for (int i = 0; i < 3; ++i) {
+        t.rows[size_t(i)].fill(QString());
+        t.rows[size_t(i)][0] = 999;
+        t.rows[size_t(i)][1] = printCar(i);
+        t.rows[size_t(i)][20] = t.rows[size_t(i)][21] = PaperWide(40);
+        t.rows[size_t(i)][28] = 0;
+    }
+    t.rowCount = 3;
+    printer::RecordingDevice rec;
+    jobs::Board_PrintList(t, QString(), {}, &rec);
+    ASSERT_FALSE(rec.finished().isEmpty());
+    const QString document = QStringLiteral("工程情報リスト stored longest");
+    EXPECT_TRUE(PaperIsClean(rec.finished(), rec.paper().sizeMm(), document));
+    EXPECT_TRUE(ValuesWholeOrNamed(rec.finished(), {PaperWide(kStoredLongestName), PaperWide(40)}, document));
 }
 
 // The selection screen's list with the requester, chassis number, shop and receptionist at their
@@ -317,22 +340,25 @@ TEST_F(ListPrint, TheSelectionListOnPaperAtItsWidestAndEmptiest)
         Rows rows;
         int scope;
         const char* name;
-    } cases[] = {
-        {Rows::Widest, 2, "widest"}, {Rows::Widest, 3, "widest 完成予定日指定"}, {Rows::Empty, 2, "empty"}};
+    } cases[] = {{Rows::Widest, 2, "widest"},
+                 {Rows::Widest, 3, "widest 完成予定日指定"},
+                 {Rows::StoredLongest, 2, "stored longest"},
+                 {Rows::StoredLongest, 3, "stored longest 完成予定日指定"},
+                 {Rows::Empty, 2, "empty"}};
     addVehicles(3, true, Rows::Widest);
     for (const auto& c : cases) {
-        if (c.rows == Rows::Empty)
-            addVehicles(3, false, Rows::Empty); // the same vehicles' rows written over empty
+        if (c.rows != Rows::Widest)
+            addVehicles(3, false, c.rows); // the same vehicles' rows written over
         jobs::ProcessList list;
         ASSERT_FALSE(jobs::ProcessList_Load(jobs::ProcessListChoice{}, list).has_value());
         list.choice.scope = c.scope;
         list.choice.dateText = QStringLiteral("2028/12/28");
+        const bool full = c.rows != Rows::Empty, longest = c.rows == Rows::StoredLongest;
         for (auto& row : list.rows) {
-            row[4] = c.rows == Rows::Widest ? PaperWide(20) : QString();
-            row[5] = c.rows == Rows::Widest ? PaperWide(10) : QString();
+            row[4] = full ? PaperWide(longest ? 40 : 20) : QString();
+            row[5] = full ? PaperWide(longest ? 40 : 10) : QString();
         }
-        const QVariant day =
-            c.rows == Rows::Widest ? QVariant(QDateTime(QDate(2028, 12, 28), QTime(23, 59))) : QVariant();
+        const QVariant day = full ? QVariant(QDateTime(QDate(2028, 12, 28), QTime(23, 59))) : QVariant();
         list.planned = list.received = QVariantList(list.rows.size(), day);
         printer::RecordingDevice rec;
         print::usePreviewTarget(rec);
@@ -342,8 +368,16 @@ TEST_F(ListPrint, TheSelectionListOnPaperAtItsWidestAndEmptiest)
         list.page = 1;
         jobs::ProcessList_PrintPage(list);
         ASSERT_FALSE(rec.finished().isEmpty());
-        EXPECT_TRUE(PaperIsClean(rec.finished(), rec.paper().sizeMm(),
-                                 QStringLiteral("工程情報リスト(選択) ") + QString::fromUtf8(c.name)));
+        const QString document = QStringLiteral("工程情報リスト(選択) ") + QString::fromUtf8(c.name);
+        EXPECT_TRUE(PaperIsClean(rec.finished(), rec.paper().sizeMm(), document));
+        // The requester, the chassis number, the shop and the receptionist drawn whole or their cut named.
+        if (full) {
+            EXPECT_TRUE(
+                ValuesWholeOrNamed(rec.finished(),
+                                   {PaperWide(longest ? kStoredLongestName : 25),
+                                    QString(longest ? 30 : 20, u'W'), list.rows[0][4], list.rows[0][5]},
+                                   document));
+        }
         print::usePrinterTarget();
     }
 }

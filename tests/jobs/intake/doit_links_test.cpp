@@ -173,6 +173,16 @@ TEST_F(DoitLinksTest, AQrFileCutShortOrOutOfRangeIsRefusedNamingTheValue)
         {"longer than the field",
          cp932::encode(QStringLiteral("[QR車検証情報]\r\n車台番号=ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n")),
          QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")},
+        // Within the boxes' bytes but past the characters their printed items hold (a half-width name of
+        // 26, an address of 51).
+        {"a name past its printed items",
+         cp932::encode(QStringLiteral("[QR車検証情報]\r\n車台番号=ABC-1\r\n使用者氏名=") + QString(26, u'ｱ') +
+                       QStringLiteral("\r\n")),
+         QString(26, u'ｱ')},
+        {"an address past its printed items",
+         cp932::encode(QStringLiteral("[QR車検証情報]\r\n車台番号=ABC-1\r\n使用者住所=") + QString(51, u'8') +
+                       QStringLiteral("\r\n")),
+         QString(51, u'8')},
     };
     const QString file = path(QStringLiteral("qr/QR2LM.INI"));
     for (const auto& c : cases) {
@@ -180,6 +190,8 @@ TEST_F(DoitLinksTest, AQrFileCutShortOrOutOfRangeIsRefusedNamingTheValue)
         form->ImNumber1[10]->setValue(700);
         form->imNumber2->setValue(2000);
         form->imText1[10]->clear();
+        form->imText1[17]->clear();
+        form->imText1[19]->clear();
         prompter.asked.clear();
         writeFile(file, c.file);
         form->QR_DataSet(file);
@@ -191,6 +203,8 @@ TEST_F(DoitLinksTest, AQrFileCutShortOrOutOfRangeIsRefusedNamingTheValue)
         EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("読み取った車検証のﾃﾞｰﾀは使用しません｡")))
             << c.name;
         EXPECT_TRUE(form->imText1[10]->text().isEmpty()) << c.name << ": nothing of the file is applied";
+        EXPECT_TRUE(form->imText1[17]->text().isEmpty()) << c.name;
+        EXPECT_TRUE(form->imText1[19]->text().isEmpty()) << c.name;
         EXPECT_EQ(form->ImNumber1[5]->Value().toInt(), 1500) << c.name;
         EXPECT_EQ(form->ImNumber1[10]->Value().toInt(), 700) << c.name;
         EXPECT_EQ(form->imNumber2->Value().toInt(), 2000) << c.name;

@@ -197,6 +197,42 @@ TEST(CarDeedValues, ANumberItsDigitsCannotHoldRefusesTheRecordAndNamesTheField)
     }
 }
 
+// A name, an address or a chassis number longer than what its box on the certificate screen takes (what
+// its printed items hold, counted as they count) refuses the record as a number does, naming the field:
+// the box would have kept its head without a word.
+TEST(CarDeedValues, ATextLongerThanItsBoxTakesRefusesTheRecordAndNamesTheField)
+{
+    const QString fullName(20, u'山'), narrowName(25, u'ｱ'), fullAddress(40, u'東'), narrowAddress(50, u'8');
+    const struct {
+        int offset, length;
+        QString text;
+        QString refusal; // empty: the record is usable
+    } cases[] = {
+        {380, 40, fullName, {}},
+        {380, 40, narrowName, {}},
+        {380, 40, narrowName + u'ｲ',
+         QStringLiteral("車検証読取ﾃﾞｰﾀの使用者氏名[") + narrowName +
+             QStringLiteral("ｲ]は25文字までしか印字できません｡")},
+        {425, 80, fullAddress, {}},
+        {425, 80, narrowAddress, {}},
+        {425, 80, narrowAddress + u'9',
+         QStringLiteral("車検証読取ﾃﾞｰﾀの使用者住所[") + narrowAddress +
+             QStringLiteral("9]は50文字までしか印字できません｡")},
+        {246, 40, narrowName + u'ｲ',
+         QStringLiteral("車検証読取ﾃﾞｰﾀの所有者氏名[") + narrowName +
+             QStringLiteral("ｲ]は25文字までしか印字できません｡")},
+        {291, 80, narrowAddress + u'9',
+         QStringLiteral("車検証読取ﾃﾞｰﾀの所有者住所[") + narrowAddress +
+             QStringLiteral("9]は50文字までしか印字できません｡")},
+        {132, 20, QString(20, u'W'), {}},
+    };
+    for (const auto& c : cases) {
+        const CarDeedValues v =
+            deedValuesOf([&](CarDeedRecordWriter& w) { w.text(c.offset, c.length, c.text); });
+        EXPECT_EQ(v.refusal, c.refusal) << c.offset << " " << c.text.size();
+    }
+}
+
 TEST(CarDeedValues, RequesterPartyAndCodes)
 {
     const CarDeedValues v = deedValuesOf([](CarDeedRecordWriter& w) {

@@ -4,6 +4,7 @@
 // paper.
 #include "print/diagnosis_layout.h"
 #include "print/layout_set.h"
+#include "print/print_cuts.h"
 #include "print/report_layouts.h"
 #include "reports/chart/karte_print.h"
 #include "reports/diagnosis/sindan_print.h"
@@ -151,6 +152,34 @@ TEST_F(ChartPaper, EveryPageAtItsWidestAndEmptiestOnBothPapers)
         check(empty, 0, nullptr, paper + QStringLiteral(" 1枚目 empty"));
         const KarteVisitPage none;
         check(empty, 1, &none, paper + QStringLiteral(" 2枚目 empty"));
+    }
+}
+
+// The longest values an older database holds (boxes and masters took any length before their limits): the
+// names and addresses, the insurer, shop and clerk from their masters, the common name and the work and
+// parts lines, each fitted to its item and the cut named, never over another item or off the paper.
+TEST_F(ChartPaper, EveryPageFitsTheLongestStoredValues)
+{
+    for (const bool dup : {false, true}) {
+        KartePrint p = widest();
+        p.dupForm = dup;
+        p.layout = dup ? QStringLiteral("カルテ(ヴァントレル)") : QStringLiteral("カルテ(白紙A4縦)");
+        KartePage& g = p.page;
+        g.imText1[14] = g.imText1[17] = test::PaperDistinct(test::kStoredLongestName);
+        g.imText1[16] = g.imText1[19] = test::PaperDistinct(test::kStoredLongestAddress);
+        g.imText2[0] = g.imText2[8] = test::PaperWide(40);
+        p.shop = p.receptionist = test::PaperWide(40);
+        KarteVisitPage v = widestVisit();
+        for (KarteGridRow& line : v.work)
+            line.text = test::PaperWide(test::kStoredLongestName);
+        for (KarteGridRow& line : v.parts)
+            line.text = test::PaperWide(test::kStoredLongestName);
+        const QString paper = p.layout + QStringLiteral(" stored longest");
+        check(p, 0, nullptr, paper + QStringLiteral(" 1枚目"));
+        EXPECT_TRUE(ValuesWholeOrNamed(
+            rec.finished(), {g.imText1[17], g.imText1[19], g.imText2[0], g.imText2[8], p.shop}, paper));
+        check(p, 1, &v, paper + QStringLiteral(" 2枚目"));
+        EXPECT_TRUE(ValuesWholeOrNamed(rec.finished(), {v.work[0].text}, paper));
     }
 }
 
@@ -506,7 +535,8 @@ std::vector<InstructionCase> everyInstructionSheet()
 // that the print settings choose instead (the address, the chassis number and the model on one line, the
 // reception shop in the margin, the workshop's lines, the form kind's request lines and remarks with the
 // expiry in the remarks column, the interim measure's strikes).
-enum class SheetFill { Empty, Widest, OtherItems };
+// StoredLongest: the widest with the longest names, addresses and line names an older database holds.
+enum class SheetFill { Empty, Widest, OtherItems, StoredLongest };
 
 // Changes the loaded sheet, its inputs and its print settings before the print.
 using SheetAlter = std::function<void(SijiJob&, SijiInputs&, SijiPrintSettings&)>;
@@ -528,7 +558,14 @@ protected:
         Job j = sampleJob(kind);
         if (full)
             widestRecords(j);
-        else
+        if (fill == SheetFill::StoredLongest) {
+            test::PaperStoredLongest_Contact(j.customer);
+            for (QString& name : j.work.指示名)
+                name = storedWorkName();
+            for (QString& name : j.parts.部品名)
+                name = storedPartName();
+        }
+        if (!full)
             j.customer = KokyakuRec{}, j.customer.車両ID = CarA;
         if (!jobAdded_)
             addJob(j); // one job for every fill of a test
@@ -570,6 +607,17 @@ protected:
         return layout;
     }
 
+    // The longest stored line names, each other than the names and addresses, so that a check finds
+    // each by itself.
+    static QString storedWorkName()
+    {
+        return test::PaperDistinct(test::kStoredLongestName, QStringLiteral("作業"));
+    }
+    static QString storedPartName()
+    {
+        return test::PaperDistinct(test::kStoredLongestName, QStringLiteral("部品"));
+    }
+
 private:
     bool jobAdded_ = false;
 };
@@ -588,10 +636,26 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     DrawnItems drawn(rec);
     const QString layout = printSheet(sheet, fill);
     ASSERT_FALSE(::testing::Test::HasFailure());
-    const QString name = layout + (fill == SheetFill::Empty    ? QStringLiteral(" empty")
-                                   : fill == SheetFill::Widest ? QStringLiteral(" widest")
-                                                               : QStringLiteral(" other items"));
+    const QString name = layout + (fill == SheetFill::Empty           ? QStringLiteral(" empty")
+                                   : fill == SheetFill::Widest        ? QStringLiteral(" widest")
+                                   : fill == SheetFill::StoredLongest ? QStringLiteral(" stored longest")
+                                                                      : QStringLiteral(" other items"));
     EXPECT_TRUE(PaperIsClean(rec, name));
+    // The names and addresses, at their boxes' widest and at the longest stored, are drawn whole or their
+    // cut is named.
+    if (fill == SheetFill::Widest || fill == SheetFill::StoredLongest) {
+        const bool longest = fill == SheetFill::StoredLongest;
+        EXPECT_TRUE(ValuesWholeOrNamed(
+            rec.finished(),
+            {test::PaperWide(longest ? test::kStoredLongestName
+                                     : print::Box_Limit(print::Box::CustomerName).chars),
+             test::PaperWide(longest ? test::kStoredLongestAddress
+                                     : print::Box_Limit(print::Box::CustomerAddress).chars)},
+            name));
+        if (longest) {
+            EXPECT_TRUE(ValuesWholeOrNamed(rec.finished(), {storedWorkName(), storedPartName()}, name));
+        }
+    }
     // The chassis number and the mileage a reader takes from the sheet are drawn whole.
     if (full) {
         EXPECT_TRUE(ValuesDrawnWhole(rec.finished(), {narrowText(20), QStringLiteral("9999999")}, name));
@@ -643,14 +707,16 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
 INSTANTIATE_TEST_SUITE_P(EveryKindAndEdition, InstructionPaper,
                          ::testing::Combine(::testing::ValuesIn(everyInstructionSheet()),
                                             ::testing::Values(SheetFill::Empty, SheetFill::Widest,
-                                                              SheetFill::OtherItems)),
+                                                              SheetFill::OtherItems,
+                                                              SheetFill::StoredLongest)),
                          [](const ::testing::TestParamInfo<std::tuple<InstructionCase, SheetFill>>& info) {
                              const InstructionCase& c = std::get<0>(info.param);
                              const SheetFill f = std::get<1>(info.param);
                              return "kind" + std::to_string(c.kind) + "_v" + std::to_string(c.version) +
-                                    (f == SheetFill::Empty    ? "_empty"
-                                     : f == SheetFill::Widest ? "_widest"
-                                                              : "_otheritems");
+                                    (f == SheetFill::Empty           ? "_empty"
+                                     : f == SheetFill::Widest        ? "_widest"
+                                     : f == SheetFill::StoredLongest ? "_storedlongest"
+                                                                     : "_otheritems");
                          });
 
 // The fills of an instruction sheet that between them draw every item of its layout: the widest, the

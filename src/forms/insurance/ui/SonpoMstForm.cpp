@@ -10,6 +10,7 @@
 #include "controls/value_follow.h"
 #include "forms/insurance/insurance_masters.h"
 #include "forms/insurance/ui/picture_buttons.h"
+#include "lmstool/ui/box_entry.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/vb/vb.h"
@@ -351,6 +352,8 @@ QWidget* SonpoMstForm::buildInsurerTab()
         ImText3[size_t(i)] = sonpoTextField(QStringLiteral("ImText3_%1").arg(i), limits[i]);
         ImText3[size_t(i)]->setMinimumWidth(widths[i]);
     }
+    // The insurer's name prints on the certificate's insurance rows: the box takes what they hold.
+    BoxEntry_Take(ImText3[0], print::Box::InsurerName);
     ImText3[6]->setToolTip(
         QStringLiteral("ここを右クリックすると【e-JIBAI対応損保会社名】リストが表示されます。"));
     const char16_t* labels[8] = {

@@ -388,9 +388,10 @@ links::QrRoom DoitForm::qrRoom(links::QrField field, int index) const
     if (n)
         return links::QrRoom{true, n->MinValue(), n->MaxValue(), 0};
     if (field == links::QrField::Text1)
-        return links::QrRoom{false, 0, 0, imText1[size_t(index)]->MaxLength()};
+        return links::QrRoom{false, 0, 0, imText1[size_t(index)]->MaxLength(),
+                             imText1[size_t(index)]->MaxChars()};
     if (field == links::QrField::Text3)
-        return links::QrRoom{false, 0, 0, ImText3->MaxLength()};
+        return links::QrRoom{false, 0, 0, ImText3->MaxLength(), ImText3->MaxChars()};
     return links::QrRoom{};
 }
 
