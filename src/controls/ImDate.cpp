@@ -83,6 +83,9 @@ private:
 ImDate::ImDate(QWidget* parent) : QLineEdit(parent), displayFormat_(DateForm_Pattern(DateKind::Day))
 {
     setValidator(new DateTyping(this));
+    // While it holds text that is no date, no command of its window acts on the date it still has.
+    Entry_HoldWhileRefusing(
+        this, [this] { return typedNoDate(); }, [this] { sayRefused(); });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         shown_ = text;
         if (held_ || RefusalNote_Of(this)) {
