@@ -124,8 +124,9 @@ QVariant ImNumber::Value() const
 
 void ImNumber::setValue(const QVariant& value)
 {
-    const auto v = numberOf(value);
-    storeValue(v && inRange(*v) ? v : std::nullopt);
+    // The program's value is shown as it stands, also one outside the range that another program or an
+    // older screen stored: the range holds what the clerk types.
+    storeValue(numberOf(value));
     render();
 }
 
@@ -219,6 +220,9 @@ void ImNumber::commitText()
         return;
     }
     const auto v = numberOf(typed);
+    // The value shown, left as it was, is kept.
+    if (v && v == value_)
+        return;
     if (v && !inRange(*v) && isSignalConnected(QMetaMethod::fromSignal(&ImNumber::InvalidRange))) {
         // The screen handles a value outside the range itself (it sets the limit and says so).
         setText(value_ ? vb::Format(*value_) : QString());

@@ -441,6 +441,34 @@ TEST_F(EntryControlsTest, ImNumberKeepsItsRangeFormatAndCaption)
     EXPECT_EQ(n->text(), QStringLiteral("( 452 )"));
 }
 
+// A value outside the range that the program shows (stored by another program: a tread the handheld
+// measured over the sheet's limit) stands as it is and is kept when the box is left untouched; only what is
+// typed is held to the range.
+TEST_F(EntryControlsTest, ImNumberShowsAStoredValueOutsideItsRange)
+{
+    auto* n = add<ImNumber>();
+    n->setRange(0, 30);
+    n->setDisplayFormat(QStringLiteral("#0.0"));
+    n->setValue(32.5);
+    EXPECT_EQ(n->text(), QStringLiteral("32.5"));
+    EXPECT_EQ(n->Value(), QVariant(32.5));
+    focus(n);
+    leave();
+    EXPECT_EQ(n->Value(), QVariant(32.5)) << "left untouched";
+    EXPECT_EQ(prompter.beeps, 0);
+    focus(n);
+    n->selectAll();
+    QTest::keyClicks(n, QStringLiteral("35"));
+    leave();
+    EXPECT_EQ(n->Value(), QVariant(32.5)) << "a typed value out of range is refused";
+    EXPECT_EQ(prompter.beeps, 1);
+    focus(n);
+    n->selectAll();
+    QTest::keyClicks(n, QStringLiteral("12.5"));
+    leave();
+    EXPECT_EQ(n->Value(), QVariant(12.5));
+}
+
 // A screen's rules for a field that is left see the value just typed; a message box that takes the
 // focus for a while is no leaving.
 TEST_F(EntryControlsTest, ImNumberReportsLeavingOnceTheTypedValueIsTaken)
