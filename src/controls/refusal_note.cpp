@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <memory>
+
 namespace lm
 {
 
@@ -129,6 +131,22 @@ private:
     bool takenAway_ = false; // the focus taken while refusing, to be given back
 };
 
+// A note said under a box the clerk has already left (what it was left holding) is read from the box the
+// clerk went to, and goes when the clerk moves on from there; a popup or another window taking the focus
+// for a while is no move.
+void hideAtTheNextMove(const QWidget* box, QLabel* note)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        qApp, &QApplication::focusChanged, note, [box, note, connection](QWidget*, QWidget* now) {
+            if (!now || now->window()->windowType() == Qt::Popup || now->window() != note->window())
+                return;
+            QObject::disconnect(*connection);
+            if (now != box)
+                note->hide();
+        });
+}
+
 } // namespace
 
 void Entry_HoldWhileRefusing(QWidget* box, std::function<bool()> refusing, std::function<void()> sayAgain)
@@ -153,6 +171,8 @@ void Entry_SayRefused(QWidget* box, const QString& why)
     note->move(at);
     note->raise();
     note->show();
+    if (!box->hasFocus())
+        hideAtTheNextMove(box, note);
 }
 
 QLabel* RefusalNote_Of(const QWidget* box)

@@ -352,6 +352,25 @@ TEST_F(EntryControlsTest, ABoxOfAKindLeftIncompleteSaysSoAndTheSaveNamesIt)
     }
 }
 
+// What a box was left holding is said under it while the clerk is in the next box, and the note goes when
+// the clerk moves on from there (it stayed until the box was entered and left again).
+TEST_F(EntryControlsTest, ANoteSaidOnLeavingGoesWhenTheClerkMovesOnAgain)
+{
+    const auto boxes = postCodeBoxes();
+    QLineEdit* box = boxes[0];
+    focus(box);
+    QTest::keyClicks(box, QStringLiteral("140001"));
+    leave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RefusalNote_Of(box) != nullptr; }, 5000));
+    QApplication::processEvents();
+    EXPECT_TRUE(RefusalNote_Of(box)) << "read from the next box";
+    focus(boxes[1]);
+    EXPECT_FALSE(RefusalNote_Of(box));
+    focus(box);
+    leave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RefusalNote_Of(box) != nullptr; }, 5000)) << "said again";
+}
+
 // The nine characters whose CP932 bytes read back as others (what input methods give for 〜 and −) are
 // shown as the file will hold them while they are typed or pasted, with no beep: the screen shows what
 // is stored.
