@@ -18,6 +18,7 @@
 
 #include "support/gui/typing.h"
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <functional>
+#include <utility>
 
 namespace lm
 {
@@ -349,6 +351,48 @@ TEST_F(EntryControlsTest, ABoxOfAKindLeftIncompleteSaysSoAndTheSaveNamesIt)
         box->setText(QStringLiteral("140001")); // a stored record, shown as it was kept
         EXPECT_EQ(ValueEntry_RefuseUnwhole(&window), nullptr);
         box->clear();
+    }
+}
+
+// Whether the box's caret blinks: its line control runs the blink timer.
+bool caretBlinks(const QLineEdit* box)
+{
+    for (QObject* child : box->children())
+        if (!child->isWidgetType() &&
+            !QAbstractEventDispatcher::instance()->registeredTimers(child).isEmpty())
+            return true;
+    return false;
+}
+
+// A rule run as a box is entered that hands the focus on before the box's own entry is through (the code
+// list it opens takes the focus and gives it to the next box) leaves no caret blinking in the box the clerk
+// left: a second caret kept blinking there beside the one in the box with the focus.
+TEST_F(EntryControlsTest, AFocusHandedOnAsTheBoxIsEnteredLeavesNoCaretBehind)
+{
+    struct HandOn : QObject {
+        QWidget* to = nullptr;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusIn && to)
+                std::exchange(to, nullptr)->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    };
+    const std::array<QLineEdit*, 4> boxes{add<ImText>(), add<ImDate>(), add<ImNumber>(), add<ImTime>()};
+    for (QLineEdit* box : boxes) {
+        SCOPED_TRACE(box->metaObject()->className());
+        focus(box);
+        EXPECT_TRUE(caretBlinks(box)) << "a box with the focus blinks";
+        leave();
+        EXPECT_FALSE(caretBlinks(box));
+        HandOn handOn;
+        handOn.to = other;
+        box->installEventFilter(&handOn);
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(other->hasFocus());
+        EXPECT_FALSE(caretBlinks(box)) << "a caret left blinking in the box the focus went on from";
+        box->removeEventFilter(&handOn);
     }
 }
 
