@@ -83,6 +83,9 @@ private:
 ImDate::ImDate(QWidget* parent) : QLineEdit(parent), displayFormat_(DateForm_Pattern(DateKind::Day))
 {
     setValidator(new DateTyping(this));
+    // While it holds text that is no date, no command of its window acts on the date it still has.
+    Entry_HoldWhileRefusing(
+        this, [this] { return typedNoDate(); }, [this] { sayRefused(); });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         shown_ = text;
         if (held_ || RefusalNote_Of(this)) {
@@ -258,6 +261,11 @@ void ImDate::render()
 
 void ImDate::focusInEvent(QFocusEvent* event)
 {
+    // A focus-in the box no longer holds when it is delivered (a rule run on entering handed the focus on,
+    // through a list window it opened) starts no caret and no edit: the caret would blink on in a box the
+    // clerk has left.
+    if (!hasFocus())
+        return;
     QLineEdit::focusInEvent(event);
     if (editing_)
         return; // back from a popup or another window: the edit goes on

@@ -8,6 +8,9 @@
 // note beside the field that says why. Until the clerk edits it (Backspace, Delete, the arrow keys, Home,
 // End, select-all or a click into the field), the refused field takes no typing and no paste, so that
 // what was meant for the next field is not added to the date. A paste that is no date text is refused.
+// While the field holds text that is no date, nothing else of its window acts: a click on a command
+// button, the menu bar or another field, a function key, Esc and a menu's shortcut are refused as leaving
+// is, so that no command runs on the date the field had before.
 
 #include <QDate>
 #include <QDateTime>

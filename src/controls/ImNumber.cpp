@@ -124,8 +124,9 @@ QVariant ImNumber::Value() const
 
 void ImNumber::setValue(const QVariant& value)
 {
-    const auto v = numberOf(value);
-    storeValue(v && inRange(*v) ? v : std::nullopt);
+    // The program's value is shown as it stands, also one outside the range that another program or an
+    // older screen stored: the range holds what the clerk types.
+    storeValue(numberOf(value));
     render();
 }
 
@@ -219,6 +220,9 @@ void ImNumber::commitText()
         return;
     }
     const auto v = numberOf(typed);
+    // The value shown, left as it was, is kept.
+    if (v && v == value_)
+        return;
     if (v && !inRange(*v) && isSignalConnected(QMetaMethod::fromSignal(&ImNumber::InvalidRange))) {
         // The screen handles a value outside the range itself (it sets the limit and says so).
         setText(value_ ? vb::Format(*value_) : QString());
@@ -249,6 +253,11 @@ void ImNumber::render()
 
 void ImNumber::focusInEvent(QFocusEvent* event)
 {
+    // A focus-in the box no longer holds when it is delivered (a rule run on entering handed the focus on,
+    // through a list window it opened) starts no caret and no edit: the caret would blink on in a box the
+    // clerk has left.
+    if (!hasFocus())
+        return;
     QLineEdit::focusInEvent(event);
     if (Focus_Passing(event->reason()))
         return;

@@ -24,7 +24,8 @@ public:
 
     // A double, or a null QVariant for no value.
     QVariant Value() const;
-    // A number or numeric text; anything else, or a value outside the range, empties the control.
+    // A number or numeric text, shown as it stands also outside the range (which bounds what is typed;
+    // the value left untouched is kept); anything else empties the control.
     void setValue(const QVariant& value);
     double MinValue() const { return min_; }
     double MaxValue() const { return max_; }

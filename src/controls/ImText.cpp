@@ -183,6 +183,16 @@ template <class Edit> void ImText::userEdit(Edit&& edit)
     refused_ = false;
 }
 
+void ImText::focusInEvent(QFocusEvent* event)
+{
+    // A focus-in the box no longer holds when it is delivered (a rule run on entering handed the focus on,
+    // through a list window it opened) starts no caret and no edit: the caret would blink on in a box the
+    // clerk has left.
+    if (!hasFocus())
+        return;
+    QLineEdit::focusInEvent(event);
+}
+
 void ImText::focusOutEvent(QFocusEvent* event)
 {
     RefusalNote_Hide(this);

@@ -106,6 +106,11 @@ void ImTime::render()
 
 void ImTime::focusInEvent(QFocusEvent* event)
 {
+    // A focus-in the box no longer holds when it is delivered (a rule run on entering handed the focus on,
+    // through a list window it opened) starts no caret and no edit: the caret would blink on in a box the
+    // clerk has left.
+    if (!hasFocus())
+        return;
     QLineEdit::focusInEvent(event);
     if (Focus_Passing(event->reason()))
         return;

@@ -2,9 +2,15 @@
 
 #include "platform/env/prompter.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QVariant>
+
+#include <memory>
 
 namespace lm
 {
@@ -37,7 +43,116 @@ QLabel* noteOf(const QWidget* box, bool make)
     return note;
 }
 
+// Watches the box's focus; while the box has it, also the application's events, so that what would act
+// elsewhere in the box's window is held while the box refuses.
+class RefusalHold : public QObject
+{
+public:
+    RefusalHold(QWidget* box, std::function<bool()> refusing, std::function<void()> sayAgain)
+        : QObject(box), box_(box), refusing_(std::move(refusing)), sayAgain_(std::move(sayAgain))
+    {
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == box_ && type == QEvent::FocusIn) {
+            takenAway_ = false;
+            qApp->installEventFilter(this);
+            return false;
+        }
+        if (watched == box_ && type == QEvent::FocusOut) {
+            // A press of the mouse gives the focus to what it hits before the press itself is delivered:
+            // the box, refusing, is still the one the clerk is in, and takes the focus back.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            takenAway_ =
+                reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && refusing_();
+            if (!takenAway_)
+                qApp->removeEventFilter(this);
+            return false;
+        }
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (auto* w = qobject_cast<QWidget*>(watched); w && elsewhere(w) && holding()) {
+                box_->setFocus(Qt::OtherFocusReason);
+                return hold(event);
+            }
+            return false;
+        case QEvent::ShortcutOverride:
+            // Taken by the box, so that no shortcut runs: the key then reaches the box as a key press.
+            if (watched == box_ && holding()) {
+                event->accept();
+                return true;
+            }
+            return false;
+        case QEvent::KeyPress:
+            // A key the box did not use goes on to the widgets around it: the screen's keys (a modifier
+            // pressed alone is none).
+            if (auto* w = qobject_cast<QWidget*>(watched);
+                w && w != box_ && w->isAncestorOf(box_) && !modifierAlone(event) && holding())
+                return hold(event);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool elsewhere(const QWidget* w) const
+    {
+        return w != box_ && !box_->isAncestorOf(w) && w->window() == box_->window();
+    }
+    static bool modifierAlone(const QEvent* event)
+    {
+        switch (static_cast<const QKeyEvent*>(event)->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            return true;
+        default:
+            return false;
+        }
+    }
+    bool holding() const { return (box_->hasFocus() || takenAway_) && box_->isVisible() && refusing_(); }
+    bool hold(QEvent* event)
+    {
+        event->accept();
+        sayAgain_();
+        return true;
+    }
+
+    QWidget* box_;
+    std::function<bool()> refusing_;
+    std::function<void()> sayAgain_;
+    bool takenAway_ = false; // the focus taken while refusing, to be given back
+};
+
+// A note said under a box the clerk has already left (what it was left holding) is read from the box the
+// clerk went to, and goes when the clerk moves on from there; a popup or another window taking the focus
+// for a while is no move.
+void hideAtTheNextMove(const QWidget* box, QLabel* note)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        qApp, &QApplication::focusChanged, note, [box, note, connection](QWidget*, QWidget* now) {
+            if (!now || now->window()->windowType() == Qt::Popup || now->window() != note->window())
+                return;
+            QObject::disconnect(*connection);
+            if (now != box)
+                note->hide();
+        });
+}
+
 } // namespace
+
+void Entry_HoldWhileRefusing(QWidget* box, std::function<bool()> refusing, std::function<void()> sayAgain)
+{
+    new RefusalHold(box, std::move(refusing), std::move(sayAgain));
+}
 
 void Entry_SayRefused(QWidget* box, const QString& why)
 {
@@ -56,6 +171,8 @@ void Entry_SayRefused(QWidget* box, const QString& why)
     note->move(at);
     note->raise();
     note->show();
+    if (!box->hasFocus())
+        hideAtTheNextMove(box, note);
 }
 
 QLabel* RefusalNote_Of(const QWidget* box)

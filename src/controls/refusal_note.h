@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
@@ -17,5 +19,12 @@ void Entry_SayRefused(QWidget* box, const QString& why);
 // The note shown under `box`, or nullptr.
 QLabel* RefusalNote_Of(const QWidget* box);
 void RefusalNote_Hide(const QWidget* box);
+
+// A box that keeps the clerk while it refuses what it holds (`refusing()`, asked only while it has the
+// focus): nothing else of its window acts meanwhile. A press of the mouse elsewhere in the window (a command
+// button, the menu bar, another box), a key the box does not use that would go on to its screen (a
+// function key, Esc) and a shortcut (a menu's keys) are each said as the box's refusal (`sayAgain`) and go
+// no further, however quickly a click's release follows its press.
+void Entry_HoldWhileRefusing(QWidget* box, std::function<bool()> refusing, std::function<void()> sayAgain);
 
 } // namespace lm

@@ -18,6 +18,7 @@
 
 #include "support/gui/typing.h"
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <functional>
+#include <utility>
 
 namespace lm
 {
@@ -352,6 +354,67 @@ TEST_F(EntryControlsTest, ABoxOfAKindLeftIncompleteSaysSoAndTheSaveNamesIt)
     }
 }
 
+// Whether the box's caret blinks: its line control runs the blink timer.
+bool caretBlinks(const QLineEdit* box)
+{
+    for (QObject* child : box->children())
+        if (!child->isWidgetType() &&
+            !QAbstractEventDispatcher::instance()->registeredTimers(child).isEmpty())
+            return true;
+    return false;
+}
+
+// A rule run as a box is entered that hands the focus on before the box's own entry is through (the code
+// list it opens takes the focus and gives it to the next box) leaves no caret blinking in the box the clerk
+// left: a second caret kept blinking there beside the one in the box with the focus.
+TEST_F(EntryControlsTest, AFocusHandedOnAsTheBoxIsEnteredLeavesNoCaretBehind)
+{
+    struct HandOn : QObject {
+        QWidget* to = nullptr;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusIn && to)
+                std::exchange(to, nullptr)->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    };
+    const std::array<QLineEdit*, 4> boxes{add<ImText>(), add<ImDate>(), add<ImNumber>(), add<ImTime>()};
+    for (QLineEdit* box : boxes) {
+        SCOPED_TRACE(box->metaObject()->className());
+        focus(box);
+        EXPECT_TRUE(caretBlinks(box)) << "a box with the focus blinks";
+        leave();
+        EXPECT_FALSE(caretBlinks(box));
+        HandOn handOn;
+        handOn.to = other;
+        box->installEventFilter(&handOn);
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(other->hasFocus());
+        EXPECT_FALSE(caretBlinks(box)) << "a caret left blinking in the box the focus went on from";
+        box->removeEventFilter(&handOn);
+    }
+}
+
+// What a box was left holding is said under it while the clerk is in the next box, and the note goes when
+// the clerk moves on from there (it stayed until the box was entered and left again).
+TEST_F(EntryControlsTest, ANoteSaidOnLeavingGoesWhenTheClerkMovesOnAgain)
+{
+    const auto boxes = postCodeBoxes();
+    QLineEdit* box = boxes[0];
+    focus(box);
+    QTest::keyClicks(box, QStringLiteral("140001"));
+    leave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RefusalNote_Of(box) != nullptr; }, 5000));
+    QApplication::processEvents();
+    EXPECT_TRUE(RefusalNote_Of(box)) << "read from the next box";
+    focus(boxes[1]);
+    EXPECT_FALSE(RefusalNote_Of(box));
+    focus(box);
+    leave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RefusalNote_Of(box) != nullptr; }, 5000)) << "said again";
+}
+
 // The nine characters whose CP932 bytes read back as others (what input methods give for 〜 and −) are
 // shown as the file will hold them while they are typed or pasted, with no beep: the screen shows what
 // is stored.
@@ -439,6 +502,34 @@ TEST_F(EntryControlsTest, ImNumberKeepsItsRangeFormatAndCaption)
     EXPECT_EQ(n->text(), QStringLiteral("( - )"));
     n->setValue(452);
     EXPECT_EQ(n->text(), QStringLiteral("( 452 )"));
+}
+
+// A value outside the range that the program shows (stored by another program: a tread the handheld
+// measured over the sheet's limit) stands as it is and is kept when the box is left untouched; only what is
+// typed is held to the range.
+TEST_F(EntryControlsTest, ImNumberShowsAStoredValueOutsideItsRange)
+{
+    auto* n = add<ImNumber>();
+    n->setRange(0, 30);
+    n->setDisplayFormat(QStringLiteral("#0.0"));
+    n->setValue(32.5);
+    EXPECT_EQ(n->text(), QStringLiteral("32.5"));
+    EXPECT_EQ(n->Value(), QVariant(32.5));
+    focus(n);
+    leave();
+    EXPECT_EQ(n->Value(), QVariant(32.5)) << "left untouched";
+    EXPECT_EQ(prompter.beeps, 0);
+    focus(n);
+    n->selectAll();
+    QTest::keyClicks(n, QStringLiteral("35"));
+    leave();
+    EXPECT_EQ(n->Value(), QVariant(32.5)) << "a typed value out of range is refused";
+    EXPECT_EQ(prompter.beeps, 1);
+    focus(n);
+    n->selectAll();
+    QTest::keyClicks(n, QStringLiteral("12.5"));
+    leave();
+    EXPECT_EQ(n->Value(), QVariant(12.5));
 }
 
 // A screen's rules for a field that is left see the value just typed; a message box that takes the

@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -315,6 +316,35 @@ TEST_F(ImDateTest, ARefusedDateSaysWhyAndTakesNothingMeantForTheNextField)
     QTest::keyClick(date, Qt::Key_Tab);
     ASSERT_TRUE(date->refusalNote());
     EXPECT_EQ(date->refusalNote()->text(), QStringLiteral("点検日を正しく入力して下さい。"));
+}
+
+// While the box holds text that is no date, neither a quick click on a command button nor the screen's keys
+// nor a menu's shortcut act on the date it still has.
+TEST_F(ImDateTest, ARefusedDateRunsNoCommandOfItsWindow)
+{
+    auto* command = new QPushButton(QStringLiteral("印字"), &window);
+    window.layout()->addWidget(command);
+    int screenKeys = 0;
+    // The window's own keys (Esc, the function keys), as a screen takes them; Shift pressed alone is none.
+    struct KeyWatch : QObject {
+        int* count;
+        explicit KeyWatch(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Shift)
+                ++*count;
+            return false;
+        }
+    } keys(&screenKeys);
+    window.installEventFilter(&keys);
+    QSignalSpy clicks(command, &QPushButton::clicked);
+    test::expectRefusedDateRunsNoCommand(date, command, QStringLiteral("R081332"), QStringLiteral("R081231"),
+                                         [&] { return int(clicks.count()) + screenKeys; });
+    EXPECT_EQ(date->Value(), QVariant()) << "not left yet";
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_EQ(date->Value(), QVariant(QDate(2026, 12, 31)));
+    command->click();
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 // A whole date typed into a field the program filled with the month and day behind the caret (R|.12.29) is

@@ -9,6 +9,7 @@
 #include "forms/weight_tax/ui/JuryoForm.h"
 #include "lmstool/ui/screen.h"
 #include "support/gui/box_paste.h"
+#include "support/gui/date_refusal.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/screen_code_lists.h"
 #include "support/gui/typing.h"
@@ -105,6 +106,20 @@ TEST_F(JuryoFormTest, FillsTheSlipAndRecomputesOnTheBoxes)
               QStringList{QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")});
     EXPECT_FALSE(form && form->isVisible());
     EXPECT_EQ(menuCalls.last(), QStringLiteral("1,1")) << "the menus come back with the guide panel";
+}
+
+// 提出年月日 holding a day that does not exist: a quick click on 印字 (its release with its press), Esc and
+// the menu's keys print nothing and ask nothing; the box keeps the clerk and says why.
+TEST_F(JuryoFormTest, AnImpossibleSubmissionDateRunsNoCommand)
+{
+    addJob();
+    openForm();
+    ASSERT_TRUE(form->filled());
+    prompter.asked.clear();
+    expectRefusedDateRunsNoCommand(
+        form->imDate1, form->SSCommand1[0], QStringLiteral("R081332"), QStringLiteral("R081231"),
+        [&] { return int(prompter.asked.size()) + (form && form->isVisible() ? 0 : 1); });
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
 }
 
 // The slip's name and address, saved back as the customer's user and address, take what the papers of

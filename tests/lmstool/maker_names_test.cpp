@@ -5,6 +5,8 @@
 #include "lmstool/maker_names.h"
 #include "lmstool/ui/NameRegistrationDialog.h"
 
+#include "controls/refusal_note.h"
+
 #include "dialog_watch.h"
 #include "platform/dao/dao.h"
 #include "platform/ini/ini_file.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace lm::test
 {
@@ -146,6 +149,39 @@ TEST_F(MakerNames, ANewNameIsRegisteredUnderTheNextFreeCodeAndFoundNextTime)
     ASSERT_TRUE(CodeList_FindName(QStringLiteral("車名"), QStringLiteral("ＭＡＺＤＡ")));
     EXPECT_EQ(codeSelection().SelCode.toInt(), 3);
     EXPECT_EQ(watch.shown, 1);
+}
+
+// Over the main window the registration is as big as what it shows, and its code box says why it refuses a
+// code above the highest (the key was dropped without a word).
+TEST_F(MakerNames, TheRegistrationFitsWhatItShowsAndItsCodeBoxSaysWhatItTakes)
+{
+    QWidget main;
+    main.resize(1200, 900);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QSize shown, least;
+    QString note;
+    int code = 0;
+    DialogWatch<NameRegistrationDialog> watch([&](NameRegistrationDialog* d) {
+        shown = d->size();
+        least = d->minimumSizeHint();
+        d->CodeEdit->setFocus();
+        d->CodeEdit->selectAll();
+        QTest::keyClicks(d->CodeEdit, QStringLiteral("99999"));
+        code = d->CodeEdit->value();
+        if (const QLabel* n = RefusalNote_Of(d->CodeEdit))
+            note = n->text();
+        d->CancelButton->click();
+    });
+    QString name = QStringLiteral("mazda");
+    MakerName_Normalize(QStringLiteral("車名"), name, dialog);
+    ASSERT_EQ(watch.shown, 1);
+    EXPECT_EQ(shown.expandedTo(least), shown) << "everything it shows has its room";
+    EXPECT_LT(shown.width(), main.width());
+    EXPECT_LT(shown.height(), main.height());
+    EXPECT_EQ(code, 9999);
+    EXPECT_EQ(note, QStringLiteral("この欄に入るのは 1～32,767 の数です｡"));
 }
 
 TEST_F(MakerNames, ABodyShapeGetsItsCodeWithoutTheDatabaseChoice)

@@ -130,6 +130,24 @@ TEST_F(RegulationChoice, RowsByEngineNameAndTheFuelsEachAllows)
     EXPECT_TRUE(names(13).isEmpty());
 }
 
+// The choice is as big as its two lists and texts need, not the main window's whole size.
+TEST_F(RegulationChoice, TheDialogIsSizedToWhatItShowsWithinTheMainWindow)
+{
+    main.resize(1200, 900);
+    QApplication::processEvents();
+    QSize shown, least;
+    DialogWatch<RegulationChoiceDialog> watch([&](RegulationChoiceDialog* d) {
+        shown = d->size();
+        least = d->minimumSizeHint();
+        d->CancelButton->click();
+    });
+    show(QStringLiteral("ABC-XY10"), QStringLiteral("1"));
+    ASSERT_EQ(watch.shown, 1);
+    EXPECT_EQ(shown.expandedTo(least), shown) << "everything it shows has its room";
+    EXPECT_LT(shown.width(), main.width());
+    EXPECT_LT(shown.height(), main.height());
+}
+
 TEST_F(RegulationChoice, SymbolOfAModelCode)
 {
     const struct {
@@ -145,7 +163,9 @@ TEST_F(RegulationChoice, SymbolOfAModelCode)
 TEST_F(RegulationChoice, ARegulationAndAFuelGiveBothCodes)
 {
     DialogWatch<RegulationChoiceDialog> watch([this](RegulationChoiceDialog* d) {
-        EXPECT_EQ(d->size(), main.size()); // the main window's size
+        // What it shows, not the main window's size.
+        EXPECT_LT(d->height(), main.height());
+        EXPECT_TRUE(d->size().expandedTo(d->minimumSizeHint()) == d->size());
         EXPECT_EQ(d->ModelLabel->text(), QStringLiteral("型式: XYZ-100"));
         // The clerk is told why the choice is asked.
         EXPECT_TRUE(d->ReasonLabel->isVisible());

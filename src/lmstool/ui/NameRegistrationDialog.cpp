@@ -1,10 +1,11 @@
 #include "lmstool/ui/NameRegistrationDialog.h"
 
+#include "controls/spin_entry.h"
+
 #include "base/messages.h"
 #include "lmstool/maker_names.h"
 #include "lmstool/ui/main_frame.h"
 #include "platform/vb/vb.h"
-#include "print/screen_picture.h"
 #include "store/master_paths.h"
 #include "vehicle/vehicle_names.h"
 
@@ -24,7 +25,6 @@ namespace lm
 namespace
 {
 
-using print::kTwipsPerPixel;
 constexpr int HighestCode = 32767;
 const QString kNameTitle = QStringLiteral("名称登録");
 
@@ -38,6 +38,7 @@ NameRegistrationDialog::NameRegistrationDialog(QWidget* parent) : QDialog(parent
     NameEdit = new QLineEdit(this);
     CodeEdit = new QSpinBox(this);
     CodeEdit->setRange(1, HighestCode);
+    SpinEntry_SayRefusals(CodeEdit);
     CarDbCheck = new QCheckBox(QStringLiteral("車種データベースとして使用する"), this);
     OkButton = new QPushButton(QStringLiteral("登録"), this);
     CancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
@@ -66,8 +67,6 @@ NameRegistrationDialog::NameRegistrationDialog(QWidget* parent) : QDialog(parent
 
 void NameRegistrationDialog::Run()
 {
-    if (FrameWidth > 0 && FrameHeight > 0)
-        resize(FrameWidth / kTwipsPerPixel, FrameHeight / kTwipsPerPixel);
     SourceLabel->setText(LinkSystemName.isEmpty() ? QString() : QStringLiteral("読取元: ") + LinkSystemName);
     SourceLabel->setVisible(!LinkSystemName.isEmpty());
     KindLabel->setText(Kind);
@@ -78,6 +77,8 @@ void NameRegistrationDialog::Run()
     Code = -1;
     DbFlag = 0;
     ResultName.clear();
+    // As big as what it shows needs, within the main window.
+    Dialog_FitContent(this, {FrameWidth, FrameHeight});
     exec();
 }
 

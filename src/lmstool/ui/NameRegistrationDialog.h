@@ -24,7 +24,7 @@ public:
     explicit NameRegistrationDialog(QWidget* parent = nullptr);
 
     // Set by the caller before Run.
-    int FrameWidth = 0; // twips: the dialog takes the main window's size
+    int FrameWidth = 0; // twips: the room of the main window, within which the dialog fits its content
     int FrameHeight = 0;
     QString LinkSystemName; // the system the name came from, shown when set
     QString Kind;           // "車名" or "車体形状"

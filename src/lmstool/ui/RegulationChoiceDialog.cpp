@@ -3,7 +3,6 @@
 #include "lmstool/exhaust_choice.h"
 #include "lmstool/ui/main_frame.h"
 #include "platform/vb/vb.h"
-#include "print/screen_picture.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
 #include "vehicle/model_rules.h"
@@ -23,7 +22,6 @@ namespace lm
 namespace
 {
 
-using print::kTwipsPerPixel;
 constexpr int ElectricFuel = 6;
 constexpr int Undetermined = 9;
 
@@ -93,8 +91,6 @@ RegulationChoiceDialog::RegulationChoiceDialog(QWidget* parent) : QDialog(parent
 
 void RegulationChoiceDialog::Run()
 {
-    if (FrameWidth > 0 && FrameHeight > 0)
-        resize(FrameWidth / kTwipsPerPixel, FrameHeight / kTwipsPerPixel);
     ModelLabel->setText(QStringLiteral("型式: ") + ModelCode);
     const QString symbol = Regulation_Symbol(ModelCode);
     RegisterCheck->setText(QStringLiteral("識別記号「") + symbol +
@@ -105,6 +101,8 @@ void RegulationChoiceDialog::Run()
     Flag = 0;
     // No regulation is proposed: the list would take its first row on receiving the focus.
     CancelButton->setFocus();
+    // As big as what it shows needs, within the main window.
+    Dialog_FitContent(this, {FrameWidth, FrameHeight});
     exec();
 }
 

@@ -21,7 +21,7 @@ public:
     explicit RegulationChoiceDialog(QWidget* parent = nullptr);
 
     // Set by the caller before Run.
-    int FrameWidth = 0; // twips: the dialog takes the main window's size
+    int FrameWidth = 0; // twips: the room of the main window, within which the dialog fits its content
     int FrameHeight = 0;
     QString ModelCode;
     int FuelCode = 9; // the vehicle's fuel, preselected where the chosen regulation allows it

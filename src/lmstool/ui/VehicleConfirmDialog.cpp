@@ -1,5 +1,7 @@
 #include "lmstool/ui/VehicleConfirmDialog.h"
 
+#include "controls/spin_entry.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -37,6 +39,7 @@ VehicleConfirmDialog::VehicleConfirmDialog(const QString& carIdDisp, int row, co
         new QLabel(QStringLiteral("検査ラインから受信した検査結果の反映先の車両を確認して下さい｡"), this));
     form->addRow(QStringLiteral("車両登録番号"), car_);
     row_->setRange(0, 255);
+    SpinEntry_SayRefusals(row_);
     row_->setValue(row);
     form->addRow(QStringLiteral("レコード№"), row_);
     form->addRow(QStringLiteral("判定"), new QLabel(verdictText(verdicts), this));

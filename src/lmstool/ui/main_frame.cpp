@@ -15,4 +15,13 @@ FrameSize MainFrame_Size()
     return {main->width() * TwipsPerPixel, main->height() * TwipsPerPixel};
 }
 
+void Dialog_FitContent(QWidget* dialog, const FrameSize& frame)
+{
+    constexpr int TwipsPerPixel = 15;
+    dialog->adjustSize();
+    if (frame.width > 0 && frame.height > 0)
+        dialog->resize(
+            dialog->size().boundedTo(QSize(frame.width / TwipsPerPixel, frame.height / TwipsPerPixel)));
+}
+
 } // namespace lm

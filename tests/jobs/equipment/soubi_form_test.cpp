@@ -2,6 +2,7 @@
 // pending list and writes nothing; once every item was visited, register stores the equipment and closes;
 // a register refused by a database held elsewhere keeps the screen with its entries, and the repeat stores
 // what one register stores.
+#include "controls/refusal_note.h"
 #include "equipment_fixture.h"
 #include "jobs/equipment/ui/SoubiForm.h"
 #include "settings/sysinit_keys.h"
@@ -411,6 +412,42 @@ TEST_F(SoubiFormTest, ALampHeightStaysWithinWhatTheMasterAndTheLineHold)
         runQueued();
         EXPECT_LT(form.state().num[size_t(box)], kLampHeightUnknown) << form.state().num[size_t(box)];
         EXPECT_LE(n->maximum(), kLampHeightUnknown);
+    }
+}
+
+// Each number box takes what its item holds and says under it why it refuses a key (it dropped the key
+// without a word, and every box took ±9,999,999).
+TEST_F(SoubiFormTest, ANumberBoxSaysWhyItRefusesAKeyAndTakesWhatItsItemHolds)
+{
+    ActiveForm a;
+    ASSERT_TRUE(a.active);
+    jobs::SoubiForm& form = a.form;
+    runQueued();
+    const struct {
+        int box;
+        const char* typed;
+        double taken; // what the box holds after the keys
+        const char* range;
+    } cases[] = {{soubi::NRight, "99999", 999.0, "-999.8～999.8"},
+                 {soubi::NWheelbase, "26500x", 26500.0, "-32,767～32,767"},
+                 {soubi::NWheelbase, "99999", 9999.0, "-32,767～32,767"},
+                 {soubi::NMileage, "123456789", 1234567.0, "-9,999,999～9,999,999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QDoubleSpinBox* n = form.ImNumber1[size_t(c.box)];
+        ASSERT_TRUE(n->isEnabled());
+        n->setFocus(Qt::TabFocusReason);
+        n->selectAll();
+        const int beeps = prompter.beeps;
+        QTest::keyClicks(n, QString::fromLatin1(c.typed));
+        ASSERT_TRUE(RefusalNote_Of(n)) << "the refusal is said";
+        EXPECT_EQ(RefusalNote_Of(n)->text(), QStringLiteral("この欄に入るのは ") +
+                                                 QString::fromUtf8(c.range) + QStringLiteral(" の数です｡"));
+        EXPECT_GT(prompter.beeps, beeps);
+        QTest::keyClick(n, Qt::Key_Tab);
+        runQueued();
+        EXPECT_FALSE(RefusalNote_Of(n)) << "the note goes with the box";
+        EXPECT_EQ(form.state().num[size_t(c.box)], c.taken);
     }
 }
 

@@ -106,6 +106,30 @@ TEST_F(DoitCodeTypingTest, TypedTextIsOnlyANameToLookUp)
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
 }
 
+// The note under a fuel box that named no fuel when Enter moved on is read from the next box and goes when
+// the clerk moves on from there (it stayed under the box for good).
+TEST_F(DoitCodeTypingTest, TheNoteOfANameNoListHasGoesWhenTheClerkMovesOnAgain)
+{
+    open();
+    ASSERT_TRUE(form);
+    ImText* fuel = form->imText1[12];
+    putEntry(fuel, QStringLiteral("燃料種類"), QStringLiteral("ガソリン"));
+    fuel->setFocus();
+    QApplication::processEvents();
+    fuel->selectAll();
+    typeText(fuel, QStringLiteral("見本受検者"));
+    QTest::keyClick(fuel, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RefusalNote_Of(fuel) != nullptr; }, 5000));
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_TRUE(next && next != fuel) << "Enter moved on";
+    EXPECT_EQ(fuel->text(), QStringLiteral("ガソリン"));
+    QApplication::processEvents();
+    EXPECT_TRUE(RefusalNote_Of(fuel)) << "said while the clerk is in the next box";
+    form->imText1[10]->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(RefusalNote_Of(fuel)) << "the note stayed after the clerk moved on";
+}
+
 // The fuel typed by its name is a choice: the unit follows it and the model's regulation checks it.
 TEST_F(DoitCodeTypingTest, AFuelTypedByItsNameRunsTheFuelRules)
 {

@@ -13,6 +13,7 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "sheet_fixture.h"
+#include "store/kensa_codec.h"
 #include "support/gui/typing.h"
 #include "support/shipped_data.h"
 #include "support/stored_row.h"
@@ -221,6 +222,32 @@ TEST_F(SeibiFormTest, ADepthBeyondWhatAMeasurementGivesIsRefusedAndSaid)
         ASSERT_FALSE(prompter.statuses.isEmpty()) << "the refusal is said";
         EXPECT_EQ(prompter.statuses.last().text, QStringLiteral("30を超える値を入力する事は出来ません｡"));
     }
+}
+
+// A depth the handheld stored beyond the sheet's limit is shown and kept as it is (it showed empty, and a
+// save wrote the empty box over it); what the clerk types is still held to the limit.
+TEST_F(SeibiFormTest, AStoredDepthBeyondTheLimitIsShownAndKept)
+{
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    std::array<float, 16> treads{};
+    treads[0] = 32.5f;
+    exec(dbname::Index, QStringLiteral("F検査"), QStringLiteral("UPDATE %T SET タイヤ溝 = ?"),
+         {kensa::TenthsDigits_Encode(treads)});
+    open(ModeSeibi);
+    ASSERT_TRUE(form->setUp());
+    form->show();
+    form->SSTab1->setCurrentIndex(4);
+    ImNumber* tread = form->ImNumber1[7];
+    EXPECT_EQ(tread->text(), QStringLiteral("32.5"));
+    EXPECT_EQ(form->state().f.ImNumber1[7], 32.5);
+    tread->setFocus();
+    QTest::keyClick(tread, Qt::Key_Tab);
+    EXPECT_EQ(form->state().f.ImNumber1[7], 32.5) << "left untouched";
+    tread->setFocus();
+    tread->selectAll();
+    QTest::keyClicks(tread, QStringLiteral("31"));
+    QTest::keyClick(tread, Qt::Key_Tab);
+    EXPECT_EQ(form->state().f.ImNumber1[7], 32.5) << "a typed depth beyond the limit is refused";
 }
 
 TEST_F(SeibiFormTest, PrintFollowsThePartsCountOnlyAfterACompletedPartsCommand)

@@ -5,11 +5,15 @@
 
 #include "controls/ImDate.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace lm::test
@@ -106,6 +110,55 @@ inline void expectRefusedDateTakesNothing(ImDate* date, QWidget* next, const Dat
     EXPECT_FALSE(date->hasFocus());
     EXPECT_FALSE(date->refusalNote());
     EXPECT_EQ(date->Value(), QVariant(c.date));
+}
+
+// The ways a clerk gives a command while a date box holds `impossible` (no date): a click on `command`
+// whose release comes with its press (as a quick click does), Esc and a function key that the screen takes,
+// and a shortcut of a menu of the box's window. `commandsRun` answers how many commands the screen has run
+// so far (its questions, its closing); none runs, the box keeps the focus and says why. Corrected into
+// `corrected`, the menu's shortcut acts again.
+inline void expectRefusedDateRunsNoCommand(ImDate* date, QAbstractButton* command, const QString& impossible,
+                                           const QString& corrected, const std::function<int()>& commandsRun)
+{
+    using namespace date_refusal;
+    ASSERT_TRUE(date && command);
+    QAction menuItem(date->window());
+    menuItem.setShortcut(QKeySequence(QStringLiteral("Shift+F2")));
+    date->window()->addAction(&menuItem);
+    QSignalSpy menu(&menuItem, &QAction::triggered);
+    QSignalSpy clicked(command, &QAbstractButton::clicked);
+    date->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_TRUE(date->hasFocus());
+    date->selectAll();
+    typeToFocus(impossible);
+    const int before = commandsRun();
+
+    QTest::mouseClick(command, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(clicked.count(), 0) << "the command button is not clicked";
+    EXPECT_EQ(commandsRun(), before);
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_TRUE(date->refusalNote()) << "the box says why at once";
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_F12, Qt::NoModifier},
+          std::pair{Qt::Key_F2, Qt::ShiftModifier}}) {
+        QTest::keyClick(date, key, modifiers);
+        settle();
+        EXPECT_EQ(commandsRun(), before) << QKeySequence(int(key) | int(modifiers)).toString().toStdString();
+        EXPECT_TRUE(date && date->hasFocus());
+    }
+    EXPECT_EQ(menu.count(), 0) << "the menu's shortcut does not act";
+    EXPECT_EQ(date->text(), impossible);
+
+    QTest::keyClick(date, Qt::Key_End);
+    for (qsizetype i = 0; i < impossible.size(); ++i)
+        QTest::keyClick(date, Qt::Key_Backspace);
+    typeToFocus(corrected);
+    QTest::keyClick(date, Qt::Key_F2, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(menu.count(), 1) << "a date in the box holds nothing";
+    date->window()->removeAction(&menuItem);
 }
 
 } // namespace lm::test

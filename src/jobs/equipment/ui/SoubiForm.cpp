@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/focus_return.h"
+#include "controls/spin_entry.h"
 #include "jobs/equipment/soubi_items.h"
 #include "jobs/equipment/soubi_open.h"
 #include "jobs/equipment/soubi_pattern.h"
@@ -153,16 +154,22 @@ void SoubiForm::build()
     for (int i = 0; i < 8; ++i) {
         auto* n = ImNumber1[size_t(i)] =
             i == soubi::NRight || i == soubi::NLeft ? new LampHeightBox : new QDoubleSpinBox;
-        n->setRange(-9999999, 9999999);
-        // A lamp height goes to the line as tenths in two bytes and the car-model master holds up to its
-        // marker for none (shown empty): no more is taken. A minus typed first still turns round.
-        if (i == soubi::NRight || i == soubi::NLeft)
-            n->setRange(-kLampHeightUnknown, kLampHeightUnknown);
+        // Each box takes what its item holds; a minus typed first still turns round. A lamp height goes to
+        // the line as tenths in two bytes and the car-model master holds up to its marker for none (shown
+        // empty); the wheelbase is kept in a 16-bit whole number; a side-slip centre or tolerance goes to
+        // the line as tenths in two bytes, centre and tolerance together; the mileage takes the seven
+        // digits the intake's box takes for the same value.
+        const double most = i == soubi::NRight || i == soubi::NLeft ? kLampHeightUnknown
+                            : i == soubi::NWheelbase                ? 32767.0
+                            : i == soubi::NMileage                  ? 9999999.0
+                                                                    : 999.9;
+        n->setRange(-most, most);
         n->setDecimals(i == soubi::NMileage || i == soubi::NWheelbase ? 0 : 1);
         // The value is taken when the entry is finished, so that a minus typed first is not turned
         // round while the clerk is still typing the digits.
         n->setKeyboardTracking(false);
         connect(n, &QDoubleSpinBox::valueChanged, this, [this, i](double v) { numberChanged(i, v); });
+        SpinEntry_SayRefusals(n);
         n->installEventFilter(this);
     }
     // Frame 11 is the set pattern's: the wheelbase and the mileage sit in frames 12 and 13.

@@ -1,0 +1,98 @@
+#include "controls/spin_entry.h"
+
+#include "controls/refusal_note.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSpinBox>
+
+namespace lm
+{
+
+namespace
+{
+
+// What the box takes, in its own words: its range with the decimals it shows.
+QString spinRange(const QAbstractSpinBox* box)
+{
+    const QLocale locale(QLocale::Japanese, QLocale::Japan);
+    if (const auto* d = qobject_cast<const QDoubleSpinBox*>(box))
+        return locale.toString(d->minimum(), 'f', d->decimals()) + u'～' +
+               locale.toString(d->maximum(), 'f', d->decimals());
+    if (const auto* i = qobject_cast<const QSpinBox*>(box))
+        return locale.toString(i->minimum()) + u'～' + locale.toString(i->maximum());
+    return {};
+}
+
+// The keys and pastes that reach the box, judged as the box's own validation would judge the text they
+// make, before the box drops them.
+class SpinRefusals : public QObject
+{
+public:
+    explicit SpinRefusals(QAbstractSpinBox* box) : QObject(box), box_(box)
+    {
+        box->installEventFilter(this);
+        if (QLineEdit* e = edit())
+            connect(e, &QLineEdit::textChanged, this, [this] { RefusalNote_Hide(box_); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != box_)
+            return false;
+        if (event->type() == QEvent::FocusOut) {
+            RefusalNote_Hide(box_);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress || box_->isReadOnly())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QString put;
+        if (key->matches(QKeySequence::Paste))
+            put = QApplication::clipboard()->text();
+        else if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                 !key->text().isEmpty() && key->text()[0].isPrint())
+            put = key->text();
+        if (put.isEmpty() || takes(put))
+            return false;
+        Entry_SayRefused(box_, QStringLiteral("この欄に入るのは ") + spinRange(box_) +
+                                   QStringLiteral(" の数です｡"));
+        return true;
+    }
+
+private:
+    QLineEdit* edit() const { return box_->findChild<QLineEdit*>(); }
+    // Whether the text `put` makes in place of the selection (or at the caret) may still become a value.
+    bool takes(const QString& put) const
+    {
+        QLineEdit* e = edit();
+        if (!e)
+            return true;
+        QString text = e->text();
+        int at = e->cursorPosition();
+        if (e->hasSelectedText()) {
+            at = e->selectionStart();
+            text.remove(at, e->selectedText().size());
+        }
+        text.insert(at, put);
+        int pos = at + int(put.size());
+        return box_->validate(text, pos) != QValidator::Invalid;
+    }
+
+    QAbstractSpinBox* box_;
+};
+
+} // namespace
+
+void SpinEntry_SayRefusals(QAbstractSpinBox* box)
+{
+    new SpinRefusals(box);
+}
+
+} // namespace lm
