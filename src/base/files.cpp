@@ -230,13 +230,23 @@ QStringList Folder_Files(const QString& dir, const QString& pattern)
     // A bracket is a set in QDir's wildcards: such a pattern is left to QDir.
     if (pattern.contains(u'['))
         return QDir(dir).entryList({pattern}, QDir::Files, QDir::Unsorted);
+    // The pattern's literal start, as the bytes of a name: a name that does not start so is passed over
+    // before it is decoded (most of a large folder). Only letters without case beyond ASCII's are
+    // compared so, ASCII's in either case.
+    qsizetype leadSize = 0;
+    for (; leadSize < pattern.size(); ++leadSize) {
+        const QChar c = pattern[leadSize];
+        if (c == u'*' || c == u'?' || (c.unicode() >= 0x80 && (c.toLower() != c || c.toUpper() != c)))
+            break;
+    }
+    const QByteArray leadBytes = QFile::encodeName(pattern.left(leadSize));
     QStringList names;
     const QByteArray folder = QFile::encodeName(dir);
     DIR* d = ::opendir(folder.constData());
     if (!d)
         return names;
     while (const dirent* e = ::readdir(d)) {
-        if (e->d_name[0] == '.')
+        if (e->d_name[0] == '.' || qstrnicmp(e->d_name, leadBytes.constData(), leadBytes.size()) != 0)
             continue;
         const QString name = QFile::decodeName(e->d_name);
         if (!wildcardMatches(name, pattern))
