@@ -57,7 +57,7 @@ QString townCode(const AdrBoxes& b)
 
 template <typename F> auto withDatabase(const QString& path, bool readOnly, F&& work)
 {
-    auto db = dao::Database::open(path, readOnly);
+    auto db = dao::Database::openKept(path, readOnly);
     struct Closer {
         dao::Database& db;
         ~Closer() { db.close(); }

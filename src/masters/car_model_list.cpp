@@ -573,7 +573,7 @@ QStringList CmList_CarNames()
 QHash<int, QString> CmList_ShapeNames()
 {
     QHash<int, QString> names;
-    auto db = dao::Database::open(Master_FilePath(QStringLiteral("各種マスター.mdb")), true);
+    auto db = dao::Database::openKept(Master_FilePath(QStringLiteral("各種マスター.mdb")), true);
     {
         auto rs = db->openQuery(QStringLiteral("SELECT \"コード\", \"名称\" FROM \"M車体形状\""), {},
                                 QStringLiteral("M車体形状"));
