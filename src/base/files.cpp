@@ -17,6 +17,9 @@
 #include <memory>
 #include <optional>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 namespace lm
 {
 namespace
@@ -191,6 +194,74 @@ bool NetDrive_Map()
         return true;
     Msg_Critical(netDriveFailureText(kErrorBadNetPath), QStringLiteral("ﾈｯﾄﾜｰｸﾄﾞﾗｲﾌﾞﾏｯﾋﾟﾝｸﾞ"), 0);
     return false;
+}
+
+namespace
+{
+
+// Whether the whole of `name` matches `pattern` ("*" and "?" as wildcards, any letter case).
+bool wildcardMatches(QStringView name, QStringView pattern)
+{
+    const auto same = [](QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); };
+    qsizetype n = 0, p = 0, starAt = -1, resumeAt = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            starAt = p++;
+            resumeAt = n;
+        } else if (p < pattern.size() && (pattern[p] == u'?' || same(pattern[p], name[n]))) {
+            ++p;
+            ++n;
+        } else if (starAt >= 0) {
+            p = starAt + 1;
+            n = ++resumeAt;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace
+
+QStringList Folder_Files(const QString& dir, const QString& pattern)
+{
+    // A bracket is a set in QDir's wildcards: such a pattern is left to QDir.
+    if (pattern.contains(u'['))
+        return QDir(dir).entryList({pattern}, QDir::Files, QDir::Unsorted);
+    // The pattern's literal start, as the bytes of a name: a name that does not start so is passed over
+    // before it is decoded (most of a large folder). Only letters without case beyond ASCII's are
+    // compared so, ASCII's in either case.
+    qsizetype leadSize = 0;
+    for (; leadSize < pattern.size(); ++leadSize) {
+        const QChar c = pattern[leadSize];
+        if (c == u'*' || c == u'?' || (c.unicode() >= 0x80 && (c.toLower() != c || c.toUpper() != c)))
+            break;
+    }
+    const QByteArray leadBytes = QFile::encodeName(pattern.left(leadSize));
+    QStringList names;
+    const QByteArray folder = QFile::encodeName(dir);
+    DIR* d = ::opendir(folder.constData());
+    if (!d)
+        return names;
+    while (const dirent* e = ::readdir(d)) {
+        if (e->d_name[0] == '.' || qstrnicmp(e->d_name, leadBytes.constData(), leadBytes.size()) != 0)
+            continue;
+        const QString name = QFile::decodeName(e->d_name);
+        if (!wildcardMatches(name, pattern))
+            continue;
+        bool file = e->d_type == DT_REG;
+        if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+            // The system did not say, or a link: what it names counts, as QDir counts it.
+            struct stat st;
+            file = ::stat((folder + '/' + e->d_name).constData(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (file)
+            names << name;
+    }
+    ::closedir(d);
+    return names;
 }
 
 QString Picture_Path(const QString& dir, const QString& name)

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -59,6 +60,13 @@ QString FileVersion_Get(const QString& path);
 // when it resolves to a mounted folder; otherwise the critical message and False (the caller switches
 // to stand-alone operation).
 bool NetDrive_Map();
+
+// The names of the files of `dir` (no folders, no hidden files) whose names match the wildcard `pattern`
+// ("*" any run of characters, "?" one) in any letter case, as QDir's name filters match them, in no order:
+// read in one pass over the folder, without a look at each file where the system says its kind. The data
+// folder holds thousands of files, and a QDir listing by name filter costs as much as the rest of a
+// settings file's reading.
+QStringList Folder_Files(const QString& dir, const QString& pattern);
 
 // A picture file of the pictures folder, its name matched in any letter case (the shipped names and the
 // names the screens ask for may differ in case); empty when missing.

@@ -18,7 +18,7 @@ const QString DbName = QStringLiteral("概算見積");
 // The master's database on a connection of its own, for one write.
 std::shared_ptr<dao::Database> openForWrite()
 {
-    return dao::Database::open(Master_Path(QString(), DbName));
+    return dao::Database::openKept(Master_Path(QString(), DbName));
 }
 
 // The key of the first row of that name, 0 when there is none.

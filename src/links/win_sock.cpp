@@ -1,4 +1,5 @@
 #include "links/win_sock.h"
+#include "base/files.h"
 
 #include "base/config_paths.h"
 #include "base/messages.h"
@@ -143,7 +144,7 @@ void Wsk_LogClean(const QString& folder, const QDate& today)
         return;
     const QDate cutOff = today.addDays(-14);
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("Wsk*.log")}, QDir::Files)) {
+    for (const QString& name : Folder_Files(folder, QStringLiteral("Wsk*.log"))) {
         // Characters 4 to 11 of the name are its date; a name without one is not ours to delete.
         const QDate d = QDate::fromString(name.mid(3, 8), QStringLiteral("yyyyMMdd"));
         if (d.isValid() && d < cutOff)

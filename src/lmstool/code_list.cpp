@@ -138,7 +138,7 @@ QVector<CodeEntry> CodeList_Entries(const QString& kind, bool noPriority)
     if (!QFile::exists(path))
         return entries;
     try {
-        auto db = dao::Database::open(path, true);
+        auto db = dao::Database::openKept(path, true);
         if (db->hasTable(decl->table)) {
             QString sql =
                 QStringLiteral("SELECT ") + dao::quoteIdent(decl->codeColumn) + QStringLiteral(", ") +

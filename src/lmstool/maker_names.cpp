@@ -71,7 +71,7 @@ int CodeTable_NextFreeCode(const QString& kind)
     if (!decl)
         return -1;
     try {
-        auto db = dao::Database::open(Master_FilePath(decl->database), true);
+        auto db = dao::Database::openKept(Master_FilePath(decl->database), true);
         const TableUse use = tableUse(*db, *decl);
         db->close();
         int code = 1;
@@ -89,7 +89,7 @@ QString CodeTable_AddName(const QString& kind, int code, const QString& name)
     if (!decl)
         return QStringLiteral("%1の登録先がありません｡").arg(kind);
     try {
-        auto db = dao::Database::open(Master_FilePath(decl->database));
+        auto db = dao::Database::openKept(Master_FilePath(decl->database));
         // The code is looked for and the row added in one transaction: another workstation adding the same
         // code meanwhile is seen.
         dao::Transaction t = db->beginTrans();

@@ -1,5 +1,6 @@
 #include "mail/mail_transport.h"
 
+#include "mail/mail_certificates.h"
 #include "mail/mail_socket.h"
 
 #include "platform/codepage/codepage.h"
@@ -15,6 +16,7 @@
 #include <vmime/security/cert/defaultCertificateVerifier.hpp>
 #include <vmime/vmime.hpp>
 
+#include <atomic>
 #include <mutex>
 #include <sstream>
 
@@ -67,11 +69,12 @@ private:
     int m_seconds;
 };
 
-// Server certificates are checked against the system's root authorities, read once per run (the bundle
-// holds some hundred certificates; reading it for every mail slowed each answer of a fetch).
-vmime::shared_ptr<vmime::security::cert::certificateVerifier> loadSystemVerifier()
+// The system's root authorities, read from its bundle (some hundred certificates: reading them takes longer
+// than a whole POP3 exchange).
+std::atomic<bool> rootsRead{false};
+
+std::vector<vmime::shared_ptr<vmime::security::cert::X509Certificate>> readSystemRoots()
 {
-    auto verifier = vmime::make_shared<vmime::security::cert::defaultCertificateVerifier>();
     std::vector<vmime::shared_ptr<vmime::security::cert::X509Certificate>> roots;
     QFile bundle(QStringLiteral("/etc/ssl/certs/ca-certificates.crt"));
     if (bundle.open(QIODevice::ReadOnly)) {
@@ -87,15 +90,34 @@ vmime::shared_ptr<vmime::security::cert::certificateVerifier> loadSystemVerifier
                 roots.push_back(cert);
         }
     }
-    verifier->setX509RootCAs(roots);
-    return verifier;
+    rootsRead = true;
+    return roots;
 }
+
+// Server certificates are checked against the system's root authorities, read once per run and only when
+// a server first shows a certificate: a connect that is refused, or a server that offers no TLS, never
+// costs the reading (the board's first look for reservations at every start is such a connect).
+class SystemRootsVerifier : public vmime::security::cert::certificateVerifier
+{
+public:
+    void verify(vmime::shared_ptr<vmime::security::cert::certificateChain> chain,
+                const vmime::string& hostname) override
+    {
+        std::call_once(once_, [this] {
+            checker_ = vmime::make_shared<vmime::security::cert::defaultCertificateVerifier>();
+            checker_->setX509RootCAs(readSystemRoots());
+        });
+        checker_->verify(chain, hostname);
+    }
+
+private:
+    std::once_flag once_;
+    vmime::shared_ptr<vmime::security::cert::defaultCertificateVerifier> checker_;
+};
 
 vmime::shared_ptr<vmime::security::cert::certificateVerifier> systemVerifier()
 {
-    static std::once_flag once;
-    static vmime::shared_ptr<vmime::security::cert::certificateVerifier> verifier;
-    std::call_once(once, [] { verifier = loadSystemVerifier(); });
+    static const auto verifier = vmime::make_shared<SystemRootsVerifier>();
     return verifier;
 }
 
@@ -192,6 +214,16 @@ QString failureText(const std::exception& e)
 }
 
 } // namespace
+
+bool MailRootCertificates_Read()
+{
+    return rootsRead;
+}
+
+vmime::shared_ptr<vmime::security::cert::certificateVerifier> MailCertificate_Verifier()
+{
+    return systemVerifier();
+}
 
 MailServer MailServer_Parse(const QString& text, int defaultPort)
 {

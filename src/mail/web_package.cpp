@@ -169,7 +169,7 @@ bool CarNames_Read(QList<CarNameRow>& names, QString* error)
     names.clear();
     const QString path = storeState().DataBaseDir + QStringLiteral("/各種マスター.mdb");
     try {
-        auto db = dao::Database::open(path, true);
+        auto db = dao::Database::openKept(path, true);
         dao::Recordset rs =
             db->openQuery(QStringLiteral("SELECT \"名称\", \"コード\" FROM ") +
                           db->qualified(QStringLiteral("M車名")) + QStringLiteral(" ORDER BY rowid"));

@@ -63,7 +63,7 @@ QStringList codesOf(const AdrBoxes& b)
 
 template <typename F> auto withDatabase(const QString& path, bool readOnly, F&& work)
 {
-    auto db = dao::Database::open(path, readOnly);
+    auto db = dao::Database::openKept(path, readOnly);
     struct Closer {
         dao::Database& db;
         ~Closer() { db.close(); }

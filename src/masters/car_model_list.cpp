@@ -573,7 +573,7 @@ QStringList CmList_CarNames()
 QHash<int, QString> CmList_ShapeNames()
 {
     QHash<int, QString> names;
-    auto db = dao::Database::open(Master_FilePath(QStringLiteral("各種マスター.mdb")), true);
+    auto db = dao::Database::openKept(Master_FilePath(QStringLiteral("各種マスター.mdb")), true);
     {
         auto rs = db->openQuery(QStringLiteral("SELECT \"コード\", \"名称\" FROM \"M車体形状\""), {},
                                 QStringLiteral("M車体形状"));
@@ -587,51 +587,36 @@ QHash<int, QString> CmList_ShapeNames()
 CmDuplicate KeyDup_Find(const QString& typeNo, const QString& classNo)
 {
     const std::optional<int> code = CarModel_Code(typeNo, classNo);
-    // One connection serves the whole search: the first database on a connection of its own, each later
-    // one attached to it while it is read (with this computer's lock entry, as an open database has), so
-    // that a database costs an attachment rather than a connection of its own.
-    std::shared_ptr<dao::Database> db;
-    const QString attached = QStringLiteral("dup");
-    const auto found = [&](const QString& table) {
+    // Each database on its connection kept between calls (dao::Database::openKept): asked again, it costs
+    // its lock-file entry and a look at its identity, not an open and its schema read.
+    const auto found = [&](dao::Database& db) {
         // The key by its two texts (the unique index), failing that by the model code.
-        auto rs = db->openQuery(QStringLiteral("SELECT 1 FROM ") + table +
-                                    QStringLiteral(" WHERE (\"型式指定\" = ? AND \"類別区分\" = ?)") +
-                                    (code ? QStringLiteral(" OR \"車種コード\" = ?") : QString()) +
-                                    QStringLiteral(" LIMIT 1"),
-                                code ? QVariantList{typeNo, classNo, *code} : QVariantList{typeNo, classNo});
+        auto rs = db.openQuery(QStringLiteral("SELECT 1 FROM ") + db.qualified(kListTable) +
+                                   QStringLiteral(" WHERE (\"型式指定\" = ? AND \"類別区分\" = ?)") +
+                                   (code ? QStringLiteral(" OR \"車種コード\" = ?") : QString()) +
+                                   QStringLiteral(" LIMIT 1"),
+                               code ? QVariantList{typeNo, classNo, *code} : QVariantList{typeNo, classNo});
         return !rs.eof();
-    };
-    const auto end = [&](CmDuplicate result) {
-        if (db)
-            db->close();
-        return result;
     };
     // A database that is not there holds nothing; one that another computer holds, whose wait the user
     // gave up or that cannot be read may hold the key.
     for (const QString& name : CmList_CarNames()) {
-        const QString path = CmList_Path(name);
         try {
-            bool held = false;
-            if (!db) {
-                if (Db_WaitUnlocked(path) == 0)
-                    return end({CmDuplicate::Unchecked, name});
-                db = CmList_Open(name, true);
-                held = found(db->qualified(kListTable));
-            } else {
-                // The attachment's own entry reads the other holders; while there are some, the wait.
-                while (!db->attachUnlessHeld(path, attached, true).isEmpty())
-                    if (Db_WaitUnlocked(path) == 0)
-                        return end({CmDuplicate::Unchecked, name});
-                held = found(dao::quoteIdent(attached) + u'.' + dao::quoteIdent(kListTable));
-                db->detach(attached);
-            }
+            MasterOpen how = Master_OpenByDataName(QStringLiteral("車種"), name);
+            how.readOnly = true;
+            bool cancelled = false;
+            const std::shared_ptr<dao::Database> db = Master_Open(how, cancelled);
+            if (!db)
+                return {CmDuplicate::Unchecked, name};
+            const bool held = found(*db);
+            db->close();
             if (held)
-                return end({CmDuplicate::Found, name});
+                return {CmDuplicate::Found, name};
         } catch (const std::exception&) {
-            return end({CmDuplicate::Unchecked, name});
+            return {CmDuplicate::Unchecked, name};
         }
     }
-    return end({});
+    return {};
 }
 
 QString KeyDup_Text(const CmDuplicate& duplicate, const QString& typeNo, const QString& classNo)

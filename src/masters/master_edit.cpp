@@ -60,7 +60,7 @@ MasterWriteResult MasterEdit_Write(const QString& databasePath, const QString& t
                                    const QString& extraColumn, const QString& extraValue,
                                    const MasterEditShown& shown, QStringList* changedNow)
 {
-    auto db = dao::Database::open(databasePath);
+    auto db = dao::Database::openKept(databasePath);
     struct Closer {
         dao::Database& db;
         ~Closer() { db.close(); }

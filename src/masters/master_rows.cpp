@@ -31,7 +31,7 @@ QString storedTable(dao::Database& db, const QString& table)
 
 QVector<TableInfo> MasterTables_Read(const QString& path)
 {
-    auto db = dao::Database::open(path, true);
+    auto db = dao::Database::openKept(path, true);
     QVector<TableInfo> out;
     for (const QString& t : db->tableNames())
         out << TableInfo{t, db->tableDescription(t)};
@@ -46,7 +46,7 @@ MasterRows MasterRows_Load(const RowQuery& q)
                                QStringLiteral("優先度")};
     std::shared_ptr<dao::Database> db;
     try {
-        db = dao::Database::open(q.path, true);
+        db = dao::Database::openKept(q.path, true);
         const QString stored = storedTable(*db, q.table);
         if (stored.isEmpty())
             throw dao::DaoError(dao::ErrTableNotFound,

@@ -34,7 +34,7 @@ const QString kConv = QStringLiteral("各種変換");
 std::shared_ptr<dao::Database> openOrRaise(const QString& source, const QString& table, bool readOnly)
 {
     try {
-        return dao::Database::open(Master_FilePath(source + QStringLiteral(".mdb")), readOnly);
+        return dao::Database::openKept(Master_FilePath(source + QStringLiteral(".mdb")), readOnly);
     } catch (const dao::DaoError&) {
         throw DbError::fromResult(DbNotOpened, source, table);
     }

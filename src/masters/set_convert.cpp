@@ -30,7 +30,7 @@ bool SetPatterns_Names(int category, QStringList& names, SetNamesFailure told)
     };
     std::shared_ptr<dao::Database> db;
     try {
-        db = dao::Database::open(Master_FilePath(QStringLiteral("セットマスター.mdb")), true);
+        db = dao::Database::openKept(Master_FilePath(QStringLiteral("セットマスター.mdb")), true);
     } catch (const dao::DaoError&) {
         return report(DbNotOpened, QStringLiteral("ｾｯﾄﾏｽﾀｰ-ﾌｧｲﾙが開けません。") + QStringLiteral("\r\n") +
                                        QStringLiteral("位置 : ") + settings::paths().DataBaseDir);

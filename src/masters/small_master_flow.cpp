@@ -41,7 +41,7 @@ SmCommandOutcome changeWeightTax(const OtherMstSnapshot& s, const QString& title
         return {};
     if (Msg_Question(QStringLiteral("この車種の重量税額を変更しますか？"), title) != AnsYes)
         return {};
-    auto db = dao::Database::open(path);
+    auto db = dao::Database::openKept(path);
     const bool changed = WeightTax_Change(*db, s.shown.kind, key, privateUse.toInt(), businessUse.toInt());
     db->close();
     if (!changed)
@@ -77,7 +77,7 @@ std::optional<SmRows> SmallMasterFlow_Rows(int kind)
     const QStringList columns = SmallMaster_Columns(kind);
     try {
         SmRows out;
-        auto db = dao::Database::open(Master_FilePath(SmallMaster_Kind(kind).dbFile), true);
+        auto db = dao::Database::openKept(Master_FilePath(SmallMaster_Kind(kind).dbFile), true);
         {
             dao::Recordset rs = db->openRecordset(SmallMaster_TableName(*db, kind), dao::dbReadOnly);
             for (; !rs.eof(); rs.moveNext()) {

@@ -295,7 +295,7 @@ namespace
 // True when `column` of `table` in the database at `path` holds `value` (read-only, closed again).
 bool namedIn(const QString& path, const QString& table, const QString& column, const QVariant& value)
 {
-    auto db = dao::Database::open(path, true);
+    auto db = dao::Database::openKept(path, true);
     bool found = false;
     {
         dao::Recordset rs = db->openRecordset(table, dao::dbReadOnly, {{column, value}});
@@ -312,7 +312,7 @@ bool modelsName(int code)
     const QString folder = QFileInfo(Master_Path(QStringLiteral("車種"), QStringLiteral("x"))).absolutePath();
     const QString models = QStringLiteral("M車種");
     for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.mdb")}, QDir::Files)) {
-        auto db = dao::Database::open(file.absoluteFilePath(), true);
+        auto db = dao::Database::openKept(file.absoluteFilePath(), true);
         bool found = false;
         if (db->tableNames().contains(models)) {
             dao::Recordset rs = db->openQuery(QStringLiteral("SELECT 1 FROM ") + db->qualified(models) +

@@ -46,7 +46,7 @@ QStringList NameList_Read(const QString& dbDir, const QString& table)
     const QString path = cfgpath::join(dbDir, file + QStringLiteral(".mdb"));
     std::shared_ptr<dao::Database> db;
     try {
-        db = dao::Database::open(path, true);
+        db = dao::Database::openKept(path, true);
     } catch (const dao::DaoError&) {
         throw DbError(DbNotOpened, file, table);
     }

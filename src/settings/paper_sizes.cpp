@@ -1,4 +1,5 @@
 #include "settings/paper_sizes.h"
+#include "base/files.h"
 
 #include "settings/os_check.h"
 #include "settings/paths.h"
@@ -36,7 +37,7 @@ bool isFirmRegister(const QString& registerLayout)
 QString inHouseFile()
 {
     const QDir dir(paths().DataDir);
-    for (const QString& name : dir.entryList({QStringLiteral("社内*.ini")}, QDir::Files, QDir::Unsorted)) {
+    for (const QString& name : Folder_Files(dir.path(), QStringLiteral("社内*.ini"))) {
         QString part = name;
         part.remove(QStringLiteral("社内"), Qt::CaseInsensitive)
             .remove(QStringLiteral(".ini"), Qt::CaseInsensitive);

@@ -65,7 +65,7 @@ void settleHotekiReportDir(Paths& p, LoadReport& report)
     const QString configured = registry::GetSetting(kPath, key);
     QString dir = localFolder(configured);
     if (configured.isEmpty()) {
-        const bool inDataDir = !QDir(p.DataDir).entryList({pattern}, QDir::Files).isEmpty();
+        const bool inDataDir = !Folder_Files(p.DataDir, pattern).isEmpty();
         p.HotekiReportDir = inDataDir ? p.DataDir : p.DataBaseDir;
         registry::SaveSetting(kPath, key, p.HotekiReportDir);
         return;
@@ -82,7 +82,7 @@ void settleHotekiReportDir(Paths& p, LoadReport& report)
         return;
     }
     bool allMoved = true;
-    for (const QString& name : QDir(dir).entryList({pattern}, QDir::Files)) {
+    for (const QString& name : Folder_Files(dir, pattern)) {
         if (!moveFileVerified(cfgpath::join(dir, name), cfgpath::join(p.DataBaseDir, name), true)) {
             allMoved = false;
             report.addFailure(QStringLiteral("移動: ") + cfgpath::join(dir, name));
@@ -212,11 +212,11 @@ void FolderFiles_Move(const QString& source, const QString& destination, const Q
 void DevRun_Housekeeping(const QString& programDir)
 {
     QDir dir(programDir);
-    for (const QString& name :
-         dir.entryList({QStringLiteral("TcpCom.*"), QStringLiteral("ラインTCP.*")}, QDir::Files))
+    for (const QString& name : Folder_Files(programDir, QStringLiteral("TcpCom.*")) +
+                                   Folder_Files(programDir, QStringLiteral("ラインTCP.*")))
         dir.remove(name);
     const QString oldName = QStringLiteral("再判定HLT");
-    for (const QString& name : dir.entryList({oldName + QStringLiteral(".*")}, QDir::Files)) {
+    for (const QString& name : Folder_Files(programDir, oldName + QStringLiteral(".*"))) {
         QString renamed = name;
         renamed.replace(oldName, QStringLiteral("HLT再判定"));
         if (!dir.exists(renamed))

@@ -1,4 +1,5 @@
 #include "settings/prtinit_settings.h"
+#include "base/files.h"
 
 #include "base/base_options.h"
 #include "platform/registry/registry.h"
@@ -523,7 +524,7 @@ void countItems(PrtIniSettings& p, LoadReport& report)
     const QString pattern =
         QStringLiteral("記録簿(%1)*.txt")
             .arg(p.KirokuboVersion() > 1 ? QStringLiteral("二輪") : QStringLiteral("別表5"));
-    p.NirinLayoutExists = !QDir(paths().PosDir).entryList({pattern}, QDir::Files).isEmpty();
+    p.NirinLayoutExists = !Folder_Files(paths().PosDir, pattern).isEmpty();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "setup/sysini_masters.h"
+#include "base/files.h"
 
 #include "base/config_paths.h"
 #include "base/messages.h"
@@ -69,7 +70,7 @@ QStringList CarModel_Names(const QString& dataBaseDir)
 {
     QStringList names;
     const QDir dir(cfgpath::join(dataBaseDir, QStringLiteral("車種")));
-    for (const QString& file : dir.entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Unsorted)) {
+    for (const QString& file : Folder_Files(dir.path(), QStringLiteral("*.mdb"))) {
         const QString name = file.section(u'.', 0, 0);
         if (name.contains(QStringLiteral("ホイールベース")) || name == QStringLiteral("新規用"))
             continue;

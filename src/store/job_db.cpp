@@ -59,6 +59,7 @@ void StoreState::reset()
     for (JobDb db : {JobDb::Index, JobDb::Kakushu, JobDb::Sagyo, JobDb::Buhin, JobDb::Juryo})
         closeSlot(*this, db);
     workspace.reset();
+    dao::Database::closeKeptFiles(); // the masters kept between calls
     *this = StoreState{};
 }
 

@@ -63,6 +63,35 @@ void deleteOrphansOf(dao::Database& db, const QString& table, const QSet<QString
     }
 }
 
+// The vehicle a row of `table` belongs to, as SQL over its key: the key as text (none as ""), less the
+// visit slot digit where the key ends in one, as deleteOrphansOf reads it.
+QString vehicleOfRow(const QString& table)
+{
+    const QString key = QStringLiteral("coalesce(CAST(\"%1\" AS TEXT), '')").arg(KeyColumn);
+    return keyHasSlot(table) ? QStringLiteral("substr(%1, 1, max(length(%1) - 1, 0))").arg(key) : key;
+}
+
+// Whether a row of the tables belongs to no vehicle of the board, asked in one read of them: a start with
+// nothing to purge (as nearly every start is) makes no set of any table and takes no write lock, so that
+// it neither waits for another workstation's save nor holds one up.
+bool orphansExist(dao::Database& db, const QStringList& tables)
+{
+    if (tables.isEmpty())
+        return false;
+    const QString board = QStringLiteral("SELECT coalesce(CAST(\"%1\" AS TEXT), '') FROM %2")
+                              .arg(KeyColumn, db.qualified(IndexTable));
+    QStringList parts;
+    for (const QString& t : tables)
+        parts << QStringLiteral("SELECT 1 FROM %1 WHERE %2 NOT IN (%3)")
+                     .arg(db.qualified(t), vehicleOfRow(t), board);
+    bool found = false;
+    db.eachRowWhile(parts.join(QStringLiteral(" UNION ALL ")), {}, [&](const dao::StoredCell*, int) {
+        found = true;
+        return false;
+    });
+    return found;
+}
+
 // Renumbers the rows of one table: slot 1 goes, slots 2..5 become 1..4, in rising order so that a
 // re-keyed row never meets the row it replaces.
 void shiftSlots(dao::Database& db, const QString& table, const QString& key)
@@ -122,20 +151,28 @@ DbResult Data_DeleteOrphans()
     dao::Database& db = *JobDb_Handle(JobDb::Index);
     QString table = IndexTable;
     try {
+        // A table this installation has not created yet holds no rows to purge.
+        QStringList tables;
+        for (const QString& t : OrphanTables()) {
+            if (db.hasTable(t))
+                tables << t;
+            else
+                qCInfo(lcJobTables).noquote()
+                    << QStringLiteral("孤立行の確認を省略 (テーブルなし): %1").arg(t);
+        }
+        if (!orphansExist(db, tables)) {
+            setAccess(dbname::Index, OrphanTables().back());
+            return DbOk;
+        }
         const QSet<QString> board = boardVehicles(db);
         // All or nothing: a failure half-way must not leave a vehicle with some of its rows purged.
         dao::Transaction tr = DaoWs().beginTrans();
-        for (const QString& t : OrphanTables()) {
+        for (const QString& t : tables) {
             table = t;
-            // A table this installation has not created yet holds no rows to purge.
-            if (!db.hasTable(t)) {
-                qCInfo(lcJobTables).noquote()
-                    << QStringLiteral("孤立行の確認を省略 (テーブルなし): %1").arg(t);
-                continue;
-            }
             deleteOrphansOf(db, t, board);
         }
         tr.commit();
+        table = OrphanTables().back();
     } catch (const dao::DaoError& e) {
         const DbResult r = Frame_ResultOf(e);
         Frame_Fail(r, dbname::Index, table, -1);

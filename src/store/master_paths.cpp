@@ -52,13 +52,25 @@ std::shared_ptr<dao::Database> Master_Open(const MasterOpen& how, bool& cancelle
                                 QStringLiteral("held by another computer: %1").arg(how.path));
         return DaoWs().openDatabase(how.path, how.alias, how.readOnly);
     }
-    if (how.waitLock && Db_WaitUnlocked(how.path) == 0) {
-        cancelled = true;
-        return nullptr;
-    }
-    if (how.inWorkspace)
+    if (how.inWorkspace) {
+        if (how.waitLock && Db_WaitUnlocked(how.path) == 0) {
+            cancelled = true;
+            return nullptr;
+        }
         return DaoWs().openDatabase(how.path, how.alias, how.readOnly);
-    return dao::Database::open(how.path, how.readOnly);
+    }
+    // Kept between calls holding nothing: a call costs its lock-file entry, taken in the same open of the
+    // lock file that reads the other computers' entries, and a look at the file's identity.
+    for (;;) {
+        QString heldBy;
+        if (auto db = dao::Database::openKept(how.path, how.readOnly, how.waitLock ? &heldBy : nullptr))
+            return db;
+        // Other computers hold it: the wait box until they let it go, then the open again.
+        if (Db_WaitUnlocked(how.path) == 0) {
+            cancelled = true;
+            return nullptr;
+        }
+    }
 }
 
 namespace

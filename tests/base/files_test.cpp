@@ -235,4 +235,29 @@ TEST_F(FilesTest, AWholeFileReplacesTheOldOneOrNothingChanges)
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing"))));
 }
 
+// A folder's files by a wildcard name are the ones QDir's name filter lists (any letter case, no folders,
+// no hidden files, a link counted by what it names), from one pass over the folder.
+TEST_F(FilesTest, FolderFilesByAWildcardAreTheOnesQDirLists)
+{
+    const QString dir = path(QStringLiteral("listed"));
+    ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/社内folder.ini")));
+    for (const char* name :
+         {"社内A4.ini", "社内b5.INI", "社内.ini", "x社内A4.ini", "社内A4.ini.bak", ".社内hidden.ini",
+          "記録簿(別表5)1.txt", "記録簿(別表5).txt", "記録簿(二輪)1.txt", "TcpCom.1", "tcpcom.2",
+          "Wsk20260101.log", "wsk.LOG", "a.mdb", "b.MDB", "ab", "ａ1.txt", "Ａ2.txt"})
+        writeFile(dir + u'/' + QString::fromUtf8(name), "x");
+    ASSERT_TRUE(QFile::link(dir + QStringLiteral("/a.mdb"), dir + QStringLiteral("/社内link.ini")));
+    ASSERT_TRUE(QFile::link(dir + QStringLiteral("/gone"), dir + QStringLiteral("/社内gone.ini")));
+    for (const char* pattern : {"社内*.ini", "記録簿(別表5)*.txt", "TcpCom.*", "Wsk*.log", "*.mdb", "a?", "*",
+                                "*b*", "社内?4.ini", "none*", "Ａ*.txt", "wsk*"}) {
+        const QString p = QString::fromUtf8(pattern);
+        QStringList listed = Folder_Files(dir, p);
+        QStringList byQDir = QDir(dir).entryList({p}, QDir::Files);
+        listed.sort();
+        byQDir.sort();
+        EXPECT_EQ(listed, byQDir) << pattern;
+    }
+    EXPECT_TRUE(Folder_Files(path(QStringLiteral("missing")), QStringLiteral("*")).isEmpty());
+}
+
 } // namespace

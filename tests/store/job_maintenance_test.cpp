@@ -249,5 +249,48 @@ TEST_F(OrphanPurge, EmptyBoardPurgesEveryListedTable)
         EXPECT_TRUE(keys(dbname::Index, t).isEmpty()) << t.toStdString();
 }
 
+// Each table's orphan alone is found and purged (its key read as the purge reads it: the slot digit off
+// where the key ends in one); a slotted key of the board's vehicle stays.
+TEST_F(OrphanPurge, AnOrphanInAnyOneTableAloneIsPurged)
+{
+    for (const QString& t : OrphanTables())
+        exec(dbname::Index, t, QStringLiteral("DELETE FROM %T WHERE \"車両ID\" <> ? AND \"車両ID\" <> ?"),
+             {Key, Key + QStringLiteral("2")});
+    for (const QString& t : OrphanTables()) {
+        const bool slotted = t == QStringLiteral("F検査") || t.startsWith(QStringLiteral("F作業")) ||
+                             t.startsWith(QStringLiteral("F部品"));
+        addRow(dbname::Index, t, OtherKey + (slotted ? QStringLiteral("3") : QString()),
+               QStringLiteral("orphan"));
+        EXPECT_EQ(Data_DeleteOrphans(), 0) << t.toStdString();
+        AllDB_Close();
+        EXPECT_EQ(keys(dbname::Index, t).size(), 1) << t.toStdString();
+        EXPECT_TRUE(keys(dbname::Index, t).value(0).startsWith(Key)) << t.toStdString();
+    }
+    EXPECT_TRUE(prompter.asked.isEmpty())
+        << (prompter.asked.isEmpty() ? std::string() : prompter.last().text.toStdString());
+}
+
+// A start with nothing to purge only reads: another workstation's save under way on インデックス.mdb is
+// neither waited for nor reported.
+TEST_F(OrphanPurge, NothingToPurgeNeitherWaitsForNorReportsASaveUnderWay)
+{
+    for (const QString& t : OrphanTables())
+        exec(dbname::Index, t, QStringLiteral("DELETE FROM %T WHERE \"車両ID\" LIKE ?"), {OtherKey + u'%'});
+    auto other = dao::Database::open(dbPath(dbname::Index));
+    dao::Transaction saving = other->beginTrans();
+    other->execute(QStringLiteral("UPDATE %1 SET \"車両ID\" = \"車両ID\"")
+                       .arg(other->qualified(QStringLiteral("F顧客"))));
+    const int busy = dao::Workspace::busyTimeoutMs();
+    dao::Workspace::setBusyTimeoutMs(200);
+    EXPECT_EQ(Data_DeleteOrphans(), 0);
+    dao::Workspace::setBusyTimeoutMs(busy);
+    EXPECT_TRUE(prompter.asked.isEmpty())
+        << (prompter.asked.isEmpty() ? std::string() : prompter.last().text.toStdString());
+    saving.rollback();
+    other->close();
+    AllDB_Close();
+    EXPECT_EQ(keys(dbname::Index, QStringLiteral("F顧客")), QStringList{Key});
+}
+
 } // namespace
 } // namespace lm::test

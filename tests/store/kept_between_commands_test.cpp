@@ -7,6 +7,7 @@
 
 #include "platform/dao/lock_file.h"
 #include "store/index_table.h"
+#include "store/master_paths.h"
 #include "support/sqlite_file_counter.h"
 
 #include <sqlite3.h>
@@ -132,6 +133,60 @@ TEST_F(KeptBetweenCommands, AFileInUseAtTheEndIsGivenBackAtTheTransactionsEnd)
     EXPECT_EQ(liveEntries(dbname::Index), 0);
     ASSERT_TRUE(otherProcessRuns(dbFile(dbname::Index), "BEGIN EXCLUSIVE; COMMIT;"));
     EXPECT_EQ(commandReads(car), 6);
+}
+
+// A master between the calls that use it: its connection stays open holding nothing (no entry in its lock
+// file, no lock of SQLite: another process writes and optimises it meanwhile), the next call opens no file
+// and reads what the file holds now, and a file put in its place is opened anew.
+TEST_F(KeptBetweenCommands, AMasterBetweenCallsHoldsNothingAndTheNextCallOpensNoFile)
+{
+    const QString file = dbDir + QStringLiteral("/テストマスター.mdb");
+    dao::createDatabaseFile(file);
+    {
+        auto db = dao::Database::open(file);
+        db->execute(QStringLiteral("CREATE TABLE \"T\" (\"v\" INTEGER)"));
+        db->execute(QStringLiteral("INSERT INTO \"T\" VALUES (1)"));
+    }
+    MasterOpen how;
+    how.path = file;
+    how.dbName = QStringLiteral("テストマスター");
+    const auto call = [&] {
+        int value = -1, show = -1;
+        EXPECT_EQ(Master_Run(how, QStringLiteral("T"), show,
+                             [&](dao::Database& db, MasterCall&) {
+                                 dao::Recordset rs = db.openRecordset(QStringLiteral("T"), dao::dbReadOnly);
+                                 value = rs.value(QStringLiteral("v")).toInt();
+                                 return DbOk;
+                             }),
+                  DbOk);
+        return value;
+    };
+    const auto entries = [&] {
+        int live = 0;
+        for (const dao::LockEntry& e : dao::LockFile_Read(dao::LockFile_PathFor(file)))
+            live += e.live ? 1 : 0;
+        return live;
+    };
+    EXPECT_EQ(call(), 1);
+    EXPECT_EQ(entries(), 0);
+    ASSERT_TRUE(otherProcessRuns(file, "BEGIN IMMEDIATE; UPDATE \"T\" SET \"v\" = 2; COMMIT; VACUUM;"));
+    int opens = files.databaseOpens;
+    EXPECT_EQ(call(), 2) << "the next call reads what the file holds now";
+    EXPECT_EQ(files.databaseOpens - opens, 0) << "the file held is used again, not opened";
+    EXPECT_EQ(entries(), 0);
+    ASSERT_TRUE(otherProcessRuns(file, "BEGIN EXCLUSIVE; COMMIT;"));
+
+    const QString copy = dbDir + QStringLiteral("/copy.mdb");
+    ASSERT_TRUE(QFile::copy(file, copy));
+    ASSERT_TRUE(otherProcessRuns(copy, "UPDATE \"T\" SET \"v\" = 3;"));
+    ASSERT_EQ(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(file).constData()), 0);
+    opens = files.databaseOpens;
+    EXPECT_EQ(call(), 3);
+    EXPECT_EQ(files.databaseOpens - opens, 1) << "the file put in its place is opened";
+    ASSERT_TRUE(QFile::remove(file));
+    int show = 0;
+    EXPECT_EQ(Master_Run(how, QStringLiteral("T"), show, [](dao::Database&, MasterCall&) { return DbOk; }),
+              DbNotOpened);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ bool Soubi_LoadSetPatterns(SoubiState& s, const QString& name)
     const QString source = QStringLiteral("ｾｯﾄﾏｽﾀｰ"), table = QStringLiteral("Mｾｯﾄ");
     std::shared_ptr<dao::Database> db;
     try {
-        db = dao::Database::open(Master_Path(QString(), QStringLiteral("セットマスター")), true);
+        db = dao::Database::openKept(Master_Path(QString(), QStringLiteral("セットマスター")), true);
     } catch (const std::exception&) {
         Err_Raise(DbNotOpened, source, table);
         DbError_Report(QStringLiteral("装備"));

@@ -14,7 +14,7 @@ namespace
 // Opens the master for one operation; the list keeps no connection while the sheet waits.
 struct Session {
     std::shared_ptr<dao::Database> db;
-    explicit Session(const QString& path) : db(dao::Database::open(path)) {}
+    explicit Session(const QString& path) : db(dao::Database::openKept(path)) {}
     ~Session()
     {
         try {

@@ -101,7 +101,7 @@ void PartLinks_Read(SheetState& s, const QString& iniPath, const QString& sectio
 
 QStringList MasterTables_Load(SheetState& s, const QString& path, int list)
 {
-    auto db = dao::Database::open(path, true);
+    auto db = dao::Database::openKept(path, true);
     QStringList entries;
     try {
         if (list == 0)

@@ -28,7 +28,7 @@ DbResult readTable(const SheetState& s, QHash<QString, Entry>& out, QString& tab
     const QString path = cfgpath::join(s.set.DataBaseDir, s.set.SagyoMstFile);
     std::shared_ptr<dao::Database> db;
     try {
-        db = dao::Database::open(path, true);
+        db = dao::Database::openKept(path, true);
     } catch (const dao::DaoError&) {
         return DbNotOpened;
     }

@@ -77,7 +77,7 @@ QSet<QString> idsOf(const QString& file, const QString& table)
     if (!QFileInfo::exists(path))
         return ids;
     try {
-        auto db = dao::Database::open(path, true);
+        auto db = dao::Database::openKept(path, true);
         if (db->hasTable(table)) {
             dao::Recordset rs =
                 db->openQuery(QStringLiteral("SELECT \"車両ID\" FROM ") + db->qualified(table), {}, table);

@@ -102,6 +102,7 @@ struct Database::Impl {
     QString path;
     QString alias;
     bool ownConnection = false;
+    bool keptFile = false; // opened by openKept: its connection is parked at the close
     bool open = true;
     // The keyed reads of its tables (readByKey), in the order they were made.
     std::vector<std::unique_ptr<KeyedRead>> keyedReads;
@@ -151,6 +152,25 @@ std::shared_ptr<Database> Database::open(const QString& path, bool readOnly)
     return std::shared_ptr<Database>(new Database(std::move(impl)));
 }
 
+std::shared_ptr<Database> Database::openKept(const QString& path, bool readOnly, QString* heldBy)
+{
+    std::shared_ptr<Connection> conn = Connection::forKeptFile(path, readOnly, heldBy);
+    if (!conn)
+        return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->conn = std::move(conn);
+    impl->path = path;
+    impl->alias = QStringLiteral("main");
+    impl->ownConnection = true;
+    impl->keptFile = true;
+    return std::shared_ptr<Database>(new Database(std::move(impl)));
+}
+
+void Database::closeKeptFiles()
+{
+    Connection::closeParkedFiles();
+}
+
 QString Database::path() const
 {
     return d->path;
@@ -176,6 +196,8 @@ void Database::close()
     std::erase_if(d->wholeWalks, [](const std::unique_ptr<WholeRows::Walk>& w) { return !w->busy; });
     if (!d->ownConnection && d->conn)
         d->conn->detach(d->alias);
+    if (d->keptFile)
+        Connection::parkFile(std::move(d->conn));
     d->conn.reset();
 }
 

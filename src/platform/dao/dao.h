@@ -355,6 +355,17 @@ class Database
 public:
     // A database on a connection of its own (masters). Throws DaoError.
     static std::shared_ptr<Database> open(const QString& path, bool readOnly = false);
+    // open for a file that the program opens for every command (a master): closed with no transaction or
+    // read open, its connection stays open between commands holding no lock of SQLite and no entry of the
+    // lock file, so that between commands the folder is as free as if it were closed; opened again, it
+    // takes its entry again and is used as it stands when the path still names the file it holds (device
+    // and inode, asked of the file server by an open), else the file is opened anew. With `heldBy`, a
+    // file that other computers hold is not opened: nullptr, and their names in it as LockHolders_Text
+    // words them (read through the one open of the lock file that takes this computer's entry otherwise).
+    static std::shared_ptr<Database> openKept(const QString& path, bool readOnly = false,
+                                              QString* heldBy = nullptr);
+    // Closes the connections kept by openKept between commands.
+    static void closeKeptFiles();
     ~Database();
 
     QString path() const;

@@ -17,12 +17,14 @@
 #include <QMutex>
 #include <QUrl>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -1359,6 +1361,127 @@ bool Connection::unpark(const QString& alias, const QString& path, QString* held
     forgetRecentTables();
     verifiedTables_.clear();
     return true;
+}
+
+namespace
+{
+
+// Connections of forKeptFile given back between commands, the one given back last first.
+struct ParkedFiles {
+    static constexpr size_t kMost = 32;
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Connection>> connections;
+};
+
+ParkedFiles& parkedFiles()
+{
+    static ParkedFiles* const parked = new ParkedFiles; // closed by closeParkedFiles, never by an exit
+    return *parked;
+}
+
+} // namespace
+
+std::shared_ptr<Connection> Connection::forKeptFile(const QString& path, bool readOnly, QString* heldBy)
+{
+    if (heldBy)
+        heldBy->clear();
+    const QString full = QFileInfo(path).absoluteFilePath();
+    std::shared_ptr<Connection> c;
+    {
+        ParkedFiles& parked = parkedFiles();
+        const std::lock_guard guard(parked.mutex);
+        const auto it =
+            std::find_if(parked.connections.begin(), parked.connections.end(), [&](const auto& p) {
+                const Attachment& a = p->attached_.at(QStringLiteral("main"));
+                return a.readOnly == readOnly && a.path == full;
+            });
+        if (it != parked.connections.end()) {
+            c = std::move(*it);
+            parked.connections.erase(it);
+        }
+    }
+    const QString lockPath = LockFile_PathFor(path);
+    if (c) {
+        Attachment& a = c->attached_.at(QStringLiteral("main"));
+        const std::optional<std::pair<quint64, quint64>> id = fileIdentity(full);
+        if (id && id->first == a.device && id->second == a.inode) {
+            if (heldBy) {
+                a.lock = LockFileEntry::acquireUnlessHeld(lockPath, env::computerName(), *heldBy);
+                if (!a.lock && heldBy->isEmpty())
+                    *heldBy = LockHolders_Text(lockPath);
+                if (!heldBy->isEmpty()) {
+                    parkFile(std::move(c));
+                    return nullptr;
+                }
+            } else {
+                a.lock = LockFileEntry::acquire(lockPath, env::computerName());
+            }
+            // Another workstation may have changed the file's tables meanwhile: checked again at their use.
+            c->forgetRecentTables();
+            c->verifiedTables_.clear();
+            return c;
+        }
+        c.reset(); // another file in its place (or none): the one held goes
+    }
+    requireExistingFile(path);
+    std::unique_ptr<LockFileEntry> lock;
+    if (heldBy) {
+        lock = LockFileEntry::acquireUnlessHeld(lockPath, env::computerName(), *heldBy);
+        if (!lock && heldBy->isEmpty())
+            *heldBy = LockHolders_Text(lockPath);
+        if (!heldBy->isEmpty())
+            return nullptr;
+    } else {
+        lock = LockFileEntry::acquire(lockPath, env::computerName());
+    }
+    c.reset(new Connection);
+    c->openConnection(sqliteUri(path, readOnly));
+    c->exec(QStringLiteral("SELECT count(*) FROM main.sqlite_master"));
+    Attachment& a = c->attached_[QStringLiteral("main")];
+    a = Attachment{full, std::move(lock), false, readOnly};
+    c->keepBetweenCommands(QStringLiteral("main"));
+    return c;
+}
+
+void Connection::parkFile(std::shared_ptr<Connection> c)
+{
+    if (!c)
+        return;
+    // Files attached to it for a while (a search over several masters) go first; one still in use keeps
+    // its entry, so the connection is closed with it.
+    if (c->depth_ == 0 && c->keeps_ == 0 && !c->readOpen_)
+        for (auto other = c->attached_.begin(); other != c->attached_.end();) {
+            const QString alias = other->first;
+            ++other;
+            if (alias != QLatin1String("main"))
+                c->detachNow(alias);
+        }
+    const auto it = c->attached_.find(QStringLiteral("main"));
+    int level = -1;
+    if (c->attached_.size() != 1 || it == c->attached_.end() || !it->second.kept || c->depth_ != 0 ||
+        c->keeps_ != 0 || c->readOpen_ || !sqlite3_get_autocommit(c->db_) ||
+        sqlite3_file_control(c->db_, "main", SQLITE_FCNTL_LOCKSTATE, &level) != SQLITE_OK ||
+        level != SQLITE_LOCK_NONE)
+        return; // closed as it goes
+    it->second.lock.reset();
+    std::shared_ptr<Connection> past;
+    ParkedFiles& parked = parkedFiles();
+    const std::lock_guard guard(parked.mutex);
+    parked.connections.insert(parked.connections.begin(), std::move(c));
+    if (parked.connections.size() > ParkedFiles::kMost) {
+        past = std::move(parked.connections.back());
+        parked.connections.pop_back();
+    }
+}
+
+void Connection::closeParkedFiles()
+{
+    std::vector<std::shared_ptr<Connection>> closing;
+    {
+        ParkedFiles& parked = parkedFiles();
+        const std::lock_guard guard(parked.mutex);
+        closing.swap(parked.connections);
+    }
 }
 
 void Connection::claimAttached(const QString& schema)

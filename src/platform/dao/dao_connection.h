@@ -98,6 +98,19 @@ public:
     static std::shared_ptr<Connection> forWorkspace(const QString& folder);
     // A connection whose main database is an existing file.
     static std::shared_ptr<Connection> forFile(const QString& path, bool readOnly);
+    // forFile for a file that the program opens for every command (a master): given back (parkFile) with
+    // no transaction or read open and no lock of SQLite on the file, the connection stays open holding no
+    // entry of the lock file; asked for the same file again, it takes its entry again and is used as it
+    // stands when the path still names the file it holds (device and inode, asked by an open), else it is
+    // closed and a new one opened. With `heldBy`, a file that other computers hold is not opened: nullptr,
+    // and their names in it (read through the one open of the lock file that takes this computer's entry
+    // otherwise).
+    static std::shared_ptr<Connection> forKeptFile(const QString& path, bool readOnly, QString* heldBy);
+    // Gives a connection of forKeptFile back: parked when it holds nothing of SQLite (a few are kept, the
+    // one parked first goes past them), else closed.
+    static void parkFile(std::shared_ptr<Connection> c);
+    // Closes every parked connection (at the end of the store, and where files are to go).
+    static void closeParkedFiles();
     // A plain connection to a URI (used to create a database file).
     static std::shared_ptr<Connection> forUri(const QString& uri);
     ~Connection();

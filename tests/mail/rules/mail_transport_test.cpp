@@ -1,14 +1,18 @@
 // The mail link against a real SMTP/POP3 peer on 127.0.0.1: what goes over the wire and what comes back.
 
+#include "mail/mail_certificates.h"
 #include "mail/mail_transport.h"
 #include "platform/codepage/codepage.h"
 
 #include "support/mail_peer.h"
 #include "support/refusing_port.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vmime/security/cert/X509Certificate.hpp>
+#include <vmime/security/cert/serverIdentityException.hpp>
 
 namespace lm::mail
 {
@@ -229,6 +233,49 @@ TEST(MailTransport, AFailedPop3OpenSaysWhatTheServerOrTheSystemAnswered)
             EXPECT_TRUE(error.contains(said, Qt::CaseInsensitive)) << c.why << ": " << error.toStdString();
         EXPECT_FALSE(error.contains(c.password)) << c.why << ": " << error.toStdString();
     }
+}
+
+// Exchanges that meet no server certificate (a refused connect, as the board's look for reservations at a
+// start where no mail server runs; a server that offers no TLS) do not read the system's root authorities;
+// the first certificate a server shows is checked against them.
+TEST(MailTransport, TheRootAuthoritiesAreReadAtTheFirstServerCertificate)
+{
+    MailPeer peer;
+    ASSERT_TRUE(peer.listening());
+    peer.setAccount("shop", "secret");
+    const lm::test::RefusingPort closed;
+    ASSERT_NE(closed.port(), 0);
+    MailTransport t(5);
+    QString error;
+    EXPECT_EQ(t.popOpen(QStringLiteral("127.0.0.1:%1").arg(closed.port()), QStringLiteral("shop"),
+                        QStringLiteral("secret"), &error),
+              -1);
+    EXPECT_EQ(t.popOpen(popOf(peer), QStringLiteral("shop"), QStringLiteral("secret"), &error), 0)
+        << error.toStdString();
+    t.popClose();
+    EXPECT_TRUE(t.send(smtpOf(peer),
+                       {QStringLiteral("shop@example.jp"), QStringLiteral("to@example.jp"),
+                        QStringLiteral("s"), QStringLiteral("b"), QString()},
+                       &error))
+        << error.toStdString();
+    EXPECT_FALSE(MailRootCertificates_Read());
+
+    // A root authority of the system shown as a server's certificate: its issuer is trusted (the roots
+    // were read), and only the name it was shown for is wrong.
+    QFile bundle(QStringLiteral("/etc/ssl/certs/ca-certificates.crt"));
+    if (!bundle.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no system certificate bundle";
+    const QByteArray all = bundle.readAll();
+    const QByteArray end = "-----END CERTIFICATE-----";
+    const QByteArray pem = all.left(all.indexOf(end) + end.size());
+    auto root = vmime::security::cert::X509Certificate::import(
+        reinterpret_cast<const vmime::byte_t*>(pem.constData()), size_t(pem.size()));
+    ASSERT_TRUE(root);
+    auto chain = vmime::make_shared<vmime::security::cert::certificateChain>(
+        std::vector<vmime::shared_ptr<vmime::security::cert::certificate>>{root});
+    EXPECT_THROW(MailCertificate_Verifier()->verify(chain, "mail.invalid"),
+                 vmime::security::cert::serverIdentityException);
+    EXPECT_TRUE(MailRootCertificates_Read());
 }
 
 // A server given by its name is looked up and reached, as one given by its address is.
