@@ -65,7 +65,7 @@ protected:
 TEST_F(SoubiFormTest, RegisterRefusesPendingItemsThenStoresOnceEveryItemWasVisited)
 {
     jobs::SoubiForm form;
-    form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+    form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
     form.load();
     EXPECT_EQ(form.imText1[0]->text(), QStringLiteral("2灯式"));
     const uint32_t before = flags1();
@@ -94,7 +94,7 @@ TEST_F(SoubiFormTest, RegisterRefusesPendingItemsThenStoresOnceEveryItemWasVisit
 TEST_F(SoubiFormTest, TheFocusStartsOnTheHeadlampsARefusedRegisterTakesItToTheNextItemAndEnterGoesOn)
 {
     jobs::SoubiForm form;
-    form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+    form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -129,7 +129,7 @@ TEST_F(SoubiFormTest, ARegisterRefusedByAHeldDatabaseKeepsTheScreenAndTheRepeatS
     QString refusedThenRepeated;
     {
         jobs::SoubiForm form;
-        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form.show();
         form.load();
         enter(form);
@@ -156,7 +156,7 @@ TEST_F(SoubiFormTest, ARegisterRefusedByAHeldDatabaseKeepsTheScreenAndTheRepeatS
     start.restore();
     {
         jobs::SoubiForm form;
-        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form.show();
         form.load();
         enter(form);
@@ -175,7 +175,7 @@ public:
     {
         Screen_HandCodeLists(form, lists);
         // Loaded before it is shown, as the main window opens it.
-        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form.load();
         form.show();
         form.activateWindow();
@@ -197,7 +197,7 @@ TEST_F(SoubiFormTest, TheNumberItemsSitInTheirOwnFramesAndTheWheelbaseFollowsThe
     for (const int testers : {0, 1}) {
         mesInit(QStringLiteral("[ﾌﾞﾚｰｷ]\n本体使用台数=%1\n").arg(testers));
         jobs::SoubiForm form;
-        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form.load();
         EXPECT_EQ(form.SSFrame1[11]->title(), QStringLiteral("セットパターン"));
         EXPECT_EQ(form.SSFrame1[12]->title(), QStringLiteral("ホイールベース"));
@@ -218,7 +218,7 @@ TEST_F(SoubiFormTest, TheHintsTheOrderNumberAndTheGreyedSideSlipLabels)
     settings::sysIni().key.I[settings::sysinit::kOrderDigits] = 6;
     {
         jobs::SoubiForm form;
-        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form.load();
         const QString fourLamps =
             QStringLiteral("上向き時に4灯全てが点灯する車両のみ4灯式を指定して下さい！");
@@ -242,7 +242,7 @@ TEST_F(SoubiFormTest, TheHintsTheOrderNumberAndTheGreyedSideSlipLabels)
     }
     settings::sysIni().key.I[settings::sysinit::kOrderDigits] = 0;
     jobs::SoubiForm form;
-    form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+    form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
     form.load();
     EXPECT_FALSE(form.SSFrame1[1]->isVisibleTo(&form)) << "no order numbers: the item is hidden";
 }
@@ -251,7 +251,7 @@ TEST_F(SoubiFormTest, AVehicleNotSubjectToInspectionHasItsMileageSpeedometerAndL
 {
     editModel([](ShashuRec& m) { m.形状コード = ShapeTrailer; });
     jobs::SoubiForm form;
-    form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+    form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
     form.load();
     EXPECT_FALSE(form.SSFrame1[13]->isEnabled()) << "点検時走行距離";
     EXPECT_FALSE(form.ImNumber1[3]->isEnabled());
@@ -479,7 +479,7 @@ struct ShownScreen {
         area.show();
         runQueued();
         sub = area.addSubWindow(form);
-        form->prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form->prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form->load();
         form->fitWindow();
         sub->show();
@@ -505,7 +505,7 @@ struct LeavingScreen {
         runQueued();
         Screen_HandCodeLists(*form, lists);
         QMdiSubWindow* sub = area.addSubWindow(form);
-        form->prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form->prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form->load();
         sub->show();
         // Active, so that the focus moves as a clerk moves it.
@@ -690,7 +690,7 @@ TEST_F(SoubiFormTest, ResendIsLeftOutOfTheTabOrderAndThePatternListCarriesTheBoo
 {
     settings::sysIni().key.I[settings::sysinit::kHhcType] = 1;
     jobs::SoubiForm fresh;
-    fresh.prepare(VehicleOpen{0, VehicleRef{CarA}});
+    fresh.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
     fresh.load();
     EXPECT_EQ(fresh.SSCommand1[1]->text(), QStringLiteral(" 送信"));
     EXPECT_EQ(fresh.SSCommand1[1]->focusPolicy(), Qt::StrongFocus);
@@ -698,7 +698,7 @@ TEST_F(SoubiFormTest, ResendIsLeftOutOfTheTabOrderAndThePatternListCarriesTheBoo
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ?"),
          {int32_t(0x1 | 0x2 | 0x4)});
     jobs::SoubiForm sent;
-    sent.prepare(VehicleOpen{0, VehicleRef{CarA}});
+    sent.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
     sent.load();
     EXPECT_EQ(sent.SSCommand1[1]->text(), QStringLiteral("再送信"));
     EXPECT_EQ(sent.SSCommand1[1]->focusPolicy(), Qt::ClickFocus);
