@@ -67,6 +67,10 @@ template <class Array> void PrintTo(const ScreenOutcome<Array>& o, std::ostream*
         *os << ", keys " << Keys_Text(o.request.keys).toStdString();
     if (o.request.beep)
         *os << ", beep";
+    if (o.request.clear)
+        *os << ", clear";
+    if (o.request.reload)
+        *os << ", reload";
     if (o.open)
         *os << ", opens " << ScreenId_Name(o.open->id()).toStdString();
     if (o.job)

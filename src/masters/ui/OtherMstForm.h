@@ -68,6 +68,8 @@ public:
 protected:
     // A database that could not be read closes the window as its close box does.
     void closeByOutcome() override;
+    // The kind's rows read again, the grid on the row the command wrote.
+    void reloadShown() override;
     void showEvent(QShowEvent* event) override;
 
 private:
