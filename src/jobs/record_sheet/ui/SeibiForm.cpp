@@ -446,21 +446,14 @@ void SeibiForm::Label_Click(LabelArray array, int index)
     if (!setUp_)
         return;
     SheetState& s = x_.s;
-    const ClickOutcome out =
-        array == LabelArray::Label10 ? Label10_Click(s, index) : seibi::Label_Click(s, array, index);
-    applyClick(out);
-}
-
-void SeibiForm::applyClick(const ClickOutcome& out)
-{
+    const MarkClick click = ItemLabel_Click(s, array, index);
     showLabels();
     showBoxes();
-    if (out.popup && popup) {
+    if (click.popup && popup) {
         popup->Popup_Show();
-        popup->Popup_Select(out.selection);
+        popup->Popup_Select(click.selection);
     }
-    if (out.focusTab)
-        SSTab1->setFocus();
+    applyOutcome(click.outcome);
 }
 
 void SeibiForm::Popup_MarkChosen(const QString& text, const QString& code)
