@@ -10,6 +10,8 @@ that is no widget file:
                      HandOff) declared `int` whose name is or ends in mode / Mode (int mode, int bookMode)
     opening mode     a function that opens a screen (its name begins with Screen_Opening) taking the mode
                      as `int`
+    hand-over mode   a hand-over template whose mode is of the type it is given (ModeOpen, VehicleOpenIn)
+                     given `int`
 
 Names count as code: not in a comment or a string.
 
@@ -33,6 +35,7 @@ IDENT = r"[A-Za-z_]\w*"
 HANDOVER = re.compile(rf"\bstruct\s+({IDENT}(?:Open|HandOver|Handover|HandOff))\s*(?::[^{{;]*)?\{{")
 INT_MODE = re.compile(rf"\bint\s+((?:{IDENT})?(?:mode|Mode))\b")
 OPENING = re.compile(rf"\b(Screen_Opening\w*)\s*\(([^;{{)]*)\)")
+INT_ARGUMENT = re.compile(rf"\b({IDENT}(?:Open|OpenIn|HandOver|Handover|HandOff))\s*<\s*int\s*>")
 
 
 def modes_in(text):
@@ -44,6 +47,9 @@ def modes_in(text):
         for member in INT_MODE.finditer(code, start, start + len(bracketed(code, start - 1))):
             line = code.count("\n", 0, member.start()) + 1
             found.append((line, "hand-over mode", f"{match.group(1)}::{member.group(1)}"))
+    for match in INT_ARGUMENT.finditer(code):
+        line = code.count("\n", 0, match.start()) + 1
+        found.append((line, "hand-over mode", f"{match.group(1)}<int>"))
     for match in OPENING.finditer(code):
         if INT_MODE.search(match.group(2)):
             line = code.count("\n", 0, match.start()) + 1

@@ -74,18 +74,20 @@ void ReserveAll_Run(MenuHost& host, bool completion)
     const bool line7 = settings::sysIni().LineCpu() == 7;
     const quint32 failMark = completion ? 0x80000000u : 0x20000000u;
     const quint32 passMark = completion ? 0x40000000u : 0x10000000u;
-    const ScreenId apoint = ScreenId::ApointForm;
+    const auto apoint = [&host](ReservationKind kind) {
+        MenuCommand_Open(host, Screen_Opening<ScreenId::ApointForm>({kind}));
+    };
     if (MenuPre_StepChk(host, failMark, 0, QString())) {
         if (!completion) {
-            MenuCommand_Open(host, apoint, 2);
+            apoint(ReservationKind::PreInspectionRetest);
             return;
         }
         if (!line7) {
-            MenuCommand_Open(host, apoint, 3);
+            apoint(ReservationKind::CompletionRetest);
             return;
         }
     } else if (MenuPre_StepChk(host, passMark, 0, QString()) && !(completion && line7)) {
-        MenuCommand_Open(host, apoint, completion ? 1 : 0);
+        apoint(completion ? ReservationKind::Completion : ReservationKind::PreInspection);
         return;
     }
     if (!MenuPre_ReservedChk(host, kReserveMarks))
@@ -218,7 +220,7 @@ void NumberChange_Run(MenuHost& host)
             return;
         }
     }
-    MenuCommand_Open(host, ScreenId::DoitForm, 1);
+    MenuCommand_Open(host, Screen_Opening<ScreenId::DoitForm>({IntakeMode::NumberChange}));
 }
 
 void HostLog_Show(MenuHost& host)
@@ -262,12 +264,13 @@ void OcrApplication_Run(MenuHost& host)
     const bool light = host.state().VehicleKind == 2;
     const bool chuko = host.state().CurChukoShinki;
     std::optional<ScreenId> screen;
-    int mode = -1;
+    PaperList list = PaperList::Registered;
     const ScreenId chooser = ScreenId::OCRPaperSelForm;
     if (settings::prt4Int(settings::prtinit::c4::kPowerOfAttorney) != 0 ||
         settings::prt4Int(settings::prtinit::c4::kRequestForm) != 0) {
         screen = chooser;
-        mode = (light ? 2 : 0) + (chuko ? 1 : 0);
+        list = light ? (chuko ? PaperList::LightUsed : PaperList::Light)
+                     : (chuko ? PaperList::RegisteredUsed : PaperList::Registered);
     } else {
         // OCR様式 / OCR中様式 of the vehicle's sheet family (軽OCR様式(2009) / 軽中OCR様式(2009) for a light
         // one).
@@ -277,27 +280,28 @@ void OcrApplication_Run(MenuHost& host)
             if (v == 0)
                 screen = ScreenId::OCRForm3S;
             else if (v == 1)
-                screen = chooser, mode = 0;
+                screen = chooser, list = PaperList::Registered;
         } else if (!light && chuko) {
             if (v == 0)
-                screen = chooser, mode = 1;
+                screen = chooser, list = PaperList::RegisteredUsed;
         } else if (light && !chuko) {
             if (v == 0)
                 screen = ScreenId::OCRFormK2S_2009;
             else if (v == 1)
-                screen = chooser, mode = 2;
+                screen = chooser, list = PaperList::Light;
         } else {
             if (v == 0)
                 screen = ScreenId::OCRFormK1_2009;
             else if (v == 1)
-                screen = chooser, mode = 3;
+                screen = chooser, list = PaperList::LightUsed;
         }
     }
     if (!screen || MenuPre_FormOpenChk(host, 0, *screen))
         return;
     if (!MenuPre_StepChk(host, 0x1, 0, QStringLiteral("同一性入力")))
         return;
-    MenuCommand_Open(host, *screen, mode);
+    MenuCommand_Open(host, *screen == chooser ? Screen_Opening<ScreenId::OCRPaperSelForm>({list})
+                                              : ScreenOpening(*screen));
 }
 
 void EJibaiMenu_Run(MenuHost& host)
@@ -363,7 +367,7 @@ void Hoteki_Run(MenuHost& host)
                         QStringLiteral("保安基準適合証印字"));
         return;
     }
-    MenuCommand_Open(host, screen, 0);
+    MenuCommand_Open(host, ScreenOpening(screen));
 }
 
 void Diagnosis_Run(MenuHost& host)
@@ -418,7 +422,7 @@ void Diagnosis_Run(MenuHost& host)
     for (const Prereq& p : checks)
         if (!MenuPre_StepChk(host, p.mask, p.mode, p.stepName, p.refuseTwoWheeled))
             return;
-    MenuCommand_Open(host, screen, -1);
+    MenuCommand_Open(host, ScreenOpening(screen));
 }
 
 void Photo_Run(MenuHost& host)
@@ -470,7 +474,7 @@ void CarMaster_Run(MenuHost& host, const MenuItemDecl&)
         return;
     }
     MenuPre_VehicleGet(host, 1);
-    MenuCommand_Open(host, screen, -1);
+    MenuCommand_Open(host, ScreenOpening(screen));
 }
 
 void OptimizeRepair_Run(MenuHost& host, bool optimize)
@@ -529,7 +533,7 @@ void SysIniForm_Run(MenuHost& host)
             return;
         }
     }
-    MenuCommand_Open(host, screen, -1);
+    MenuCommand_Open(host, ScreenOpening(screen));
 }
 
 void RemoteSupport_Run()

@@ -44,22 +44,32 @@ MenuItemDecl sub(const QString& item, const QString& parent, const QString& capt
     return r;
 }
 
+using Opening = std::function<ScreenOpening(MenuHost&, ScreenId)>;
+
+// The opening of screen Id in `mode`, of its hand-over's mode type.
+template <ScreenId Id> Opening inMode(decltype(HandOverOf<Id>{}.mode) mode)
+{
+    HandOverOf<Id> h{};
+    h.mode = mode;
+    return [h](MenuHost&, ScreenId) { return Screen_Opening<Id>(h); };
+}
+
 // A skeleton row.
 MenuItemDecl cmd(const QString& item, const QString& parent, const QString& caption, const QString& key,
-                 QVector<Step> steps, ScreenId screen, int formMode = -1)
+                 QVector<Step> steps, ScreenId screen, Opening opening = {})
 {
     MenuItemDecl r = row(item, parent, caption, key);
     r.steps = std::move(steps);
     r.screen = screen;
-    r.formMode = formMode;
+    r.openingOf = std::move(opening);
     return r;
 }
 
 // A master or settings screen: open check, optional vehicle, opening.
 MenuItemDecl plain(const QString& item, const QString& parent, const QString& caption, ScreenId screen,
-                   int formMode = -1)
+                   Opening opening = {})
 {
-    return cmd(item, parent, caption, {}, {S::OpenCheck, S::VehicleOptional}, screen, formMode);
+    return cmd(item, parent, caption, {}, {S::OpenCheck, S::VehicleOptional}, screen, std::move(opening));
 }
 
 MenuItemDecl special(const QString& item, const QString& parent, const QString& caption, const QString& key,
@@ -95,7 +105,7 @@ QVector<Prereq> recordBookCompletion()
     return p;
 }
 
-MenuItemDecl recordBook(const QString& item, const QString& caption, int formMode, bool completion,
+MenuItemDecl recordBook(const QString& item, const QString& caption, BookMode mode, bool completion,
                         std::function<QVector<Prereq>()> prereqs)
 {
     MenuItemDecl r = row(item, QStringLiteral("mnuPrint_A"), caption);
@@ -105,7 +115,7 @@ MenuItemDecl recordBook(const QString& item, const QString& caption, int formMod
     r.openChecks = {ScreenId::KirokuboForm, ScreenId::KirokuboNewForm};
     r.screenOf = [] { return Book_Screen(settings::prtIni().KirokuboVersion()); };
     r.prereqsOf = std::move(prereqs);
-    r.formMode = formMode;
+    r.openingOf = [mode](MenuHost&, ScreenId screen) { return Book_Opening(screen, BookOpen{mode}); };
     return r;
 }
 
@@ -117,16 +127,19 @@ QVector<MenuItemDecl> buildTable()
 
     // 入力
     t << cmd(QStringLiteral("mnuInput_A"), in, QStringLiteral("同一性入力(&A)"), QStringLiteral("Shift+F1"),
-             {S::OpenCheck, S::Vehicle}, ScreenId::DoitForm, 0);
+             {S::OpenCheck, S::Vehicle}, ScreenId::DoitForm,
+             inMode<ScreenId::DoitForm>(IntakeMode::Identity));
     {
         MenuItemDecl r =
             cmd(QStringLiteral("mnuInput_B"), in, QStringLiteral("装備入力(&B)"), QStringLiteral("Shift+F2"),
-                {S::OpenCheck, S::Vehicle, S::LineRefresh, S::Prerequisite}, ScreenId::SoubiForm, 0);
+                {S::OpenCheck, S::Vehicle, S::LineRefresh, S::Prerequisite}, ScreenId::SoubiForm,
+                inMode<ScreenId::SoubiForm>(EquipmentMode::Entry));
         r.prereqsOf = fixed(0x1, 0, QStringLiteral("同一性入力"));
         r.beforeOpen = soubi;
         t << r;
         r = cmd(QStringLiteral("mnuInput_C"), in, QStringLiteral("装備送信(&C)"), QStringLiteral("Shift+F3"),
-                {S::OpenCheck, S::Vehicle, S::Prerequisite}, ScreenId::SoubiForm, 1);
+                {S::OpenCheck, S::Vehicle, S::Prerequisite}, ScreenId::SoubiForm,
+                inMode<ScreenId::SoubiForm>(EquipmentMode::Send));
         r.prereqsOf = fixed(0x2, 0, QStringLiteral("装備入力"), true);
         r.beforeOpen = soubi;
         t << r;
@@ -137,15 +150,16 @@ QVector<MenuItemDecl> buildTable()
         const char* key;
         quint32 mask;
         const char* step;
-        int input;
-    } seibi[] = {{"mnuInput_D", "作業指示(&D)", "Shift+F4", 0x20, "入検目視", 0},
-                 {"mnuInput_E", "交換部品(&E)", "Shift+F5", 0x1, "同一性入力", 1},
-                 {"mnuInput_F", "目視入力(&F)", "Shift+F6", 0x20, "入検目視", 2},
-                 {"mnuInput_G", "整備結果(&G)", "Shift+F7", 0x20, "入検目視", 3}};
+        SheetMode input;
+    } seibi[] = {{"mnuInput_D", "作業指示(&D)", "Shift+F4", 0x20, "入検目視", SheetMode::WorkInstructions},
+                 {"mnuInput_E", "交換部品(&E)", "Shift+F5", 0x1, "同一性入力", SheetMode::ReplacementParts},
+                 {"mnuInput_F", "目視入力(&F)", "Shift+F6", 0x20, "入検目視", SheetMode::VisualInspection},
+                 {"mnuInput_G", "整備結果(&G)", "Shift+F7", 0x20, "入検目視", SheetMode::MaintenanceResults}};
     for (const auto& s : seibi) {
         MenuItemDecl r =
             cmd(QString::fromUtf8(s.item), in, QString::fromUtf8(s.caption), QString::fromUtf8(s.key),
-                {S::EcrbGuard, S::OpenCheck, S::Vehicle, S::Prerequisite}, ScreenId::SeibiForm, s.input);
+                {S::EcrbGuard, S::OpenCheck, S::Vehicle, S::Prerequisite}, ScreenId::SeibiForm,
+                inMode<ScreenId::SeibiForm>(s.input));
         r.prereqsOf = fixed(s.mask, 0, QString::fromUtf8(s.step), true);
         t << r;
     }
@@ -155,12 +169,12 @@ QVector<MenuItemDecl> buildTable()
                  QStringLiteral("Shift+F8"),
                  [](MenuHost& h, const MenuItemDecl&) { ReserveAll_Run(h, true); });
     const auto single = [](const char* item, const char* parent, const char* caption, const char* label,
-                           int mode, bool retest, bool completion) {
+                           ReservationKind kind, bool retest, bool completion) {
         MenuItemDecl r = row(QString::fromUtf8(item), QString::fromUtf8(parent), QString::fromUtf8(caption));
         r.steps = {S::LineGuard, S::OpenCheck,   S::Vehicle,      S::Periodic,
                    S::OtherPc,   S::LineRefresh, S::Prerequisite, S::Reserved};
         r.screen = ScreenId::ApointForm;
-        r.formMode = mode;
+        r.openingOf = inMode<ScreenId::ApointForm>(kind);
         r.label = QString::fromUtf8(label);
         if (retest) {
             const quint32 failMark = completion ? 0x80000000u : 0x20000000u;
@@ -172,20 +186,24 @@ QVector<MenuItemDecl> buildTable()
         }
         return r;
     };
-    t << single("mnuInput_H12", "mnuInput_H1", "単独予約(&2)", "完成検査単独予約", 1, false, true);
-    t << single("mnuInput_H13", "mnuInput_H1", "再検予約(&3)", "完成検査再予約", 3, true, true);
+    t << single("mnuInput_H12", "mnuInput_H1", "単独予約(&2)", "完成検査単独予約",
+                ReservationKind::Completion, false, true);
+    t << single("mnuInput_H13", "mnuInput_H1", "再検予約(&3)", "完成検査再予約",
+                ReservationKind::CompletionRetest, true, true);
     t << sub(QStringLiteral("mnuInput_H2"), QStringLiteral("mnuInput_H"), QStringLiteral("前検査(&2)"));
     t << special(QStringLiteral("mnuInput_H21"), QStringLiteral("mnuInput_H2"), QStringLiteral("全予約(&1)"),
                  {}, [](MenuHost& h, const MenuItemDecl&) { ReserveAll_Run(h, false); });
-    t << single("mnuInput_H22", "mnuInput_H2", "単独予約(&2)", "前検査単独予約", 0, false, false);
-    t << single("mnuInput_H23", "mnuInput_H2", "再検予約(&3)", "前検査再予約", 2, true, false);
+    t << single("mnuInput_H22", "mnuInput_H2", "単独予約(&2)", "前検査単独予約",
+                ReservationKind::PreInspection, false, false);
+    t << single("mnuInput_H23", "mnuInput_H2", "再検予約(&3)", "前検査再予約",
+                ReservationKind::PreInspectionRetest, true, false);
     t << special(QStringLiteral("mnuInput_H3"), QStringLiteral("mnuInput_H"), QStringLiteral("予約ｷｬﾝｾﾙ(&3)"),
                  {}, [](MenuHost& h, const MenuItemDecl&) { ReserveCancel_Run(h); });
     {
         MenuItemDecl r =
             cmd(QStringLiteral("mnuInput_I"), in, QStringLiteral("測定ｷｰ(&I)"), QStringLiteral("Shift+F9"),
                 {S::EcrbGuard, S::OpenCheck, S::Vehicle, S::Periodic, S::LineRefresh, S::Prerequisite},
-                ScreenId::SokkeyForm, 0);
+                ScreenId::SokkeyForm, inMode<ScreenId::SokkeyForm>(KeysMode::Menu));
         r.prereqsOf = fixed(0x2, 0, QStringLiteral("装備入力"));
         r.label = QStringLiteral("測定キー入力");
         t << r;
@@ -210,7 +228,7 @@ QVector<MenuItemDecl> buildTable()
     {
         MenuItemDecl r =
             cmd(QStringLiteral("mnuDisp_B"), disp, QStringLiteral("検査結果(&B)"), QStringLiteral("Ctrl+F2"),
-                {S::OpenCheck, S::Vehicle, S::LineRefresh, S::Prerequisite}, ScreenId::ResultForm, 0);
+                {S::OpenCheck, S::Vehicle, S::LineRefresh, S::Prerequisite}, ScreenId::ResultForm);
         r.prereqsOf = [] {
             return settings::sysIni().NoLineLink ? one(0x2, 0, QStringLiteral("装備入力"))
                                                  : one(0xF0000000u, 1, QStringLiteral("測定"));
@@ -218,10 +236,12 @@ QVector<MenuItemDecl> buildTable()
         t << r;
     }
     const char* karte[] = {"カルテ 顧客車両情報(&C)", "カルテ 整備歴(&D)", "カルテ 検査歴(&E)"};
+    const ChartMode pages[] = {ChartMode::All, ChartMode::Inspection, ChartMode::Maintenance};
     for (int i = 0; i < 3; ++i) {
-        MenuItemDecl r = cmd(QStringLiteral("mnuDisp_%1").arg(QChar(u'C' + i)), disp,
-                             QString::fromUtf8(karte[i]), QStringLiteral("Ctrl+F%1").arg(3 + i),
-                             {S::OpenCheck, S::LineRefresh}, ScreenId::KarteForm, i);
+        MenuItemDecl r =
+            cmd(QStringLiteral("mnuDisp_%1").arg(QChar(u'C' + i)), disp, QString::fromUtf8(karte[i]),
+                QStringLiteral("Ctrl+F%1").arg(3 + i), {S::OpenCheck, S::LineRefresh}, ScreenId::KarteForm,
+                inMode<ScreenId::KarteForm>(pages[i]));
         r.boardUntouched = true;
         r.separatorBefore = i == 0;
         t << r;
@@ -245,19 +265,19 @@ QVector<MenuItemDecl> buildTable()
     // 印字
     const QString pr = QStringLiteral("mnuPrint");
     t << sub(QStringLiteral("mnuPrint_A"), pr, QStringLiteral("指定整備記録簿(&A)"));
-    t << recordBook(QStringLiteral("mnuPrint_A1"), QStringLiteral("入検印字(&1)"), 0, false, [] {
-        return one(0x1, 0, QStringLiteral("同一性入力"), !settings::prtIni().NirinLayoutExists);
-    });
+    t << recordBook(
+        QStringLiteral("mnuPrint_A1"), QStringLiteral("入検印字(&1)"), BookMode::Entry, false,
+        [] { return one(0x1, 0, QStringLiteral("同一性入力"), !settings::prtIni().NirinLayoutExists); });
     {
-        MenuItemDecl r = recordBook(QStringLiteral("mnuPrint_A2"), QStringLiteral("完検印字(&2)"), 1, true,
-                                    recordBookCompletion);
+        MenuItemDecl r = recordBook(QStringLiteral("mnuPrint_A2"), QStringLiteral("完検印字(&2)"),
+                                    BookMode::Completion, true, recordBookCompletion);
         t << labelled(r, QStringLiteral("記録簿完検印字"));
     }
-    t << recordBook(QStringLiteral("mnuPrint_A3"), QStringLiteral("部品印字(&3)"), 2, false,
+    t << recordBook(QStringLiteral("mnuPrint_A3"), QStringLiteral("部品印字(&3)"), BookMode::Parts, false,
                     fixed(0x10, 0, QStringLiteral("交換部品入力"), true));
     {
-        MenuItemDecl r =
-            recordBook(QStringLiteral("mnuPrint_A4"), QStringLiteral("一括印字(&4)"), 3, true, [] {
+        MenuItemDecl r = recordBook(
+            QStringLiteral("mnuPrint_A4"), QStringLiteral("一括印字(&4)"), BookMode::AllInOne, true, [] {
                 const int hhc = settings::sysIni().HhcType();
                 return hhc == 5 || hhc == 6 ? QVector<Prereq>{} : recordBookCompletion();
             });
@@ -265,7 +285,8 @@ QVector<MenuItemDecl> buildTable()
     }
     {
         MenuItemDecl r = cmd(QStringLiteral("mnuPrint_B"), pr, QStringLiteral("作業指示書(&B)"), {},
-                             {S::OpenCheck, S::Vehicle, S::Prerequisite}, ScreenId::SijiprtForm, 0);
+                             {S::OpenCheck, S::Vehicle, S::Prerequisite}, ScreenId::SijiprtForm,
+                             inMode<ScreenId::SijiprtForm>(InstructionPrint::Menu));
         r.prereqsOf = fixed(0x8, 0, QStringLiteral("作業指示入力"), true);
         t << r;
         r = cmd(QStringLiteral("mnuPrint_C"), pr, QStringLiteral("重量税納付書(&C)"), {},
@@ -273,7 +294,10 @@ QVector<MenuItemDecl> buildTable()
                 ScreenId::JuryoForm);
         r.separatorBefore = true;
         r.prereqsOf = fixed(0x1, 0, QStringLiteral("同一性入力"));
-        r.formModeOf = [](MenuHost& h) { return h.state().VehicleKind == 2 ? 1 : 0; };
+        r.openingOf = [](MenuHost& h, ScreenId) {
+            return Screen_Opening<ScreenId::JuryoForm>(
+                {h.state().VehicleKind == 2 ? WeightTaxMode::Light : WeightTaxMode::Registered});
+        };
         r.label = QStringLiteral("重量税納付書印字");
         t << r;
     }
@@ -295,7 +319,8 @@ QVector<MenuItemDecl> buildTable()
     t << sep(special(QStringLiteral("mnuPrint_H"), pr, QStringLiteral("保安基準適合証(&H)"), {},
                      [](MenuHost& h, const MenuItemDecl&) { Hoteki_Run(h); }));
     t << cmd(QStringLiteral("mnuPrint_I"), pr, QStringLiteral("保適交付簿(&I)"), {},
-             {S::OpenCheck, S::VehicleOptional}, ScreenId::DaichoForm, 0);
+             {S::OpenCheck, S::VehicleOptional}, ScreenId::DaichoForm,
+             inMode<ScreenId::DaichoForm>(IssueBookMode::Menu));
     t << cmd(QStringLiteral("mnuPrint_J"), pr, QStringLiteral("保適交付実績報告書(&J)"), {},
              {S::OpenCheck, S::VehicleOptional}, ScreenId::HtkReportForm);
     t << sep(special(QStringLiteral("mnuPrint_K"), pr, QStringLiteral("愛車診断書(&K)"), {},
@@ -317,54 +342,69 @@ QVector<MenuItemDecl> buildTable()
     {
         MenuItemDecl r =
             plain(QStringLiteral("mnuMst_D"), mst, QStringLiteral("作業指示(&D)"), ScreenId::BSMstForm);
-        r.formModeOf = [](MenuHost& h) {
-            return h.itemCaption(QStringLiteral("mnuMst_D")).contains(QStringLiteral("作業指示")) ? 0 : 3;
+        r.openingOf = [](MenuHost& h, ScreenId) {
+            const bool instructions =
+                h.itemCaption(QStringLiteral("mnuMst_D")).contains(QStringLiteral("作業指示"));
+            return Screen_Opening<ScreenId::BSMstForm>(
+                {instructions ? ItemMasterKind::Instructions : ItemMasterKind::Requests});
         };
         t << r;
     }
-    t << plain(QStringLiteral("mnuMst_E"), mst, QStringLiteral("交換部品(&E)"), ScreenId::BSMstForm, 1);
+    t << plain(QStringLiteral("mnuMst_E"), mst, QStringLiteral("交換部品(&E)"), ScreenId::BSMstForm,
+               inMode<ScreenId::BSMstForm>(ItemMasterKind::Parts));
     const ScreenId other = ScreenId::OtherMstForm;
-    t << plain(QStringLiteral("mnuMst_F"), mst, QStringLiteral("陸運支局名(&F)"), other, 0);
-    t << plain(QStringLiteral("mnuMst_G"), mst, QStringLiteral("車名(&G)"), other, 1);
-    t << plain(QStringLiteral("mnuMst_H"), mst, QStringLiteral("車体形状(&H)"), other, 2);
-    t << plain(QStringLiteral("mnuMst_I"), mst, QStringLiteral("ﾃﾞｨｰﾗｰ(所有者)(&I)"), other, 3);
+    const auto kind = [](OtherMasterKind k) { return inMode<ScreenId::OtherMstForm>(k); };
+    t << plain(QStringLiteral("mnuMst_F"), mst, QStringLiteral("陸運支局名(&F)"), other,
+               kind(OtherMasterKind::Bureau));
+    t << plain(QStringLiteral("mnuMst_G"), mst, QStringLiteral("車名(&G)"), other,
+               kind(OtherMasterKind::CarName));
+    t << plain(QStringLiteral("mnuMst_H"), mst, QStringLiteral("車体形状(&H)"), other,
+               kind(OtherMasterKind::BodyShape));
+    t << plain(QStringLiteral("mnuMst_I"), mst, QStringLiteral("ﾃﾞｨｰﾗｰ(所有者)(&I)"), other,
+               kind(OtherMasterKind::Dealer));
     t << sub(QStringLiteral("mnuMst_J"), mst, QStringLiteral("重量税(&J)"));
     t << plain(QStringLiteral("mnuMst_J1"), QStringLiteral("mnuMst_J"), QStringLiteral("エコカー(&1)"), other,
-               4);
+               kind(OtherMasterKind::TaxEcoCar));
     t << plain(QStringLiteral("mnuMst_J2"), QStringLiteral("mnuMst_J"), QStringLiteral("エコカー以外(&2)"),
-               other, 5);
+               other, kind(OtherMasterKind::TaxOther));
     t << plain(QStringLiteral("mnuMst_J3"), QStringLiteral("mnuMst_J"), QStringLiteral("13年経過(&3)"), other,
-               6);
+               kind(OtherMasterKind::Tax13Years));
     t << plain(QStringLiteral("mnuMst_J4"), QStringLiteral("mnuMst_J"), QStringLiteral("18年経過(&4)"), other,
-               7);
+               kind(OtherMasterKind::Tax18Years));
     t << sub(QStringLiteral("mnuMst_K"), mst, QStringLiteral("自賠責保険(&K)"));
     t << plain(QStringLiteral("mnuMst_K1"), QStringLiteral("mnuMst_K"),
-               QStringLiteral("e-JIBAI 車種ｺｰﾄﾞ(&1)"), other, 12);
+               QStringLiteral("e-JIBAI 車種ｺｰﾄﾞ(&1)"), other, kind(OtherMasterKind::InsuranceCarCode));
     t << plain(QStringLiteral("mnuMst_K2"), QStringLiteral("mnuMst_K"),
-               QStringLiteral("e-JIBAI 保険会社(&2)"), other, 13);
+               QStringLiteral("e-JIBAI 保険会社(&2)"), other, kind(OtherMasterKind::InsuranceCompany));
     t << plain(QStringLiteral("mnuMst_K3"), QStringLiteral("mnuMst_K"), QStringLiteral("使用の本拠地(&3)"),
-               other, 14);
+               other, kind(OtherMasterKind::BaseOfUse));
     t << plain(QStringLiteral("mnuMst_K4"), QStringLiteral("mnuMst_K"), QStringLiteral("特殊用途(&4)"), other,
-               15);
-    t << plain(QStringLiteral("mnuMst_L"), mst, QStringLiteral("受付店舗(&L)"), other, 8);
-    t << plain(QStringLiteral("mnuMst_M"), mst, QStringLiteral("受付者(&M)"), other, 9);
+               kind(OtherMasterKind::SpecialUse));
+    t << plain(QStringLiteral("mnuMst_L"), mst, QStringLiteral("受付店舗(&L)"), other,
+               kind(OtherMasterKind::Store));
+    t << plain(QStringLiteral("mnuMst_M"), mst, QStringLiteral("受付者(&M)"), other,
+               kind(OtherMasterKind::Receptionist));
     t << plain(QStringLiteral("mnuMst_N"), mst, QStringLiteral("ｾｯﾄ(&N)"), ScreenId::SetMstForm);
-    t << plain(QStringLiteral("mnuMst_O"), mst, QStringLiteral("目視検査項目(&O)"), ScreenId::BSMstForm, 2);
-    t << plain(QStringLiteral("mnuMst_P"), mst, QStringLiteral("検査員(&P)"), other, 10);
-    t << plain(QStringLiteral("mnuMst_Q"), mst, QStringLiteral("整備主任者(&Q)"), other, 11);
+    t << plain(QStringLiteral("mnuMst_O"), mst, QStringLiteral("目視検査項目(&O)"), ScreenId::BSMstForm,
+               inMode<ScreenId::BSMstForm>(ItemMasterKind::VisualItems));
+    t << plain(QStringLiteral("mnuMst_P"), mst, QStringLiteral("検査員(&P)"), other,
+               kind(OtherMasterKind::Inspector));
+    t << plain(QStringLiteral("mnuMst_Q"), mst, QStringLiteral("整備主任者(&Q)"), other,
+               kind(OtherMasterKind::Chief));
     t << sub(QStringLiteral("mnuMst_R"), mst, QStringLiteral("整備料金(&R)"));
     t << sub(QStringLiteral("mnuMst_R1"), QStringLiteral("mnuMst_R"), QStringLiteral("各種名称(&1)"));
     const char* names[] = {"部品名(&1)",     "運転条件(&2)", "車格名称(&3)",
                            "難易度名称(&4)", "点検者名(&5)", "部品単位(&H6)"};
     for (int i = 0; i < 6; ++i)
         t << plain(QStringLiteral("mnuMst_R1%1").arg(i + 1), QStringLiteral("mnuMst_R1"),
-                   QString::fromUtf8(names[i]), ScreenId::SKRMst1Form, i);
+                   QString::fromUtf8(names[i]), ScreenId::SKRMst1Form,
+                   inMode<ScreenId::SKRMst1Form>(ServiceNameKind(i)));
     t << plain(QStringLiteral("mnuMst_R2"), QStringLiteral("mnuMst_R"), QStringLiteral("交換時期(&2)"),
-               ScreenId::SKRMst2Form, 0);
+               ScreenId::SKRMst2Form, inMode<ScreenId::SKRMst2Form>(ServiceTableKind::ReplacementTime));
     t << plain(QStringLiteral("mnuMst_R3"), QStringLiteral("mnuMst_R"), QStringLiteral("部品代金(&3)"),
-               ScreenId::SKRMst2Form, 1);
+               ScreenId::SKRMst2Form, inMode<ScreenId::SKRMst2Form>(ServiceTableKind::PartPrice));
     t << plain(QStringLiteral("mnuMst_R4"), QStringLiteral("mnuMst_R"), QStringLiteral("作業時間(&4)"),
-               ScreenId::SKRMst2Form, 2);
+               ScreenId::SKRMst2Form, inMode<ScreenId::SKRMst2Form>(ServiceTableKind::WorkTime));
     t << sub(QStringLiteral("mnuMst_S"), mst, QStringLiteral("概算見積(&S)"));
     t << plain(QStringLiteral("mnuMst_S1"), QStringLiteral("mnuMst_S"), QStringLiteral("各種設定(&1)"),
                ScreenId::MitsumoriSetForm);
@@ -405,16 +445,17 @@ QVector<MenuItemDecl> buildTable()
                     ScreenId::MeasIniForm2);
     t << sub(QStringLiteral("mnuOpt_D"), opt, QStringLiteral("損保関係(&D)"));
     t << plain(QStringLiteral("mnuOpt_D1"), QStringLiteral("mnuOpt_D"), QStringLiteral("自賠責保険料(&1)"),
-               ScreenId::SonpoMstForm, 0);
+               ScreenId::SonpoMstForm, inMode<ScreenId::SonpoMstForm>(InsurancePage::Premiums));
     t << plain(QStringLiteral("mnuOpt_D2"), QStringLiteral("mnuOpt_D"),
-               QStringLiteral("使用本拠地/手数料設定(&2)"), ScreenId::SonpoMstForm, 1);
+               QStringLiteral("使用本拠地/手数料設定(&2)"), ScreenId::SonpoMstForm,
+               inMode<ScreenId::SonpoMstForm>(InsurancePage::BaseAndFees));
     t << plain(QStringLiteral("mnuOpt_D3"), QStringLiteral("mnuOpt_D"), QStringLiteral("損保会社名設定(&3)"),
-               ScreenId::SonpoMstForm, 2);
+               ScreenId::SonpoMstForm, inMode<ScreenId::SonpoMstForm>(InsurancePage::Insurers));
     t << sub(QStringLiteral("mnuOpt_E"), opt, QStringLiteral("ﾒｰﾙ環境(&E)"));
     t << plain(QStringLiteral("mnuOpt_E1"), QStringLiteral("mnuOpt_E"), QStringLiteral("DM送信設定(&1)"),
-               ScreenId::MailIniForm, 0);
+               ScreenId::MailIniForm, inMode<ScreenId::MailIniForm>(MailPage::DirectMail));
     t << plain(QStringLiteral("mnuOpt_E2"), QStringLiteral("mnuOpt_E"), QStringLiteral("予約受信設定(&2)"),
-               ScreenId::MailIniForm, 1);
+               ScreenId::MailIniForm, inMode<ScreenId::MailIniForm>(MailPage::Reservations));
     t << lineEditor(QStringLiteral("mnuOpt_F"), opt, QStringLiteral("各種関連付け(&F)"),
                     ScreenId::CodeDefForm);
     t << plain(QStringLiteral("mnuOpt_G"), opt, QStringLiteral("部品関連付け(&G)"), ScreenId::BuhinDefForm);
@@ -465,7 +506,7 @@ const MenuItemDecl* MenuItem_Find(const QString& item)
 namespace lm::app
 {
 
-bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, bool boardUntouched,
+bool MenuCommand_Open(MenuHost& host, const ScreenOpening& opening, bool boardUntouched,
                       const BoardHandOff& handOff)
 {
     host.hourglass();
@@ -475,7 +516,7 @@ bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, bool boardU
     BoardHandOff opened = handOff;
     if (opened.vehicle.isNone() && !opened.newJob)
         opened.vehicle = host.state().vehicle;
-    return host.loadForm(Screen_OpeningInMode(screen, formMode, opened));
+    return host.loadForm(Screen_HandedOff(opening, opened));
 }
 
 bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row, const BoardHandOff& handOff)
@@ -543,8 +584,8 @@ bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row, const Boar
     }
     if (row.beforeOpen)
         row.beforeOpen(host);
-    const int formMode = row.formModeOf ? row.formModeOf(host) : row.formMode;
-    return MenuCommand_Open(host, screen, formMode, row.boardUntouched, handOff);
+    const ScreenOpening opening = row.openingOf ? row.openingOf(host, screen) : ScreenOpening(screen);
+    return MenuCommand_Open(host, opening, row.boardUntouched, handOff);
 }
 
 void MenuCommand_Run(MenuHost& host, const MenuItemDecl& row, const BoardHandOff& handOff)

@@ -48,12 +48,12 @@ struct MenuItemDecl {
     std::function<ScreenId()> screenOf;         // when the screen depends on the settings
     QVector<ScreenId> openChecks;               // screens of the open check (default: the screen)
     std::function<QVector<Prereq>()> prereqsOf; // the prerequisites, in order
-    int formMode = -1;                          // -1: the screen's first
-    std::function<int(MenuHost&)> formModeOf;   // when the mode depends on the vehicle
-    QString label;                              // label of the periodic-inspection question
-    bool boardUntouched = false;                // opening leaves the board as it is
-    std::function<void(MenuHost&)> beforeOpen;  // further globals the row sets on opening
-    std::function<bool(MenuHost&)> check;       // replaces the prerequisite test when set
+    // The screen's opening and its hand-over's mode, when the row names one (default: its first mode).
+    std::function<ScreenOpening(MenuHost&, ScreenId)> openingOf;
+    QString label;                             // label of the periodic-inspection question
+    bool boardUntouched = false;               // opening leaves the board as it is
+    std::function<void(MenuHost&)> beforeOpen; // further globals the row sets on opening
+    std::function<bool(MenuHost&)> check;      // replaces the prerequisite test when set
 
     // A command with steps of its own replaces the skeleton.
     std::function<void(MenuHost&, const MenuItemDecl&)> handler;
@@ -73,9 +73,8 @@ void MenuCommand_Run(MenuHost& host, const MenuItemDecl& row, const BoardHandOff
 // Runs the command of an item by name; false for an unknown item.
 bool MenuCommand_Run(MenuHost& host, const QString& item, const BoardHandOff& handOff = {});
 
-// The opening step: hourglass, board minimised, screen loaded and handed the mode it opens in (-1: its
-// first).
-bool MenuCommand_Open(MenuHost& host, ScreenId screen, int formMode, bool boardUntouched = false,
+// The opening step: hourglass, board minimised, screen loaded with its opening and what the board hands.
+bool MenuCommand_Open(MenuHost& host, const ScreenOpening& opening, bool boardUntouched = false,
                       const BoardHandOff& handOff = {});
 
 } // namespace lm::app

@@ -14,6 +14,7 @@ namespace lm
 {
 
 struct NoHandOver {
+    bool operator==(const NoHandOver&) const = default;
 };
 
 // The vehicle a screen opens on: its ID in display form, the key of its job's rows, as the board, the
@@ -24,17 +25,97 @@ struct VehicleRef {
     bool operator==(const VehicleRef&) const = default;
 };
 
-// How a screen opens on one of its kinds, tabs or lists: the mode the menu item or the opening screen
-// names.
-struct ModeOpen {
-    int mode = 0;
+// The mode of a screen that has one way to open.
+enum class FirstMode { First = 0 };
+
+// How a screen opens on one of its kinds, tabs or lists: the mode, of the screen's own enumeration, that
+// the menu item or the opening screen names.
+template <class Mode> struct ModeOpen {
+    Mode mode{};
+    bool operator==(const ModeOpen&) const = default;
 };
 
-// How a screen that works on one vehicle opens: in its mode, on the vehicle.
-struct VehicleOpen {
-    int mode = 0;
+// How a screen that works on one vehicle opens: in its mode (of the screen's own enumeration), on the
+// vehicle.
+template <class Mode> struct VehicleOpenIn {
+    Mode mode{};
     VehicleRef vehicle{};
+    bool operator==(const VehicleOpenIn&) const = default;
 };
+// A screen that works on one vehicle and has one way to open.
+struct VehicleOpen {
+    VehicleRef vehicle{};
+    bool operator==(const VehicleOpen&) const = default;
+};
+
+// The register of issued certificates: from the menu, or from the certificate's print (the newest
+// certificate only, the menus left as they are).
+enum class IssueBookMode { Menu = 0, FromCertificate = 1 };
+
+// The small masters' kinds, one a menu item.
+enum class OtherMasterKind {
+    Bureau = 0,            // 陸運支局名
+    CarName = 1,           // 車名
+    BodyShape = 2,         // 車体形状
+    Dealer = 3,            // ﾃﾞｨｰﾗｰ(所有者)
+    TaxEcoCar = 4,         // 重量税 エコカー
+    TaxOther = 5,          // 重量税 エコカー以外
+    Tax13Years = 6,        // 重量税 13年経過
+    Tax18Years = 7,        // 重量税 18年経過
+    Store = 8,             // 受付店舗
+    Receptionist = 9,      // 受付者
+    Inspector = 10,        // 検査員
+    Chief = 11,            // 整備主任者
+    InsuranceCarCode = 12, // e-JIBAI 車種ｺｰﾄﾞ
+    InsuranceCompany = 13, // e-JIBAI 保険会社
+    BaseOfUse = 14,        // 使用の本拠地
+    SpecialUse = 15        // 特殊用途
+};
+
+// The item masters: work instructions, replacement parts, visual inspection items, the customer's
+// requests (the 作業指示 item when its caption names them).
+enum class ItemMasterKind { Instructions = 0, Parts = 1, VisualItems = 2, Requests = 3 };
+
+// The maintenance fee masters' names (各種名称) and tables.
+enum class ServiceNameKind {
+    PartName = 0,
+    DrivingCondition = 1,
+    CarClass = 2,
+    Difficulty = 3,
+    Checker = 4,
+    Unit = 5
+};
+enum class ServiceTableKind { ReplacementTime = 0, PartPrice = 1, WorkTime = 2 };
+
+// The insurance settings' pages: premiums, base of use and fees, insurers' names.
+enum class InsurancePage { Premiums = 0, BaseAndFees = 1, Insurers = 2 };
+
+// The mail settings' pages: direct mail sending, reservations received.
+enum class MailPage { DirectMail = 0, Reservations = 1 };
+
+// The equipment screen: the entry, or the send to the line.
+enum class EquipmentMode { Entry = 0, Send = 1 };
+
+// The measuring keys: from the menu, or after the record book's completion print.
+enum class KeysMode { Menu = 0, AfterCompletionPrint = 1 };
+
+// The weight-tax form: a registered vehicle, or a light one.
+enum class WeightTaxMode { Registered = 0, Light = 1 };
+
+// The inspection reservation: the pre-inspection, the completion inspection, and their retests.
+enum class ReservationKind {
+    PreInspection = 0,
+    Completion = 1,
+    PreInspectionRetest = 2,
+    CompletionRetest = 3
+};
+
+// The paper chooser's lists (a registered or a light vehicle, new or used) and the board's online menu; the
+// power of attorney opened from a list takes its list.
+enum class PaperList { Registered = 0, RegisteredUsed = 1, Light = 2, LightUsed = 3, OnlineMenu = 10 };
+
+// The work instructions' print: from the menu, or from the maintenance sheet's instructions.
+enum class InstructionPrint { Menu = 0, FromSheet = 1 };
 
 // The vehicle intake's modes: the identity input, the change of the registration number (the menus'
 // numbers 0 and 1).
@@ -49,6 +130,7 @@ struct IntakeOpen {
     bool fromSearch = false;
     int scannedRecord = 0;
     VehicleRef vehicle{};
+    bool operator==(const IntakeOpen&) const = default;
 };
 
 // A vehicle the clerk picked in the board's vehicle search: its ID and its plate as the board shows it.
@@ -83,12 +165,14 @@ struct OssCommand {
 struct BoardOpen {
     VehicleRef returnTo{};
     std::optional<OssCommand> oss{};
+    bool operator==(const BoardOpen&) const = default;
 };
 
 // How a screen that asks for its vehicle in a search of its own opens: for the vehicle picked in the
 // board's search (the screen asks nothing), or asking.
 struct FollowOpen {
     std::optional<PickedVehicle> picked{};
+    bool operator==(const FollowOpen&) const = default;
 };
 
 // The vehicle chart's modes, the page it opens on: every visit, the inspections, the maintenance (the
@@ -99,14 +183,35 @@ enum class ChartMode { All = 0, Inspection = 1, Maintenance = 2 };
 struct ChartOpen {
     ChartMode mode = ChartMode::All;
     std::optional<PickedVehicle> picked{};
+    bool operator==(const ChartOpen&) const = default;
 };
 
-// How a record-book screen opens: the mode it prints in (the menus' 0 to 3; 4 and 10 from the maintenance
-// sheet, 5 after the vehicle intake, 6, 7, 11 and 12 from the inspection and maintenance requests), and
-// the vehicle the opener hands (the intake the one it has just registered).
+// The mode a record book prints in: the menus' entry, completion, parts and all-in-one prints; the parts
+// print from the sheet's replacement parts; the entry print after the vehicle intake and from the sheet's
+// visual inspection and maintenance results; the completion and all-in-one prints from the measuring keys;
+// the all-in-one prints from the sheet's three inputs for the handheld kinds 5 and 6.
+enum class BookMode {
+    Entry = 0,
+    Completion = 1,
+    Parts = 2,
+    AllInOne = 3,
+    PartsFromSheet = 4,
+    EntryAfterIntake = 5,
+    EntryFromVisual = 6,
+    EntryFromResults = 7,
+    CompletionFromKeys = 8,
+    AllInOneFromKeys = 9,
+    AllInOneFromParts = 10,
+    AllInOneFromVisual = 11,
+    AllInOneFromResults = 12
+};
+
+// How a record-book screen opens: the mode it prints in, and the vehicle the opener hands (the intake the
+// one it has just registered).
 struct BookOpen {
-    int mode = 0;
+    BookMode mode = BookMode::Entry;
     VehicleRef vehicle{};
+    bool operator==(const BookOpen&) const = default;
 };
 
 // The maintenance record sheet's input modes (the menus' numbers 0 to 3; the customer's requests are
@@ -123,8 +228,9 @@ enum class SheetMode {
 // screen prints in.
 struct SheetOpen {
     SheetMode mode = SheetMode::WorkInstructions;
-    int bookMode = 0;
+    BookMode bookMode = BookMode::Entry;
     VehicleRef vehicle{};
+    bool operator==(const SheetOpen&) const = default;
 };
 
 // How the result screen opens: from the measuring-key screen, which it shows again when it closes, or
@@ -132,6 +238,7 @@ struct SheetOpen {
 struct ResultOpen {
     bool fromKeys = false;
     VehicleRef vehicle{};
+    bool operator==(const ResultOpen&) const = default;
 };
 
 // The record book of the settings' book version: from version 2 on the new one.
@@ -147,16 +254,21 @@ struct SetPatternHandOver {
     int category = 0; // record-book kind of the vehicle (0 乗用, 1 貨物, 2 事業用, 3 二輪, 4 トレーラー)
     QString patternName; // as the equipment screen's list shows it
     int position = -1;   // its index in the category's pattern list
+    bool operator==(const SetPatternHandOver&) const = default;
 };
 
-// How the set master opens: as the master screen (mode 0), from the menu or, with the vehicle's pattern,
-// from the equipment screen; or for the unattended conversion of every pattern (mode 1).
+// The set master: the master screen, or the unattended conversion of every pattern.
+enum class SetMasterMode { Master = 0, ConvertAll = 1 };
+
+// How the set master opens: as the master screen, from the menu or, with the vehicle's pattern, from the
+// equipment screen; or for the unattended conversion of every pattern.
 struct SetMasterOpen {
-    int mode = 0;
+    SetMasterMode mode = SetMasterMode::Master;
     std::optional<SetPatternHandOver> pattern;
     SetMasterOpen() = default;
-    explicit SetMasterOpen(int m) : mode(m) {}
+    explicit SetMasterOpen(SetMasterMode m) : mode(m) {}
     SetMasterOpen(SetPatternHandOver p) : pattern(std::move(p)) {}
+    bool operator==(const SetMasterOpen&) const = default;
 };
 
 // The hand-over type of each screen; NoHandOver unless the screen takes one.
@@ -169,9 +281,8 @@ template <> struct ScreenHandOver<ScreenId::ProgressForm> {
 template <> struct ScreenHandOver<ScreenId::DoitForm> {
     using type = IntakeOpen;
 };
-// Opened from the certificate screen in mode 1: the newest certificate only, the menus left as they are.
 template <> struct ScreenHandOver<ScreenId::DaichoForm> {
-    using type = ModeOpen;
+    using type = ModeOpen<IssueBookMode>;
 };
 template <> struct ScreenHandOver<ScreenId::KirokuboNewForm> {
     using type = BookOpen;
@@ -183,7 +294,7 @@ template <> struct ScreenHandOver<ScreenId::SeibiForm> {
     using type = SheetOpen;
 };
 template <> struct ScreenHandOver<ScreenId::SijiprtForm> {
-    using type = BookOpen;
+    using type = VehicleOpenIn<InstructionPrint>;
 };
 template <> struct ScreenHandOver<ScreenId::SetMstForm> {
     using type = SetMasterOpen;
@@ -192,25 +303,25 @@ template <> struct ScreenHandOver<ScreenId::ResultForm> {
     using type = ResultOpen;
 };
 template <> struct ScreenHandOver<ScreenId::SKRMst1Form> {
-    using type = ModeOpen;
+    using type = ModeOpen<ServiceNameKind>;
 };
 template <> struct ScreenHandOver<ScreenId::SKRMst2Form> {
-    using type = ModeOpen;
+    using type = ModeOpen<ServiceTableKind>;
 };
 template <> struct ScreenHandOver<ScreenId::MailIniForm> {
-    using type = ModeOpen;
+    using type = ModeOpen<MailPage>;
 };
 template <> struct ScreenHandOver<ScreenId::BSMstForm> {
-    using type = ModeOpen;
+    using type = ModeOpen<ItemMasterKind>;
 };
 template <> struct ScreenHandOver<ScreenId::OtherMstForm> {
-    using type = ModeOpen;
+    using type = ModeOpen<OtherMasterKind>;
 };
 template <> struct ScreenHandOver<ScreenId::SonpoMstForm> {
-    using type = ModeOpen;
+    using type = ModeOpen<InsurancePage>;
 };
 template <> struct ScreenHandOver<ScreenId::JuryoForm> {
-    using type = VehicleOpen;
+    using type = VehicleOpenIn<WeightTaxMode>;
 };
 template <> struct ScreenHandOver<ScreenId::KarteForm> {
     using type = ChartOpen;
@@ -225,21 +336,21 @@ template <> struct ScreenHandOver<ScreenId::AftMent7y0Form2> {
     using type = FollowOpen;
 };
 template <> struct ScreenHandOver<ScreenId::SokkeyForm> {
-    using type = VehicleOpen;
+    using type = VehicleOpenIn<KeysMode>;
 };
 template <> struct ScreenHandOver<ScreenId::SoubiForm> {
-    using type = VehicleOpen;
+    using type = VehicleOpenIn<EquipmentMode>;
 };
 template <> struct ScreenHandOver<ScreenId::OCRPaperSelForm> {
-    using type = VehicleOpen;
+    using type = VehicleOpenIn<PaperList>;
 };
 template <> struct ScreenHandOver<ScreenId::IninPrtForm> {
-    using type = VehicleOpen;
+    using type = VehicleOpenIn<PaperList>;
 };
 template <> struct ScreenHandOver<ScreenId::ApointForm> {
-    using type = VehicleOpen;
+    using type = VehicleOpenIn<ReservationKind>;
 };
-// The screens that work on the vehicle they are opened on, in their first mode.
+// The screens that work on the vehicle they are opened on, in their one way.
 template <> struct ScreenHandOver<ScreenId::HotekiForm> {
     using type = VehicleOpen;
 };
@@ -292,14 +403,11 @@ template <> struct ScreenHandOver<ScreenId::ReserveForm> {
 };
 template <ScreenId Id> using HandOverOf = typename ScreenHandOver<Id>::type;
 
-// The hand-over types that are the mode a screen opens in.
-template <class H> inline constexpr bool kHandOverIsMode = false;
-template <> inline constexpr bool kHandOverIsMode<ModeOpen> = true;
-template <> inline constexpr bool kHandOverIsMode<VehicleOpen> = true;
-template <> inline constexpr bool kHandOverIsMode<BookOpen> = true;
-template <> inline constexpr bool kHandOverIsMode<IntakeOpen> = true;
-template <> inline constexpr bool kHandOverIsMode<SheetOpen> = true;
-template <> inline constexpr bool kHandOverIsMode<SetMasterOpen> = true;
-template <> inline constexpr bool kHandOverIsMode<ChartOpen> = true;
+// Whether a hand-over names the mode its screen opens in.
+template <class H>
+concept HandOverHasMode = requires(H h)
+{
+    h.mode;
+};
 
 } // namespace lm

@@ -1,7 +1,7 @@
 #include "base/screen_opening.h"
 
-#include <algorithm>
 #include <array>
+#include <concepts>
 #include <optional>
 
 namespace lm
@@ -10,12 +10,12 @@ namespace lm
 namespace
 {
 
-// How a screen opens in a mode and reads the mode back from its hand-over, from its hand-over type, and
-// how it opens handed what the board or the opener hands beyond the mode.
-struct ModeAccess {
-    std::optional<ScreenOpening> (*open)(int mode);
-    std::optional<int> (*read)(const void* handOver);
-    ScreenOpening (*openWith)(int mode, const BoardHandOff& handOff);
+// How a screen opens handed what the board or the opener hands beyond the mode, and how two of its
+// hand-overs compare, from its hand-over type.
+struct HandOverAccess {
+    ScreenOpening (*handedOff)(const void* handOver, const BoardHandOff& handOff);
+    bool (*equal)(const void* a, const void* b);
+    bool takesMode;
     bool takesVehicle;
 };
 
@@ -35,31 +35,18 @@ concept HandsScanned = requires(H h)
     h.scannedRecord = 0;
 };
 
-// The menus' number of a mode in the hand-over's own type (an enumeration, or still a number).
-template <class H> void setMode(H& h, int mode)
+template <class H> const H& handOverOr(const void* handOver)
 {
-    h.mode = decltype(h.mode)(mode);
+    static const H first{};
+    return handOver ? *static_cast<const H*>(handOver) : first;
 }
 
-template <ScreenId Id> std::optional<ScreenOpening> openInMode(int mode)
-{
-    if constexpr (kHandOverIsMode<HandOverOf<Id>>) {
-        HandOverOf<Id> h{};
-        setMode(h, mode);
-        return Screen_Opening<Id>(std::move(h));
-    } else {
-        return std::nullopt;
-    }
-}
-
-// The screen's hand-over with the mode when it takes one, and what of the hand-off it has a member for.
-template <ScreenId Id> ScreenOpening openWith(int mode, const BoardHandOff& handOff)
+// The screen's hand-over, its mode kept, with what of the hand-off it has a member for.
+template <ScreenId Id> ScreenOpening handedOff(const void* handOver, const BoardHandOff& handOff)
 {
     using H = HandOverOf<Id>;
-    if constexpr (kHandOverIsMode<H> || HandsVehicle<H> || HandsPicked<H>) {
-        H h{};
-        if constexpr (kHandOverIsMode<H>)
-            setMode(h, mode);
+    if constexpr (HandOverHasMode<H> || HandsVehicle<H> || HandsPicked<H>) {
+        H h = handOverOr<H>(handOver);
         if constexpr (HandsVehicle<H>)
             h.vehicle = handOff.vehicle;
         if constexpr (HandsPicked<H>)
@@ -67,60 +54,58 @@ template <ScreenId Id> ScreenOpening openWith(int mode, const BoardHandOff& hand
         if constexpr (HandsScanned<H>)
             h.scannedRecord = handOff.scannedRecord;
         return Screen_Opening<Id>(std::move(h));
+    } else if (handOver) {
+        return Screen_Opening<Id>(handOverOr<H>(handOver));
     } else {
         return ScreenOpening(Id);
     }
 }
 
-template <ScreenId Id> std::optional<int> readMode(const void* handOver)
+template <ScreenId Id> bool equalHandOvers(const void* a, const void* b)
 {
-    if constexpr (kHandOverIsMode<HandOverOf<Id>>)
-        return int(handOver ? static_cast<const HandOverOf<Id>*>(handOver)->mode : HandOverOf<Id>{}.mode);
+    using H = HandOverOf<Id>;
+    if constexpr (std::equality_comparable<H>)
+        return handOverOr<H>(a) == handOverOr<H>(b);
     else
-        return std::nullopt;
+        return a == b;
 }
 
-template <size_t... I> constexpr std::array<ModeAccess, sizeof...(I)> modeAccess(std::index_sequence<I...>)
+template <size_t... I>
+constexpr std::array<HandOverAccess, sizeof...(I)> handOverAccess(std::index_sequence<I...>)
 {
-    return {ModeAccess{&openInMode<ScreenId(I)>, &readMode<ScreenId(I)>, &openWith<ScreenId(I)>,
-                       HandsVehicle<HandOverOf<ScreenId(I)>>}...};
+    return {HandOverAccess{&handedOff<ScreenId(I)>, &equalHandOvers<ScreenId(I)>,
+                           HandOverHasMode<HandOverOf<ScreenId(I)>>,
+                           HandsVehicle<HandOverOf<ScreenId(I)>>}...};
 }
 
-constexpr std::array<ModeAccess, kScreenIdCount> kModeAccess =
-    modeAccess(std::make_index_sequence<kScreenIdCount>{});
+constexpr std::array<HandOverAccess, kScreenIdCount> kAccess =
+    handOverAccess(std::make_index_sequence<kScreenIdCount>{});
 
 } // namespace
 
+bool operator==(const ScreenOpening& a, const ScreenOpening& b)
+{
+    return a.id() == b.id() && kAccess[size_t(a.id())].equal(a.handOver(), b.handOver());
+}
+
 bool ScreenId_TakesMode(ScreenId id)
 {
-    return kModeAccess[size_t(id)].open(0).has_value();
+    return kAccess[size_t(id)].takesMode;
 }
 
 bool ScreenId_TakesVehicle(ScreenId id)
 {
-    return kModeAccess[size_t(id)].takesVehicle;
+    return kAccess[size_t(id)].takesVehicle;
 }
 
-ScreenOpening Screen_OpeningInMode(ScreenId id, int mode)
+ScreenOpening Screen_HandedOff(const ScreenOpening& opening, const BoardHandOff& handOff)
 {
-    if (std::optional<ScreenOpening> opening = kModeAccess[size_t(id)].open(std::max(mode, 0)))
-        return *opening;
-    return ScreenOpening(id);
+    return kAccess[size_t(opening.id())].handedOff(opening.handOver(), handOff);
 }
 
-ScreenOpening Screen_OpeningInMode(ScreenId id, int mode, const BoardHandOff& handOff)
+ScreenOpening Screen_OpeningFor(ScreenId id, const BoardHandOff& handOff)
 {
-    return kModeAccess[size_t(id)].openWith(std::max(mode, 0), handOff);
-}
-
-ScreenOpening Screen_OpeningOn(ScreenId id, int mode, const VehicleRef& vehicle)
-{
-    return Screen_OpeningInMode(id, mode, BoardHandOff{.vehicle = vehicle});
-}
-
-std::optional<int> Screen_HandedMode(const ScreenOpening& opening)
-{
-    return kModeAccess[size_t(opening.id())].read(opening.handOver());
+    return Screen_HandedOff(ScreenOpening(id), handOff);
 }
 
 } // namespace lm

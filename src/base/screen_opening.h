@@ -41,21 +41,36 @@ template <ScreenId Id> ScreenOpening Screen_Opening(HandOverOf<Id> handOver = {}
     return ScreenOpening::of<Id>(std::move(handOver));
 }
 
-// Whether the screen takes the mode it opens in as its hand-over (ModeOpen, BookOpen, IntakeOpen,
-// SheetOpen or SetMasterOpen).
+// The hand-over an opening gives screen Id (its type's default when the opening carries none); nothing
+// when the opening is for another screen.
+template <ScreenId Id> std::optional<HandOverOf<Id>> Screen_HandOverOf(const ScreenOpening& opening)
+{
+    if (opening.id() != Id)
+        return std::nullopt;
+    if (const void* h = opening.handOver())
+        return *static_cast<const HandOverOf<Id>*>(h);
+    return HandOverOf<Id>{};
+}
+
+// The record book of the settings' book version (Book_Screen), opened with `open`.
+inline ScreenOpening Book_Opening(ScreenId book, BookOpen open)
+{
+    return book == ScreenId::KirokuboForm ? Screen_Opening<ScreenId::KirokuboForm>(std::move(open))
+                                          : Screen_Opening<ScreenId::KirokuboNewForm>(std::move(open));
+}
+
+// Whether two openings open the same screen with equal hand-overs.
+bool operator==(const ScreenOpening& a, const ScreenOpening& b);
+
+// Whether the screen's hand-over names the mode it opens in.
 bool ScreenId_TakesMode(ScreenId id);
 // Whether the screen works on the vehicle it is opened on (its hand-over carries one).
 bool ScreenId_TakesVehicle(ScreenId id);
-// The screen opened in `mode` (negative: the opener names none, and the screen opens in its first): a
-// screen that takes its mode is handed it; any other screen has no mode and opens by its id alone.
-ScreenOpening Screen_OpeningInMode(ScreenId id, int mode);
-// The same, handed what the progress board hands beyond the mode: the intake the scanned record, a screen
-// that searches for its vehicle the vehicle picked in the board's search, a screen that works on a vehicle
-// the vehicle it opens on. A screen takes what its hand-over type has a member for.
-ScreenOpening Screen_OpeningInMode(ScreenId id, int mode, const BoardHandOff& handOff);
-// The screen opened in `mode` on `vehicle` (a screen without a vehicle in its hand-over takes the mode only).
-ScreenOpening Screen_OpeningOn(ScreenId id, int mode, const VehicleRef& vehicle);
-// The mode an opening hands its screen; nothing for a screen that does not take its mode.
-std::optional<int> Screen_HandedMode(const ScreenOpening& opening);
+// The opening with what the progress board hands added to its hand-over, its mode kept: the intake the
+// scanned record, a screen that searches for its vehicle the vehicle picked in the board's search, a screen
+// that works on a vehicle the vehicle it opens on. A screen takes what its hand-over type has a member for.
+ScreenOpening Screen_HandedOff(const ScreenOpening& opening, const BoardHandOff& handOff);
+// The screen opened in its first mode, handed what the board hands.
+ScreenOpening Screen_OpeningFor(ScreenId id, const BoardHandOff& handOff = {});
 
 } // namespace lm

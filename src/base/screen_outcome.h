@@ -45,15 +45,11 @@ template <class Array = NoControl> struct ScreenOutcome {
     static ScreenOutcome closeWhen(bool closes) { return {closes ? ScreenEnd::Close : ScreenEnd::Stay}; }
     bool closes() const { return end == ScreenEnd::Close; }
 
-    // Two outcomes are alike when every member is: the end, the request, the screen opened in its mode
-    // (the rest of a hand-over is the opened screen's to compare), the job worked on and the program the
-    // board starts.
+    // Two outcomes are alike when every member is: the end, the request, the screen opened and what it is
+    // handed, the job worked on and the program the board starts.
     friend bool operator==(const ScreenOutcome& a, const ScreenOutcome& b)
     {
-        const auto opens = [](const std::optional<ScreenOpening>& o) {
-            return o ? std::optional(std::pair(o->id(), Screen_HandedMode(*o))) : std::nullopt;
-        };
-        return a.end == b.end && a.request == b.request && opens(a.open) == opens(b.open) && a.job == b.job &&
+        return a.end == b.end && a.request == b.request && a.open == b.open && a.job == b.job &&
                a.boardStarts == b.boardStarts;
     }
 };
@@ -71,6 +67,10 @@ template <class Array> void PrintTo(const ScreenOutcome<Array>& o, std::ostream*
         *os << ", keys " << Keys_Text(o.request.keys).toStdString();
     if (o.request.beep)
         *os << ", beep";
+    if (o.request.clear)
+        *os << ", clear";
+    if (o.request.reload)
+        *os << ", reload";
     if (o.open)
         *os << ", opens " << ScreenId_Name(o.open->id()).toStdString();
     if (o.job)

@@ -73,12 +73,16 @@ KeySteps Keys_MonthDayBehindEra(const QString& monthDay);
 QString Keys_Text(const KeySteps& keys);
 
 // What the rules ask of the screen after an event, applied (and cleared) by the screen in this order:
-// the beep, the focus, the keystrokes to the control that has it, the list to drop down.
+// the clearing of its entry fields, the reload of what it shows from the store, the beep, the focus, the
+// keystrokes to the control that has it, the list to drop down. What a clear or a reload shows is the
+// screen's own (Screen::clearEntries, Screen::reloadShown), from its state.
 template <class Array> struct ScreenRequest {
     std::optional<Control<Array>> focus;
     std::optional<Control<Array>> dropDown;
     KeySteps keys;
     bool beep = false;
+    bool clear = false;  // the entry fields show nothing again
+    bool reload = false; // what the screen shows is read again (a write or a look-up changed it)
     friend bool operator==(const ScreenRequest&, const ScreenRequest&) = default;
 };
 

@@ -27,26 +27,40 @@ void abortOn(const dao::DaoError& e)
 }
 
 // The weight-tax change in place: the two amounts checked, the database waited on, the question, the write.
-SmCommandOutcome changeWeightTax(const OtherMstSnapshot& s, const QString& title, const QString& key,
-                                 const QVariant& privateUse, const QVariant& businessUse,
-                                 const std::function<bool(const QString& dbPath)>& wait)
+// The grid takes the focus again, the command done.
+SmOutcome gridAgain(OtherMstSnapshot& s)
 {
-    using Next = SmCommandOutcome::Next;
+    s.busy = false;
+    SmOutcome out;
+    out.request.focus = Control<OtherMstControl>{OtherMstControl::TDBGrid1};
+    return out;
+}
+
+SmOutcome changeWeightTax(OtherMstSnapshot& s, const QString& title, const QString& key,
+                          const QVariant& privateUse, const QVariant& businessUse,
+                          const std::function<bool(const QString& dbPath)>& wait)
+{
     if (const std::optional<SmRefusal> refused = WeightTax_Check(privateUse, businessUse)) {
         Msg_Exclamation(refused->message, title);
-        return {Next::Focus, refused->field};
+        // Refused: the empty field keeps the focus.
+        SmOutcome out;
+        out.request.focus = Control<OtherMstControl>{OtherMstControl::ImNumber1, refused->field};
+        return out;
     }
     const QString path = Master_FilePath(SmallMaster_Kind(s.shown.kind).dbFile);
     if (!wait(path))
-        return {};
+        return gridAgain(s);
     if (Msg_Question(QStringLiteral("この車種の重量税額を変更しますか？"), title) != AnsYes)
-        return {};
+        return gridAgain(s);
     auto db = dao::Database::openKept(path);
     const bool changed = WeightTax_Change(*db, s.shown.kind, key, privateUse.toInt(), businessUse.toInt());
     db->close();
     if (!changed)
         Msg_Exclamation(QStringLiteral("変更する車種がありません｡"), title);
-    return {Next::Reload, 0, key};
+    SmOutcome out = gridAgain(s);
+    out.request.reload = true;
+    s.standOn = key.trimmed();
+    return out;
 }
 
 } // namespace
@@ -96,20 +110,18 @@ std::optional<SmRows> SmallMasterFlow_Rows(int kind)
     }
 }
 
-SmCommandOutcome SmallMasterFlow_Command(const OtherMstSnapshot& s, int index, const SmRowShown& row,
-                                         const QString& key, const QVariant& privateUse,
-                                         const QVariant& businessUse,
-                                         const std::function<bool(const QString& dbPath)>& wait)
+SmOutcome SmallMasterFlow_Command(OtherMstSnapshot& s, int index, const SmRowShown& row, const QString& key,
+                                  const QVariant& privateUse, const QVariant& businessUse,
+                                  const std::function<bool(const QString& dbPath)>& wait,
+                                  const std::function<void()>& dialog)
 {
-    using Next = SmCommandOutcome::Next;
     if (index < 0 || index > 2 || s.shown.position < 0 || !s.shown.writable)
-        return {Next::Ignored};
+        return SmOutcome::stay();
     const QString title =
         SmallMaster_CommandTitle(s.list[s.shown.position].caption, QString::fromUtf8(kCommandTags[index]));
     try {
         if (SmallMaster_Kind(s.shown.kind).group == SmKindGroup::WeightTax)
-            return index == 0 ? changeWeightTax(s, title, key, privateUse, businessUse, wait)
-                              : SmCommandOutcome{};
+            return index == 0 ? changeWeightTax(s, title, key, privateUse, businessUse, wait) : gridAgain(s);
         // A renamed or removed car name would leave the vehicles and databases that name it behind; a
         // removed one also those that name it by its code.
         if (s.shown.kind == 1 && index != 2 && row.cells) {
@@ -119,14 +131,15 @@ SmCommandOutcome SmallMasterFlow_Command(const OtherMstSnapshot& s, int index, c
                 Msg_Exclamation(index == 0 ? QStringLiteral("この車名は使用されているため変更できません！")
                                            : QStringLiteral("この車名は使用されているため削除できません！"),
                                 title);
-                return {};
+                return gridAgain(s);
             }
         }
     } catch (const dao::DaoError& e) {
         Msg_Exclamation(e.description(), title);
-        return {};
+        return gridAgain(s);
     }
-    return {Next::OpenDialog};
+    SmallMasterFlow_Dialog(s, index, dialog);
+    return gridAgain(s);
 }
 
 void SmallMasterFlow_Dialog(const OtherMstSnapshot& s, int index, const std::function<void()>& dialog)

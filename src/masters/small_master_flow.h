@@ -17,6 +17,15 @@
 namespace lm::masters
 {
 
+// The small-master window's controls a command puts the focus in: the number fields, the grid.
+enum class OtherMstControl { ImNumber1, TDBGrid1 };
+inline constexpr ControlArrayNames<2> kOtherMstControlNames{{{"ImNumber1"}, {"TDBGrid1", true}}};
+inline ControlArrayName ControlArray_Name(OtherMstControl a)
+{
+    return kOtherMstControlNames[size_t(a)];
+}
+using SmOutcome = ScreenOutcome<OtherMstControl>;
+
 // What the small-master window holds besides its controls.
 struct OtherMstSnapshot {
     int openKind = 0;          // the kind the screen was opened on
@@ -25,9 +34,10 @@ struct OtherMstSnapshot {
     SmTableHold hold;          // this workstation's hold of the shown table
     SmDesignLayout design;     // the designed places, before anything moves
     bool firstActivate = true;
-    bool busy = false;            // a command works: the row copy leaves the fields alone
-    bool filling = false;         // the kind list is being filled: no switch
-    std::array<bool, 3> edited{}; // a number field was typed into since it was entered
+    bool busy = false;              // a command works: the row copy leaves the fields alone
+    bool filling = false;           // the kind list is being filled: no switch
+    std::array<bool, 3> edited{};   // a number field was typed into since it was entered
+    std::optional<QString> standOn; // the code of the row the grid stands on when the rows are read again
 };
 
 // What a switch leaves: the window closes when the database could not be read; else it stays, and the
@@ -52,29 +62,20 @@ struct SmRows {
 // The kind's rows; none (after its message) when its table could not be read: the window closes.
 std::optional<SmRows> SmallMasterFlow_Rows(int kind);
 
-// What a button of the entry frame comes to.
-struct SmCommandOutcome {
-    enum class Next {
-        Ignored,    // no kind to act on, or one held elsewhere: nothing happens
-        Done,       // refused after its message, or the weight-tax amounts written (or not): the grid again
-        Focus,      // a weight-tax amount is missing: that field takes the focus
-        OpenDialog, // the entry dialog does the rest
-        Reload,     // the weight-tax row was written or looked for: the rows again, on the row of `key`
-    } next = Next::Done;
-    int field = 0; // Focus: the number field
-    QString key{}; // Reload: the 車種 of the row to stand on
-};
 // The row as the grid shows it when a button is pressed: its cells (none without a row).
 struct SmRowShown {
     std::optional<QVariantList> cells;
 };
 // 変更 (0), 削除 (1) and 追加 (2): a renamed or removed car name that vehicles or databases name is refused;
 // the weight-tax kinds change their two amounts in place after their check and question; the other kinds
-// open the entry dialog. `key`, `privateUse` and `businessUse` are the weight-tax fields' values.
-SmCommandOutcome SmallMasterFlow_Command(const OtherMstSnapshot& s, int index, const SmRowShown& row,
-                                         const QString& key, const QVariant& privateUse,
-                                         const QVariant& businessUse,
-                                         const std::function<bool(const QString& dbPath)>& wait);
+// run the entry dialog through `dialog` (SmallMasterFlow_Dialog). `key`, `privateUse` and `businessUse` are
+// the weight-tax fields' values. Nothing happens without a kind to act on or with one held elsewhere; a
+// missing weight-tax amount takes the focus; else the grid takes it, after the rows are read again
+// standing on the weight-tax row (`standOn`) when that row was written or looked for.
+SmOutcome SmallMasterFlow_Command(OtherMstSnapshot& s, int index, const SmRowShown& row, const QString& key,
+                                  const QVariant& privateUse, const QVariant& businessUse,
+                                  const std::function<bool(const QString& dbPath)>& wait,
+                                  const std::function<void()>& dialog);
 
 // The entry dialog of button `index` failed on its database: said under the button's title.
 void SmallMasterFlow_DialogFailed(const OtherMstSnapshot& s, int index, const dao::DaoError& e);

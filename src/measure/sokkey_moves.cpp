@@ -156,7 +156,8 @@ RegisterNext SSCommand1_Registered(const SokkeyState& s, int index, SokkeyRegist
         out.outcome = ScreenOutcome<>::close();
     } else if (index == 2) {
         out.open = ScreenId::KirokuboNewForm;
-        out.formMode = s.set.HhcType == 5 || s.set.HhcType == 6 ? 9 : 8;
+        out.bookMode = s.set.HhcType == 5 || s.set.HhcType == 6 ? BookMode::AllInOneFromKeys
+                                                                : BookMode::CompletionFromKeys;
     } else {
         out.open = ScreenId::ResultForm;
         out.fromScreen = true;

@@ -108,8 +108,9 @@ struct RegisterNext {
     SokkeyRequest req;
     ScreenOutcome<> outcome{};
     std::optional<ScreenId> open; // the screen opened beside the minimised form; none: none
-    int formMode = -1;            // the record book's mode (8, or 9 for handheld kinds 5 and 6)
-    bool fromScreen = false;      // the result screen restores this one when it closes
+    BookMode bookMode =
+        BookMode::CompletionFromKeys; // the record book's (all-in-one for handheld kinds 5, 6)
+    bool fromScreen = false;          // the result screen restores this one when it closes
 };
 // 登録 (0), 印字 (2) and 検査結果 (3) register what the screen shows first; 中断 (1) closes it unsaved.
 bool SSCommand1_Registers(int index);

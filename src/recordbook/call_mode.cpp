@@ -142,7 +142,8 @@ UnloadRoute Unload_Route(int m, const QString& tag, bool returnToOpener, bool op
 {
     UnloadRoute r;
     if (openMeasureKeys && m == 1)
-        return {std::nullopt, ScreenEnd::Stay, Screen_OpeningOn(ScreenId::SokkeyForm, 1, vehicle), false,
+        return {std::nullopt, ScreenEnd::Stay,
+                Screen_Opening<ScreenId::SokkeyForm>({KeysMode::AfterCompletionPrint, vehicle}), false,
                 false};
     const bool fromKeys = tag == QStringLiteral("8") || tag == QStringLiteral("9");
     const bool fromSheet =

@@ -150,6 +150,34 @@ void Picker_Move(MeasCriteriaSnapshot& s, int picture, double x, double y, int m
     }
 }
 
+std::optional<PickerPlace> Picker_Place(int field)
+{
+    const PickerKind kind = Picker_Kind(field);
+    if (kind == PickerKind::None)
+        return std::nullopt;
+    const int k = field % 30;
+    const bool above = k >= 17 && k <= 21;
+    const int anchor = k <= 7 || k == 22 ? 22
+                       : k <= 10         ? 10
+                       : k <= 12         ? 12
+                       : k <= 15         ? 15
+                       : above           ? (k <= 18 ? 17 : 19)
+                                         : k;
+    const bool horizontal = kind == PickerKind::Horizontal;
+    return PickerPlace{horizontal ? 0 : 1, horizontal ? 210 : 250, anchor, above};
+}
+
+PickerClick PickerFlow_Down(MeasCriteriaSnapshot& s, int picture, bool leftButton, double x, double y,
+                            int motorcycleOneLamp)
+{
+    const PickResult r = Picker_Down(s, picture, leftButton, x, y, motorcycleOneLamp);
+    PickerClick out;
+    out.redraw = r == PickResult::Reopened || r == PickResult::Written;
+    if (s.HlPickField >= 0 && s.HlPickField < 55)
+        out.outcome.request.focus = Control<PickerControl>{PickerControl::ImNumber3, s.HlPickField};
+    return out;
+}
+
 PickResult Picker_Down(MeasCriteriaSnapshot& s, int picture, bool leftButton, double x, double y,
                        int motorcycleOneLamp)
 {

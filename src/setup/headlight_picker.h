@@ -5,10 +5,12 @@
 // a left click writes it into the field with its direction. Plain geometry over the criteria snapshot;
 // the widget paints the shapes and passes the pointer in picture units.
 
+#include "base/screen_outcome.h"
 #include "setup/meas_criteria.h"
 
 #include <QColor>
 #include <QVector>
+#include <optional>
 
 namespace lm::setup
 {
@@ -17,6 +19,17 @@ enum class PickerKind { None, Horizontal, Vertical };
 // The picker an aim field opens: horizontal for the 左向き and 右向き rows, vertical for the downward
 // limits of the dipped beam, none for any other field.
 PickerKind Picker_Kind(int field);
+// Where a field's picker opens: its frame (0 the horizontal one, 1 the vertical one) at `left` pixels in
+// the tab, below the last row of the field's group (`anchorField`), or above the first row of the group at
+// the foot of its frame (the dipped beam without cut-off line). Nothing for a field without a picker.
+struct PickerPlace {
+    int frame = 0;
+    int left = 0;
+    int anchorField = 0;
+    bool above = false;
+    bool operator==(const PickerPlace&) const = default;
+};
+std::optional<PickerPlace> Picker_Place(int field);
 // The pictures that serve a field: 0 the left lamp, 1 the right lamp (horizontal), 2 the vertical one.
 // The two-wheeler row uses one lamp: the right one unless 二輪1灯式 is 0.
 std::array<bool, 3> Picker_Pictures(int field, int motorcycleOneLamp);
@@ -44,5 +57,21 @@ enum class PickResult {
 };
 PickResult Picker_Down(MeasCriteriaSnapshot& s, int picture, bool leftButton, double x, double y,
                        int motorcycleOneLamp);
+
+// The criteria screen's fields a pick puts the focus in.
+enum class PickerControl { ImNumber3 };
+inline constexpr ControlArrayNames<1> kPickerControlNames{{{"ImNumber3"}}};
+inline ControlArrayName ControlArray_Name(PickerControl a)
+{
+    return kPickerControlNames[size_t(a)];
+}
+// A click on a picture as the screen answers it: whether the picker is drawn again (opened again or
+// written), and the focus in the aim field picked for.
+struct PickerClick {
+    ScreenOutcome<PickerControl> outcome{};
+    bool redraw = false;
+};
+PickerClick PickerFlow_Down(MeasCriteriaSnapshot& s, int picture, bool leftButton, double x, double y,
+                            int motorcycleOneLamp);
 
 } // namespace lm::setup

@@ -52,7 +52,7 @@ public:
     {
         if constexpr (std::is_same_v<H, SheetOpen>)
             handedInput_ = int(open.mode);
-        else if constexpr (kHandOverIsMode<H>)
+        else if constexpr (HandOverHasMode<H>)
             handedMode_ = int(open.mode);
         if constexpr (requires { open.vehicle; })
             handedVehicle_ = open.vehicle.id;

@@ -3,6 +3,7 @@
 // has settled. A button that cannot act is disabled in its
 // place, never moved, hidden or added, so that a click aimed at one never hits its neighbour.
 #include "demo_window_fixture.h"
+#include "support/gui/screen_of.h"
 
 #include "base/screen_id.h"
 #include "lmstool/ui/screen.h"
@@ -127,7 +128,7 @@ protected:
                 first = placesOf(s);
         };
         try {
-            main->loadForm(Screen_OpeningOn(id, mode, VehicleRef{kJob}));
+            main->loadForm(InModeNumber(id, mode, {.vehicle = VehicleRef{kJob}}));
         } catch (const std::exception&) {
         }
         for (int i = 0; i < 5; ++i)
@@ -192,7 +193,7 @@ TEST_F(ProgramScreenButtons, TheCertificatesButtonsStandWhereTheyStoodThroughAPr
             .entryList({QStringLiteral("保安基準適合証*.pdf")}, QDir::Files)
             .size();
     };
-    main->loadForm(Screen_OpeningOn(ScreenId::HotekiForm, -1, VehicleRef{kJob}));
+    main->loadForm(Screen_OpeningFor(ScreenId::HotekiForm, {.vehicle = VehicleRef{kJob}}));
     settle();
     QWidget* screen = shownScreen(QStringLiteral("HotekiForm"));
     ASSERT_TRUE(screen);

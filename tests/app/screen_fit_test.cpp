@@ -45,7 +45,7 @@ protected:
         QApplication::processEvents();
         prompter.asked.clear();
         try {
-            if (!main->loadForm(Screen_OpeningOn(ScreenOf(name), -1, VehicleRef{kJob})))
+            if (!main->loadForm(Screen_OpeningFor(ScreenOf(name), {.vehicle = VehicleRef{kJob}})))
                 return std::nullopt;
             for (int i = 0; i < 5; ++i)
                 QApplication::processEvents();

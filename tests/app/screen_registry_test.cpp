@@ -45,7 +45,7 @@ protected:
     bool openById(ScreenId id)
     {
         try {
-            const bool loaded = main->loadForm(Screen_OpeningOn(id, -1, VehicleRef{kJob}));
+            const bool loaded = main->loadForm(Screen_OpeningFor(id, {.vehicle = VehicleRef{kJob}}));
             for (int i = 0; i < 5; ++i)
                 QApplication::processEvents();
             return loaded;

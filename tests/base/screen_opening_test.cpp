@@ -1,5 +1,5 @@
 // The screens by id and what an opening hands them: each id has a form name of its own, and a screen
-// that takes the mode it opens in is handed the mode.
+// is handed the mode its opening names with what the board hands beside it.
 #include "base/run_state.h"
 #include "base/screen_id.h"
 #include "base/screen_opening.h"
@@ -36,89 +36,54 @@ class ScreenOpeningTest : public ::testing::Test
 protected:
     void SetUp() override { runState().reset(); }
     void TearDown() override { runState().reset(); }
-    static int handedMode(const ScreenOpening& o) { return Screen_HandedMode(o).value_or(-1); }
 };
-
-// Opened in a mode as a menu row or the board opens it.
-TEST_F(ScreenOpeningTest, AScreenThatTakesItsModeIsHandedIt)
-{
-    struct Case {
-        ScreenId screen;
-        int mode;
-        bool handed; // the screen takes the mode as its hand-over
-    };
-    const Case cases[] = {
-        {ScreenId::KirokuboNewForm, 5, true}, {ScreenId::KirokuboForm, 3, true},
-        {ScreenId::SijiprtForm, 1, true},     {ScreenId::BSMstForm, 2, true},
-        {ScreenId::SKRMst2Form, 1, true},     {ScreenId::MailIniForm, 1, true},
-        {ScreenId::SonpoMstForm, 2, true},    {ScreenId::DoitForm, 1, true},
-        {ScreenId::DaichoForm, 1, true},      {ScreenId::SeibiForm, 3, true},
-        {ScreenId::SetMstForm, 1, true},      {ScreenId::ApointForm, 3, true},
-        {ScreenId::VersionForm, -1, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(ScreenId_Name(c.screen).toStdString());
-        const ScreenOpening opening = Screen_OpeningInMode(c.screen, c.mode);
-        EXPECT_EQ(opening.id(), c.screen);
-        EXPECT_EQ(ScreenId_TakesMode(c.screen), c.handed);
-        if (c.handed) {
-            ASSERT_NE(opening.handOver(), nullptr);
-            EXPECT_EQ(handedMode(opening), c.mode);
-        } else {
-            EXPECT_EQ(opening.handOver(), nullptr);
-            EXPECT_EQ(Screen_HandedMode(opening), std::nullopt);
-        }
-    }
-}
-
-TEST_F(ScreenOpeningTest, AScreenOpenedWithoutAModeOpensInItsFirst)
-{
-    const ScreenOpening opening = Screen_OpeningInMode(ScreenId::OtherMstForm, -1);
-    ASSERT_NE(opening.handOver(), nullptr);
-    EXPECT_EQ(handedMode(opening), 0);
-}
 
 // The vehicle handed in an opening of that screen's hand-over type H; nothing when H has no vehicle.
 template <ScreenId Id> std::optional<VehicleRef> vehicleOf(const ScreenOpening& o)
 {
     using H = HandOverOf<Id>;
     if constexpr (requires(const H& h) { h.vehicle; })
-        return o.handOver() ? static_cast<const H*>(o.handOver())->vehicle : H{}.vehicle;
+        return Screen_HandOverOf<Id>(o)->vehicle;
     else
         return std::nullopt;
 }
 
-// A screen that works on a vehicle is handed the one its opener names, with its mode; one that works on
-// none is handed the mode alone.
-TEST_F(ScreenOpeningTest, AScreenThatWorksOnAVehicleIsHandedItWithItsMode)
+// What the board hands is added to an opening without changing the mode it names: a screen that works on
+// a vehicle takes the vehicle, the intake the scanned record; a screen that works on none keeps its mode
+// alone.
+TEST_F(ScreenOpeningTest, TheBoardsHandOffKeepsTheModeTheOpeningNames)
 {
     const VehicleRef car{QStringLiteral("品川　　 500 さ 1234")};
-    const auto check = [&car](auto id, int mode, bool takesVehicle) {
-        constexpr ScreenId screen = decltype(id)::value;
-        SCOPED_TRACE(ScreenId_Name(screen).toStdString());
-        const ScreenOpening opening = Screen_OpeningOn(screen, mode, car);
-        EXPECT_EQ(opening.id(), screen);
-        EXPECT_EQ(vehicleOf<screen>(opening), takesVehicle ? std::optional(car) : std::nullopt);
-        if (ScreenId_TakesMode(screen)) {
-            EXPECT_EQ(handedMode(opening), mode);
-        }
-        const BoardHandOff handOff{.scannedRecord = 3, .vehicle = car};
-        EXPECT_EQ(vehicleOf<screen>(Screen_OpeningInMode(screen, mode, handOff)),
-                  takesVehicle ? std::optional(car) : std::nullopt);
-    };
-    check(std::integral_constant<ScreenId, ScreenId::DoitForm>{}, 1, true);
-    check(std::integral_constant<ScreenId, ScreenId::KirokuboNewForm>{}, 7, true);
-    check(std::integral_constant<ScreenId, ScreenId::KirokuboForm>{}, 2, true);
-    check(std::integral_constant<ScreenId, ScreenId::SijiprtForm>{}, 1, true);
-    check(std::integral_constant<ScreenId, ScreenId::SeibiForm>{}, 3, true);
-    check(std::integral_constant<ScreenId, ScreenId::SokkeyForm>{}, 1, true);
-    check(std::integral_constant<ScreenId, ScreenId::ResultForm>{}, 0, true);
-    check(std::integral_constant<ScreenId, ScreenId::BSMstForm>{}, 2, false);
-    check(std::integral_constant<ScreenId, ScreenId::VersionForm>{}, 0, false);
-    // The intake takes the scanned record from the board's hand-off as well.
+    const BoardHandOff handOff{.scannedRecord = 3, .vehicle = car};
+
+    const ScreenOpening book =
+        Screen_HandedOff(Screen_Opening<ScreenId::KirokuboNewForm>({BookMode::EntryFromResults}), handOff);
+    EXPECT_EQ(Screen_HandOverOf<ScreenId::KirokuboNewForm>(book),
+              std::optional(BookOpen{BookMode::EntryFromResults, car}));
+
     const ScreenOpening intake =
-        Screen_OpeningInMode(ScreenId::DoitForm, 0, BoardHandOff{.scannedRecord = 3});
-    EXPECT_EQ(static_cast<const IntakeOpen*>(intake.handOver())->scannedRecord, 3);
+        Screen_HandedOff(Screen_Opening<ScreenId::DoitForm>({IntakeMode::NumberChange}), handOff);
+    const auto handed = Screen_HandOverOf<ScreenId::DoitForm>(intake);
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->mode, IntakeMode::NumberChange);
+    EXPECT_EQ(handed->scannedRecord, 3);
+    EXPECT_EQ(handed->vehicle, car);
+
+    const ScreenOpening master =
+        Screen_HandedOff(Screen_Opening<ScreenId::BSMstForm>({ItemMasterKind::VisualItems}), handOff);
+    EXPECT_EQ(Screen_HandOverOf<ScreenId::BSMstForm>(master)->mode, ItemMasterKind::VisualItems);
+    EXPECT_EQ(vehicleOf<ScreenId::BSMstForm>(master), std::nullopt);
+
+    // Opened by its id alone, a screen is in its first mode and takes what it has a member for.
+    EXPECT_EQ(Screen_HandOverOf<ScreenId::SokkeyForm>(Screen_OpeningFor(ScreenId::SokkeyForm, handOff)),
+              std::optional(VehicleOpenIn<KeysMode>{KeysMode::Menu, car}));
+    EXPECT_EQ(Screen_OpeningFor(ScreenId::VersionForm, handOff).handOver(), nullptr);
+    EXPECT_EQ(Screen_HandOverOf<ScreenId::SokkeyForm>(Screen_OpeningFor(ScreenId::VersionForm)), std::nullopt)
+        << "another screen's opening";
+    EXPECT_TRUE(ScreenId_TakesMode(ScreenId::OtherMstForm));
+    EXPECT_FALSE(ScreenId_TakesMode(ScreenId::VersionForm));
+    EXPECT_TRUE(ScreenId_TakesVehicle(ScreenId::SijiprtForm));
+    EXPECT_FALSE(ScreenId_TakesVehicle(ScreenId::BSMstForm));
 }
 
 TEST_F(ScreenOpeningTest, ATypedOpeningCarriesTheValueOfTheScreensOwnHandOverType)
@@ -127,7 +92,7 @@ TEST_F(ScreenOpeningTest, ATypedOpeningCarriesTheValueOfTheScreensOwnHandOverTyp
         Screen_Opening<ScreenId::SetMstForm>(SetPatternHandOver{1, QStringLiteral("冬"), 0});
     const auto* handed = static_cast<const SetMasterOpen*>(set.handOver());
     ASSERT_TRUE(handed && handed->pattern.has_value());
-    EXPECT_EQ(handed->mode, 0);
+    EXPECT_EQ(handed->mode, SetMasterMode::Master);
     EXPECT_EQ(handed->pattern->category, 1);
     EXPECT_EQ(handed->pattern->patternName, QStringLiteral("冬"));
     const ScreenOpening result = Screen_Opening<ScreenId::ResultForm>(ResultOpen{true});
@@ -150,9 +115,9 @@ TEST(ScreenOutcomeTest, OutcomesAreAlikeOnlyWhenEveryMemberIs)
         o.boardStarts = OssCommand{program, QStringLiteral("link.txt")};
         return o;
     };
-    const auto opening = [](int mode) {
+    const auto opening = [](BookMode mode, const QString& vehicle = {}) {
         Outcome o = Outcome::stay();
-        o.open = Screen_OpeningInMode(ScreenId::KirokuboNewForm, mode);
+        o.open = Screen_Opening<ScreenId::KirokuboNewForm>({mode, VehicleRef{vehicle}});
         return o;
     };
     struct Case {
@@ -168,8 +133,12 @@ TEST(ScreenOutcomeTest, OutcomesAreAlikeOnlyWhenEveryMemberIs)
         {withStart(QStringLiteral("oss")), withStart(QStringLiteral("oss")), true},
         {withStart(QStringLiteral("oss")), withStart(QStringLiteral("other")), false},
         {withStart(QStringLiteral("oss")), Outcome::close(), false},
-        {opening(5), opening(5), true},
-        {opening(5), opening(1), false},
+        {opening(BookMode::EntryAfterIntake), opening(BookMode::EntryAfterIntake), true},
+        {opening(BookMode::EntryAfterIntake), opening(BookMode::Completion), false},
+        {opening(BookMode::Entry, QStringLiteral("A1")), opening(BookMode::Entry, QStringLiteral("A1")),
+         true},
+        {opening(BookMode::Entry, QStringLiteral("A1")), opening(BookMode::Entry, QStringLiteral("A2")),
+         false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.a == c.b, c.alike)

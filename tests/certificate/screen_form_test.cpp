@@ -512,7 +512,7 @@ TEST_F(ScreenFormTest, JobThatCannotBeReadClosesTheScreen)
     QString holder;
     ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
     form = qobject_cast<HotekiForm*>(
-        Screen_Create<ScreenId::HotekiForm>(screens, VehicleOpen{0, VehicleRef{CarA}}));
+        Screen_Create<ScreenId::HotekiForm>(screens, VehicleOpen{VehicleRef{CarA}}));
     ASSERT_TRUE(form);
     form->load();
     for (int i = 0; i < 5 && form && !form->isHidden(); ++i)

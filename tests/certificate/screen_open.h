@@ -25,7 +25,7 @@ inline void openCertificateScreen(const ScreenRegistry& screens, const QString& 
     QString holder;
     ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
     form = qobject_cast<HotekiForm*>(
-        Screen_Create<ScreenId::HotekiForm>(screens, VehicleOpen{0, VehicleRef{CarA}}, host));
+        Screen_Create<ScreenId::HotekiForm>(screens, VehicleOpen{VehicleRef{CarA}}, host));
     ASSERT_TRUE(form);
     if (area)
         area->addSubWindow(form)->show();

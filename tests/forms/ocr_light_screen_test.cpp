@@ -80,7 +80,7 @@ protected:
     OcrSheetForm* openLight(const OcrSheetTraits& sheet)
     {
         auto* form = new OcrSheetForm(sheet);
-        form->prepare(VehicleOpen{0, VehicleRef{job.carId}});
+        form->prepare(VehicleOpen{VehicleRef{job.carId}});
         form->setHost(host);
         form->load();
         settleLight();

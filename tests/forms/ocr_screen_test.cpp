@@ -70,7 +70,7 @@ protected:
     OcrSheetForm* openSheet(const OcrSheetTraits& sheet)
     {
         auto* form = new OcrSheetForm(sheet);
-        form->prepare(VehicleOpen{0, VehicleRef{job.carId}});
+        form->prepare(VehicleOpen{VehicleRef{job.carId}});
         form->setHost(host);
         form->load();
         settle();
@@ -336,7 +336,7 @@ TEST_F(OcrScreenTest, APressOnTheDelegatorsNameOpensItsList)
     addOcrJob();
     settings::prtIni().ExamineeName = cfg.examineeName;
     auto* form = new IninPrtForm;
-    form->prepare(VehicleOpen{0, VehicleRef{job.carId}});
+    form->prepare({PaperList::Registered, VehicleRef{job.carId}});
     form->setHost(host);
     form->load();
     settle();
@@ -397,7 +397,7 @@ TEST_P(OcrLeaveTest, TheDelegatorsNameChosenOnTheLetterIsDroppedOnlyWhenTheClerk
     addOcrJob();
     settings::prtIni().ExamineeName = cfg.examineeName;
     auto* form = new IninPrtForm;
-    form->prepare(VehicleOpen{0, VehicleRef{job.carId}});
+    form->prepare({PaperList::Registered, VehicleRef{job.carId}});
     form->setHost(host);
     form->load();
     settle();

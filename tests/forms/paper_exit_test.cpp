@@ -185,13 +185,13 @@ TEST_F(PaperSelTest, ASheetThisVersionLacksIsReportedAndTheMenusComeBack)
 // vehicle it was opened on.
 TEST_F(PaperSelTest, TheChosenSheetOpensInTheOpenersModeOnItsVehicle)
 {
-    VehicleOpen seen{-1, {}};
+    VehicleOpenIn<PaperList> seen{PaperList(-1), {}};
     struct Sheet : Screen {
-        explicit Sheet(VehicleOpen& seen) : Screen(ScreenId::IninPrtForm), seen_(seen) {}
-        void prepare(const VehicleOpen& open) { open_ = open; }
+        explicit Sheet(VehicleOpenIn<PaperList>& seen) : Screen(ScreenId::IninPrtForm), seen_(seen) {}
+        void prepare(const VehicleOpenIn<PaperList>& open) { open_ = open; }
         void Form_Load() override { seen_ = open_; }
-        VehicleOpen& seen_;
-        VehicleOpen open_{-1, {}};
+        VehicleOpenIn<PaperList>& seen_;
+        VehicleOpenIn<PaperList> open_{PaperList(-1), {}};
     };
     Screen_Register<ScreenId::IninPrtForm, Sheet>(screens, [&seen] { return new Sheet(seen); });
     attorneyFlags(1, 1);
@@ -199,7 +199,7 @@ TEST_F(PaperSelTest, TheChosenSheetOpensInTheOpenersModeOnItsVehicle)
     EXPECT_EQ(form->SSOption1[4]->text(), QStringLiteral("申請依頼書"));
     choose(4);
     Screen_Unregister(screens, ScreenId::IninPrtForm);
-    EXPECT_EQ(seen.mode, 2);
+    EXPECT_EQ(seen.mode, PaperList::Light);
     EXPECT_EQ(seen.vehicle, VehicleRef{test::kVehicle});
     EXPECT_NE(openScreen(QStringLiteral("IninPrtForm")), nullptr);
     EXPECT_EQ(menuCalls.back(), kOff);

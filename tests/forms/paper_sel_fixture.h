@@ -104,7 +104,7 @@ protected:
     void open(int formMode)
     {
         form = qobject_cast<forms::OCRPaperSelForm*>(Screen_Create<ScreenId::OCRPaperSelForm>(
-            screens, VehicleOpen{formMode, VehicleRef{kVehicle}}, host));
+            screens, VehicleOpenIn<PaperList>{PaperList(formMode), VehicleRef{kVehicle}}, host));
         ASSERT_TRUE(form);
         form->openUrl = [this](const QString& url) {
             opened << url;

@@ -24,24 +24,26 @@ class HandoverModes(unittest.TestCase):
         self.assertEqual(code, 1, out)
         for line in (f"{HEADER}:6: hand-over mode: IntakeOpen::mode",
                      f"{HEADER}:11: hand-over mode: SheetOpen::bookMode",
-                     f"{HEADER}:22: opening mode: Screen_OpeningInMode"):
+                     f"{HEADER}:22: opening mode: Screen_OpeningInMode",
+                     f"{HEADER}:24: hand-over mode: ModeOpen<int>"):
             self.assertIn(line, out)
         self.assertIn(f"hands a screen its mode as a number: {HEADER} IntakeOpen::mode", out)
 
     def test_an_enumerated_mode_and_other_numbers_are_not_listed(self):
         code, out = run(TREE)
-        for text in (":7:", ":10:", ":12:", ":16:", ":17:", ":20:", ":23:", "area/ui/", "quiet/"):
+        for text in (":7:", ":10:", ":12:", ":16:", ":17:", ":20:", ":23:", ":25:", "area/ui/", "quiet/"):
             self.assertNotIn(text, out)
 
     def test_a_known_header_is_listed_without_failing(self):
-        modes = [f"{HEADER} IntakeOpen::mode", f"{HEADER} SheetOpen::bookMode", f"{HEADER} Screen_OpeningInMode"]
+        modes = [f"{HEADER} IntakeOpen::mode", f"{HEADER} SheetOpen::bookMode", f"{HEADER} ModeOpen<int>",
+                 f"{HEADER} Screen_OpeningInMode"]
         cases = [
             (modes, 0, f"known, to be moved: {HEADER} IntakeOpen::mode"),
             (modes + ["# a comment", "quiet/chart_open.h ChartOpen::mode"], 0,
              "listed as known but without a mode as a number now (take the line out): "
              "quiet/chart_open.h ChartOpen::mode"),
             # A new mode as a number in a header whose other modes are known fails.
-            (modes[:2], 1, f"hands a screen its mode as a number: {HEADER} Screen_OpeningInMode"),
+            (modes[:3], 1, f"hands a screen its mode as a number: {HEADER} Screen_OpeningInMode"),
         ]
         for lines, expected, text in cases:
             with self.subTest(known=lines):

@@ -35,7 +35,7 @@ protected:
     std::unique_ptr<ApointForm> open(int formMode, const QString& car = Car)
     {
         auto form = std::make_unique<ApointForm>(ApointPorts_Line(link));
-        form->prepare(VehicleOpen{formMode, VehicleRef{car}});
+        form->prepare({ReservationKind(formMode), VehicleRef{car}});
         form->Form_Load();
         form->Form_Activate();
         return form;

@@ -28,8 +28,8 @@ public:
     explicit BookStandIn(BookSeen& seen) : Screen(ScreenId_Name(ScreenId::KirokuboNewForm)), seen_(seen) {}
     void prepare(const BookOpen& open)
     {
-        mode_ = open.mode;
-        seen_.handed = open.mode;
+        mode_ = int(open.mode);
+        seen_.handed = int(open.mode);
     }
     void Form_Load() override { seen_.atLoad = mode_; }
 
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(ScreenRegistryTest, AScreenOpenedByItsIdTakesTheHandedValueBeforeItLoadsBesideItsOpener)
 {
-    Screen* book = Screen_OpenBeside<ScreenId::KirokuboNewForm>(opener, BookOpen{5});
+    Screen* book = Screen_OpenBeside<ScreenId::KirokuboNewForm>(opener, BookOpen{BookMode::EntryAfterIntake});
     ASSERT_TRUE(book);
     EXPECT_EQ(seen.handed, 5);
     EXPECT_EQ(seen.atLoad, 5) << "the preparation runs before the loading";
@@ -96,7 +96,8 @@ TEST_F(ScreenRegistryTest, AScreenNotBuiltInIsReportedByItsNameAndNothingOpens)
 {
     Screen_Unregister(screens, ScreenId::KirokuboNewForm);
     EXPECT_FALSE(Screen_IsRegistered(screens, ScreenId::KirokuboNewForm));
-    EXPECT_EQ(Screen_OpenBeside<ScreenId::KirokuboNewForm>(opener, BookOpen{5}), nullptr);
+    EXPECT_EQ(Screen_OpenBeside<ScreenId::KirokuboNewForm>(opener, BookOpen{BookMode::EntryAfterIntake}),
+              nullptr);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("画面『KirokuboNewForm』はこのバージョンに組み込まれていません｡"));
@@ -119,13 +120,13 @@ TEST_F(ScreenRegistryTest, AScreenOpensTheScreensOfTheRegistryItWasMadeFrom)
     area.addSubWindow(intake)->show();
     intake->load();
 
-    EXPECT_EQ(Screen_OpenBeside<ScreenId::KirokuboNewForm>(intake, BookOpen{3}), nullptr);
+    EXPECT_EQ(Screen_OpenBeside<ScreenId::KirokuboNewForm>(intake, BookOpen{BookMode::AllInOne}), nullptr);
     ASSERT_EQ(prompter.asked.size(), 1) << "reported as not built in";
     EXPECT_FALSE(seen.handed.has_value()) << "the fixture's registry is not the one the screen was made from";
 
     Screen_Register<ScreenId::KirokuboNewForm, BookStandIn>(elsewhere,
                                                             [this] { return new BookStandIn(seen); });
-    Screen* book = Screen_OpenBeside<ScreenId::KirokuboNewForm>(intake, BookOpen{3});
+    Screen* book = Screen_OpenBeside<ScreenId::KirokuboNewForm>(intake, BookOpen{BookMode::AllInOne});
     ASSERT_TRUE(book);
     EXPECT_EQ(seen.handed, 3);
     EXPECT_EQ(book->host().screens, &elsewhere) << "handed on to the screen it opens";

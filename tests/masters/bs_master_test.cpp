@@ -128,7 +128,7 @@ protected:
     {
         form = new BSMstForm;
         form->setAttribute(Qt::WA_DeleteOnClose, false);
-        form->prepare(ModeOpen{formMode});
+        form->prepare({ItemMasterKind(formMode)});
         form->load();
         QApplication::processEvents();
     }

@@ -48,7 +48,7 @@ protected:
     {
         form = std::make_unique<OtherMstForm>();
         form->setAttribute(Qt::WA_DeleteOnClose, false);
-        form->prepare(ModeOpen{kind});
+        form->prepare({OtherMasterKind(kind)});
         form->load();
         form->show();
     }
@@ -505,7 +505,7 @@ TEST_F(OtherMstFormTest, MovingToAnotherRowOrKindLeavesNothingToAsk)
 TEST_F(OtherMstFormTest, ItsFrameGoesWhenItCloses)
 {
     auto* form = new OtherMstForm;
-    form->prepare(ModeOpen{9});
+    form->prepare({OtherMasterKind::Receptionist});
     EXPECT_TRUE(FrameGoesWith<OtherMstForm>(form, [](OtherMstForm& f) { f.SSCommand2->click(); }));
 }
 

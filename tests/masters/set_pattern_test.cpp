@@ -562,7 +562,7 @@ TEST_F(SetPatterns, TheConversionFitsEveryPatternSkipsAMissingStyleAndTheScreenR
         t.commit();
         AllDB_Close();
     }
-    open(SetMasterOpen(1));
+    open(SetMasterOpen(SetMasterMode::ConvertAll));
     QApplication::processEvents();
     EXPECT_EQ(stored(QStringLiteral("P一"), 2).toString().size(), 82);
     EXPECT_TRUE(prompter.asked.isEmpty());
@@ -583,7 +583,7 @@ TEST_F(SetPatterns, TheMenusOpeningIsTheMasterScreen)
         t.commit();
     }
     AllDB_Close();
-    const ScreenOpening menu = Screen_OpeningInMode(ScreenId::SetMstForm, -1);
+    const ScreenOpening menu = Screen_OpeningFor(ScreenId::SetMstForm);
     open(*static_cast<const SetMasterOpen*>(menu.handOver()));
     EXPECT_EQ(stored(QStringLiteral("P一"), 2).toString(), QStringLiteral("_ﾚ"));
     ASSERT_FALSE(form.isNull());

@@ -40,7 +40,7 @@ protected:
     measure::SokkeyForm* open()
     {
         form_ = new measure::SokkeyForm(gauge, board);
-        form_->prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form_->prepare({KeysMode::Menu, VehicleRef{CarA}});
         form_->Form_Load();
         form_->Form_Activate();
         return form_;

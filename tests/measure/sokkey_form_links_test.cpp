@@ -27,7 +27,7 @@ TEST_F(SokkeyFormTest, ResultsMinimiseTheFormAndClosingThemRestoresIt)
     area.resize(1400, 900);
     auto* form = new SokkeyForm;
     form->setHost(test::HostOver(screens));
-    form->prepare(VehicleOpen{0, VehicleRef{CarA}});
+    form->prepare({KeysMode::Menu, VehicleRef{CarA}});
     QMdiSubWindow* sub = area.addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     area.show();

@@ -31,7 +31,7 @@ TEST_F(SokkeyFormTest, TheSmokeQuestionLetsTheClerkStopOrGoOn)
         prompter.asked.clear();
         prompter.answer(c.answer);
         form_ = new SokkeyForm;
-        form_->prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form_->prepare({KeysMode::Menu, VehicleRef{CarA}});
         form_->Form_Load();
         form_->show();
         form_->Form_Activate();

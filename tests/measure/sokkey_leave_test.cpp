@@ -19,7 +19,7 @@ protected:
     SokkeyForm* openWatched()
     {
         form_ = new SokkeyForm(gauge, board);
-        form_->prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form_->prepare({KeysMode::Menu, VehicleRef{CarA}});
         form_->load();
         form_->Form_Activate();
         showActive(form_);

@@ -150,7 +150,8 @@ protected:
             openerWindow->showMinimized();
         }
         auto* form = static_cast<Form*>(
-            Screen_Create(screens, Screen_OpeningOn(test::ScreenOf(formName), mode, VehicleRef{test::CarA})));
+            Screen_Create(screens, test::InModeNumber(test::ScreenOf(formName), mode,
+                                                      {.vehicle = VehicleRef{test::CarA}})));
         formWindow = area->addSubWindow(form);
         formWindow->setAttribute(Qt::WA_DeleteOnClose);
         form->load();

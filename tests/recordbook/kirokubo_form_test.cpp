@@ -290,8 +290,9 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
     intake->setHost(test::HostOver(screens));
     openerWindow = area->addSubWindow(intake);
     openerWindow->show();
-    QPointer<KirokuboNewForm> form = qobject_cast<KirokuboNewForm*>(
-        Screen_OpenBeside<ScreenId::KirokuboNewForm>(intake, BookOpen{5, test::CarA}));
+    QPointer<KirokuboNewForm> form =
+        qobject_cast<KirokuboNewForm*>(Screen_OpenBeside<ScreenId::KirokuboNewForm>(
+            intake, BookOpen{BookMode::EntryAfterIntake, test::CarA}));
     ASSERT_TRUE(form);
     openerWindow->showMinimized();
     for (int i = 0; i < 200 && form && !form->ready(); ++i)
@@ -345,7 +346,7 @@ TEST_F(KirokuboFormTest, BackFromTheRequestsTheBookKeepsTheModeItWasHanded)
     Screen_Unregister(screens, ScreenId::SeibiForm);
     ASSERT_TRUE(handed.has_value()) << "the requests sheet opened";
     EXPECT_EQ(handed->mode, SheetMode::Requests);
-    EXPECT_EQ(handed->bookMode, 5);
+    EXPECT_EQ(handed->bookMode, BookMode::EntryAfterIntake);
     EXPECT_TRUE(formWindow->isMinimized());
     // The sheet closes; the book comes back and reads the job again.
     for (QMdiSubWindow* w : area->subWindowList())

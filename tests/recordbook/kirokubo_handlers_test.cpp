@@ -332,14 +332,14 @@ TEST_F(KirokuboHandlersTest, EcoImportCanSendTheUserToTheMeasuringKeys)
     int keysOpened = 0;
     // The measuring keys as the registry makes them: they take the mode they open in and the vehicle.
     struct KeysStandIn : Screen {
-        explicit KeysStandIn(std::optional<VehicleOpen>& handed)
+        explicit KeysStandIn(std::optional<VehicleOpenIn<KeysMode>>& handed)
             : Screen(ScreenId_Name(ScreenId::SokkeyForm)), handed_(handed)
         {
         }
-        void prepare(const VehicleOpen& open) { handed_ = open; }
-        std::optional<VehicleOpen>& handed_;
+        void prepare(const VehicleOpenIn<KeysMode>& open) { handed_ = open; }
+        std::optional<VehicleOpenIn<KeysMode>>& handed_;
     };
-    std::optional<VehicleOpen> keysOpen;
+    std::optional<VehicleOpenIn<KeysMode>> keysOpen;
     Screen_Register<ScreenId::SokkeyForm, KeysStandIn>(screens, [&keysOpened, &keysOpen] {
         ++keysOpened;
         return new KeysStandIn(keysOpen);
@@ -354,7 +354,7 @@ TEST_F(KirokuboHandlersTest, EcoImportCanSendTheUserToTheMeasuringKeys)
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("記録簿手入力ﾃﾞｰﾀを取り込みますか？"));
     EXPECT_EQ(keysOpened, 1);
     ASSERT_TRUE(keysOpen);
-    EXPECT_EQ(keysOpen->mode, 1) << "opened after the completion print";
+    EXPECT_EQ(keysOpen->mode, KeysMode::AfterCompletionPrint) << "opened after the completion print";
     EXPECT_EQ(keysOpen->vehicle, VehicleRef{test::CarA}) << "on the book's vehicle";
 
     // Answered No twice: the screen closes and nothing opens.

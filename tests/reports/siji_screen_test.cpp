@@ -58,7 +58,7 @@ protected:
     void openFromMenu()
     {
         form = qobject_cast<SijiprtForm*>(
-            Screen_Create<ScreenId::SijiprtForm>(screens, BookOpen{0, VehicleRef{CarA}}));
+            Screen_Create<ScreenId::SijiprtForm>(screens, {InstructionPrint::Menu, VehicleRef{CarA}}));
         ASSERT_TRUE(form);
         form->load();
         form->show();
@@ -123,8 +123,8 @@ TEST_F(SijiScreenTest, ClosedUnprintedFromTheRecordSheetItComesBackWithItsTab)
     QMdiSubWindow* sheetWindow = area->addSubWindow(sheet);
     area->show();
     sheetWindow->showMinimized();
-    form = qobject_cast<SijiprtForm*>(
-        Screen_OpenBeside(sheet, Screen_Opening<ScreenId::SijiprtForm>(BookOpen{1, VehicleRef{CarA}}), host));
+    form = qobject_cast<SijiprtForm*>(Screen_OpenBeside(
+        sheet, Screen_Opening<ScreenId::SijiprtForm>({InstructionPrint::FromSheet, VehicleRef{CarA}}), host));
     waitReady();
     form->SSCommand1_Click(1);
     for (int i = 0; i < 10; ++i)
@@ -154,7 +154,7 @@ TEST_F(SijiScreenTest, AVehicleWithoutFormKindIsRefused)
     write([&](int& m) { return Sharyo_Access(ModeWrite, v, m); });
     AllDB_Close();
     form = qobject_cast<SijiprtForm*>(
-        Screen_Create<ScreenId::SijiprtForm>(screens, BookOpen{0, VehicleRef{CarA}}));
+        Screen_Create<ScreenId::SijiprtForm>(screens, {InstructionPrint::Menu, VehicleRef{CarA}}));
     form->load();
     form->show();
     for (int i = 0; i < 20 && form && form->isVisible(); ++i)

@@ -50,7 +50,7 @@ protected:
     void open()
     {
         form = qobject_cast<ReportForm*>(
-            Screen_Create<ScreenId::ReportForm>(screens, VehicleOpen{0, VehicleRef{CarA}}));
+            Screen_Create<ScreenId::ReportForm>(screens, VehicleOpen{VehicleRef{CarA}}));
         ASSERT_TRUE(form);
         form->load();
         form->show();

@@ -60,7 +60,7 @@ TEST_F(VintraPrintTest, CancelledDiagnosisSheetThenScheduleSheetPrintsOnlyTheSch
 {
     addVehicle();
     form = qobject_cast<service::VintraScreen*>(
-        Screen_Create<ScreenId::SKR7y0Form1>(screens, VehicleOpen{0, VehicleRef{CarA}}));
+        Screen_Create<ScreenId::SKR7y0Form1>(screens, VehicleOpen{VehicleRef{CarA}}));
     ASSERT_TRUE(form);
     form->load();
     for (int i = 0; i < 50 && form->grid().data.isEmpty() && !form->closed(); ++i)
@@ -94,7 +94,7 @@ TEST_F(VintraPrintTest, BothSheetsDeclinedStoreTheValuesButLeaveThePrintedMark)
 {
     addVehicle();
     form = qobject_cast<service::VintraScreen*>(
-        Screen_Create<ScreenId::SKR7y0Form1>(screens, VehicleOpen{0, VehicleRef{CarA}}));
+        Screen_Create<ScreenId::SKR7y0Form1>(screens, VehicleOpen{VehicleRef{CarA}}));
     ASSERT_TRUE(form);
     form->load();
     for (int i = 0; i < 50 && form->grid().data.isEmpty() && !form->closed(); ++i)

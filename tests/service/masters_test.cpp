@@ -416,8 +416,8 @@ TEST_F(MastersTest, ThePerPartScreenOpensOnTheMenuRowsTab)
 {
     service::registerScreens(screens);
     for (int mode = 0; mode < 3; ++mode) {
-        QPointer<SKRMst2Form> form =
-            qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>(screens, ModeOpen{mode}));
+        QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>(
+            screens, ModeOpen<ServiceTableKind>{ServiceTableKind(mode)}));
         ASSERT_TRUE(form);
         form->load();
         for (int i = 0; i < 20; ++i)
@@ -551,8 +551,8 @@ TEST_P(PerPartLeaveTest, ChangesAreDroppedOnlyWhenTheClerkSaysSo)
 {
     const PerPartLeave& c = GetParam();
     service::registerScreens(screens);
-    QPointer<SKRMst2Form> form =
-        qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>(screens, ModeOpen{1}));
+    QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create<ScreenId::SKRMst2Form>(
+        screens, ModeOpen<ServiceTableKind>{ServiceTableKind::PartPrice}));
     ASSERT_TRUE(form);
     form->load();
     form->show();

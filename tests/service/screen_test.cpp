@@ -48,7 +48,7 @@ protected:
     void open()
     {
         form = qobject_cast<SKRMainForm*>(
-            Screen_Create<ScreenId::SKRMainForm>(screens, VehicleOpen{0, VehicleRef{CarA}}));
+            Screen_Create<ScreenId::SKRMainForm>(screens, VehicleOpen{VehicleRef{CarA}}));
         ASSERT_TRUE(form);
         form->load();
         for (int i = 0; i < 20 && !form->filled(); ++i)
@@ -165,7 +165,7 @@ TEST_F(DiagnosisScreenTest, AJobWithoutItsScheduleRowIsRefused)
 {
     exec(dbname::Index, QStringLiteral("Fサービス4300"), QStringLiteral("DELETE FROM %T"));
     form = qobject_cast<SKRMainForm*>(
-        Screen_Create<ScreenId::SKRMainForm>(screens, VehicleOpen{0, VehicleRef{CarA}}));
+        Screen_Create<ScreenId::SKRMainForm>(screens, VehicleOpen{VehicleRef{CarA}}));
     form->load();
     for (int i = 0; i < 20 && form; ++i)
         QApplication::processEvents();

@@ -37,7 +37,7 @@ inline ControlArrayName ControlArray_Name(DaichoControl a)
 using DaichoOutcome = ScreenOutcome<DaichoControl>;
 
 // The register's mode when the certificate screen opens it (0 from the menu).
-inline constexpr int kRegisterFromCertificate = 1;
+inline constexpr int kRegisterFromCertificate = int(IssueBookMode::FromCertificate);
 
 struct DaichoSnapshot {
     // The opening's facts.

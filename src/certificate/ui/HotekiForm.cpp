@@ -367,9 +367,9 @@ void HotekiForm::Form_Unload(int& cancel)
                 if (open)
                     open(area->viewport());
                 else
-                    Screen_OpenBeside(
-                        area->viewport(),
-                        Screen_Opening<ScreenId::DaichoForm>(ModeOpen{kRegisterFromCertificate}), host);
+                    Screen_OpenBeside(area->viewport(),
+                                      Screen_Opening<ScreenId::DaichoForm>({IssueBookMode::FromCertificate}),
+                                      host);
             });
         }
     }
@@ -605,7 +605,7 @@ void HotekiForm::openRegister(QWidget* from)
         links_.Register_Open(from);
         return;
     }
-    if (Screen_OpenBeside(from, Screen_Opening<ScreenId::DaichoForm>(ModeOpen{kRegisterFromCertificate}),
+    if (Screen_OpenBeside(from, Screen_Opening<ScreenId::DaichoForm>({IssueBookMode::FromCertificate}),
                           host()))
         return;
     // Without the register the screen would stay minimised with its print pending: it comes back at once,

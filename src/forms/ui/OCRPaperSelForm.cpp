@@ -86,7 +86,7 @@ OCRPaperSelForm::OCRPaperSelForm() : Screen(ScreenId::OCRPaperSelForm)
 
 void OCRPaperSelForm::Form_Load()
 {
-    formMode_ = open_.mode;
+    formMode_ = int(open_.mode);
     const QString stop = Picture_Path(settings::paths().BmpDir, QStringLiteral("中断.gif"));
     if (!stop.isEmpty())
         SSCommand1[1]->setIcon(QIcon(stop));
@@ -187,21 +187,29 @@ void OCRPaperSelForm::Form_Unload(int& cancel)
     openAfterClose(*exit.openForm);
 }
 
+// The paper's screen on the chooser's vehicle; the power of attorney takes the chooser's list.
+ScreenOpening OCRPaperSelForm::openingOf(ScreenId screen) const
+{
+    const BoardHandOff onVehicle{.vehicle = open_.vehicle};
+    if (screen == ScreenId::IninPrtForm)
+        return Screen_HandedOff(Screen_Opening<ScreenId::IninPrtForm>({open_.mode}), onVehicle);
+    return Screen_OpeningFor(screen, onVehicle);
+}
+
 void OCRPaperSelForm::openAfterClose(ScreenId screen)
 {
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     QMdiArea* area = frame ? frame->mdiArea() : nullptr;
     QPointer<QWidget> anchor = area ? area->viewport() : nullptr;
     QObject* context = anchor ? static_cast<QObject*>(anchor.data()) : qApp;
-    QTimer::singleShot(0, context,
-                       [anchor, opening = Screen_OpeningOn(screen, formMode_, open_.vehicle), host = host()] {
-                           if (Screen_OpenBeside(anchor, opening, host))
-                               return;
-                           // A screen this version does not have is reported by the registry; then the
-                           // board comes back as after 中断.
-                           bool showPanel = true;
-                           host.Menu_Enable(true, showPanel, false);
-                       });
+    QTimer::singleShot(0, context, [anchor, opening = openingOf(screen), host = host()] {
+        if (Screen_OpenBeside(anchor, opening, host))
+            return;
+        // A screen this version does not have is reported by the registry; then the
+        // board comes back as after 中断.
+        bool showPanel = true;
+        host.Menu_Enable(true, showPanel, false);
+    });
 }
 
 } // namespace lm::forms

@@ -25,7 +25,7 @@ public:
 
     void Form_Load() override;
     // The list it offers (0 to 3, 10 the online menu), handed over before it loads.
-    void prepare(const VehicleOpen& open) { open_ = open; }
+    void prepare(const HandOverOf<ScreenId::OCRPaperSelForm>& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     void SSCommand1_Click(int index);
 
@@ -45,12 +45,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    VehicleOpen open_;
+    HandOverOf<ScreenId::OCRPaperSelForm> open_;
     void applyPlan(const PaperPlan& plan);
     // Takes the chooser's window to its shrunk size, places it and gives the focus to its first option.
     void settleWindow();
     // Opens the chosen screen once the chooser has gone; a screen that is not there gives the menus back.
     void openAfterClose(ScreenId screen);
+    ScreenOpening openingOf(ScreenId screen) const;
 
     int formMode_ = 0;
     PaperSettings settings_;

@@ -164,7 +164,9 @@ SearchPlan Board_SearchPlan(int action)
     case 5:
     case 7:
         p.screen = ScreenId::KarteForm;
-        p.formMode = action == 4 ? 1 : action == 5 ? 2 : 0;
+        p.chartPage = action == 4   ? ChartMode::Inspection
+                      : action == 5 ? ChartMode::Maintenance
+                                    : ChartMode::All;
         p.pickedVehicle = p.reloadCriteria = true;
         break;
     case 6:
@@ -180,9 +182,10 @@ SearchPlan Board_SearchPlan(int action)
 ScreenOpening Board_SearchOpening(const SearchPlan& p, const BoardHandOff& handOff)
 {
     if (p.plateFromId)
-        return Screen_Opening<ScreenId::DoitForm>(
-            IntakeOpen{IntakeMode(p.formMode), true, 0, handOff.vehicle});
-    return Screen_OpeningInMode(p.screen.value_or(ScreenId::DoitForm), p.formMode, handOff);
+        return Screen_Opening<ScreenId::DoitForm>(IntakeOpen{IntakeMode::Identity, true, 0, handOff.vehicle});
+    if (p.screen == ScreenId::KarteForm)
+        return Screen_HandedOff(Screen_Opening<ScreenId::KarteForm>({p.chartPage}), handOff);
+    return Screen_OpeningFor(p.screen.value_or(ScreenId::DoitForm), handOff);
 }
 
 bool Board_HiddenDelete(bool ctrl, bool shift, const BoardSettings& s)

@@ -106,7 +106,7 @@ BoardCommand Board_ButtonCommand(int index, const BoardSettings& s);
 struct SearchPlan {
     std::optional<ScreenId> screen;
     QString menu;
-    int formMode = 0;            // the screen's mode
+    ChartMode chartPage = ChartMode::All; // the page the chart opens on
     bool pickedVehicle = false;  // the picked vehicle becomes the current one (opened from the search)
     bool newJob = false;         // a new job is entered
     bool plateFromId = false;    // the certificate screen takes the plate from the vehicle's ID

@@ -214,7 +214,8 @@ RegisterFinish Register_Finish(const RegisterResult& r, const DoitState& s, int 
     if (index == 3) {
         // 印字: the record book of the job just registered, in the intake's print mode.
         done.outcome.end = ScreenEnd::Minimise;
-        done.outcome.open = Screen_Opening<ScreenId::KirokuboNewForm>(BookOpen{5, VehicleRef{s.JobCarId}});
+        done.outcome.open = Screen_Opening<ScreenId::KirokuboNewForm>(
+            BookOpen{BookMode::EntryAfterIntake, VehicleRef{s.JobCarId}});
     } else {
         done.outcome.end = ScreenEnd::Close;
     }

@@ -186,17 +186,28 @@ BoxClick NameBox_Click(SheetState& s, BoxArray a, int p, bool decorated)
     return decorated ? BoxClick::OpenList : BoxClick::Ignore;
 }
 
-BoxClick NameBoxFlow_Click(SheetState& s, BoxArray a, int p, bool decorated)
+ScreenOutcome<SheetControl> NameBoxFlow_Click(SheetState& s, BoxArray a, int p, bool decorated,
+                                              const std::function<void()>& openList)
 {
-    const BoxClick click = NameBox_Click(s, a, p, decorated);
-    if (click == BoxClick::RefusedA)
+    ScreenOutcome<SheetControl> out;
+    switch (NameBox_Click(s, a, p, decorated)) {
+    case BoxClick::RefusedA:
         Msg_Exclamation(QStringLiteral("本システム専用の記録簿を使う環境ではないため入力できません。\r\n"
                                        "作業進捗画面「交換部品」処理で交換部品として入力して下さい。"),
                         QStringLiteral("記録簿の印字に関する注意事項"));
-    else if (click == BoxClick::RefusedB)
+        break;
+    case BoxClick::RefusedB:
         Msg_Exclamation(QStringLiteral("既に整備結果の入力が済んでいるので変更できません。"),
                         QStringLiteral("目視欄項目名入力"));
-    return click;
+        out.request.focus = Control<SheetControl>{SheetControl::SSTab1};
+        break;
+    case BoxClick::OpenList:
+        openList();
+        break;
+    case BoxClick::Ignore:
+        break;
+    }
+    return out;
 }
 
 std::optional<PickList> FreeItemListFlow_Place(const SheetState& s, int p, int sheetLeft, int sheetTop,

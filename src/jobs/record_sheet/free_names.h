@@ -3,9 +3,11 @@
 // decoration of a name box, the refusals of a click, the Enter key, the change bookkeeping (the changed
 // flag and the input timings) and the place and master table of the pick list.
 
+#include "jobs/record_sheet/list_commands.h"
 #include "jobs/record_sheet/sheet_state.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace lm::seibi
@@ -26,8 +28,9 @@ int NameBox_EnterTarget(const SheetState& s, BoxArray a, int p);
 enum class BoxClick { Ignore, RefusedA, RefusedB, OpenList };
 BoxClick NameBox_Click(SheetState& s, BoxArray a, int p, bool decorated);
 // The click as the sheet answers it: a refusal shows its message (after B the sheet's tab takes the
-// focus); the outcome says whether the pick list opens.
-BoxClick NameBoxFlow_Click(SheetState& s, BoxArray a, int p, bool decorated);
+// focus); a click that picks opens the box's pick list through `openList`.
+ScreenOutcome<SheetControl> NameBoxFlow_Click(SheetState& s, BoxArray a, int p, bool decorated,
+                                              const std::function<void()>& openList);
 
 // Where the pick list of a box opens (twips on the screen from the sheet's place) and what it lists.
 struct PickList {

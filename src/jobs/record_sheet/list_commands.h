@@ -39,8 +39,8 @@ struct ListDialogs {
 
 // The lists a command puts the focus in, by the sheet's arrays: TDBGrid1(0) the work list, TDBGrid2(0)
 // the work master, TDBGrid2(1) the parts master.
-enum class SheetControl { TDBGrid1, TDBGrid2 };
-inline constexpr ControlArrayNames<2> kSheetControlNames{{{"TDBGrid1"}, {"TDBGrid2"}}};
+enum class SheetControl { TDBGrid1, TDBGrid2, SSTab1 };
+inline constexpr ControlArrayNames<3> kSheetControlNames{{{"TDBGrid1"}, {"TDBGrid2"}, {"SSTab1", true}}};
 inline ControlArrayName ControlArray_Name(SheetControl a)
 {
     return kSheetControlNames[size_t(a)];

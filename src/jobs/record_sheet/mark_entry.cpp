@@ -107,9 +107,9 @@ bool splitItemQuestion(const SheetState& s, int n)
 }
 
 // Steps 1 to 9 of a click; `question` was answered already.
-ClickOutcome clickOnce(SheetState& s, LabelArray array, int n)
+MarkClick clickOnce(SheetState& s, LabelArray array, int n)
 {
-    ClickOutcome out;
+    MarkClick out;
     const int g = clickedGroup(s, array, n);
     if ((g == 3 || g == 4) && boxEmpty(s, g, n - s.groupStart[size_t(g)]))
         return out;
@@ -142,13 +142,14 @@ ClickOutcome clickOnce(SheetState& s, LabelArray array, int n)
         const int partner = pairedItem(s, n);
         if (partner >= 0) {
             s.PairClickActive = true;
-            const ClickOutcome second = clickOnce(s, array, partner);
+            const MarkClick second = clickOnce(s, array, partner);
             s.PairClickActive = false;
             if (second.popup)
                 out.selection = second.selection;
         }
     }
-    out.focusTab = selecting;
+    if (selecting)
+        out.outcome.request.focus = Control<SheetControl>{SheetControl::SSTab1};
     return out;
 }
 
@@ -207,7 +208,7 @@ QString Selection_Text(const SheetState& s, int g)
     return text;
 }
 
-ClickOutcome Label_Click(SheetState& s, LabelArray array, int n)
+MarkClick Label_Click(SheetState& s, LabelArray array, int n)
 {
     if (s.FormLoading)
         return {};
@@ -224,9 +225,14 @@ ClickOutcome Label_Click(SheetState& s, LabelArray array, int n)
     return clickOnce(s, array, n);
 }
 
-ClickOutcome Label10_Click(SheetState& s, int p)
+MarkClick ItemLabel_Click(SheetState& s, LabelArray array, int n)
 {
-    ClickOutcome out;
+    return array == LabelArray::Label10 ? Label10_Click(s, n) : Label_Click(s, array, n);
+}
+
+MarkClick Label10_Click(SheetState& s, int p)
+{
+    MarkClick out;
     if (s.FormLoading || s.box(BoxArray::imText10, p).text.isEmpty())
         return out;
     s.CurGroup = 4;
@@ -253,7 +259,8 @@ ClickOutcome Label10_Click(SheetState& s, int p)
     out.popup = true;
     out.selection = Selection_Text(s, 4);
     s.PopupGroup = 4;
-    out.focusTab = selecting;
+    if (selecting)
+        out.outcome.request.focus = Control<SheetControl>{SheetControl::SSTab1};
     return out;
 }
 

@@ -4,6 +4,7 @@
 // removes the parts linked to replaced items, updates the automatic work instructions and colours the
 // items again.
 
+#include "jobs/record_sheet/list_commands.h"
 #include "jobs/record_sheet/sheet_state.h"
 
 #include <QString>
@@ -12,16 +13,21 @@ namespace lm::seibi
 {
 
 // What the screen does with the item popup after a click.
-struct ClickOutcome {
-    bool popup = false;    // set the popup up with the labels of CurGroup and show it
-    QString selection;     // the selected label indexes, each followed by ":"
-    bool focusTab = false; // the click selected an item: the tab control takes the focus
+// What a click on an item label comes to: the popup set up with the labels of CurGroup and shown, with
+// the selected label indexes (each followed by ":"); a click that selected an item puts the focus in the
+// tab control (the outcome's request).
+struct MarkClick {
+    ScreenOutcome<SheetControl> outcome{};
+    bool popup = false;
+    QString selection;
 };
 
 // A click on label n of the maintenance picture (Label2) or the severe-condition picture (Label3).
-ClickOutcome Label_Click(SheetState& s, LabelArray array, int n);
+MarkClick Label_Click(SheetState& s, LabelArray array, int n);
 // A click on the mark label of row p of the other-items tab (Label10).
-ClickOutcome Label10_Click(SheetState& s, int p);
+MarkClick Label10_Click(SheetState& s, int p);
+// A click on label n of any item array.
+MarkClick ItemLabel_Click(SheetState& s, LabelArray array, int n);
 // The selection text of the green items of a group.
 QString Selection_Text(const SheetState& s, int g);
 

@@ -43,6 +43,32 @@ enum class BoxArray { None, imText2, ImText3, imText10 };
 constexpr int kLabelArrays = 5;
 constexpr int kBoxArrays = 4;
 
+// The surface an item array lies on: the maintenance picture, the severe-condition picture (Label3,
+// ImText3), the other-items tab's frame (Label10, imText10).
+enum class SheetSurface { Maintenance, SevereCondition, OtherItems };
+inline SheetSurface Item_Surface(LabelArray a)
+{
+    return a == LabelArray::Label3    ? SheetSurface::SevereCondition
+           : a == LabelArray::Label10 ? SheetSurface::OtherItems
+                                      : SheetSurface::Maintenance;
+}
+inline SheetSurface Item_Surface(BoxArray a)
+{
+    return a == BoxArray::ImText3    ? SheetSurface::SevereCondition
+           : a == BoxArray::imText10 ? SheetSurface::OtherItems
+                                     : SheetSurface::Maintenance;
+}
+// The backing labels lie under the item labels and take no click.
+inline bool Label_IsBacking(LabelArray a)
+{
+    return a == LabelArray::Label6;
+}
+// The name boxes of the two pictures, whose entry the pop-up name list follows.
+inline bool Box_OnPicture(BoxArray a)
+{
+    return a == BoxArray::imText2 || a == BoxArray::ImText3;
+}
+
 // One item label: caption, back colour (0x00BBGGRR), Tag, placement (twips) and whether it exists.
 struct ItemLabel {
     bool loaded = false;

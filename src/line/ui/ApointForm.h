@@ -33,9 +33,9 @@ public:
     explicit ApointForm(ApointPorts ports);
 
     // The kind the menu names: 0 pre-inspection, 1 completion, 2 and 3 their retests.
-    void prepare(const VehicleOpen& open)
+    void prepare(const HandOverOf<ScreenId::ApointForm>& open)
     {
-        s_.openMode = open.mode;
+        s_.openMode = int(open.mode);
         s_.carId = open.vehicle.id;
     }
     void Form_Load() override;

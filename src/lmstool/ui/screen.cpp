@@ -434,6 +434,16 @@ void Screen::closeByOutcome()
     Screen_Close(this);
 }
 
+void Screen::clearEntries()
+{
+    qCritical("%s: its rules asked for a clear it has none of", qPrintable(formName()));
+}
+
+void Screen::reloadShown()
+{
+    qCritical("%s: its rules asked for a reload it has none of", qPrintable(formName()));
+}
+
 void Screen::sendKeys(const KeySteps& keys)
 {
     // The date control takes a pre-typed month and day behind its era letter as a whole.

@@ -125,11 +125,15 @@ public:
     {
         return control(ControlArray_Name(c.array).name, c.index);
     }
-    // Applies what the rules asked and clears it: the beep, the focus, the keystrokes, the list to drop
-    // down. True when a control took the focus.
+    // Applies what the rules asked and clears it: the clear, the reload, the beep, the focus, the
+    // keystrokes, the list to drop down. True when a control took the focus.
     template <class Array> bool applyRequest(ScreenRequest<Array>& request)
     {
         const ScreenRequest<Array> r = std::exchange(request, {});
+        if (r.clear)
+            clearEntries();
+        if (r.reload)
+            reloadShown();
         return applyControls(r.beep, requestedControl(r.focus), r.keys, requestedControl(r.dropDown));
     }
     // Applies what a rule or a flow returned: its request, then the screen it opens beside this one, then
@@ -173,6 +177,11 @@ protected:
     // printed) and the screen closes through its work-area window. A screen with a close of its own
     // (bookkeeping, a companion window) overrides it.
     virtual void closeByOutcome();
+    // What a request's clear and reload do (ScreenRequest): the entry fields show nothing, and what the
+    // screen shows is read again, each from the screen's state. A screen whose rules ask for them
+    // overrides them; asked of a screen that does not, they change nothing and are logged as a fault.
+    virtual void clearEntries();
+    virtual void reloadShown();
     // Moves the screen's controls onto a page inside a scroll area that fills the screen (once).
     void scrollContents();
     // What the menus do when this screen closes (Menu_Enable's two flags).

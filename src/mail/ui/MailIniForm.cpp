@@ -139,7 +139,7 @@ MailIniForm::MailIniForm() : Screen(ScreenId::MailIniForm)
 
 void MailIniForm::Form_Load()
 {
-    formMode_ = open_.mode;
+    formMode_ = int(open_.mode);
     Window_NoMinMax(this);
     Form_LockDropDowns(this);
     const QString bmp = settings::paths().BmpDir;

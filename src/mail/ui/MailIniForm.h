@@ -35,7 +35,7 @@ public:
 
     void Form_Load() override;
     // The kind, tab or list it opens on, handed over before it loads.
-    void prepare(const ModeOpen& open) { open_ = open; }
+    void prepare(const HandOverOf<ScreenId::MailIniForm>& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     void Form_Activate();
 
@@ -60,7 +60,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ModeOpen open_;
+    HandOverOf<ScreenId::MailIniForm> open_;
     void enableFields(bool on);
     QLayout* intervalRow_ = nullptr;
     int formMode_ = 0;

@@ -38,7 +38,7 @@ public:
     ~BSMstForm() override;
     void Form_Load() override;
     // The kind, tab or list it opens on, handed over before it loads.
-    void prepare(const ModeOpen& open) { bs.openMode = open.mode; }
+    void prepare(const HandOverOf<ScreenId::BSMstForm>& open) { bs.openMode = int(open.mode); }
     void Form_Unload(int& cancel) override;
     void Form_Activate();
 

@@ -167,6 +167,7 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(ScreenId::OtherMstForm, par
     SSPanel1->setAlignment(Qt::AlignCenter);
     model_ = new QStandardItemModel(this);
     TDBGrid1 = RowView_Make(model_, listFrame);
+    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     SSCommand2 = new QPushButton(QStringLiteral(" 終了"), this);
     SSCommand2->setToolTip(QStringLiteral("マスター保守を終了します"));
     const int w = kFormWidth;
@@ -555,31 +556,16 @@ void OtherMstForm::SSCommand1_Click(int index)
             cells << cell(row, c);
         shown.cells = cells;
     }
-    const SmCommandOutcome out =
-        SmallMasterFlow_Command(snap_, index, shown, imText1[0]->text(), numberIn(ImNumber1[1]),
-                                numberIn(ImNumber1[2]), SmallMaster_WaitFree);
-    using Next = SmCommandOutcome::Next;
-    switch (out.next) {
-    case Next::Ignored:
-        return;
-    case Next::Focus:
-        // Refused: the empty field keeps the focus.
-        ImNumber1[size_t(out.field)]->setFocus();
-        return;
-    case Next::Reload:
-        loadRows();
-        findRow(out.key.trimmed());
-        break;
-    case Next::OpenDialog:
-        SmallMasterFlow_Dialog(snap_, index, [this, index] {
-            runDialog(index == 0 ? 1 : index == 1 ? 2 : 0);
-        });
-        break;
-    case Next::Done:
-        break;
-    }
-    snap_.busy = false;
-    TDBGrid1->setFocus();
+    applyOutcome(SmallMasterFlow_Command(snap_, index, shown, imText1[0]->text(), numberIn(ImNumber1[1]),
+                                         numberIn(ImNumber1[2]), SmallMaster_WaitFree, [this, index] {
+                                             runDialog(index == 0 ? 1 : index == 1 ? 2 : 0);
+                                         }));
+}
+
+void OtherMstForm::reloadShown()
+{
+    if (loadRows())
+        findRow(std::exchange(snap_.standOn, std::nullopt));
 }
 
 void OtherMstForm::runDialog(int operation)

@@ -38,7 +38,7 @@ public:
 
     void Form_Load() override;
     // The kind, tab or list it opens on, handed over before it loads.
-    void prepare(const ModeOpen& open) { snap_.openKind = open.mode; }
+    void prepare(const HandOverOf<ScreenId::OtherMstForm>& open) { snap_.openKind = int(open.mode); }
     void Form_Unload(int& cancel) override;
     void Form_FirstActivate();
 
@@ -68,6 +68,8 @@ public:
 protected:
     // A database that could not be read closes the window as its close box does.
     void closeByOutcome() override;
+    // The kind's rows read again, the grid on the row the command wrote.
+    void reloadShown() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -45,7 +45,7 @@ SetMstForm::SetMstForm() : Screen(ScreenId::SetMstForm)
 
 void SetMstForm::prepare(const SetMasterOpen& open)
 {
-    snap_.formMode = open.mode;
+    snap_.formMode = int(open.mode);
     handOver_ = open.pattern;
     // The equipment screen keeps the menus off until it closes itself.
     if (handOver_)

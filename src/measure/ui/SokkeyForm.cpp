@@ -81,7 +81,7 @@ QString shownText(const ImNumber* n)
 void SokkeyForm::Form_Load()
 {
     s_ = SokkeyState{};
-    s_.openMode = open_.mode;
+    s_.openMode = int(open_.mode);
     s_.set = SokkeySettings::current();
     s_.carId = open_.vehicle.id;
     markCount_ = Marks_Count(s_.set.KirokuboVersion);
@@ -697,7 +697,7 @@ void SokkeyForm::SSCommand1_Click(int index)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
     if (*next.open == ScreenId::KirokuboNewForm)
-        Screen_OpenBeside<ScreenId::KirokuboNewForm>(this, BookOpen{next.formMode, open_.vehicle});
+        Screen_OpenBeside<ScreenId::KirokuboNewForm>(this, BookOpen{next.bookMode, open_.vehicle});
     else
         Screen_OpenBeside<ScreenId::ResultForm>(this, ResultOpen{next.fromScreen, open_.vehicle});
 }

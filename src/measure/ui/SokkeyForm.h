@@ -42,7 +42,7 @@ public:
 
     void Form_Load() override;
     // How it opens (0 from the menu, 1 after a completion print), handed over before it loads.
-    void prepare(const VehicleOpen& open) { open_ = open; }
+    void prepare(const HandOverOf<ScreenId::SokkeyForm>& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     void Form_Activate();
 
@@ -108,7 +108,7 @@ protected:
 private:
     const GaugePorts gauge_;
     const BoardSelectionPorts board_; // the job the board has selected: its plate as the board shows it
-    VehicleOpen open_;
+    HandOverOf<ScreenId::SokkeyForm> open_;
     void buildItems(QWidget* tab);
     void buildTyres(QWidget* tab);
     void tyreTabOrder();

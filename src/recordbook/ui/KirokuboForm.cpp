@@ -214,7 +214,7 @@ void KirokuboForm::followValues()
 
 void KirokuboForm::Form_Load()
 {
-    const int mode = openMode_;
+    const int mode = int(openMode_);
     s_ = older::OlderScreen{};
     s_.FormMode = s_.Tag = mode;
     SSCommand1_[3]->setProperty("tag", QString::number(mode));
@@ -411,7 +411,7 @@ void KirokuboForm::imText2_GotFocus()
 void KirokuboForm::requests()
 {
     if (RequestsFlow_MayOpen({job_.in.steps1, SSOption1_[1]->isChecked(), 0}))
-        openRequests(s_.FormMode);
+        openRequests();
 }
 
 void KirokuboForm::SSCommand1_Click(int index)

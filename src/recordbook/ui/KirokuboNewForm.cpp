@@ -221,7 +221,7 @@ QString& KirokuboNewForm::nameOf(int index)
 void KirokuboNewForm::Form_Load()
 {
     loading_ = true;
-    const int mode = openMode_;
+    const int mode = int(openMode_);
     tag_ = QString::number(mode);
     SSCommand1_[3]->setProperty("tag", tag_);
     s_.sel.formMode = mode;
@@ -597,7 +597,7 @@ void KirokuboNewForm::SSCommand1_Click(int index)
         if (tag_ == QStringLiteral("10"))
             if (QMdiSubWindow* sheet = Screen_OpenerWindow(this, ScreenId::SeibiForm))
                 sheet->close();
-        openRequests(s_.sel.formMode);
+        openRequests();
         break;
     case 5:
         FuelTank_SaveDefaults(s_.entries.tankCount, s_.entries.capacity1, s_.entries.capacity2,

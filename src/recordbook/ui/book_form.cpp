@@ -59,12 +59,12 @@ void BookForm::hideForUnload()
         preview_->Close();
 }
 
-void BookForm::openRequests(int bookMode)
+void BookForm::openRequests()
 {
     requestsOpen_ = true;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
-    Screen_OpenBeside<ScreenId::SeibiForm>(this, SheetOpen{SheetMode::Requests, bookMode, vehicle_});
+    Screen_OpenBeside<ScreenId::SeibiForm>(this, SheetOpen{SheetMode::Requests, openMode_, vehicle_});
 }
 
 void BookForm::closeScreen()

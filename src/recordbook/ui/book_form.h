@@ -38,6 +38,12 @@ public:
         openMode_ = open.mode;
         vehicle_ = open.vehicle;
     }
+    // The work instructions' print, on the vehicle handed: opened from the menu or from the sheet.
+    void prepare(const VehicleOpenIn<InstructionPrint>& open)
+    {
+        fromSheet_ = open.mode == InstructionPrint::FromSheet;
+        vehicle_ = open.vehicle;
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,7 +58,7 @@ protected:
     void hideForUnload();
     // The maintenance sheet over this screen to edit the job's requests, handed the mode this screen
     // prints in; the screen waits minimised and reads the job again when it is activated next.
-    void openRequests(int bookMode);
+    void openRequests();
     // Whether the screen comes back from the requests sheet (once per opening of the sheet).
     bool backFromRequests() { return std::exchange(requestsOpen_, false); }
     // The screen closes itself after printing or when it cannot go on: no question.
@@ -71,10 +77,11 @@ protected:
         Form_Activate();
     }
 
-    bool closing_ = false;   // the screen is closing itself
-    bool activated_ = false; // the first activation has opened the job
-    int openMode_ = 0;       // the mode it was opened in
-    VehicleRef vehicle_;     // the vehicle the opener handed
+    bool closing_ = false;                // the screen is closing itself
+    bool activated_ = false;              // the first activation has opened the job
+    BookMode openMode_ = BookMode::Entry; // the mode it prints in
+    bool fromSheet_ = false;              // the instructions' print opened from the sheet
+    VehicleRef vehicle_;                  // the vehicle the opener handed
     // The vehicle the screen works on, the one handed over (display form).
     QString bookCarId() const { return vehicle_.id; }
 

@@ -434,26 +434,15 @@ void MeasIniForm2::Field_LostFocus(Field array, int index)
 void MeasIniForm2::ImNumber3_Click(int index)
 {
     Picker_Open(snap_, index);
-    const PickerKind kind = Picker_Kind(index);
     SSFrame8[0]->setVisible(false);
     SSFrame8[1]->setVisible(false);
-    if (kind != PickerKind::None) {
-        QGroupBox* frame = SSFrame8[kind == PickerKind::Horizontal ? 0 : 1];
-        // Below the last row of the field's group, or above the first row of the group at the foot of
-        // its frame (the dipped beam without cut-off line).
-        const int k = index % 30;
-        const bool above = (k >= 17 && k <= 21);
-        const int anchor = k <= 7 || k == 22 ? 22
-                           : k <= 10         ? 10
-                           : k <= 12         ? 12
-                           : k <= 15         ? 15
-                           : above           ? (k <= 18 ? 17 : 19)
-                                             : k;
-        ImNumber* f = ImNumber3[size_t(anchor)];
+    if (const std::optional<PickerPlace> place = Picker_Place(index)) {
+        QGroupBox* frame = SSFrame8[size_t(place->frame)];
+        ImNumber* f = ImNumber3[size_t(place->anchorField)];
         frame->adjustSize();
-        const int top = above ? f->mapTo(SSTab1, QPoint(0, 0)).y() - frame->height() - 4
-                              : f->mapTo(SSTab1, QPoint(0, f->height() + 60)).y();
-        frame->move(kind == PickerKind::Horizontal ? 210 : 250, std::max(0, top));
+        const int top = place->above ? f->mapTo(SSTab1, QPoint(0, 0)).y() - frame->height() - 4
+                                     : f->mapTo(SSTab1, QPoint(0, f->height() + 60)).y();
+        frame->move(place->left, std::max(0, top));
         frame->show();
         frame->raise();
         redrawPicker();
@@ -471,13 +460,12 @@ void MeasIniForm2::Picture8_MouseMove(int index, double x, double y)
 
 void MeasIniForm2::Picture8_MouseDown(int index, Qt::MouseButton button, double x, double y)
 {
-    const PickResult r =
-        Picker_Down(snap_, index, button == Qt::LeftButton, x, y, snap_.mes.TwoWheelSingleLamp);
+    const PickerClick click =
+        PickerFlow_Down(snap_, index, button == Qt::LeftButton, x, y, snap_.mes.TwoWheelSingleLamp);
     apply();
-    if (r == PickResult::Reopened || r == PickResult::Written)
+    if (click.redraw)
         redrawPicker();
-    if (snap_.HlPickField >= 0 && snap_.HlPickField < 55)
-        ImNumber3[size_t(snap_.HlPickField)]->setFocus();
+    applyOutcome(click.outcome);
 }
 
 bool MeasIniForm2::eventFilter(QObject* watched, QEvent* event)

@@ -51,8 +51,7 @@ protected:
     }
     DaichoForm* openForm(int mode = 0)
     {
-        Screen* s =
-            Screen_OpenBeside(area.viewport(), Screen_Opening<ScreenId::DaichoForm>(ModeOpen{mode}), host);
+        Screen* s = Screen_OpenBeside(area.viewport(), InModeNumber(ScreenId::DaichoForm, mode), host);
         form = qobject_cast<DaichoForm*>(s);
         for (int i = 0; i < 10 && form && !form->filled(); ++i)
             QApplication::processEvents();
@@ -179,7 +178,7 @@ TEST_F(DaichoFormTest, OnlyTheRegisterOfTheCertificateScreenLeavesTheMenusAlone)
     EXPECT_TRUE(menus.isEmpty());
 
     // From the menu, by its id alone, right after the certificate's register.
-    Screen* s = Screen_OpenBeside(area.viewport(), Screen_OpeningInMode(ScreenId::DaichoForm, -1), host);
+    Screen* s = Screen_OpenBeside(area.viewport(), Screen_OpeningFor(ScreenId::DaichoForm), host);
     form = qobject_cast<DaichoForm*>(s);
     for (int i = 0; i < 10 && form && !form->filled(); ++i)
         QApplication::processEvents();

@@ -2,6 +2,7 @@
 // the certificate scanner opening their screens, the measuring-program and end buttons, and the place
 // of the grid coming back when a work screen closes.
 #include "board_fixture.h"
+#include "support/gui/screen_of.h"
 
 #include "../../lmstool/dialog_watch.h"
 #include "base/files.h"
@@ -54,7 +55,7 @@ protected:
         };
         boardHost.loadForm = [this](const ScreenOpening& opening) {
             // The mode as the screen receives it in its hand-over (-1: none).
-            const int mode = Screen_HandedMode(opening).value_or(-1);
+            const int mode = HandedModeNumber(opening).value_or(-1);
             opened << Opened{ScreenId_Name(opening.id()), mode,  pickedOf(opening),
                              vehicleOf(opening),          false, 0};
             return true;

@@ -66,7 +66,7 @@ protected:
 TEST_F(SoubiFormTest, RegisterRefusesPendingItemsThenStoresOnceEveryItemWasVisited)
 {
     jobs::SoubiForm form;
-    form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+    form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
     form.load();
     EXPECT_EQ(form.imText1[0]->text(), QStringLiteral("2灯式"));
     const uint32_t before = flags1();
@@ -95,7 +95,7 @@ TEST_F(SoubiFormTest, RegisterRefusesPendingItemsThenStoresOnceEveryItemWasVisit
 TEST_F(SoubiFormTest, TheFocusStartsOnTheHeadlampsARefusedRegisterTakesItToTheNextItemAndEnterGoesOn)
 {
     jobs::SoubiForm form;
-    form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+    form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -130,7 +130,7 @@ TEST_F(SoubiFormTest, ARegisterRefusedByAHeldDatabaseKeepsTheScreenAndTheRepeatS
     QString refusedThenRepeated;
     {
         jobs::SoubiForm form;
-        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form.show();
         form.load();
         enter(form);
@@ -157,7 +157,7 @@ TEST_F(SoubiFormTest, ARegisterRefusedByAHeldDatabaseKeepsTheScreenAndTheRepeatS
     start.restore();
     {
         jobs::SoubiForm form;
-        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form.show();
         form.load();
         enter(form);
@@ -176,7 +176,7 @@ public:
     {
         Screen_HandCodeLists(form, lists);
         // Loaded before it is shown, as the main window opens it.
-        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form.load();
         form.show();
         form.activateWindow();
@@ -198,7 +198,7 @@ TEST_F(SoubiFormTest, TheNumberItemsSitInTheirOwnFramesAndTheWheelbaseFollowsThe
     for (const int testers : {0, 1}) {
         mesInit(QStringLiteral("[ﾌﾞﾚｰｷ]\n本体使用台数=%1\n").arg(testers));
         jobs::SoubiForm form;
-        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form.load();
         EXPECT_EQ(form.SSFrame1[11]->title(), QStringLiteral("セットパターン"));
         EXPECT_EQ(form.SSFrame1[12]->title(), QStringLiteral("ホイールベース"));
@@ -219,7 +219,7 @@ TEST_F(SoubiFormTest, TheHintsTheOrderNumberAndTheGreyedSideSlipLabels)
     settings::sysIni().key.I[settings::sysinit::kOrderDigits] = 6;
     {
         jobs::SoubiForm form;
-        form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form.load();
         const QString fourLamps =
             QStringLiteral("上向き時に4灯全てが点灯する車両のみ4灯式を指定して下さい！");
@@ -243,7 +243,7 @@ TEST_F(SoubiFormTest, TheHintsTheOrderNumberAndTheGreyedSideSlipLabels)
     }
     settings::sysIni().key.I[settings::sysinit::kOrderDigits] = 0;
     jobs::SoubiForm form;
-    form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+    form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
     form.load();
     EXPECT_FALSE(form.SSFrame1[1]->isVisibleTo(&form)) << "no order numbers: the item is hidden";
 }
@@ -252,7 +252,7 @@ TEST_F(SoubiFormTest, AVehicleNotSubjectToInspectionHasItsMileageSpeedometerAndL
 {
     editModel([](ShashuRec& m) { m.形状コード = ShapeTrailer; });
     jobs::SoubiForm form;
-    form.prepare(VehicleOpen{0, VehicleRef{CarA}});
+    form.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
     form.load();
     EXPECT_FALSE(form.SSFrame1[13]->isEnabled()) << "点検時走行距離";
     EXPECT_FALSE(form.ImNumber1[3]->isEnabled());
@@ -516,7 +516,7 @@ struct ShownScreen {
         area.show();
         runQueued();
         sub = area.addSubWindow(form);
-        form->prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form->prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form->load();
         form->fitWindow();
         sub->show();
@@ -542,7 +542,7 @@ struct LeavingScreen {
         runQueued();
         Screen_HandCodeLists(*form, lists);
         QMdiSubWindow* sub = area.addSubWindow(form);
-        form->prepare(VehicleOpen{0, VehicleRef{CarA}});
+        form->prepare({EquipmentMode::Entry, VehicleRef{CarA}});
         form->load();
         sub->show();
         // Active, so that the focus moves as a clerk moves it.
@@ -727,7 +727,7 @@ TEST_F(SoubiFormTest, ResendIsLeftOutOfTheTabOrderAndThePatternListCarriesTheBoo
 {
     settings::sysIni().key.I[settings::sysinit::kHhcType] = 1;
     jobs::SoubiForm fresh;
-    fresh.prepare(VehicleOpen{0, VehicleRef{CarA}});
+    fresh.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
     fresh.load();
     EXPECT_EQ(fresh.SSCommand1[1]->text(), QStringLiteral(" 送信"));
     EXPECT_EQ(fresh.SSCommand1[1]->focusPolicy(), Qt::StrongFocus);
@@ -735,7 +735,7 @@ TEST_F(SoubiFormTest, ResendIsLeftOutOfTheTabOrderAndThePatternListCarriesTheBoo
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ?"),
          {int32_t(0x1 | 0x2 | 0x4)});
     jobs::SoubiForm sent;
-    sent.prepare(VehicleOpen{0, VehicleRef{CarA}});
+    sent.prepare({EquipmentMode::Entry, VehicleRef{CarA}});
     sent.load();
     EXPECT_EQ(sent.SSCommand1[1]->text(), QStringLiteral("再送信"));
     EXPECT_EQ(sent.SSCommand1[1]->focusPolicy(), Qt::ClickFocus);

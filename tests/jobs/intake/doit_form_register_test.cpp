@@ -240,7 +240,7 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     QApplication::processEvents();
     Screen_Unregister(main.screens, ScreenId::KirokuboNewForm);
     ASSERT_TRUE(handed);
-    EXPECT_EQ(handed->mode, 5) << "opened after the intake";
+    EXPECT_EQ(handed->mode, BookMode::EntryAfterIntake) << "opened after the intake";
     // The new job's vehicle travels in the hand-over: the print screen needs no current vehicle.
     EXPECT_TRUE(handed->vehicle.id.endsWith(QStringLiteral("5678"))) << handed->vehicle.id.toStdString();
     EXPECT_GT(indexValue(QStringLiteral("レコード"), handed->vehicle.id).toInt(), 0)

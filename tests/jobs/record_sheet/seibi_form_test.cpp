@@ -63,7 +63,7 @@ protected:
     void open(int mode)
     {
         form = new SeibiForm(hostLinks);
-        form->prepare(SheetOpen{SheetMode(mode), 0, VehicleRef{CarA}});
+        form->prepare(SheetOpen{SheetMode(mode), BookMode::Entry, VehicleRef{CarA}});
         ScreenHostPorts host;
         host.menuEnable = [this](bool enabled, bool&, bool) { menus.append(enabled); };
         form->setHost(host);
@@ -575,7 +575,7 @@ TEST_F(SeibiFormTest, TheResultsConfirmationComesOverTheLaidOutSheetWithItsButto
     };
     prompter.answer(AnsYes);
     form = new SeibiForm(hostLinks);
-    form->prepare(SheetOpen{SheetMode::MaintenanceResults, 0, VehicleRef{CarA}});
+    form->prepare(SheetOpen{SheetMode::MaintenanceResults, BookMode::Entry, VehicleRef{CarA}});
     ScreenHostPorts host;
     host.boardCaption = [](int step) {
         return step == 5 ? QStringLiteral("作業指示") : step == 6 ? QStringLiteral("交換部品") : QString();

@@ -1,5 +1,6 @@
 // The board's key, double-click and mark rules over a board snapshot, without the board screen.
 #include "jobs/board/board_events.h"
+#include "support/mode_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -236,24 +237,24 @@ TEST(BoardSearch, EachChoiceOfTheVehicleSearchOpensItsScreenOrCommand)
         int action;
         const char* screen;
         const char* menu;
-        int formMode;
+        ChartMode chartPage;
         bool picked, newJob, plateFromId, reloadCriteria;
     } cases[] = {
-        {0, "", "", 0, false, false, false, false},
-        {1, "", "", 0, false, false, false, false},
-        {2, "DoitForm", "", 0, true, false, true, false},
-        {3, "", "mnuDisp_F", 0, true, false, false, false},
-        {4, "KarteForm", "", 1, true, false, false, true},
-        {5, "KarteForm", "", 2, true, false, false, true},
-        {6, "", "mnuInput_A", 0, false, true, false, false},
-        {7, "KarteForm", "", 0, true, false, false, true},
-        {8, "", "", 0, false, false, false, false},
+        {0, "", "", ChartMode::All, false, false, false, false},
+        {1, "", "", ChartMode::All, false, false, false, false},
+        {2, "DoitForm", "", ChartMode::All, true, false, true, false},
+        {3, "", "mnuDisp_F", ChartMode::All, true, false, false, false},
+        {4, "KarteForm", "", ChartMode::Inspection, true, false, false, true},
+        {5, "KarteForm", "", ChartMode::Maintenance, true, false, false, true},
+        {6, "", "mnuInput_A", ChartMode::All, false, true, false, false},
+        {7, "KarteForm", "", ChartMode::All, true, false, false, true},
+        {8, "", "", ChartMode::All, false, false, false, false},
     };
     for (const auto& c : cases) {
         const jobs::SearchPlan p = jobs::Board_SearchPlan(c.action);
         EXPECT_EQ(p.screen ? ScreenId_Name(*p.screen) : QString(), QString::fromLatin1(c.screen)) << c.action;
         EXPECT_EQ(p.menu, QString::fromLatin1(c.menu)) << c.action;
-        EXPECT_EQ(p.formMode, c.formMode) << c.action;
+        EXPECT_EQ(p.chartPage, c.chartPage) << c.action;
         EXPECT_EQ(p.pickedVehicle, c.picked) << c.action;
         EXPECT_EQ(p.newJob, c.newJob) << c.action;
         EXPECT_EQ(p.plateFromId, c.plateFromId) << c.action;
@@ -274,10 +275,10 @@ TEST(BoardSearch, ThePickedScreenIsHandedItsModeAndTheCertificateScreenThePick)
     for (const auto& [action, mode] : {std::pair{4, 1}, std::pair{5, 2}, std::pair{7, 0}}) {
         const ScreenOpening chart = jobs::Board_SearchOpening(jobs::Board_SearchPlan(action));
         EXPECT_EQ(chart.id(), ScreenId::KarteForm) << action;
-        EXPECT_EQ(Screen_HandedMode(chart), mode) << action;
+        EXPECT_EQ(HandedModeNumber(chart), mode) << action;
     }
     // The certificate screen opened by its id alone (the new-job command) is not for a pick.
-    const ScreenOpening byId = Screen_OpeningInMode(ScreenId::DoitForm, 0);
+    const ScreenOpening byId = Screen_OpeningFor(ScreenId::DoitForm);
     const auto* plain = static_cast<const IntakeOpen*>(byId.handOver());
     ASSERT_NE(plain, nullptr);
     EXPECT_FALSE(plain->fromSearch);

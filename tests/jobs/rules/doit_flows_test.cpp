@@ -294,7 +294,9 @@ TEST(DoitCommands, TheRegisterResultDecidesWhatTheScreenDoesNext)
         EXPECT_EQ(d.outcome.open.has_value(), c.printScreen);
         if (d.outcome.open) {
             EXPECT_EQ(d.outcome.open->id(), ScreenId::KirokuboNewForm);
-            EXPECT_EQ(Screen_HandedMode(*d.outcome.open), std::optional<int>(5)) << "the intake's print mode";
+            EXPECT_EQ(Screen_HandOverOf<ScreenId::KirokuboNewForm>(*d.outcome.open)->mode,
+                      BookMode::EntryAfterIntake)
+                << "the intake's print mode";
         }
         EXPECT_EQ(d.saved, c.saved);
         EXPECT_EQ(d.markScanTaken, c.markScan);

@@ -86,21 +86,28 @@ TEST(FreeNames, ARefusedClickTellsItsMessage)
         BoxArray array;
         int layout, category, position;
         bool results;
-        BoxClick expected;
+        bool tabFocused, listOpened;
         const char16_t* told; // title|text, nullptr: nothing
     };
     const Case cases[] = {
-        {"a box of the shop's own book", BoxArray::imText2, 7, 0, 175, false, BoxClick::RefusedA,
+        {"a box of the shop's own book", BoxArray::imText2, 7, 0, 175, false, false, false,
          u"記録簿の印字に関する注意事項|本システム専用の記録簿を使う環境ではないため入力できません。\r\n"
          u"作業進捗画面「交換部品」処理で交換部品として入力して下さい。"},
-        {"after the results", BoxArray::ImText3, 2, 0, 180, true, BoxClick::RefusedB,
+        {"after the results", BoxArray::ImText3, 2, 0, 180, true, true, false,
          u"目視欄項目名入力|既に整備結果の入力が済んでいるので変更できません。"},
-        {"an open box", BoxArray::ImText3, 2, 0, 173, false, BoxClick::OpenList, nullptr},
+        {"an open box", BoxArray::ImText3, 2, 0, 173, false, false, true, nullptr},
     };
     for (const Case& c : cases) {
         test::ScriptedPrompter prompter;
         SheetState s = sheet(c.category, c.layout, ModeMokushi, c.results, 1);
-        EXPECT_EQ(NameBoxFlow_Click(s, c.array, c.position, true), c.expected) << c.what;
+        bool opened = false;
+        const ScreenOutcome<SheetControl> out =
+            NameBoxFlow_Click(s, c.array, c.position, true, [&opened] { opened = true; });
+        EXPECT_EQ(out.request.focus,
+                  c.tabFocused ? std::optional(Control<SheetControl>{SheetControl::SSTab1}) : std::nullopt)
+            << c.what;
+        EXPECT_EQ(out.end, ScreenEnd::Stay) << c.what;
+        EXPECT_EQ(opened, c.listOpened) << c.what;
         const QStringList told = c.told ? QStringList{QString::fromUtf16(c.told)} : QStringList{};
         EXPECT_EQ(prompter.titledTexts(), told) << c.what;
     }

@@ -75,9 +75,11 @@ TEST_F(MarkEntry, AReplacedItemTurnsCyanAndBringsItsPartAndInstruction)
     ASSERT_TRUE(s.sagyoRows.isEmpty());
     ASSERT_TRUE(s.buhinRows.isEmpty());
 
-    const ClickOutcome click = Label_Click(s, LabelArray::Label2, 5);
+    const MarkClick click = Label_Click(s, LabelArray::Label2, 5);
     EXPECT_TRUE(click.popup);
     EXPECT_EQ(click.selection, QStringLiteral("5:"));
+    EXPECT_EQ(click.outcome.request.focus, std::optional(Control<SheetControl>{SheetControl::SSTab1}))
+        << "a selecting click puts the focus in the tab control";
     EXPECT_EQ(s.label(LabelArray::Label2, 5).colour, print::kColourSelected);
     Popup_Apply(s, QStringLiteral("×"), QStringLiteral("_"));
     Marks_Commit(s);
@@ -114,7 +116,7 @@ TEST_F(MarkEntry, AfterTheResultsTheAcceptanceMarksAreRefused)
 {
     SheetSession x = opened(ModeMokushi, 0xA1);
     SheetState& s = x.s;
-    const ClickOutcome click = Label_Click(s, LabelArray::Label2, 5);
+    const MarkClick click = Label_Click(s, LabelArray::Label2, 5);
     EXPECT_FALSE(click.popup);
     EXPECT_EQ(messages().last(),
               QStringLiteral("目視入力|既に整備結果を行っているので受入目視は変更できません｡"));
@@ -141,10 +143,11 @@ TEST_F(MarkEntry, PairedItemsOfLayout7AreSelectedTogether)
     edition(2, 7);
     SheetSession x = opened(ModeMokushi);
     SheetState& s = x.s;
-    ClickOutcome c = Label_Click(s, LabelArray::Label2, 36);
+    MarkClick c = Label_Click(s, LabelArray::Label2, 36);
     EXPECT_EQ(c.selection, QStringLiteral("36:37:"));
     c = Label_Click(s, LabelArray::Label2, 37);
     EXPECT_EQ(c.selection, QString());
+    EXPECT_EQ(c.outcome.request.focus, std::nullopt) << "a click that lets go selects nothing to go on with";
     EXPECT_NE(s.label(LabelArray::Label2, 36).colour, print::kColourSelected);
 }
 

@@ -42,10 +42,25 @@ protected:
                   std::pair(ScreenEnd::Stay, SmSwitch::Switched));
         ASSERT_EQ(snap.shown.kind, kind);
     }
-    SmCommandOutcome change(const QString& key, const QVariant& privateUse, const QVariant& businessUse)
+    SmOutcome command(int index, const SmRowShown& row, const QString& key, const QVariant& privateUse,
+                      const QVariant& businessUse)
     {
-        return SmallMasterFlow_Command(snap, 0, {}, key, privateUse, businessUse, free);
+        return SmallMasterFlow_Command(snap, index, row, key, privateUse, businessUse, free,
+                                       [this] { ++dialogs; });
     }
+    SmOutcome change(const QString& key, const QVariant& privateUse, const QVariant& businessUse)
+    {
+        return command(0, {}, key, privateUse, businessUse);
+    }
+    // The grid takes the focus again, after the rows are read again when `reload`.
+    static SmOutcome gridAgain(bool reload = false)
+    {
+        SmOutcome out;
+        out.request.focus = Control<OtherMstControl>{OtherMstControl::TDBGrid1};
+        out.request.reload = reload;
+        return out;
+    }
+    int dialogs = 0;
     QVariantList amounts(const QString& key)
     {
         QVariantList out;
@@ -98,33 +113,32 @@ TEST_F(SmallMasterFlowTest, TheWeightTaxAmountsAreCheckedAskedForAndWritten)
     ASSERT_TRUE(rows && !rows->cells.isEmpty());
     const QString key = rows->cells[0].value(0).toString();
     const QVariantList before = amounts(key);
-    using Next = SmCommandOutcome::Next;
 
-    // An emptied amount is refused naming its field; nothing is asked.
-    SmCommandOutcome out = change(key, QVariant(), 1000);
-    EXPECT_EQ(out.next, Next::Focus);
-    EXPECT_EQ(out.field, 1);
+    // An emptied amount is refused naming its field, which keeps the focus; nothing is asked.
+    SmOutcome refused;
+    refused.request.focus = Control<OtherMstControl>{OtherMstControl::ImNumber1, 1};
+    EXPECT_EQ(change(key, QVariant(), 1000), refused);
     ASSERT_EQ(prompter.asked.size(), 1);
     const QString title = prompter.last().title;
 
     prompter.answer(AnsNo);
-    EXPECT_EQ(change(key, 1234, 2345).next, Next::Done);
+    EXPECT_EQ(change(key, 1234, 2345), gridAgain());
     EXPECT_EQ(prompter.last().text, QStringLiteral("この車種の重量税額を変更しますか？"));
     EXPECT_EQ(amounts(key), before) << "No writes nothing";
 
     prompter.answer(AnsYes);
-    out = change(key, 1234, 2345);
-    EXPECT_EQ(out.next, Next::Reload);
-    EXPECT_EQ(out.key, key);
+    EXPECT_EQ(change(key, 1234, 2345), gridAgain(true));
+    EXPECT_EQ(snap.standOn, key) << "the rows again, on the row written";
     EXPECT_EQ(amounts(key), (QVariantList{1234, 2345}));
 
     // A key no row holds is said after the question; the rows are read again all the same.
     prompter.answer(AnsYes);
-    EXPECT_EQ(change(QStringLiteral("存在しない"), 1, 2).next, Next::Reload);
+    EXPECT_EQ(change(QStringLiteral("存在しない"), 1, 2), gridAgain(true));
     EXPECT_EQ(prompter.last().text, QStringLiteral("変更する車種がありません｡"));
     EXPECT_EQ(prompter.last().title, title);
     // 削除 and 追加 do nothing on a weight-tax kind.
-    EXPECT_EQ(SmallMasterFlow_Command(snap, 1, {}, key, 1, 2, free).next, Next::Done);
+    EXPECT_EQ(command(1, {}, key, 1, 2), gridAgain());
+    EXPECT_EQ(dialogs, 0);
 }
 
 TEST_F(SmallMasterFlowTest, ACarNameAVehicleUsesIsRefusedAndAnotherOpensTheDialog)
@@ -133,17 +147,24 @@ TEST_F(SmallMasterFlowTest, ACarNameAVehicleUsesIsRefusedAndAnotherOpensTheDialo
     const std::optional<SmRows> rows = SmallMasterFlow_Rows(1);
     ASSERT_TRUE(rows && !rows->cells.isEmpty());
     const SmRowShown row{rows->cells[0]};
-    using Next = SmCommandOutcome::Next;
-    EXPECT_EQ(SmallMasterFlow_Command(snap, 0, row, {}, {}, {}, free).next, Next::OpenDialog);
+    snap.busy = true;
+    EXPECT_EQ(command(0, row, {}, {}, {}), gridAgain());
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(snap.busy) << "the command is over";
     run(QStringLiteral("各種データ.mdb"), QStringLiteral("INSERT INTO F車両 (車両ID, 車種DB) VALUES (?, ?)"),
         {QStringLiteral("   1品川500あ"), rows->cells[0].value(1)});
-    EXPECT_EQ(SmallMasterFlow_Command(snap, 0, row, {}, {}, {}, free).next, Next::Done);
+    EXPECT_EQ(command(0, row, {}, {}, {}), gridAgain());
     EXPECT_EQ(prompter.last().text, QStringLiteral("この車名は使用されているため変更できません！"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("車名マスター登録"));
-    EXPECT_EQ(SmallMasterFlow_Command(snap, 1, row, {}, {}, {}, free).next, Next::Done);
+    EXPECT_EQ(command(1, row, {}, {}, {}), gridAgain());
     EXPECT_EQ(prompter.last().text, QStringLiteral("この車名は使用されているため削除できません！"));
-    EXPECT_EQ(SmallMasterFlow_Command(snap, 2, row, {}, {}, {}, free).next, Next::OpenDialog)
-        << "追加 is no rename";
+    EXPECT_EQ(dialogs, 1) << "a refused rename or removal opens no dialog";
+    EXPECT_EQ(command(2, row, {}, {}, {}), gridAgain());
+    EXPECT_EQ(dialogs, 2) << "追加 is no rename";
+    // Without a kind to act on nothing happens.
+    snap.shown.position = -1;
+    EXPECT_EQ(command(0, row, {}, {}, {}), SmOutcome::stay());
+    EXPECT_EQ(dialogs, 2);
 }
 
 TEST_F(SmallMasterFlowTest, AnEntryDialogOverADatabaseItCannotOpenIsSaidUnderItsButtonsTitle)

@@ -255,19 +255,19 @@ TEST_F(SokkeyMoves, AfterTheRegistrationTheScreenClosesOrOpensTheNextOne)
     EXPECT_FALSE(n.open.has_value());
     struct Case {
         int hhc;
-        int formMode;
+        BookMode bookMode;
     };
-    for (const Case c : {Case{1, 8}, Case{0, 8}, Case{5, 9}, Case{6, 9}}) {
+    const BookMode completion = BookMode::CompletionFromKeys, allInOne = BookMode::AllInOneFromKeys;
+    for (const Case c : {Case{1, completion}, Case{0, completion}, Case{5, allInOne}, Case{6, allInOne}}) {
         s.set.HhcType = c.hhc;
         n = SSCommand1_Registered(s, 2, SokkeyRegistered::Saved, SokkeyStop::None);
         EXPECT_EQ(n.outcome.end, ScreenEnd::Stay);
         EXPECT_EQ(n.open, ScreenId::KirokuboNewForm);
-        EXPECT_EQ(n.formMode, c.formMode) << c.hhc;
+        EXPECT_EQ(n.bookMode, c.bookMode) << c.hhc;
         EXPECT_FALSE(n.fromScreen);
     }
     n = SSCommand1_Registered(s, 3, SokkeyRegistered::Saved, SokkeyStop::None);
     EXPECT_EQ(n.open, ScreenId::ResultForm);
-    EXPECT_EQ(n.formMode, -1);
     EXPECT_TRUE(n.fromScreen) << "the result screen restores this one when it closes";
 }
 

@@ -144,7 +144,7 @@ TEST(CallModeTest, ClosingReturnsToOrClosesTheOpener)
     const UnloadRoute keys = Unload_Route(1, QStringLiteral("1"), false, true);
     ASSERT_TRUE(keys.open);
     EXPECT_EQ(keys.open->id(), ScreenId::SokkeyForm);
-    EXPECT_EQ(Screen_HandedMode(*keys.open), 1);
+    EXPECT_EQ(Screen_HandOverOf<ScreenId::SokkeyForm>(*keys.open)->mode, KeysMode::AfterCompletionPrint);
     EXPECT_FALSE(keys.opener);
     EXPECT_FALSE(keys.menusBack);
     EXPECT_FALSE(Unload_Route(0, QStringLiteral("0"), false, true).open);

@@ -55,7 +55,7 @@ protected:
     void openPicked(const QString& name)
     {
         const ScreenId id = test::ScreenOf(name);
-        open(Screen_OpeningInMode(id, -1, BoardHandOff{PickedVehicle{CarA, {}}}));
+        open(Screen_OpeningFor(id, BoardHandOff{PickedVehicle{CarA, {}}}));
     }
     void open(const ScreenOpening& opening)
     {

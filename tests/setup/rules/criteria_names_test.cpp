@@ -217,6 +217,38 @@ TEST_F(PickerTest, TheMainBeamsLeftLimitIsPickedOnEitherLamp)
     EXPECT_EQ(Picker_Kind(23), PickerKind::None);
 }
 
+// A click on a picture as the screen takes it: the picker drawn again when it opened again or wrote, and
+// the focus back in the field picked for.
+TEST_F(PickerTest, AClickOnAPictureRedrawsWhatChangedAndGivesTheFieldItsFocus)
+{
+    Picker_Open(s, 6);
+    PickerClick click = PickerFlow_Down(s, 0, true, 40, 10, 1);
+    EXPECT_TRUE(click.redraw) << "written";
+    EXPECT_EQ(click.outcome.request.focus,
+              std::optional(Control<PickerControl>{PickerControl::ImNumber3, 6}));
+    click = PickerFlow_Down(s, 0, true, 57, 10, 1);
+    EXPECT_TRUE(click.redraw) << "opened again";
+    Picker_Open(s, 6);
+    click = PickerFlow_Down(s, 1, true, 45, 10, 1);
+    EXPECT_FALSE(click.redraw) << "a picture that does not serve the field";
+    EXPECT_EQ(click.outcome.request.focus,
+              std::optional(Control<PickerControl>{PickerControl::ImNumber3, 6}));
+}
+
+// The picker opens beside the group of its field: below the group's last row, above the first row of the
+// dipped beam's groups at the foot of their frame; the vertical picker for the downward limits.
+TEST(PickerPlace, ThePickerOpensBesideItsFieldsGroup)
+{
+    EXPECT_EQ(Picker_Place(6), (PickerPlace{0, 210, 22, false}));
+    EXPECT_EQ(Picker_Place(36), (PickerPlace{0, 210, 22, false}))
+        << "the second line's field, the same group";
+    EXPECT_EQ(Picker_Place(9), (PickerPlace{1, 250, 10, false}));
+    EXPECT_EQ(Picker_Place(18), (PickerPlace{1, 250, 17, true}));
+    EXPECT_EQ(Picker_Place(20), (PickerPlace{0, 210, 19, true}));
+    EXPECT_EQ(Picker_Place(14), (PickerPlace{0, 210, 15, false}));
+    EXPECT_EQ(Picker_Place(23), std::nullopt);
+}
+
 TEST_F(PickerTest, BandsAndPassLinesFollowTheSignedLimits)
 {
     // Pass 左向き 27 left, 左灯右向き 27 right; in-house 20 and 25.

@@ -3,6 +3,7 @@
 // program fails the test at once.
 
 #include "lmstool/ui/screen.h"
+#include "support/mode_numbers.h"
 
 #include <QString>
 #include <stdexcept>
@@ -21,9 +22,7 @@ inline ScreenId ScreenOf(const QString& formName)
 // The screen of that form name opened as a menu row opens it in `mode` (negative: none), on `vehicle`.
 inline ScreenOpening OpeningOf(const QString& formName, int mode = -1, const VehicleRef& vehicle = {})
 {
-    if (!vehicle.isNone())
-        return Screen_OpeningOn(ScreenOf(formName), mode, vehicle);
-    return mode < 0 ? ScreenOpening(ScreenOf(formName)) : Screen_OpeningInMode(ScreenOf(formName), mode);
+    return InModeNumber(ScreenOf(formName), mode, BoardHandOff{.vehicle = vehicle});
 }
 
 // The main window's ports over a test's registry, for an opener the registry did not make (a stand-in, a

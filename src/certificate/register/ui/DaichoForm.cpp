@@ -220,9 +220,9 @@ void DaichoForm::wire()
             f->installEventFilter(this);
 }
 
-void DaichoForm::prepare(const ModeOpen& open)
+void DaichoForm::prepare(const HandOverOf<ScreenId::DaichoForm>& open)
 {
-    s_.formMode = open.mode;
+    s_.formMode = int(open.mode);
     // Over the certificate screen of the 北海道 edition, which stays open underneath, the menus stay as
     // that screen set them.
     togglesMenus = !(settings::sysIni().JurisdictionBureau() == 0 && s_.formMode == kRegisterFromCertificate);

@@ -31,8 +31,8 @@ public:
     DaichoForm();
     ~DaichoForm() override;
 
-    // The mode the opener names: kRegisterFromCertificate from the certificate screen.
-    void prepare(const ModeOpen& open);
+    // The mode the opener names: from the menu or from the certificate screen.
+    void prepare(const HandOverOf<ScreenId::DaichoForm>& open);
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 

@@ -199,7 +199,7 @@ void IninPrtForm::Form_Load()
     const QString bmp = settings::paths().BmpDir;
     SSCommand1[0]->setIcon(QIcon(QPixmap(Picture_Path(bmp, QStringLiteral("印刷.gif")))));
     SSCommand1[1]->setIcon(QIcon(QPixmap(Picture_Path(bmp, QStringLiteral("中断.gif")))));
-    opened_ = Attorney_Open(state_, AttorneySettings::current(), open_.mode, open_.vehicle.id);
+    opened_ = Attorney_Open(state_, AttorneySettings::current(), int(open_.mode), open_.vehicle.id);
     if (!opened_) {
         QTimer::singleShot(0, this, [this] { Screen_Close(this); });
         return;

@@ -32,7 +32,7 @@ public:
 
     void Form_Load() override;
     // The chooser's list it was chosen from, handed over before it loads.
-    void prepare(const VehicleOpen& open) { open_ = open; }
+    void prepare(const HandOverOf<ScreenId::IninPrtForm>& open) { open_ = open; }
     void Form_Activate();
     void Form_Unload(int& cancel) override;
     void SSCommand1_Click(int index);
@@ -55,7 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    VehicleOpen open_;
+    HandOverOf<ScreenId::IninPrtForm> open_;
     void build();
     void apply();
     void run(const std::function<void(AttorneyState&)>& rule);

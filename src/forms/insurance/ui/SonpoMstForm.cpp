@@ -575,7 +575,7 @@ void SonpoMstForm::Form_Load()
 {
     Form_LockDropDowns(this);
     PictureButtons_Load(this, settings::paths().BmpDir);
-    set_ = SonpoSettings_Load(open_.mode);
+    set_ = SonpoSettings_Load(int(open_.mode));
     SSTab1->setTabText(1, BaseTab_Caption(set_));
     QTimer::singleShot(0, this, [this] { open(); });
 }

@@ -36,7 +36,7 @@ public:
 
     void Form_Load() override;
     // The kind, tab or list it opens on, handed over before it loads.
-    void prepare(const ModeOpen& open) { open_ = open; }
+    void prepare(const HandOverOf<ScreenId::SonpoMstForm>& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     // What a tab's fields hold now and its 登録 has not stored (Sonpo_Unsaved over the fields).
     bool hasUnsavedEntries() const override;
@@ -82,7 +82,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    ModeOpen open_;
+    HandOverOf<ScreenId::SonpoMstForm> open_;
     void build();
     QWidget* buildPremiumTab();
     QWidget* buildBaseTab();

@@ -336,7 +336,7 @@ void JuryoForm::Form_Load()
     keepBoard = false;
     Form_LockDropDowns(this);
     set_ = JuryoSettings_Load();
-    snap_.mode = open_.mode == kModeLight ? kModeLight : kModeRegistered;
+    snap_.mode = open_.mode == WeightTaxMode::Light ? kModeLight : kModeRegistered;
     snap_.carId = open_.vehicle.id;
     snap_.noPlates = snap_.carId.startsWith(QStringLiteral("中古新規"));
     snap_.firstActivate = true;

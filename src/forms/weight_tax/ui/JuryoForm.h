@@ -35,7 +35,7 @@ public:
 
     void Form_Load() override;
     // The kind, tab or list it opens on, handed over before it loads.
-    void prepare(const VehicleOpen& open) { open_ = open; }
+    void prepare(const HandOverOf<ScreenId::JuryoForm>& open) { open_ = open; }
     void Form_Activate();
     void Form_Unload(int& cancel) override;
 
@@ -87,7 +87,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    VehicleOpen open_;
+    HandOverOf<ScreenId::JuryoForm> open_;
     void build();
     QWidget* buildFacsimile();
     QWidget* buildSide();

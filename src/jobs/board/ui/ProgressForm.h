@@ -152,7 +152,6 @@ private:
     void measuringProgram();
     void restoreSavedPosition(const BoardShared& saved);
     void tecsetRequest();
-    void openForm(ScreenId screen, int formMode);
     void openForm(const ScreenOpening& opening);
     void hostMenuEnable(bool enabled, bool showPanel, bool keepBoard);
     void runMenu(const QString& item, const BoardHandOff& handOff = {});

@@ -20,11 +20,6 @@
 namespace lm::jobs
 {
 
-void ProgressForm::openForm(ScreenId screen, int formMode)
-{
-    openForm(Screen_OpeningInMode(screen, formMode));
-}
-
 void ProgressForm::openForm(const ScreenOpening& opening)
 {
     if (boardHost().hourglass)
@@ -64,7 +59,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         vehicleSearch();
         break;
     case BoardCommand::ProcessListScreen:
-        openForm(ScreenId::IndexPrtForm, -1);
+        openForm(ScreenOpening(ScreenId::IndexPrtForm));
         break;
     case BoardCommand::PrintList: {
         std::array<QString, 16> captions;
@@ -91,7 +86,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         break;
     }
     case BoardCommand::OcrPaper:
-        openForm(ScreenId::OCRPaperSelForm, 10);
+        openForm(Screen_Opening<ScreenId::OCRPaperSelForm>({PaperList::OnlineMenu}));
         break;
     case BoardCommand::Tecset:
         tecsetRequest();

@@ -282,7 +282,7 @@ void SoubiForm::speedoChosen(int pos)
 void SoubiForm::Form_Load()
 {
     s_.set = soubi::SoubiSettings::current();
-    s_.FormMode = open_.mode;
+    s_.FormMode = int(open_.mode);
     s_.SbCarId = open_.vehicle.id;
     runState().WorkAbort = false;
     if (!Soubi_Open(s_)) {

@@ -34,7 +34,7 @@ public:
 
     void Form_Load() override;
     // Entry (0) or sending (1), handed over before it loads.
-    void prepare(const VehicleOpen& open) { open_ = open; }
+    void prepare(const HandOverOf<ScreenId::SoubiForm>& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     // The buttons: 0 register, 1 send, 2 cancel, 3 pattern.
     void SSCommand1_Click(int index);
@@ -57,7 +57,7 @@ protected:
 
 private:
     const soubi::SoubiPorts ports_;
-    VehicleOpen open_;
+    HandOverOf<ScreenId::SoubiForm> open_;
     void build();
     void showState();
     void codeSelect(int index);

@@ -93,7 +93,7 @@ SeibiForm::~SeibiForm()
 void SeibiForm::prepare(const SheetOpen& open)
 {
     x_.s.inputMode = int(open.mode);
-    x_.s.bookMode = open.bookMode;
+    x_.s.bookMode = int(open.bookMode);
     x_.s.SheetCarId = open.vehicle.id;
 }
 
@@ -400,8 +400,11 @@ void SeibiForm::printHandOver()
 {
     SheetState& s = x_.s;
     const bool handheld = s.set.HhcType == 5 || s.set.HhcType == 6;
-    ScreenId screen = ScreenId::KirokuboNewForm;
-    int formMode = 0;
+    std::optional<ScreenOpening> opening;
+    const VehicleRef vehicle{s.SheetCarId};
+    const auto book = [&vehicle](ScreenId screen, BookMode mode) {
+        return Book_Opening(screen, {mode, vehicle});
+    };
     switch (s.inputMode) {
     case ModeSiji:
         s.Aux_SijiNew = 0;
@@ -409,25 +412,26 @@ void SeibiForm::printHandOver()
             popup->hide();
         if (waku)
             waku->hide();
-        formMode = 1;
-        screen = ScreenId::SijiprtForm;
+        opening = Screen_Opening<ScreenId::SijiprtForm>({InstructionPrint::FromSheet, vehicle});
         break;
     case ModeBuhin:
         s.Aux_BuhinNew = 0;
-        formMode = handheld ? 10 : 4;
-        screen = Book_Screen(s.set.KirokuboVersion);
+        opening = book(Book_Screen(s.set.KirokuboVersion),
+                       handheld ? BookMode::AllInOneFromParts : BookMode::PartsFromSheet);
         break;
     case ModeMokushi:
     case ModeSeibi:
         if (popup)
             popup->hide();
-        formMode = s.inputMode == ModeMokushi ? (handheld ? 11 : 6) : (handheld ? 12 : 7);
-        screen = ScreenId::KirokuboNewForm;
+        opening = book(ScreenId::KirokuboNewForm,
+                       s.inputMode == ModeMokushi
+                           ? (handheld ? BookMode::AllInOneFromVisual : BookMode::EntryFromVisual)
+                           : (handheld ? BookMode::AllInOneFromResults : BookMode::EntryFromResults));
         break;
     default:
         return;
     }
-    if (!Screen_OpenBeside(this, Screen_OpeningOn(screen, formMode, VehicleRef{s.SheetCarId}))) {
+    if (!Screen_OpenBeside(this, *opening)) {
         // The registration is stored; the sheet stays open.
         SSTab1_Click();
         return;
@@ -442,21 +446,14 @@ void SeibiForm::Label_Click(LabelArray array, int index)
     if (!setUp_)
         return;
     SheetState& s = x_.s;
-    const ClickOutcome out =
-        array == LabelArray::Label10 ? Label10_Click(s, index) : seibi::Label_Click(s, array, index);
-    applyClick(out);
-}
-
-void SeibiForm::applyClick(const ClickOutcome& out)
-{
+    const MarkClick click = ItemLabel_Click(s, array, index);
     showLabels();
     showBoxes();
-    if (out.popup && popup) {
+    if (click.popup && popup) {
         popup->Popup_Show();
-        popup->Popup_Select(out.selection);
+        popup->Popup_Select(click.selection);
     }
-    if (out.focusTab)
-        SSTab1->setFocus();
+    applyOutcome(click.outcome);
 }
 
 void SeibiForm::Popup_MarkChosen(const QString& text, const QString& code)

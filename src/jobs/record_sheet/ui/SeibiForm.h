@@ -149,7 +149,6 @@ private:
     void showMasters();
     void showModeLayout();
     void setUpPopup();
-    void applyClick(const ClickOutcome& outcome);
 
     // Controls into the state.
     void takeField(QObject* control);

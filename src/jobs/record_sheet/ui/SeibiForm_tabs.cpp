@@ -501,11 +501,11 @@ QWidget* SeibiForm::buildTyreTab()
 void SeibiForm::placeItems()
 {
     SheetState& s = x_.s;
+    // In the order of SheetSurface.
+    const std::array<QWidget*, 3> surfaces{Picture1, Picture2, SSFrame2_10};
     for (int a = 1; a < kLabelArrays; ++a) {
         const LabelArray array = LabelArray(a);
-        QWidget* parent = array == LabelArray::Label3    ? static_cast<QWidget*>(Picture2)
-                          : array == LabelArray::Label10 ? static_cast<QWidget*>(SSFrame2_10)
-                                                         : static_cast<QWidget*>(Picture1);
+        QWidget* parent = surfaces[size_t(Item_Surface(array))];
         for (int p = 0; p < kItemSlots; ++p) {
             const ItemLabel& l = s.label(array, p);
             if (!l.loaded)
@@ -516,7 +516,7 @@ void SeibiForm::placeItems()
             f.setPointSizeF(l.fontSize);
             w->setFont(f);
             w->setFrameStyle(l.border == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-            if (array == LabelArray::Label6)
+            if (Label_IsBacking(array))
                 w->setAttribute(Qt::WA_TransparentForMouseEvents);
             else
                 connect(w, &ItemLabelWidget::clicked, this,
@@ -530,9 +530,7 @@ void SeibiForm::placeItems()
             w->lower();
     for (int a = 1; a < kBoxArrays; ++a) {
         const BoxArray array = BoxArray(a);
-        QWidget* parent = array == BoxArray::ImText3    ? static_cast<QWidget*>(Picture2)
-                          : array == BoxArray::imText10 ? static_cast<QWidget*>(SSFrame2_10)
-                                                        : static_cast<QWidget*>(Picture1);
+        QWidget* parent = surfaces[size_t(Item_Surface(array))];
         for (int p = 0; p < kItemSlots; ++p) {
             const ItemBox& b = s.box(array, p);
             if (!b.loaded)
@@ -750,7 +748,7 @@ void SeibiForm::nameBoxEvent(BoxArray array, int p, QEvent* event)
         NameBox_GotFocus(s, array, p);
         showLabels();
         showBoxes();
-        if (popup && (array == BoxArray::imText2 || array == BoxArray::ImText3))
+        if (popup && Box_OnPicture(array))
             popup->Popup_Select(QString());
         boxes[size_t(array)][size_t(p)]->setProperty("justFocused", true);
         QTimer::singleShot(0, boxes[size_t(array)][size_t(p)],
@@ -763,18 +761,7 @@ void SeibiForm::nameBoxEvent(BoxArray array, int p, QEvent* event)
     case QEvent::MouseButtonPress: {
         const bool decorated = !boxes[size_t(array)][size_t(p)]->property("justFocused").toBool() &&
                                s.box(array, p).colour == print::kColourSelected;
-        switch (NameBoxFlow_Click(s, array, p, decorated)) {
-        case BoxClick::RefusedA:
-            break;
-        case BoxClick::RefusedB:
-            SSTab1->setFocus();
-            break;
-        case BoxClick::OpenList:
-            openNameList(array, p);
-            break;
-        case BoxClick::Ignore:
-            break;
-        }
+        applyOutcome(NameBoxFlow_Click(s, array, p, decorated, [this, array, p] { openNameList(array, p); }));
         break;
     }
     case QEvent::KeyPress: {

@@ -292,7 +292,7 @@ void SijiprtForm::Form_Unload(int& cancel)
     (void)cancel;
     hideForUnload();
     recordbook::UnloadRoute route;
-    if (openMode_ != 0) {
+    if (fromSheet_) {
         // Opened from the maintenance record sheet: back to it when nothing was printed, else it closes too.
         route.opener = ScreenId::SeibiForm;
         route.openerEnd = notPrinted_ ? ScreenEnd::Stay : ScreenEnd::Close;

@@ -144,7 +144,7 @@ void SKRMst1Form::Form_Activate()
             Combo1->addItem(k.entry);
         Combo1->setCurrentIndex(-1);
     }
-    const int mode = std::clamp(open_.mode, 0, int(s_.kinds.size()) - 1);
+    const int mode = std::clamp(int(open_.mode), 0, int(s_.kinds.size()) - 1);
     firstActivate_ = false;
     Combo1->setCurrentIndex(mode);
 }

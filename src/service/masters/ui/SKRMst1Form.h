@@ -30,7 +30,7 @@ public:
     SKRMst1Form();
     void Form_Load() override;
     // The kind, tab or list it opens on, handed over before it loads.
-    void prepare(const ModeOpen& open) { open_ = open; }
+    void prepare(const HandOverOf<ScreenId::SKRMst1Form>& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     void Form_Activate();
     void Combo1_Click();
@@ -53,7 +53,7 @@ public:
     QPushButton* SSCommand2 = nullptr;
 
 private:
-    ModeOpen open_;
+    HandOverOf<ScreenId::SKRMst1Form> open_;
     void build();
     void applyLayout(const MstKind& kind);
     void reread(std::optional<int> keepCode);

@@ -240,7 +240,7 @@ void SKRMst2Form::Form_Activate()
         fillList(t);
     imNumber2->setValue(data_.labourRate);
     loadPending_ = false;
-    const int mode = std::clamp(open_.mode, 0, 2);
+    const int mode = std::clamp(int(open_.mode), 0, 2);
     if (SSTab1->currentIndex() == mode)
         SSTab1_Click(mode);
     else

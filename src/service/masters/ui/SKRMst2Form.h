@@ -30,7 +30,7 @@ public:
     SKRMst2Form();
     void Form_Load() override;
     // The kind, tab or list it opens on, handed over before it loads.
-    void prepare(const ModeOpen& open) { open_ = open; }
+    void prepare(const HandOverOf<ScreenId::SKRMst2Form>& open) { open_ = open; }
     void Form_Unload(int& cancel) override;
     // Changes taken with 変更 and not registered, until the screen closes itself (中断 asked its own
     // question).
@@ -58,7 +58,7 @@ public:
     std::array<QPushButton*, 2> SSCommand2{};
 
 private:
-    ModeOpen open_;
+    HandOverOf<ScreenId::SKRMst2Form> open_;
     void build();
     QWidget* buildTab(int tab);
     void fillList(int tab);

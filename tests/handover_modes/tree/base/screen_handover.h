@@ -21,4 +21,6 @@ struct Totals {
 };
 ScreenOpening Screen_OpeningInMode(ScreenId id, int mode);
 ScreenOpening Screen_OpeningOn(ScreenId id, ChartMode mode);
+using ByNumber = ModeOpen<int>;
+using ByKind = ModeOpen<OtherMasterKind>; // ModeOpen<int> in a comment
 } // namespace lm
