@@ -291,6 +291,20 @@ void Mst2_SetThickness(Thickness t, int which, float value)
         settings::sysIni().key.R[keyIndex(t, which)] = value;
 }
 
+std::optional<std::array<float, 2>> Mst2_ThicknessShown(const QString& caption)
+{
+    const Thickness t = Mst2_Thickness(caption);
+    if (t == Thickness::None)
+        return std::nullopt;
+    return Mst2_ThicknessValues(t);
+}
+
+void Mst2_ThicknessTyped(const QString& caption, int which, const QVariant& value)
+{
+    if (!value.isNull())
+        Mst2_SetThickness(Mst2_Thickness(caption), which, float(value.toDouble()));
+}
+
 namespace
 {
 

@@ -73,6 +73,10 @@ Thickness Mst2_Thickness(const QString& caption);
 // The pair in memory (new, limit) and its setting from a thickness box.
 std::array<float, 2> Mst2_ThicknessValues(Thickness t);
 void Mst2_SetThickness(Thickness t, int which, float value);
+// The pair the thickness boxes show for a part caption; nothing (the boxes hidden) for a part without one.
+std::optional<std::array<float, 2>> Mst2_ThicknessShown(const QString& caption);
+// A thickness box of the part's pair changed (empty: left as held); a part without a pair takes nothing.
+void Mst2_ThicknessTyped(const QString& caption, int which, const QVariant& value);
 
 // The pair of thickness boxes of a tyre, pad or lining part (new, limit; a null value is an empty box)
 // checked with the other pairs as held: the refusal of the first fault of the pair, naming its field, or

@@ -138,7 +138,9 @@ LookupFinish AfterMente_Lookup(SkrJob& job, SkrView& view,
         if (customer == DbNotFound) {
             Msg_Exclamation(QStringLiteral("車両登録番号が間違っているか､該当する車両が登録されていません"),
                             kTitle);
-            return {ScreenOutcome<>::stay(), LookupResult::NotFound};
+            LookupFinish notFound;
+            notFound.outcome.request.focus = Control<AfmControl>{AfmControl::imText1, 0};
+            return notFound;
         }
         Skr_Require(customer);
         if (onBoard == DbOk) {
@@ -157,14 +159,14 @@ LookupFinish AfterMente_Lookup(SkrJob& job, SkrView& view,
         if (settings::prtIni().SindanLimit() == 1 && (uint32_t(job.progress[0]) & needed) != needed) {
             Msg_Critical(QStringLiteral("ｻｸﾚﾑが行われていません。 作業を中断します。"),
                          QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
-            return {ScreenOutcome<>::close()};
+            return {ScreenOutcome<AfmControl>::close()};
         }
         job.vehicle = SharyoRec{};
         job.vehicle.車両ID = job.carId;
         Skr_Require(Sharyo_Access(ModeRead, job.vehicle, msg));
         if (job.vehicle.記録簿 > 4) {
             Msg_Critical(QStringLiteral("記録簿の様式が指定されていないため実行できません｡"), kTitle);
-            return {ScreenOutcome<>::close()};
+            return {ScreenOutcome<AfmControl>::close()};
         }
         e.firstRegistration = Skr_StoredDate(job.vehicle.初度登録);
         job.model = CarModelRec{};
@@ -178,7 +180,7 @@ LookupFinish AfterMente_Lookup(SkrJob& job, SkrView& view,
         if (kensa == DbNotFound)
             missing(QStringLiteral("各種ﾃﾞｰﾀ(F検査)"), QStringLiteral("F検査ｴﾗｰ"));
         if (!print::KirokuStyle_Check(job.vehicle.記録簿, job.kensa))
-            return {ScreenOutcome<>::close()};
+            return {ScreenOutcome<AfmControl>::close()};
         job.visualMarks = {job.kensa.入検目視, job.kensa.整備結果};
         job.parts = BuhinRec{};
         job.parts.車両ID = job.carId;
@@ -202,7 +204,9 @@ LookupFinish AfterMente_Lookup(SkrJob& job, SkrView& view,
     } catch (const DbError& err) {
         err.raise();
         DbError_Report(kTitle);
-        return {ScreenOutcome<>::stay(), LookupResult::Cleared};
+        LookupFinish cleared;
+        cleared.outcome.request.clear = true;
+        return cleared;
     }
     job.mileage = job.service.最終走行距離;
     view.mileageMinimum = job.service.最終走行距離;
@@ -214,7 +218,7 @@ LookupFinish AfterMente_Lookup(SkrJob& job, SkrView& view,
     Skr_RowsFromRecords(job);
     previousPanel(job, view.header);
     header(job, view, addressFits);
-    return {ScreenOutcome<>::stay(), LookupResult::Loaded};
+    return {ScreenOutcome<AfmControl>::stay(), true};
 }
 
 void AfterMente_Averages(SkrJob& job, double totalKm)

@@ -23,15 +23,19 @@ QString Serial_Normalize(const QString& serial);
 std::array<QString, 4> Plate_Boxes(const QString& display, const QString& storedId, bool& classFirst);
 
 // What a lookup leaves when the screen stays.
-enum class LookupResult {
-    Loaded,   // the vehicle's records are in the job
-    NotFound, // no customer for the number (its message shown); the screen keeps its content
-    Cleared,  // a database error (reported): the screen is cleared
-};
-// A lookup closes the screen after a message that ends it, or stays with its result.
+// The follow-up screen's boxes a lookup puts the focus in: the vehicle's number.
+enum class AfmControl { imText1 };
+inline constexpr ControlArrayNames<1> kAfmControlNames{{{"imText1"}}};
+inline ControlArrayName ControlArray_Name(AfmControl a)
+{
+    return kAfmControlNames[size_t(a)];
+}
+// A lookup closes the screen after a message that ends it; or stays: with the vehicle's records in the job
+// (`loaded`), with the focus in the number box when no customer has the number (its message shown; the
+// screen keeps its content), or cleared after a database error (reported).
 struct LookupFinish {
-    ScreenOutcome<> outcome{};
-    LookupResult result = LookupResult::Loaded;
+    ScreenOutcome<AfmControl> outcome{};
+    bool loaded = false;
 };
 // Reads the vehicle `job.carId` (display form) and its stored schedule into the job (rows, mileage, the
 // averages, the previous-visit panel and the header). The masters are loaded before.

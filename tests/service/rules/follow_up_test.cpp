@@ -44,20 +44,21 @@ protected:
         job.engine.settings = SkrSettings::current();
         ASSERT_TRUE(Skr_LoadMasters(job.engine));
     }
-    // What the lookup left the screen to do: its end, and its result.
-    std::pair<ScreenEnd, LookupResult> lookup()
+    // What the lookup left the screen to do: its end, and whether the vehicle's records are in the job.
+    std::pair<ScreenEnd, bool> lookup()
     {
-        const LookupFinish found = AfterMente_Lookup(job, view, [](const QString&) { return true; });
+        found = AfterMente_Lookup(job, view, [](const QString&) { return true; });
         AllDB_Close();
-        return {found.outcome.end, found.result};
+        return {found.outcome.end, found.loaded};
     }
+    LookupFinish found;
     SkrJob job;
     SkrView view;
 };
 
 TEST_F(FollowUpTest, TheLookupTakesTheStoredScheduleAndThePreviousVisit)
 {
-    ASSERT_EQ(lookup(), std::pair(ScreenEnd::Stay, LookupResult::Loaded));
+    ASSERT_EQ(lookup(), std::pair(ScreenEnd::Stay, true));
     EXPECT_EQ(job.engine.visitSlot, 1);
     EXPECT_EQ(job.mileage, 36000);
     EXPECT_EQ(view.mileageMinimum, 36000);
@@ -69,7 +70,10 @@ TEST_F(FollowUpTest, TheLookupTakesTheStoredScheduleAndThePreviousVisit)
 
     // A number that no customer has: the message, the screen keeps what it shows.
     job.carId = CarB;
-    EXPECT_EQ(lookup(), std::pair(ScreenEnd::Stay, LookupResult::NotFound));
+    EXPECT_EQ(lookup(), std::pair(ScreenEnd::Stay, false));
+    EXPECT_EQ(found.outcome.request.focus, std::optional(Control<AfmControl>{AfmControl::imText1, 0}))
+        << "the number box takes the focus";
+    EXPECT_FALSE(found.outcome.request.clear) << "the screen keeps what it shows";
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("車両登録番号が間違っているか､該当する車両が登録されていません"));
 }
@@ -92,7 +96,7 @@ TEST_F(FollowUpTest, AVehicleOffTheBoardTakesItsSlotFromTheReceptionDates)
     write([&](int& m) { return Shashu_Access(ModeWrite, model, m); });
     AllDB_Close();
     job.carId = CarB;
-    ASSERT_EQ(lookup(), std::pair(ScreenEnd::Stay, LookupResult::Loaded));
+    ASSERT_EQ(lookup(), std::pair(ScreenEnd::Stay, true));
     EXPECT_EQ(job.engine.visitSlot, 2);
     EXPECT_EQ(job.engine.stage, 1);
     EXPECT_EQ(view.header.previousKm, QStringLiteral("前回走行距離 ： 20000km"))
@@ -119,7 +123,7 @@ TEST_F(FollowUpTest, AVehicleOffTheBoardTakesItsSlotFromTheReceptionDates)
     k.受付日[1] = k.受付日[2] = dao::zeroDate();
     write([&](int& m) { return Kokyaku_Access(ModeWrite, k, m); });
     AllDB_Close();
-    ASSERT_EQ(lookup(), std::pair(ScreenEnd::Stay, LookupResult::Loaded));
+    ASSERT_EQ(lookup(), std::pair(ScreenEnd::Stay, true));
     EXPECT_EQ(job.engine.visitSlot, 0);
     EXPECT_TRUE(view.header.previousKmRed);
     EXPECT_EQ(view.header.previousKm, QStringLiteral("前回走行距離 ： 前回入庫歴なし"));
@@ -128,7 +132,7 @@ TEST_F(FollowUpTest, AVehicleOffTheBoardTakesItsSlotFromTheReceptionDates)
 
 TEST_F(FollowUpTest, APartDoneAtTheEarlierServiceShowsDoneAndSwitchesToNowAndBack)
 {
-    ASSERT_EQ(lookup(), std::pair(ScreenEnd::Stay, LookupResult::Loaded));
+    ASSERT_EQ(lookup(), std::pair(ScreenEnd::Stay, true));
     job.engine.work.PartRow[0].State = StateNow; // replaced at the earlier service
     AfterMente_Averages(job, 40000);
     EXPECT_EQ(job.engine.annualKm, 9600);

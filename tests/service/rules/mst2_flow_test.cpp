@@ -64,6 +64,26 @@ TEST_F(Mst2FlowTest, ACompletePairAppliesTheInputsAndWritesThePair)
     EXPECT_EQ(thickness(QStringLiteral("タイヤ限界")), QStringLiteral("-")) << "left as shown: not written";
 }
 
+// The thickness boxes show the pair of a tyre, pad or lining part and take what is typed into them; a
+// part without a pair shows none, and an emptied box leaves the pair as held.
+TEST_F(Mst2FlowTest, TheThicknessBoxesShowAndTakeThePairOfTheirPart)
+{
+    Mst2Data d;
+    ASSERT_TRUE(Mst2_Load(d).loaded);
+    const QString tyre = Mst2_RowInputs(d, 0, kTyreRow).part;
+    const float limit = Mst2_ThicknessValues(Thickness::Tyre)[1];
+    Mst2_ThicknessTyped(tyre, 0, 8.5);
+    Mst2_ThicknessTyped(tyre, 1, QVariant());
+    const std::array<float, 2> held = Mst2_ThicknessValues(Thickness::Tyre);
+    EXPECT_EQ(held, (std::array<float, 2>{8.5f, limit})) << "the emptied limit stays as held";
+    EXPECT_EQ(Mst2_ThicknessShown(tyre), std::optional(held));
+    const QString other = QStringLiteral("エンジンオイル");
+    ASSERT_EQ(Mst2_Thickness(other), Thickness::None);
+    EXPECT_EQ(Mst2_ThicknessShown(other), std::nullopt);
+    Mst2_ThicknessTyped(other, 0, 3.0);
+    EXPECT_EQ(Mst2_ThicknessValues(Thickness::Tyre), held) << "a part without a pair takes nothing";
+}
+
 // The screen stays open after a change: a second change of the same pair writes over the screen's own
 // first write without being told of a change meanwhile.
 TEST_F(Mst2FlowTest, ASecondChangeDoesNotMeetItsOwnFirstWrite)

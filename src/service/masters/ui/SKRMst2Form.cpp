@@ -308,22 +308,19 @@ void SKRMst2Form::RowChange(int tab)
     showInputs(tab, in.values);
     if (tab != 0)
         return;
-    const Thickness t = Mst2_Thickness(in.part);
-    SSFrame2->setVisible(t != Thickness::None);
-    if (t != Thickness::None) {
-        const std::array<float, 2> pair = Mst2_ThicknessValues(t);
+    const std::optional<std::array<float, 2>> pair = Mst2_ThicknessShown(in.part);
+    SSFrame2->setVisible(pair.has_value());
+    if (pair) {
         for (int i = 0; i < 2; ++i) {
             QSignalBlocker block(ImNumber3[size_t(i)]);
-            ImNumber3[size_t(i)]->setValue(double(pair[size_t(i)]));
+            ImNumber3[size_t(i)]->setValue(double((*pair)[size_t(i)]));
         }
     }
 }
 
 void SKRMst2Form::ImNumber3_Change(int index)
 {
-    const Thickness t = Mst2_Thickness(SSPanel1[0]->text());
-    if (t != Thickness::None && !ImNumber3[size_t(index)]->Value().isNull())
-        Mst2_SetThickness(t, index, float(ImNumber3[size_t(index)]->Value().toDouble()));
+    Mst2_ThicknessTyped(SSPanel1[0]->text(), index, ImNumber3[size_t(index)]->Value());
 }
 
 void SKRMst2Form::SSCommand1_Click(int index)

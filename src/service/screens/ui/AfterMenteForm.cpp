@@ -248,18 +248,8 @@ void AfterMenteForm::Vehicle_Lookup()
     };
     const LookupFinish found = AfterMente_Lookup(job_, view_, fits);
     after.lookingUp = false;
-    if (applyOutcome(found.outcome))
+    if (applyOutcome(found.outcome) || !found.loaded)
         return;
-    switch (found.result) {
-    case LookupResult::NotFound:
-        imText1[0]->setFocus();
-        return;
-    case LookupResult::Cleared:
-        Screen_Clear();
-        return;
-    case LookupResult::Loaded:
-        break;
-    }
     after.loadedId = after.vehicleId;
     after.vehicleLoaded = true;
     for (int r = 0; r < job_.engine.partCount(); ++r)

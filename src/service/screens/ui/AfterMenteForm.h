@@ -52,6 +52,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QWidget* mileageBox() const override;
     bool editing() const override { return SkrScheduleScreen::editing() && after.vehicleLoaded; }
+    // A lookup that met a database error shows nothing.
+    void clearEntries() override { Screen_Clear(); }
 
 private:
     std::optional<PickedVehicle> picked_;
