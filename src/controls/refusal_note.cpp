@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QVariant>
 
@@ -173,6 +174,16 @@ void Entry_SayRefused(QWidget* box, const QString& why)
     note->show();
     if (!box->hasFocus())
         hideAtTheNextMove(box, note);
+}
+
+QString Entry_NumberRefusal(double lowest, double highest, int decimals)
+{
+    const QLocale locale(QLocale::Japanese, QLocale::Japan);
+    const auto text = [&](double v) {
+        return locale.toString(v, 'f', decimals < 0 ? QLocale::FloatingPointShortest : decimals);
+    };
+    return QStringLiteral("この欄に入るのは ") + text(lowest) + u'～' + text(highest) +
+           QStringLiteral(" の数です｡");
 }
 
 QLabel* RefusalNote_Of(const QWidget* box)

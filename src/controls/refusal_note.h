@@ -16,6 +16,9 @@ namespace lm
 
 // The beep and the note under `box` saying `why`.
 void Entry_SayRefused(QWidget* box, const QString& why);
+// What a number box says when it refuses a key or a paste: the range it takes, with `decimals` decimals
+// (-1: as many as each bound has).
+QString Entry_NumberRefusal(double lowest, double highest, int decimals);
 // The note shown under `box`, or nullptr.
 QLabel* RefusalNote_Of(const QWidget* box);
 void RefusalNote_Hide(const QWidget* box);

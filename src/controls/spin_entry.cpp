@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSpinBox>
 
 namespace lm
@@ -19,14 +18,12 @@ namespace
 {
 
 // What the box takes, in its own words: its range with the decimals it shows.
-QString spinRange(const QAbstractSpinBox* box)
+QString spinRefusal(const QAbstractSpinBox* box)
 {
-    const QLocale locale(QLocale::Japanese, QLocale::Japan);
     if (const auto* d = qobject_cast<const QDoubleSpinBox*>(box))
-        return locale.toString(d->minimum(), 'f', d->decimals()) + u'～' +
-               locale.toString(d->maximum(), 'f', d->decimals());
+        return Entry_NumberRefusal(d->minimum(), d->maximum(), d->decimals());
     if (const auto* i = qobject_cast<const QSpinBox*>(box))
-        return locale.toString(i->minimum()) + u'～' + locale.toString(i->maximum());
+        return Entry_NumberRefusal(i->minimum(), i->maximum(), 0);
     return {};
 }
 
@@ -61,8 +58,7 @@ public:
             put = key->text();
         if (put.isEmpty() || takes(put))
             return false;
-        Entry_SayRefused(box_, QStringLiteral("この欄に入るのは ") + spinRange(box_) +
-                                   QStringLiteral(" の数です｡"));
+        Entry_SayRefused(box_, spinRefusal(box_));
         return true;
     }
 
