@@ -299,17 +299,9 @@ void ImNumber::focusOutEvent(QFocusEvent* event)
 bool ImNumber::takes(const QString& put) const
 {
     const QValidator* v = validator();
-    if (!v)
-        return true;
-    QString text = this->text();
-    int at = cursorPosition();
-    if (hasSelectedText()) {
-        at = selectionStart();
-        text.remove(at, selectedText().size());
-    }
-    text.insert(at, put);
-    int pos = at + int(put.size());
-    return v->validate(text, pos) != QValidator::Invalid;
+    int caret = 0;
+    QString text = Entry_TextWithPut(this, put, caret);
+    return !v || v->validate(text, caret) != QValidator::Invalid;
 }
 
 void ImNumber::keyPressEvent(QKeyEvent* event)

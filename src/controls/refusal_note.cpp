@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QVariant>
@@ -184,6 +185,19 @@ QString Entry_NumberRefusal(double lowest, double highest, int decimals)
     };
     return QStringLiteral("この欄に入るのは ") + text(lowest) + u'～' + text(highest) +
            QStringLiteral(" の数です｡");
+}
+
+QString Entry_TextWithPut(const QLineEdit* edit, const QString& put, int& caret)
+{
+    QString text = edit->text();
+    int at = edit->cursorPosition();
+    if (edit->hasSelectedText()) {
+        at = edit->selectionStart();
+        text.remove(at, edit->selectedText().size());
+    }
+    text.insert(at, put);
+    caret = at + int(put.size());
+    return text;
 }
 
 QLabel* RefusalNote_Of(const QWidget* box)

@@ -67,18 +67,12 @@ private:
     // Whether the text `put` makes in place of the selection (or at the caret) may still become a value.
     bool takes(const QString& put) const
     {
-        QLineEdit* e = edit();
+        const QLineEdit* e = edit();
         if (!e)
             return true;
-        QString text = e->text();
-        int at = e->cursorPosition();
-        if (e->hasSelectedText()) {
-            at = e->selectionStart();
-            text.remove(at, e->selectedText().size());
-        }
-        text.insert(at, put);
-        int pos = at + int(put.size());
-        return box_->validate(text, pos) != QValidator::Invalid;
+        int caret = 0;
+        QString text = Entry_TextWithPut(e, put, caret);
+        return box_->validate(text, caret) != QValidator::Invalid;
     }
 
     QAbstractSpinBox* box_;
