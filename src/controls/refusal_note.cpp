@@ -91,9 +91,13 @@ public:
             return false;
         case QEvent::KeyPress:
             // A key the box did not use goes on to the widgets around it: the screen's keys (a modifier
-            // pressed alone is none).
+            // pressed alone is none). A screen that watches its boxes takes Esc and the function keys at
+            // the box itself, before the box.
             if (auto* w = qobject_cast<QWidget*>(watched);
-                w && w != box_ && w->isAncestorOf(box_) && !modifierAlone(event) && holding())
+                w &&
+                ((w != box_ && w->isAncestorOf(box_) && !modifierAlone(event)) ||
+                 (w == box_ && screenKey(event))) &&
+                holding())
                 return hold(event);
             return false;
         default:
@@ -118,6 +122,12 @@ private:
         default:
             return false;
         }
+    }
+    // Esc and the function keys but F4 (a box's drop-down): keys no box edits with.
+    static bool screenKey(const QEvent* event)
+    {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        return key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F35 && key != Qt::Key_F4);
     }
     bool holding() const { return (box_->hasFocus() || takenAway_) && box_->isVisible() && refusing_(); }
     bool hold(QEvent* event)
