@@ -3,9 +3,12 @@
 #include "base/focus_passing.h"
 #include "controls/entry_keys.h"
 #include "controls/entry_look.h"
+#include "controls/refusal_note.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -110,6 +113,7 @@ ImNumber::ImNumber(QWidget* parent) : QLineEdit(parent)
 void ImNumber::setInputDecimals(int decimals)
 {
     // The keys that would give more decimals are refused as they are typed.
+    decimals_ = decimals;
     const QString fraction = decimals < 0    ? QStringLiteral("\\.?[0-9]*")
                              : decimals == 0 ? QString()
                                              : QStringLiteral("\\.?[0-9]{0,%1}").arg(decimals);
@@ -280,6 +284,7 @@ void ImNumber::mousePressEvent(QMouseEvent* event)
 
 void ImNumber::focusOutEvent(QFocusEvent* event)
 {
+    RefusalNote_Hide(this);
     const bool passing = Focus_Passing(event->reason()) || (calculator_ && calculator_->isVisible());
     if (!passing) {
         commitText();
@@ -291,8 +296,34 @@ void ImNumber::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
 }
 
+bool ImNumber::takes(const QString& put) const
+{
+    const QValidator* v = validator();
+    int caret = 0;
+    QString text = Entry_TextWithPut(this, put, caret);
+    return !v || v->validate(text, caret) != QValidator::Invalid;
+}
+
 void ImNumber::keyPressEvent(QKeyEvent* event)
 {
+    if (!isReadOnly()) {
+        // A key or a paste the box cannot take says what it takes, in place of a key dropped without a
+        // word.
+        QString put;
+        if (event->matches(QKeySequence::Paste))
+            put = QApplication::clipboard()->text();
+        else if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                 event->text().size() == 1 && event->text()[0].isPrint() && event->key() != Qt::Key_Space)
+            put = event->text();
+        if (!put.isEmpty() && !takes(put)) {
+            const bool ranged = min_ > -1e15 && max_ < 1e15;
+            Entry_SayRefused(this, ranged ? Entry_NumberRefusal(min_, max_, decimals_)
+                                          : QStringLiteral("この欄に入るのは数字です｡"));
+            return;
+        }
+        if (!put.isEmpty())
+            RefusalNote_Hide(this);
+    }
     if (event->key() == Qt::Key_Space && dropDownEnabled_ && !isReadOnly()) {
         openCalculator();
         return;

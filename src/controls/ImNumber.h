@@ -3,7 +3,9 @@
 // "( ###0 )"), the text shown for no value, a caption attached at its right edge with its own colours,
 // and a drop-down calculator (Space opens it, Esc closes it, Enter takes its result). A typed value
 // outside the range is refused and the value stays, with a beep and the limit it passed on the status
-// line (with InvalidRange connected, that signal tells the screen instead). Entered by the keys or a click,
+// line (with InvalidRange connected, that signal tells the screen instead). A key or a paste that makes no
+// number (a letter, a decimal more than the box takes) is refused with the note under the box that says
+// what it takes (controls/refusal_note.h). Entered by the keys or a click,
 // the control selects the value it shows, so that what is typed replaces it. Change fires whenever the value
 // really changes; LostFocus fires once the field is left and what was typed has been taken.
 
@@ -72,6 +74,9 @@ protected:
 
 private:
     bool inRange(double v) const { return v >= min_ && v <= max_; }
+    // Whether the text `put` gives in place of the selection (or at the caret) is still the start of a
+    // number the box takes.
+    bool takes(const QString& put) const;
     void storeValue(std::optional<double> v);
     void commitText();
     void render();
@@ -86,6 +91,7 @@ private:
     QLineEdit* calculator_ = nullptr;
     bool dropDownEnabled_ = true;
     bool selectOnPress_ = false; // the press that brought the focus leaves the value selected
+    int decimals_ = -1;          // the decimals that can be typed (-1: any)
 };
 
 // The value of a calculator expression: numbers, + - * /, unary minus and brackets. Nothing for text that

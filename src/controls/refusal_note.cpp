@@ -7,6 +7,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QVariant>
 
@@ -89,9 +91,13 @@ public:
             return false;
         case QEvent::KeyPress:
             // A key the box did not use goes on to the widgets around it: the screen's keys (a modifier
-            // pressed alone is none).
+            // pressed alone is none). A screen that watches its boxes takes Esc and the function keys at
+            // the box itself, before the box.
             if (auto* w = qobject_cast<QWidget*>(watched);
-                w && w != box_ && w->isAncestorOf(box_) && !modifierAlone(event) && holding())
+                w &&
+                ((w != box_ && w->isAncestorOf(box_) && !modifierAlone(event)) ||
+                 (w == box_ && screenKey(event))) &&
+                holding())
                 return hold(event);
             return false;
         default:
@@ -116,6 +122,12 @@ private:
         default:
             return false;
         }
+    }
+    // Esc and the function keys but F4 (a box's drop-down): keys no box edits with.
+    static bool screenKey(const QEvent* event)
+    {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        return key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F35 && key != Qt::Key_F4);
     }
     bool holding() const { return (box_->hasFocus() || takenAway_) && box_->isVisible() && refusing_(); }
     bool hold(QEvent* event)
@@ -173,6 +185,29 @@ void Entry_SayRefused(QWidget* box, const QString& why)
     note->show();
     if (!box->hasFocus())
         hideAtTheNextMove(box, note);
+}
+
+QString Entry_NumberRefusal(double lowest, double highest, int decimals)
+{
+    const QLocale locale(QLocale::Japanese, QLocale::Japan);
+    const auto text = [&](double v) {
+        return locale.toString(v, 'f', decimals < 0 ? QLocale::FloatingPointShortest : decimals);
+    };
+    return QStringLiteral("この欄に入るのは ") + text(lowest) + u'～' + text(highest) +
+           QStringLiteral(" の数です｡");
+}
+
+QString Entry_TextWithPut(const QLineEdit* edit, const QString& put, int& caret)
+{
+    QString text = edit->text();
+    int at = edit->cursorPosition();
+    if (edit->hasSelectedText()) {
+        at = edit->selectionStart();
+        text.remove(at, edit->selectedText().size());
+    }
+    text.insert(at, put);
+    caret = at + int(put.size());
+    return text;
 }
 
 QLabel* RefusalNote_Of(const QWidget* box)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace lm
@@ -16,6 +17,12 @@ namespace lm
 
 // The beep and the note under `box` saying `why`.
 void Entry_SayRefused(QWidget* box, const QString& why);
+// What a number box says when it refuses a key or a paste: the range it takes, with `decimals` decimals
+// (-1: as many as each bound has).
+QString Entry_NumberRefusal(double lowest, double highest, int decimals);
+// The text `put` (a key's character, a paste) gives in `edit` in place of its selection or at its caret;
+// `caret` takes where the caret would then stand. What a box's validation is asked before it drops a key.
+QString Entry_TextWithPut(const QLineEdit* edit, const QString& put, int& caret);
 // The note shown under `box`, or nullptr.
 QLabel* RefusalNote_Of(const QWidget* box);
 void RefusalNote_Hide(const QWidget* box);

@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSpinBox>
 
 namespace lm
@@ -19,14 +18,12 @@ namespace
 {
 
 // What the box takes, in its own words: its range with the decimals it shows.
-QString spinRange(const QAbstractSpinBox* box)
+QString spinRefusal(const QAbstractSpinBox* box)
 {
-    const QLocale locale(QLocale::Japanese, QLocale::Japan);
     if (const auto* d = qobject_cast<const QDoubleSpinBox*>(box))
-        return locale.toString(d->minimum(), 'f', d->decimals()) + u'～' +
-               locale.toString(d->maximum(), 'f', d->decimals());
+        return Entry_NumberRefusal(d->minimum(), d->maximum(), d->decimals());
     if (const auto* i = qobject_cast<const QSpinBox*>(box))
-        return locale.toString(i->minimum()) + u'～' + locale.toString(i->maximum());
+        return Entry_NumberRefusal(i->minimum(), i->maximum(), 0);
     return {};
 }
 
@@ -61,8 +58,7 @@ public:
             put = key->text();
         if (put.isEmpty() || takes(put))
             return false;
-        Entry_SayRefused(box_, QStringLiteral("この欄に入るのは ") + spinRange(box_) +
-                                   QStringLiteral(" の数です｡"));
+        Entry_SayRefused(box_, spinRefusal(box_));
         return true;
     }
 
@@ -71,18 +67,12 @@ private:
     // Whether the text `put` makes in place of the selection (or at the caret) may still become a value.
     bool takes(const QString& put) const
     {
-        QLineEdit* e = edit();
+        const QLineEdit* e = edit();
         if (!e)
             return true;
-        QString text = e->text();
-        int at = e->cursorPosition();
-        if (e->hasSelectedText()) {
-            at = e->selectionStart();
-            text.remove(at, e->selectedText().size());
-        }
-        text.insert(at, put);
-        int pos = at + int(put.size());
-        return box_->validate(text, pos) != QValidator::Invalid;
+        int caret = 0;
+        QString text = Entry_TextWithPut(e, put, caret);
+        return box_->validate(text, caret) != QValidator::Invalid;
     }
 
     QAbstractSpinBox* box_;

@@ -567,6 +567,35 @@ TEST_F(EntryControlsTest, ImNumberKeepsTheDigitsTypedAmongLetters)
     }
 }
 
+// A key or a paste a number box cannot take says under it what it takes (the key was dropped without a
+// word); a digit it takes puts the note away.
+TEST_F(EntryControlsTest, ImNumberSaysWhatItTakesWhenItRefusesAKey)
+{
+    auto* n = add<ImNumber>();
+    n->setRange(0, 999.9);
+    n->setFormatAndDecimals(QStringLiteral("##0.0"));
+    focus(n);
+    n->selectAll();
+    QTest::keyClicks(n, QStringLiteral("12a"));
+    EXPECT_EQ(n->text(), QStringLiteral("12"));
+    ASSERT_TRUE(RefusalNote_Of(n));
+    EXPECT_EQ(RefusalNote_Of(n)->text(), QStringLiteral("この欄に入るのは 0.0～999.9 の数です｡"));
+    EXPECT_EQ(prompter.beeps, 1);
+    QTest::keyClicks(n, QStringLiteral(".4"));
+    EXPECT_FALSE(RefusalNote_Of(n)) << "a digit taken puts the note away";
+    QTest::keyClicks(n, QStringLiteral("5"));
+    EXPECT_EQ(n->text(), QStringLiteral("12.4")) << "one decimal";
+    EXPECT_TRUE(RefusalNote_Of(n));
+    QApplication::clipboard()->setText(QStringLiteral("見本"));
+    n->selectAll();
+    QTest::keySequence(n, QKeySequence::Paste);
+    EXPECT_EQ(n->text(), QStringLiteral("12.4"));
+    EXPECT_EQ(prompter.beeps, 3);
+    leave();
+    EXPECT_FALSE(RefusalNote_Of(n));
+    EXPECT_EQ(n->Value(), QVariant(12.4));
+}
+
 // The value a number box shows is taken whole as the box is entered, by Tab, by the program or by a click
 // anywhere in it: the first digit typed replaces it (a 0 stayed, and a click left of it put the digit
 // before it: 0 became 70).

@@ -337,9 +337,26 @@ TEST_F(ImDateTest, ARefusedDateRunsNoCommandOfItsWindow)
         }
     } keys(&screenKeys);
     window.installEventFilter(&keys);
+    // A screen that watches its boxes and takes Esc and the function keys at the box itself.
+    struct BoxKeyWatch : QObject {
+        int* count;
+        explicit BoxKeyWatch(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() != QEvent::KeyPress)
+                return false;
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key != Qt::Key_Escape && key != Qt::Key_F12)
+                return false;
+            ++*count;
+            return true;
+        }
+    } boxKeys(&screenKeys);
+    date->installEventFilter(&boxKeys);
     QSignalSpy clicks(command, &QPushButton::clicked);
     test::expectRefusedDateRunsNoCommand(date, command, QStringLiteral("R081332"), QStringLiteral("R081231"),
                                          [&] { return int(clicks.count()) + screenKeys; });
+    date->removeEventFilter(&boxKeys);
     EXPECT_EQ(date->Value(), QVariant()) << "not left yet";
     QTest::keyClick(date, Qt::Key_Tab);
     EXPECT_EQ(date->Value(), QVariant(QDate(2026, 12, 31)));
