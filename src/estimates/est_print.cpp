@@ -225,12 +225,12 @@ void requester(const QString& name)
 void customer(const EstPrintData& d)
 {
     text(10, 25, 25, QStringLiteral("〒") + d.postal);
+    // The address over two lines of 80 mm: the second takes the whole rest, set smaller and cut only
+    // below the smallest size (the cut named), never dropped unsaid.
     QString rest;
     text(11, 29, 31, print::Text_FitWidth(d.address, 80, rest, 11));
-    if (!rest.isEmpty()) {
-        QString beyond;
-        text(11, 29, 35, print::Text_FitWidth(rest, 80, beyond, 11));
-    }
+    if (!rest.isEmpty())
+        print::Print_TextFitted(11, 29, 35, rest, 80, false, print::AlignLeft, QStringLiteral("依頼者住所"));
     requester(d.customer);
     text(10, 25, 49, QStringLiteral("TEL  ") + d.phone);
     for (int i = 0; i < 4; ++i) {

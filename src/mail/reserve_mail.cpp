@@ -6,6 +6,7 @@
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
+#include "print/box_limits.h"
 #include "reservations/business_calendar.h"
 #include "reservations/reserve_slots.h"
 #include "settings/mail_settings.h"
@@ -329,6 +330,11 @@ std::optional<MailRequest> MailReserve_Read(const QString& sender, const QString
     const QString classText = v[18].trimmed();
     const std::optional<qint64> classNo = digitsOf(classText, 4);
     if (!day || !time || !first || !expiry || !mileage || !model || !classNo)
+        return std::nullopt;
+    // A name or address longer than the booking's box takes (what its printed items hold) is no value the
+    // booking can take, as a mileage past its digits: the mail stays for the clerk.
+    if (!print::Box_Holds(print::Box::CustomerName, v[0]) ||
+        !print::Box_Holds(print::Box::CustomerAddress, v[3]))
         return std::nullopt;
 
     r.依頼者 = v[0];

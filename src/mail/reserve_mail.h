@@ -33,7 +33,7 @@ struct MailRequest {
 
 // The request of a mail from `sender` (the parsed address of its From field), or nothing when the body
 // does not read: fewer than 22 values, a code without ":" or with no number 0-255 before it, a date,
-// time or number that does not convert.
+// time or number that does not convert, a name or address longer than the booking's box takes.
 std::optional<MailRequest> MailReserve_Read(const QString& sender, const QString& body);
 
 // The plate display form of the four plate values of a form.

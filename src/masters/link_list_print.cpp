@@ -26,11 +26,10 @@ void text(float x, float y, const QString& s, int align = print::AlignLeft, int 
     print::Print_TextAt(size, x, y, s, false, align);
 }
 
-// The head of a text that fits `width` mm at size 10.
-QString fitted(const QString& s, float width = 90)
+// A text at size 10 kept within `width` mm: set smaller, cut only below the smallest size, the cut named.
+void fitted(float x, float y, const QString& s, const QString& label, float width = 90)
 {
-    QString rest;
-    return print::Text_FitWidth(s, width, rest, 10);
+    print::Print_TextFitted(10, x, y, s, width, false, print::AlignLeft, label);
 }
 
 // The part code's column: from its x to the part name's, less a gap, so that a long code never runs
@@ -89,10 +88,10 @@ bool LinkList_PrintPage(LinkListDoc& doc)
     for (int i = first; i < last; ++i) {
         const LinkRow& r = doc.rows[i];
         const float y = 35 + 6.0f * float(i - first);
-        text(kCodeX, y, fitted(r.link.code, kNameX - kCodeX - kColumnGap));
-        text(kNameX, y, fitted(r.link.name));
+        fitted(kCodeX, y, r.link.code, QStringLiteral("部品コード"), kNameX - kCodeX - kColumnGap);
+        fitted(kNameX, y, r.link.name, QStringLiteral("部品名"));
         text(153, y, vb::Format(double(r.link.position + 1), QStringLiteral("##0")), print::AlignRight);
-        text(165, y, fitted(r.itemName));
+        fitted(165, y, r.itemName, QStringLiteral("点検項目"));
         text(269, y, r.markChar);
     }
     print::Print_EndDoc();

@@ -357,6 +357,15 @@ void Print_FitFontSize(const QString& itemName, const QString& value, float& siz
     Print_ItemClip(itemName, head, 0, align, 0, dy, false, size);
 }
 
+void Print_ItemFitted(const QString& itemName, const QString& value, float width)
+{
+    const int i = findPrintItem(itemName);
+    if (i == 0 || value.isEmpty())
+        return;
+    float size = loadedLayout().LayoutSize[i];
+    Print_FitFontSize(itemName, value, size, width, AlignLeft);
+}
+
 void Print_ItemClipWithin(const QString& itemName, const QString& value, float height, int align)
 {
     const int i = findPrintItem(itemName);

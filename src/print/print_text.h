@@ -54,6 +54,11 @@ void Print_BrakeLimit(const QString& itemName, const QString& text, int unit);
 // size is set on the target first and stays set.
 QString Text_FitWidth(const QString& text, float width, QString& rest, float fontSize = -1);
 void Print_FitFontSize(const QString& itemName, const QString& value, float& size, float width, int align);
+// A text at an item of the loaded layout kept within `width` mm (0: the item's room), left-aligned: set
+// smaller from the item's size down to the smallest size, cut only there and the cut noted
+// (Print_FitFontSize), never cut at the item's own size while a smaller one holds it. A missing item
+// prints nothing.
+void Print_ItemFitted(const QString& itemName, const QString& value, float width);
 // Print_ItemClip in the item's size kept to a line `height` mm tall: a text whose font's line is taller is
 // set smaller, down to the smallest fitting size, so that the lines of a block its layout lays closer than
 // their size print one under another rather than over each other. 0: no bound.

@@ -29,9 +29,13 @@ void plain()
     print::Print_SetColor();
 }
 
+// A text at its item; with a width, kept within it by being set smaller before it is cut.
 void markAt(const QString& item, const QString& text, float width = 0)
 {
-    print::Print_ItemClip(item, text, width, print::AlignLeft, 0, 0, false, -1);
+    if (width > 0)
+        print::Print_ItemFitted(item, text, width);
+    else
+        print::Print_ItemClip(item, text, 0, print::AlignLeft, 0, 0, false, -1);
 }
 
 // The follow-up service mark of a row of a サクレム inspection; may empty the row's own mark.

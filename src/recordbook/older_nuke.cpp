@@ -48,7 +48,7 @@ void text(const QString& item, const QString& value, bool keepBlanks)
 
 void text50(const QString& item, const QString& value)
 {
-    print::Print_ItemClip(item, value, 50, print::AlignLeft, 0, 0, false, -1);
+    print::Print_ItemFitted(item, value, 50);
 }
 
 void circle(const QString& item)

@@ -128,18 +128,21 @@ float fieldWidth(const QString& field)
     return qMax(0.0f, x2 - x1 - 2);
 }
 
-// A field's value centred in its box and cut to the box, so that a long value never runs over the
-// labels of its own or the next field.
+// A field's value centred in its box and kept to the box (set smaller, cut only below the smallest size),
+// so that a long value never runs over the labels of its own or the next field.
 void inBox(const QString& field, const QString& text)
 {
     int i = 0;
     if (!print::Layout_FindItem(field, i))
         return;
     const float width = fieldWidth(field);
-    QString rest;
-    clipSlip(field,
-             width > 0 ? print::Text_FitWidth(text, width, rest, print::loadedLayout().LayoutSize[i]) : text,
-             2);
+    if (width <= 0) {
+        clipSlip(field, text, 2);
+        return;
+    }
+    // Set smaller to stay within the box before it is cut, the cut named.
+    float size = print::loadedLayout().LayoutSize[i];
+    print::Print_FitFontSize(field, text, size, width, print::AlignCenter);
 }
 
 void blankA4Head(const SlipHead& h)

@@ -6,6 +6,7 @@
 #include "platform/dao/dao.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "print/box_limits.h"
 #include "reservations/business_calendar.h"
 #include "reservations/reserve_entry.h"
 #include "reservations/reserve_slots.h"
@@ -115,12 +116,18 @@ YoyakuRec filledRecord(const ReserveEntry& e, const QString& id, const QDate& to
     r.検査 = uint8_t(CodeOfTag(f.imText1[kWorkKind].Tag));
     r.入庫方法 = uint8_t(CodeOfTag(f.imText1[kArrival].Tag));
     r.代車 = f.SSCheck1 ? 1 : 0;
-    r.依頼者 = text(kReqName);
-    r.依頼者住所 = text(kReqAddr);
+    // A name or address stored longer than its box takes now (an older database, a mail booking) shows
+    // the head the box takes; left as shown, the stored text is kept, not cut by the save.
+    const auto kept = [&](int i, print::Box box, const QString& stored) {
+        const QString shown = text(i);
+        return !stored.isEmpty() && shown == print::Box_Head(box, stored) ? stored : shown;
+    };
+    r.依頼者 = kept(kReqName, print::Box::CustomerName, e.s.yoyaku.依頼者);
+    r.依頼者住所 = kept(kReqAddr, print::Box::CustomerAddress, e.s.yoyaku.依頼者住所);
     r.依頼者郵便番号 = text(kReqPostal);
     r.依頼者電話 = text(kReqPhone);
-    r.使用者 = text(kUserName);
-    r.使用者住所 = text(kUserAddr);
+    r.使用者 = kept(kUserName, print::Box::CustomerName, e.s.yoyaku.使用者);
+    r.使用者住所 = kept(kUserAddr, print::Box::CustomerAddress, e.s.yoyaku.使用者住所);
     r.MailAdrs = text(kMail);
     // The month shown is kept one day into it, as the program has always stored it.
     r.初度登録 = f.imDate1[kFirstReg].isValid() ? QDateTime(f.imDate1[kFirstReg].addDays(1), QTime(0, 0))

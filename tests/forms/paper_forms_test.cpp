@@ -354,6 +354,19 @@ TEST_F(FormsPaper, ThePremiumTallySheetAtItsWidest)
     Page_Print(sheet, 1);
     EXPECT_TRUE(
         test::PaperIsClean(rec.finished(), rec.paper().sizeMm(), QStringLiteral("保険料集計表 widest")));
+    // The agency lines and the addressee at what the insurer master's boxes take, and at the longest an
+    // older database holds: whole, or their cut named.
+    EXPECT_TRUE(test::ValuesWholeOrNamed(rec.finished(), {insurer.agency[0], insurer.addressee},
+                                         QStringLiteral("保険料集計表 widest")));
+    insurer.addressee = test::PaperWide(test::kStoredLongestName);
+    insurer.agency[0] = test::PaperWide(40);
+    print::usePreviewTarget(rec);
+    ASSERT_TRUE(TallySheet_Select());
+    Page_Print(sheet, 1);
+    EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
+                                   QStringLiteral("保険料集計表 stored longest")));
+    EXPECT_TRUE(test::ValuesWholeOrNamed(rec.finished(), {insurer.agency[0], insurer.addressee},
+                                         QStringLiteral("保険料集計表 stored longest")));
 }
 
 TEST_F(FormsPaper, ThePremiumTallySheetAtItsEmptiest)

@@ -2,6 +2,7 @@
 // books in F予約 and the answers it sends over SMTP.
 
 #include "mail_fixture.h"
+#include "print/box_limits.h"
 #include "reserve_mail_forms.h"
 
 #include "base/messages.h"
@@ -385,6 +386,25 @@ TEST(MailRequest, AMileageBeyondSixDigitsIsNoRequestTheBookingCanTake)
         v[16] = QString::fromLatin1(mileage);
         EXPECT_EQ(mail::MailReserve_Read(QStringLiteral("a@example.jp"), formBody(v)).has_value(), taken)
             << mileage;
+    }
+}
+
+// The requester's name and address go to the booking and from there to the job's customer, whose boxes
+// take what their printed items hold: a longer one is no request the booking can take (the mail stays for
+// the clerk), as a mileage past its digits is.
+TEST(MailRequest, ANameOrAddressLongerThanItsBoxIsNoRequestTheBookingCanTake)
+{
+    const int name = print::Box_Limit(print::Box::CustomerName).chars,
+              address = print::Box_Limit(print::Box::CustomerAddress).chars;
+    for (const auto& [index, chars, taken] :
+         {std::tuple{0, name, true}, {0, name + 1, false}, {3, address, true}, {3, address + 1, false}}) {
+        QStringList v = formValues(QStringLiteral("2024/06/10 09:30"), QStringLiteral("12"));
+        v[index] = QString(chars, u'東');
+        const auto req = mail::MailReserve_Read(QStringLiteral("a@example.jp"), formBody(v));
+        EXPECT_EQ(req.has_value(), taken) << index << " " << chars;
+        if (req) {
+            EXPECT_EQ(index == 0 ? req->rec.依頼者 : req->rec.依頼者住所, v[index]);
+        }
     }
 }
 

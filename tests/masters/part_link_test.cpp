@@ -430,7 +430,11 @@ TEST_F(PartLinkScreen, SixtyTwoLinksPrintOnTwoA3Pages)
     EXPECT_EQ(number->style.fontName, QStringLiteral("ＭＳ ゴシック"));
     for (const QString& t : texts)
         if (t.startsWith(u'長')) {
-            EXPECT_LT(t.size(), 60) << "a name wider than 90 mm is cut";
+            EXPECT_EQ(t.size(), 60) << "a name wider than 90 mm at 10 pt is set smaller, not cut";
+        }
+    for (const printer::PrintOp& op : rec.finished()[0])
+        if (op.text.startsWith(u'長')) {
+            EXPECT_LE(printer::measureTextWidth(op.style, op.text), 90.01) << "within its 90 mm";
         }
     int codes = 0;
     for (const printer::PrintOp& op : rec.finished()[0])

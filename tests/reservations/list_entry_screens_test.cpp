@@ -204,6 +204,45 @@ TEST_F(ListAndEntry, ACorrectionComesBackToTheSameList)
     EXPECT_FALSE(l->list.handover.ListRestore) << "the list shown again once";
 }
 
+// A booking whose requester was stored longer than its box takes now (an older database, a mail booking)
+// shows the head the box takes; a correction that leaves the name and address as shown keeps the stored
+// texts rather than cutting them.
+TEST_F(ListAndEntry, ACorrectionKeepsANameStoredLongerThanItsBox)
+{
+    const QString name(40, u'依'), address(70, u'東');
+    YoyakuRec stored;
+    stored.車両ID = car(5);
+    int msg = 0;
+    ASSERT_EQ(Yoyaku_Access(ModeRead, stored, msg), DbOk);
+    stored.依頼者 = name;
+    stored.依頼者住所 = address;
+    ASSERT_EQ(Yoyaku_Access(ModeWrite, stored, msg), DbOk);
+    AllDB_Close();
+    ReserveListForm* l = openList();
+    l->SSCommand2[2]->click();
+    l->setCurrentRow(3);
+    l->SSCommand3[1]->click();
+    settle();
+    ReserveForm* entry = screen<ReserveForm>();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->imText1[kReqName]->text(), name.left(print::Box_Limit(print::Box::CustomerName).chars));
+    entry->imText1[kWorkKind]->setTag(CodeTag(0));
+    entry->imText1[kWorkKind]->setText(QStringLiteral("車検"));
+    entry->imText1[kArrival]->setTag(CodeTag(1));
+    entry->imText1[kArrival]->setText(QStringLiteral("持込"));
+    entry->imDate1[kPlannedDay]->setValue(QDate(2024, 6, 20));
+    entry->SSCommand1[0]->click();
+    settle();
+    ASSERT_TRUE(screen<ReserveListForm>());
+    YoyakuRec saved;
+    saved.車両ID = car(5);
+    ASSERT_EQ(Yoyaku_Access(ModeRead, saved, msg), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(saved.入庫予定日.date(), QDate(2024, 6, 20)) << "the correction was saved";
+    EXPECT_EQ(saved.依頼者, name);
+    EXPECT_EQ(saved.依頼者住所, address);
+}
+
 // Every date of the booking screens shows in the one form of its kind, an era date: the planned day as
 // the inspection dates beside it, the list's period too.
 TEST_F(ListAndEntry, TheBookingScreensShowEveryDateInTheEra)

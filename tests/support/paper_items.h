@@ -180,8 +180,8 @@ inline ::testing::AssertionResult ValuesDrawnWhole(const QVector<printer::PrintP
 
 // Values longer than their items may hold (the longest an older database holds): each is drawn whole, or
 // its cut is noted for the print's confirmation (print/print_cuts.h), never cut unsaid. A value over
-// several lines is noted by what its last line was given, the tail of the value; one printed after a mark
-// by the whole text given.
+// several lines is noted by what its last line was given, the tail of the value; one printed with a mark
+// or a word beside it by the whole text given.
 inline ::testing::AssertionResult ValuesWholeOrNamed(const QVector<printer::PrintPage>& pages,
                                                      const QStringList& values, const QString& document)
 {
@@ -193,7 +193,7 @@ inline ::testing::AssertionResult ValuesWholeOrNamed(const QVector<printer::Prin
         if (std::none_of(cuts.begin(), cuts.end(), [&](const print::PrintCut& c) {
                 const QString given = c.value.trimmed();
                 const QString v = value.trimmed();
-                return !given.isEmpty() && (v.endsWith(given) || given.endsWith(v));
+                return !given.isEmpty() && (v.endsWith(given) || given.contains(v));
             }))
             unsaid << value;
     }

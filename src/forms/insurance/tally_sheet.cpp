@@ -6,6 +6,7 @@
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/pages_print.h"
+#include "print/print_cuts.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
 
@@ -58,10 +59,11 @@ QString headBefore(const QString& text, float x, float rule, int size, QString& 
     return head;
 }
 
-void textBefore(int size, float x, float y, const QString& text, float rule)
+// A text that ends before the rule at `rule`: set smaller to stay clear of it, cut only below the smallest
+// size and the cut named under `label`.
+void textBefore(int size, float x, float y, const QString& text, float rule, const QString& label)
 {
-    QString rest;
-    Print_TextAt(size, x, y, headBefore(text, x, rule, size, rest), false, print::AlignLeft);
+    print::Print_TextFitted(size, x, y, text, rule - 1 - x, false, print::AlignLeft, label);
 }
 
 QString count(int32_t n)
@@ -212,7 +214,7 @@ void drawPageTexts(const TallySheet& sheet, int page)
     const QStringList texts =
         page - 1 < t.PageTexts.size() ? t.PageTexts[page - 1] : QStringList(kTallyPageTexts);
     for (int j = 1; j <= 7; ++j)
-        textBefore(10, 19, 179.5f + 5.5f * float(j), texts.value(j), 83);
+        textBefore(10, 19, 179.5f + 5.5f * float(j), texts.value(j), 83, QStringLiteral("集計表の文言"));
     // The remarks: at most four lines, each within the frame; a line too wide for it goes on in the slot
     // below, down to the fifth.
     QStringList remarks(5);
@@ -231,7 +233,8 @@ void drawPageTexts(const TallySheet& sheet, int page)
     // The agency lines end before the seal's "印" at 111.
     if (sheet.insurer)
         for (int j = 0; j <= 3; ++j)
-            textBefore(11, 42, 243 + 5 * float(j), sheet.insurer->agency.value(j), 111);
+            textBefore(11, 42, 243 + 5 * float(j), sheet.insurer->agency.value(j), 111,
+                       QStringLiteral("代理店"));
 }
 
 // The addressee (the insurer's formal name and "  御中") ends before the No. box at 160: a long name is
@@ -245,6 +248,8 @@ void addresseeLine(const QString& addressee)
     QString head = headBefore(addressee, 22, 160, size, rest);
     while (!rest.isEmpty() && size > 9)
         head = headBefore(addressee, 22, 160, --size, rest);
+    if (!rest.trimmed().isEmpty())
+        print::PrintCut_Note(QStringLiteral("宛先"), addressee, head);
     Print_TextAt(size, 22, 35, head, true, print::AlignLeft);
 }
 

@@ -227,14 +227,12 @@ void replacedParts(const SindanJob& j)
 {
     if ((uint32_t(j.index.進捗状況1) & print::prog1::Parts) == 0)
         return;
-    const print::LoadedLayout& l = print::loadedLayout();
     for (int n = 1; n <= 25 && n <= j.partsList.size(); ++n) {
         int at = 0;
         if (!print::Layout_FindItem(QStringLiteral("部品名(%1)").arg(n), at))
             continue;
-        QString rest;
-        clip(QStringLiteral("部品名(%1)").arg(n),
-             print::Text_FitWidth(j.partsList[n - 1].text, 80, rest, l.LayoutSize[at]));
+        // Kept to its 80 mm, set smaller before it is cut and the cut named.
+        print::Print_ItemFitted(QStringLiteral("部品名(%1)").arg(n), j.partsList[n - 1].text, 80);
         if (vb::Val(j.partsList[n - 1].quantity) > 0)
             right(QStringLiteral("部品数量(%1)").arg(n), j.partsList[n - 1].quantity);
     }

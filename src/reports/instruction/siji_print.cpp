@@ -31,15 +31,9 @@ using recordbook::right;
 const QString kNa = QStringLiteral("------");
 
 // Clip with a width in millimetres.
-// A text kept within `width` mm at its item: set smaller down to the smallest size, cut only there (the
-// cut named), never cut at the item's own size while a smaller one holds it.
 void clipWidth(const QString& item, const QString& text, float width)
 {
-    int i = 0;
-    if (text.isEmpty() || !print::Layout_FindItem(item, i))
-        return;
-    float size = print::loadedLayout().LayoutSize[i];
-    print::Print_FitFontSize(item, text, size, width, print::AlignLeft);
+    print::Print_ItemFitted(item, text, width);
 }
 
 // Clip with the blanks of the text kept.
@@ -329,15 +323,13 @@ void partsList(const SijiJob& job, const recordbook::BookSettings& b)
         width = job.kind <= 2 ? 50 : job.kind == 4 ? 35 : 0;
     else if (b.KirokuboKind == 2)
         width = 36;
-    const print::LoadedLayout& l = print::loadedLayout();
     for (int i = 0; i < job.partsList.size(); ++i) {
         const QString item = QStringLiteral("部品名(%1)").arg(i + 1);
         int at = 0;
         if (!print::Layout_FindItem(item, at))
             continue;
         // Kept to the column's width (none: the item's room), set smaller before it is cut and named.
-        float size = l.LayoutSize[at];
-        print::Print_FitFontSize(item, job.partsList[i].text, size, width, print::AlignLeft);
+        print::Print_ItemFitted(item, job.partsList[i].text, width);
         if (job.partsList[i].text == kSijiPartsOverflow)
             break;
         if (vb::Val(job.partsList[i].quantity) > 0)

@@ -206,7 +206,9 @@ TEST_F(EstPrintTest, CustomerBlockCompanyRowsAndAZeroFee)
             continue;
         if (op.text.startsWith(u'住')) {
             EXPECT_DOUBLE_EQ(op.x1, 29);
-            EXPECT_DOUBLE_EQ(op.style.fontSize, 11);
+            EXPECT_LE(printer::measureTextWidth(op.style, op.text), 80.01);
+            EXPECT_DOUBLE_EQ(op.style.fontSize, addressLines.isEmpty() ? 11 : 5.5)
+                << "the first line at 11 pt, the second set smaller to hold the rest";
             addressLines << op.text;
         }
         if (op.text == QStringLiteral("ルメスタ自動車") || op.text == QStringLiteral("TEL 03-0000-0000")) {
@@ -215,10 +217,10 @@ TEST_F(EstPrintTest, CustomerBlockCompanyRowsAndAZeroFee)
         }
         EXPECT_NE(op.text, QStringLiteral("NotFound"));
     }
-    // Two lines, each within 80 mm, the rest of the address dropped.
+    // Two lines, each within 80 mm, the whole address printed (the rest was dropped unsaid before).
     ASSERT_EQ(addressLines.size(), 2);
     EXPECT_GT(addressLines[0].size(), 0);
-    EXPECT_LT(addressLines[0].size() + addressLines[1].size(), 60);
+    EXPECT_EQ(addressLines[0] + addressLines[1], d.address);
     // Lines 0 and 2 keep their rows; the missing lines 1 and 3 leave theirs empty.
     EXPECT_EQ(companyRows, (QVector<double>{35, 43}));
     // A basic fee of 0: its name with an empty amount.

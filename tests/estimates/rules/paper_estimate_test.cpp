@@ -129,6 +129,10 @@ TEST_F(EstimatePaper, EveryDocumentKindOnA4AtItsWidestAndEmptiest)
                                                  QStringLiteral("%1(A4) tax mode %2")
                                                      .arg(QString::fromUtf8(kinds[kind]))
                                                      .arg(taxMode)));
+                    // The requester and the address at what their boxes take: whole, or their cut named.
+                    EXPECT_TRUE(ValuesWholeOrNamed(
+                        pages, {d.customer, d.address},
+                        QStringLiteral("%1(A4) widest").arg(QString::fromUtf8(kinds[kind]))));
                 }
                 print::usePrinterTarget();
             }

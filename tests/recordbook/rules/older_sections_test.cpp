@@ -8,7 +8,9 @@
 #include "settings/prtinit_settings.h"
 
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 #include "support/paper_tables.h"
+#include "support/paper_widest.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +221,17 @@ TEST_F(OlderSectionsTest, FreeOtherTextByLengthAndTheRequestColumnBlanks)
     nuke({QStringLiteral("依頼事項1"), QStringLiteral("依頼欄1")});
     EXPECT_EQ(textAt(QStringLiteral("依頼事項1")), QStringLiteral("オイル交換"));
     EXPECT_EQ(textAt(QStringLiteral("依頼欄1")), QString());
+}
+
+// A request line wider than the 50 mm of its item at the item's size is set smaller before it is cut: one
+// that a smaller size holds prints whole.
+TEST_F(OlderSectionsTest, ARequestLineIsSetSmallerBeforeItIsCut)
+{
+    ctx.sagyo.区分[0] = QStringLiteral("C");
+    ctx.sagyo.指示名[0] = test::PaperDistinct(30, QStringLiteral("依頼"));
+    nuke({QStringLiteral("依頼事項1")});
+    EXPECT_TRUE(test::ValuesDrawnWhole(rec.pages(), {ctx.sagyo.指示名[0]}, QStringLiteral("依頼事項1")));
+    EXPECT_TRUE(print::PrintCuts_Noted().isEmpty());
 }
 
 TEST_F(OlderSectionsTest, VisualDataOnlyPrintsOnlyTheMarkBlock)

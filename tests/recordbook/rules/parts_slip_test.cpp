@@ -3,6 +3,7 @@
 
 #include "recordbook/parts_layouts.h"
 #include "recordbook/parts_slip.h"
+#include "support/paper_items.h"
 #include "support/qstring_printer.h"
 
 #include <QDir>
@@ -214,7 +215,9 @@ TEST_F(PartsSlipTest, BlankA4SlipHead)
 
 // On the shipped blank A4 slip a long name or model stays inside its box, centred there, and never runs
 // over the labels お客様名 and お客様住所 beside it.
-TEST_F(PartsSlipTest, ALongValueOfTheBlankA4SlipIsCutToItsBox)
+// A long value of the blank A4 slip is kept to its box: set smaller (it stands a little lower then), cut
+// only below the smallest size and the cut named; before, it was cut at its item's own size.
+TEST_F(PartsSlipTest, ALongValueOfTheBlankA4SlipIsKeptToItsBox)
 {
     const QString layout = QStringLiteral("部品票(白紙A4横).txt");
     ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(LM_DATA_DIR)).filePath(layout), tmp.filePath(layout)));
@@ -223,18 +226,22 @@ TEST_F(PartsSlipTest, ALongValueOfTheBlankA4SlipIsCutToItsBox)
     h.user = QString(40, QChar(0x6E21)); // 40 full-width characters
     h.model = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ");
     ASSERT_TRUE(Print_PartsSlipA4(partsOf(1), 0, h));
-    for (const QString& field : {QStringLiteral("お客様名"), QStringLiteral("型式")}) {
+    for (const auto& [field, value] :
+         {std::pair{QStringLiteral("お客様名"), h.user}, {QStringLiteral("型式"), h.model}}) {
         SCOPED_TRACE(field.toStdString());
         double ruleX = 0, boxX = 0, y = 0;
         ASSERT_TRUE(itemPlace(QStringLiteral("横線1(") + field + u')', ruleX, y));
         ASSERT_TRUE(itemPlace(QStringLiteral("外枠2(") + field + u')', boxX, y));
-        const QVector<test::Printed> printed = at(field);
-        ASSERT_EQ(printed.size(), 1);
-        EXPECT_GE(printed[0].left, ruleX);
-        EXPECT_LE(printed[0].right, boxX);
-        EXPECT_FALSE(printed[0].text.isEmpty());
+        int found = 0;
+        for (const printer::PrintOp& op : rec.pages().value(0))
+            if (op.kind == printer::PrintOp::Text && !op.text.isEmpty() && value.startsWith(op.text)) {
+                ++found;
+                EXPECT_GE(op.x1, ruleX);
+                EXPECT_LE(op.x1 + printer::measureTextWidth(op.style, op.text), boxX);
+            }
+        EXPECT_EQ(found, 1);
+        EXPECT_TRUE(test::ValuesWholeOrNamed(rec.pages(), {value}, field));
     }
-    EXPECT_LT(textAt(QStringLiteral("お客様名")).size(), 40);
 }
 
 } // namespace
