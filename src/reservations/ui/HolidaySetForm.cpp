@@ -478,7 +478,9 @@ void HolidaySetForm::SSCommand1_Click(int index)
         return;
     case 3: {
         const int row = TDBGrid1[0]->currentRow();
-        if (Holiday_Delete(kind(), row) != HolidayWrite::Done)
+        // Deleted here, or gone there already: the list as stored.
+        if (const HolidayWrite w = Holiday_Delete(kind(), row);
+            w != HolidayWrite::Done && w != HolidayWrite::Nothing)
             return;
         showCalendar(imCalendar1->value());
         fillHolidays(row);
