@@ -239,10 +239,12 @@ HolidayWrite Holiday_Delete(HolidayKind kind, int row)
         list.add(section, (national ? k::kNationalName : k::kCompanyName) + n, QString());
         return list;
     });
-    // Gone there already: the screen shows the rows as the file holds them.
-    if (written == HolidayWrite::Nothing)
-        HolidayIni_Read();
-    return written;
+    // Gone there already: what the delete was for holds, and the screen shows the rows as the file holds
+    // them.
+    if (written != HolidayWrite::Nothing)
+        return written;
+    HolidayIni_Read();
+    return HolidayWrite::Done;
 }
 
 int ClosingDays_Cancel(const QVector<QDate>& days, bool writeCount)

@@ -478,9 +478,7 @@ void HolidaySetForm::SSCommand1_Click(int index)
         return;
     case 3: {
         const int row = TDBGrid1[0]->currentRow();
-        // Deleted here, or gone there already: the list as stored.
-        if (const HolidayWrite w = Holiday_Delete(kind(), row);
-            w != HolidayWrite::Done && w != HolidayWrite::Nothing)
+        if (Holiday_Delete(kind(), row) != HolidayWrite::Done)
             return;
         showCalendar(imCalendar1->value());
         fillHolidays(row);

@@ -299,11 +299,11 @@ TEST_F(HolidaySettingsTest, DeletingARowAnotherWorkstationChangedDeletesNothing)
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("削除していません")));
     EXPECT_EQ(value(QStringLiteral("会社の休日"), QStringLiteral("休日名1")), QStringLiteral("冬季-1"));
     EXPECT_EQ(companyNames(), QStringList{QStringLiteral("1:冬季-1@12/29")});
-    // Deleted there already: nothing to do, nothing said.
+    // Deleted there already: no error, nothing said, the list as the file holds it.
     HolidayIni_Read();
     writeFile(holidayFile(), cp932::encode(QStringLiteral("[会社の休日]\r\n休日数=0\r\n")));
     prompter.asked.clear();
-    EXPECT_EQ(Holiday_Delete(HolidayKind::Company, 0), HolidayWrite::Nothing);
+    EXPECT_EQ(Holiday_Delete(HolidayKind::Company, 0), HolidayWrite::Done);
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_TRUE(holidaySettings().CompanyHolidays.isEmpty()) << "the rows as the file holds them";
 }
