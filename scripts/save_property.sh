@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The save property run, long: several workstations (processes of their own, default 4) on one database
-# folder make random screen-like edits through the real saves of ten save paths and another screen's own
-# job columns for a while (default 600 seconds), then the checker proves that every acknowledged change of
-# a unit is stored unless a later acknowledged change of the same unit replaced it, that every sheet's save
-# wrote each unit it did not change as the unit stood during that save (the rows as it read them again,
-# logged), and that every refusal was told. The short run of the same worker is the test SaveProperty.*.
+# folder make random screen-like edits through the real saves of the worker's paths (the intake's 登録 and
+# the record book's print among them) and another screen's own job columns for a while (default 600
+# seconds), then the checker proves that every acknowledged change of a unit is stored unless a later
+# acknowledged change of the same unit replaced it, that every sheet's save wrote each unit it did not
+# change as the unit stood during that save (the rows as it read them again, logged), and that every
+# refusal was told. The short run of the same worker is the test SaveProperty.*.
 #
 #   bash scripts/save_property.sh [seconds] [workstations] [seed]
 set -uo pipefail

@@ -8,6 +8,7 @@
 #include "reservations/holiday_keys.h"
 #include "settings/ini_reader.h"
 #include "settings/registration.h"
+#include "store/row_edit.h"
 
 #include <algorithm>
 #include <variant>
@@ -211,17 +212,25 @@ HolidayWrite Holiday_Delete(HolidayKind kind, int row)
     if (row < 0 || row >= shown.size())
         return HolidayWrite::Nothing;
     const CalendarEntry entry = shown[row];
-    return update([&](const HolidaySettings& s) -> HolidayDecision {
+    const HolidayWrite written = update([&](const HolidaySettings& s) -> HolidayDecision {
         const QVector<CalendarEntry>& rows = rowsOf(s);
         const auto at = std::find_if(rows.begin(), rows.end(), [&](const CalendarEntry& e) {
             return e.keyNo == entry.keyNo && e.name == entry.name && e.monthDay == entry.monthDay;
         });
-        // The row shown was changed or deleted by another workstation: nothing is deleted blindly.
-        if (at == rows.end())
-            return HolidayRefusal{QStringLiteral("この休日は他の端末で変更または削除されています。") + kCrLf +
-                                      QStringLiteral("表示を更新しましたので確かめてください。"),
-                                  national ? QStringLiteral("国民の祝日の削除")
-                                           : QStringLiteral("会社の休日の削除")};
+        // The row shown, changed by another workstation since: nothing is deleted, and each changed value is
+        // named as the file holds it now; a row already gone there is no error (nothing to delete).
+        if (at == rows.end()) {
+            const auto same = std::find_if(rows.begin(), rows.end(),
+                                           [&](const CalendarEntry& e) { return e.keyNo == entry.keyNo; });
+            if (same == rows.end())
+                return std::monostate{};
+            const QStringList changed = Row_ChangedNow(
+                {{QStringLiteral("休日名"), entry.name}, {QStringLiteral("月日"), entry.monthDay}},
+                {{QStringLiteral("休日名"), same->name}, {QStringLiteral("月日"), same->monthDay}});
+            return HolidayRefusal{Row_DeleteRefusalText(changed), national
+                                                                      ? QStringLiteral("国民の祝日の削除")
+                                                                      : QStringLiteral("会社の休日の削除")};
+        }
         const QString section = national ? k::kNational : k::kCompany;
         const QString n = QString::number(entry.keyNo);
         KeyList list;
@@ -230,6 +239,12 @@ HolidayWrite Holiday_Delete(HolidayKind kind, int row)
         list.add(section, (national ? k::kNationalName : k::kCompanyName) + n, QString());
         return list;
     });
+    // Gone there already: what the delete was for holds, and the screen shows the rows as the file holds
+    // them.
+    if (written != HolidayWrite::Nothing)
+        return written;
+    HolidayIni_Read();
+    return HolidayWrite::Done;
 }
 
 int ClosingDays_Cancel(const QVector<QDate>& days, bool writeCount)

@@ -54,7 +54,8 @@ HolidayWrite NationalHoliday_Register(const QString& name, const QDate& day);
 HolidayWrite CompanyHoliday_Register(const QString& name, const QVector<QDate>& days);
 
 // Deletes row `row` of the kind's holidays as memory shows it: its keys stay in the file with empty
-// values. A row another workstation changed or deleted meanwhile is refused (the settings are reloaded).
+// values. A row another workstation changed meanwhile is refused, naming each value the file holds now (the
+// settings are reloaded); one it deleted is no error (Done, the settings reloaded).
 HolidayWrite Holiday_Delete(HolidayKind kind, int row);
 
 // 定休日の取消: each day that the two closing rules make a weekly closing day becomes a special business

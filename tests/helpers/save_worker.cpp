@@ -71,9 +71,11 @@
 #include <QSet>
 #include <QTextStream>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -968,22 +970,59 @@ QMap<QString, QString> unitsAtSetup()
     return u;
 }
 
+// The acknowledged changes of one unit, indexed for the question below: by start, and by end with the
+// latest start among those ended so far. A run of ten minutes acknowledges tens of thousands of changes of
+// a unit and judges a million rows, so each question costs a search, not a pass over every change.
+struct UnitChanges {
+    QVector<Change> byStart;
+    QVector<std::pair<qint64, qint64>> endsWithMaxStart; // (end, the latest start of changes ended by it)
+    qint64 longest = 0;                                  // the longest change
+    qint64 latestStart = std::numeric_limits<qint64>::min();
+
+    explicit UnitChanges(QVector<Change> changes = {}) : byStart(std::move(changes))
+    {
+        std::sort(byStart.begin(), byStart.end(),
+                  [](const Change& a, const Change& b) { return a.start < b.start; });
+        QVector<std::pair<qint64, qint64>> ends;
+        for (const Change& c : byStart) {
+            ends.push_back({c.end, c.start});
+            longest = std::max(longest, c.end - c.start);
+            latestStart = std::max(latestStart, c.start);
+        }
+        std::sort(ends.begin(), ends.end());
+        qint64 most = std::numeric_limits<qint64>::min();
+        for (auto& [end, start] : ends) {
+            most = std::max(most, start);
+            endsWithMaxStart.push_back({end, most});
+        }
+    }
+    // The latest start among the changes that surely committed before `t` (ended before it).
+    qint64 latestStartEndedBefore(qint64 t) const
+    {
+        const auto it =
+            std::lower_bound(endsWithMaxStart.begin(), endsWithMaxStart.end(), t,
+                             [](const std::pair<qint64, qint64>& e, qint64 v) { return e.first < v; });
+        return it == endsWithMaxStart.begin() ? std::numeric_limits<qint64>::min() : std::prev(it)->second;
+    }
+};
+
 // The values a unit may have held at some moment of [start, end]: its value at setup while no acknowledged
 // change had surely committed before `start`, and every acknowledged change that may have committed by
-// `end` and that no other one surely replaced before `start`.
-QStringList possibleValues(const QVector<Change>& changes, const QString& initial, qint64 start, qint64 end)
+// `end` and that no other one surely replaced before `start` (replaced: another began after it ended and
+// ended before `start`).
+QStringList possibleValues(const UnitChanges& u, const QString& initial, qint64 start, qint64 end)
 {
     QStringList out;
-    if (std::none_of(changes.begin(), changes.end(), [&](const Change& c) { return c.end < start; }))
+    if (u.endsWithMaxStart.isEmpty() || u.endsWithMaxStart.first().first >= start)
         out << initial;
-    for (const Change& c : changes) {
-        if (c.start > end)
-            continue;
-        const bool replaced = std::any_of(changes.begin(), changes.end(),
-                                          [&](const Change& o) { return o.start > c.end && o.end < start; });
-        if (!replaced)
-            out << c.value;
-    }
+    const qint64 replacer = u.latestStartEndedBefore(start);
+    // A change that ends at or after `replacer` begins no earlier than `replacer` - the longest change.
+    const qint64 from = replacer == std::numeric_limits<qint64>::min() ? replacer : replacer - u.longest;
+    auto it = std::lower_bound(u.byStart.begin(), u.byStart.end(), from,
+                               [](const Change& c, qint64 v) { return c.start < v; });
+    for (; it != u.byStart.end() && it->start <= end; ++it)
+        if (it->end >= replacer)
+            out << it->value;
     return out;
 }
 
@@ -1042,13 +1081,13 @@ int check(const QStringList& logs)
     for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
         const QString now = stored.value(it.key(), QStringLiteral("<no such unit>"));
         // The changes no other one began after: one of them must be what the unit holds.
+        qint64 latestStart = std::numeric_limits<qint64>::min();
+        for (const Change& c : it.value())
+            latestStart = std::max(latestStart, c.start);
         QStringList latest;
-        for (const Change& c : it.value()) {
-            const bool replaced = std::any_of(it.value().begin(), it.value().end(),
-                                              [&](const Change& o) { return o.start > c.end; });
-            if (!replaced)
+        for (const Change& c : it.value())
+            if (c.end >= latestStart)
                 latest << c.value;
-        }
         if (!latest.contains(now)) {
             ++lost;
             std::printf("LOST %s: holds %s, the latest acknowledged %s (of %d)\n",
@@ -1059,9 +1098,15 @@ int check(const QStringList& logs)
     // Every acknowledged save against the rows as it read them again: each unit it did not change held, as it
     // wrote it, a value the unit had meanwhile (a loss a later save overwrote is found here).
     const QMap<QString, QString> initial = unitsAtSetup();
+    QHash<QString, UnitChanges> indexed;
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        indexed.insert(it.key(), UnitChanges(it.value()));
+    const UnitChanges none;
     int wrongWrites = 0, storedThoughRefused = 0;
     for (const Written& w : written) {
-        const QStringList may = possibleValues(changes.value(w.unit), initial.value(w.unit), w.start, w.end);
+        const auto found = indexed.constFind(w.unit);
+        const QStringList may =
+            possibleValues(found == indexed.cend() ? none : *found, initial.value(w.unit), w.start, w.end);
         const QVector<Change> refusedOfUnit = refusedChanges.value(w.unit);
         if (!may.contains(w.value) &&
             std::any_of(refusedOfUnit.begin(), refusedOfUnit.end(),

@@ -177,8 +177,8 @@ bool takesSystemCode(const DoitSnapshot& snap)
 // the load, judged against what its boxes showed (shown_forms.h), and those the register computes are
 // written; every other column keeps what another workstation stored meanwhile. A visit that moved the
 // history on starts its visit rows afresh.
-void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, const IndexRec& indexRead,
-                  const DoitWritePorts& ports)
+void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, const IndexRec& openedIndex,
+                  const IndexRec& indexRead, const DoitWritePorts& ports)
 {
     DoitState& s = snap.s;
     const DoitState::Opened& o = s.opened;
@@ -192,7 +192,15 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, cons
                               : JobRow_Add(s.indexRec, QStringLiteral("入庫データ【") + id + u'】');
     afterWrite(ports, QStringLiteral("Fインデックス"));
     s.kokyakuRec.車両ID = id;
-    s.kokyakuRec = JobRow_Save(Row_AsShown(o.kokyaku, Intake_CustomerShown()), s.kokyakuRec);
+    // The reception box of a visit on the board shows the board row's date and writes the customer's visit
+    // and last reception dates too: left as it showed, it writes neither, whatever the customer row holds
+    // (another workstation's date stored since, or read after the board row).
+    ShownForms<KokyakuRec> customerForms = Intake_CustomerShown();
+    if (s.IndexFound && !historyMoved && (openedIndex.進捗状況1 != 0 || openedIndex.進捗状況2 != 0)) {
+        const QDateTime shownDay = Shown_Date(openedIndex.受付日);
+        customerForms << [slot, shownDay](KokyakuRec& r) { r.受付日[slot] = r.受付日[0] = shownDay; };
+    }
+    s.kokyakuRec = JobRow_Save(Row_AsShown(o.kokyaku, customerForms), s.kokyakuRec);
     afterWrite(ports, QStringLiteral("F顧客"));
     s.sharyoRec.車両ID = id;
     s.sharyoRec = JobRow_Save(Row_AsShown(o.sharyo, Intake_VehicleShown()), s.sharyoRec);
@@ -464,7 +472,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
             progressBits(snap);
             if (takesSystemCode(snap))
                 takeSystemCode(snap, *attached.noDesignation);
-            writeRecords(snap, id, historyMoved, indexRead, ports);
+            writeRecords(snap, id, historyMoved, openedIndex, indexRead, ports);
             main->commit();
         } catch (...) {
             failure = std::current_exception();

@@ -486,6 +486,42 @@ TEST_F(DoitWriteTest, TheCheckBoxesLeftAloneKeepWhatAnotherStationStoredOverThei
     EXPECT_EQ(stored(QStringLiteral("F車両"), "最終走行距離"), 52500) << "the clerk's change";
 }
 
+// The reception box shows the board row's date and writes the customer's dates too: left as it showed, it
+// writes neither, so a customer date read after another workstation's change (or stored by it since the
+// screen opened) stays.
+TEST_F(DoitWriteTest, TheReceptionBoxLeftAloneWritesNoCustomerDateOverAnotherStations)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    const QDateTime boardDay(QDate(2024, 5, 1), QTime(0, 0)), customerDay(QDate(2024, 5, 2), QTime(0, 0)),
+        meanwhile(QDate(2024, 5, 3), QTime(0, 0));
+    const QString key = RegNo_Convert(CarA, 1);
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 受付日 = ? WHERE 車両ID = ?"), {boardDay, key});
+    const auto storeCustomerDay = [&](const QDateTime& day) {
+        KokyakuRec k;
+        k.車両ID = CarA;
+        int msg = 0;
+        ASSERT_EQ(Kokyaku_Access(ModeRead, k, msg), DbOk);
+        k.受付日[0] = k.受付日[1] = day;
+        ASSERT_EQ(Kokyaku_Access(ModeWrite, k, msg), DbOk);
+        AllDB_Close();
+    };
+    // The customer as read after another workstation's registration the board row had not caught up with.
+    storeCustomerDay(customerDay);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    snap.f.ImDate2[0].Value = boardDay.date(); // as the box shows it
+    Nyuko_Check(snap, Today, ExhaustRelation{});
+    ASSERT_EQ(snap.f.ImDate2[0].Value, boardDay.date());
+    storeCustomerDay(meanwhile);
+    snap.f.imNumber2.Value = 52500;
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    const KokyakuRec k = test::StoredRowOf<KokyakuRec>(CarA);
+    EXPECT_EQ(k.受付日[0], meanwhile);
+    EXPECT_EQ(k.受付日[1], meanwhile);
+}
+
 // The type designation and category show in their full digits: a stored form with a blank that the clerk
 // left alone keeps what another workstation stored meanwhile.
 TEST_F(DoitWriteTest, TheModelCodeBoxesLeftAloneKeepWhatAnotherStationStoredOverTheirDigitForm)

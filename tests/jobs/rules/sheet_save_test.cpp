@@ -27,7 +27,9 @@ protected:
         SheetTest::SetUp();
         styleFiles(QStringLiteral("乗用"), QStringLiteral("(2007)"), 82);
     }
-    SheetSession opened(int mode, uint32_t flags1, uint32_t flags2 = 0)
+    // The sheet opened on the job; with parts entered, the visit's parts line P900 of kind `kind`.
+    SheetSession opened(int mode, uint32_t flags1, uint32_t flags2 = 0,
+                        const QString& kind = QStringLiteral("A"))
     {
         addJob(0, flags1, flags2, QString(90, u'ﾚ'));
         if (flags1 & p1::Parts) {
@@ -38,7 +40,7 @@ protected:
             b.コード[0] = QStringLiteral("P900");
             b.部品名[0] = QStringLiteral("ワイパーゴム");
             b.数量[0] = 2;
-            b.区分[0] = QStringLiteral("A");
+            b.区分[0] = kind;
             int msg = 0;
             EXPECT_EQ(Buhin_Access(ModeWrite, b, msg), DbOk);
             AllDB_Close();
@@ -134,21 +136,9 @@ BuhinRec elsewhereLines(float qty, const QString& secondCode = QString())
 // nowhere, so a line another workstation changed meanwhile keeps its change (it is no change on both).
 TEST_F(SheetSave, APartsListLeftAloneKeepsALineAnotherStationChangedOverTheFormItShows)
 {
-    addJob(0, p1::Registered | p1::Parts, 0, QString(90, u'ﾚ'));
-    BuhinRec b;
-    b.車両ID = CarA;
-    b.入庫回数 = 1;
-    b.コード[0] = QStringLiteral("P900");
-    b.部品名[0] = QStringLiteral("ワイパーゴム");
-    b.数量[0] = 2;
-    b.区分[0] = QString(); // shown as 今回 ("A")
-    int msg = 0;
-    ASSERT_EQ(Buhin_Access(ModeWrite, b, msg), DbOk);
-    AllDB_Close();
-    SheetSession x = session(ModeSeibi);
-    ASSERT_TRUE(Sheet_Open(x, context()));
+    SheetSession x = opened(ModeSeibi, p1::Registered | p1::Parts, 0, QString()); // shown as 今回 ("A")
     replace(x.s, 5);
-    BuhinRec there = b;
+    BuhinRec there = test::StoredRowOf<BuhinRec>(CarA);
     there.数量[0] = 3;
     storePartsLinesElsewhere(CarA, 1, there);
     ASSERT_TRUE(Sheet_Register(x.s)) << messages().join(u'\n').toStdString();

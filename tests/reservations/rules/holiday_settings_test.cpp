@@ -292,8 +292,20 @@ TEST_F(HolidaySettingsTest, DeletingARowAnotherWorkstationChangedDeletesNothing)
     writeFile(holidayFile(),
               cp932::encode(QStringLiteral("[会社の休日]\r\n休日数=1\r\n休日名1=冬季-1\r\n月日1=12/29\r\n")));
     EXPECT_EQ(Holiday_Delete(HolidayKind::Company, 0), HolidayWrite::Refused);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("休日名【冬季-1】")))
+        << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("月日【12/29】")));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("削除していません")));
     EXPECT_EQ(value(QStringLiteral("会社の休日"), QStringLiteral("休日名1")), QStringLiteral("冬季-1"));
     EXPECT_EQ(companyNames(), QStringList{QStringLiteral("1:冬季-1@12/29")});
+    // Deleted there already: no error, nothing said, the list as the file holds it.
+    HolidayIni_Read();
+    writeFile(holidayFile(), cp932::encode(QStringLiteral("[会社の休日]\r\n休日数=0\r\n")));
+    prompter.asked.clear();
+    EXPECT_EQ(Holiday_Delete(HolidayKind::Company, 0), HolidayWrite::Done);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_TRUE(holidaySettings().CompanyHolidays.isEmpty()) << "the rows as the file holds them";
 }
 
 TEST_F(HolidaySettingsTest, NameListsMergeWithNamesAnotherWorkstationAdded)
