@@ -14,7 +14,6 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
@@ -325,49 +324,6 @@ TEST_F(ShareVfsTest, ALockRefusedOnAnSmbShareIsLetGoAtOnceLestTheServerKeepIt)
     sqlite3_close(first);
     sqlite3_close(other);
     EXPECT_TRUE(SmbLocks::held.empty()) << SmbLocks::held.size() << " locks kept on the server";
-}
-
-// Samba keeps each handle's locks as the system's open-file-description locks, and lets a handle's range
-// go only where no other handle of the same connection holds a lock over it (as if the locks were the
-// process's): a reader that ends its read while another reader of the same computer still reads keeps
-// its read lock on the server for as long as its handle stays open, and every other workstation's commit
-// was refused meanwhile (seen in the guest for half a minute and more: a lock no workstation held). A file
-// that holds nothing any more closes its handle.
-TEST_F(ShareVfsTest, AFileThatHoldsNothingOnAnSmbShareClosesItsHandleLestTheServerKeepALock)
-{
-    makeTable();
-    const bool wasSmb = ShareVfs_TreatAsSmb(true);
-    const auto restore = qScopeGuard([&] { ShareVfs_TreatAsSmb(wasSmb); });
-    ShareVfs_SetLockCall([](int fd, int command, struct flock* fl) {
-        if (command == F_OFD_SETLK && fl->l_type == F_UNLCK) {
-            const bool another =
-                std::any_of(SmbLocks::held.begin(), SmbLocks::held.end(), [&](const HeldRange& h) {
-                    return h.fd != fd && overlaps(fl->l_start, fl->l_len, h);
-                });
-            if (another) { // the server forgets the lock, its system lock stays with the handle
-                std::erase_if(SmbLocks::held, [&](const HeldRange& h) {
-                    return h.fd == fd && within(fl->l_start, fl->l_len, h);
-                });
-                return 0;
-            }
-        }
-        return smbOfd(fd, command, fl);
-    });
-    sqlite3* first = openRaw(ShareVfs_Name());
-    sqlite3* second = openRaw(ShareVfs_Name());
-    sqlite3* writer = openRaw(ShareVfs_Name());
-    ASSERT_EQ(run(first, "BEGIN; SELECT count(*) FROM T"), SQLITE_OK);
-    ASSERT_EQ(run(second, "BEGIN; SELECT count(*) FROM T"), SQLITE_OK);
-    ASSERT_EQ(run(first, "COMMIT"), SQLITE_OK);
-    ASSERT_EQ(run(second, "COMMIT"), SQLITE_OK);
-    EXPECT_EQ(run(writer, "BEGIN IMMEDIATE; INSERT INTO T VALUES (1); COMMIT"), SQLITE_OK)
-        << "the commit is refused by a read lock that no reader holds";
-    run(writer, "ROLLBACK");
-    // The readers read on, each with a handle of its own again.
-    EXPECT_EQ(run(first, "SELECT count(*) FROM T"), SQLITE_OK);
-    EXPECT_EQ(run(second, "SELECT count(*) FROM T"), SQLITE_OK);
-    for (sqlite3* db : {first, second, writer})
-        sqlite3_close(db);
 }
 
 // A reader whose release of the pending byte fails (EIO: its connection to the server lost for the

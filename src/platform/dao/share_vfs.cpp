@@ -183,18 +183,6 @@ void dropLocks(ShareFile* f)
     f->level = SQLITE_LOCK_NONE;
 }
 
-// A file on an SMB share that holds nothing any more closes its lock descriptor, and with it its handle on
-// the server: Samba (4.17, its locks kept as the system's open-file-description locks) keeps a range
-// locked for a handle that lets it go while another handle of the same connection (another descriptor
-// of this computer) holds a lock over it, until the handle closes; seen in the guest as read locks on the
-// pending byte and the shared range that no workstation held, refusing every commit for half a minute
-// and more. The next lock opens a new descriptor.
-void letGoOnServer(ShareFile* f)
-{
-    if (f->smb && f->lockFd >= 0 && levelHeld(f) == SQLITE_LOCK_NONE)
-        dropLocks(f);
-}
-
 // NONE -> SHARED: a read lock on the pending byte for the moment of the step (none is had while a writer
 // holds it on its way to EXCLUSIVE), the read lock on the shared range, the pending byte let go. The
 // moment's read lock is kept nowhere else: when it cannot be let go (a connection to the server lost), the
@@ -298,8 +286,6 @@ int shareUnlock(sqlite3_file* file, int level)
     if (releasePending(f) != 0 || reserved != 0)
         rc = SQLITE_IOERR_UNLOCK;
     f->level = rc == SQLITE_OK ? level : levelHeld(f);
-    if (f->level == SQLITE_LOCK_NONE)
-        letGoOnServer(f);
     return rc;
 }
 
@@ -617,13 +603,9 @@ int shareFileControl(sqlite3_file* f, int op, void* arg)
         ShareFile* s = shareOf(f);
         if (!s->path)
             return SQLITE_NOTFOUND;
-        if (op == kShareClaimEnd) {
-            if (s->level < SQLITE_LOCK_RESERVED && releaseReserved(s) != 0)
-                return SQLITE_IOERR_UNLOCK;
-            if (s->level == SQLITE_LOCK_NONE)
-                letGoOnServer(s);
-            return SQLITE_OK;
-        }
+        if (op == kShareClaimEnd)
+            return s->level < SQLITE_LOCK_RESERVED && releaseReserved(s) != 0 ? SQLITE_IOERR_UNLOCK
+                                                                              : SQLITE_OK;
         if (s->reserved)
             return SQLITE_OK;
         if (!openLockFd(s))
