@@ -401,22 +401,23 @@ void dropCachedPages(const char* path)
     ::close(fd);
 }
 
-// Whether the file server has the file now: 1 when it is there (and holds something, as SQLite counts a
-// journal), 0 when it is gone, -1 when the look fails otherwise (the caller keeps what it knew). The stat
-// forces the client to ask the server (NFS: a GETATTR, and a name it kept for a file gone since is
-// looked up again; SMB: the path's attributes), where a plain stat answers from the client's cache; half
-// the round trips of an open and its close, and no open state on an NFSv4 server.
+// Whether the file server has the file now: 1 when it opens (and holds something, as SQLite counts a
+// journal), 0 when it is gone, -1 when the open fails otherwise (the caller keeps what it knew). An open
+// asks the server (NFS opens close-to-open, SMB opens on the server), a stat may answer from the
+// client's cache.
 int onServer(const char* path)
 {
+    int fd;
+    do
+        fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno == ENOENT || errno == ESTALE || errno == ENOTDIR ? 0 : -1;
     struct statx st {
     };
-    int rc;
-    do
-        rc = ::statx(AT_FDCWD, path, AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &st);
-    while (rc != 0 && errno == EINTR);
-    if (rc != 0)
-        return errno == ENOENT || errno == ESTALE || errno == ENOTDIR ? 0 : -1;
-    return !S_ISREG(st.stx_mode) || st.stx_size > 0 ? 1 : 0;
+    const bool there = !attributesFromServer(fd, st) || !S_ISREG(st.stx_mode) || st.stx_size > 0;
+    ::close(fd); // a journal carries no lock: its descriptor goes without letting one go
+    return there ? 1 : 0;
 }
 
 // A multi-file commit's journals name each other by the path of the workstation that wrote them: the
