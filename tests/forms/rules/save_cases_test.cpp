@@ -27,8 +27,9 @@ protected:
     // The previous request, of another vehicle, with a key this one has not.
     void previous()
     {
-        ASSERT_TRUE(EJibaiParam_Write(file(), request(QStringLiteral("見本　花子")) +
-                                                  ParamKeys{{QStringLiteral("旧車台番号"), QStringLiteral("OLD-1")}}));
+        ASSERT_TRUE(EJibaiParam_Write(
+            file(), request(QStringLiteral("見本　花子")) +
+                        ParamKeys{{QStringLiteral("旧車台番号"), QStringLiteral("OLD-1")}}));
     }
     QStringList heldBut(const ParamKeys& keys) const
     {
@@ -52,7 +53,8 @@ protected:
              .meanwhile = [] {},
              .run =
                  [this](bool) {
-                     return EJibaiParam_Write(file(), request(QStringLiteral("山田　太郎"))) ? DbOk : DbNotFound;
+                     return EJibaiParam_Write(file(), request(QStringLiteral("山田　太郎"))) ? DbOk
+                                                                                             : DbNotFound;
                  },
              .check = [this](bool) { return heldBut(request(QStringLiteral("山田　太郎"))); },
              .writes = "the request file, whole"},
@@ -63,12 +65,14 @@ protected:
              .run =
                  [this](bool) {
                      // Refused: answered DbOk when refused, the check says whether anything stands.
-                     return EJibaiParam_Write(file(), request(QStringLiteral("𠮷田　太郎"))) ? DbNotFound : DbOk;
+                     return EJibaiParam_Write(file(), request(QStringLiteral("𠮷田　太郎"))) ? DbNotFound
+                                                                                             : DbOk;
                  },
              .check =
                  [this](bool) {
-                     return QFile::exists(file()) ? QStringList{QStringLiteral("a file stands for the previous request")}
-                                                  : QStringList();
+                     return QFile::exists(file())
+                                ? QStringList{QStringLiteral("a file stands for the previous request")}
+                                : QStringList();
                  },
              .writes = "nothing: the previous request's file goes"},
         };
