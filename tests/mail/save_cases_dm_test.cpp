@@ -32,7 +32,9 @@ protected:
     void openTexts()
     {
         for (int k = 1; k <= 4; ++k)
-            writeFile(file(k), cp932::encode(QStringLiteral("種別%1\r\n見出し%1\r\n一行目\r\n\r\n三行目ｶﾅ\r\n").arg(k)));
+            writeFile(
+                file(k),
+                cp932::encode(QStringLiteral("種別%1\r\n見出し%1\r\n一行目\r\n\r\n三行目ｶﾅ\r\n").arg(k)));
         m = DmMessages{};
         ASSERT_TRUE(mail::DmMsg_Load(dataDir, m).isEmpty());
     }
