@@ -2,7 +2,9 @@
 // every workstation that issues: a count added on the record as the file holds it now. A second writer
 // counts in every cell meanwhile (and leaves bytes past the record): the count added lands beside every
 // count of the other's, and nothing past the record changes.
+#include "platform/codepage/codepage.h"
 #include "print/hoteki_issue.h"
+#include "print/layout_file.h"
 #include "print_fixture.h"
 #include "support/save_cases.h"
 
@@ -58,11 +60,42 @@ protected:
         QStringList lost;
         for (int i = 0; i < 13; ++i)
             for (int j = 0; j < 5; ++j)
-                if (r.count[size_t(i)][size_t(j)] != other.count[size_t(i)][size_t(j)] + (i == 2 && j == 1 ? 1 : 0))
-                    lost << QStringLiteral("count %1/%2: %3").arg(i).arg(j).arg(r.count[size_t(i)][size_t(j)]);
+                if (r.count[size_t(i)][size_t(j)] !=
+                    other.count[size_t(i)][size_t(j)] + (i == 2 && j == 1 ? 1 : 0))
+                    lost
+                        << QStringLiteral("count %1/%2: %3").arg(i).arg(j).arg(r.count[size_t(i)][size_t(j)]);
         if (!now.endsWith(tail))
             lost << QStringLiteral("the bytes past the record");
         return lost;
+    }
+
+    // ---- a layout file extended at run time (an item it lacks added), shared ----
+    const QString layout = QStringLiteral("記録簿");
+    const QString added = QStringLiteral("点検者                  , 9,   11.5,  388.4");
+    QByteArray otherLayout;
+    void openLayout()
+    {
+        print::loadedLayout().reset();
+        write(print::layoutFilePath(layout),
+              cp932::encode(QStringLiteral("乗車定員文字            ,10,    250,  313.5\r\n"
+                                           "定常騒音(斜線1)         , 9,   10.0,   20.0\r\n")));
+        print::Layout_Load(layout, false);
+    }
+    // The second writer: an item moved and another added, since this workstation loaded the file.
+    void layoutOther()
+    {
+        otherLayout = cp932::encode(QStringLiteral("乗車定員文字            ,10,    260,  313.5\r\n"
+                                                   "定常騒音(斜線1)         , 9,   10.0,   20.0\r\n"
+                                                   "他端末の項目            , 9,   30.0,   40.0\r\n"));
+        write(print::layoutFilePath(layout), otherLayout);
+    }
+    QStringList layoutLost()
+    {
+        const QByteArray now = bytesOf(print::layoutFilePath(layout));
+        return now == otherLayout + cp932::encode(added + QStringLiteral("\r\n"))
+                   ? QStringList()
+                   : QStringList{QStringLiteral("the layout is not the other's with the item added: ") +
+                                 cp932::decode(now)};
     }
 
     QVector<SaveCase> cases()
@@ -79,6 +112,17 @@ protected:
                  },
              .check = [this](bool) { return countsLost(); },
              .writes = "one count more, on the record as the file holds it now"},
+            {.save = "Layout_Rewrite",
+             .screen = "a print adding an item its layout lacks",
+             .open = [this] { openLayout(); },
+             .meanwhile = [this] { layoutOther(); },
+             .run =
+                 [this](bool) {
+                     return print::Layout_AddItems(layout, QStringLiteral("点検者"), {added}) ? DbOk
+                                                                                              : DbNotFound;
+                 },
+             .check = [this](bool) { return layoutLost(); },
+             .writes = "the item's line, added to the lines the file holds now"},
         };
     }
 };
