@@ -12,6 +12,8 @@ namespace lm::test::brake_save_cases_test
 namespace
 {
 
+using namespace measure;
+
 class BrakeSaveCasesTest : public SettingsTest
 {
 protected:

@@ -14,6 +14,8 @@
 #include "store/job_rows.h"
 #include "support/save_cases.h"
 
+using namespace lm;
+
 namespace lm::test::book_save_cases_test
 {
 namespace

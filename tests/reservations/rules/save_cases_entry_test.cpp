@@ -25,8 +25,8 @@ namespace
 
 using namespace reservations;
 
-const QDate EntryToday(2024, 6, 3);
-const QDate EntryDay(2024, 6, 4);
+const QDate CorrectionDay(2024, 6, 3);
+const QDate BookedDay(2024, 6, 4);
 
 class EntrySaveCasesTest : public ReservationTest
 {
@@ -67,7 +67,7 @@ protected:
     {
         exec(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("DELETE FROM %T"));
         for (const int n : {1, 2}) {
-            book(car(n), EntryDay, QTime(9, 0));
+            book(car(n), BookedDay, QTime(9, 0));
             exec(
                 dbname::Kakushu, QStringLiteral("F予約"),
                 QStringLiteral("UPDATE %T SET 検査 = 0, 入庫方法 = 1, 初度登録 = ?, 型式指定 = '123', "
@@ -89,7 +89,7 @@ protected:
             e.f.imText1[kMemo].Text = typedMemo;
         prompter.answer(AnsNo); // the stored values not shown
         const qsizetype asked = prompter.asked.size();
-        const ScreenOutcome<> end = Entry_Register(e, EntryToday);
+        const ScreenOutcome<> end = Entry_Register(e, CorrectionDay);
         prompter.answers.clear();
         for (qsizetype i = asked; i < prompter.asked.size(); ++i)
             if (prompter.asked[i].text.contains(QStringLiteral("他の端末")))
@@ -105,7 +105,8 @@ protected:
         QStringList lost = booking(1).lost(opened, {QStringLiteral("メモ"), QStringLiteral("予約日")});
         for (const auto& [column, value] : booking(1).stored())
             if ((column == QStringLiteral("メモ") && value.toString() != typedMemo) ||
-                (column == QStringLiteral("予約日") && value.toDateTime() != QDateTime(EntryToday, QTime())))
+                (column == QStringLiteral("予約日") &&
+                 value.toDateTime() != QDateTime(CorrectionDay, QTime())))
                 lost << column + QStringLiteral(" not the correction's: ") + value.toString();
         lost << booking(2).lost(otherNeighbour);
         return lost;
