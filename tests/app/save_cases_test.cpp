@@ -18,20 +18,14 @@ protected:
     RowValues other;
     const QString key = QStringLiteral("案内板表示");
 
-    IniRow everyKey() const
-    {
-        IniRow r{file(), {}};
-        for (const QString& section : ini::ProfileSectionNames(file()))
-            for (const QString& k : ini::ProfileKeyNames(section, file()))
-                r.keys.push_back({section, k, {}});
-        return r;
-    }
+    IniRow everyKey() const { return IniRow::of(file()); }
     void openFile()
     {
-        ASSERT_TRUE(ini::WriteProfileKeys({{QStringLiteral("動作条件"), key, QStringLiteral("0")},
-                                           {QStringLiteral("動作条件"), QStringLiteral("接続CPU種類"), QStringLiteral("4")},
-                                           {QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界"), QStringLiteral("1.6")}},
-                                          file()));
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("動作条件"), key, QStringLiteral("0")},
+             {QStringLiteral("動作条件"), QStringLiteral("接続CPU種類"), QStringLiteral("4")},
+             {QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界"), QStringLiteral("1.6")}},
+            file()));
     }
     QStringList lost()
     {

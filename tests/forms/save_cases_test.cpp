@@ -102,13 +102,7 @@ protected:
 
     // ---- SYSINIT.ini [自賠責関係], the keys of the insurance settings ----
     RowValues otherKeys;
-    IniRow jibaiKeys() const
-    {
-        IniRow r{sysinit(), {}};
-        for (const QString& k : ini::ProfileKeyNames(QStringLiteral("自賠責関係"), sysinit()))
-            r.keys.push_back({QStringLiteral("自賠責関係"), k, {}});
-        return r;
-    }
+    IniRow jibaiKeys() const { return IniRow::of(sysinit(), {QStringLiteral("自賠責関係")}); }
     BaseFill baseFill;
     void openBases()
     {

@@ -22,34 +22,30 @@ protected:
     QString marksKey() const { return settings::haigasKey(0, settings::sysinit::kHaigasMarks); }
     RowValues other;
 
-    IniRow everyKey() const
-    {
-        IniRow r{file(), {}};
-        for (const QString& section : ini::ProfileSectionNames(file()))
-            for (const QString& k : ini::ProfileKeyNames(section, file()))
-                r.keys.push_back({section, k, {}});
-        return r;
-    }
+    IniRow everyKey() const { return IniRow::of(file()); }
     void openList()
     {
         settings::paths().reset();
         settings::paths().DataDir = path(QString());
-        ASSERT_TRUE(ini::WriteProfileKeys({{settings::sysinit::kHaigas, marksKey(), QStringLiteral("ABA:")},
-                                           {settings::sysinit::kHaigas, QStringLiteral("排ｶﾞｽ規制1(軽油)"), QStringLiteral("1")},
-                                           {QStringLiteral("動作条件"), QStringLiteral("接続CPU種類"), QStringLiteral("4")}},
-                                          file()));
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{settings::sysinit::kHaigas, marksKey(), QStringLiteral("ABA:")},
+             {settings::sysinit::kHaigas, QStringLiteral("排ｶﾞｽ規制1(軽油)"), QStringLiteral("1")},
+             {QStringLiteral("動作条件"), QStringLiteral("接続CPU種類"), QStringLiteral("4")}},
+            file()));
     }
     void otherWrites()
     {
         everyKey().changeEverything({marksKey()});
-        ASSERT_TRUE(ini::WriteProfileKeys({{settings::sysinit::kHaigas, marksKey(), QStringLiteral("ABA:KBC:")}}, file()));
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{settings::sysinit::kHaigas, marksKey(), QStringLiteral("ABA:KBC:")}}, file()));
         other = everyKey().stored();
     }
     QStringList lost()
     {
         QStringList out = everyKey().lost(other, {marksKey()});
         const QStringList marks =
-            ini::GetPrivateProfileString(settings::sysinit::kHaigas, marksKey(), {}, file()).split(u':', Qt::SkipEmptyParts);
+            ini::GetPrivateProfileString(settings::sysinit::kHaigas, marksKey(), {}, file())
+                .split(u':', Qt::SkipEmptyParts);
         for (const QString& m : {QStringLiteral("ABA"), QStringLiteral("KBC"), QStringLiteral("DBA")})
             if (!marks.contains(m))
                 out << QStringLiteral("the symbol ") + m + QStringLiteral(" not listed");
@@ -63,7 +59,10 @@ protected:
              .screen = "exhaust regulation chosen for a model: its symbol added to the kind's list",
              .open = [this] { openList(); },
              .meanwhile = [this] { otherWrites(); },
-             .run = [](bool) { return Regulation_RegisterSymbol(1, QStringLiteral("DBA-ZRE142")) ? DbOk : DbNotFound; },
+             .run =
+                 [](bool) {
+                     return Regulation_RegisterSymbol(1, QStringLiteral("DBA-ZRE142")) ? DbOk : DbNotFound;
+                 },
              .check = [this](bool) { return lost(); },
              .writes = "the symbol, appended to the list the file holds now"},
         };

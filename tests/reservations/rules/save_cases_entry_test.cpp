@@ -10,11 +10,6 @@
 
 #include "reservations/reserve_checkin.h"
 #include "reservations/reserve_entry.h"
-#include "settings/shikibetsu_settings.h"
-#include "settings/sysinit_settings.h"
-#include "store/master_samples.h"
-#include "store/schema_masters.h"
-#include "store/shipped_data.h"
 #include "store/yoyaku_table.h"
 #include "support/save_cases.h"
 
@@ -28,25 +23,9 @@ using namespace reservations;
 const QDate CorrectionDay(2024, 6, 3);
 const QDate BookedDay(2024, 6, 4);
 
-class EntrySaveCasesTest : public ReservationTest
+class EntrySaveCasesTest : public BookingEntryTest
 {
 protected:
-    void SetUp() override
-    {
-        ReservationTest::SetUp();
-        settings::sysIni().reset();
-        settings::sysIni().CarModelDbList = QStringLiteral("サンプル工業:ルメスタ自動車:");
-        schema::Schema_CreateMasters(dbDir);
-        ShippedData_Fill(dbDir, ShippedSet::Masters);
-        ShippedData_Fill(dbDir, ShippedSet::Samples);
-        MasterSamples_FillAddresses(dbDir);
-        HolidayIni_Read();
-    }
-    void TearDown() override
-    {
-        settings::sysIni().reset();
-        ReservationTest::TearDown();
-    }
     ReserveEntry e;
     RowValues other, otherNeighbour, opened;
     const QString typedMemo = QStringLiteral("代車希望");
