@@ -22,7 +22,8 @@ protected:
     QString prtinit() const { return settings::paths().DataDir + QStringLiteral("/PRTINIT.ini"); }
     static QString golden(const char* name)
     {
-        return cp932::decode(readFile(QStringLiteral(LM_SOURCE_DIR "/tests/certificate/") + QString::fromUtf8(name)));
+        return cp932::decode(
+            readFile(QStringLiteral(LM_SOURCE_DIR "/tests/certificate/") + QString::fromUtf8(name)));
     }
     QString movedFrom, movedTo; // a line of the old layout the upgrade keeps, and where the other moved it
     RowValues otherKeys;
@@ -34,12 +35,14 @@ protected:
         writeFile(layoutFile(), cp932::encode(old));
         movedFrom.clear();
         for (const QString& line : old.split(QStringLiteral("\r\n")))
-            if (!line.trimmed().isEmpty() && upgraded.contains(line + QStringLiteral("\r\n")) && movedFrom.isEmpty())
+            if (!line.trimmed().isEmpty() && upgraded.contains(line + QStringLiteral("\r\n")) &&
+                movedFrom.isEmpty())
                 movedFrom = line;
         ASSERT_FALSE(movedFrom.isEmpty());
-        ASSERT_TRUE(ini::WriteProfileKeys({{QStringLiteral("印字条件2"), QStringLiteral("保適距離補正左右"), QStringLiteral("5.0")},
-                                           {QStringLiteral("印字条件2"), QStringLiteral("台帳ﾀｲﾄﾙ"), QStringLiteral("保安基準適合証")}},
-                                          prtinit()));
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("印字条件2"), QStringLiteral("保適距離補正左右"), QStringLiteral("5.0")},
+             {QStringLiteral("印字条件2"), QStringLiteral("台帳ﾀｲﾄﾙ"), QStringLiteral("保安基準適合証")}},
+            prtinit()));
     }
     void otherWrites()
     {
@@ -74,7 +77,8 @@ protected:
                      return DbOk;
                  },
              .check = [this](bool) { return lost(); },
-             .writes = "the layout's missing items, on the lines the file holds now; the correction given up"},
+             .writes =
+                 "the layout's missing items, on the lines the file holds now; the correction given up"},
         };
     }
 };
