@@ -6,6 +6,8 @@
 #include "support/save_cases.h"
 #include "support/test_env.h"
 
+using namespace lm;
+
 namespace lm::test::host_file_save_cases_test
 {
 namespace
