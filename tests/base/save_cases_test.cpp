@@ -26,11 +26,15 @@ protected:
              .screen = "動作環境: the line's shared folder on another computer",
              .open = [this] { openFile(); },
              .meanwhile = [] {},
-             .run = [this](bool) { return LineHostFile_Write(file(), QStringLiteral("NEWHOST")) ? DbOk : DbNotFound; },
+             .run =
+                 [this](bool) {
+                     return LineHostFile_Write(file(), QStringLiteral("NEWHOST")) ? DbOk : DbNotFound;
+                 },
              .check =
                  [this](bool) {
-                     return readFile(file()) == QByteArray("NEWHOST\r\n") ? QStringList()
-                                                                           : QStringList{QStringLiteral("not the new name, whole")};
+                     return readFile(file()) == QByteArray("NEWHOST\r\n")
+                                ? QStringList()
+                                : QStringList{QStringLiteral("not the new name, whole")};
                  },
              .writes = "the host's name, whole"},
             {.save = "LineHostFile_Write",
@@ -38,11 +42,15 @@ protected:
              .open = [this] { openFile(); },
              .meanwhile = [] {},
              // Refused, as it must be: answered DbOk, the check says what stands.
-             .run = [this](bool) { return LineHostFile_Write(file(), QStringLiteral("𠮷HOST")) ? DbNotFound : DbOk; },
+             .run =
+                 [this](bool) {
+                     return LineHostFile_Write(file(), QStringLiteral("𠮷HOST")) ? DbNotFound : DbOk;
+                 },
              .check =
                  [this](bool) {
-                     return QFile::exists(file()) ? QStringList{QStringLiteral("the file names the host before")}
-                                                  : QStringList();
+                     return QFile::exists(file())
+                                ? QStringList{QStringLiteral("the file names the host before")}
+                                : QStringList();
                  },
              .writes = "nothing: the file of the host before goes"},
         };

@@ -18,7 +18,10 @@ const QString kSentCar = QStringLiteral("品川　　 500 さ 1234");
 class EcrbSaveCasesTest : public LinksTest
 {
 protected:
-    QString file() const { return settings::paths().HhcTempDir + QStringLiteral("/H品川　　 500 さ 1234.txt"); }
+    QString file() const
+    {
+        return settings::paths().HhcTempDir + QStringLiteral("/H品川　　 500 さ 1234.txt");
+    }
     SharyoRec car;
     CarModelRec model;
     KensaRec kensa;
