@@ -3,8 +3,11 @@
 // the old layout meanwhile and changes every key of the print settings' second section: the upgraded file
 // keeps the item where the other put it, and of the settings only the horizontal mileage correction the
 // upgrade gives up changes.
+#include "certificate/electronic/request_line.h"
+#include "certificate/issue/issue_store.h"
 #include "certificate/issue/layout_upgrade.h"
 #include "certificate/issue_fixture.h"
+#include "certificate/request_fixture.h"
 #include "platform/ini/ini_file.h"
 #include "support/save_cases.h"
 
@@ -82,6 +85,70 @@ protected:
         };
     }
 };
+
+// The electronic certificate's request of a vehicle, waiting for its upload: an exchange file made whole.
+// A request refused (its visit unknown, a field the line cannot hold) leaves no earlier request of the
+// vehicle waiting in its place, and says so.
+class RequestSaveCasesTest : public RequestTest
+{
+protected:
+    void openRequest()
+    {
+        ASSERT_TRUE(Hoteki_StoreIssued(snap, 0));
+        ASSERT_TRUE(QFileInfo::exists(waiting()));
+    }
+    DbResult refused(const std::function<void(HotekiSnapshot&)>& make)
+    {
+        HotekiSnapshot s = snap;
+        make(s);
+        prompter.asked.clear();
+        return EHoteki_CsvWrite(s) ? DbNotFound : DbOk; // refused, as it must be
+    }
+    QStringList standing() const
+    {
+        QStringList out;
+        if (QFileInfo::exists(waiting()))
+            out << QStringLiteral("the earlier request stands for the refused one");
+        if (prompter.asked.isEmpty() || !prompter.last().text.contains(QStringLiteral("削除しました")))
+            out << QStringLiteral("the refusal does not say the earlier request went");
+        return out;
+    }
+
+    QVector<SaveCase> cases()
+    {
+        return {
+            {.save = "EHoteki_CsvWrite",
+             .screen = "certificate: 登録 of a visit the request cannot read the odometer of",
+             .open = [this] { openRequest(); },
+             .meanwhile = [] {},
+             .run =
+                 [this](bool) {
+                     return refused([](HotekiSnapshot& s) {
+                         s.s.HtkIndex.入庫回数 = 6;
+                         s.s.HtkSharyo.ODOメーター交換.fill(1);
+                     });
+                 },
+             .check = [this](bool) { return standing(); },
+             .writes = "nothing: the earlier request of the vehicle goes"},
+            {.save = "EHoteki_CsvWrite",
+             .screen = "certificate: 登録 with a user the request line cannot hold",
+             .open = [this] { openRequest(); },
+             .meanwhile = [] {},
+             .run =
+                 [this](bool) {
+                     return refused(
+                         [](HotekiSnapshot& s) { s.s.HtkKokyaku.使用者 = QStringLiteral("𠮷田　太郎"); });
+                 },
+             .check = [this](bool) { return standing(); },
+             .writes = "nothing: the earlier request of the vehicle goes"},
+        };
+    }
+};
+
+TEST_F(RequestSaveCasesTest, EverySaveKeepsWhatAnotherWriterChangedAndWritesOnlyTheBoxTouched)
+{
+    SaveCases_Run(cases());
+}
 
 TEST_F(LayoutSaveCasesTest, EverySaveKeepsWhatAnotherWriterChangedAndWritesOnlyTheBoxTouched)
 {

@@ -58,8 +58,9 @@ protected:
                  },
              .check =
                  [this](bool) {
-                     return QFile::exists(file()) ? QStringList{QStringLiteral("the earlier export stands for the refused one")}
-                                                  : QStringList();
+                     return QFile::exists(file())
+                                ? QStringList{QStringLiteral("the earlier export stands for the refused one")}
+                                : QStringList();
                  },
              .writes = "nothing: the earlier file of the vehicle goes"},
         };
