@@ -4,6 +4,7 @@
 #include "base/config_paths.h"
 #include "base/share_markers.h"
 #include "platform/codepage/codepage.h"
+#include "platform/ini/ini_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -176,9 +177,15 @@ void AccessProhibit_Refresh(MarkerState& s)
 
 bool LineHostFile_Write(const QString& path, const QString& hostName)
 {
-    // Every workstation works the name out alike from the shared folder's path: a peer's file, whole.
+    // Every workstation works the name out alike from the shared folder's path: a peer's file, whole. A
+    // name the file cannot hold is refused and the file of the host before goes with it, so that the line
+    // never takes that host for this one (the caller tells the clerk).
     const std::optional<QByteArray> bytes = cp932::encodeExact(hostName + QStringLiteral("\r\n"));
-    return bytes && File_SaveExchange(path, *bytes);
+    if (!bytes) {
+        ini::DropExchangeFile(path);
+        return false;
+    }
+    return File_SaveExchange(path, *bytes);
 }
 
 } // namespace lm

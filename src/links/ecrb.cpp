@@ -476,16 +476,19 @@ bool ECRB_SendVehicle(const QString& carIdDisp, const SharyoRec& car, const CarM
             *error = text;
         return false;
     };
-    QString refusal;
-    const std::optional<QByteArray> frame = ECRB_VehicleFrame(carIdDisp, car, model, kensa, &refusal);
-    if (!frame)
-        return failed(refusal);
     const QString name = ECRB_OutFileName(carIdDisp);
     if (!FileName_IsSafe(name))
         return failed(name + QStringLiteral("は使えないファイル名です｡"));
     const QString folder = settings::paths().HhcTempDir;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return failed(QStringLiteral("パス[") + folder + QStringLiteral("]が見つかりません｡"));
+    QString refusal;
+    const std::optional<QByteArray> frame = ECRB_VehicleFrame(carIdDisp, car, model, kensa, &refusal);
+    // A send refused leaves no file of an earlier send for e-CRB to take as this one's.
+    if (!frame)
+        return failed(refusal +
+                      ini::ExchangeFile_DroppedText(ini::DropExchangeFile(cfgpath::join(folder, name)),
+                                                    QStringLiteral("ﾌｧｲﾙ[") + name + u']'));
     // e-CRB may read the file at any moment: it appears whole or not at all.
     if (!File_SaveExchange(cfgpath::join(folder, name), *frame))
         return failed(QStringLiteral("ファイル[") + name + QStringLiteral("]に書き込めません｡"));

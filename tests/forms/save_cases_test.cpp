@@ -4,6 +4,7 @@
 // changed meanwhile keeps its change (but its place in the order, which the delete renumbers).
 #include "insurance_master_fixture.h"
 
+#include "forms/insurance/base_locations.h"
 #include "forms/insurance/insurer_editor.h"
 #include "forms/insurance/premium_editor.h"
 #include "support/save_cases.h"
@@ -99,6 +100,46 @@ protected:
         return out;
     }
 
+    // ---- SYSINIT.ini [自賠責関係], the keys of the insurance settings ----
+    RowValues otherKeys;
+    IniRow jibaiKeys() const { return IniRow::of(sysinit(), {QStringLiteral("自賠責関係")}); }
+    BaseFill baseFill;
+    void openBases()
+    {
+        // Row 1's e-JIBAI code stored, row 2's missing (the fill repairs it where the file still lacks it).
+        writeSysinit(QStringLiteral("[自賠責関係]\n県No1(e-JIBAI)=13\n県No1=13\n本拠地=東京都:神奈川県:\n"
+                                    "保険料改正日(次回)=0:00:00\n"));
+        std::array<int, kBaseRows> ej{}, ja{};
+        baseFill = BaseRows_Fill(QStringLiteral("東京都:神奈川県:"), ej, ja, BaseLocationTable_Read(),
+                                 ini::ProfileKeyNames(QStringLiteral("自賠責関係"), sysinit()));
+        ASSERT_FALSE(baseFill.repairs.isEmpty());
+    }
+    // The second writer: every key changed, and row 2's code registered.
+    void basesOther()
+    {
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("自賠責関係"), QStringLiteral("県No2(e-JIBAI)"), QStringLiteral("20")}},
+            sysinit()));
+        otherKeys = jibaiKeys().changeEverything();
+    }
+    QStringList basesLost()
+    {
+        // A repaired key the file still lacked is the repair's; every key the file held keeps its value.
+        QStringList lost = jibaiKeys().lost(otherKeys);
+        for (const ini::ProfileKey& k : baseFill.repairs)
+            if (!ini::ProfileKeyNames(k.section, sysinit()).contains(k.key))
+                lost << k.key + QStringLiteral(" not repaired");
+        return lost;
+    }
+    QStringList revisionLost()
+    {
+        QStringList lost = jibaiKeys().lost(otherKeys, {QStringLiteral("保険料改正日(次回)")});
+        if (ini::GetPrivateProfileString(QStringLiteral("自賠責関係"), QStringLiteral("保険料改正日(次回)"),
+                                         {}, sysinit()) != QStringLiteral("2025/04/01"))
+            lost << QStringLiteral("保険料改正日(次回) not the date set");
+        return lost;
+    }
+
     QVector<SaveCase> cases()
     {
         const QString aoba = QStringLiteral("あおば"), sora = QStringLiteral("そら損保");
@@ -128,6 +169,20 @@ protected:
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { otherNeighbour = premium(neighbourClass).changeEverything(); },
              .untouched = DbChangedElsewhere},
+            {.save = "BaseRows_Repair",
+             .screen = "insurance settings: the base locations' missing codes repaired at the fill",
+             .open = [this] { openBases(); },
+             .meanwhile = [this] { basesOther(); },
+             .run = [this](bool) { return BaseRows_Repair(baseFill.repairs, sysinit()) ? DbOk : DbNotFound; },
+             .check = [this](bool) { return basesLost(); },
+             .writes = "a base location's code only where the file lacks its key"},
+            {.save = "writeRevision",
+             .screen = "premium master: the revision date set",
+             .open = [this] { openBases(); },
+             .meanwhile = [this] { otherKeys = jibaiKeys().changeEverything(); },
+             .run = [](bool) { return Revision_Set(1, QDate(2025, 4, 1)) ? DbOk : DbNotFound; },
+             .check = [this](bool) { return revisionLost(); },
+             .writes = "the premiums' revision date the clerk set"},
         };
     }
 };

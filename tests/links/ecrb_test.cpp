@@ -473,8 +473,9 @@ TEST_F(EcrbImportTest, TheVehicleFileCarriesTheHandheldFrameBytes)
     car.走行距離[0] = 1234567;
     QString error;
     EXPECT_FALSE(ECRB_SendVehicle(kEcrbCar, car, model, kensa, &error)) << "seven digits cannot be carried";
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readFile(file), golden) << "the earlier file stays whole";
+    EXPECT_TRUE(error.endsWith(QStringLiteral("以前のﾌｧｲﾙ[H品川　　 500 さ 1234.txt]は削除しました｡")))
+        << error.toStdString();
+    EXPECT_FALSE(QFile::exists(file)) << "no earlier file stands for the refused send";
 }
 
 } // namespace

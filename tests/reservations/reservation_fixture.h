@@ -7,7 +7,12 @@
 #include "platform/codepage/codepage.h"
 #include "reservations/business_calendar.h"
 #include "settings/paths.h"
+#include "settings/shikibetsu_settings.h"
+#include "settings/sysinit_settings.h"
 #include "store/accessor_fixture.h"
+#include "store/master_samples.h"
+#include "store/schema_masters.h"
+#include "store/shipped_data.h"
 #include "store/yoyaku_table.h"
 #include "support/lists/scripted_code_lists.h"
 
@@ -114,6 +119,32 @@ protected:
     HolidayFile files;
     QString dataDir;
     ScriptedCodeLists codeLists;
+};
+
+// The booking entry's rules: the car-model databases listed, the shipped and sample masters (car names,
+// addresses), the business calendar read.
+class BookingEntryTest : public ReservationTest
+{
+protected:
+    void SetUp() override
+    {
+        ReservationTest::SetUp();
+        settings::sysIni().reset();
+        settings::sysIni().CarModelDbList = QStringLiteral("サンプル工業:ルメスタ自動車:");
+        settings::shikibetsuIni().ShikibetsuRules[11] =
+            QStringLiteral("40:41:42:43:50:51:52:80:480-499:580-599:");
+        schema::Schema_CreateMasters(dbDir);
+        ShippedData_Fill(dbDir, ShippedSet::Masters);
+        ShippedData_Fill(dbDir, ShippedSet::Samples);
+        MasterSamples_FillAddresses(dbDir);
+        reservations::HolidayIni_Read();
+    }
+    void TearDown() override
+    {
+        settings::sysIni().reset();
+        settings::shikibetsuIni().reset();
+        ReservationTest::TearDown();
+    }
 };
 
 } // namespace lm::test

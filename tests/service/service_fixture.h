@@ -31,6 +31,12 @@ protected:
             QFile::copy(QStringLiteral(LM_SOURCE_DIR "/data/data/") + name, data + u'/' + name);
         writeFile(data + QStringLiteral("/SYSINIT.ini"),
                   cp932::encode(QStringLiteral("[ｻｸﾚﾑ]\r\n工賃単価=6000\r\n")));
+        shippedThicknesses();
+        settings::sysIni().NoLineLink = true;
+    }
+    // The wear thicknesses a shop's settings hold from the start, in memory.
+    static void shippedThicknesses()
+    {
         auto& key = settings::sysIni().key;
         const std::pair<int, double> thick[] = {
             {settings::sysinit::kTyreNew, 8},   {settings::sysinit::kTyreLimit, 1.6},
@@ -38,7 +44,6 @@ protected:
             {settings::sysinit::kLiningNew, 5}, {settings::sysinit::kLiningLimit, 1}};
         for (const auto& [k, v] : thick)
             key.R[k] = v;
-        settings::sysIni().NoLineLink = true;
     }
 
     // The job of CarA on visit 1 with its schedule row: the engine oil (slot 1) replaced 2024-01 at

@@ -77,14 +77,7 @@ protected:
 
     // ---- the operating settings' loader: the keys it settles itself ----
     QString sysinit() const { return dataFile(QStringLiteral("SYSINIT.ini")); }
-    IniRow everyKey() const
-    {
-        IniRow r{sysinit(), {}};
-        for (const QString& section : ini::ProfileSectionNames(sysinit()))
-            for (const QString& k : ini::ProfileKeyNames(section, sysinit()))
-                r.keys.push_back({section, k, {}});
-        return r;
-    }
+    IniRow everyKey() const { return IniRow::of(sysinit()); }
     void openLoader()
     {
         QFile::remove(sysinit());
@@ -140,13 +133,7 @@ protected:
 
     // ---- the certificate register's print position, advanced from where the print began ----
     QString prtinit() const { return dataFile(settings::prtinit::kFileName); }
-    IniRow conditionKeys() const
-    {
-        IniRow r{prtinit(), {}};
-        for (const QString& k : ini::ProfileKeyNames(settings::prtinit::kCond2, prtinit()))
-            r.keys.push_back({settings::prtinit::kCond2, k, {}});
-        return r;
-    }
+    IniRow conditionKeys() const { return IniRow::of(prtinit(), {settings::prtinit::kCond2}); }
     static QStringList positionKeys()
     {
         return {QStringLiteral("前回印字面"), QStringLiteral("前回印字行"),

@@ -369,6 +369,16 @@ struct IniRow {
     QList<ini::ProfileKey> keys;
 
     static QString absent() { return QStringLiteral("(absent)"); }
+    // Every key `file` holds now, of `sections` (every section when empty), but those of `except`.
+    static IniRow of(const QString& file, const QStringList& sections = {}, const QStringList& except = {})
+    {
+        IniRow r{file, {}};
+        for (const QString& section : sections.isEmpty() ? ini::ProfileSectionNames(file) : sections)
+            if (!except.contains(section))
+                for (const QString& k : ini::ProfileKeyNames(section, file))
+                    r.keys.push_back({section, k, {}});
+        return r;
+    }
     // Each key's value as the file holds it now (absent() for a key it lacks), in the keys' order.
     RowValues stored() const
     {

@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "platform/codepage/codepage.h"
+#include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "settings/ehoteki_settings.h"
 #include "vehicle/vehicle_id.h"
@@ -219,6 +220,10 @@ bool EHoteki_CsvWrite(const HotekiSnapshot& stored)
         return false;
     const QString path = RequestFile_Path(stored.s, QStringLiteral(".csv"));
     const QString kept = QStringLiteral("\r\n保適データは登録されています｡");
+    // A request refused leaves no earlier request of the vehicle waiting to be uploaded as this one.
+    const auto dropped = [&path] {
+        return ini::ExchangeFile_DroppedText(ini::DropExchangeFile(path), QStringLiteral("要求ファイル"));
+    };
     if (path.isEmpty()) {
         Msg_Critical(QStringLiteral("電子保適の要求ファイルを書き出せませんでした｡\r\n") +
                          QStringLiteral("要求ファイルのフォルダが決まっていません(eHoteki.ini)｡") + kept,
@@ -228,14 +233,14 @@ bool EHoteki_CsvWrite(const HotekiSnapshot& stored)
     if (!visitKnown(stored.s)) {
         Msg_Critical(QStringLiteral("電子保適の要求ファイルを書き出せませんでした｡\r\n入庫回数(") +
                          number(stored.s.HtkIndex.入庫回数) +
-                         QStringLiteral(")の入庫が無いため走行距離計の交換を読めません｡") + kept,
+                         QStringLiteral(")の入庫が無いため走行距離計の交換を読めません｡") + dropped() + kept,
                      kStoreTitle);
         return false;
     }
     const RequestBytes line = RequestLine_Bytes(RequestLine_Fields(stored));
     if (line.refusedField != 0) {
         Msg_Exclamation(QStringLiteral("電子保適の要求ファイルに書けない文字があります(項目") +
-                            number(line.refusedField) + QStringLiteral(")｡") + kept,
+                            number(line.refusedField) + QStringLiteral(")｡") + dropped() + kept,
                         kStoreTitle);
         return false;
     }

@@ -5,6 +5,7 @@
 #include "base/text_helpers.h"
 #include "lmstool/code_list.h"
 #include "platform/codepage/codepage.h"
+#include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "store/wheelbase_master.h"
 #include "vehicle/vehicle_id.h"
@@ -177,7 +178,12 @@ bool Soubi_EcoExport(const SoubiState& s)
             return true;
         reason = QStringLiteral("ﾌｧｲﾙ[") + QFileInfo(path).fileName() + QStringLiteral("]に書き込めません｡");
     }
-    Msg_Critical(reason + QStringLiteral("\r\n") + QStringLiteral("CSVﾌｧｲﾙは作成されませんでした。"),
+    // An export refused leaves no file of an earlier export for the eco program to take as this one's.
+    const QString dropped = path.isEmpty() ? QString()
+                                           : ini::ExchangeFile_DroppedText(ini::DropExchangeFile(path),
+                                                                           QStringLiteral("CSVﾌｧｲﾙ"));
+    Msg_Critical(reason + QStringLiteral("\r\n") + QStringLiteral("CSVﾌｧｲﾙは作成されませんでした。") +
+                     dropped,
                  QStringLiteral("CSV書込み"));
     return false;
 }

@@ -230,15 +230,19 @@ TEST_F(RequestLineTest, AFailingRequestIsReportedAndTheDataStayStored)
     ASSERT_TRUE(Hoteki_StoreIssued(snap, 0));
     const QByteArray first = readFile(waiting());
 
-    // A character the file cannot hold and a comma that would shift the fields: refused, the older file
-    // stays as it was.
+    // A character the file cannot hold and a comma that would shift the fields: refused, and the older
+    // file goes with it (said the first time, when there is one), so that it is never uploaded for this one.
+    ASSERT_FALSE(first.isEmpty());
     for (const QString& user : {QStringLiteral("Zoë"), QStringLiteral("A,B")}) {
         prompter.asked.clear();
         HotekiSnapshot s = snap;
         s.f.imText1[11].Text = user; // not on the line: the store goes on
         s.f.Ins[0].CertNo = user;    // field 40
         ASSERT_TRUE(Hoteki_StoreIssued(s, 0));
-        EXPECT_EQ(readFile(waiting()), first);
+        EXPECT_FALSE(QFileInfo::exists(waiting()));
+        EXPECT_EQ(prompter.last().text.contains(QStringLiteral("以前の要求ファイルは削除しました｡")),
+                  user == QStringLiteral("Zoë"))
+            << prompter.last().text.toStdString();
         ASSERT_EQ(prompter.asked.size(), 1);
         EXPECT_EQ(prompter.last().title, QStringLiteral("保安基準適合証データ登録"));
         EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("項目40")))
@@ -289,7 +293,7 @@ TEST_F(RequestLineTest, NoWaitUploadFolderWritesNoRequestInTheCurrentFolder)
 }
 
 // The odometer code needs the visit's exchange flag: a visit outside 1-5 has none, so the request is not
-// written (the older file stays) and the failure is reported; the stored data stay stored.
+// written (the older file goes with it) and the failure is reported; the stored data stay stored.
 TEST_F(RequestLineTest, AVisitOutsideOneToFiveWritesNoRequest)
 {
     ASSERT_TRUE(Hoteki_StoreIssued(snap, 0));
@@ -301,7 +305,7 @@ TEST_F(RequestLineTest, AVisitOutsideOneToFiveWritesNoRequest)
         s.s.HtkIndex.入庫回数 = uint8_t(visit);
         s.s.HtkSharyo.ODOメーター交換.fill(1);
         EXPECT_FALSE(EHoteki_CsvWrite(s)) << visit;
-        EXPECT_EQ(readFile(waiting()), first) << visit;
+        EXPECT_FALSE(QFileInfo::exists(waiting())) << visit;
         ASSERT_EQ(prompter.asked.size(), 1) << visit;
         EXPECT_EQ(prompter.last().title, QStringLiteral("保安基準適合証データ登録"));
         EXPECT_TRUE(

@@ -19,8 +19,8 @@ namespace
 
 using namespace line;
 
-const QString NetCar = QStringLiteral("品川　　 300 さ 1234");
-const QString CarNo = QStringLiteral("3001234007");
+const QString LinkedCar = QStringLiteral("品川　　 300 さ 1234");
+const QString LinkedCarNo = QStringLiteral("3001234007");
 const QString TwinCar = QStringLiteral("品川　　 300 さ 1235");
 const QString TwinNo = QStringLiteral("3001235008");
 
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         LineTest::SetUp();
-        addJob(NetCar, 7);
+        addJob(LinkedCar, 7);
         addJob(TwinCar, 8);
     }
     JobRows other;
@@ -55,7 +55,7 @@ protected:
         resultColumns = JobRows_Lost(before, TwinCar);
         twinAfter = JobRows_Stored(TwinCar);
         ASSERT_FALSE(resultColumns.isEmpty());
-        ASSERT_TRUE(reserve(NetCar));
+        ASSERT_TRUE(reserve(LinkedCar));
     }
     JobRows twinAfter;
     // "table.column" → value of the job's rows.
@@ -79,7 +79,7 @@ protected:
     // statement, and the rows as it leaves them.
     QString inspectionChange()
     {
-        JobRows r = JobRows_Stored(NetCar);
+        JobRows r = JobRows_Stored(LinkedCar);
         r.kensa = Row_Perturb(r.kensa, JobRow<KensaRec>::fields());
         QStringList sets;
         for (const auto& [column, value] : Row_ValuesOf(r.kensa, JobRow<KensaRec>::fields())) {
@@ -112,7 +112,7 @@ protected:
     // reads the rows before that commit and writes after it.
     DbResult receiveWhileCommitted()
     {
-        writeFile(fa() + CarNo, resultFrame(NetCar, 7));
+        writeFile(fa() + LinkedCarNo, resultFrame(LinkedCar, 7));
         storeState().workspace.reset();
         dao::Workspace::setBusyTimeoutMs(10000);
         const QString sql = inspectionChange();
@@ -124,9 +124,9 @@ protected:
     }
     QStringList resultLost()
     {
-        const QHash<QString, QVariant> now = valuesOf(JobRows_Stored(NetCar)), twin = valuesOf(twinAfter);
+        const QHash<QString, QVariant> now = valuesOf(JobRows_Stored(LinkedCar)), twin = valuesOf(twinAfter);
         QStringList lost;
-        for (const QString& c : JobRows_Lost(other, NetCar, 1, resultColumns))
+        for (const QString& c : JobRows_Lost(other, LinkedCar, 1, resultColumns))
             if (!Row_SameValue(now.value(c), twin.value(c)))
                 lost << c;
         return lost;
@@ -137,14 +137,14 @@ protected:
     {
         prompter.onAsk = [this](const MessageRequest&) {
             prompter.onAsk = nullptr;
-            other = JobRows_ChangeEverything(NetCar, 1, words());
+            other = JobRows_ChangeEverything(LinkedCar, 1, words());
         };
     }
     QStringList marksLost()
     {
-        QStringList lost = JobRows_Lost(other, NetCar, 1,
+        QStringList lost = JobRows_Lost(other, LinkedCar, 1,
                                         words() + QStringList{QStringLiteral("Fインデックス.汎用フラグ1")});
-        const JobRows now = JobRows_Stored(NetCar);
+        const JobRows now = JobRows_Stored(LinkedCar);
         if ((uint32_t(now.index.進捗状況1) ^ uint32_t(other.index.進捗状況1)) &
             ~print::prog1::LineReservations)
             lost << QStringLiteral("Fインデックス.進捗状況1: a bit not the reservation's");
@@ -165,7 +165,7 @@ protected:
             {.save = "Line_FrameHandle",
              .screen = "line link: a completion result received",
              .open = [this] { openResult(); },
-             .meanwhile = [this] { other = JobRows_ChangeEverything(NetCar, 1, words()); },
+             .meanwhile = [this] { other = JobRows_ChangeEverything(LinkedCar, 1, words()); },
              .run = [this](bool) { return receiveWhileCommitted(); },
              .check = [this](bool) { return resultLost(); },
              .received = true},
@@ -173,7 +173,7 @@ protected:
              .screen = "line link: a completion reservation",
              .open = [] {},
              .meanwhile = [this] { armOther(); },
-             .run = [this](bool) { return reserve(NetCar) ? DbOk : DbNotFound; },
+             .run = [this](bool) { return reserve(LinkedCar) ? DbOk : DbNotFound; },
              .check = [this](bool) { return marksLost(); },
              .writes = "the reservation's marks of 進捗状況1 and 2 and the smoke bit of 汎用フラグ1"},
         };

@@ -16,7 +16,7 @@ namespace lm::test::term_save_cases_test
 namespace
 {
 
-using namespace lm::masters;
+using namespace masters;
 
 class TermSaveCasesTest : public MastersTest
 {

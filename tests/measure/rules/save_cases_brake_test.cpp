@@ -12,6 +12,8 @@ namespace lm::test::brake_save_cases_test
 namespace
 {
 
+using namespace measure;
+
 class BrakeSaveCasesTest : public SettingsTest
 {
 protected:
@@ -19,14 +21,7 @@ protected:
     RowValues other;
     QList<ini::ProfileKey> expected; // the brake keys the conversion of the other's limits gives
 
-    IniRow everyKey() const
-    {
-        IniRow r{file(), {}};
-        for (const QString& section : ini::ProfileSectionNames(file()))
-            for (const QString& k : ini::ProfileKeyNames(section, file()))
-                r.keys.push_back({section, k, {}});
-        return r;
-    }
+    IniRow everyKey() const { return IniRow::of(file()); }
     void openBrakes()
     {
         writeIni(file(), QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=50\n最大制動力計測開始点=8\n"

@@ -14,6 +14,8 @@
 #include "store/job_rows.h"
 #include "support/save_cases.h"
 
+using namespace lm;
+
 namespace lm::test::book_save_cases_test
 {
 namespace
@@ -203,13 +205,7 @@ protected:
         return {names[c1::kFuelTankCount], names[c1::kFuelTankCap1], names[c1::kFuelTankCap2],
                 names[c1::kFuelTankOne]};
     }
-    IniRow conditionKeys() const
-    {
-        IniRow r{prtinit(), {}};
-        for (const QString& k : ini::ProfileKeyNames(settings::prtinit::kCond1, prtinit()))
-            r.keys.push_back({settings::prtinit::kCond1, k, {}});
-        return r;
-    }
+    IniRow conditionKeys() const { return IniRow::of(prtinit(), {settings::prtinit::kCond1}); }
     void openFuel()
     {
         // The section as a shop keeps it: the tank keys among the others.

@@ -27,28 +27,9 @@ const QDate EntryToday(2024, 6, 3);
 const QDate EntryDay(2024, 6, 4);
 
 // The entry screen's rules on the job databases and the shipped and sample masters.
-class Entry : public ReservationTest
+class Entry : public BookingEntryTest
 {
 protected:
-    void SetUp() override
-    {
-        ReservationTest::SetUp();
-        settings::sysIni().reset();
-        settings::sysIni().CarModelDbList = QStringLiteral("サンプル工業:ルメスタ自動車:");
-        settings::shikibetsuIni().ShikibetsuRules[11] =
-            QStringLiteral("40:41:42:43:50:51:52:80:480-499:580-599:");
-        schema::Schema_CreateMasters(dbDir);
-        ShippedData_Fill(dbDir, ShippedSet::Masters);
-        ShippedData_Fill(dbDir, ShippedSet::Samples);
-        MasterSamples_FillAddresses(dbDir);
-        HolidayIni_Read();
-    }
-    void TearDown() override
-    {
-        settings::sysIni().reset();
-        settings::shikibetsuIni().reset();
-        ReservationTest::TearDown();
-    }
     // A new reservation on EntryDay, its plate and required fields filled.
     ReserveEntry newEntry(const QString& number, const QTime& time = QTime(10, 0))
     {

@@ -10,11 +10,6 @@
 
 #include "reservations/reserve_checkin.h"
 #include "reservations/reserve_entry.h"
-#include "settings/shikibetsu_settings.h"
-#include "settings/sysinit_settings.h"
-#include "store/master_samples.h"
-#include "store/schema_masters.h"
-#include "store/shipped_data.h"
 #include "store/yoyaku_table.h"
 #include "support/save_cases.h"
 
@@ -25,28 +20,12 @@ namespace
 
 using namespace reservations;
 
-const QDate EntryToday(2024, 6, 3);
-const QDate EntryDay(2024, 6, 4);
+const QDate CorrectionDay(2024, 6, 3);
+const QDate BookedDay(2024, 6, 4);
 
-class EntrySaveCasesTest : public ReservationTest
+class EntrySaveCasesTest : public BookingEntryTest
 {
 protected:
-    void SetUp() override
-    {
-        ReservationTest::SetUp();
-        settings::sysIni().reset();
-        settings::sysIni().CarModelDbList = QStringLiteral("サンプル工業:ルメスタ自動車:");
-        schema::Schema_CreateMasters(dbDir);
-        ShippedData_Fill(dbDir, ShippedSet::Masters);
-        ShippedData_Fill(dbDir, ShippedSet::Samples);
-        MasterSamples_FillAddresses(dbDir);
-        HolidayIni_Read();
-    }
-    void TearDown() override
-    {
-        settings::sysIni().reset();
-        ReservationTest::TearDown();
-    }
     ReserveEntry e;
     RowValues other, otherNeighbour, opened;
     const QString typedMemo = QStringLiteral("代車希望");
@@ -67,7 +46,7 @@ protected:
     {
         exec(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("DELETE FROM %T"));
         for (const int n : {1, 2}) {
-            book(car(n), EntryDay, QTime(9, 0));
+            book(car(n), BookedDay, QTime(9, 0));
             exec(
                 dbname::Kakushu, QStringLiteral("F予約"),
                 QStringLiteral("UPDATE %T SET 検査 = 0, 入庫方法 = 1, 初度登録 = ?, 型式指定 = '123', "
@@ -89,7 +68,7 @@ protected:
             e.f.imText1[kMemo].Text = typedMemo;
         prompter.answer(AnsNo); // the stored values not shown
         const qsizetype asked = prompter.asked.size();
-        const ScreenOutcome<> end = Entry_Register(e, EntryToday);
+        const ScreenOutcome<> end = Entry_Register(e, CorrectionDay);
         prompter.answers.clear();
         for (qsizetype i = asked; i < prompter.asked.size(); ++i)
             if (prompter.asked[i].text.contains(QStringLiteral("他の端末")))
@@ -105,7 +84,8 @@ protected:
         QStringList lost = booking(1).lost(opened, {QStringLiteral("メモ"), QStringLiteral("予約日")});
         for (const auto& [column, value] : booking(1).stored())
             if ((column == QStringLiteral("メモ") && value.toString() != typedMemo) ||
-                (column == QStringLiteral("予約日") && value.toDateTime() != QDateTime(EntryToday, QTime())))
+                (column == QStringLiteral("予約日") &&
+                 value.toDateTime() != QDateTime(CorrectionDay, QTime())))
                 lost << column + QStringLiteral(" not the correction's: ") + value.toString();
         lost << booking(2).lost(otherNeighbour);
         return lost;

@@ -70,13 +70,7 @@ protected:
 
     // ---- 登録 of a national holiday: a key number free in the file as it is now, its count counted there
     // ----
-    IniRow nationalKeys() const
-    {
-        IniRow r{holidayFile(), {}};
-        for (const QString& k : ini::ProfileKeyNames(QStringLiteral("国民の祝日"), holidayFile()))
-            r.keys.push_back({QStringLiteral("国民の祝日"), k, {}});
-        return r;
-    }
+    IniRow nationalKeys() const { return IniRow::of(holidayFile(), {QStringLiteral("国民の祝日")}); }
     void openNational()
     {
         holiday({QStringLiteral("[国民の祝日]"), QStringLiteral("祝日数=2"), QStringLiteral("月日1=01/01"),

@@ -113,13 +113,7 @@ protected:
     }
     void openPerPart()
     {
-        auto& key = settings::sysIni().key;
-        const std::pair<int, double> thick[] = {
-            {settings::sysinit::kTyreNew, 8},   {settings::sysinit::kTyreLimit, 1.6},
-            {settings::sysinit::kPadNew, 10},   {settings::sysinit::kPadLimit, 3},
-            {settings::sysinit::kLiningNew, 5}, {settings::sysinit::kLiningLimit, 1}};
-        for (const auto& [k, v] : thick)
-            key.R[k] = v;
+        shippedThicknesses(); // the touch before set the tyres' limit in memory
         perPart = Mst2Data{};
         // The classes without a name (5 to 10) hold 0, as a change of the part's prices leaves them.
         auto db = dao::Database::open(masterPath());

@@ -25,7 +25,7 @@ class CodeDefSaveCasesTest : public SetupTest
 {
 protected:
     QString sysinit() const { return dataFile(QStringLiteral("SYSINIT.ini")); }
-    const QString section = QStringLiteral("識別設定"), section_ = section;
+    const QString section = QStringLiteral("識別設定");
     const QString ruleKey = QStringLiteral("(記録簿)自家用乗用");
     RowValues other; // the keys as the second writer left them
     CodeDefSnapshot s;
@@ -83,12 +83,7 @@ protected:
     // Every key of the file outside the two sections the defaults write.
     IniRow otherSections() const
     {
-        IniRow r{sysinit(), {}};
-        for (const QString& section : ini::ProfileSectionNames(sysinit()))
-            if (section != section_ && section != QStringLiteral("排ｶﾞｽ関連付け"))
-                for (const QString& k : ini::ProfileKeyNames(section, sysinit()))
-                    r.keys.push_back({section, k, {}});
-        return r;
+        return IniRow::of(sysinit(), {}, {section, QStringLiteral("排ｶﾞｽ関連付け")});
     }
     void openDefaults()
     {
@@ -158,13 +153,8 @@ protected:
     QVector<IniRow> lineFiles() const
     {
         QVector<IniRow> out;
-        for (const QString& name : {settings::mesinit::kLine1File, settings::mesinit::kLine2File}) {
-            IniRow r{dataFile(name), {}};
-            for (const QString& section : ini::ProfileSectionNames(r.file))
-                for (const QString& k : ini::ProfileKeyNames(section, r.file))
-                    r.keys.push_back({section, k, {}});
-            out << r;
-        }
+        for (const QString& name : {settings::mesinit::kLine1File, settings::mesinit::kLine2File})
+            out << IniRow::of(dataFile(name));
         return out;
     }
     QVector<RowValues> otherLines;
