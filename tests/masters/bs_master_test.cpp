@@ -264,10 +264,15 @@ TEST_F(BsMasterScreen, TheEntryDialogAddsChangesAndDeletesAndTheListStandsOnTheR
     {
         DialogWatch<MasterEntryDialog> watch([&](MasterEntryDialog* d) {
             d->codeField()->setText(second);
+            d->ok();
+            EXPECT_EQ(prompter.last().text, QStringLiteral("作業名称を入力して下さい｡"));
+            EXPECT_EQ(d->focusWidget(), d->nameField()) << "an empty name takes the focus";
             d->nameField()->setText(QStringLiteral("重複"));
             d->ok();
             EXPECT_EQ(prompter.last().text,
                       QStringLiteral("コード [") + second + QStringLiteral("] は既に登録されています｡"));
+            EXPECT_EQ(d->focusWidget(), d->codeField()) << "a taken code takes the focus";
+            EXPECT_TRUE(d->isVisible()) << "refused inside the dialog";
             d->reject();
         });
         form->SSCommand1[2]->click();
