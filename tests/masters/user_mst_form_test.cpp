@@ -268,6 +268,8 @@ TEST_F(UserMstFormTest, TheListShownAfterABulkDeletionAndASearchInAFilteredList)
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("条件が指定されていません！\r\n全てのデータを表示します｡"));
     EXPECT_FALSE(form->Picture2->isVisible());
+    EXPECT_EQ(form->rows().size(), 2) << "the whole list again, though the whole list was searched";
+    EXPECT_EQ(form->listFrame->title(), CustomerFrame_Caption(true));
 }
 
 // The code lists of the detail fields open on the way in, on Down and on a click into a filled field, and

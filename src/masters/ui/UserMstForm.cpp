@@ -612,9 +612,11 @@ void UserMstForm::deleteBulk(const QString& title)
 
 void UserMstForm::reloadShown()
 {
-    if (const std::optional<int> entry = std::exchange(snap_.choosePeriod, std::nullopt))
+    const std::optional<int> entry = std::exchange(snap_.choosePeriod, std::nullopt);
+    // A period chosen already is read again (the whole list after a search of the whole list).
+    if (entry && CSComboBox1->currentIndex() != *entry)
         CSComboBox1->setCurrentIndex(*entry);
-    else if (!snap_.search)
+    else if (entry || !snap_.search)
         CSComboBox1_Click();
     if (!snap_.searchOpen)
         searchPanel_Show(false);
