@@ -20,8 +20,9 @@ QString MasterEntry_Title(const MasterEntry::Request& request)
     return request.title + QString::fromUtf16(ops[std::clamp(request.operation, 0, 2)]);
 }
 
-ScreenOutcome<MasterEntryControl> MasterEntry_Ok(const MasterEntry::Request& request, const ItemMasterRow& typed,
-                                                 const ItemMasterRow& shown, MasterEntry::Answer& answer)
+ScreenOutcome<MasterEntryControl> MasterEntry_Ok(const MasterEntry::Request& request,
+                                                 const ItemMasterRow& typed, const ItemMasterRow& shown,
+                                                 MasterEntry::Answer& answer)
 {
     using Out = ScreenOutcome<MasterEntryControl>;
     const auto focus = [](MasterEntryControl c) {
@@ -39,8 +40,8 @@ ScreenOutcome<MasterEntryControl> MasterEntry_Ok(const MasterEntry::Request& req
         Msg_Exclamation(request.nameCaption + QStringLiteral("を入力して下さい｡"), title);
         return focus(MasterEntryControl::Name);
     }
-    const ItemMasterTarget target{cfgpath::join(settings::paths().DataBaseDir, request.masterFile), request.table,
-                                  request.nameColumn, request.priceColumn};
+    const ItemMasterTarget target{cfgpath::join(settings::paths().DataBaseDir, request.masterFile),
+                                  request.table, request.nameColumn, request.priceColumn};
     ItemRowOutcome out;
     if (request.operation == MasterEntry::Delete) {
         int buttons = 256; // No is the default: Enter never deletes

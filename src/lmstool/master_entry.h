@@ -35,13 +35,18 @@ struct MasterEntry {
     };
 };
 
-// The entry dialog's fields an OK puts the focus in.
+// The entry dialog's fields an OK puts the focus in (their name function in a namespace of its own, found
+// through the enumeration, so that it hides no other one of lm).
+namespace master_entry_controls
+{
 enum class MasterEntryControl { Code, Name };
 inline constexpr ControlArrayNames<2> kMasterEntryControlNames{{{"code", true}, {"name", true}}};
 inline ControlArrayName ControlArray_Name(MasterEntryControl a)
 {
     return kMasterEntryControlNames[size_t(a)];
 }
+} // namespace master_entry_controls
+using master_entry_controls::MasterEntryControl;
 
 // The dialog's title: the table's title and the operation ("作業指示の追加").
 QString MasterEntry_Title(const MasterEntry::Request& request);
