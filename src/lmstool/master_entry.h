@@ -1,6 +1,9 @@
 #pragma once
 // What the master entry dialog is asked and answers: the operation on one row of the work, parts,
-// visual-item or request-item table, and whether the row was written.
+// visual-item or request-item table, and whether the row was written; and its OK as a flow.
+
+#include "base/screen_outcome.h"
+#include "store/item_master_rows.h"
 
 #include <QString>
 #include <array>
@@ -31,5 +34,30 @@ struct MasterEntry {
         QString code;      // of the row added or changed
     };
 };
+
+// The entry dialog's fields an OK puts the focus in (their name function in a namespace of its own, found
+// through the enumeration, so that it hides no other one of lm).
+namespace master_entry_controls
+{
+enum class MasterEntryControl { Code, Name };
+inline constexpr ControlArrayNames<2> kMasterEntryControlNames{{{"code", true}, {"name", true}}};
+inline ControlArrayName ControlArray_Name(MasterEntryControl a)
+{
+    return kMasterEntryControlNames[size_t(a)];
+}
+} // namespace master_entry_controls
+using master_entry_controls::MasterEntryControl;
+
+// The dialog's title: the table's title and the operation ("作業指示の追加").
+QString MasterEntry_Title(const MasterEntry::Request& request);
+// The OK of the entry dialog over the row as typed (code and name trimmed) and the row as the screen showed
+// it: an empty code, or an empty name to add or change, is said and takes the focus; a deletion is asked
+// (No is the default) and stays when answered No; then the row is written. The dialog closes when it was
+// (`answer` then tells the code) or when the master failed (after its message); a code taken puts the
+// focus in the code; a row not found or changed elsewhere, after its message, and a wait given up leave
+// the dialog with what was typed.
+ScreenOutcome<MasterEntryControl> MasterEntry_Ok(const MasterEntry::Request& request,
+                                                 const ItemMasterRow& typed, const ItemMasterRow& shown,
+                                                 MasterEntry::Answer& answer);
 
 } // namespace lm

@@ -386,14 +386,16 @@ const MasterRow* BsMst_ListedRow(const BsScreen& s, const QString& code)
     return nullptr;
 }
 
-BsMarkOutcome BsMstFlow_ChangeMarkWork(BsScreen& s, const QString& path, const QString& code,
-                                       const QString& name, qint64 price)
+ScreenOutcome<BsControl> BsMstFlow_ChangeMarkWork(BsScreen& s, const QString& path, const QString& code,
+                                                  const QString& name, qint64 price)
 {
     const QString title = QStringLiteral("目視記号による作業指示の変更");
     if (Db_WaitUnlocked(path) == 0)
         return {};
+    ScreenOutcome<BsControl> toGrid;
+    toGrid.request.focus = Control<BsControl>{BsControl::TDBGrid1};
     if (Msg_Question(QStringLiteral("このデータを変更しますか？"), title) != AnsYes)
-        return {.select = true};
+        return toGrid;
     const MasterRow* listed = BsMst_ListedRow(s, code);
     const BsWriteOutcome out = BsMst_ChangeMarkWork(
         path, s.CurTable, code, name, price, listed ? std::optional<MasterRow>(*listed) : std::nullopt);
@@ -405,7 +407,9 @@ BsMarkOutcome BsMstFlow_ChangeMarkWork(BsScreen& s, const QString& path, const Q
         return {};
     }
     s.AddBusy = s.ChangeBusy = s.DeleteBusy = false;
-    return {.reread = true, .select = true};
+    s.standOn = code;
+    toGrid.request.reload = true;
+    return toGrid;
 }
 
 std::optional<QStringList> BsMstFlow_Categories(const BsScreen& s, const QString& masterPath)

@@ -6,6 +6,7 @@
 // change of a mark work table's instruction. Table and column names in SQL come only from the file's own
 // table list and the families' column names, quoted.
 
+#include "base/screen_outcome.h"
 #include "lmstool/master_entry.h"
 #include "masters/master_rows.h"
 
@@ -115,6 +116,7 @@ struct BsScreen {
     bool AddBusy = false, ChangeBusy = false, DeleteBusy = false;
     QString keptName;
     double keptPrice = 0;
+    std::optional<QString> standOn; // the code of the row the grid stands on when the rows are read again
 };
 
 // The category entries of the master file at `masterPath` as the screen offers them; nothing, the file
@@ -142,15 +144,19 @@ void BsMst_TellInUse(const QString& table, const BsMode& mode);
 // The list row of a code, as read from the table; none when the list does not hold it.
 const MasterRow* BsMst_ListedRow(const BsScreen& s, const QString& code);
 
+// The master screen's control a command puts the focus in: the grid.
+enum class BsControl { TDBGrid1 };
+inline constexpr ControlArrayNames<1> kBsControlNames{{{"TDBGrid1", true}}};
+inline ControlArrayName ControlArray_Name(BsControl a)
+{
+    return kBsControlNames[size_t(a)];
+}
+
 // The change of a visual-mark row's name and price after its question, over the row as the list read it.
-// reread: the rows are to be shown again; select: the code's row made current (neither while the database
-// is held, nor over a row changed meanwhile: what was typed stays).
-struct BsMarkOutcome {
-    bool reread = false;
-    bool select = false;
-    bool operator==(const BsMarkOutcome&) const = default;
-};
-BsMarkOutcome BsMstFlow_ChangeMarkWork(BsScreen& s, const QString& path, const QString& code,
-                                       const QString& name, qint64 price);
+// The grid takes the focus when answered No, and after the change, when the rows are read again standing
+// on the code's row; while the database is held, and over a row changed meanwhile, nothing happens (what
+// was typed stays).
+ScreenOutcome<BsControl> BsMstFlow_ChangeMarkWork(BsScreen& s, const QString& path, const QString& code,
+                                                  const QString& name, qint64 price);
 
 } // namespace lm::masters

@@ -167,23 +167,23 @@ CustomerOutcome CustomerFlow_Delete(const UserMstSnapshot& s, const QString& tit
     return out;
 }
 
-BulkDeleteResult CustomerFlow_BulkDelete(const UserMstSnapshot& s, const QString& title,
-                                         const BulkDeletePorts& ports)
+ScreenOutcome<> CustomerFlow_BulkDelete(UserMstSnapshot& s, const QString& title,
+                                        const BulkDeletePorts& ports)
 {
     const int entry = s.period;
     const int years = settings::sysInt(settings::sysinit::kShikibetsuYears);
     if (!BulkDelete_Offered(entry, int(s.rows.size()), years,
                             settings::sysInt(settings::sysinit::kUnstockedDelete)))
-        return BulkDeleteResult::NotRun;
+        return {};
     const bool boundary = BulkDelete_IsBoundary(entry, years);
     const QDate cutOff = BulkDelete_CutOff(env::today(), years);
     for (bool second : {false, true}) {
         int buttons = 256;
         if (Msg_Question(BulkDelete_Question(second, boundary, years, cutOff), title, buttons) != AnsYes)
-            return BulkDeleteResult::NotRun;
+            return {};
     }
     if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
-        return BulkDeleteResult::NotRun;
+        return {};
     if (ports.running)
         ports.running(true);
     const BulkDeleteReport report = BulkDelete_Run(s.rows, boundary, cutOff, title, ports.status,
@@ -192,31 +192,41 @@ BulkDeleteResult CustomerFlow_BulkDelete(const UserMstSnapshot& s, const QString
     if (ports.running)
         ports.running(false);
     Msg_Info(BulkDelete_ReportText(report), title + QStringLiteral("の結果報告"));
-    return report.total - report.deleted > 0 ? BulkDeleteResult::RowsLeft : BulkDeleteResult::AllDeleted;
+    if (report.total - report.deleted <= 0)
+        s.choosePeriod = PeriodAll;
+    ScreenOutcome<> out;
+    out.request.reload = true;
+    return out;
 }
 
-CustomerSearchOutcome CustomerFlow_Search(const UserMstSnapshot& s, const CustomerSearch& search)
+ScreenOutcome<> CustomerFlow_Search(UserMstSnapshot& s, const CustomerSearch& search)
 {
-    using Next = CustomerSearchOutcome::Next;
     const std::optional<CustomerQuery> query = CustomerSearch_Query(search);
     const QString title = QStringLiteral("顧客マスター検索条件設定");
+    ScreenOutcome<> out;
     if (!query) {
+        s.searchOpen = false;
         if (s.listUnfiltered)
-            return {Next::PanelCloses};
+            return out;
         Msg_Exclamation(QStringLiteral("条件が指定されていません！") + kCrLf +
                             QStringLiteral("全てのデータを表示します｡"),
                         title);
-        return {Next::ShowAll};
+        s.choosePeriod = PeriodAll;
+        out.request.reload = true;
+        return out;
     }
     if (!s.listUnfiltered) {
         int buttons = 4;
         if (Msg_Question(QStringLiteral("指定した条件で絞り込み表示中です｡") + kCrLf +
                              QStringLiteral("全データ表示に切り換えますか？"),
                          title, buttons) != AnsYes)
-            return {Next::PanelStays};
-        return {Next::ShowAllFirst, *query};
+            return out;
+        s.choosePeriod = PeriodAll;
     }
-    return {Next::Search, *query};
+    s.searchOpen = false;
+    s.search = *query;
+    out.request.reload = true;
+    return out;
 }
 
 } // namespace lm::masters

@@ -29,6 +29,12 @@ struct UserMstSnapshot {
     int current = -1;             // the grid's row
     std::array<QString, 4> plate; // office, class, kana and serial fields
     CustomerEdit detail;          // the nine columns as the detail fields show them
+    bool searchOpen = false;      // the search panel is shown
+    // What a reload of the list shows, taken by the reload: a period entry to choose (the list is read
+    // again only when it is another than the chosen one), then the rows a search selects; without either
+    // the chosen period's rows again.
+    std::optional<int> choosePeriod;
+    std::optional<CustomerQuery> search;
 };
 
 // The nine columns of the current row, or none without one.
@@ -78,22 +84,16 @@ struct BulkDeletePorts {
     std::function<void(bool running)> running;
     std::function<void(const QString&)> status;
 };
-enum class BulkDeleteResult { NotRun, RowsLeft, AllDeleted };
-// 一括削除 of the listed vehicles of an old period after its two questions, with its report.
-BulkDeleteResult CustomerFlow_BulkDelete(const UserMstSnapshot& s, const QString& title,
-                                         const BulkDeletePorts& ports);
+// 一括削除 of the listed vehicles of an old period after its two questions, with its report. Nothing
+// happens when it is not run; after the run the list is read again: the same period when rows are left,
+// else the whole list.
+ScreenOutcome<> CustomerFlow_BulkDelete(UserMstSnapshot& s, const QString& title,
+                                        const BulkDeletePorts& ports);
 
-// The search panel's OK: what the panel and the list do next (the screen stays in every case).
-struct CustomerSearchOutcome {
-    enum class Next {
-        PanelCloses,  // nothing to search: the panel closes
-        ShowAll,      // nothing to search in a filtered list: the whole list again, the panel closed
-        PanelStays,   // the clerk keeps the filtered list: the panel stays open
-        Search,       // the panel closes and the list shows what the query selects
-        ShowAllFirst, // as Search, after the whole list is chosen again
-    } next = Next::PanelCloses;
-    CustomerQuery query{};
-};
-CustomerSearchOutcome CustomerFlow_Search(const UserMstSnapshot& s, const CustomerSearch& search);
+// The search panel's OK (the screen stays in every case): with nothing to search the panel closes, and a
+// filtered list shows the whole list again; else, in a filtered list, the panel stays when the clerk keeps
+// the filtered list, or the whole list is chosen again first; then the panel closes and the list shows
+// what the conditions select.
+ScreenOutcome<> CustomerFlow_Search(UserMstSnapshot& s, const CustomerSearch& search);
 
 } // namespace lm::masters

@@ -46,17 +46,21 @@ protected:
 
 TEST_F(BsMasterFlow, AMarkRowIsChangedOnlyAfterYesAndOverARowChangedMeanwhileWhatWasTypedStays)
 {
+    ScreenOutcome<BsControl> toGrid;
+    toGrid.request.focus = Control<BsControl>{BsControl::TDBGrid1};
+    ScreenOutcome<BsControl> reread = toGrid;
+    reread.request.reload = true;
     const QString before = stored();
     prompter.answer(AnsNo);
-    EXPECT_EQ(BsMstFlow_ChangeMarkWork(s, path(), code, QStringLiteral("交換作業"), 2500),
-              BsMarkOutcome{.select = true});
+    EXPECT_EQ(BsMstFlow_ChangeMarkWork(s, path(), code, QStringLiteral("交換作業"), 2500), toGrid);
+    EXPECT_FALSE(s.standOn);
     EXPECT_EQ(prompter.titledTexts(), QStringList{title + QStringLiteral("|このデータを変更しますか？")});
     EXPECT_EQ(stored(), before);
 
     s.ChangeBusy = true;
     prompter.answer(AnsYes);
-    EXPECT_EQ(BsMstFlow_ChangeMarkWork(s, path(), code, QStringLiteral(" 交換作業 "), 2500),
-              (BsMarkOutcome{.reread = true, .select = true}));
+    EXPECT_EQ(BsMstFlow_ChangeMarkWork(s, path(), code, QStringLiteral(" 交換作業 "), 2500), reread);
+    EXPECT_EQ(s.standOn, code);
     EXPECT_EQ(stored(), QStringLiteral(" 交換作業 /2500")) << "the name as typed, untrimmed";
     EXPECT_FALSE(s.ChangeBusy);
 
@@ -65,7 +69,8 @@ TEST_F(BsMasterFlow, AMarkRowIsChangedOnlyAfterYesAndOverARowChangedMeanwhileWha
         QStringLiteral("UPDATE M作業８６ SET 指示名 = 'よそ' WHERE コード = ?"), {code});
     prompter.asked.clear();
     prompter.answer(AnsYes);
-    EXPECT_EQ(BsMstFlow_ChangeMarkWork(s, path(), code, QStringLiteral("こちら"), 2500), BsMarkOutcome{});
+    EXPECT_EQ(BsMstFlow_ChangeMarkWork(s, path(), code, QStringLiteral("こちら"), 2500),
+              ScreenOutcome<BsControl>{});
     EXPECT_EQ(prompter.last().title, title);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("コード [") + code.trimmed() +

@@ -264,10 +264,15 @@ TEST_F(BsMasterScreen, TheEntryDialogAddsChangesAndDeletesAndTheListStandsOnTheR
     {
         DialogWatch<MasterEntryDialog> watch([&](MasterEntryDialog* d) {
             d->codeField()->setText(second);
+            d->ok();
+            EXPECT_EQ(prompter.last().text, QStringLiteral("作業名称を入力して下さい｡"));
+            EXPECT_EQ(d->focusWidget(), d->nameField()) << "an empty name takes the focus";
             d->nameField()->setText(QStringLiteral("重複"));
             d->ok();
             EXPECT_EQ(prompter.last().text,
                       QStringLiteral("コード [") + second + QStringLiteral("] は既に登録されています｡"));
+            EXPECT_EQ(d->focusWidget(), d->codeField()) << "a taken code takes the focus";
+            EXPECT_TRUE(d->isVisible()) << "refused inside the dialog";
             d->reject();
         });
         form->SSCommand1[2]->click();
@@ -404,6 +409,9 @@ TEST_F(BsMasterScreen, AMarkWorkTableIsChangedOnTheScreenAfterTheQuestion)
     EXPECT_EQ(values(QStringLiteral("作業マスター.mdb"),
                      QStringLiteral("SELECT 指示名 || '/' || 工賃 FROM M作業８６ WHERE コード = ?"), {code}),
               QVariantList{QStringLiteral("分解作業/3100")});
+    ASSERT_EQ(currentCode(), code) << "the rows read again, on the changed row";
+    EXPECT_EQ(form->TDBGrid1->item(form->TDBGrid1->currentRow(), 2)->text(), QStringLiteral("3,100"))
+        << "the other workstation's fee as the rows read again show it";
     run(QStringLiteral("作業マスター.mdb"),
         QStringLiteral("UPDATE M作業８６ SET 指示名 = 'よそ' WHERE コード = ?"), {code});
     form->ImText1[1]->setText(QStringLiteral("こちら"));

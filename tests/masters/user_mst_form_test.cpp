@@ -221,6 +221,57 @@ TEST_F(UserMstFormTest, DeletionsRefuseBoardVehiclesAndReport)
               QVariantList{2});
 }
 
+// A bulk deletion that leaves no row of its period shows the whole list; the search panel's OK in a filtered
+// list keeps the panel when the clerk keeps the filter, else chooses the whole list, closes the panel and
+// shows what the conditions select.
+TEST_F(UserMstFormTest, TheListShownAfterABulkDeletionAndASearchInAFilteredList)
+{
+    customer(2, QDate(2020, 2, 2), QStringLiteral("B"));
+    customer(3, QDate(2020, 3, 3), QStringLiteral("C"));
+    customer(4, QDate(2025, 1, 1), QStringLiteral("D"));
+    customer(5, QDate(2025, 2, 1), QStringLiteral("E"));
+    open();
+    form->CSComboBox1->setCurrentIndex(6); // 2020 and before
+    ASSERT_EQ(form->rows().size(), 2);
+    prompter.answer(6);
+    prompter.answer(6);
+    form->SSCommand1_Click(4);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("顧客マスター一括削除の結果報告"));
+    EXPECT_EQ(form->CSComboBox1->currentIndex(), PeriodAll) << "none left in the period";
+    EXPECT_EQ(form->rows().size(), 2);
+
+    form->SSCommand1_Click(1);
+    form->imText2[0]->setText(QStringLiteral("D"));
+    form->SSCommand2_Click(0);
+    ASSERT_EQ(form->rows().size(), 1);
+    EXPECT_FALSE(form->Picture2->isVisible());
+
+    form->SSCommand1_Click(1);
+    form->imText2[0]->setText(QStringLiteral("E"));
+    prompter.answer(7);
+    form->SSCommand2_Click(0);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("指定した条件で絞り込み表示中です｡\r\n全データ表示に切り換えますか？"));
+    EXPECT_TRUE(form->Picture2->isVisible()) << "the filter kept: the panel stays";
+    ASSERT_EQ(form->rows().size(), 1);
+    EXPECT_EQ(form->rows()[0].使用者, QStringLiteral("D"));
+
+    prompter.answer(6);
+    form->SSCommand2_Click(0);
+    EXPECT_FALSE(form->Picture2->isVisible());
+    ASSERT_EQ(form->rows().size(), 1);
+    EXPECT_EQ(form->rows()[0].使用者, QStringLiteral("E"));
+
+    form->imText2[0]->clear();
+    form->SSCommand1_Click(1);
+    form->SSCommand2_Click(0);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("条件が指定されていません！\r\n全てのデータを表示します｡"));
+    EXPECT_FALSE(form->Picture2->isVisible());
+    EXPECT_EQ(form->rows().size(), 2) << "the whole list again, though the whole list was searched";
+    EXPECT_EQ(form->listFrame->title(), CustomerFrame_Caption(true));
+}
+
 // The code lists of the detail fields open on the way in, on Down and on a click into a filled field, and
 // leaving the serial field finds the typed vehicle.
 TEST_F(UserMstFormTest, CodeListsOfTheDetailFieldsAndFindOnLeavingTheSerial)

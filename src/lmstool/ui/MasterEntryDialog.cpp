@@ -1,14 +1,7 @@
 #include "lmstool/ui/MasterEntryDialog.h"
 
-#include "store/row_edit.h"
-
-#include "base/config_paths.h"
-#include "base/messages.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
-#include "platform/env/prompter.h"
-#include "platform/vb/vb.h"
-#include "settings/paths.h"
 #include "store/item_master_rows.h"
 
 #include <QCheckBox>
@@ -23,7 +16,6 @@ namespace lm
 
 namespace
 {
-using lm::vb::kCrLf;
 const char16_t* kFlagCaptions[5] = {u"車検証記載事項と同時に記録簿へ印字", u"乗用", u"貨物", u"事業用",
                                     u"トレーラー"};
 } // namespace
@@ -91,9 +83,8 @@ MasterEntryDialog::Answer MasterEntryDialog::run(const Request& r)
 {
     req_ = r;
     answer_ = Answer{};
-    const char16_t* ops[3] = {u"の追加", u"の変更", u"の削除"};
     const int op = std::clamp(r.operation, 0, 2);
-    setWindowTitle(r.title + QString::fromUtf16(ops[op]));
+    setWindowTitle(MasterEntry_Title(r));
     const char16_t* heads[3] = {u"追加するデータを入力して下さい｡",
                                 u"変更する内容を入力して下さい(コード変更不可)｡",
                                 u"下記のデータをマスターから削除します｡"};
@@ -131,24 +122,9 @@ MasterEntryDialog::Answer MasterEntryDialog::run(const Request& r)
 
 void MasterEntryDialog::ok()
 {
-    const QString title = windowTitle();
-    const QString code = code_->text().trimmed();
-    const QString name = name_->text().trimmed();
-    if (code.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("コードを入力して下さい｡"), title);
-        code_->setFocus();
-        return;
-    }
-    if (req_.operation != Delete && name.isEmpty()) {
-        Msg_Exclamation(req_.nameCaption + QStringLiteral("を入力して下さい｡"), title);
-        name_->setFocus();
-        return;
-    }
-    const ItemMasterTarget target{cfgpath::join(settings::paths().DataBaseDir, req_.masterFile), req_.table,
-                                  req_.nameColumn, req_.priceColumn};
     ItemMasterRow row;
-    row.code = code;
-    row.name = name;
+    row.code = code_->text().trimmed();
+    row.name = name_->text().trimmed();
     if (!req_.priceColumn.isEmpty())
         row.price = qint64(price_->Value().isNull() ? 0 : price_->Value().toDouble());
     if (hasFlags()) {
@@ -157,47 +133,15 @@ void MasterEntryDialog::ok()
             f[size_t(i)] = flags_[size_t(i)]->isChecked() ? 1 : 0;
         row.flags = f;
     }
-    ItemRowOutcome out;
-    if (req_.operation == Delete) {
-        int buttons = 256; // No is the default: Enter never deletes
-        if (Msg_Question(QStringLiteral("コード = ") + code + kCrLf + req_.nameCaption +
-                             QStringLiteral(" = ") + name + kCrLf + kCrLf +
-                             QStringLiteral("上記のデータを削除します｡よろしいですか？"),
-                         title, buttons) != AnsYes)
-            return;
-        out = ItemMaster_DeleteRow(target, code, shownRow());
-    } else if (req_.operation == Change) {
-        out = ItemMaster_ChangeRow(target, row, shownRow());
-    } else {
-        out = ItemMaster_AddRow(target, row);
-    }
-    switch (out.result) {
-    case ItemRowResult::Done:
-        answer_ = {true, code};
-        accept();
-        return;
-    case ItemRowResult::CodeTaken:
-        Msg_Exclamation(QStringLiteral("コード [") + code + QStringLiteral("] は既に登録されています｡"),
-                        title);
-        code_->setFocus();
-        return;
-    case ItemRowResult::NotFound:
-        Msg_Exclamation(QStringLiteral("コード [") + code + QStringLiteral("] は登録されていません｡"), title);
-        return;
-    case ItemRowResult::Changed:
-        // What was typed stays; the screen's list shows the stored row once the dialog is left.
-        Msg_Exclamation(out.changed.isEmpty() ? Row_RefusalText(RowGuard{RowGuard::Changed},
-                                                                QStringLiteral("コード [") + code + u']')
-                                              : Row_DeleteRefusalText(out.changed),
-                        title);
-        return;
-    case ItemRowResult::GivenUp:
-        return;
-    case ItemRowResult::Failed:
-        Msg_Exclamation(out.message + kCrLf + QStringLiteral("作業を中断します｡"), title);
-        reject();
+    const ScreenOutcome<MasterEntryControl> out = MasterEntry_Ok(req_, row, shownRow(), answer_);
+    // The dialog's own applier: it is no screen. A close after a write accepts, after a failure rejects.
+    if (out.closes()) {
+        done(answer_.done ? Accepted : Rejected);
         return;
     }
+    const std::array<QWidget*, 2> fields{code_, name_};
+    if (out.request.focus)
+        fields[size_t(out.request.focus->array)]->setFocus();
 }
 
 } // namespace lm

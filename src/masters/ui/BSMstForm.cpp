@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace lm::masters
 {
@@ -437,11 +438,19 @@ void BSMstForm::changeMarkWork()
 {
     const QString code = ImText1[0]->text();
     const qint64 price = ImNumber1->isVisible() ? qint64(ImNumber1->Value().toDouble()) : 0;
-    const BsMarkOutcome out = BsMstFlow_ChangeMarkWork(bs, masterPath(), code, ImText1[1]->text(), price);
-    if (out.reread)
-        showRows(false);
-    if (out.select)
-        selectCode(code);
+    applyOutcome(BsMstFlow_ChangeMarkWork(bs, masterPath(), code, ImText1[1]->text(), price));
+}
+
+void BSMstForm::reloadShown()
+{
+    const std::optional<QString> code = std::exchange(bs.standOn, std::nullopt);
+    showRows(false);
+    if (code)
+        for (int i = 0; i < bs.rows.size(); ++i)
+            if (bs.rows[i].code == *code) {
+                TDBGrid1->setCurrentCell(i, 0);
+                return;
+            }
 }
 
 void BSMstForm::closeByOutcome()

@@ -80,6 +80,7 @@ private:
     void closeScreen();
     // An outcome's close waits for the handler that asked for it to return.
     void closeByOutcome() override;
+    void reloadShown() override;
     bool markTable() const { return BsMst_IsMarkWorkTable(bs.CurTable); }
     QString masterPath() const;
 

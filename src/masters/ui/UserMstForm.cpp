@@ -284,6 +284,7 @@ void UserMstForm::buildSearchPanel()
 
 void UserMstForm::searchPanel_Show(bool shown)
 {
+    snap_.searchOpen = shown;
     detailFrame->setEnabled(!shown);
     listFrame->setEnabled(!shown);
     Picture2->setVisible(shown);
@@ -606,15 +607,30 @@ void UserMstForm::deleteBulk(const QString& title)
                                     SSPanel1[1]->setText(s);
                                     SSPanel1[1]->repaint();
                                 }};
-    switch (CustomerFlow_BulkDelete(snap_, title, ports)) {
-    case BulkDeleteResult::NotRun:
-        return;
-    case BulkDeleteResult::RowsLeft:
+    applyOutcome(CustomerFlow_BulkDelete(snap_, title, ports));
+}
+
+void UserMstForm::reloadShown()
+{
+    const std::optional<int> entry = std::exchange(snap_.choosePeriod, std::nullopt);
+    // A period chosen already is read again (the whole list after a search of the whole list).
+    if (entry && CSComboBox1->currentIndex() != *entry)
+        CSComboBox1->setCurrentIndex(*entry);
+    else if (entry || !snap_.search)
         CSComboBox1_Click();
+    if (!snap_.searchOpen)
+        searchPanel_Show(false);
+    const std::optional<CustomerQuery> query = std::exchange(snap_.search, std::nullopt);
+    if (!query)
         return;
-    case BulkDeleteResult::AllDeleted:
+    snap_.listUnfiltered = false;
+    refresh(*query);
+    SSCommand1[4]->setEnabled(false);
+    if (listCount() == 0) {
+        const QSignalBlocker block(CSComboBox1);
         CSComboBox1->setCurrentIndex(PeriodAll);
-        return;
+        snap_.listUnfiltered = true;
+        refresh(snap_.periods[PeriodAll].query);
     }
 }
 
@@ -645,33 +661,9 @@ void UserMstForm::SSCommand2_Click(int index)
     s.fromMonth = monthOf(ImDate2[0]->Value());
     s.toMonth = monthOf(ImDate2[1]->Value());
     s.orJoin = SSCheck1[0]->isChecked();
-    using Next = CustomerSearchOutcome::Next;
-    const CustomerSearchOutcome out = CustomerFlow_Search(snap_, s);
-    switch (out.next) {
-    case Next::PanelStays:
-        return;
-    case Next::ShowAll:
-        CSComboBox1->setCurrentIndex(PeriodAll);
-        [[fallthrough]];
-    case Next::PanelCloses:
+    applyOutcome(CustomerFlow_Search(snap_, s));
+    if (!snap_.searchOpen)
         searchPanel_Show(false);
-        return;
-    case Next::ShowAllFirst:
-        CSComboBox1->setCurrentIndex(PeriodAll);
-        [[fallthrough]];
-    case Next::Search:
-        break;
-    }
-    snap_.listUnfiltered = false;
-    searchPanel_Show(false);
-    refresh(out.query);
-    SSCommand1[4]->setEnabled(false);
-    if (listCount() == 0) {
-        const QSignalBlocker block(CSComboBox1);
-        CSComboBox1->setCurrentIndex(PeriodAll);
-        snap_.listUnfiltered = true;
-        refresh(snap_.periods[PeriodAll].query);
-    }
 }
 
 void UserMstForm::closeByOutcome()

@@ -68,6 +68,7 @@ public:
 protected:
     // A store that failed closes the screen as its close box does.
     void closeByOutcome() override;
+    void reloadShown() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

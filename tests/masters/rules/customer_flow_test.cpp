@@ -171,13 +171,17 @@ TEST_F(CustomerFlowTest, TheBulkDeletionAsksTwiceRunsThroughItsPortsAndReports)
     const QString t = QStringLiteral("顧客マスター一括削除");
     prompter.answer(AnsYes);
     prompter.answer(AnsNo);
-    EXPECT_EQ(CustomerFlow_BulkDelete(snap, t, ports), BulkDeleteResult::NotRun);
+    EXPECT_EQ(CustomerFlow_BulkDelete(snap, t, ports), ScreenOutcome<>::stay());
     EXPECT_TRUE(told.isEmpty());
+    EXPECT_FALSE(snap.choosePeriod);
     EXPECT_EQ(users().size(), 2);
     prompter.asked.clear();
     prompter.answer(AnsYes);
     prompter.answer(AnsYes);
-    EXPECT_EQ(CustomerFlow_BulkDelete(snap, t, ports), BulkDeleteResult::AllDeleted);
+    ScreenOutcome<> reload;
+    reload.request.reload = true;
+    EXPECT_EQ(CustomerFlow_BulkDelete(snap, t, ports), reload);
+    EXPECT_EQ(snap.choosePeriod, PeriodAll) << "none left: the whole list";
     EXPECT_EQ(told, (QStringList{QStringLiteral("start"), QStringLiteral("status"), QStringLiteral("status"),
                                  QStringLiteral("end")}));
     EXPECT_TRUE(users().isEmpty());
@@ -187,24 +191,44 @@ TEST_F(CustomerFlowTest, TheBulkDeletionAsksTwiceRunsThroughItsPortsAndReports)
 
 TEST_F(CustomerFlowTest, TheSearchPanelsOkByConditionsAndTheListShown)
 {
-    using Next = CustomerSearchOutcome::Next;
     CustomerSearch none, some;
     some.texts[0] = QStringLiteral("山");
     const QString t = QStringLiteral("顧客マスター検索条件設定");
-    snap.listUnfiltered = true;
-    EXPECT_EQ(CustomerFlow_Search(snap, none).next, Next::PanelCloses);
-    EXPECT_EQ(CustomerFlow_Search(snap, some).next, Next::Search);
+    ScreenOutcome<> reload;
+    reload.request.reload = true;
+    struct Shown {
+        ScreenOutcome<> outcome;
+        bool searchOpen;
+        std::optional<int> choosePeriod;
+        bool searched;
+    };
+    const auto ok = [&](bool unfiltered, const CustomerSearch& search) {
+        snap.listUnfiltered = unfiltered;
+        snap.searchOpen = true;
+        snap.choosePeriod.reset();
+        snap.search.reset();
+        const ScreenOutcome<> out = CustomerFlow_Search(snap, search);
+        return Shown{out, snap.searchOpen, snap.choosePeriod, snap.search.has_value()};
+    };
+    const auto expect = [](const Shown& got, const ScreenOutcome<>& outcome, bool open,
+                           std::optional<int> period, bool searched, const char* what) {
+        EXPECT_EQ(got.outcome, outcome) << what;
+        EXPECT_EQ(got.searchOpen, open) << what;
+        EXPECT_EQ(got.choosePeriod, period) << what;
+        EXPECT_EQ(got.searched, searched) << what;
+    };
+    expect(ok(true, none), ScreenOutcome<>::stay(), false, std::nullopt, false, "nothing to search: closes");
+    expect(ok(true, some), reload, false, std::nullopt, true, "the search in the whole list");
+    EXPECT_EQ(snap.search->where, CustomerSearch_Query(some)->where);
     EXPECT_TRUE(prompter.asked.isEmpty());
-    snap.listUnfiltered = false;
-    EXPECT_EQ(CustomerFlow_Search(snap, none).next, Next::ShowAll);
+    expect(ok(false, none), reload, false, PeriodAll, false, "nothing to search, filtered: the whole list");
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("条件が指定されていません！\r\n全てのデータを表示します｡"));
     prompter.answer(AnsNo);
-    EXPECT_EQ(CustomerFlow_Search(snap, some).next, Next::PanelStays);
+    expect(ok(false, some), ScreenOutcome<>::stay(), true, std::nullopt, false,
+           "kept filtered: the panel stays");
     prompter.answer(AnsYes);
-    const CustomerSearchOutcome out = CustomerFlow_Search(snap, some);
-    EXPECT_EQ(out.next, Next::ShowAllFirst);
-    EXPECT_EQ(out.query.where, CustomerSearch_Query(some)->where);
+    expect(ok(false, some), reload, false, PeriodAll, true, "the whole list chosen, then the search");
     EXPECT_EQ(prompter.last().title, t);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("指定した条件で絞り込み表示中です｡\r\n全データ表示に切り換えますか？"));
