@@ -534,8 +534,12 @@ def writes_in(relative, code, strings, context):
             if items and not base_is_shown(code, function_start(code, match.start()), match.start(), items[0]):
                 found.append((line_of(code, match.start()), "base", "JobRow_Save(" + " ".join(items[0].split())))
             # The save's own columns, set on the merged row: judged as a JobRow_Update's change.
+            # JobRow_SavePrinted with the screen's proposals takes them before the edit: its own columns
+            # come one later (the first lambda from the usual place on).
             own = 3 if match.group(1) else 2
             with_at = items_at(code, match.end() - 1)
+            if match.group(1) == "Printed" and len(with_at) > own + 1 and not lambda_at(code, with_at[own][1]):
+                own += 1
             if len(with_at) > own and lambda_at(code, with_at[own][1]):
                 fstart = function_start(code, match.start())
                 fend = closing(code, fstart) if fstart else len(code)

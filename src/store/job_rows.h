@@ -240,7 +240,8 @@ Rec JobRow_SaveMerged(const Rec& base, const Rec* proposed, const Rec& edited,
     // A printed value changed elsewhere is one whose box would now show another value: the row as stored
     // now in the forms the boxes show.
     if (stored)
-        if (const QStringList changed = Row_PrintedChanged(shown, edited, Row_AsShown(now, forms), printed);
+        if (const QStringList changed =
+                Row_PrintedChanged(base, shown, edited, Row_AsShown(now, forms), printed);
             !changed.isEmpty())
             throw WriteFailed{DbChangedElsewhere, Row_PrintRefusalText(changed)};
     // A unit another workstation changed since the opening keeps its value; any other unit takes what the
@@ -271,6 +272,21 @@ Rec JobRow_SavePrinted(const Rec& base, const Rec& edited, const fields::FieldLi
                        const std::type_identity_t<ShownForms<Rec>>& forms = {})
 {
     return detail::JobRow_SaveMerged<Rec>(base, nullptr, edited, printed, own, showMsg, forms);
+}
+
+// The same for a print whose screen proposed values when it opened (a class and a kind worked out from the
+// car model): `base` is the row as stored at opening in the shown forms (Row_AsShown), `proposed` the row as
+// the screen showed it, proposals and all. A printed value the clerk left as proposed is printed, so another
+// workstation's change of its column since the opening refuses the print; a proposal left alone that is
+// not printed (a registration without a print) is taken as JobRow_SaveProposed takes it.
+template <class Rec>
+Rec JobRow_SavePrinted(const Rec& base, const Rec& proposed, const Rec& edited,
+                       const fields::FieldList<Rec>& printed,
+                       const std::type_identity_t<std::function<void(Rec&)>>& own = {}, int showMsg = 0)
+{
+    static_assert(
+        !requires { JobRow<Rec>::merge(base, edited, proposed); }, "a table of lines takes no proposal");
+    return detail::JobRow_SaveMerged<Rec>(base, &proposed, edited, printed, own, showMsg);
 }
 
 // The check of a print whose values come from rows the screen read at opening and that stores none of them

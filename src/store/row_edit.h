@@ -222,20 +222,29 @@ QString Row_ValueText(const QVariant& value);
 // the screen showed it (`edited` as in `shown`) whose stored value another workstation changed meanwhile
 // (`now` differs from `shown`) would put on paper a value the shop has already corrected. Each such column
 // of `printed` as "name【value stored now】", in the list's order; empty when the print may go on.
+// `opened` is the row as stored when the screen opened, in the shown forms; `shown` the row as the screen
+// showed it, which differs from `opened` where the screen proposed a value (a class worked out from the car
+// model): a proposal left alone is printed, so another workstation's change of its column since the
+// opening refuses the print as a stored value left alone does.
 template <class Rec>
-QStringList Row_PrintedChanged(const Rec& shown, const Rec& edited, const Rec& now,
+QStringList Row_PrintedChanged(const Rec& opened, const Rec& shown, const Rec& edited, const Rec& now,
                                const fields::FieldList<Rec>& printed)
 {
     QStringList out;
     for (const fields::Field<Rec>& f : printed) {
-        const QVariant was = f.write(shown);
-        if (!Row_SameValue(f.write(edited), was))
+        if (!Row_SameValue(f.write(edited), f.write(shown)))
             continue;
         const QVariant there = f.write(now);
-        if (!Row_SameValue(there, was))
+        if (!Row_SameValue(there, f.write(opened)))
             out << f.column.name + u'【' + Row_ValueText(there) + u'】';
     }
     return out;
+}
+template <class Rec>
+QStringList Row_PrintedChanged(const Rec& shown, const Rec& edited, const Rec& now,
+                               const fields::FieldList<Rec>& printed)
+{
+    return Row_PrintedChanged(shown, shown, edited, now, printed);
 }
 
 // The refusal of a print whose printed values `changed` (Row_PrintedChanged) another workstation changed:

@@ -306,6 +306,58 @@ TEST_F(HokprtTest, AnExpiryChangedElsewhereRefusesThePrintAndARegistrationKeepsI
     EXPECT_EQ(h.使用本拠地, QStringLiteral("東京都"));
 }
 
+// The class and 種別 the application takes from the car model when it opens are proposals it prints: the
+// clerk leaving one alone while another workstation stored the row's own value since the opening, the
+// print is refused naming the value stored now, and a registration without a print keeps the other's value.
+class HokprtProposalTest : public HokprtTest
+{
+protected:
+    // `column` stored as `stored` when the screen opens (the proposal differs from it), then as `other` by
+    // another workstation; `read` gives the column of a row.
+    void proposalChangedElsewhere(const QString& column, const QVariant& stored, const QVariant& other,
+                                  const QString& refusal,
+                                  const std::function<QVariant(const HokenRec&)>& read)
+    {
+        addInsuredJob();
+        const QString update =
+            QStringLiteral("UPDATE %T SET ") + column + QStringLiteral(" = ? WHERE 車両ID = ?");
+        exec(dbname::Index, QStringLiteral("F保険"), update, {stored, RegNo_Convert(CarA, 1)});
+        HokprtSnap s;
+        ASSERT_EQ(open(s).end, ScreenEnd::Stay);
+        HokenRec proposed = s.hoken;
+        Hokprt_PutApplication(proposed, s);
+        ASSERT_NE(read(proposed), stored) << "the screen proposes another value";
+        fill(s);
+        Premium_Lookup(s, settings(), 0);
+        exec(dbname::Index, QStringLiteral("F保険"), update, {other, RegNo_Convert(CarA, 1)});
+        prompter.asked.clear();
+        prompter.answer(AnsOk);
+        prompter.answer(AnsNo);
+        const std::optional<ScreenOutcome<>> refused = Hokprt_Save(s, settings(), 0);
+        ASSERT_TRUE(refused.has_value()) << "printed over the other's value";
+        EXPECT_TRUE(prompter.last().text.contains(refusal)) << prompter.last().text.toStdString();
+        EXPECT_EQ(read(storedInsurance()), other) << "nothing stored";
+
+        EXPECT_FALSE(Hokprt_Save(s, settings(), 2).has_value()) << prompter.last().text.toStdString();
+        const HokenRec h = storedInsurance();
+        EXPECT_EQ(read(h), other) << "left alone: the other's value";
+        EXPECT_EQ(h.証明書番号2, QStringLiteral("C-100")) << "the clerk's";
+    }
+};
+
+TEST_F(HokprtProposalTest, AClassPreselectedFromTheModelAndStoredElsewhereRefusesThePrintAndIsKept)
+{
+    proposalChangedElsewhere(QStringLiteral("保険料車種"), QStringLiteral(""), QStringLiteral("他端末の車種"),
+                             QStringLiteral("保険料車種【他端末の車種】"),
+                             [](const HokenRec& h) { return QVariant(h.保険料車種); });
+}
+
+TEST_F(HokprtProposalTest, AKindTakenFromTheModelAndStoredElsewhereRefusesThePrintAndIsKept)
+{
+    proposalChangedElsewhere(QStringLiteral("種別"), 9, 7, QStringLiteral("種別【7】"),
+                             [](const HokenRec& h) { return QVariant(int(h.種別)); });
+}
+
 // CarA's application filled, priced and saved before its print.
 class HokprtPrintTest : public HokprtTest
 {

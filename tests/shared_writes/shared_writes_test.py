@@ -53,6 +53,7 @@ class SharedWrites(unittest.TestCase):
             f"{CAUGHT}:81: update: now handed to fillItems (area/caught.cpp), which sets a value from outside the row",
             f"{CAUGHT}:91: file: File_SaveWhole",
             f"{CAUGHT}:97: base: JobRow_Save(s.opened.kensa",
+            f"{CAUGHT}:104: update: row.使用本拠地 = s.loadedBase",
         ]
         for line in expected:
             self.assertIn(line, out)

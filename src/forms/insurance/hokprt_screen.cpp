@@ -438,6 +438,8 @@ ScreenOutcome<> Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDat
     // The insurance row as the screen opened on it: a value of the application that the screen still holds
     // as stored then is one the clerk left alone.
     s.hokenOpened = s.hoken;
+    s.hokenShown = s.hoken;
+    Hokprt_PutApplication(s.hokenShown, s);
     // Asked once the application is read and its premium and agent worked out, so that it comes over the
     // screen as it will stand (保険料 「0 円」 and an empty agent stood behind it before).
     if (!certificateWarningAccepted(uint32_t(s.index.進捗状況1)))
@@ -740,11 +742,14 @@ std::optional<ScreenOutcome<>> Hokprt_Save(HokprtSnap& s, const HokprtSettings& 
         try {
             // Registering without a print is an edit: a value left alone keeps what is stored now.
             const QStringList printed = button == 0 ? Hokprt_ApplicationColumns() : QStringList();
-            h = JobRow_SavePrinted(s.hokenOpened, h, Row_Only(Hoken_Fields(), printed), [&](HokenRec& row) {
-                if (!s.sendMode)
-                    row.集計識別 = TallyMark_ForSave(false, uint32_t(index.進捗状況1) & kPrinted);
-                row.書損FLG = 0;
-            });
+            // Every box shows its column as stored; what the opening worked out is a proposal.
+            h = JobRow_SavePrinted(Row_AsShown(s.hokenOpened, {}), s.hokenShown, h,
+                                   Row_Only(Hoken_Fields(), printed), [&](HokenRec& row) {
+                                       if (!s.sendMode)
+                                           row.集計識別 =
+                                               TallyMark_ForSave(false, uint32_t(index.進捗状況1) & kPrinted);
+                                       row.書損FLG = 0;
+                                   });
         } catch (const WriteFailed& f) {
             if (f.refusal.isEmpty())
                 throw;
@@ -763,6 +768,8 @@ std::optional<ScreenOutcome<>> Hokprt_Save(HokprtSnap& s, const HokprtSettings& 
         return r == DbLocked ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
     s.index = index;
     s.hoken = h;
+    // The screen now shows the row it wrote: a later save judges its boxes and the stored row against it.
+    s.hokenOpened = s.hokenShown = h;
     s.hasHoken = true;
     return std::nullopt;
 }

@@ -68,9 +68,13 @@ struct HokprtSnap {
     SharyoRec vehicle;
     HokenRec hoken;
     bool hasHoken = false;
-    // The insurance row as the opening read it, never replaced by a save: the application's values are
-    // judged against it (a later save keeps another workstation's change of a value the screen left alone).
+    // The insurance row as the opening read it, then as the last committed save wrote it: the application's
+    // values are judged against it (a later save keeps another workstation's change of a value the screen
+    // left alone).
     HokenRec hokenOpened;
+    // The same row as the screen showed it: the application's values put as the opening worked them out
+    // (the class and 種別 from the car model, the premium, the dates), proposals the clerk may leave alone.
+    HokenRec hokenShown;
     // A print refused for values changed elsewhere, the clerk answering to reload: the screen opens again.
     bool reloadAsked = false;
     CarModelRec model;

@@ -211,7 +211,16 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, cons
     s.shashuRec = JobRow_Save(Row_AsShown(o.shashu, Intake_CarModelShown(s.DispUnitKw)), s.shashuRec);
     afterWrite(ports, QStringLiteral("F車種"));
     s.hokenRec.車両ID = id;
-    s.hokenRec = JobRow_Save(Row_AsShown(o.hoken, Intake_InsuranceShown()), s.hokenRec);
+    // The insurance row takes the first registration, its month flag and the use from the vehicle's boxes:
+    // what those showed is a proposal for it, written where it still stores what it did at opening (another
+    // workstation's value stored there since stays, unless the clerk changed the box).
+    const HokenRec hokenShown = Row_AsShown(o.hoken, Intake_InsuranceShown());
+    const SharyoRec vehicleShown = Row_AsShown(o.sharyo, Intake_VehicleShown());
+    HokenRec hokenProposed = hokenShown;
+    hokenProposed.初度登録 = vehicleShown.初度登録;
+    hokenProposed.初度登録月無効 = vehicleShown.初度登録月無効;
+    hokenProposed.用途 = vehicleShown.用途;
+    s.hokenRec = JobRow_SaveProposed(hokenShown, hokenProposed, s.hokenRec);
     afterWrite(ports, QStringLiteral("F保険"));
     // A visit that moved the history on is a new visit: nothing of its rows was shown, so every column
     // the save holds is its own. The screen shows no line of the visit: its lines as read are as shown.

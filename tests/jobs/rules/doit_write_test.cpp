@@ -450,6 +450,51 @@ TEST_F(DoitWriteTest, TheInsuranceRowKeepsWhatAnotherStationStoredOverTheTrimmed
         << "the clerk's change";
 }
 
+// The insurance row takes the first registration, its month flag and the use from the vehicle's boxes, which
+// show the vehicle's: left alone, each is written where the insurance row still stores what it did at
+// opening, and another workstation's value stored there meanwhile stays.
+TEST_F(DoitWriteTest, TheInsuranceRowKeepsAFirstRegistrationStoredElsewhereOverTheVehiclesBoxes)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    const QString key = RegNo_Convert(CarA, 1);
+    const auto vehicle = [&](const char* column) {
+        return cell(dbname::Index, QStringLiteral("F車両"),
+                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(QString::fromUtf8(column)),
+                    {key});
+    };
+    const auto insurance = [&](const char* column) {
+        return cell(dbname::Index, QStringLiteral("F保険"),
+                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(QString::fromUtf8(column)),
+                    {key});
+    };
+    const auto store = [&](const QDateTime& registered, int monthVoid, int use) {
+        exec(dbname::Index, QStringLiteral("F保険"),
+             QStringLiteral("UPDATE %T SET 初度登録 = ?, 初度登録月無効 = ?, 用途 = ? WHERE 車両ID = ?"),
+             {registered, monthVoid, use, key});
+    };
+    const int vehicleUse = vehicle("用途").toInt();
+    const int vehicleMonthVoid = vehicle("初度登録月無効").toInt();
+    ASSERT_TRUE(vehicle("初度登録").toDateTime().isValid());
+    // The insurance row holds other values than the vehicle's when the intake opens.
+    const QDateTime openedDate(QDate(2011, 1, 1), QTime());
+    store(openedDate, 1 - vehicleMonthVoid, vehicleUse + 1);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    Nyuko_Check(snap, Today, ExhaustRelation{});
+    // Meanwhile another workstation stores the insurance row's first registration and month flag.
+    const QDateTime other(QDate(2012, 2, 2), QTime());
+    store(other, 1 - vehicleMonthVoid, vehicleUse + 1);
+    exec(dbname::Index, QStringLiteral("F保険"),
+         QStringLiteral("UPDATE %T SET 初度登録月無効 = ? WHERE 車両ID = ?"), {2, key});
+    snap.f.imNumber2.Value = 52500;
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    EXPECT_EQ(insurance("初度登録").toDateTime(), other) << "the other's date";
+    EXPECT_EQ(insurance("初度登録月無効").toInt(), 2) << "the other's flag";
+    EXPECT_EQ(insurance("用途").toInt(), vehicleUse) << "unchanged elsewhere: the vehicle's, as proposed";
+    EXPECT_EQ(vehicle("最終走行距離").toInt(), 52500) << "the clerk's change";
+}
+
 // A check box shows any stored flag but 0 ticked: a flag stored in another form that the clerk left alone
 // keeps what another workstation stored meanwhile, on the vehicle and on the visit's inspection row.
 TEST_F(DoitWriteTest, TheCheckBoxesLeftAloneKeepWhatAnotherStationStoredOverTheirTickedForm)

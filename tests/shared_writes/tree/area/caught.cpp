@@ -96,3 +96,10 @@ void proposing(SokkeyState& s, KensaRec edited)
 {
     JobRow_SaveProposed(s.opened.kensa, s.proposed.kensa, edited);
 }
+
+// A print with the screen's proposals whose own columns set a value the screen loaded.
+void proposingPrint(HokprtSnap& s, HokenRec h)
+{
+    JobRow_SavePrinted(Row_AsShown(s.hokenOpened, {}), s.hokenShown, h, printed,
+                       [&](HokenRec& row) { row.使用本拠地 = s.loadedBase; });
+}
