@@ -9,6 +9,7 @@
 #include "platform/env/env.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
+#include "print/box_limits.h"
 #include "print/marks.h"
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
@@ -160,6 +161,14 @@ QString ECRB_ThicknessRefusal(const QString& key, const QString& text)
     return key + u'[' + text + QStringLiteral("]は残量(0～99.9mm)として扱えません｡");
 }
 
+QString ECRB_OtherNameRefusal(const QString& key, const QString& name)
+{
+    if (print::Box_Holds(print::Box::OtherCheckName, name))
+        return QString();
+    return key + QStringLiteral("の項目名[") + name + QStringLiteral("]は") +
+           print::Box_Room(print::Box::OtherCheckName) + QStringLiteral("までしか印字できません｡");
+}
+
 QString ECRB_MarksRefusal(const QString& key, const QString& marks)
 {
     if (const std::optional<QChar> c = print::MarkString_Stranger(marks))
@@ -198,6 +207,9 @@ std::optional<QString> ECRB_Refusal(const ECrbFileValues& v)
     const QStringList parts = ECRB_OtherParts(v.other);
     for (int i = 2; i + 1 < parts.size(); i += 2)
         if (const QString r = ECRB_MarksRefusal(QStringLiteral("その他"), parts.at(i)); !r.isEmpty())
+            return r;
+    for (int i = 1; i + 1 < parts.size(); i += 2)
+        if (const QString r = ECRB_OtherNameRefusal(QStringLiteral("その他"), parts.at(i)); !r.isEmpty())
             return r;
     for (int p = 0; p < 8; ++p) {
         const QString& pad = v.pads[size_t(p)];

@@ -53,6 +53,9 @@ std::optional<float> ECRB_Thickness(const QString& text);
 // The refusal texts naming the value (also used by the TECSET import).
 QString ECRB_MileageRefusal(const QString& text);
 QString ECRB_ThicknessRefusal(const QString& key, const QString& text);
+// The refusal of an other check's name longer than its box on the record sheet takes (what its rows on
+// the record books and the instruction sheet print), naming it; empty when the name is taken whole.
+QString ECRB_OtherNameRefusal(const QString& key, const QString& name);
 // The refusal of a mark string holding a character that is no mark code; empty when it holds none.
 QString ECRB_MarksRefusal(const QString& key, const QString& marks);
 // The first value of a file that the job's records cannot take as it stands, with the value named (a

@@ -317,8 +317,15 @@ bool Tecset_StoreResult(const QString& carIdDisp)
                     name.clear();
                 for (int n = 1; n <= 30; ++n)
                     ECRB_SetItemTiming(n, k, false, false, true);
-                for (size_t i = 0; i < t.others.size() && i < 30; ++i)
+                for (size_t i = 0; i < t.others.size() && i < 30; ++i) {
+                    // A name longer than the record sheet's box takes is refused, as a number past its
+                    // digits is: the books and the instruction sheet would print only its head.
+                    if (const QString r =
+                            ECRB_OtherNameRefusal(QStringLiteral("その他点検"), t.others[i].name);
+                        !r.isEmpty())
+                        refuse(r);
                     k.その他点検名[i] = t.others[i].name;
+                }
                 k.その他点検記号 = (stage == 0 ? t.otherAcceptMarks : t.otherMaintMarks).left(30);
                 for (int i = 0; i < k.その他点検記号.size(); ++i) {
                     const QChar c = k.その他点検記号.at(i);

@@ -145,6 +145,14 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Chars,
          {Box::OcrAddress},
          QStringLiteral("ＯＣＲ申請書 > 住所")},
+        // An other check's name: its row of the record books and of the instruction sheet, the narrowest
+        // (the 2021 cargo sheet's and the older books') holding 20 characters set smaller.
+        {QStringLiteral("記録簿・作業指示書"),
+         QStringLiteral("その他点検(1～30)項目名"),
+         20,
+         Count::Chars,
+         {Box::OtherCheckName},
+         QStringLiteral("記録シート > その他点検, e-CRB・TECSET > その他点検の項目名")},
         // The slip's address: 25 characters on its first line, the rest on its second of 50 columns.
         {QStringLiteral("重量税納付書"),
          QStringLiteral("使用者住所1・2"),

@@ -30,6 +30,7 @@ enum class Box {
     EstDiscountName,  // 見積 > 項目登録 and 見積設定 > 値引き: 項目名
     OcrName,          // ＯＣＲ申請書: the parties' 氏名又は名称 (over two lines)
     OcrAddress,       // ＯＣＲ申請書: the parties' 住所 (over two lines)
+    OtherCheckName,   // 記録シート: その他点検の項目名 (and e-CRB's and TECSET's)
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

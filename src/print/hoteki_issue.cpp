@@ -6,6 +6,7 @@
 #include "platform/env/prompter.h"
 #include "platform/ini/write_lock.h"
 #include "platform/vb/vb.h"
+#include "print/layout_file.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "settings/paths.h"
@@ -352,9 +353,17 @@ void Hoteki_PrintNumberFill(int bookUse)
             mark = text.left(1);
     }
     const int n = numberFillLength(printState().FirmBookChosen, p.KirokuboKind(), bookUse);
-    if (n > 0)
-        Print_ItemClip(QStringLiteral("保安基準適合証№(限定--)"), mark.repeated(n), 0, AlignLeft, 0, 0,
-                       false);
+    const QString item = QStringLiteral("保安基準適合証№(限定--)");
+    const int i = findPrintItem(item);
+    if (n <= 0 || i == 0)
+        return;
+    // The run strikes the number's room out: it is as long as the room holds at the item's size, never
+    // set smaller nor named as a value cut.
+    const LoadedLayout& l = loadedLayout();
+    QString rest;
+    const QString run = Text_FitWidth(
+        mark.repeated(n), i < l.LayoutRoom.size() ? float(l.LayoutRoom[i]) : 0.0f, rest, l.LayoutSize[i]);
+    Print_ItemClip(item, run, 0, AlignLeft, 0, 0, false);
 }
 
 } // namespace lm::print

@@ -171,6 +171,18 @@ TEST(EcrbRules, AValueItsColumnCannotTakeRefusesTheFileAndIsNamed)
          QStringLiteral("その他[ﾌ]に目視記号でない文字「ﾌ」があります｡")},
         {"bytes that are no text", [](ECrbFileValues& v) { v.other = QStringLiteral(";A") + QChar(0xFFFD); },
          QStringLiteral("その他に文字として読めないﾃﾞｰﾀがあります｡")},
+        // An other check's name up to what the record sheet's box takes; one more refuses the file.
+        {"an other check's name its box takes",
+         [](ECrbFileValues& v) {
+             v.other = QStringLiteral(";") + QString(20, u'名') + QStringLiteral(";ﾚ;");
+         },
+         std::nullopt},
+        {"an other check's name longer than its box takes",
+         [](ECrbFileValues& v) {
+             v.other = QStringLiteral(";A;ﾚ;") + QString(21, u'名') + QStringLiteral(";S;");
+         },
+         QStringLiteral("その他の項目名[") + QString(21, u'名') +
+             QStringLiteral("]は20文字までしか印字できません｡")},
         {"no date", [](ECrbFileValues& v) { v.maintDate = QStringLiteral("2024/02/30"); },
          QStringLiteral("整備年月日[2024/02/30]は日付として扱えません｡")},
     };

@@ -303,6 +303,13 @@ TEST_F(TecsetTest, AValueTheJobCannotTakeStoresNothingAndTheScreenSaysWhy)
          QString(good).replace(QStringLiteral("b=\"53\""), QStringLiteral("b=\"82A0\"")),
          QStringLiteral(
              "XMLファイル内の点検情報が正しく読込めませんでした\r\n記号ｺｰﾄﾞ[82A0]は目視記号ではありません｡")},
+        {"an other check's name longer than its box takes",
+         resultXml(QStringLiteral("49"), 82, QStringLiteral("53"),
+                   QStringLiteral("<OtherInspection n=\"%1\"><Inspector a=\"x\" b=\"DA\"/>"
+                                  "<OutputCharCode c=\"0\"/></OtherInspection>")
+                       .arg(QString(21, u'名'))),
+         QStringLiteral("TECSETの結果のその他点検の項目名[") + QString(21, u'名') +
+             QStringLiteral("]は20文字までしか印字できません｡")},
         {"elements nested without end", deep,
          QStringLiteral("指定された登録番号のデータファイルが見つかりませんでした")},
     };

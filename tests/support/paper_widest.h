@@ -67,10 +67,11 @@ template <class Model> void PaperWidest_Model(Model& m)
 // The named other checks, the advice lines and their marks at their widest.
 template <class Kensa> void PaperWidest_Checks(Kensa& k)
 {
-    // Seven other checks and advice lines (the trailers' later editions have seven), the three special
-    // structures (16 characters: 20 leave the third one's box on the 2021 cargo sheet).
+    // Seven other checks (their names as the table's box takes them) and advice lines (the trailers' later
+    // editions have seven), the three special structures (16 characters: 20 leave the third one's box on the
+    // 2021 cargo sheet).
     for (int i = 0; i < 7; ++i) {
-        k.その他点検名[size_t(i)] = PaperWide(20);
+        k.その他点検名[size_t(i)] = PaperWide(print::Box_Limit(print::Box::OtherCheckName).chars);
         k.アドバイス[size_t(i)] = PaperWide(40);
     }
     k.その他点検記号 = QStringLiteral("AAAAAAA");

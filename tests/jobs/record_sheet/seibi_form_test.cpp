@@ -14,6 +14,7 @@
 #include "settings/sysinit_settings.h"
 #include "sheet_fixture.h"
 #include "store/kensa_codec.h"
+#include "support/gui/box_paste.h"
 #include "support/gui/typing.h"
 #include "support/shipped_data.h"
 #include "support/stored_row.h"
@@ -334,6 +335,23 @@ TEST_F(SeibiFormTest, ATypedEntryDialogLeavesTheButtonsAsTheyWere)
 
 // A part (or work) typed by name through the free-entry dialog with no code, added and registered, is
 // stored with the visit's lines and listed again when the sheet opens next.
+// An other check's name prints on the record books and the instruction sheet: a paste into its box on the
+// sheet keeps what their rows hold, not the length of the sheet's layout.
+TEST_F(SeibiFormTest, AnOtherChecksNameBoxTakesWhatItsPrintedRowsHold)
+{
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    open(ModeSeibi);
+    ASSERT_TRUE(form->setUp());
+    const SheetState& s = form->state();
+    ASSERT_NE(s.groupBoxes[4], BoxArray::None);
+    std::vector<std::pair<QLineEdit*, print::Box>> boxes;
+    for (int i = 0; i < s.groupCount[4]; ++i)
+        if (ImText* w = form->boxes[size_t(s.groupBoxes[4])][size_t(s.groupStart[4] + i)])
+            boxes.emplace_back(w, print::Box::OtherCheckName);
+    ASSERT_FALSE(boxes.empty());
+    BoxPastes_HeldWithinTheirItems(boxes);
+}
+
 TEST_F(SeibiFormTest, AnEntryTypedByNameIsStoredAndListedAgain)
 {
     struct Case {

@@ -4,6 +4,7 @@
 #include "print/item_list_file.h"
 #include "print/layout_items.h"
 #include "print/layout_set.h"
+#include "print/print_cuts.h"
 #include "recordbook/book_fixture.h"
 #include "recordbook/older_sections.h"
 #include "recordbook/older_unfilled.h"
@@ -308,6 +309,11 @@ TEST_F(OlderLayoutsTest, EveryBookOnPaperKeepsItsValuesInTheirRooms)
             Print_Parts1(b);
             EXPECT_TRUE(test::PaperIsClean(rec.pages(), l.paper,
                                            l.name + QStringLiteral(" variant %1").arg(variant)));
+            // The run that strikes the limited certificate's number out is as long as its room: no value
+            // of the job, so nothing the clerk is told was cut.
+            for (const print::PrintCut& cut : print::PrintCuts_Noted())
+                EXPECT_NE(cut.item, QStringLiteral("保安基準適合証№(限定--)"))
+                    << l.name.toStdString() << " variant " << variant;
             // The expiry and the last application date, where the book prints them, drawn whole.
             QVector<QDate> dates;
             if (drawn.names().contains(QStringLiteral("有効期間満了日")))

@@ -3,6 +3,7 @@
 // and with the job empty, printed through the recording target on the paper of the record book, with no text
 // over another, over a rule or off the paper.
 
+#include "print/box_limits.h"
 #include "print/kiroku_style.h"
 #include "print/print_cuts.h"
 #include "print/print_target.h"
@@ -490,7 +491,7 @@ protected:
                 }
                 if (fuel.code == 7) {
                     for (QString& name : x.kensa.その他点検名)
-                        name = test::PaperWide(20);
+                        name = test::PaperWide(print::Box_Limit(print::Box::OtherCheckName).chars);
                     x.kensa.その他点検記号 = QString(30, u'A');
                     // Layout 15 splits its first special structure and its first advice over lines.
                     if (x.settings.KirokuboKind == 15) {

@@ -19,6 +19,7 @@
 #include "jobs/record_sheet/visit_fields.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/ItemPopup.h"
+#include "lmstool/ui/box_entry.h"
 #include "lmstool/ui/code_field.h"
 #include "print/marks.h"
 #include "settings/wear_limits.h"
@@ -553,6 +554,12 @@ void SeibiForm::placeItems()
             boxes[size_t(a)][size_t(p)] = w;
         }
     }
+    // An other check's name prints on the record books and the instruction sheet: its box takes what
+    // their rows hold (the table of printed items), not the length the sheet's layout gives it.
+    if (const BoxArray other = s.groupBoxes[4]; other != BoxArray::None)
+        for (int i = 0; i < s.groupCount[4]; ++i)
+            if (ImText* w = boxes[size_t(other)][size_t(s.groupStart[4] + i)])
+                BoxEntry_Take(w, print::Box::OtherCheckName);
 }
 
 void SeibiForm::showFields()
