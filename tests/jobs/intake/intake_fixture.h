@@ -5,8 +5,11 @@
 
 #include "base/run_state.h"
 #include "jobs/intake/doit_snapshot.h"
+#include "settings/ehoteki_settings.h"
+#include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
+#include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/accessor_fixture.h"
 #include "store/schema_masters.h"
@@ -58,10 +61,7 @@ protected:
     void SetUp() override
     {
         AccessorTest::SetUp();
-        runState().reset();
-        settings::sysIni().reset();
-        settings::prtIni().reset();
-        settings::paths().reset();
+        resetSettings();
         settings::paths().DataBaseDir = dbDir;
         settings::paths().DataDir = path(QStringLiteral("data"));
         QDir().mkpath(settings::paths().DataDir);
@@ -74,11 +74,20 @@ protected:
     void TearDown() override
     {
         AllDB_Close();
+        resetSettings();
+        AccessorTest::TearDown();
+    }
+    // Every setting a screen reads or reloads (closing the intake reads the identification rules again):
+    // each test starts from the defaults and leaves them behind, whatever it or its screen loaded.
+    static void resetSettings()
+    {
+        runState().reset();
         settings::sysIni().reset();
         settings::prtIni().reset();
+        settings::mesIni().reset();
+        settings::eHotekiIni().reset();
+        settings::shikibetsuIni().reset();
         settings::paths().reset();
-        runState().reset();
-        AccessorTest::TearDown();
     }
 
     // A snapshot for a new job (no vehicle handed over) with the plate fields of `carIdDisp`.
