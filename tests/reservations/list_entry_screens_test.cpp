@@ -86,6 +86,26 @@ protected:
         settle();
         return screen<ReserveForm>();
     }
+    // The booking of car 5 opened for correction from the list of all reservations.
+    ReserveForm* openCorrectionOfCar5(ReserveListForm*& l)
+    {
+        l = openList();
+        l->SSCommand2[2]->click();
+        l->setCurrentRow(3);
+        l->SSCommand3[1]->click();
+        settle();
+        return screen<ReserveForm>();
+    }
+    // A correction moving the planned day to 20 June, registered.
+    static void registerMovedTo20June(ReserveForm* entry)
+    {
+        entry->imText1[kWorkKind]->setTag(CodeTag(0));
+        entry->imText1[kWorkKind]->setText(QStringLiteral("車検"));
+        entry->imText1[kArrival]->setTag(CodeTag(1));
+        entry->imText1[kArrival]->setText(QStringLiteral("持込"));
+        entry->imDate1[kPlannedDay]->setValue(QDate(2024, 6, 20));
+        entry->SSCommand1[0]->click();
+    }
     static QStringList listed(const ReserveListForm* l)
     {
         QStringList out;
@@ -178,22 +198,13 @@ TEST_F(ListAndEntry, CheckInAndCancel)
 
 TEST_F(ListAndEntry, ACorrectionComesBackToTheSameList)
 {
-    ReserveListForm* l = openList();
-    l->SSCommand2[2]->click();
-    l->setCurrentRow(3);
-    l->SSCommand3[1]->click();
-    settle();
-    ReserveForm* entry = screen<ReserveForm>();
+    ReserveListForm* l = nullptr;
+    ReserveForm* entry = openCorrectionOfCar5(l);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->imText1[kNumber]->text(), QStringLiteral("5"));
     EXPECT_EQ(entry->imDate1[kPlannedDay]->Value().toDate(), QDate(2024, 6, 12));
     // The planned day moved: the row is written again and the list shows all reservations as before.
-    entry->imText1[kWorkKind]->setTag(CodeTag(0));
-    entry->imText1[kWorkKind]->setText(QStringLiteral("車検"));
-    entry->imText1[kArrival]->setTag(CodeTag(1));
-    entry->imText1[kArrival]->setText(QStringLiteral("持込"));
-    entry->imDate1[kPlannedDay]->setValue(QDate(2024, 6, 20));
-    entry->SSCommand1[0]->click();
+    registerMovedTo20June(entry);
     settle();
     l = screen<ReserveListForm>();
     ASSERT_TRUE(l);
@@ -218,20 +229,11 @@ TEST_F(ListAndEntry, ACorrectionKeepsANameStoredLongerThanItsBox)
     stored.依頼者住所 = address;
     ASSERT_EQ(Yoyaku_Access(ModeWrite, stored, msg), DbOk);
     AllDB_Close();
-    ReserveListForm* l = openList();
-    l->SSCommand2[2]->click();
-    l->setCurrentRow(3);
-    l->SSCommand3[1]->click();
-    settle();
-    ReserveForm* entry = screen<ReserveForm>();
+    ReserveListForm* l = nullptr;
+    ReserveForm* entry = openCorrectionOfCar5(l);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->imText1[kReqName]->text(), name.left(print::Box_Limit(print::Box::CustomerName).chars));
-    entry->imText1[kWorkKind]->setTag(CodeTag(0));
-    entry->imText1[kWorkKind]->setText(QStringLiteral("車検"));
-    entry->imText1[kArrival]->setTag(CodeTag(1));
-    entry->imText1[kArrival]->setText(QStringLiteral("持込"));
-    entry->imDate1[kPlannedDay]->setValue(QDate(2024, 6, 20));
-    entry->SSCommand1[0]->click();
+    registerMovedTo20June(entry);
     settle();
     ASSERT_TRUE(screen<ReserveListForm>());
     YoyakuRec saved;
