@@ -134,6 +134,12 @@ void NameBox_LostFocus(SheetState& s, BoxArray a, int p)
     b.toolTip = s.FocusToolTip;
 }
 
+bool NameBox_IsOtherCheck(const SheetState& s, BoxArray a, int p)
+{
+    return a != BoxArray::None && s.groupBoxes[4] == a && p >= s.groupStart[4] &&
+           p < s.groupStart[4] + s.groupCount[4];
+}
+
 void NameBox_Changed(SheetState& s, BoxArray a, int p)
 {
     if (s.FormLoading)

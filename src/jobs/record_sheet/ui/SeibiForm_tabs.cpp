@@ -556,9 +556,9 @@ void SeibiForm::placeItems()
     }
     // An other check's name prints on the record books and the instruction sheet: its box takes what
     // their rows hold (the table of printed items), not the length the sheet's layout gives it.
-    if (const BoxArray other = s.groupBoxes[4]; other != BoxArray::None)
-        for (int i = 0; i < s.groupCount[4]; ++i)
-            if (ImText* w = boxes[size_t(other)][size_t(s.groupStart[4] + i)])
+    for (int a = 1; a < kBoxArrays; ++a)
+        for (int p = 0; p < kItemSlots; ++p)
+            if (ImText* w = boxes[size_t(a)][size_t(p)]; w && NameBox_IsOtherCheck(s, BoxArray(a), p))
                 BoxEntry_Take(w, print::Box::OtherCheckName);
 }
 
