@@ -27,7 +27,7 @@ any more is reported too, so that its line is taken out.
 import re
 import sys
 
-from source_tree import bracketed, check_arguments, code_only, findings, report_by_file
+from source_tree import bracketed, check_arguments, code_only, findings, line_kind_name, report_by_file
 
 SKIPPED = ("controls/",)
 APPLIER = "lmstool/ui/screen.cpp"
@@ -72,7 +72,7 @@ def scan(root):
 def main():
     root, known = check_arguments(__doc__, "file of source files whose lookups are being moved to members")
     return report_by_file(scan(root), known, "finds a control by its name: ",
-                          lambda item: f"{item[0]}: {item[1]}: {item[2]}", "a lookup",
+                          line_kind_name, "a lookup",
                           "no control is found by its name")
 
 

@@ -29,7 +29,8 @@ taken out.
 import re
 import sys
 
-from source_tree import bracketed, by_name, check_arguments, code_only, findings, is_widget_file, report_by_file
+from source_tree import (bracketed, by_name, check_arguments, code_only, file_of_named, findings,
+                         is_widget_file, line_kind_name, report_by_file)
 
 IDENT = r"[A-Za-z_]\w*"
 HANDOVER = re.compile(rf"\bstruct\s+({IDENT}(?:Open|HandOver|Handover|HandOff))\s*(?::[^{{;]*)?\{{")
@@ -66,8 +67,8 @@ def scan(root):
 def main():
     root, known = check_arguments(__doc__, "file of headers whose modes are being made enumerations")
     return report_by_file(scan(root), known, "hands a screen its mode as a number: ",
-                          lambda item: f"{item[0]}: {item[1]}: {item[2]}", "a mode as a number",
-                          "every mode a screen is handed is an enumeration", lambda key: key.split(" ", 1)[0])
+                          line_kind_name, "a mode as a number",
+                          "every mode a screen is handed is an enumeration", file_of_named)
 
 
 if __name__ == "__main__":

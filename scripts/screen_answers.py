@@ -33,8 +33,8 @@ import os
 import re
 import sys
 
-from source_tree import (bracketed, by_name, check_arguments, code_only, findings, is_widget_file, report_by_file,
-                         source_files)
+from source_tree import (bracketed, by_name, check_arguments, code_only, file_of_named, findings,
+                         is_widget_file, line_kind_name, report_by_file, source_files)
 
 IDENT = r"[A-Za-z_]\w*"
 SKIPPED = ("platform/", "controls/", "lmstool/ui/screen.")
@@ -179,8 +179,8 @@ def scan(root):
 def main():
     root, known = check_arguments(__doc__, "file of widget files whose answers are known and being moved")
     return report_by_file(scan(root), known, "decides what a rule's answer means: ",
-                          lambda item: f"{item[0]}: {item[1]}: {item[2]}", "an answer",
-                          "no widget decides what a rule's answer means", lambda key: key.split(" ", 1)[0])
+                          line_kind_name, "an answer",
+                          "no widget decides what a rule's answer means", file_of_named)
 
 
 if __name__ == "__main__":

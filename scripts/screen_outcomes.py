@@ -25,7 +25,8 @@ too, so that its line is taken out.
 import re
 import sys
 
-from source_tree import bracketed, check_arguments, code_only, is_widget_file, report_by_file, source_files
+from source_tree import (bracketed, check_arguments, code_only, file_of_named, is_widget_file,
+                         report_by_file, source_files)
 
 IDENT = r"[A-Za-z_]\w*"
 CLASS = re.compile(rf"\bclass\s+({IDENT})\s*(?:final\s*)?:\s*([^{{;]*)\{{")
@@ -89,7 +90,7 @@ def main():
     return report_by_file(scan(root), known, "a screen that applies no outcome and says not why: ",
                           lambda item: f"{item[0]}: {item[1]}", "such a screen",
                           "every screen applies its outcomes or says why it has no command",
-                          lambda key: key.split(" ", 1)[0])
+                          file_of_named)
 
 
 if __name__ == "__main__":

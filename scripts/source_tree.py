@@ -113,6 +113,16 @@ def findings(root, wanted, find):
     return result
 
 
+def line_kind_name(item):
+    """The text after a finding's file of a (line, kind, name) finding."""
+    return f"{item[0]}: {item[1]}: {item[2]}"
+
+
+def file_of_named(key):
+    """The file of a finding's key "path name" (the checks whose findings are known one by one)."""
+    return key.split(" ", 1)[0]
+
+
 def report_by_file(found, known, new_heading, line_text, gone_what, clean, file_of=lambda key: key):
     """Prints each file's findings under its heading (a file on the known list as known, to be moved), the
     known files without a finding any more, or `clean` when nothing was found. 1 when a file not on the
