@@ -1,5 +1,7 @@
 #include "lmstool/ui/main_frame.h"
 
+#include "controls/twips.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -17,11 +19,10 @@ FrameSize MainFrame_Size()
 
 void Dialog_FitContent(QWidget* dialog, const FrameSize& frame)
 {
-    constexpr int TwipsPerPixel = 15;
     dialog->adjustSize();
     if (frame.width > 0 && frame.height > 0)
         dialog->resize(
-            dialog->size().boundedTo(QSize(frame.width / TwipsPerPixel, frame.height / TwipsPerPixel)));
+            dialog->size().boundedTo(QSize(Twips_ToPixels(frame.width), Twips_ToPixels(frame.height))));
 }
 
 } // namespace lm
