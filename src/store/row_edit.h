@@ -183,6 +183,12 @@ ShownForm<Rec> Shown(std::array<T, N> Rec::*member, std::size_t i, Form form)
     return [member, i, form](Rec& r) { (r.*member)[i] = T(form((r.*member)[i])); };
 }
 
+// A flag as its check box shows it: ticked (1) for any stored value but 0.
+inline uint8_t Shown_Check(uint8_t stored)
+{
+    return stored != 0 ? 1 : 0;
+}
+
 // The row as the screen's boxes showed it: `opened` (the row as read at opening) with every form applied.
 template <class Rec> Rec Row_AsShown(Rec opened, const ShownForms<Rec>& forms)
 {

@@ -46,8 +46,7 @@ DbResult storeValues(OcrSheetState& st, QString& changedElsewhere)
     // The rows as the sheet showed them: the electronic-certificate box ticked for any stored value but 0,
     // and the board row's bit as that box showed it, so that the box left alone writes neither.
     const bool eCertShown = st.sharyo.電子保適 != 0;
-    const ShownForms<SharyoRec> vehicleForms{
-        Shown(&SharyoRec::電子保適, [](uint8_t v) { return v != 0 ? 1 : 0; })};
+    const ShownForms<SharyoRec> vehicleForms{Shown(&SharyoRec::電子保適, Shown_Check)};
     const SharyoRec vehicleShown = Row_AsShown(st.sharyo, vehicleForms);
     const IndexRec indexShown =
         Row_AsShown(st.index, {[eCertShown](IndexRec& r) {

@@ -60,11 +60,6 @@ template <class Rec> ShownForm<Rec> modelCodeShown()
 
 } // namespace
 
-uint8_t Shown_Check(uint8_t stored)
-{
-    return stored != 0 ? 1 : 0;
-}
-
 QDateTime Shown_Date(const QDateTime& stored)
 {
     return stored.isValid() ? QDateTime(stored.date(), QTime(0, 0)) : stored;

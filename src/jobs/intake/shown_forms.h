@@ -32,8 +32,6 @@ QString Shown_Chassis(const QString& stored);
 QDateTime Shown_Date(const QDateTime& stored);
 // A capacity as its box shows it: a formula without its blanks.
 QString Shown_Capacity(const QString& stored);
-// A flag as its check box shows it: ticked (1) for any stored value but 0.
-uint8_t Shown_Check(uint8_t stored);
 
 // The forms of the rows the register writes (the board row only in the columns the boxes show, see
 // Intake_BoardBoxColumns).
