@@ -442,4 +442,11 @@ int CodeTag_Code(const QString& tag)
     }
 }
 
+QString Text_RoomWords(int chars, int bytes)
+{
+    if (chars > 0 && (bytes <= 0 || 2 * chars <= bytes))
+        return QStringLiteral("%1文字").arg(chars);
+    return QStringLiteral("全角%1文字(半角%2文字)").arg(bytes / 2).arg(bytes);
+}
+
 } // namespace lm

@@ -126,6 +126,9 @@ bool PostCode_Check(const QString& code);
 // The value in the fixed pattern of the index (0..12); index 7 follows baseOptions().BrakeNDecimals.
 // Another index raises vb::VbError(ErrSubscriptOutOfRange).
 QString FormatPattern(int16_t index, double value);
+// What a box takes, as the clerk is told it: 「25文字」 where characters bound it, else
+// 「全角10文字(半角20文字)」 for its CP932 columns (`bytes`).
+QString Text_RoomWords(int chars, int bytes);
 // Number of filled reception dates before the first empty one among elements 1..5 (serials, 0 = none).
 uint8_t CountFilled5(const std::array<double, 6>& receptionDates);
 

@@ -1,5 +1,6 @@
 #include "controls/ImText.h"
 
+#include "base/text_helpers.h"
 #include "controls/cp932_entry.h"
 #include "controls/entry_keys.h"
 #include "controls/entry_look.h"
@@ -127,10 +128,7 @@ bool ImText::holds(const QString& text) const
 
 void ImText::noteCut(int left)
 {
-    const QString most = maxChars_ > 0 && (maxBytes_ <= 0 || 2 * maxChars_ <= maxBytes_)
-                             ? QStringLiteral("%1文字").arg(maxChars_)
-                             : QStringLiteral("全角%1文字(半角%2文字)").arg(maxBytes_ / 2).arg(maxBytes_);
-    Entry_SayCut(this, left, QStringLiteral("この欄(%1まで印字)").arg(most));
+    Entry_SayCut(this, left, QStringLiteral("この欄(%1まで印字)").arg(Text_RoomWords(maxChars_, maxBytes_)));
 }
 
 void ImText::setFormat(const QString& format)

@@ -1,5 +1,6 @@
 #include "print/box_limits.h"
 
+#include "base/text_helpers.h"
 #include "platform/codepage/codepage.h"
 
 #include <algorithm>
@@ -207,10 +208,7 @@ bool Box_Holds(Box box, const QString& text)
 
 QString Box_Room(Box box)
 {
-    const int chars = Box_Limit(box).chars, bytes = Box_LimitBytes(box);
-    if (chars > 0 && 2 * chars <= bytes)
-        return QStringLiteral("%1文字").arg(chars);
-    return QStringLiteral("全角%1文字(半角%2文字)").arg(bytes / 2).arg(bytes);
+    return Text_RoomWords(Box_Limit(box).chars, Box_LimitBytes(box));
 }
 
 } // namespace lm::print
