@@ -630,13 +630,8 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
         return std::optional<int>(code);
     };
 
-    auto pathResult = settings::PathSetResult::Ok;
-    Start_Guarded(QStringLiteral("フォルダーの設定"), [&] {
-        pathResult = settings::Path_Set(settings::PathSetInput{arguments, programDir});
-    });
-    // Without its database and data folders the program cannot start (Path_Set has said why).
-    if (pathResult != settings::PathSetResult::Ok || settings::paths().DataBaseDir.isEmpty() ||
-        settings::paths().DataDir.isEmpty())
+    // Without its database and data folders the program cannot start (the folders' step has said why).
+    if (!Start_Folders(arguments, programDir))
         return end(1);
     // A folder whose locks stay on this computer is refused before anything is written in it.
     if (!Start_SharedFoldersAllowed())

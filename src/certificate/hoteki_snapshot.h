@@ -278,6 +278,9 @@ struct HotekiState {
     // 北海道: 1 while the issue register opened from the minimised screen is open (a second resize while
     // minimised opens no second register; the restore after it starts the waiting print once).
     int RegisterHandOver = 0;
+    // 北海道: the register has closed over the stored certificate: the screen presses the print button
+    // again after kDeferredPrintDelayMs (taken by the screen when it starts the wait).
+    bool DeferredPrintDue = false;
 
     // The issue side: what a print run keeps between its steps, and what it asks of the screen.
     int MaxLoadBracket = 0;       // the max-load answer, kept for the certificate print

@@ -347,7 +347,8 @@ void HotekiForm::Form_Unload(int& cancel)
     hooks.Delete_Job = links_.Delete_Job ? links_.Delete_Job : [carId = snap.s.HtkCarId] {
         jobs::Delete_Job(carId, true, false, jobs::BoardSettings::fromLoaded());
     };
-    afterClose_ = Hoteki_Unload(snap, set_, hooks, settings::paths().DataBaseDir, runState().TerminalName);
+    const std::optional<ScreenOpening> next =
+        Hoteki_Unload(snap, set_, hooks, settings::paths().DataBaseDir, runState().TerminalName);
     snap_.s = snap.s;
     hide();
     if (preview_)
@@ -357,22 +358,14 @@ void HotekiForm::Form_Unload(int& cancel)
     // once this screen has gone, and disables them again.
     showGuidePanel = true;
     keepBoard = false;
-    if (afterClose_ == AfterClose::RegisterOpens) {
-        // From the work area, which stays when this screen has gone.
-        auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-        auto* area = frame ? frame->mdiArea() : nullptr;
-        if (area) {
-            const auto open = links_.Register_Open;
-            QTimer::singleShot(0, area, [area, open, host = host()] {
-                if (open)
-                    open(area->viewport());
-                else
-                    Screen_OpenBeside(area->viewport(),
-                                      Screen_Opening<ScreenId::DaichoForm>({IssueBookMode::FromCertificate}),
-                                      host);
-            });
-        }
-    }
+    if (!next)
+        return;
+    // From the work area, which stays when this screen has gone.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (QMdiArea* area = frame ? frame->mdiArea() : nullptr)
+        QTimer::singleShot(0, area, [area, opening = *next, host = host()] {
+            Screen_OpenBeside(area->viewport(), opening, host);
+        });
 }
 
 bool HotekiForm::Form_KeyDown(int keyCode)
@@ -389,18 +382,28 @@ void HotekiForm::Form_Resize()
     const QWidget* window = parentWidget() ? parentWidget() : this;
     if (closed_)
         return;
-    switch (Hoteki_Resize(snap_, set_, window->isMinimized())) {
-    case ResizeAction::OpenRegister:
-        openRegister(this);
-        break;
-    case ResizeAction::StartPrintTimer:
-        setEnabled(true);
+    const ScreenOutcome<HotekiControl> outcome = Hoteki_Resize(snap_, set_, window->isMinimized());
+    showWaiting();
+    applyOutcome(outcome);
+}
+
+// While a stored certificate waits for the register print (北海道) the screen takes no entries; once the
+// register has closed, the print button is pressed again after a moment.
+void HotekiForm::showWaiting()
+{
+    setEnabled(snap_.s.MinimizeToRegister == 0);
+    if (std::exchange(snap_.s.DeferredPrintDue, false)) {
         Timer1.setInterval(kDeferredPrintDelayMs);
         Timer1.start();
-        break;
-    case ResizeAction::None:
-        break;
     }
+}
+
+// The register did not open: the screen comes back at once, and coming back runs the waiting print as the
+// register's closing would.
+void HotekiForm::waitedForNothing()
+{
+    QWidget* window = parentWidget() ? parentWidget() : this;
+    QTimer::singleShot(0, window, [window] { window->showNormal(); });
 }
 
 void HotekiForm::Timer1_Timer()
@@ -483,9 +486,8 @@ void HotekiForm::applyIssueOutcome(const HotekiSnapshot& snap, const std::array<
                                    const ScreenOutcome<HotekiControl>& outcome)
 {
     take(snap, textsBefore);
+    showWaiting();
     applyOutcome(outcome);
-    if (outcome.end == ScreenEnd::Minimise)
-        setEnabled(false);
 }
 
 void HotekiForm::closeByOutcome()
@@ -597,21 +599,6 @@ bool HotekiForm::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && !qobject_cast<QMdiSubWindow*>(parentWidget()))
         QTimer::singleShot(0, this, [this] { Form_Activate(); });
     return Screen::event(event);
-}
-
-void HotekiForm::openRegister(QWidget* from)
-{
-    if (links_.Register_Open) {
-        links_.Register_Open(from);
-        return;
-    }
-    if (Screen_OpenBeside(from, Screen_Opening<ScreenId::DaichoForm>({IssueBookMode::FromCertificate}),
-                          host()))
-        return;
-    // Without the register the screen would stay minimised with its print pending: it comes back at once,
-    // and coming back runs the deferred print as the register's closing would.
-    QWidget* window = parentWidget() ? parentWidget() : this;
-    QTimer::singleShot(0, window, [window] { window->showNormal(); });
 }
 
 void HotekiForm::closeScreen()

@@ -688,18 +688,9 @@ void SokkeyForm::SSCommand1_Click(int index)
     }
     SokkeyStop stop = SokkeyStop::None;
     const SokkeyRegistered outcome = Sokkey_Register(s_, mes(), ResultOptions_Current(), &stop);
-    const RegisterNext next = SSCommand1_Registered(s_, index, outcome, stop);
+    const RegisterNext next = SSCommand1_Registered(s_, index, outcome, stop, open_.vehicle);
     apply(next.req);
-    if (applyOutcome(next.outcome))
-        return;
-    if (!next.open)
-        return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMinimized();
-    if (*next.open == ScreenId::KirokuboNewForm)
-        Screen_OpenBeside<ScreenId::KirokuboNewForm>(this, BookOpen{next.bookMode, open_.vehicle});
-    else
-        Screen_OpenBeside<ScreenId::ResultForm>(this, ResultOpen{next.fromScreen, open_.vehicle});
+    applyOutcome(next.outcome);
 }
 
 void SokkeyForm::Form_Unload(int& cancel)

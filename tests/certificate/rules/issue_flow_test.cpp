@@ -115,10 +115,13 @@ TEST_F(IssueFlowTest, HokkaidoPrintsTheFiveDigitNumberAfterTheRegisterPrint)
     EXPECT_FALSE(registerRow(123).車両ID.isEmpty());
 
     const HotekiSettings set = HotekiSettings_Load();
-    EXPECT_EQ(Hoteki_Resize(snap, set, true), ResizeAction::OpenRegister);
-    EXPECT_EQ(Hoteki_Resize(snap, set, false), ResizeAction::StartPrintTimer);
+    EXPECT_EQ(Hoteki_Resize(snap, set, true).open,
+              Screen_Opening<ScreenId::DaichoForm>({IssueBookMode::FromCertificate}));
+    EXPECT_EQ(Hoteki_Resize(snap, set, false), ScreenOutcome<HotekiControl>{});
+    EXPECT_TRUE(std::exchange(snap.s.DeferredPrintDue, false));
     EXPECT_EQ(kDeferredPrintDelayMs, 500);
-    EXPECT_EQ(Hoteki_Resize(snap, set, false), ResizeAction::None); // one timer only
+    Hoteki_Resize(snap, set, false);
+    EXPECT_FALSE(snap.s.DeferredPrintDue); // one timer only
 
     EXPECT_EQ(Deferred_TimerFired(snap, hooks).end, ScreenEnd::Stay);
     EXPECT_EQ(stores, 1);
