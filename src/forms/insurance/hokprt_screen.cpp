@@ -576,6 +576,44 @@ void Name_Reading(HokprtSnap& s, const QString& reading)
         s.kana += vb::StrConv(vb::StrConv(reading, vb::vbKatakana), vb::vbNarrow);
 }
 
+ScreenOutcome<HokControl> Hokprt_FocusOn(HokprtSnap& s, HokFocus focus)
+{
+    const auto on = [](HokControl array, int index = 0) {
+        ScreenOutcome<HokControl> out;
+        out.request.focus = Control<HokControl>{array, index};
+        return out;
+    };
+    switch (focus) {
+    case HokFocus::ExpiryDate:
+        return on(HokControl::imDate1, 2);
+    case HokFocus::HandPanel:
+        s.handPanel = true;
+        return on(HokControl::ImNumber5, 0);
+    case HokFocus::Member:
+        return on(HokControl::SSOption1, 0);
+    case HokFocus::NonMember:
+        return on(HokControl::SSOption1, 1);
+    case HokFocus::PrintButton:
+        return on(HokControl::SSCommand1, 0);
+    case HokFocus::Insurer:
+        return on(HokControl::CSComboBox1, 3);
+    case HokFocus::Certificate:
+        return s.ja ? on(HokControl::ImText3, 0) : on(HokControl::imText2, 0);
+    case HokFocus::Base:
+        return on(HokControl::CSComboBox1, 1);
+    case HokFocus::Class:
+        return on(HokControl::CSComboBox1, 2);
+    case HokFocus::None:
+        break;
+    }
+    return {};
+}
+
+void HandPanel_Close(HokprtSnap& s)
+{
+    s.handPanel = false;
+}
+
 void HandPanel_Open(HokprtSnap& s)
 {
     while (s.periods.size() > kPeriodByHand) {

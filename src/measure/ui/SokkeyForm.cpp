@@ -357,13 +357,10 @@ void SokkeyForm::showTips()
 
 void SokkeyForm::Keys_Judge()
 {
-    const KeysJudgeResult r = measure::Keys_Judge(Sokkey_JudgeInput(s_), mes());
-    if (!r.judged)
+    const std::optional<JudgedFields> judged = Keys_JudgeShown(s_, mes());
+    if (!judged)
         return;
-    s_.kensa.合否 = r.word;
-    s_.SmokeVerdict = r.smokeVerdict;
-    s_.SmokeOwnVerdict = r.smokeOwnVerdict;
-    const JudgedFields shown = Keys_Shown(s_, r);
+    const JudgedFields& shown = *judged;
     const bool was = filling_;
     filling_ = true;
     for (int f = 0; f < 26; ++f)
