@@ -346,6 +346,53 @@ EstGroupOpen EstGroup_Click(EstScreen& s, int i, int currentRow)
     return EstGroupOpen::Nothing;
 }
 
+void EstGroupFlow_Click(EstScreen& s, int index, int currentRow, const EstScreenPorts& ports)
+{
+    switch (EstGroup_Click(s, index, currentRow)) {
+    case EstGroupOpen::PickList:
+        ports.openWindow(WinPick, 0);
+        return;
+    case EstGroupOpen::ServiceWindow:
+        ports.openWindow(WinService, 0);
+        return;
+    case EstGroupOpen::ItemWindow:
+        ports.openWindow(WinItem, -1);
+        return;
+    case EstGroupOpen::Diagnosis:
+    case EstGroupOpen::Nothing:
+        break;
+    }
+    ports.showState(index >= 5 && index <= 9 ? index - 5 : -1, currentRow);
+}
+
+void EstGridFlow_DblClick(EstScreen& s, int grid, int row, int column, const EstScreenPorts& ports)
+{
+    const bool anyOpen = EstWindow_Open(s.windows) >= 0;
+    // The maintenance-fee list is open under its window: only the amount input's own window counts.
+    const bool blocking = grid == 5 ? s.windows.open[WinAmount] : anyOpen;
+    if (grid == 5 && blocking)
+        return;
+    const EstDblClick d = EstDblClick_Dispatch(s.model, s.mode, blocking, grid, row, column);
+    switch (d.action) {
+    case EstDblAction::Amount:
+        s.curGroup = d.group;
+        s.amount = EstAmount_Prepare(s.model, d.group, row, column);
+        s.windows.caption[WinAmount] = s.amount.caption;
+        ports.openAmount(d.left, d.top);
+        return;
+    case EstDblAction::WeightTax:
+    case EstDblAction::Insurance:
+        s.curGroup = GrpExpense;
+        ports.openWindow(d.action == EstDblAction::WeightTax ? WinWeightTax : WinInsurance, row);
+        return;
+    case EstDblAction::DiscountCalc:
+        ports.openWindow(WinDiscount, row);
+        return;
+    case EstDblAction::None:
+        return;
+    }
+}
+
 int EstPick_Choose(EstScreen& s, int pickRow)
 {
     if (pickRow < 0 || pickRow >= s.pickRows.size())

@@ -122,6 +122,21 @@ enum class EstGroupOpen { Nothing, PickList, ServiceWindow, ItemWindow, Diagnosi
 // pick list read (a failure reported under "概算見積書"; nothing opens), the window opened, the line
 // deleted or group 2 filled from the diagnosis.
 EstGroupOpen EstGroup_Click(EstScreen& s, int index, int currentRow);
+// What the estimate's commands open on the screen: sub-window `window` (EstWindow) over the grids for line
+// `row` (the window prepares itself), the amount input at (left, top) in twips for what s.amount holds, and
+// the screen shown again from the state with line grid `group` (-1 none) standing on `row`.
+struct EstScreenPorts {
+    std::function<void(int window, int row)> openWindow;
+    std::function<void(int left, int top)> openAmount;
+    std::function<void(int group, int row)> showState;
+};
+// A group button as the screen runs it (EstGroup_Click): the window it opens, else the screen shown again
+// (after a deletion on the line the grid stood on).
+void EstGroupFlow_Click(EstScreen& s, int index, int currentRow, const EstScreenPorts& ports);
+// A double-click on line grid `grid` at (row, column) (EstDblClick_Dispatch): the amount input of the line
+// or the expense and discount windows; nothing while another window is open (on the maintenance-fee list
+// only the amount input's own counts).
+void EstGridFlow_DblClick(EstScreen& s, int grid, int row, int column, const EstScreenPorts& ports);
 // 選択 or a double-click in the pick list: the picked row becomes a line of the current group. Returns
 // the new row (-1 when nothing was picked).
 int EstPick_Choose(EstScreen& s, int pickRow);

@@ -330,31 +330,41 @@ void MitsumoriForm::SSCommand2_Click(int index)
     if (closed_)
         return;
     const int group = index >= 5 && index <= 9 ? index - 5 : -1;
-    const int row = group >= 0 ? currentRow(group) : 0;
-    switch (EstGroup_Click(s_, index, row)) {
-    case EstGroupOpen::PickList:
-        pick_->refresh();
-        SubWindow_Show(WinPick, 2910, 420);
-        TDBGrid3->selectRow(0);
-        TDBGrid3->setFocus();
-        break;
-    case EstGroupOpen::ServiceWindow:
-        applying_ = true;
-        CSComboBox7[0]->setCurrentIndex(s_.svc.pick[0]);
-        CSComboBox7[1]->setCurrentIndex(s_.svc.pick[1]);
-        applying_ = false;
-        SubWindow_Show(WinService, 2640, 90);
-        break;
-    case EstGroupOpen::ItemWindow:
-        openSubWindow(WinItem, -1);
-        break;
-    default:
+    EstGroupFlow_Click(s_, index, group >= 0 ? currentRow(group) : 0, screenPorts());
+}
+
+// How the screen opens what the estimate's flows ask for.
+EstScreenPorts MitsumoriForm::screenPorts()
+{
+    EstScreenPorts ports;
+    ports.openWindow = [this](int window, int row) {
+        switch (window) {
+        case WinPick:
+            pick_->refresh();
+            SubWindow_Show(WinPick, 2910, 420);
+            TDBGrid3->selectRow(0);
+            TDBGrid3->setFocus();
+            break;
+        case WinService:
+            applying_ = true;
+            CSComboBox7[0]->setCurrentIndex(s_.svc.pick[0]);
+            CSComboBox7[1]->setCurrentIndex(s_.svc.pick[1]);
+            applying_ = false;
+            SubWindow_Show(WinService, 2640, 90);
+            break;
+        default:
+            openSubWindow(window, row);
+            break;
+        }
+    };
+    ports.openAmount = [this](int left, int top) { openAmountInput(left, top); };
+    ports.showState = [this](int group, int row) {
         apply();
         if (group >= 0 && s_.model.lineCount[size_t(group)] > 0)
             TDBGrid1[size_t(group)]->setCurrentIndex(
                 grids_[size_t(group)]->index(std::min(row, s_.model.lineCount[size_t(group)] - 1), 1));
-        break;
-    }
+    };
+    return ports;
 }
 
 void MitsumoriForm::openSubWindow(int window, int row)
@@ -435,11 +445,8 @@ void MitsumoriForm::SSOption1_Click(int index)
     SSOption1[0]->setChecked(!s_.optModify);
 }
 
-void MitsumoriForm::openAmountInput(int group, int row, int column, int left, int top)
+void MitsumoriForm::openAmountInput(int left, int top)
 {
-    s_.curGroup = group;
-    s_.amount = EstAmount_Prepare(s_.model, group, row, column);
-    s_.windows.caption[WinAmount] = s_.amount.caption;
     Label3_15->setText(s_.amount.prompt);
     Label3_16->setText(s_.amount.lineName);
     if (s_.amount.quantity) {
@@ -454,7 +461,7 @@ void MitsumoriForm::openAmountInput(int group, int row, int column, int left, in
         ImNumber3_6->setCaption(QStringLiteral("円"));
     }
     ImNumber3_6->setValue(0);
-    if (group == GrpMaint) {
+    if (s_.amount.group == GrpMaint) {
         // The maintenance-fee window waits under the amount input.
         const bool wasOpen = s_.windows.open[WinService];
         SubWindow_Show(WinAmount, left, top);
@@ -472,32 +479,7 @@ void MitsumoriForm::TDBGrid1_DblClick(int k)
 {
     if (closed_)
         return;
-    const bool anyOpen = EstWindow_Open(s_.windows) >= 0;
-    const int row = currentRow(k);
-    const int column = currentColumn(k);
-    // The maintenance-fee list is open under its window: only the amount input's own window counts.
-    const bool blocking = k == 5 ? s_.windows.open[WinAmount] : anyOpen;
-    if (k == 5 && blocking)
-        return;
-    const EstDblClick d = EstDblClick_Dispatch(s_.model, s_.mode, blocking, k, row, column);
-    switch (d.action) {
-    case EstDblAction::Amount:
-        openAmountInput(d.group, row, column, d.left, d.top);
-        break;
-    case EstDblAction::WeightTax:
-        s_.curGroup = GrpExpense;
-        openSubWindow(WinWeightTax, row);
-        break;
-    case EstDblAction::Insurance:
-        s_.curGroup = GrpExpense;
-        openSubWindow(WinInsurance, row);
-        break;
-    case EstDblAction::DiscountCalc:
-        openSubWindow(WinDiscount, row);
-        break;
-    default:
-        break;
-    }
+    EstGridFlow_DblClick(s_, k, currentRow(k), currentColumn(k), screenPorts());
 }
 
 void MitsumoriForm::TDBGrid1_5_CellChanged(int row, int column)

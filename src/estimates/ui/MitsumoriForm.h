@@ -118,7 +118,8 @@ private:
     void refreshGrid(int grid);
     int currentRow(int grid) const;
     int currentColumn(int grid) const;
-    void openAmountInput(int group, int row, int column, int left, int top);
+    void openAmountInput(int left, int top);
+    EstScreenPorts screenPorts();
     void openSubWindow(int window, int row);
     void end(ScreenOutcome<> outcome);
     void closeScreen();
