@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace lm::printer
@@ -160,13 +161,28 @@ void EstIssued_Cancel(EstScreen& s);
 // stored one and, in modes 0 and 3, the setting 見積No. has advanced past it.
 bool EstScreen_Save(EstScreen& s);
 
+// What the estimate's registration and print reach outside the screen: the store and the print target.
+// The program's (EstPorts_Program) stores with EstScreen_Save, takes the screen's preview, or the printer
+// when it is handed none, as the target with print::PrintTargetScope for as long as the held value lives,
+// and opens the estimate's paper with print::Printer_Select. The screen is handed them at its
+// registration; a test hands its own.
+struct EstPorts {
+    std::function<bool(EstScreen&)> save;
+    std::function<std::shared_ptr<void>(printer::PrintDevice* preview)> target;
+    // The estimate's paper on the target: false when the printer cannot be chosen.
+    std::function<bool()> choosePaper;
+};
+EstPorts EstPorts_Program();
+
 // 登録: the question; a stored estimate closes the screen, a refused or failed one keeps it open.
-ScreenOutcome<> EstCmd_Register(EstScreen& s);
+ScreenOutcome<> EstCmd_Register(EstScreen& s, const EstPorts& ports = EstPorts_Program());
 // 印字 (preview null) or the preview (the screen's preview object): the person in charge, the lists'
 // room, the question, the save (modes 0, 2, 3; a failed save prints nothing), the printer, the pages.
-ScreenOutcome<> EstCmd_Print(EstScreen& s, printer::PrintDevice* preview);
+ScreenOutcome<> EstCmd_Print(EstScreen& s, printer::PrintDevice* preview,
+                             const EstPorts& ports = EstPorts_Program());
 // A button of the preview window (0 previous, 1 next, 2 close, 3 print). Print hands on to 印字.
-ScreenOutcome<> EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo);
+ScreenOutcome<> EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo,
+                                  const EstPorts& ports = EstPorts_Program());
 // The values the A4 page prints, and those of the pre-printed sheet.
 EstPrintData EstScreen_PrintData(const EstScreen& s);
 

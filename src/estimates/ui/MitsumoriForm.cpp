@@ -83,9 +83,9 @@ bool askVehicle(QWidget* parent, QString& stored, QString& shown)
 
 } // namespace
 
-MitsumoriForm::MitsumoriForm(VehiclePicker pickVehicle)
+MitsumoriForm::MitsumoriForm(VehiclePicker pickVehicle, EstPorts ports)
     : Screen(ScreenId::MitsumoriForm),
-      pickVehicle_(pickVehicle ? std::move(pickVehicle) : VehiclePicker(askVehicle))
+      pickVehicle_(pickVehicle ? std::move(pickVehicle) : VehiclePicker(askVehicle)), ports_(std::move(ports))
 {
     guardsEntries = true;
     focusColour_ = new ButtonFocusColour(this);
@@ -286,12 +286,12 @@ void MitsumoriForm::SSCommand1_Click(int index)
         apply();
         break;
     case 2:
-        end(EstCmd_Print(s_, nullptr));
+        end(EstCmd_Print(s_, nullptr, ports_));
         if (!closed_ && s_.mode == 0 && s_.person < 0)
             Combo1[1]->setFocus();
         break;
     case 3:
-        end(EstCmd_Register(s_));
+        end(EstCmd_Register(s_, ports_));
         break;
     case 4:
         // 中断 drops what was typed only when the clerk says so.
@@ -303,7 +303,7 @@ void MitsumoriForm::SSCommand1_Click(int index)
         preview_->setFormWidth(12540);
         preview_->setFormHeight(10120);
         preview_->setZoom(100);
-        end(EstCmd_Print(s_, preview_.get()));
+        end(EstCmd_Print(s_, preview_.get(), ports_));
         break;
     case 6:
         EstCmd_New(s_);
@@ -548,7 +548,7 @@ void MitsumoriForm::Preview_PrevBtnClick(int btnNo)
 {
     if (btnNo == 2 || btnNo == 3)
         preview_->Close();
-    end(EstPreview_Button(s_, *preview_, btnNo));
+    end(EstPreview_Button(s_, *preview_, btnNo, ports_));
 }
 
 bool MitsumoriForm::eventFilter(QObject* watched, QEvent* event)
