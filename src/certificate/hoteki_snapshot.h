@@ -281,6 +281,8 @@ struct HotekiState {
     // 北海道: the register has closed over the stored certificate: the screen presses the print button
     // again after kDeferredPrintDelayMs (taken by the screen when it starts the wait).
     bool DeferredPrintDue = false;
+    // The last press of a command button stored the certificate: what was typed is kept.
+    bool Stored = false;
 
     // The issue side: what a print run keeps between its steps, and what it asks of the screen.
     int MaxLoadBracket = 0;       // the max-load answer, kept for the certificate print

@@ -429,14 +429,6 @@ void HotekiForm::SSCommand1_Click(int index)
     HotekiSnapshot snap = snapshot();
     const std::array<QString, 13> textsBefore = fieldTexts();
     IssueHooks hooks = issueHooks();
-    // A print stores the certificate with everything typed: closing afterwards has nothing to drop.
-    bool stored = false;
-    if (hooks.store)
-        hooks.store = [&stored, store = hooks.store](HotekiSnapshot& s, int i) {
-            const bool ok = store(s, i);
-            stored = stored || ok;
-            return ok;
-        };
     ScreenOutcome<HotekiControl> outcome;
     showingValues(snap, [&snap, index, &hooks, &outcome] { outcome = IssueFlow_Click(snap, index, hooks); });
     applyIssueOutcome(snap, textsBefore, outcome);
@@ -449,7 +441,8 @@ void HotekiForm::SSCommand1_Click(int index)
         Form_Activate();
         return;
     }
-    if (stored)
+    // A print stores the certificate with everything typed: closing afterwards has nothing to drop.
+    if (snap_.s.Stored)
         entriesSaved();
     forgetDropAnswer(); // a 中断 that could not close asks again next time
 }
@@ -458,7 +451,7 @@ void HotekiForm::SSCommand1_Click(int index)
 IssueHooks HotekiForm::issueHooks()
 {
     IssueHooks hooks = links_.issueHooks;
-    hooks.preview = [this]() -> printer::PrintDevice* {
+    hooks.ports.preview = [this]() -> printer::PrintDevice* {
         if (preview_)
             Preview_Prepare(*preview_, 0);
         return preview_.get();
@@ -472,9 +465,9 @@ void HotekiForm::Preview_PrevBtnClick(int BtnNo)
         return;
     const IssueHooks& issue = links_.issueHooks;
     PreviewButtonHooks hooks;
-    hooks.printCertificate = issue.printCertificate;
-    hooks.printSticker = issue.printSticker;
-    hooks.loadCertificateLayout = issue.upgradeLayout;
+    hooks.printCertificate = issue.ports.printCertificate;
+    hooks.printSticker = issue.ports.printSticker;
+    hooks.loadCertificateLayout = issue.checks.upgradeLayout;
     hooks.print = [this] { SSCommand1_Click(2); };
     certificate::Preview_PrevBtnClick(snapshot(), BtnNo, *preview_, hooks);
 }

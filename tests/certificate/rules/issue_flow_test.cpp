@@ -103,7 +103,7 @@ TEST_F(IssueFlowTest, HokkaidoPrintsTheFiveDigitNumberAfterTheRegisterPrint)
 {
     settings::sysIni().key.I[settings::sysinit::kKankatsu] = 0;
     int stores = 0;
-    hooks.store = [&stores](HotekiSnapshot& s, int index) {
+    hooks.ports.store = [&stores](HotekiSnapshot& s, int index) {
         ++stores;
         return Hoteki_StoreIssued(s, index);
     };
@@ -241,8 +241,8 @@ TEST_F(IssueFlowTest, ThePrintedColumnsAreColumnsOfTheirRecords)
 TEST_F(IssueFlowTest, AMarkThatFailsAfterThePdfSaysPrintedButNotMarked)
 {
     std::optional<WriteLock> lock;
-    auto print = hooks.printCertificate;
-    hooks.printCertificate = [&](HotekiSnapshot& s) {
+    auto print = hooks.ports.printCertificate;
+    hooks.ports.printCertificate = [&](HotekiSnapshot& s) {
         const bool delivered = print(s);
         lock.emplace(dbFile(dbname::Index)); // another workstation holds the board now
         return delivered;
@@ -464,7 +464,7 @@ TEST_F(IssueFlowTest, OtherButtons)
 TEST_F(IssueFlowTest, TheInsuranceQuestionComesForAGapAboveAFilledRow)
 {
     snap.s.PrtFlags[size_t(kKeizoku * 21 + 17)] = 1;
-    hooks.printCertificate = [](HotekiSnapshot&) { return false; }; // stop after the questions
+    hooks.ports.printCertificate = [](HotekiSnapshot&) { return false; }; // stop after the questions
     struct Case {
         bool rows[3];
         bool asked;
