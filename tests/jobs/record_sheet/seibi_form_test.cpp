@@ -87,6 +87,21 @@ TEST_F(SeibiFormTest, AJobNoLongerOnTheBoardClosesTheSheetWithTheNotFoundMessage
     EXPECT_TRUE(menus.last()) << "the menus are enabled again";
 }
 
+// The requests sheet opened over the record book leaves the menus as the book set them, opening and closing:
+// the book stays open under it.
+TEST_F(SeibiFormTest, TheRequestsSheetLeavesTheMenusAsTheBookSetThem)
+{
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    open(ModeIrai);
+    ASSERT_FALSE(form.isNull());
+    ASSERT_TRUE(form->setUp());
+    form->SSCommand1_Click(1);
+    for (int i = 0; i < 5 && form; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(form.isNull()) << "中断 closed the sheet";
+    EXPECT_TRUE(menus.isEmpty()) << "the menus were switched " << menus.size() << " times";
+}
+
 TEST_F(SeibiFormTest, AMissingPositionFileIsNamedUnderTheModesTitle)
 {
     addJob(0, 0x21, 0, QString(90, u'ﾚ'));

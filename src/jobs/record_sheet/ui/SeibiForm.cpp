@@ -95,6 +95,9 @@ void SeibiForm::prepare(const SheetOpen& open)
     x_.s.inputMode = int(open.mode);
     x_.s.bookMode = int(open.bookMode);
     x_.s.SheetCarId = open.vehicle.id;
+    // The requests are edited over the record book, which stays open under the sheet: the menus are left
+    // as the book set them, on loading and on closing.
+    togglesMenus = open.mode != SheetMode::Requests;
 }
 
 void SeibiForm::Form_Load()
