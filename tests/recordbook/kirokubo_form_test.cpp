@@ -309,34 +309,12 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
     EXPECT_FALSE(openerWindow->isMinimized()) << "back to the intake";
 }
 
-} // namespace
-} // namespace lm::recordbook
-
-namespace lm::recordbook
-{
-namespace
-{
-
-// The maintenance sheet as the registry makes it for the requests: it records what it is handed.
-struct RequestsSheetStandIn : Screen {
-    explicit RequestsSheetStandIn(std::optional<SheetOpen>& handed)
-        : Screen(ScreenId_Name(ScreenId::SeibiForm)), handed_(handed)
-    {
-    }
-    void prepare(const SheetOpen& open) { handed_ = open; }
-    std::optional<SheetOpen>& handed_;
-};
-
 // The book opened after the vehicle intake sends its own mode to the requests sheet and, back from it,
 // still closes in that mode: 中断 brings the intake back from minimised.
 TEST_F(KirokuboFormTest, BackFromTheRequestsTheBookKeepsTheModeItWasHanded)
 {
-    addJob(0, 0x1 | 0x10);
     std::optional<SheetOpen> handed;
-    Screen_Register<ScreenId::SeibiForm, RequestsSheetStandIn>(
-        screens, [&handed] { return new RequestsSheetStandIn(handed); });
-    prompter.defaultAnswer = 6;
-    KirokuboNewForm* form = open(5, QStringLiteral("DoitForm"));
+    KirokuboNewForm* form = openAfterIntakeWithRequestsSheet(handed);
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->SSCommand1(4)->isEnabled());
     form->SSCommand1(4)->click();
@@ -364,12 +342,8 @@ TEST_F(KirokuboFormTest, BackFromTheRequestsTheBookKeepsTheModeItWasHanded)
 // gone, whichever way it closed.
 TEST_F(KirokuboFormTest, TheBookComesBackWhenTheRequestsSheetCloses)
 {
-    addJob(0, 0x1 | 0x10);
     std::optional<SheetOpen> handed;
-    Screen_Register<ScreenId::SeibiForm, RequestsSheetStandIn>(
-        screens, [&handed] { return new RequestsSheetStandIn(handed); });
-    prompter.defaultAnswer = 6;
-    KirokuboNewForm* form = open(5, QStringLiteral("DoitForm"));
+    KirokuboNewForm* form = openAfterIntakeWithRequestsSheet(handed);
     ASSERT_NE(form, nullptr);
     for (int round = 0; round < 2; ++round) {
         handed.reset();
