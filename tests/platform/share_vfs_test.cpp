@@ -513,6 +513,155 @@ TEST_F(ShareVfsTest, TwoConnectionsOfOneProcessExcludeEachOtherAsTwoWorkstations
     EXPECT_EQ(SmbLocks::conversions, 0);
 }
 
+// The locks an SMB server (Samba) takes on its own disk for the handles' locks, one open-file description
+// a handle, as it maps them: a lock or an unlock leaves out the part over which another handle of the same
+// connection (one computer) holds a lock, as if the connection's locks were one process's, which merge.
+// So a handle that lets go of a range while another handle of its connection holds a lock over it keeps
+// that part on the disk, for nobody, and every other workstation's lock there that the disk's lock
+// refuses is refused (EACCES), until the handle takes and lets go of the range alone. The handles' own
+// locks (which refuse each other) are SmbLocks'.
+struct ServerDisk {
+    static inline std::map<int, int> connectionOf;            // a handle's descriptor -> its computer
+    static inline int computer = 0;                           // the computer of a descriptor seen from now on
+    static inline std::map<int, std::map<off_t, short>> disk; // descriptor -> byte -> kind on the disk
+
+    static void reset()
+    {
+        connectionOf.clear();
+        disk.clear();
+        computer = 0;
+    }
+    // Whether another handle of the computer of `fd` holds a lock over `byte`.
+    static bool heldBySibling(int fd, off_t byte, const std::vector<HeldRange>& locks)
+    {
+        for (const HeldRange& h : locks)
+            if (h.fd != fd && connectionOf.count(h.fd) > 0 && connectionOf.at(h.fd) == connectionOf.at(fd) &&
+                overlaps(byte, 1, h))
+                return true;
+        return false;
+    }
+    // The bytes the disk keeps locked for handles that hold nothing there.
+    static int keptForNobody()
+    {
+        int n = 0;
+        for (const auto& [fd, bytes] : disk)
+            for (const auto& [byte, kind] : bytes) {
+                bool held = false;
+                for (const HeldRange& h : SmbLocks::held)
+                    held = held || (h.fd == fd && overlaps(byte, 1, h));
+                n += held ? 0 : 1;
+            }
+        return n;
+    }
+    static int call(int fd, int command, struct flock* fl)
+    {
+        connectionOf.try_emplace(fd, computer);
+        if (command != F_OFD_SETLK || fl->l_len <= 0 || fl->l_len > 4096)
+            return smbOfd(fd, command, fl);
+        const std::vector<HeldRange> before = SmbLocks::held;
+        const int err = smbOfd(fd, command, fl);
+        if (err != 0)
+            return err;
+        if (fl->l_type == F_UNLCK) {
+            for (off_t b = fl->l_start; b < fl->l_start + fl->l_len; ++b)
+                if (!heldBySibling(fd, b, SmbLocks::held))
+                    disk[fd].erase(b);
+            return 0;
+        }
+        std::vector<off_t> taking;
+        for (off_t b = fl->l_start; b < fl->l_start + fl->l_len; ++b) {
+            if (heldBySibling(fd, b, before))
+                continue; // the sibling's lock on the disk stands for both
+            for (const auto& [other, bytes] : disk) {
+                const auto at = other == fd ? bytes.end() : bytes.find(b);
+                if (at != bytes.end() && (at->second == F_WRLCK || fl->l_type == F_WRLCK)) {
+                    struct flock undo = *fl;
+                    undo.l_type = F_UNLCK;
+                    (void)smbOfd(fd, F_OFD_SETLK, &undo);
+                    return EACCES;
+                }
+            }
+            taking.push_back(b);
+        }
+        for (const off_t b : taking)
+            disk[fd][b] = fl->l_type;
+        return 0;
+    }
+};
+
+// Two readers of one computer (two programs on one mount, or two connections of one program) read the
+// same file at once, and a third starts its read while one of them starts its own; then another
+// workstation saves. On the SMB server the readers' overlapping read locks, the shared range's and the
+// pending byte's, left locks on the server's disk that no reader held, and the other workstation's saves
+// were refused until the reader that kept one read alone again (in the guest: one save in 120 s). Each
+// reader locks a byte of its own and only looks at the pending byte; readers and writers still exclude
+// each other.
+TEST_F(ShareVfsTest, ReadersOfOneComputerLeaveNoLockOnTheServerThatRefusesAnotherWorkstationsSave)
+{
+    ASSERT_TRUE(makeTable());
+    const bool wasSmb = ShareVfs_TreatAsSmb(true);
+    ShareVfs_SetReadLook(readAsSmbServer);
+    ServerDisk::reset();
+    const auto restore = qScopeGuard([&] {
+        ShareVfs_TreatAsSmb(wasSmb);
+        ShareVfs_SetReadLook(nullptr);
+    });
+    // A third reader of the computer, starting its reads with the first reader's.
+    static int third = -1;
+    static bool joinAtPending = false;
+    ShareVfs_SetLockCall([](int fd, int command, struct flock* fl) {
+        const int err = ServerDisk::call(fd, command, fl);
+        if (joinAtPending && err == 0 && command == F_OFD_SETLK && fl->l_start == off_t(kPendingByte) &&
+            fl->l_len == 1) {
+            struct flock moment = *fl;
+            moment.l_type = fl->l_type == F_UNLCK ? F_UNLCK : F_RDLCK;
+            (void)ServerDisk::call(third, F_OFD_SETLK, &moment);
+        }
+        return err;
+    });
+    ServerDisk::computer = 1;
+    third = ::open(QFile::encodeName(file_).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(third, 0);
+    const auto closeThird = qScopeGuard([] { ::close(third); });
+    sqlite3* first = openRaw(ShareVfs_Name());
+    sqlite3* second = openRaw(ShareVfs_Name());
+    joinAtPending = true;
+    ASSERT_EQ(run(first, "BEGIN; SELECT count(*) FROM T"), SQLITE_OK) << sqlite3_errmsg(first);
+    joinAtPending = false;
+    ASSERT_EQ(run(second, "BEGIN; SELECT count(*) FROM T"), SQLITE_OK) << sqlite3_errmsg(second);
+    ASSERT_EQ(run(first, "COMMIT"), SQLITE_OK);
+    ASSERT_EQ(run(second, "COMMIT"), SQLITE_OK);
+    EXPECT_EQ(ServerDisk::keptForNobody(), 0)
+        << "bytes the server keeps locked for readers that hold nothing";
+
+    ServerDisk::computer = 2;
+    sqlite3* other = openRaw(ShareVfs_Name());
+    EXPECT_EQ(run(other, "INSERT INTO T VALUES (1)"), SQLITE_OK)
+        << "the other workstation's save was refused after the readers had gone: " << sqlite3_errmsg(other);
+
+    // Readers and writers still exclude each other: a save waits for a reader, a reader for a writer on its
+    // way to its commit (the pending byte held), and each goes on once the other has ended.
+    ASSERT_EQ(run(first, "BEGIN; SELECT count(*) FROM T"), SQLITE_OK);
+    ASSERT_EQ(run(other, "BEGIN IMMEDIATE; INSERT INTO T VALUES (2)"), SQLITE_OK);
+    EXPECT_EQ(run(other, "COMMIT"), SQLITE_BUSY) << "the commit went through beside a reader";
+    EXPECT_EQ(run(second, "SELECT count(*) FROM T"), SQLITE_BUSY)
+        << "a new reader came in while a writer held the pending byte";
+    ASSERT_EQ(run(first, "COMMIT"), SQLITE_OK);
+    EXPECT_EQ(run(other, "COMMIT"), SQLITE_OK) << sqlite3_errmsg(other);
+    ASSERT_EQ(run(other, "BEGIN EXCLUSIVE"), SQLITE_OK);
+    EXPECT_EQ(run(second, "SELECT count(*) FROM T"), SQLITE_BUSY) << "a read beside a writer in its commit";
+    ASSERT_EQ(run(other, "COMMIT"), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(second, "SELECT count(*) FROM T", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 2);
+    sqlite3_finalize(st);
+    sqlite3_close(first);
+    sqlite3_close(second);
+    sqlite3_close(other);
+    EXPECT_EQ(SmbLocks::conversions, 0);
+}
+
 // A network client's cache of what it saw in the folder: a stat of a file it saw answers as it saw it,
 // whether the file server still has the file or not (NFS's attribute and name caches, the cifs client's).
 struct ClientCache {

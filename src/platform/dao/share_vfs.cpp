@@ -37,10 +37,11 @@ struct ShareFile {
     int sizeFd;         // a journal opened to be read: a descriptor of its own to ask the server its size
     int lockFd;         // the descriptor whose description holds the locks, -1 until the first lock
     bool smb;           // the file lies on an SMB share (known with the lock descriptor)
-    int level;          // SQLITE_LOCK_NONE ... SQLITE_LOCK_EXCLUSIVE
-    bool pending;       // what the description holds now: the pending byte (write lock) ...
-    bool reserved;      // ... the reserved byte (write lock) ...
-    short shared;       // ... and the shared range: F_UNLCK, F_RDLCK or F_WRLCK
+    long long readFirst, readSize; // what of the shared range a read lock takes (readRangeOf)
+    int level;                     // SQLITE_LOCK_NONE ... SQLITE_LOCK_EXCLUSIVE
+    bool pending;                  // what the description holds now: the pending byte (write lock) ...
+    bool reserved;                 // ... the reserved byte (write lock) ...
+    short shared;                  // ... and the shared range: F_UNLCK, F_RDLCK or F_WRLCK
 };
 
 constexpr int kHeaderRoom = int((sizeof(ShareFile) + 7) & ~size_t(7));
@@ -100,6 +101,30 @@ int lockResult(int err, int ioError)
     return heldByAnother(err) ? SQLITE_BUSY : ioError;
 }
 
+// What of the shared range a handle's read lock takes. On an SMB share one byte of its own, a different
+// one for each handle this process opens: the SMB server takes, on its own disk, a lock for each of the
+// handles' locks, and it takes all the handles of one connection (of one computer) as one holder whose
+// overlapping locks merge: a handle that lets go of a range while another handle of its connection holds
+// a lock over it keeps that part on the disk, for nobody, refusing every other workstation's write lock
+// there until the handle takes and lets go of the range alone, or closes (Samba 4.17, seen in the guest:
+// the server's disk held more read locks on the index file's shared range than its clients, and in 120 s
+// one save went through). Two readers on one computer so never overlap, and a writer's write lock over
+// the whole range still meets every reader's byte (as SQLite's unix and Windows locking ask: a write lock
+// over the range, a read lock on any of it). Elsewhere the whole range, as SQLite's unix locking takes it.
+void readRangeOf(ShareFile* f)
+{
+    static std::atomic<unsigned> handles{0};
+    f->readFirst = kSharedFirst;
+    f->readSize = kSharedSize;
+    if (!f->smb)
+        return;
+    // Spread by the process (two processes of one computer each start elsewhere) and by the handle (the
+    // handles of one process, one after the other, never meet within the range's size).
+    const unsigned handle = handles.fetch_add(1, std::memory_order_relaxed);
+    f->readFirst = kSharedFirst + (unsigned(::getpid()) * 97u + handle) % unsigned(kSharedSize);
+    f->readSize = 1;
+}
+
 // The descriptor of the locks: the main file opened once more, so that its open-file description is
 // this file's own (the wrapped VFS keeps its descriptor to itself).
 bool openLockFd(ShareFile* f)
@@ -115,6 +140,7 @@ bool openLockFd(ShareFile* f)
     };
     f->smb = treatAsSmb.load() || (f->lockFd >= 0 && ::fstatfs(f->lockFd, &fs) == 0 &&
                                    (fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic));
+    readRangeOf(f);
     return f->lockFd >= 0;
 }
 
@@ -143,16 +169,20 @@ int releaseShared(ShareFile* f)
 {
     if (f->shared == F_UNLCK)
         return 0;
-    const int err = setRange(f, F_UNLCK, kSharedFirst, kSharedSize);
+    const bool read = f->shared == F_RDLCK;
+    const int err =
+        setRange(f, F_UNLCK, read ? f->readFirst : kSharedFirst, read ? f->readSize : kSharedSize);
     if (err == 0)
         f->shared = F_UNLCK;
     return err;
 }
 
-// The shared range of `type`, taken while the description holds nothing on it.
+// The shared range of `type` (a read lock: the handle's part of it), taken while the description holds
+// nothing on it.
 int takeShared(ShareFile* f, short type)
 {
-    const int err = setRange(f, type, kSharedFirst, kSharedSize);
+    const bool read = type == F_RDLCK;
+    const int err = setRange(f, type, read ? f->readFirst : kSharedFirst, read ? f->readSize : kSharedSize);
     if (err == 0)
         f->shared = type;
     return err;
@@ -183,12 +213,31 @@ void dropLocks(ShareFile* f)
     f->level = SQLITE_LOCK_NONE;
 }
 
+int lookForWriter(int fd, bool smb, long long start, long long length, bool& held);
+
 // NONE -> SHARED: a read lock on the pending byte for the moment of the step (none is had while a writer
 // holds it on its way to EXCLUSIVE), the read lock on the shared range, the pending byte let go. The
 // moment's read lock is kept nowhere else: when it cannot be let go (a connection to the server lost), the
 // description goes, lest it refuse every other workstation's commit until the file closes.
+// On an SMB share the pending byte is looked at instead (a read, which the server refuses where a writer
+// holds the byte), never locked: two readers of one computer starting at once would hold it together, and
+// the server then keeps one's lock on it for nobody (readRangeOf), refusing every commit. A writer that
+// takes the byte just after the look finds the reader's read lock at its write lock and waits, as it would
+// for a reader that came before it.
 int lockShared(ShareFile* f)
 {
+    if (f->smb) {
+        bool writer = false;
+        if (lookForWriter(f->lockFd, true, kPendingByte, 1, writer) != 0)
+            return SQLITE_IOERR_LOCK;
+        if (writer)
+            return SQLITE_BUSY;
+        const int err = takeShared(f, F_RDLCK);
+        if (err != 0)
+            return lockResult(err, SQLITE_IOERR_LOCK);
+        f->level = SQLITE_LOCK_SHARED;
+        return SQLITE_OK;
+    }
     int err = setRange(f, F_RDLCK, kPendingByte, 1);
     if (err != 0)
         return lockResult(err, SQLITE_IOERR_LOCK);
@@ -295,12 +344,10 @@ int shareUnlock(sqlite3_file* file, int level)
 // client tests a range by locking it on the server for a moment (refusing another workstation's lock
 // there meanwhile), a read of the range, which the server refuses where another handle holds it for
 // writing.
-int lookForWriter(int fd, long long start, long long length, bool& held)
+int lookForWriter(int fd, bool smb, long long start, long long length, bool& held)
 {
     ShareReadCall read = readLookCall.load();
-    struct statfs fs {
-    };
-    if (!read && ::fstatfs(fd, &fs) == 0 && (fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic))
+    if (!read && smb)
         read = &::pread;
     if (read) {
         char buf[kSharedFirst + kSharedSize - kPendingByte];
@@ -339,7 +386,7 @@ int shareCheckReserved(sqlite3_file* file, int* out)
         return SQLITE_IOERR_CHECKRESERVEDLOCK;
     // Only a writer locks the reserved byte (for writing).
     bool held = false;
-    if (lookForWriter(f->lockFd, kReservedByte, 1, held) != 0)
+    if (lookForWriter(f->lockFd, f->smb, kReservedByte, 1, held) != 0)
         return SQLITE_IOERR_CHECKRESERVEDLOCK;
     *out = held;
     return SQLITE_OK;
@@ -829,9 +876,12 @@ bool ShareVfs_LocksFree(const QString& path)
     // The reserved byte held (another writer), or a write lock on the pending byte or the shared range (a
     // writer on its way to its commit or in it): one look over them all finds each, as only a writer
     // locks those bytes for writing.
+    struct statfs fs {
+    };
+    const bool smb = ::fstatfs(fd, &fs) == 0 && (fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic);
     bool held = true;
     const bool free =
-        lookForWriter(fd, kPendingByte, kSharedFirst + kSharedSize - kPendingByte, held) == 0 && !held;
+        lookForWriter(fd, smb, kPendingByte, kSharedFirst + kSharedSize - kPendingByte, held) == 0 && !held;
     ::close(fd);
     return free;
 }
