@@ -871,6 +871,95 @@ TEST_F(ShareVfsTest, AWorkstationThatStaysOpenRollsBackADeadWritersSaveWhateverI
     }
 }
 
+// A workstation dies inside its multi-file commit, the first file written; another one starts a save,
+// which claims the first file's write lock before it reads it; meanwhile a third workstation that kept the
+// folder open reads the job. Beside the claimed byte the dead writer's journal looked like the claimant's
+// own: the reader took it for a live writer's and read the first file as the dead writer had left it (its
+// save in one file only). The claim is not taken over a dead writer's journal: the save goes SQLite's own
+// way, which rolls the journal back, and every reader sees the job as it was.
+TEST_F(ShareVfsTest, AWriteClaimedBeforeAnyReadNeverHidesADeadWritersJournalFromTheOtherReaders)
+{
+    ShareVfs_SetLockCall(previous_);
+    const QString folder = path(QStringLiteral("claim")), a = folder + QStringLiteral("/a.mdb"),
+                  b = folder + QStringLiteral("/b.mdb");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& [f, t] : {std::pair{a, "TA"}, std::pair{b, "TB"}}) {
+        createDatabaseFile(f);
+        auto db = Database::open(f);
+        db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(QLatin1String(t)));
+        db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(QLatin1String(t)));
+    }
+    // The dead writer: killed at its first write of the second file, the first one written and synced.
+    const std::function<void(sqlite3_vfs*)> atSecondFile = [](sqlite3_vfs* unixVfs) {
+        for (const char* call : {"pwrite", "pwrite64"})
+            unixVfs->xSetSystemCall(
+                unixVfs, call,
+                reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* buf, size_t n, off_t at) {
+                    char link[4096] = {};
+                    const ssize_t got =
+                        ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
+                                   sizeof link - 1);
+                    if (got > 6 && std::strcmp(link + got - 6, "/b.mdb") == 0)
+                        std::raise(SIGKILL);
+                    return ::pwrite(fd, buf, n, at);
+                }));
+    };
+    ASSERT_TRUE(saveKilled(folder, {a, b}, {QStringLiteral("TA"), QStringLiteral("TB")}, atSecondFile))
+        << "the workstation was not killed inside its commit";
+    ASSERT_TRUE(QFile::exists(a + QStringLiteral("-journal")));
+
+    sqlite3* claimant = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(QFile::encodeName(a).constData(), &claimant, SQLITE_OPEN_READWRITE, ShareVfs_Name()),
+        SQLITE_OK);
+    const int claimed = sqlite3_file_control(claimant, "main", kShareClaimWrite, nullptr);
+    EXPECT_EQ(claimed, SQLITE_NOTFOUND) << "the write lock was claimed over a dead writer's journal";
+    {
+        Workspace reader(folder);
+        auto da = reader.openDatabase(a, "ja");
+        EXPECT_EQ(da->openQuery(QStringLiteral("SELECT n FROM TA")).value(0).toInt(), 1)
+            << "a reader took the dead writer's journal for the claimant's and read its half-saved job";
+    }
+    if (claimed == SQLITE_OK)
+        sqlite3_file_control(claimant, "main", kShareClaimEnd, nullptr);
+    sqlite3_close(claimant);
+
+    // A save through the store after it: the claim goes SQLite's way where the journal is, and the job
+    // builds on what it was.
+    {
+        Workspace ws(folder);
+        auto da = ws.openDatabase(a, "ja");
+        auto db = ws.openDatabase(b, "jb");
+        Transaction t = ws.beginTrans();
+        da->execute(QStringLiteral("UPDATE TA SET n = n + 10"));
+        db->execute(QStringLiteral("UPDATE TB SET n = n + 10"));
+        t.commit();
+        Workspace::ReadTogether reading(ws);
+        EXPECT_EQ(da->openQuery(QStringLiteral("SELECT n FROM TA")).value(0).toInt(), 11);
+        EXPECT_EQ(db->openQuery(QStringLiteral("SELECT n FROM TB")).value(0).toInt(), 11);
+    }
+    EXPECT_TRUE(QDir(folder)
+                    .entryList({QStringLiteral("*-journal"), QStringLiteral("*-mj*")}, QDir::Files)
+                    .isEmpty());
+
+    // Where no journal lies the claim is taken, and refused beside another holder's.
+    sqlite3* first = nullptr;
+    sqlite3* second = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(QFile::encodeName(a).constData(), &first, SQLITE_OPEN_READWRITE, ShareVfs_Name()),
+        SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_open_v2(QFile::encodeName(a).constData(), &second, SQLITE_OPEN_READWRITE, ShareVfs_Name()),
+        SQLITE_OK);
+    EXPECT_EQ(sqlite3_file_control(first, "main", kShareClaimWrite, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_file_control(second, "main", kShareClaimWrite, nullptr), SQLITE_BUSY);
+    EXPECT_EQ(sqlite3_file_control(first, "main", kShareClaimEnd, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_file_control(second, "main", kShareClaimWrite, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_file_control(second, "main", kShareClaimEnd, nullptr), SQLITE_OK);
+    sqlite3_close(first);
+    sqlite3_close(second);
+}
+
 // A workstation reaches the shared folder by its own path (its mount point of the share) and is killed
 // half-way through its multi-file commit: the first file written, the second not yet. The next opener
 // reaches the folder by another path, where the killed one's names the journals wrote (the super-journal's

@@ -656,11 +656,29 @@ int shareFileControl(sqlite3_file* f, int op, void* arg)
                                                                               : SQLITE_OK;
         if (s->reserved)
             return SQLITE_OK;
+        // A claim before SQLite has read the file (which, at its read lock, rolls back a journal that a
+        // dead writer left) is taken only where no dead writer's journal lies: to every other reader a
+        // journal beside a held reserved byte is a live writer's, not hot, and it reads the file as the
+        // dead writer left it, half-saved (seen in the guest: workstations that kept the folder open read
+        // it so while each other's claims came and went, and a save then wrote its journal over the dead
+        // writer's). A journal with nobody's reserved byte beside it sends the caller SQLite's own way
+        // (SQLITE_NOTFOUND), which reads first; one beside a live writer's byte is that writer's, waited
+        // for. Looked for again once the byte is held: no writer makes a journal without holding the byte.
+        const bool unread = s->level == SQLITE_LOCK_NONE;
+        const std::string journal = std::string(s->path) + "-journal";
         if (!openLockFd(s))
             return SQLITE_IOERR_LOCK;
+        if (unread && onServer(journal.c_str()) == 1) {
+            bool writer = false;
+            if (lookForWriter(s->lockFd, s->smb, kReservedByte, 1, writer) != 0)
+                return SQLITE_IOERR_LOCK;
+            return writer ? SQLITE_BUSY : SQLITE_NOTFOUND;
+        }
         const int err = setRange(s, F_WRLCK, kReservedByte, 1);
         if (err == 0)
             s->reserved = true;
+        if (err == 0 && unread && onServer(journal.c_str()) == 1)
+            return releaseReserved(s) == 0 ? SQLITE_NOTFOUND : SQLITE_IOERR_UNLOCK;
         return lockResult(err, SQLITE_IOERR_LOCK);
     }
     return wrappedOf(f)->pMethods->xFileControl(wrappedOf(f), op, arg);
