@@ -451,17 +451,24 @@ void dropCachedPages(const char* path)
 // Whether the file server has the file now: 1 when it opens (and holds something, as SQLite counts a
 // journal), 0 when it is gone, -1 when the open fails otherwise (the caller keeps what it knew). An open
 // asks the server (NFS opens close-to-open, SMB opens on the server), a stat may answer from the
-// client's cache.
+// client's cache. A stat that forces the client to the server is believed when it finds no file (the
+// name looked up on the server: NFS keeps no name it did not find, as the required mount option says,
+// and the cifs client keeps one for a second, as it keeps it for an open), never when it finds one (the
+// cifs client answers for a file another workstation deleted meanwhile): that is the common case of a
+// read, one question to the server instead of an open and a close.
 int onServer(const char* path)
 {
+    struct statx st {
+    };
+    if (::statx(AT_FDCWD, path, AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &st) != 0 &&
+        (errno == ENOENT || errno == ENOTDIR))
+        return 0;
     int fd;
     do
         fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return errno == ENOENT || errno == ESTALE || errno == ENOTDIR ? 0 : -1;
-    struct statx st {
-    };
     const bool there = !attributesFromServer(fd, st) || !S_ISREG(st.stx_mode) || st.stx_size > 0;
     ::close(fd); // a journal carries no lock: its descriptor goes without letting one go
     return there ? 1 : 0;
