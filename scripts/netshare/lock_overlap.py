@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Two descriptors of one workstation (one mount, so one connection to the server) hold read locks at once
+"""Two processes of one workstation (one mount, so one connection to the server) hold read locks at once
 and let them go one after the other; then the other mount asks for a write lock over them. An SMB server
 that takes a connection's handles as one holder keeps the first one's lock on its disk for nobody and
 refuses the other mount (Samba 4.17). Tried two ways: both read-lock the same range (SQLite's shared range,
@@ -24,13 +24,36 @@ def lk(fd, typ, start, length):
         return e.errno
 
 
+def holder(path, rng, steps, done):
+    """A process of mount B: read-locks `rng` at step 0, lets it go at its step, holds its descriptor
+    open until told; each step is awaited from the parent (a byte on `steps`), each done reported."""
+    fd = os.open(path, os.O_RDWR)
+    for what in ("lock", "unlock"):
+        os.read(steps, 1)
+        err = lk(fd, fcntl.F_RDLCK if what == "lock" else fcntl.F_UNLCK, *rng)
+        os.write(done, bytes([err]))
+    os.read(steps, 1)
+    os.close(fd)
+    os._exit(0)
+
+
 def trial(pa, pb, ranges):
-    """ranges: the (start, length) each of the two descriptors read-locks; the other mount's write lock
-    covers them all. Returns (errnos of the two read locks, errno of the write lock)."""
-    one, two = os.open(pb, os.O_RDWR), os.open(pb, os.O_RDWR)
-    got = (lk(one, fcntl.F_RDLCK, *ranges[0]), lk(two, fcntl.F_RDLCK, *ranges[1]))
-    lk(one, fcntl.F_UNLCK, *ranges[0])
-    lk(two, fcntl.F_UNLCK, *ranges[1])
+    """ranges: the (start, length) each of two processes of mount B read-locks (the first locks, the
+    second locks, the first lets go, the second lets go); then the other mount's write lock over them all,
+    both descriptors still open. Returns (errnos of the two read locks, errno of the write lock)."""
+    kids = []
+    for rng in ranges:
+        steps_r, steps_w = os.pipe()
+        done_r, done_w = os.pipe()
+        pid = os.fork()
+        if pid == 0:
+            holder(pb, rng, steps_r, done_w)
+        kids.append((pid, steps_w, done_r))
+    got = []
+    for order in (0, 1, 0, 1):
+        pid, steps_w, done_r = kids[order]
+        os.write(steps_w, b"x")
+        got.append(os.read(done_r, 1)[0])
     start = min(r[0] for r in ranges)
     end = max(r[0] + r[1] for r in ranges)
     other = os.open(pa, os.O_RDWR)
@@ -38,9 +61,10 @@ def trial(pa, pb, ranges):
     if err == 0:
         lk(other, fcntl.F_UNLCK, start, end - start)
     os.close(other)
-    os.close(one)
-    os.close(two)
-    return got, err
+    for pid, steps_w, done_r in kids:
+        os.write(steps_w, b"x")
+        os.waitpid(pid, 0)
+    return (got[0], got[1]), err
 
 
 pa, pb = sys.argv[1], sys.argv[2]
