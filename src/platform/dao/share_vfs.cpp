@@ -448,19 +448,61 @@ void dropCachedPages(const char* path)
     ::close(fd);
 }
 
+// Whether the folder lies on an SMB share (asked of the file system once a folder: on a share a statfs is
+// a question to the server).
+bool folderOnSmb(const char* path)
+{
+    static std::mutex m;
+    static std::map<std::string, bool>* const known = new std::map<std::string, bool>;
+    const std::string p(path);
+    const size_t at = p.rfind('/');
+    const std::string folder = at == std::string::npos ? std::string(".")
+                               : at == 0               ? std::string("/")
+                                                       : p.substr(0, at);
+    const std::lock_guard<std::mutex> lock(m);
+    const auto it = known->find(folder);
+    if (it != known->end())
+        return it->second || treatAsSmb.load();
+    struct statfs fs {
+    };
+    const bool smb =
+        ::statfs(folder.c_str(), &fs) == 0 && (fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic);
+    (*known)[folder] = smb;
+    return smb || treatAsSmb.load();
+}
+
+// Whether the SMB server has a file of that name: 1 or 0, -1 when it cannot be told so. The cifs client
+// keeps a name it did not find for a second and answers a stat and an open from it, whatever another
+// workstation made meanwhile (seen in the guest: a journal a writer had made 0.4 s before was "absent" to
+// the workstations that kept the folder open and had looked for it just before; they read the dead
+// writer's half-saved job). A name about to be made is looked up on the server (the client forgets what
+// it did not find): a hard link to it from a folder of another file system is such a name, refused
+// before anything is made, EEXIST where the server has the file and EXDEV where it has none.
+int nameOnSmbServer(const char* path)
+{
+    if (::linkat(AT_FDCWD, "/proc", AT_FDCWD, path, 0) == 0)
+        return 1; // never so (a folder is not linked): taken as there, and asked by the open
+    if (errno == EEXIST)
+        return 1;
+    return errno == EXDEV || errno == EROFS ? 0 : -1;
+}
+
 // Whether the file server has the file now: 1 when it opens (and holds something, as SQLite counts a
 // journal), 0 when it is gone, -1 when the open fails otherwise (the caller keeps what it knew). An open
 // asks the server (NFS opens close-to-open, SMB opens on the server), a stat may answer from the
-// client's cache. A stat that forces the client to the server is believed when it finds no file (the
-// name looked up on the server: NFS keeps no name it did not find, as the required mount option says,
-// and the cifs client keeps one for a second, as it keeps it for an open), never when it finds one (the
-// cifs client answers for a file another workstation deleted meanwhile): that is the common case of a
-// read, one question to the server instead of an open and a close.
+// client's cache. A stat that forces the client to the server is believed when it finds no file (NFS
+// keeps no name it did not find, as the required mount option says), never when it finds one (the cifs
+// client answers for a file another workstation deleted meanwhile): that is the common case of a read,
+// one question to the server instead of an open and a close. On an SMB share the name is asked past the
+// client's memory of names it did not find (nameOnSmbServer), and a file found so is opened.
 int onServer(const char* path)
 {
     struct statx st {
     };
-    if (::statx(AT_FDCWD, path, AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &st) != 0 &&
+    const int named = folderOnSmb(path) ? nameOnSmbServer(path) : -1;
+    if (named == 0)
+        return 0;
+    if (named < 0 && ::statx(AT_FDCWD, path, AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &st) != 0 &&
         (errno == ENOENT || errno == ENOTDIR))
         return 0;
     int fd;
