@@ -590,12 +590,10 @@ struct ServerDisk {
 };
 
 // Two readers of one computer (two programs on one mount, or two connections of one program) read the
-// same file at once, and a third starts its read while one of them starts its own; then another
-// workstation saves. On the SMB server the readers' overlapping read locks, the shared range's and the
-// pending byte's, left locks on the server's disk that no reader held, and the other workstation's saves
-// were refused until the reader that kept one read alone again (in the guest: one save in 120 s). Each
-// reader locks a byte of its own and only looks at the pending byte; readers and writers still exclude
-// each other.
+// same file at once; then another workstation saves. On the SMB server the readers' overlapping read locks
+// of the shared range left a lock on the server's disk that no reader held, and the other workstation's
+// saves were refused until the reader that kept it read alone again (in the guest: one save in 120 s).
+// Each reader locks a byte of its own; readers and writers still exclude each other.
 TEST_F(ShareVfsTest, ReadersOfOneComputerLeaveNoLockOnTheServerThatRefusesAnotherWorkstationsSave)
 {
     ASSERT_TRUE(makeTable());
@@ -606,28 +604,11 @@ TEST_F(ShareVfsTest, ReadersOfOneComputerLeaveNoLockOnTheServerThatRefusesAnothe
         ShareVfs_TreatAsSmb(wasSmb);
         ShareVfs_SetReadLook(nullptr);
     });
-    // A third reader of the computer, starting its reads with the first reader's.
-    static int third = -1;
-    static bool joinAtPending = false;
-    ShareVfs_SetLockCall([](int fd, int command, struct flock* fl) {
-        const int err = ServerDisk::call(fd, command, fl);
-        if (joinAtPending && err == 0 && command == F_OFD_SETLK && fl->l_start == off_t(kPendingByte) &&
-            fl->l_len == 1) {
-            struct flock moment = *fl;
-            moment.l_type = fl->l_type == F_UNLCK ? F_UNLCK : F_RDLCK;
-            (void)ServerDisk::call(third, F_OFD_SETLK, &moment);
-        }
-        return err;
-    });
+    ShareVfs_SetLockCall(ServerDisk::call);
     ServerDisk::computer = 1;
-    third = ::open(QFile::encodeName(file_).constData(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(third, 0);
-    const auto closeThird = qScopeGuard([] { ::close(third); });
     sqlite3* first = openRaw(ShareVfs_Name());
     sqlite3* second = openRaw(ShareVfs_Name());
-    joinAtPending = true;
     ASSERT_EQ(run(first, "BEGIN; SELECT count(*) FROM T"), SQLITE_OK) << sqlite3_errmsg(first);
-    joinAtPending = false;
     ASSERT_EQ(run(second, "BEGIN; SELECT count(*) FROM T"), SQLITE_OK) << sqlite3_errmsg(second);
     ASSERT_EQ(run(first, "COMMIT"), SQLITE_OK);
     ASSERT_EQ(run(second, "COMMIT"), SQLITE_OK);

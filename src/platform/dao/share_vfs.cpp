@@ -102,15 +102,15 @@ int lockResult(int err, int ioError)
 }
 
 // What of the shared range a handle's read lock takes. On an SMB share one byte of its own, a different
-// one for each handle this process opens: the SMB server takes, on its own disk, a lock for each of the
-// handles' locks, and it takes all the handles of one connection (of one computer) as one holder whose
-// overlapping locks merge: a handle that lets go of a range while another handle of its connection holds
-// a lock over it keeps that part on the disk, for nobody, refusing every other workstation's write lock
-// there until the handle takes and lets go of the range alone, or closes (Samba 4.17, seen in the guest:
-// the server's disk held more read locks on the index file's shared range than its clients, and in 120 s
-// one save went through). Two readers on one computer so never overlap, and a writer's write lock over
-// the whole range still meets every reader's byte (as SQLite's unix and Windows locking ask: a write lock
-// over the range, a read lock on any of it). Elsewhere the whole range, as SQLite's unix locking takes it.
+// one for each handle this process opens: when two handles of one computer (one connection to the server)
+// read-lock the whole range and let go one after the other, the server (Samba 4.17) keeps a lock there
+// that neither holds, refusing every other workstation's write lock until the handle that kept it locks
+// and lets go again alone, or closes (seen in the guest: the server's disk held more read locks on the
+// index file's shared range than its clients did, and in 120 s one save went through;
+// scripts/netshare/lock_overlap.py: the other mount refused after such a pair, granted after two readers
+// of a byte each). Two readers of one computer so never overlap, and a writer's write lock over the whole
+// range still meets every reader's byte (as SQLite's unix and Windows locking ask: a write lock over the
+// range, a read lock on any of it). Elsewhere the whole range, as SQLite's unix locking takes it.
 void readRangeOf(ShareFile* f)
 {
     static std::atomic<unsigned> handles{0};
@@ -220,10 +220,9 @@ int lookForWriter(int fd, bool smb, long long start, long long length, bool& hel
 // moment's read lock is kept nowhere else: when it cannot be let go (a connection to the server lost), the
 // description goes, lest it refuse every other workstation's commit until the file closes.
 // On an SMB share the pending byte is looked at instead (a read, which the server refuses where a writer
-// holds the byte), never locked: two readers of one computer starting at once would hold it together, and
-// the server then keeps one's lock on it for nobody (readRangeOf), refusing every commit. A writer that
-// takes the byte just after the look finds the reader's read lock at its write lock and waits, as it would
-// for a reader that came before it.
+// holds the byte), never locked: one question to the server instead of two, and no lock that two readers
+// of one computer would hold together. A writer that takes the byte just after the look finds the
+// reader's read lock at its write lock and waits, as it would for a reader that came before it.
 int lockShared(ShareFile* f)
 {
     if (f->smb) {
