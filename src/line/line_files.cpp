@@ -120,6 +120,31 @@ bool LineReserveFile_Write(const QString& carNo)
     return writeWhole(cfgpath::join(dir, carNo), lineState().LineReserveBuf);
 }
 
+QString LineReserve_DropEarlier(const IndexRec& index)
+{
+    QStringList files;
+    const QString name = Line_VehicleNo(index.車両ID, index.レコード);
+    const QString dir = local(lineState().LineSendDir);
+    if (!dir.isEmpty() && FileName_IsSafe(name))
+        for (const QString& extension : {QString(), QStringLiteral(".ini"), QStringLiteral(".txt")})
+            files << cfgpath::join(dir, name + extension);
+    const QString held = local(filesSys().Line1OA2FADir);
+    if (!held.isEmpty())
+        files << cfgpath::join(held, Reserve_HeldName(index.レコード));
+    ini::WriteReport all;
+    for (const QString& file : files) {
+        const ini::WriteReport r = ini::DropExchangeFile(file);
+        all.dropped << r.dropped;
+        all.droppedFailed << r.droppedFailed;
+    }
+    return ini::ExchangeFile_DroppedText(all, QStringLiteral("予約ﾌｧｲﾙ"));
+}
+
+QString Reserve_HeldName(int row)
+{
+    return QStringLiteral("R%1.bin").arg(row, 3, 10, QChar(u'0'));
+}
+
 bool LineReserveIni_Write(const CodeListPorts& lists, const IndexRec& index, const KokyakuRec& customer,
                           const SharyoRec& vehicle, const CarModelRec& model, const QString& extension,
                           const settings::MesIniSettings& mes)
