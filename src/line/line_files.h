@@ -39,6 +39,11 @@ bool LineReserveFile_Write(const QString& carNo);
 // its board row) removed under their locks. The line to add to the refusal (ini::ExchangeFile_DroppedText),
 // empty when there were none.
 QString LineReserve_DropEarlier(const IndexRec& index);
+// A frame or list stored as its file for a reader that takes it later (the poll, the other account's
+// reception), whole: an earlier different one of that name the reader has not taken yet is never replaced
+// (Waiting: nothing written); the same bytes again stand as stored.
+enum class FrameStore { Stored, Waiting, Failed };
+FrameStore LineFrame_Store(const QString& path, const QByteArray& bytes);
 // The held reservation's file of a board row (a serial line's reservation kept back for the line).
 QString Reserve_HeldName(int row);
 // The reservation's vehicle data for the line's side-slip diagnosis ([車両情報], CP932), written whole or

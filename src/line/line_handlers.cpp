@@ -413,7 +413,7 @@ FrameOutcome Line_FrameHandle(LineLink& link, const QByteArray& bytes, const QSt
                 // be handed on is kept aside and told, never dropped.
                 const QString other = cfgpath::toLocal(settings::paths().OtherUserLineTempRecvDir);
                 if (other.isEmpty() || !FileName_IsSafe(fileName) ||
-                    !File_SaveExchange(cfgpath::join(other, fileName), f.bytes())) {
+                    LineFrame_Store(cfgpath::join(other, fileName), f.bytes()) != FrameStore::Stored) {
                     out.consumed = keepAside(fileName, bytes);
                     Msg_Exclamation(QStringLiteral("検査ﾗｲﾝから受信したﾃﾞｰﾀを別ｱｶｳﾝﾄへ渡せません｡") + kCrLf +
                                         (out.consumed
@@ -696,10 +696,16 @@ bool LineCancel_Recv(LineLink& link, const QByteArray& bytes, int line, QString*
                         // The list handed on whole to the other account's reception; one that cannot be
                         // handed on refuses the list, kept for the retry.
                         const QString other = cfgpath::toLocal(settings::paths().OtherUserLineTempRecvDir);
-                        if (!other.isEmpty() &&
-                            !File_SaveExchange(cfgpath::join(other, QStringLiteral("CANCEL")), f.bytes()))
-                            throw DbError(ErrBase + DbAbort, QStringLiteral("CANCEL"),
-                                          QStringLiteral("別ｱｶｳﾝﾄへ取消ﾃﾞｰﾀを渡せません｡"));
+                        const FrameStore handed =
+                            other.isEmpty()
+                                ? FrameStore::Stored
+                                : LineFrame_Store(cfgpath::join(other, QStringLiteral("CANCEL")), f.bytes());
+                        if (handed != FrameStore::Stored)
+                            throw DbError(
+                                ErrBase + DbAbort, QStringLiteral("CANCEL"),
+                                handed == FrameStore::Waiting
+                                    ? QStringLiteral("別ｱｶｳﾝﾄが前の取消ﾃﾞｰﾀをまだ取り込んでいません｡")
+                                    : QStringLiteral("別ｱｶｳﾝﾄへ取消ﾃﾞｰﾀを渡せません｡"));
                     }
                     deletePending(row);
                     continue;

@@ -74,7 +74,8 @@ protected:
     void openLinkage()
     {
         ASSERT_TRUE(ini::WriteProfileKeys(
-            {{u"連携"_s, u"cmd"_s, u"2"_s}, {u"車両データ"_s, u"登録番号"_s, u"品川＿＿ 500 さ 1111"_s}}, linkage()));
+            {{u"連携"_s, u"cmd"_s, u"2"_s}, {u"車両データ"_s, u"登録番号"_s, u"品川＿＿ 500 さ 1111"_s}},
+            linkage()));
         prompter.asked.clear();
     }
     QStringList linkageHolds(const QString& cmd, const QString& reg)
@@ -108,7 +109,8 @@ protected:
     {
         // The registration number names the file: every write gives it.
         QStringList out = keys.lost(other, {u"検査員"_s, u"登録番号"_s});
-        const QString now = ini::GetPrivateProfileString(u"汎用データ"_s, u"検査員"_s, u"(absent)"_s, carFile());
+        const QString now =
+            ini::GetPrivateProfileString(u"汎用データ"_s, u"検査員"_s, u"(absent)"_s, carFile());
         if (now != inspector)
             out << u"検査員="_s + now + u", not "_s + inspector;
         return out;
@@ -161,7 +163,8 @@ protected:
                      const auto key = [&](const QString& section, const QString& k) {
                          return ini::GetPrivateProfileString(section, k, u"(absent)"_s, carFile());
                      };
-                     if (key(u"車両データ"_s, u"名前"_s) != u"山田　太郎"_s || key(u"汎用データ"_s, u"メモ"_s) != QString() ||
+                     if (key(u"車両データ"_s, u"名前"_s) != u"山田　太郎"_s ||
+                         key(u"汎用データ"_s, u"メモ"_s) != QString() ||
                          key(u"車両データ"_s, u"車種"_s) != u"プリウス"_s)
                          out << u"the file is not the new visit's, whole"_s;
                      return out;

@@ -43,8 +43,8 @@ protected:
         ++seq;
         if (command == kCmdVehicle) {
             // The order's vehicle: the host's check before its list.
-            QList<QByteArray> out{
-                Ai21Answer_TcpRecord(QStringLiteral("0"), seq, Ai21Answer_Header(command, QStringLiteral("1")))};
+            QList<QByteArray> out{Ai21Answer_TcpRecord(QStringLiteral("0"), seq,
+                                                       Ai21Answer_Header(command, QStringLiteral("1")))};
             const auto blocks = Ai21Answer_VehicleBlocks(Ai21VehicleAnswer{});
             for (int i = 0; i < 4; ++i)
                 out << Ai21Answer_TcpRecord(i == 3 ? QStringLiteral("1") : QStringLiteral("0"), seq,
@@ -58,14 +58,15 @@ protected:
         // instructions').
         exec(dbname::Index, QStringLiteral("Fインデックス"),
              QStringLiteral("UPDATE %T SET 進捗状況1 = 進捗状況1 | 65536, 進捗状況2 = 進捗状況2 | 4"));
-        const std::vector<std::pair<QString, QString>> items{{QStringLiteral("W0"), QStringLiteral("ｵｲﾙ交換")},
-                                                             {QStringLiteral("W1"), QStringLiteral("ﾌﾞﾚｰｷ点検")}};
+        const std::vector<std::pair<QString, QString>> items{
+            {QStringLiteral("W0"), QStringLiteral("ｵｲﾙ交換")},
+            {QStringLiteral("W1"), QStringLiteral("ﾌﾞﾚｰｷ点検")}};
         QList<QByteArray> out{Ai21Answer_TcpRecord(
             QStringLiteral("0"), seq, Ai21Answer_Header(command, QStringLiteral("1"), int(items.size())))};
         const auto frames = Ai21Answer_InstructionFrames(items);
         for (size_t i = 0; i < frames.size(); ++i)
-            out << Ai21Answer_TcpRecord(i + 1 == frames.size() ? QStringLiteral("1") : QStringLiteral("0"), seq,
-                                        frames[i]);
+            out << Ai21Answer_TcpRecord(i + 1 == frames.size() ? QStringLiteral("1") : QStringLiteral("0"),
+                                        seq, frames[i]);
         return out;
     }
     HostPeer peer;
@@ -118,7 +119,8 @@ protected:
         // The order number keys the request: the other leaves it, and the words it changes while the host
         // answers.
         other = JobRows_ChangeEverything(kCar, 1,
-                                         {QStringLiteral("Fインデックス.受注番号"), QStringLiteral("Fインデックス.進捗状況1"),
+                                         {QStringLiteral("Fインデックス.受注番号"),
+                                          QStringLiteral("Fインデックス.進捗状況1"),
                                           QStringLiteral("Fインデックス.進捗状況2")});
         other.index.進捗状況1 = int32_t(uint32_t(other.index.進捗状況1) | 0x10000);
         other.index.進捗状況2 = int32_t(uint32_t(other.index.進捗状況2) | 0x4);
@@ -130,7 +132,10 @@ protected:
         s.指示名[60] = QStringLiteral("追加作業");
         writeLines(s);
     }
-    DbResult fetch() { return Ai21_Session(Ai21ModeInstructions, QString(), kCar).result == -1 ? DbOk : DbNotFound; }
+    DbResult fetch()
+    {
+        return Ai21_Session(Ai21ModeInstructions, QString(), kCar).result == -1 ? DbOk : DbNotFound;
+    }
     QStringList boardLost()
     {
         QStringList out = JobRows_Lost(other, kCar, 1, {QStringLiteral("Fインデックス.進捗状況1")});
@@ -148,8 +153,8 @@ protected:
             s.コード[1].trimmed() != QStringLiteral("W1"))
             out << QStringLiteral("the host's instructions are not on the first lines");
         if (s.区分[0] != QStringLiteral("B") || s.処置[0] != QStringLiteral("○"))
-            out << QStringLiteral("the mark and treatment the other stored for the host's code: ") + s.区分[0] +
-                       u' ' + s.処置[0];
+            out << QStringLiteral("the mark and treatment the other stored for the host's code: ") +
+                       s.区分[0] + u' ' + s.処置[0];
         if (s.指示名[60] != QStringLiteral("追加作業"))
             out << QStringLiteral("the line the other added past the host's");
         return out;

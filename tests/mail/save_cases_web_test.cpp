@@ -35,7 +35,8 @@ protected:
     void otherWrites()
     {
         ASSERT_TRUE(ini::WriteProfileKeys(
-            {{QStringLiteral("EMAIL環境"), QStringLiteral("EMｱﾄﾞﾚｽ"), QStringLiteral("front@example.jp")}}, mailFile()));
+            {{QStringLiteral("EMAIL環境"), QStringLiteral("EMｱﾄﾞﾚｽ"), QStringLiteral("front@example.jp")}},
+            mailFile()));
         auto db = dao::Database::open(storeState().DataBaseDir + QStringLiteral("/各種マスター.mdb"));
         db->execute(QStringLiteral("INSERT INTO ") + db->qualified(QStringLiteral("M車名")) +
                         QStringLiteral(" (\"名称\", \"コード\") VALUES (?, ?)"),
@@ -59,7 +60,8 @@ protected:
         QList<mail::CarNameRow> names;
         EXPECT_TRUE(mail::CarNames_Read(names, nullptr));
         if (readFile(form() + QStringLiteral("/maker.js")) != mail::WebPackage_Maker(names) ||
-            !cp932::decode(readFile(form() + QStringLiteral("/maker.js"))).contains(QStringLiteral("他社自動車")))
+            !cp932::decode(readFile(form() + QStringLiteral("/maker.js")))
+                 .contains(QStringLiteral("他社自動車")))
             out << QStringLiteral("the form's car names are not the master's as stored");
         return out;
     }

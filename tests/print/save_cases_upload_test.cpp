@@ -62,7 +62,10 @@ protected:
         return rec;
     }
     QString wait(const QString& n) const { return settings::eHotekiIni().EHotekiWaitUploadDir + n; }
-    void request(const QString& id) { writeFile(wait(id + QStringLiteral(".csv")), cp932::encode(QStringLiteral("D00,") + id) + "\r\n"); }
+    void request(const QString& id)
+    {
+        writeFile(wait(id + QStringLiteral(".csv")), cp932::encode(QStringLiteral("D00,") + id) + "\r\n");
+    }
 
     const QString sent = car(QStringLiteral("1")), later = car(QStringLiteral("2"));
     IndexRec other, laterBefore;
@@ -90,9 +93,10 @@ protected:
         const QString up = settings::eHotekiIni().RequestDir;
         LateCommit late(
             storeState().DataBaseDir + u'/' + dbname::Index + QStringLiteral(".mdb"),
-            Row_UpdateStatement(QStringLiteral("Fインデックス"), Row_ValuesOf(other, JobRow<IndexRec>::fields()),
-                                {QStringLiteral("車両ID"), QStringLiteral("レコード"), QStringLiteral("入庫回数")},
-                                QStringLiteral("レコード = ") + QString::number(before.レコード)),
+            Row_UpdateStatement(
+                QStringLiteral("Fインデックス"), Row_ValuesOf(other, JobRow<IndexRec>::fields()),
+                {QStringLiteral("車両ID"), QStringLiteral("レコード"), QStringLiteral("入庫回数")},
+                QStringLiteral("レコード = ") + QString::number(before.レコード)),
             [up] { return !QDir(up).entryList({QStringLiteral("UP*.csv")}, QDir::Files).isEmpty(); },
             [this] { request(later); });
         const bool made = OcrUpload_MakeFiles();
@@ -104,7 +108,8 @@ protected:
     {
         QStringList out;
         const IndexRec now = board(sent);
-        for (const QString& c : Row_Lost(other, now, JobRow<IndexRec>::fields(), {QStringLiteral("進捗状況2")}))
+        for (const QString& c :
+             Row_Lost(other, now, JobRow<IndexRec>::fields(), {QStringLiteral("進捗状況2")}))
             out << QStringLiteral("the sent job's ") + c;
         if (now.進捗状況2 != (other.進捗状況2 | kRequestUploadedBit))
             out << QStringLiteral("the sent job's 進捗状況2 is not the other's with the uploaded bit: ") +

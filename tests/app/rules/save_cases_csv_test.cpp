@@ -35,17 +35,17 @@ protected:
 
     void open()
     {
-        ASSERT_TRUE(ini::WriteProfileKeys({{QStringLiteral("計測順序"), QStringLiteral("前輪駆動車0"),
-                                            QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ")},
-                                           {QStringLiteral("ﾌﾞﾚｰｷ"), QStringLiteral("基準値"), QStringLiteral("50")}},
-                                          source()));
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("計測順序"), QStringLiteral("前輪駆動車0"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ")},
+             {QStringLiteral("ﾌﾞﾚｰｷ"), QStringLiteral("基準値"), QStringLiteral("50")}},
+            source()));
         settings::MesIni_Read(QString());
         writeFile(target(), "[old]\r\n");
     }
     void otherRegisters()
     {
-        ASSERT_TRUE(ini::WriteProfileKeys({{QStringLiteral("ﾌﾞﾚｰｷ"), QStringLiteral("基準値"), QStringLiteral("51")}},
-                                          source()));
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("ﾌﾞﾚｰｷ"), QStringLiteral("基準値"), QStringLiteral("51")}}, source()));
     }
 
     QVector<SaveCase> cases()
@@ -60,7 +60,8 @@ protected:
                  [this](bool) {
                      return readFile(target()) == readFile(source())
                                 ? QStringList()
-                                : QStringList{QStringLiteral("the copy is not the data folder's file as it is now")};
+                                : QStringList{
+                                      QStringLiteral("the copy is not the data folder's file as it is now")};
                  },
              .writes = "the CSV output program's copy of the settings file, whole"},
         };

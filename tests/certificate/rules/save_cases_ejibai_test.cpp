@@ -53,15 +53,18 @@ protected:
         h.保険会社名1 = QStringLiteral("さくら共済");
         writeInsurance(h);
     }
-    QString returnFile() const { return settings::paths().eJibaiReturnDir + QStringLiteral("ABC-1234567.csv"); }
+    QString returnFile() const
+    {
+        return settings::paths().eJibaiReturnDir + QStringLiteral("ABC-1234567.csv");
+    }
     static QStringList words()
     {
         return {QStringLiteral("Fインデックス.進捗状況1"), QStringLiteral("Fインデックス.進捗状況2")};
     }
     static QStringList returned()
     {
-        return {QStringLiteral("継中構区分"),   QStringLiteral("車検満了日"),   QStringLiteral("保険期間自控"),
-                QStringLiteral("保険期間至"),   QStringLiteral("証明書番号2"), QStringLiteral("保険会社名2"),
+        return {QStringLiteral("継中構区分"), QStringLiteral("車検満了日"),  QStringLiteral("保険期間自控"),
+                QStringLiteral("保険期間至"), QStringLiteral("証明書番号2"), QStringLiteral("保険会社名2"),
                 QStringLiteral("保険契約者2")};
     }
     JobRows other;
@@ -97,9 +100,10 @@ protected:
         const HokenRec now = storedInsurance();
         for (const QString& c : Row_Lost(insurance, now, JobRow<HokenRec>::fields(), returned()))
             out << QStringLiteral("F保険.") + c;
-        if (now.証明書番号2 != QStringLiteral("CERT-1") || now.保険期間至 != QDateTime(QDate(2026, 5, 1), QTime(0, 0)) ||
-            now.車検満了日 != QDateTime(QDate(2026, 4, 30), QTime(0, 0)) || now.保険契約者2 != QStringLiteral("山田太郎") ||
-            now.継中構区分 != 1)
+        if (now.証明書番号2 != QStringLiteral("CERT-1") ||
+            now.保険期間至 != QDateTime(QDate(2026, 5, 1), QTime(0, 0)) ||
+            now.車検満了日 != QDateTime(QDate(2026, 4, 30), QTime(0, 0)) ||
+            now.保険契約者2 != QStringLiteral("山田太郎") || now.継中構区分 != 1)
             out << QStringLiteral("the returned values are not stored");
         const IndexRec index = storedIndex();
         if (uint32_t(index.進捗状況1) != (uint32_t(other.index.進捗状況1) | print::prog1::CertEntered) ||

@@ -33,7 +33,10 @@ protected:
         putOnBoard(kOssCar, 1, 2);
         snap.s.HtkCarId = snap.s.EditCarId = snap.s.HtkIndex.車両ID = kOssCar;
     }
-    QString linkFile() const { return settings::eHotekiIni().OssDataDir + QStringLiteral("品川300あ1234.txt"); }
+    QString linkFile() const
+    {
+        return settings::eHotekiIni().OssDataDir + QStringLiteral("品川300あ1234.txt");
+    }
     void openLink()
     {
         HotekiSnapshot s = snap;
@@ -60,7 +63,8 @@ protected:
              .check =
                  [this](bool) {
                      const QString text = cp932::decode(readFile(linkFile()));
-                     return text.contains(QStringLiteral("使用者氏名=山田　太郎")) && !text.contains(QStringLiteral("見本"))
+                     return text.contains(QStringLiteral("使用者氏名=山田　太郎")) &&
+                                    !text.contains(QStringLiteral("見本"))
                                 ? QStringList()
                                 : QStringList{QStringLiteral("the link file is not this hand-over's, whole")};
                  },
@@ -69,7 +73,8 @@ protected:
              .screen = "certificate: 送信 refused (a user's name CP932 lacks)",
              .open = [this] { openLink(); },
              .meanwhile = [] {},
-             .run = [this](bool) { return handOver(QStringLiteral("𠮷田　太郎")) == DbOk ? DbNotFound : DbOk; },
+             .run =
+                 [this](bool) { return handOver(QStringLiteral("𠮷田　太郎")) == DbOk ? DbNotFound : DbOk; },
              .check =
                  [this](bool) {
                      QStringList out;

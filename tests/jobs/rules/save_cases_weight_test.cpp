@@ -25,10 +25,11 @@ protected:
     IniRow everyKey() const { return IniRow::of(file()); }
     void openFile()
     {
-        ASSERT_TRUE(ini::WriteProfileKeys({{QStringLiteral("動作条件"), key, QStringLiteral("1")},
-                                           {QStringLiteral("動作条件"), QStringLiteral("接続CPU種類"), QStringLiteral("4")},
-                                           {QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界"), QStringLiteral("1.6")}},
-                                          file()));
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("動作条件"), key, QStringLiteral("1")},
+             {QStringLiteral("動作条件"), QStringLiteral("接続CPU種類"), QStringLiteral("4")},
+             {QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界"), QStringLiteral("1.6")}},
+            file()));
         set.AutoWeightCalc = 1;
     }
     void armOther()
@@ -56,7 +57,10 @@ protected:
              .screen = "intake: the automatic-weight default turned off",
              .open = [this] { openFile(); },
              .meanwhile = [this] { armOther(); },
-             .run = [this](bool) { return AutoWeightFlow_SetDefault(set, QStringLiteral("0")) ? DbOk : DbNotFound; },
+             .run =
+                 [this](bool) {
+                     return AutoWeightFlow_SetDefault(set, QStringLiteral("0")) ? DbOk : DbNotFound;
+                 },
              .check = [this](bool) { return lost(); },
              .writes = "the automatic-weight default key, the clerk's answer"},
         };

@@ -113,7 +113,8 @@ protected:
     QStringList reservationIsThisOne()
     {
         const QByteArray f = readFile(reserveFile());
-        if (f.size() != 765 || uint8_t(f[3]) != 1 || uint8_t(f[255 + 3]) != 9 || LineFrame(f.mid(510)).at(39) == 0)
+        if (f.size() != 765 || uint8_t(f[3]) != 1 || uint8_t(f[255 + 3]) != 9 ||
+            LineFrame(f.mid(510)).at(39) == 0)
             return {QStringLiteral("the reservation file is not this reservation's three frames, whole")};
         return {};
     }
@@ -147,9 +148,10 @@ protected:
         other.進捗状況1 = int32_t(uint32_t(other.進捗状況1) | print::prog1::BookVehicle);
         other.進捗状況2 = int32_t(uint32_t(other.進捗状況2) | 0x100000);
         other.汎用フラグ1 = int32_t(uint32_t(other.汎用フラグ1) | 0x1000);
-        return Row_UpdateStatement(QStringLiteral("Fインデックス"), Row_ValuesOf(other, JobRow<IndexRec>::fields()),
-                                   {QStringLiteral("車両ID"), QStringLiteral("レコード"), QStringLiteral("入庫回数")},
-                                   QStringLiteral("レコード = 7"));
+        return Row_UpdateStatement(
+            QStringLiteral("Fインデックス"), Row_ValuesOf(other, JobRow<IndexRec>::fields()),
+            {QStringLiteral("車両ID"), QStringLiteral("レコード"), QStringLiteral("入庫回数")},
+            QStringLiteral("レコード = 7"));
     }
     DbResult receiveWhileCommitted()
     {
@@ -193,10 +195,7 @@ protected:
              .screen = "line reservation: a diagnosis file refused (a user's name CP932 lacks)",
              .open = [this] { openDiagnosis(); },
              .meanwhile = [] {},
-             .run =
-                 [this](bool) {
-                     return writeDiagnosis(QStringLiteral("𠮷田　太郎")) ? DbNotFound : DbOk;
-                 },
+             .run = [this](bool) { return writeDiagnosis(QStringLiteral("𠮷田　太郎")) ? DbNotFound : DbOk; },
              .check =
                  [this](bool) {
                      return goneAndTold({diagnosisFile()}, QStringLiteral("以前のﾌｧｲﾙ[") + ReservedNo +
@@ -211,7 +210,8 @@ protected:
              .check = [this](bool) { return reservationIsThisOne(); },
              .writes = "the job's reservation file, whole"},
             {.save = "Reserve_Transfer",
-             .screen = "line reservation on a network: a frame refused (a speed-detection code without order)",
+             .screen =
+                 "line reservation on a network: a frame refused (a speed-detection code without order)",
              .open = [this] { openNetworked(); },
              .meanwhile = [] {},
              .run = [this](bool) { return transfer(5) ? DbNotFound : DbOk; },

@@ -1,8 +1,9 @@
 // The table of save cases of what the handheld terminal and a serial line hand over a pseudo-terminal, and
-// of the handheld's send file (tests/support/save_cases.h). A received upload or frame is its own file,
-// whole: stored over an earlier one of the same name it holds what came alone, a file of another job
-// beside it and every column of the job's rows (changed by a second writer just before) keep what they
-// held; one that cannot be stored is answered NAK and told. The send file made again holds that send alone;
+// of the handheld's send file (tests/support/save_cases.h). A received upload is the vehicle's file, whole:
+// stored over the vehicle's earlier one it holds what came alone. A frame of the line is its row's file: a
+// file of another row beside it and every column of the job's rows (changed by a second writer just
+// before) keep what they held; one that cannot be stored, or whose row's earlier frame the poll has not
+// taken yet, is answered NAK (the line repeats it) and told. The send file made again holds that send alone;
 // refused, no earlier one of the vehicle stays, and the clerk is told.
 #include "line/hhc_link.h"
 
@@ -69,7 +70,8 @@ protected:
     QStringList rowsLost() { return JobRows_Lost(other, CarA, 1); }
     void told(QStringList& out, const QString& text)
     {
-        if (!pumpUntil([&] { return !prompter.asked.isEmpty(); }, 5000) || !prompter.last().text.contains(text))
+        if (!pumpUntil([&] { return !prompter.asked.isEmpty(); }, 5000) ||
+            !prompter.last().text.contains(text))
             out << QStringLiteral("not told: ") + text;
     }
 
@@ -117,7 +119,10 @@ protected:
     }
 
     // ---- a frame of the serial line ----
-    QString frameFile(int row) const { return fa() + QStringLiteral("L%1-1.bin").arg(row, 3, 10, QChar(u'0')); }
+    QString frameFile(int row) const
+    {
+        return fa() + QStringLiteral("L%1-1.bin").arg(row, 3, 10, QChar(u'0'));
+    }
     static QByteArray lineFrame(int row, int mark)
     {
         LineFrame f = Line_FrameStart(4);
@@ -138,9 +143,15 @@ protected:
         setLine(0, 1);
         QString error;
         ASSERT_TRUE(serial.transport().open(1, 2, true, &error)) << error.toStdString();
-        // An earlier frame of the row and one of another row, both not yet taken by the poll.
-        writeFile(frameFile(7), lineFrame(7, 1));
+        // A frame of another row, not yet taken by the poll.
+        QFile::remove(frameFile(7));
         writeFile(frameFile(8), lineFrame(8, 1));
+    }
+    void openWaiting()
+    {
+        openSerial();
+        // The row's earlier frame (its pre-inspection, say), not yet taken by the poll either.
+        writeFile(frameFile(7), lineFrame(7, 1));
     }
     qsizetype repliesBefore = 0;
     DbResult receiveFrame()
@@ -158,6 +169,16 @@ protected:
             out << QStringLiteral("the row's file is not the frame received, whole");
         if (readFile(frameFile(8)) != lineFrame(8, 1))
             out << QStringLiteral("another row's frame changed");
+        return out;
+    }
+    QStringList waitingKept()
+    {
+        QStringList out = rowsLost();
+        if (readFile(frameFile(7)) != lineFrame(7, 1))
+            out << QStringLiteral("the row's frame still waiting for the poll is replaced");
+        if (peer.replies().size() != repliesBefore + 1 || peer.replies().back() != Nak3)
+            out << QStringLiteral("the line is not told to repeat the frame");
+        told(out, QStringLiteral("前に受信したﾃﾞｰﾀがまだ取り込まれていません｡"));
         return out;
     }
     void openUnreachable()
@@ -203,14 +224,22 @@ protected:
              .run = [this](bool) { return upload(); },
              .check = [this](bool) { return uploadLost(); },
              .received = true},
-            {.save = "acceptFrame",
-             .screen = "serial line: a frame received over the row's earlier one",
+            {.save = "LineFrame_Store",
+             .screen = "serial line: a frame received beside another row's",
              .open = [this] { openSerial(); },
              .meanwhile = [this] { other = JobRows_ChangeEverything(CarA); },
              .run = [this](bool) { return receiveFrame(); },
              .check = [this](bool) { return frameLost(); },
              .received = true},
-            {.save = "acceptFrame",
+            {.save = "LineFrame_Store",
+             .screen = "serial line: a frame of a row whose earlier frame the poll has not taken yet",
+             .open = [this] { openWaiting(); },
+             .meanwhile = [this] { other = JobRows_ChangeEverything(CarA); },
+             // Refused, as it must be: answered DbOk, the check says what the line was told.
+             .run = [this](bool) { return receiveFrame() == DbOk ? DbNotFound : DbOk; },
+             .check = [this](bool) { return waitingKept(); },
+             .received = true},
+            {.save = "LineFrame_Store",
              .screen = "serial line: a frame that cannot be stored",
              .open = [this] { openUnreachable(); },
              .meanwhile = [this] { other = JobRows_ChangeEverything(CarA); },

@@ -29,10 +29,11 @@ protected:
     QString logFile() const { return logDir + QStringLiteral("Wsk20240603.log"); }
     static QByteArray entry(int n, const char* api)
     {
-        return cp932::encode(QStringLiteral("\r\n[LOG%1]\r\nAPI=%2\r\nDate=2024-06-03\r\nTime=09:59:59.000\r\n"
-                                            "Server=10.0.0.1:5000\r\nClient=10.0.0.2:6000\r\nMessage=正常終了\r\n")
-                                 .arg(n, 5, 10, QChar(u'0'))
-                                 .arg(QString::fromLatin1(api)));
+        return cp932::encode(
+            QStringLiteral("\r\n[LOG%1]\r\nAPI=%2\r\nDate=2024-06-03\r\nTime=09:59:59.000\r\n"
+                           "Server=10.0.0.1:5000\r\nClient=10.0.0.2:6000\r\nMessage=正常終了\r\n")
+                .arg(n, 5, 10, QChar(u'0'))
+                .arg(QString::fromLatin1(api)));
     }
     QString logDir;
     QByteArray others;
