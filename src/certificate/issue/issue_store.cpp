@@ -289,19 +289,12 @@ template <typename Body> bool inTransaction(Body&& body)
     }
 }
 
-// One row after a committed store: the row written is what the screen opened on now, but in a column whose
-// box shows another value (a proposal dropped over another workstation's value) the column as it was
-// opened, so that the proposal left alone stays dropped at the next store.
 template <class Rec> Rec openedAfterStore(const Rec& opened, const Rec& filled, const Rec& written)
 {
-    Rec out = written;
-    for (const fields::Field<Rec>& f : JobRow<Rec>::fields())
-        if (!Row_SameValue(f.write(filled), f.write(written)))
-            f.read(out, f.write(opened));
-    return out;
+    return Row_OpenedAfterSave(opened, filled, written, JobRow<Rec>::fields());
 }
 
-// The screen's opened and shown rows after a committed store (see openedAfterStore).
+// The screen's opened and shown rows after a committed store (Row_OpenedAfterSave).
 void keepWritten(HotekiSnapshot& screen, const HotekiRows& opened)
 {
     HotekiState& s = screen.s;
