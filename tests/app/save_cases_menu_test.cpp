@@ -1,7 +1,7 @@
-// The table of save cases of the menu's own writes (tests/support/save_cases.h): 検査予約の取り消し clears the
-// job's reservation marks on the board row as stored now. A second writer changes every column of the job's
-// rows meanwhile (the progress word and the smoke flags keeping their reservation bits): every other column
-// and every other bit keeps its value.
+// The table of save cases of the menu's own writes (tests/support/save_cases.h): 検査予約の取り消し clears
+// the job's reservation marks on the board row as stored now. A second writer changes every column of the
+// job's rows meanwhile (the progress word and the smoke flags keeping their reservation bits): every other
+// column and every other bit keeps its value.
 #include "app_fixture.h"
 
 #include "app/menu_commands.h"
@@ -32,7 +32,9 @@ protected:
     }
     void meanwhile()
     {
-        JobRows_ChangeEverything(kCarId, 1, {QStringLiteral("Fインデックス.進捗状況1"), QStringLiteral("Fインデックス.汎用フラグ1")});
+        JobRows_ChangeEverything(
+            kCarId, 1,
+            {QStringLiteral("Fインデックス.進捗状況1"), QStringLiteral("Fインデックス.汎用フラグ1")});
         // The marks stay for the command to clear; other bits change beside them.
         IndexRec rec = board();
         rec.進捗状況1 = kOtherBits | 0x1000;
@@ -44,8 +46,9 @@ protected:
     }
     QStringList lost()
     {
-        QStringList out = JobRows_Lost(other, kCarId, 1,
-                                       {QStringLiteral("Fインデックス.進捗状況1"), QStringLiteral("Fインデックス.汎用フラグ1")});
+        QStringList out = JobRows_Lost(
+            other, kCarId, 1,
+            {QStringLiteral("Fインデックス.進捗状況1"), QStringLiteral("Fインデックス.汎用フラグ1")});
         const IndexRec now = board();
         if (now.進捗状況1 != (other.index.進捗状況1 & ~kMarks))
             out << QStringLiteral("進捗状況1: %1").arg(now.進捗状況1, 0, 16);
