@@ -36,7 +36,8 @@ protected:
         vehicle.適合証交付日 = QDateTime(QDate(2023, 6, 1), QTime());
         writeVehicle();
         exec(dbname::Index, QStringLiteral("F車両"),
-             QStringLiteral("UPDATE %T SET ODOメーター交換 = '20000' WHERE 車両ID = ?"), {RegNo_Convert(CarA, 1)});
+             QStringLiteral("UPDATE %T SET ODOメーター交換 = '20000' WHERE 車両ID = ?"),
+             {RegNo_Convert(CarA, 1)});
         HokenRec h;
         h.整備依頼者名 = QStringLiteral("  依頼花子 ");
         h.整備依頼者住所 = QStringLiteral("東京都港区4-5-6");
@@ -55,7 +56,8 @@ protected:
     }
     QStringList lost(bool touch)
     {
-        QStringList edited{QStringLiteral("Fインデックス.進捗状況1"), QStringLiteral("Fインデックス.進捗状況2")};
+        QStringList edited{QStringLiteral("Fインデックス.進捗状況1"),
+                           QStringLiteral("Fインデックス.進捗状況2")};
         if (touch)
             edited << QStringLiteral("F保険.整備依頼者住所");
         QStringList out = JobRows_Lost(other, CarA, 1, edited);
