@@ -50,7 +50,9 @@ protected:
     }
     QStringList lost()
     {
-        return JobRows_Lost(other, CarA, 1, {QStringLiteral("Fインデックス.進捗状況1"), QStringLiteral("Fインデックス.進捗状況2")});
+        return JobRows_Lost(
+            other, CarA, 1,
+            {QStringLiteral("Fインデックス.進捗状況1"), QStringLiteral("Fインデックス.進捗状況2")});
     }
     // The tally row as the store left it: its values those of the rows as stored now.
     QStringList tallyLost()
@@ -80,7 +82,8 @@ TEST_F(RegisterSaveCasesTest, ThePrintOfANewNumberKeepsWhatAnotherWriterChanged)
          .meanwhile = [this] { otherWrites(); },
          .run = [this](bool) { return Hoteki_StoreIssued(snap, 2) ? DbOk : DbChangedElsewhere; },
          .check = [this](bool) { return lost(); },
-         .writes = "the register row of the number, the visit's number and dates where it holds what it held"},
+         .writes =
+             "the register row of the number, the visit's number and dates where it holds what it held"},
     });
     EXPECT_EQ(registerRow(123).車両ID, RegNo_Convert(CarA, 1)) << "the number registered";
 }
