@@ -115,6 +115,29 @@ TEST_F(SettingsScreen, CompanyHolidaysOnThreeDaysADeletionAndAClosingDayCancelle
     EXPECT_EQ(s->imCalendar1->stylesOf(QDate(2024, 6, 9)), QStringList{QStringLiteral("HW")});
 }
 
+// A delete refused over a row another workstation renamed shows the list and the calendar as the file holds
+// them now.
+TEST_F(SettingsScreen, ARefusedDeleteShowsTheRowsAsTheFileHoldsThemNow)
+{
+    HolidaySetForm* s = openSettings();
+    s->CSComboBox1[2]->setCurrentIndex(0);
+    for (int d : {13, 14})
+        clickDay(s->imCalendar1, QDate(2024, 8, d));
+    s->SSCommand1[4]->click();
+    ASSERT_EQ(holidaySettings().CompanyHolidayCount(), 2);
+    ASSERT_EQ(gridCell(s->TDBGrid1[0], 0, 1), QStringLiteral("夏季休暇"));
+    ASSERT_TRUE(ini::WriteProfileKeys(
+        {{QStringLiteral("会社の休日"), QStringLiteral("休日名1"), QStringLiteral("夏期休業-1")}},
+        files.file()));
+    s->TDBGrid1[0]->setCurrentCell(0, 1);
+    s->SSCommand1[3]->click();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("休日名【夏期休業-1】")))
+        << prompter.last().text.toStdString();
+    EXPECT_EQ(holidaySettings().CompanyHolidayCount(), 2) << "nothing deleted";
+    EXPECT_EQ(gridCell(s->TDBGrid1[0], 0, 1), QStringLiteral("夏期休業"));
+    EXPECT_EQ(s->imCalendar1->captionOf(QDate(2024, 8, 13)), QStringLiteral("夏期休業"));
+}
+
 TEST_F(SettingsScreen, NationalHolidaysOneDayAtATime)
 {
     HolidaySetForm* s = openSettings();

@@ -781,11 +781,14 @@ std::optional<ScreenOutcome<>> Hokprt_Save(HokprtSnap& s, const HokprtSettings& 
             // Registering without a print is an edit: a value left alone keeps what is stored now.
             const QStringList printed = button == 0 ? Hokprt_ApplicationColumns() : QStringList();
             // Every box shows its column as stored; what the opening worked out is a proposal.
+            // The tally mark is worked out on the rows as stored now: printed (2) once the board row says
+            // so or the row holds the mark of a print already, never lowered to registered (1).
+            const bool printedBefore = (uint32_t(index.進捗状況1) & kPrinted) != 0;
             h = JobRow_SavePrinted(Row_AsShown(s.hokenOpened, {}), s.hokenShown, h,
                                    Row_Only(Hoken_Fields(), printed), [&](HokenRec& row) {
                                        if (!s.sendMode)
                                            row.集計識別 =
-                                               TallyMark_ForSave(false, uint32_t(index.進捗状況1) & kPrinted);
+                                               TallyMark_ForSave(false, printedBefore || row.集計識別 == 2);
                                        row.書損FLG = 0;
                                    });
         } catch (const WriteFailed& f) {

@@ -478,7 +478,9 @@ void HolidaySetForm::SSCommand1_Click(int index)
         return;
     case 3: {
         const int row = TDBGrid1[0]->currentRow();
-        if (Holiday_Delete(kind(), row) != HolidayWrite::Done)
+        // A refused delete has read the file again: the list and the calendar show what it holds now.
+        const HolidayWrite r = Holiday_Delete(kind(), row);
+        if (r != HolidayWrite::Done && r != HolidayWrite::Refused)
             return;
         showCalendar(imCalendar1->value());
         fillHolidays(row);
