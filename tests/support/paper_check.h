@@ -31,12 +31,18 @@ inline QString PaperWide(int n)
 }
 
 // A box's value at its widest, as the table of printed items has it (print/box_limits.h): full-width
-// characters where the box counts characters, 'W' (the widest letter) where it counts columns only, and a
-// line each for a box of lines.
+// characters where the box counts characters (each another, the first one the box's own, so that the
+// value is told from every other fill), 'W' (the widest letter) where it counts columns only, and a line
+// each for a box of lines.
 inline QString PaperWidest(print::Box box)
 {
     const print::BoxLimit limit = print::Box_Limit(box);
-    return limit.chars > 0 ? PaperWide(limit.chars) : QString(limit.columns, u'W');
+    if (limit.chars <= 0)
+        return QString(limit.columns, u'W');
+    QString t(QChar(0x5E00 + int(box)));
+    for (int k = 0; t.size() < limit.chars; ++k)
+        t += QChar(0x4E00 + k);
+    return t;
 }
 inline QStringList PaperWidestLines(print::Box box)
 {
@@ -127,7 +133,7 @@ inline ::testing::AssertionResult PaperIsClean(const QVector<printer::PrintPage>
     PaperPdf_Write(pages, paperMm, document);
     PaperCuts_Show(document);
     const QVector<printer::PaperFault> faults = printer::Document_Faults(pages, paperMm);
-    const QString cut;
+    const QString cut = PaperWidest_Cuts();
     if (faults.isEmpty() && cut.isEmpty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
