@@ -3,6 +3,7 @@
 // visual-item or request-item table, and whether the row was written; and its OK as a flow.
 
 #include "base/screen_outcome.h"
+#include "print/box_limits.h"
 #include "store/item_master_rows.h"
 
 #include <QString>
@@ -22,7 +23,9 @@ struct MasterEntry {
         QString nameCaption, nameColumn;
         QString priceCaption, priceColumn; // empty: the table has no price
         QString table;                     // the table shown: it receives a new row
-        int nameMax = 50;
+        int nameMax = 50;                  // characters, where no printed item bounds the name
+        // The printed items the name feeds (print/box_limits.h): the name box takes what they hold.
+        std::optional<print::Box> nameBox;
         int operation = Add;
         // The current row (change and delete).
         QString code, name;

@@ -289,10 +289,15 @@ MasterEntry::Request BsMst_EntryRequest(const BsSettings& s, const QString& tabl
         r.nameColumn = QStringLiteral("部品名");
         r.priceCaption = QStringLiteral("部品単価");
         r.priceColumn = QStringLiteral("単価");
-        r.nameMax = 40;
+        r.nameBox = print::Box::PartName;
         break;
     case 2:
         r.kind = number == 80 ? 15 : number == 81 ? 16 : 17;
+        // M目視８０ holds the other checks' names, M目視８１ the special structures', M目視８２ the advice
+        // lines': each prints.
+        r.nameBox = number == 80   ? print::Box::OtherCheckName
+                    : number == 81 ? print::Box::SpecialCheckName
+                                   : print::Box::AdviceName;
         r.title = QStringLiteral("目視点検項目");
         r.codeMax = s.workCodeDigits;
         r.nameCaption = QStringLiteral("点検項目名称");
@@ -302,6 +307,7 @@ MasterEntry::Request BsMst_EntryRequest(const BsSettings& s, const QString& tabl
         r.kind = 2;
         r.title = QStringLiteral("依頼事項");
         r.codeMax = s.workCodeDigits;
+        r.nameBox = print::Box::WorkName;
         r.nameCaption = QStringLiteral("作業名称");
         r.nameColumn = QStringLiteral("指示名");
         r.priceCaption = QStringLiteral("作業工賃");
@@ -311,6 +317,7 @@ MasterEntry::Request BsMst_EntryRequest(const BsSettings& s, const QString& tabl
         r.kind = 0;
         r.title = QStringLiteral("作業指示");
         r.codeMax = s.workCodeDigits;
+        r.nameBox = print::Box::WorkName;
         r.nameCaption = QStringLiteral("作業名称");
         r.nameColumn = QStringLiteral("指示名");
         r.priceCaption = QStringLiteral("作業工賃");

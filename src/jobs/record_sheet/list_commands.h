@@ -6,6 +6,7 @@
 #include "base/screen_outcome.h"
 #include "jobs/record_sheet/master_list.h"
 #include "jobs/record_sheet/sheet_state.h"
+#include "print/box_limits.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,7 @@ struct FreeEntryRequest {
     QString kindCaption;
     int codeLength = 15;
     QString nameCaption, nameColumn;
-    int maxName = 50;
+    print::Box nameBox = print::Box::WorkName; // the printed items the name feeds
     QString priceCaption, priceColumn;
     QStringList tables; // the master chooser's entries a new entry may go into
 };

@@ -5,6 +5,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
+#include "lmstool/ui/box_entry.h"
 #include "settings/paths.h"
 #include "store/item_master_rows.h"
 
@@ -76,7 +77,7 @@ FreeEntryDialog::Answer FreeEntryDialog::ask(const Request& r)
                     QStringLiteral("を入力して下さい｡"));
     code_->setMaxLength(r.codeLength);
     nameLabel_->setText(r.nameCaption);
-    name_->setMaxLength(r.maxName * 2);
+    BoxEntry_Take(name_, r.nameBox);
     priceLabel_->setText(r.priceCaption);
     const bool part = r.kindNo == 1;
     qty_->setVisible(part);

@@ -3,6 +3,8 @@
 // hold. 追加 puts the typed entry on the sheet's list as it stands; マスター登録 first stores it in a table
 // of the master (so the sheet then adds it from the master, with its priority); キャンセル adds nothing.
 
+#include "print/box_limits.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -25,7 +27,7 @@ public:
         QString kindCaption;
         int codeLength = 15;
         QString nameCaption, nameColumn;
-        int maxName = 50;
+        print::Box nameBox = print::Box::WorkName; // the name takes what its printed items hold
         QString priceCaption, priceColumn;
         QStringList tables; // the master's tables a new entry may go into ("name;Description")
     };

@@ -498,7 +498,7 @@ void SeibiForm::runListCommand(int index)
         FreeEntryDialog d(window());
         const FreeEntryDialog::Answer a =
             d.ask({req.kindNo, req.masterFile, req.kindCaption, req.codeLength, req.nameCaption,
-                   req.nameColumn, req.maxName, req.priceCaption, req.priceColumn, req.tables});
+                   req.nameColumn, req.nameBox, req.priceCaption, req.priceColumn, req.tables});
         SSTab1->setEnabled(true);
         SSCommand1[0]->setEnabled(!x_.layout.registerHidden);
         SSCommand2->setEnabled(was[3]);
