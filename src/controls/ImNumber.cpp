@@ -3,6 +3,7 @@
 #include "base/focus_passing.h"
 #include "controls/entry_keys.h"
 #include "controls/entry_look.h"
+#include "controls/focus_return.h"
 #include "controls/refusal_note.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -235,12 +236,12 @@ void ImNumber::commitText()
     }
     if (!v || !inRange(*v)) {
         // Out of range: refused, the value stays, and the status line says the limit the value passed.
-        prompter().beep(0);
         if (v)
-            prompter().showStatus(
-                *v > max_ ? vb::Format(max_) + QStringLiteral("を超える値を入力する事は出来ません｡")
-                          : vb::Format(min_) + QStringLiteral("を下回る値を入力する事は出来ません｡"),
-                std::nullopt, std::nullopt);
+            Entry_SayInStatus(
+                this, *v > max_ ? vb::Format(max_) + QStringLiteral("を超える値を入力する事は出来ません｡")
+                                : vb::Format(min_) + QStringLiteral("を下回る値を入力する事は出来ません｡"));
+        else
+            prompter().beep(0);
         return;
     }
     storeValue(v);
@@ -294,6 +295,14 @@ void ImNumber::focusOutEvent(QFocusEvent* event)
         return;
     }
     QLineEdit::focusOutEvent(event);
+    // Left meanwhile (the focus came back to the window on another control): what was typed is taken.
+    Focus_WatchLeavingWhilePassing(this, [this] {
+        if (hasFocus())
+            return;
+        commitText();
+        render();
+        Q_EMIT LostFocus();
+    });
 }
 
 bool ImNumber::takes(const QString& put) const

@@ -37,7 +37,41 @@ QPointer<const QWidget>& taken()
     return field;
 }
 
+// The watch of one box, a child of the box: gone when it has answered or the box goes.
+class LeavingWatch : public QObject
+{
+public:
+    LeavingWatch(QWidget* box, std::function<void()> left) : QObject(box), box_(box), left_(std::move(left))
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            // The box's own window frame hands the focus straight back to it.
+            if (!now || now->window()->windowType() == Qt::Popup || now->window() != box_->window() ||
+                isOwnFrame(now, box_))
+                return;
+            const bool back = now == box_;
+            disconnect(qApp, nullptr, this, nullptr);
+            deleteLater();
+            if (!back)
+                left_();
+        });
+    }
+
+private:
+    QWidget* box_;
+    std::function<void()> left_;
+};
+
 } // namespace
+
+void Focus_WatchLeavingWhilePassing(QWidget* box, std::function<void()> left)
+{
+    for (QObject* child : box->children())
+        if (auto* before = dynamic_cast<LeavingWatch*>(child)) {
+            QObject::disconnect(qApp, nullptr, before, nullptr);
+            before->deleteLater();
+        }
+    new LeavingWatch(box, std::move(left));
+}
 
 bool Focus_Passes(const QObject* field, const QEvent* event)
 {

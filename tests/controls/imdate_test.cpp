@@ -149,6 +149,26 @@ TEST_F(ImDateTest, AWesternDateTypedBehindTheEraLetterIsThatDate)
     leaveDate();
 }
 
+// The era letter goes into an empty field only: a screen that puts it at every focus-in (the record sheet)
+// made 「RR0813」 of a date being typed when the focus came back from a message box.
+TEST_F(ImDateTest, TheDefaultEraGoesOnlyIntoAnEmptyField)
+{
+    focusDate();
+    EXPECT_EQ(date->text(), QStringLiteral("R"));
+    ImDate_DefaultEra(*date);
+    EXPECT_EQ(date->text(), QStringLiteral("R"));
+    QTest::keyClicks(date, QStringLiteral("0813"));
+    QWidget box; // a message box in front, and the focus back
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.close();
+    backToWindow();
+    ASSERT_TRUE(date->hasFocus());
+    ImDate_DefaultEra(*date);
+    EXPECT_EQ(date->text(), QStringLiteral("R0813"));
+}
+
 TEST_F(ImDateTest, DigitsTypedOverTheWholeDateStartANewDateInTheDefaultEra)
 {
     date->setValue(QDate(2027, 1, 8));
