@@ -109,6 +109,13 @@ ImNumber::ImNumber(QWidget* parent) : QLineEdit(parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), this));
+    // What was typed is taken before a screen's leave rule on the box reads the value.
+    Focus_TakeFirstOnLeaving(this, [this] {
+        if (calculator_ && calculator_->isVisible())
+            return;
+        commitText();
+        takenOnLeaving_ = true;
+    });
 }
 
 void ImNumber::setInputDecimals(int decimals)
@@ -288,7 +295,9 @@ void ImNumber::focusOutEvent(QFocusEvent* event)
     RefusalNote_Hide(this);
     const bool passing = Focus_Passing(event->reason()) || (calculator_ && calculator_->isVisible());
     if (!passing) {
-        commitText();
+        if (!takenOnLeaving_)
+            commitText();
+        takenOnLeaving_ = false;
         QLineEdit::focusOutEvent(event);
         render();
         Q_EMIT LostFocus();

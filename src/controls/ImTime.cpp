@@ -39,7 +39,14 @@ QString ImTime_Format(const QTime& time, const QString& pattern)
     return out;
 }
 
-ImTime::ImTime(QWidget* parent) : QLineEdit(parent) {}
+ImTime::ImTime(QWidget* parent) : QLineEdit(parent)
+{
+    // What was typed is taken before a screen's leave rule on the box reads the value.
+    Focus_TakeFirstOnLeaving(this, [this] {
+        commitText();
+        takenOnLeaving_ = true;
+    });
+}
 
 QVariant ImTime::Value() const
 {
@@ -123,7 +130,9 @@ void ImTime::focusInEvent(QFocusEvent* event)
 void ImTime::focusOutEvent(QFocusEvent* event)
 {
     if (!Focus_Passing(event->reason())) {
-        commitText();
+        if (!takenOnLeaving_)
+            commitText();
+        takenOnLeaving_ = false;
         QLineEdit::focusOutEvent(event);
         render();
         return;

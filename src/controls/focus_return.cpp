@@ -61,7 +61,35 @@ private:
     std::function<void()> left_;
 };
 
+// Stands first among the box's watchers: put back in front each time the box is entered, after any a screen
+// installed since (the last installed is asked first).
+class TakeFirst : public QObject
+{
+public:
+    TakeFirst(QWidget* box, std::function<void()> take) : QObject(box), take_(std::move(take))
+    {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            watched->installEventFilter(this);
+        else if (event->type() == QEvent::FocusOut &&
+                 !Focus_Passing(static_cast<const QFocusEvent*>(event)->reason()))
+            take_();
+        return false;
+    }
+
+private:
+    std::function<void()> take_;
+};
+
 } // namespace
+
+void Focus_TakeFirstOnLeaving(QWidget* box, std::function<void()> take)
+{
+    new TakeFirst(box, std::move(take));
+}
 
 void Focus_WatchLeavingWhilePassing(QWidget* box, std::function<void()> left)
 {

@@ -26,4 +26,9 @@ bool Focus_Passes(const QObject* field, const QEvent* event);
 // leaving. Coming back to the box ends the watch; a box watches once at a time.
 void Focus_WatchLeavingWhilePassing(QWidget* box, std::function<void()> left);
 
+// For a box that takes what was typed when it is left: `take` runs at its leaving (a focus-out that no
+// passing window or popup caused) before a screen's own watch of the box sees the focus-out, so that the
+// screen's leave rule reads the value typed, not the one before (予約登録 kept 12,345,678 km unjudged).
+void Focus_TakeFirstOnLeaving(QWidget* box, std::function<void()> take);
+
 } // namespace lm

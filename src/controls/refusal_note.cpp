@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
+#include <QWindow>
 
 #include <memory>
 
@@ -78,9 +80,29 @@ public:
         switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            // Held at the window, before the widget under the mouse takes the focus: that widget's entry
+            // (a box that opens its list as it is entered) does not run while this box keeps the clerk.
+            if (auto* win = qobject_cast<QWindow*>(watched);
+                win && win == box_->window()->windowHandle() && holding()) {
+                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                const QWidget* hit = box_->window()->childAt(at);
+                if (hit && hit != box_ && !box_->isAncestorOf(hit)) {
+                    pressHeld_ = true;
+                    return hold(event);
+                }
+                return false;
+            }
             if (auto* w = qobject_cast<QWidget*>(watched); w && elsewhere(w) && holding()) {
                 box_->setFocus(Qt::OtherFocusReason);
                 return hold(event);
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            // The release of a press held at the window goes nowhere either.
+            if (qobject_cast<QWindow*>(watched) && pressHeld_) {
+                pressHeld_ = false;
+                event->accept();
+                return true;
             }
             return false;
         case QEvent::ShortcutOverride:
@@ -142,6 +164,7 @@ private:
     std::function<bool()> refusing_;
     std::function<void()> sayAgain_;
     bool takenAway_ = false; // the focus taken while refusing, to be given back
+    bool pressHeld_ = false; // a press held at the window, whose release is held too
 };
 
 // Calls `moved` with the widget the clerk moves to at each move of the focus in `box`'s window after the

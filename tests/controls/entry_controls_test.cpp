@@ -472,6 +472,44 @@ TEST_F(EntryControlsTest, ARefusalOnTheStatusLineGoesWhenTheClerkMovesOn)
     }
 }
 
+// A screen's own watch of a box, installed after the box was made, reads on the box's focus-out the value
+// typed: the box takes it first (予約登録 judged the mileage before, with the value the box held before).
+TEST_F(EntryControlsTest, AScreensLeaveRuleReadsTheValueTyped)
+{
+    auto* number = add<ImNumber>();
+    number->setRange(0, 99999999);
+    auto* time = add<ImTime>();
+    QVariant read;
+    struct LeaveRule : QObject {
+        std::function<void(QObject*)> rule;
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusOut)
+                rule(watched);
+            return false;
+        }
+    } screen;
+    screen.rule = [&](QObject* w) { read = w == number ? number->Value() : time->Value(); };
+    number->installEventFilter(&screen);
+    time->installEventFilter(&screen);
+    focus(number);
+    QTest::keyClicks(number, QStringLiteral("12345678"));
+    leave();
+    EXPECT_EQ(read, QVariant(12345678.0)) << "ImNumber";
+    focus(time);
+    QTest::keyClicks(time, QStringLiteral("1130"));
+    leave();
+    EXPECT_EQ(read, QVariant(QTime(11, 30))) << "ImTime";
+    // Taken once: a refused number is said once.
+    focus(number);
+    number->selectAll();
+    const int beeps = prompter.beeps;
+    QTest::keyClicks(number, QStringLiteral("123456789"));
+    leave();
+    EXPECT_EQ(prompter.beeps, beeps + 1);
+    EXPECT_EQ(number->Value(), QVariant(12345678.0));
+}
+
 // A box whose edit went on while a message box was in front is left when the focus comes back to its window
 // on another control (the program moved it meanwhile): it ends its edit as on leaving. 重量税納付書 opened
 // with 「R」 in its empty 提出年月日 for good, and a number or a time typed before the box was never taken.
