@@ -717,9 +717,6 @@ bool SeibiForm::eventFilter(QObject* watched, QEvent* event)
                 const int key = static_cast<QKeyEvent*>(event)->key();
                 return key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter;
             }
-    for (int i = 0; i < 3; ++i)
-        if (watched == imDate1[size_t(i)] && event->type() == QEvent::FocusIn)
-            ImDate_DefaultEra(*imDate1[size_t(i)]);
     for (int k = 0; k < 2; ++k) {
         if (watched == imText1[size_t(k)] && event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
