@@ -330,9 +330,7 @@ void DoitForm::firstActivation()
     // 14. Reader offer and the first focus.
     const ReaderOfferPlan offer = Reader_Offer(c, s.NewInput != 0, snap_.f.SSCommand1[2].Enabled,
                                                scannedRecord, bool(links().Scan_DataSet));
-    if (offer.offer == ReaderOffer::ApplyScan)
-        links().Scan_DataSet(*this, scannedRecord);
-    else if (ReaderOfferFlow_Ask(offer))
+    if (ReaderOfferFlow_Run(offer, [this, scannedRecord] { links().Scan_DataSet(*this, scannedRecord); }))
         ReaderRequested = kTrue;
     const bool readerRuns = s.NewInput && ReaderRequested;
     if (readerRuns)
