@@ -192,6 +192,16 @@ void BodyShapeFlow_Change(DoitSnapshot& snap, const DoitSettings& set, const Bod
     }
 }
 
+QString CodeFieldFlow_Form(TextField& field, int index, int convMode,
+                           const std::function<void(int maxLength)>& limit)
+{
+    const CodeFormResult r = CodeFormConv_Text(field.Text, index, convMode);
+    if (r.maxLength > 0)
+        limit(r.maxLength);
+    field.Text = r.text;
+    return r.result;
+}
+
 void NameRowCodeFlow_Leave(DoitSnapshot& snap, int index, const QString& digits, int cityCodeDigits,
                            const NameRowCodePorts& ports)
 {

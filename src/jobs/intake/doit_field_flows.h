@@ -92,6 +92,12 @@ struct BodyShapePorts {
 // rule, the electronic certificate's weights.
 void BodyShapeFlow_Change(DoitSnapshot& snap, const DoitSettings& set, const BodyShapePorts& ports);
 
+// An owner or address code field (imText1 `index`) put in its form (CodeFormConv_Text; `convMode` 0 on
+// leave, 1 on entry): the field takes the formed text after its box takes the new limit (`limit`, called only
+// when the limit changes); the answer is the text without dashes.
+QString CodeFieldFlow_Form(TextField& field, int index, int convMode,
+                           const std::function<void(int maxLength)>& limit);
+
 // What an owner or address code's look-up reaches of the screen: its state shown, the focus back to the code
 // once its leave is done, and the caret at the end of the address it filled.
 struct NameRowCodePorts {
