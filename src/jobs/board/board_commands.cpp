@@ -17,6 +17,7 @@
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
 #include "store/wheelbase_master.h"
+#include "vehicle/vehicle_id.h"
 
 namespace lm::jobs
 {
@@ -124,6 +125,25 @@ GridLoadFinish BoardFlow_Load(BoardSnapshot& s)
     if (s.settings.LineDouble == 1)
         done.caption = out.caption;
     return done;
+}
+
+void BoardFlow_Search(int action, const QString& searchCarId, const QString& carIdDisp,
+                      const BoardButtonPorts& ports)
+{
+    const SearchPlan p = Board_SearchPlan(action);
+    if (p.reloadCriteria)
+        settings::MesIni_ReloadWhenChanged();
+    // The screen opened for the picked vehicle is handed it, and asks for no vehicle of its own.
+    BoardHandOff handOff;
+    if (p.pickedVehicle) {
+        handOff.vehicle.id = RegNo_Convert(searchCarId, 0);
+        handOff.picked = PickedVehicle{handOff.vehicle.id, carIdDisp};
+    }
+    handOff.newJob = p.newJob;
+    if (p.screen)
+        callPort(ports.open, Board_SearchOpening(p, handOff));
+    else if (!p.menu.isEmpty())
+        callPort(ports.runMenu, p.menu, handOff);
 }
 
 ScreenOutcome<> BoardFlow_Button(int index, bool ctrl, bool shift, const BoardSnapshot& s,

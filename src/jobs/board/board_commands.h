@@ -93,6 +93,13 @@ struct BoardButtonPorts {
     std::function<void(bool running)> scannerRuns;
     std::function<void()> tecset;
 };
+// The vehicle search's choice (its action code; the vehicle it picked, its ID and display form) carried out
+// by Board_SearchPlan: line 1's criteria read again where another terminal changed them, then the plan's
+// screen opened or its menu command run, handed the picked vehicle or a new job; a closed search does
+// nothing.
+void BoardFlow_Search(int action, const QString& searchCarId, const QString& carIdDisp,
+                      const BoardButtonPorts& ports);
+
 // A button of the bar (SSCommand1 index; Ctrl and Shift held with it) by Board_ButtonCommand: the
 // scanner's record opens the intake for a new job with it (a record below 1 opens nothing); 終了 ends the
 // program through the outcome, every other command leaves the board as it is.

@@ -377,6 +377,26 @@ ScreenOutcome<DoitControl> RegisterFlow_Run(DoitSnapshot& snap, int index, const
     return done.outcome;
 }
 
+ScreenOutcome<DoitControl> HostDataFlow_Set(DoitSnapshot& snap, const DoitSettings& set, const QDate& today,
+                                            const ExhaustRelation& relation, const HostDataPorts& ports)
+{
+    const HostDataPlan plan = HostData_Plan(snap.s, set);
+    if (!plan.run)
+        return {};
+    snap.s.NewInput = kTrue;
+    if (plan.readJob) {
+        if (!Doit_Read(0, snap))
+            return ScreenOutcome<DoitControl>::close();
+        ports.modelRule();
+        HostData_Read(snap, set, today, relation);
+        ports.fill();
+        ports.relock();
+    }
+    // The fill wrote its values quietly: the rules that derive values follow the loaded data now.
+    ports.textRules(plan.rules);
+    return {};
+}
+
 HostDataPlan HostData_Plan(const DoitState& s, const DoitSettings& set)
 {
     HostDataPlan p;

@@ -240,6 +240,18 @@ struct HostDataPlan {
 };
 HostDataPlan HostData_Plan(const DoitState& s, const DoitSettings& set);
 
+// What the dealer host's data reaches of the screen: the model rule of a car-model search that found the
+// model, the fill shown, the plate locked, and the rules of the fields that derive values run in order.
+struct HostDataPorts {
+    std::function<void()> modelRule;
+    std::function<void()> fill;
+    std::function<void()> relock;
+    std::function<void(const std::vector<TextFieldRule>& rules)> textRules;
+};
+// HostData_Plan carried out: a job that could not be read again closes the screen (its read has said why).
+ScreenOutcome<DoitControl> HostDataFlow_Set(DoitSnapshot& snap, const DoitSettings& set, const QDate& today,
+                                            const ExhaustRelation& relation, const HostDataPorts& ports);
+
 // After the job is read: its intake check runs, the shown job is no new input any more, and host 13
 // proposes the expiry from the issue date (Manryo_Propose) where it sent none.
 void HostData_Read(DoitSnapshot& snap, const DoitSettings& set, const QDate& today,

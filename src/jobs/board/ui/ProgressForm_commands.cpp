@@ -90,20 +90,10 @@ void ProgressForm::vehicleSearch()
     const QString searchCarId = dlg.searchCarId();
     if (boardHost().setCurCarIdDisp)
         boardHost().setCurCarIdDisp(dlg.carIdDisp());
-    const SearchPlan p = Board_SearchPlan(action);
-    if (p.reloadCriteria)
-        settings::MesIni_ReloadWhenChanged();
-    // The screen opened for the picked vehicle is handed it, and asks for no vehicle of its own.
-    BoardHandOff handOff;
-    if (p.pickedVehicle) {
-        handOff.vehicle.id = RegNo_Convert(searchCarId, 0);
-        handOff.picked = PickedVehicle{handOff.vehicle.id, dlg.carIdDisp()};
-    }
-    handOff.newJob = p.newJob;
-    if (p.screen)
-        openForm(Board_SearchOpening(p, handOff));
-    else if (!p.menu.isEmpty())
-        runMenu(p.menu, handOff);
+    BoardButtonPorts ports;
+    ports.open = [this](const ScreenOpening& opening) { openForm(opening); };
+    ports.runMenu = [this](const QString& item, const BoardHandOff& handOff) { runMenu(item, handOff); };
+    BoardFlow_Search(action, searchCarId, dlg.carIdDisp(), ports);
 }
 
 BoardCommandPorts ProgressForm::commandPorts()

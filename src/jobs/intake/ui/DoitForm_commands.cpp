@@ -145,22 +145,12 @@ void DoitForm::SSCommand1_GotFocus(int index)
 
 void DoitForm::Host_DataSet()
 {
-    const HostDataPlan plan = HostData_Plan(snap_.s, set_);
-    if (!plan.run)
-        return;
-    snap_.s.NewInput = kTrue;
-    if (plan.readJob) {
-        if (!Doit_Read(0, snap_)) {
-            unloadForm();
-            return;
-        }
-        runModelRule();
-        HostData_Read(snap_, set_, env::today(), DoitExhaustRelation());
-        fillFields(snap_.f);
-        RegNo_Lock();
-    }
-    // The fill wrote its values quietly: the rules that derive values follow the loaded data now.
-    runTextRules(plan.rules);
+    HostDataPorts ports;
+    ports.modelRule = [this] { runModelRule(); };
+    ports.fill = [this] { fillFields(snap_.f); };
+    ports.relock = [this] { RegNo_Lock(); };
+    ports.textRules = [this](const std::vector<TextFieldRule>& rules) { runTextRules(rules); };
+    applyOutcome(HostDataFlow_Set(snap_, set_, env::today(), DoitExhaustRelation(), ports));
 }
 
 void DoitForm::runTextRules(const std::vector<TextFieldRule>& rules)
