@@ -377,6 +377,25 @@ ScreenOutcome<DoitControl> RegisterFlow_Run(DoitSnapshot& snap, int index, const
     return done.outcome;
 }
 
+void TextFieldRules_Run(const std::vector<TextFieldRule>& rules, const TextRulePorts& ports)
+{
+    for (const TextFieldRule& rule : rules) {
+        if (rule.freshModelLookup)
+            ports.freshModelLookup();
+        switch (rule.kind) {
+        case TextFieldRule::Kind::Change:
+            ports.change(rule.index);
+            break;
+        case TextFieldRule::Kind::Enter:
+            ports.enter(rule.index);
+            break;
+        case TextFieldRule::Kind::Leave:
+            ports.leave(rule.index);
+            break;
+        }
+    }
+}
+
 ScreenOutcome<DoitControl> HostDataFlow_Set(DoitSnapshot& snap, const DoitSettings& set, const QDate& today,
                                             const ExhaustRelation& relation, const HostDataPorts& ports)
 {

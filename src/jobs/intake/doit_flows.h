@@ -233,6 +233,13 @@ struct TextFieldRule {
     bool freshModelLookup = false; // the model look-up starts afresh before this rule runs
     bool operator==(const TextFieldRule&) const = default;
 };
+// Runs such rules in order through the screen's field handlers (`change`, `enter`, `leave` of imText1 by
+// index), the model look-up started afresh first where a rule asks for it (`freshModelLookup`).
+struct TextRulePorts {
+    std::function<void()> freshModelLookup;
+    std::function<void(int index)> change, enter, leave;
+};
+void TextFieldRules_Run(const std::vector<TextFieldRule>& rules, const TextRulePorts& ports);
 struct HostDataPlan {
     bool run = false;
     bool readJob = false;

@@ -155,21 +155,12 @@ void DoitForm::Host_DataSet()
 
 void DoitForm::runTextRules(const std::vector<TextFieldRule>& rules)
 {
-    for (const TextFieldRule& rule : rules) {
-        if (rule.freshModelLookup)
-            ModelLookupActive = 0;
-        switch (rule.kind) {
-        case TextFieldRule::Kind::Change:
-            imText1_Change(rule.index);
-            break;
-        case TextFieldRule::Kind::Enter:
-            imText1_KeyDown(rule.index, Qt::Key_Return, 0);
-            break;
-        case TextFieldRule::Kind::Leave:
-            imText1_LostFocus(rule.index);
-            break;
-        }
-    }
+    TextRulePorts ports;
+    ports.freshModelLookup = [this] { ModelLookupActive = 0; };
+    ports.change = [this](int index) { imText1_Change(index); };
+    ports.enter = [this](int index) { imText1_KeyDown(index, Qt::Key_Return, 0); };
+    ports.leave = [this](int index) { imText1_LostFocus(index); };
+    TextFieldRules_Run(rules, ports);
 }
 
 } // namespace lm::intake
