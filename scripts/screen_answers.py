@@ -111,16 +111,18 @@ def answers_in(code, functions, kinds, own_functions):
     """[(line, kind, what)] of one widget file; own_functions are the names the widgets define for
     themselves (their handlers)."""
     found = []
-    holders = {}  # variable: answer type
+    # variable: every answer type a variable of that name holds somewhere in the file (one name reused in
+    # several handlers for different answers hides none of them)
+    holders = {}
     for match in LOCAL.finditer(code):
         if bare(match.group(1)) in kinds:
-            holders[match.group(2)] = bare(match.group(1))
+            holders.setdefault(match.group(2), set()).add(bare(match.group(1)))
     for match in re.finditer(rf"\b(?:const\s+)?auto\s*&?\s+({IDENT})\s*=\s*(?:{IDENT}::)*({IDENT})\s*\(", code):
         if match.group(2) in functions and match.group(2) not in own_functions:
-            holders[match.group(1)] = functions[match.group(2)]
+            holders.setdefault(match.group(1), set()).add(functions[match.group(2)])
     for match in ASSIGNED.finditer(code):
         if match.group(2) in functions and match.group(2) not in own_functions and match.group(1) not in holders:
-            holders[match.group(1)] = functions[match.group(2)]
+            holders[match.group(1)] = {functions[match.group(2)]}
     def logic_call(call):
         """The logic function a call names: a widget's own function of that name counts only when the call
         names the logic's namespace (seibi::SSCommand3_Click)."""
@@ -142,7 +144,7 @@ def answers_in(code, functions, kinds, own_functions):
             if name and "enum" in kinds[functions[name]]:
                 return name + "(…)"
         held = re.match(rf"\s*({IDENT})\s*(?:(?:\.|->)\s*({IDENT}))?\s*$", expression)
-        if held and held.group(1) in holders and "enum" in kinds[holders[held.group(1)]]:
+        if held and any("enum" in kinds[answer] for answer in holders.get(held.group(1), ())):
             return expression.strip()
         return None
 

@@ -25,7 +25,9 @@ class ScreenAnswers(unittest.TestCase):
         for line in (f"{FORM}:7: result switch: switch (p.step)",
                      f"{FORM}:11: result switch: p.step compared",
                      f"{FORM}:13: own answer: Area_Save -> SaveOutcome",
-                     f"{FORM}:14: result switch: switch (Leave_Rule(…))"):
+                     f"{FORM}:14: result switch: switch (Leave_Rule(…))",
+                     # a name that another handler gives another answer hides nothing
+                     f"{FORM}:43: result switch: q.step compared"):
             self.assertIn(line, out)
         self.assertIn(f"decides what a rule's answer means: {FORM} switch (p.step)", out)
 
@@ -40,13 +42,13 @@ class ScreenAnswers(unittest.TestCase):
 
     def test_a_known_file_is_listed_without_failing(self):
         each = [f"{FORM} switch (p.step)", f"{FORM} p.step compared", f"{FORM} Area_Save -> SaveOutcome",
-                f"{FORM} switch (Leave_Rule(…))"]
+                f"{FORM} q.step compared", f"{FORM} switch (Leave_Rule(…))"]
         cases = [
             (each, 0, f"known, to be moved: {FORM} switch (p.step)"),
             (each + ["# a comment", "quiet/ui/QuietForm.cpp switch (p.step)"], 0,
              "listed as known but without an answer now (take the line out): quiet/ui/QuietForm.cpp switch (p.step)"),
             # Known one by one: a new decision in a file whose others are known fails.
-            (each[:3], 1, f"decides what a rule's answer means: {FORM} switch (Leave_Rule(…))"),
+            (each[:4], 1, f"decides what a rule's answer means: {FORM} switch (Leave_Rule(…))"),
         ]
         for lines, expected, text in cases:
             with self.subTest(known=lines):

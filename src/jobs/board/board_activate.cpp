@@ -18,6 +18,12 @@ ActivatePlan Board_ActivatePlan(const BoardSettings& s, int windowState)
     return p;
 }
 
+const std::function<void()>& Board_Receiver(const ActivatePlan& plan, const std::function<void()>& all,
+                                            const std::function<void()>& files)
+{
+    return plan.receive == HandheldReceive::All ? all : files;
+}
+
 ConfigLayout Board_ConfigLayout(const BoardSettings& s, bool prefectureBook, bool newBook, bool scanToolThere)
 {
     ConfigLayout l;

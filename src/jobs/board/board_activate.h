@@ -29,6 +29,10 @@ struct ActivatePlan {
     bool reserveResend = false;
 };
 ActivatePlan Board_ActivatePlan(const BoardSettings& s, int windowState);
+// The plan's way of taking the handheld's files in, of the two the board is handed (`all`, the electronic
+// record-book handheld's; `files`, the handheld folder's).
+const std::function<void()>& Board_Receiver(const ActivatePlan& plan, const std::function<void()>& all,
+                                            const std::function<void()>& files);
 
 // The board's menus and buttons by the configuration: the options menu where a Vintrel mode is set; the
 // address masters' menu shown with either address book present and enabled with both; the line input

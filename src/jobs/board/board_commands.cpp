@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "jobs/board/board_events.h"
+#include "jobs/board/board_grid.h"
 #include "jobs/board/board_layout.h"
 #include "jobs/board/job_delete.h"
 #include "platform/env/prompter.h"
@@ -16,6 +17,7 @@
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
 #include "store/wheelbase_master.h"
+#include "vehicle/vehicle_id.h"
 
 namespace lm::jobs
 {
@@ -93,6 +95,109 @@ DeleteOutcome BoardCmd_Delete(BoardSnapshot& s, int row, bool hidden, const Boar
     out.deleted = true;
     out.selectRow = Board_RowAfterDelete(row, s.table.rowCount);
     return out;
+}
+
+DeleteFinish BoardFlow_Delete(BoardSnapshot& s, int row, bool hidden, const BoardCommandPorts& ports)
+{
+    const DeleteOutcome out = BoardCmd_Delete(s, row, hidden, ports);
+    DeleteFinish done;
+    if (out.deleted) {
+        s.standOn = out.selectRow;
+        done.outcome.request.reload = true;
+        done.outcome.request.focus = Control<BoardControl>{BoardControl::TDBGrid1};
+    }
+    done.guidePanel = !out.deleted && ports.windowState && ports.windowState() != 0;
+    return done;
+}
+
+GridLoadFinish BoardFlow_Load(BoardSnapshot& s)
+{
+    const GridLoadOutcome out = Grid_Load(s.table, {s.SortType, s.SortSeq, s.DispType}, s.settings);
+    GridLoadFinish done;
+    if (out.endProgram) {
+        done.outcome = ScreenOutcome<>::close();
+        return done;
+    }
+    if (!out.loaded)
+        return done;
+    done.loaded = true;
+    s.StickerUnconfirmed = out.stickerUnconfirmed;
+    if (s.settings.LineDouble == 1)
+        done.caption = out.caption;
+    return done;
+}
+
+void BoardFlow_Search(int action, const QString& searchCarId, const QString& carIdDisp,
+                      const BoardButtonPorts& ports)
+{
+    const SearchPlan p = Board_SearchPlan(action);
+    if (p.reloadCriteria)
+        settings::MesIni_ReloadWhenChanged();
+    // The screen opened for the picked vehicle is handed it, and asks for no vehicle of its own.
+    BoardHandOff handOff;
+    if (p.pickedVehicle) {
+        handOff.vehicle.id = RegNo_Convert(searchCarId, 0);
+        handOff.picked = PickedVehicle{handOff.vehicle.id, carIdDisp};
+    }
+    handOff.newJob = p.newJob;
+    if (p.screen)
+        callPort(ports.open, Board_SearchOpening(p, handOff));
+    else if (!p.menu.isEmpty())
+        callPort(ports.runMenu, p.menu, handOff);
+}
+
+ScreenOutcome<> BoardFlow_Button(int index, bool ctrl, bool shift, const BoardSnapshot& s,
+                                 const BoardButtonPorts& ports)
+{
+    switch (Board_ButtonCommand(index, s.settings)) {
+    case BoardCommand::NewJob:
+        callPort(ports.runMenu, QStringLiteral("mnuInput_A"), BoardHandOff{.newJob = true});
+        break;
+    case BoardCommand::Delete:
+        callPort(ports.deleteJob, Board_HiddenDelete(ctrl, shift, s.settings));
+        break;
+    case BoardCommand::Reserve:
+        callPort(ports.runMenu, QStringLiteral("mnuInput_L"), BoardHandOff{});
+        break;
+    case BoardCommand::End:
+        callPort(ports.leave);
+        return ScreenOutcome<>::close();
+    case BoardCommand::Measuring:
+        callPort(ports.measuring);
+        break;
+    case BoardCommand::Search:
+        callPort(ports.search);
+        break;
+    case BoardCommand::ProcessListScreen:
+        callPort(ports.open, ScreenOpening(ScreenId::IndexPrtForm));
+        break;
+    case BoardCommand::PrintList:
+        callPort(ports.printList);
+        break;
+    case BoardCommand::FlagTool:
+        BoardCmd_FlagTool(s);
+        break;
+    case BoardCommand::Scanner: {
+        callPort(ports.scannerRuns, true);
+        const int record = BoardCmd_Scanner(s);
+        callPort(ports.scannerRuns, false);
+        // The tool's exit code is the number of the record it read; below 1 it read nothing. The intake
+        // opens for a new job with that record.
+        if (record >= 1)
+            callPort(ports.runMenu, QStringLiteral("mnuInput_A"),
+                     BoardHandOff{.scannedRecord = record, .newJob = true});
+        break;
+    }
+    case BoardCommand::OcrPaper:
+        callPort(ports.open, Screen_Opening<ScreenId::OCRPaperSelForm>({PaperList::OnlineMenu}));
+        break;
+    case BoardCommand::Tecset:
+        callPort(ports.tecset);
+        break;
+    case BoardCommand::None:
+        break;
+    }
+    return {};
 }
 
 bool BoardCmd_Tecset(const BoardSnapshot& s, int row, const BoardCommandPorts& ports)

@@ -259,4 +259,19 @@ LampPaint Lamp_Paint(int label, LampSignal signal, const std::function<bool(int 
     return {LampPaint::Kind::Signal, lampColours(signal == LampSignal::On)};
 }
 
+std::optional<LampColours> Lamp_Colours(int label, LampSignal signal, LampColours face,
+                                        const std::function<bool(int label)>& enabled)
+{
+    const LampPaint p = Lamp_Paint(label, signal, enabled);
+    switch (p.kind) {
+    case LampPaint::Kind::Leave:
+        return std::nullopt;
+    case LampPaint::Kind::Face:
+        return face;
+    case LampPaint::Kind::Signal:
+        break;
+    }
+    return p.colours;
+}
+
 } // namespace lm::jobs

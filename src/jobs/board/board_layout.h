@@ -9,6 +9,7 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace lm::jobs
 {
@@ -95,5 +96,8 @@ struct LampPaint {
     LampColours colours{};
 };
 LampPaint Lamp_Paint(int label, LampSignal signal, const std::function<bool(int label)>& enabled);
+// The colours the lamp takes by that rule, the button face being `face`; none when it is left as it is.
+std::optional<LampColours> Lamp_Colours(int label, LampSignal signal, LampColours face,
+                                        const std::function<bool(int label)>& enabled);
 
 } // namespace lm::jobs

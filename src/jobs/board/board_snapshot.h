@@ -8,6 +8,7 @@
 #include "jobs/board/board_settings.h"
 
 #include <QString>
+#include <optional>
 
 namespace lm::jobs
 {
@@ -30,6 +31,8 @@ struct BoardSnapshot {
     QString FlagToolDir;
     int refreshCount = 0; // activations so far
     int lastTakenIn = 0;  // the files the last line poll took in
+    // The row the grid stands on when its rows are shown again after a delete (-1: it keeps its place).
+    std::optional<int> standOn;
 };
 
 } // namespace lm::jobs

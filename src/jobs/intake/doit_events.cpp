@@ -251,6 +251,16 @@ TextLeaveRule TextLeave_Rule(int group, int index)
     }
 }
 
+void ReceptionText_Leave(DoitFields& f, int index)
+{
+    QString& text = f.imText2[size_t(index)].Text;
+    const TextLeaveRule rule = TextLeave_Rule(2, index);
+    if (rule == TextLeaveRule::PostalCode)
+        text = PostalCode_OnLeave(text);
+    else if (rule == TextLeaveRule::MailAddress)
+        text = MailAddress_OnLeave(text);
+}
+
 SerialLeave Serial_Leave(DoitFields& f, const DoitState& s)
 {
     QString& serial = f.imText1[3].Text;

@@ -152,6 +152,9 @@ enum class TextLeaveRule {
     MailAddress,    // completed with its country code
 };
 TextLeaveRule TextLeave_Rule(int group, int index);
+// Leaving a text field of the reception (imText2 `index`): its text completed as its rule says (the postal
+// code with its dash, the mail address with its country code), else left as it is.
+void ReceptionText_Leave(DoitFields& f, int index);
 // Leaving the serial number (imText1 3, not locked): it is read as a number ("0012" -> "12") in the
 // values; zero or nothing is refused (the message, the focus kept in the field); in identity input a
 // plate that names another vehicle than the one on the screen is looked up.

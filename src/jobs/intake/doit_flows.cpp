@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "jobs/intake/doit_fill.h"
+#include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/doit_write.h"
 #include "jobs/intake/field_rules.h"
@@ -12,6 +13,7 @@
 #include "vehicle/capacity.h"
 
 #include <tuple>
+#include <utility>
 
 namespace lm::intake
 {
@@ -231,6 +233,189 @@ void Register_Saved(const RegisterFinish& done, const DoitSnapshot& snap, const 
         LinkProg_Photo(companions, 4, carIdDisp, Photo_Vehicle(snap), true);
 }
 
+void SerialFlow_Leave(DoitSnapshot& snap, const SerialPorts& ports)
+{
+    DoitFields f = snap.f;
+    const SerialLeave step = Serial_Leave(f, snap.s);
+    snap.f.imText1[3].Text = f.imText1[3].Text;
+    ports.show();
+    switch (step) {
+    case SerialLeave::Refused:
+        SerialNo_ReportZero();
+        ports.keepFocus();
+        break;
+    case SerialLeave::LookUp:
+        if (!ports.lookUp())
+            return;
+        break;
+    case SerialLeave::Accepted:
+        break;
+    }
+    if (SizeClass_DefaultDue(snap.f))
+        ports.sizeClassNine();
+}
+
+ScreenOutcome<DoitControl> VehicleLookupFlow_Read(DoitSnapshot& snap, const DoitSettings& set,
+                                                  const QDate& today, const ExhaustRelation& relation,
+                                                  const LookupPorts& ports)
+{
+    DoitState& s = snap.s;
+    LookupStep step = VehicleLookup_Step(s, set);
+    const bool filledUnasked = step == LookupStep::Fill;
+    if (step == LookupStep::OfferSaved)
+        step = VehicleLookup_Answer(s, SavedDataFlow_Accept(set));
+    ScreenOutcome<DoitControl> next;
+    switch (step) {
+    case LookupStep::NewInput:
+    case LookupStep::OfferSaved:
+        return next;
+    case LookupStep::HostRequest:
+        ports.hostRequest();
+        return next;
+    case LookupStep::Declined:
+        next.request.focus = VehicleLookup_Declined(set) == LookupFocus::RequestButton
+                                 ? DoitField{DoitControl::SSCommand2, 0}
+                                 : DoitField{DoitControl::imText2, 0};
+        return next;
+    case LookupStep::Fill:
+        break;
+    }
+    if (filledUnasked)
+        ports.tellFound(VehicleLookup_FoundNotice(s));
+    Nyuko_Check(snap, today, relation);
+    next = VehicleLookup_AfterCheck(s, set);
+    if (next.closes())
+        return next;
+    ports.showChecked();
+    ports.relock();
+    next.request.focus = DoitField{DoitControl::imDate1, 0};
+    return next;
+}
+
+void AxleBoxFlow_Click(DoitSnapshot& snap, int index, bool filling, const std::function<void()>& show)
+{
+    const AxleBoxOutcome o = AxleBox_Click(snap.f, index, filling);
+    if (o.zeroWeight) {
+        NumberField_Set(snap.f.ImNumber1[size_t(10 + index)], 0);
+        show();
+    }
+    snap.s.AxleNoWeightAny = o.noWeightAny;
+}
+
+ScreenOutcome<DoitControl> CommandFlow_Click(int index, DoitSnapshot& snap, const DoitSettings& set,
+                                             const RegisterRun& run, const IntakeCommandPorts& ports)
+{
+    DoitState& s = snap.s;
+    const CommandPlan p =
+        Command_Click(index, snap.f, s, set, ports.exchangeRunning && ports.exchangeRunning());
+    switch (p.step) {
+    case CommandStep::None:
+        return {};
+    case CommandStep::HostCancel:
+        // A running dealer-host exchange is interrupted; the screen stays.
+        if (p.cancelExchange && ports.hostCancel)
+            ports.hostCancel();
+        return {};
+    case CommandStep::Cancel:
+        // 中断 (its button or Escape) drops what was typed only when the clerk says so.
+        if (!ports.mayDropEntries())
+            return {};
+        if (p.deleteJob && ports.deleteJob)
+            ports.deleteJob(s.JobCarId);
+        return ScreenOutcome<DoitControl>::close();
+    case CommandStep::Reader:
+        ports.reader();
+        return {};
+    case CommandStep::Register:
+        if (ports.refusesUnwhole())
+            return {};
+        return RegisterFlow_Run(snap, index, run, ports);
+    case CommandStep::NumberChange:
+        break;
+    }
+    switch (NumberChangeFlow_Check(snap.f, s)) {
+    case NumberChangeStep::Refused: {
+        ScreenOutcome<DoitControl> refused;
+        refused.request = std::exchange(s.Request, {});
+        return refused;
+    }
+    case NumberChangeStep::Unchanged:
+        return CommandFlow_Click(1, snap, set, run, ports);
+    case NumberChangeStep::Change:
+        break;
+    }
+    if (ports.changeNumber) {
+        ports.changeNumber();
+        return {};
+    }
+    return CarNoChange_Run(snap);
+}
+
+ScreenOutcome<DoitControl> RegisterFlow_Run(DoitSnapshot& snap, int index, const RegisterRun& run,
+                                            const IntakeCommandPorts& ports)
+{
+    DoitState& s = snap.s;
+    const bool prints = run.printsExpiry();
+    // A run that is to be made again starts from the values as they were typed.
+    const DoitFields typed = snap.f;
+    RegisterResult r = Register_Run(snap, run.today, prints, run.relation);
+    if (Register_RunAgain(r, s)) {
+        snap.f = typed;
+        r = Register_Run(snap, run.today, prints, run.relation);
+    }
+    ports.showChecked();
+    RegisterFinish done = Register_Finish(r, s, index, run.vehiclePhoto);
+    if (done.relock)
+        ports.relock();
+    if (done.saved) {
+        ports.entriesSaved(); // what was typed is stored: back from the print screen, closing asks nothing
+        // The board that follows returns to the job just registered (a new one too).
+        const QString carId = CarID_MakeFrom(snap.f);
+        done.outcome.job = VehicleRef{carId};
+        Register_Saved(done, snap, carId, ports.markScanTaken, ports.companions);
+    }
+    return done.outcome;
+}
+
+void TextFieldRules_Run(const std::vector<TextFieldRule>& rules, const TextRulePorts& ports)
+{
+    for (const TextFieldRule& rule : rules) {
+        if (rule.freshModelLookup)
+            ports.freshModelLookup();
+        switch (rule.kind) {
+        case TextFieldRule::Kind::Change:
+            ports.change(rule.index);
+            break;
+        case TextFieldRule::Kind::Enter:
+            ports.enter(rule.index);
+            break;
+        case TextFieldRule::Kind::Leave:
+            ports.leave(rule.index);
+            break;
+        }
+    }
+}
+
+ScreenOutcome<DoitControl> HostDataFlow_Set(DoitSnapshot& snap, const DoitSettings& set, const QDate& today,
+                                            const ExhaustRelation& relation, const HostDataPorts& ports)
+{
+    const HostDataPlan plan = HostData_Plan(snap.s, set);
+    if (!plan.run)
+        return {};
+    snap.s.NewInput = kTrue;
+    if (plan.readJob) {
+        if (!Doit_Read(0, snap))
+            return ScreenOutcome<DoitControl>::close();
+        ports.modelRule();
+        HostData_Read(snap, set, today, relation);
+        ports.fill();
+        ports.relock();
+    }
+    // The fill wrote its values quietly: the rules that derive values follow the loaded data now.
+    ports.textRules(plan.rules);
+    return {};
+}
+
 HostDataPlan HostData_Plan(const DoitState& s, const DoitSettings& set)
 {
     HostDataPlan p;
@@ -297,6 +482,27 @@ bool ReaderOfferFlow_Ask(const ReaderOfferPlan& offer)
 {
     return offer.offer == ReaderOffer::Ask &&
            Msg_Question(offer.question, QStringLiteral("車両登録方法確認")) == AnsYes;
+}
+
+bool ReaderOfferFlow_Run(const ReaderOfferPlan& offer, const std::function<void()>& applyScan)
+{
+    if (offer.offer == ReaderOffer::ApplyScan) {
+        applyScan();
+        return false;
+    }
+    return ReaderOfferFlow_Ask(offer);
+}
+
+void ReaderFlow_Take(links::ReaderKind kind, const links::ReaderRunResult& r,
+                     const std::function<void(const QString& qrFile)>& qr,
+                     const std::function<void(int record)>& scan)
+{
+    if (!r.ran)
+        return;
+    if (kind == links::ReaderKind::Qr && !r.qrFile.isEmpty())
+        qr(r.qrFile);
+    else if (kind == links::ReaderKind::Scanner && r.exitCode > 0 && scan)
+        scan(r.exitCode);
 }
 
 void NotBuilt_Tell(const QString& what)

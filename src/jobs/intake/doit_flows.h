@@ -13,6 +13,7 @@
 #include "jobs/intake/doit_snapshot.h"
 #include "jobs/intake/field_rules.h"
 #include "jobs/intake/register_flow.h"
+#include "links/reader_run.h"
 #include "lmstool/link_programs.h"
 #include "vehicle/model_rules.h"
 
@@ -82,6 +83,41 @@ LookupFocus VehicleLookup_Declined(const DoitSettings& set);
 // screen when no outside system is linked.
 ScreenOutcome<DoitControl> VehicleLookup_AfterCheck(const DoitState& s, const DoitSettings& set);
 
+// The serial number left (imText1 3, not locked; Serial_Leave) as the screen takes it: the number as read
+// is shown (`show`); zero or nothing is told and the focus kept in the field (`keepFocus`); a plate to look
+// up is read (`lookUp`: false when the screen closed, and nothing more happens); then an empty size class
+// takes 9 (`sizeClassNine`).
+struct SerialPorts {
+    std::function<void()> show;
+    std::function<void()> keepFocus;
+    std::function<bool()> lookUp;
+    std::function<void()> sizeClassNine;
+};
+void SerialFlow_Leave(DoitSnapshot& snap, const SerialPorts& ports);
+
+// What the look-up of a typed plate reaches outside its rules: the dealer host's request command, the
+// notice of a vehicle filled in without a question (told once the serial's leave is done), and what the
+// fill's check changed shown with its help lines and focus, the plate locked.
+struct LookupPorts {
+    std::function<void()> hostRequest;
+    std::function<void(const QString& notice)> tellFound;
+    std::function<void()> showChecked;
+    std::function<void()> relock;
+};
+// The records of a typed plate read (VehicleLookup_Step): a new input goes on; the host request runs; the
+// offer of the saved data is asked, and its No sends the clerk to the outside system
+// (VehicleLookup_Declined's focus); a saved vehicle is filled in, its intake checked, and the issue date
+// takes the focus, unless the refused intake closes the screen (VehicleLookup_AfterCheck).
+ScreenOutcome<DoitControl> VehicleLookupFlow_Read(DoitSnapshot& snap, const DoitSettings& set,
+                                                  const QDate& today, const ExhaustRelation& relation,
+                                                  const LookupPorts& ports);
+
+// ---- an axle box --------------------------------------------------------------------------------------
+
+// An axle box (LvCheck1 0-3) clicked, as the screen takes it (AxleBox_Click): a stated weight is zeroed and
+// shown first (`show`, the weights' rules running with the flag as it was), then AxleNoWeightAny follows.
+void AxleBoxFlow_Click(DoitSnapshot& snap, int index, bool filling, const std::function<void()>& show);
+
 // ---- the command buttons -------------------------------------------------------------------------------
 
 // A command button (SSCommand1 0 register, 1 cancel, 2 reader, 3 register and print). Cancel interrupts a
@@ -96,6 +132,49 @@ struct CommandPlan {
 };
 CommandPlan Command_Click(int index, const DoitFields& f, const DoitState& s, const DoitSettings& set,
                           bool exchangeRunning);
+
+// What the command buttons reach outside their rules: the screen's close guard and its reader run, the
+// check of the boxes still being typed, what the registration shows on the way, and the links (an unset
+// link is one this program does not have).
+struct IntakeCommandPorts {
+    std::function<bool()> exchangeRunning; // a dealer-host exchange of the request command runs
+    std::function<void()> hostCancel;      // interrupts it
+    std::function<bool()> mayDropEntries;  // the screen's close guard: true when what was typed may go
+    std::function<bool(const QString& carId)> deleteJob;
+    std::function<void()> reader;
+    // A postal code, phone or mail address left incomplete is said under its box: true when one was.
+    std::function<bool()> refusesUnwhole;
+    // The number change of the dealer link, run in place of the screen's own.
+    std::function<void()> changeNumber;
+    // The registration: what its check changed shown with its help lines and focus, the plate locked
+    // again, and what was typed counted as stored.
+    std::function<void()> showChecked;
+    std::function<void()> relock;
+    std::function<void()> entriesSaved;
+    std::function<void(int recordNo)> markScanTaken;
+    CompanionPorts companions;
+};
+// What the registration is handed beside the screen's values: the day, whether the vehicle's record book
+// prints the expiry (asked as the registration starts), the exhaust regulation rows, and the vehicle-photo
+// setting.
+struct RegisterRun {
+    QDate today;
+    std::function<bool()> printsExpiry;
+    ExhaustRelation relation;
+    int vehiclePhoto = 0;
+};
+
+// A command button pressed (Command_Click's plan carried out): the exchange interrupted; 中断 closing once
+// the guard lets what was typed go, deleting the host-requested job first; the reader; the number change
+// (a refused plate's focus, an unchanged plate a cancel, else the change); or the registration. What the
+// screen does next is the outcome.
+ScreenOutcome<DoitControl> CommandFlow_Click(int index, DoitSnapshot& snap, const DoitSettings& set,
+                                             const RegisterRun& run, const IntakeCommandPorts& ports);
+// The registration (Register_Run, run again once for a reloaded plate from the values as typed, then
+// Register_Finish): a saved job is the one the board returns to and leaves for the links
+// (Register_Saved).
+ScreenOutcome<DoitControl> RegisterFlow_Run(DoitSnapshot& snap, int index, const RegisterRun& run,
+                                            const IntakeCommandPorts& ports);
 
 // The help lines a command button shows when it takes the focus. The register button (0) shows the
 // verdict of the entry check, run over the fields as they stand, and only in the identity input; the
@@ -154,12 +233,31 @@ struct TextFieldRule {
     bool freshModelLookup = false; // the model look-up starts afresh before this rule runs
     bool operator==(const TextFieldRule&) const = default;
 };
+// Runs such rules in order through the screen's field handlers (`change`, `enter`, `leave` of imText1 by
+// index), the model look-up started afresh first where a rule asks for it (`freshModelLookup`).
+struct TextRulePorts {
+    std::function<void()> freshModelLookup;
+    std::function<void(int index)> change, enter, leave;
+};
+void TextFieldRules_Run(const std::vector<TextFieldRule>& rules, const TextRulePorts& ports);
 struct HostDataPlan {
     bool run = false;
     bool readJob = false;
     std::vector<TextFieldRule> rules;
 };
 HostDataPlan HostData_Plan(const DoitState& s, const DoitSettings& set);
+
+// What the dealer host's data reaches of the screen: the model rule of a car-model search that found the
+// model, the fill shown, the plate locked, and the rules of the fields that derive values run in order.
+struct HostDataPorts {
+    std::function<void()> modelRule;
+    std::function<void()> fill;
+    std::function<void()> relock;
+    std::function<void(const std::vector<TextFieldRule>& rules)> textRules;
+};
+// HostData_Plan carried out: a job that could not be read again closes the screen (its read has said why).
+ScreenOutcome<DoitControl> HostDataFlow_Set(DoitSnapshot& snap, const DoitSettings& set, const QDate& today,
+                                            const ExhaustRelation& relation, const HostDataPorts& ports);
 
 // After the job is read: its intake check runs, the shown job is no new input any more, and host 13
 // proposes the expiry from the issue date (Manryo_Propose) where it sent none.
@@ -188,6 +286,15 @@ std::optional<QString> CarDeed_WeightBox(const DoitState& s, const DoitSettings&
 // The reader offered at the first activation: the question (車両登録方法確認) when the plan asks; true
 // when it was answered yes (the reader then runs).
 bool ReaderOfferFlow_Ask(const ReaderOfferPlan& offer);
+// The reader offer carried out: the board's scanner record applied through `applyScan`, else the question;
+// true when the clerk asked for the reader (it runs then).
+bool ReaderOfferFlow_Run(const ReaderOfferPlan& offer, const std::function<void()>& applyScan);
+// What a run of the reader brought, handed on: the QR reader's file to `qr`, the scanner's record (its exit
+// code, above 0) to `scan` where the screen can apply one (unset: it cannot). A run that failed brings
+// nothing.
+void ReaderFlow_Take(links::ReaderKind kind, const links::ReaderRunResult& r,
+                     const std::function<void(const QString& qrFile)>& qr,
+                     const std::function<void(int record)>& scan);
 // A link this version does not have (`what`: its name) is told under 自動車検査証入力.
 void NotBuilt_Tell(const QString& what);
 // The record-book list's choice checked (RecordBook_MotorcycleRefused) and a refusal told with the

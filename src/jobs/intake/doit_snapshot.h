@@ -40,8 +40,18 @@ using lm::NumberField;
 using lm::TextField;
 
 // The control arrays of the intake screen that its rules name, as the screen's position table names them.
-enum class DoitControl { imText1, imText2, imDate1, ImDate2, ImNumber1, CSComboBox1, ImText3, SSCommand1 };
-inline constexpr ControlArrayNames<8> kDoitControlNames{{
+enum class DoitControl {
+    imText1,
+    imText2,
+    imDate1,
+    ImDate2,
+    ImNumber1,
+    CSComboBox1,
+    ImText3,
+    SSCommand1,
+    SSCommand2
+};
+inline constexpr ControlArrayNames<9> kDoitControlNames{{
     {"imText1"},
     {"imText2"},
     {"imDate1"},
@@ -50,6 +60,7 @@ inline constexpr ControlArrayNames<8> kDoitControlNames{{
     {"CSComboBox1"},
     {"ImText3", true},
     {"SSCommand1"},
+    {"SSCommand2", true},
 }};
 inline ControlArrayName ControlArray_Name(DoitControl a)
 {

@@ -577,6 +577,66 @@ TEST_F(BoardForm, DeleteCommandRemovesTheSelectedRowWithoutAReload)
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), first), 0);
 }
 
+// After a deletion the rows are shown standing on the row that took the deleted one's place, the grid has
+// the focus, and only then do the menus come back (the main window may close the board as they do); a
+// deletion answered No brings the menus back with the guide panel while the board is not shown normally.
+TEST_F(BoardForm, ADeletionShowsTheRowAfterWithTheGridsFocusBeforeTheMenusComeBack)
+{
+    const QString CarC = QStringLiteral("足立　　 100 か 7777");
+    addJob(job(CarA), 1);
+    addJob(job(CarB), 2);
+    addJob(job(CarC), 3);
+    openShown();
+    ASSERT_EQ(form->table().rowCount, 3);
+    const QString third = form->table().rows[2][1].toString();
+    struct MenusBack {
+        bool enabled, showPanel, keepBoard;
+        int row;
+        bool gridFocused;
+    };
+    std::vector<MenusBack> menus;
+    int state = 0;
+    form->boardHost().windowState = [&] { return state; };
+    form->boardHost().menuEnable = [&](bool enabled, bool showPanel, bool keepBoard) {
+        menus.push_back({enabled, showPanel, keepBoard, form->grid()->currentIndex().row(),
+                         QApplication::focusWidget() == form->grid()});
+    };
+    form->grid()->setCurrentIndex(form->grid()->model()->index(1, 2));
+    form->button(1)->setFocus();
+    settle();
+    prompter.answer(AnsYes);
+    form->SSCommand1_Click(1);
+    ASSERT_EQ(form->table().rowCount, 2);
+    EXPECT_EQ(form->grid()->currentIndex().row(), 1);
+    EXPECT_EQ(form->table().rows[1][1].toString(), third) << "the row below took the deleted one's place";
+    EXPECT_EQ(QApplication::focusWidget(), form->grid());
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_TRUE(menus[0].enabled);
+    EXPECT_FALSE(menus[0].showPanel);
+    EXPECT_FALSE(menus[0].keepBoard);
+    EXPECT_EQ(menus[0].row, 1) << "the grid stood on its row before the menus came back";
+    EXPECT_TRUE(menus[0].gridFocused);
+
+    menus.clear();
+    state = 1;
+    prompter.answer(AnsNo);
+    form->SSCommand1_Click(1);
+    EXPECT_EQ(form->table().rowCount, 2);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_TRUE(menus[0].showPanel) << "no job went, the board is not shown normally";
+
+    // The last row deleted: the grid stands on the row above it.
+    menus.clear();
+    state = 0;
+    ASSERT_EQ(form->grid()->currentIndex().row(), 1);
+    prompter.answer(AnsYes);
+    form->SSCommand1_Click(1);
+    ASSERT_EQ(form->table().rowCount, 1);
+    EXPECT_EQ(form->grid()->currentIndex().row(), 0);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].row, 0);
+}
+
 TEST_F(BoardForm, DeleteAnsweredNoKeepsTheJob)
 {
     addJob(job(CarA), 1);

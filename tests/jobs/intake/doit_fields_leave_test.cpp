@@ -112,6 +112,21 @@ TEST_F(DoitFieldsLeave, OwnerAndAddressCodesFillTheirRow)
     EXPECT_EQ(form->imText1[17]->text(), QString()) << "an address code leaves the name alone";
 }
 
+// An address code shows its dashes in the room they take once it is left, and is typed on without them.
+TEST_F(DoitFieldsLeave, AnAddressCodeTakesItsDashesAndTheirRoomOnLeaveAndLosesThemOnEntry)
+{
+    MasterSamples_FillAddresses(dbDir);
+    open();
+    ImText* code = form->imText1[18];
+    enter(code, QStringLiteral("13010001001"), form->imText1[17]);
+    EXPECT_EQ(code->text(), QStringLiteral("1301-0001-001"));
+    EXPECT_EQ(code->MaxLength(), 14);
+    code->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(code->text(), QStringLiteral("13010001001"));
+    EXPECT_EQ(code->MaxLength(), 12);
+}
+
 // An owner code the dealer master does not hold is said, and the clerk stays in the code to correct it.
 TEST_F(DoitFieldsLeave, AnOwnerCodeNotRegisteredIsSaidAndKeepsTheFocus)
 {

@@ -580,6 +580,62 @@ TEST_F(DoitFormTest, NumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOn
     EXPECT_TRUE(form.isNull() || !form->isVisible()) << "an unchanged plate cancels";
 }
 
+// A plate the number change refuses puts the focus back on the office; the screen stays.
+TEST_F(DoitFormTest, ARefusedNumberChangeGivesTheOfficeTheFocus)
+{
+    opening = {IntakeMode::NumberChange, false};
+    open();
+    form->imText1[0]->setText(QStringLiteral("品川"));
+    form->imText1[3]->setText(QString());
+    form->SSCommand1[0]->setFocus();
+    QApplication::processEvents();
+    form->SSCommand1_Click(0);
+    QApplication::processEvents();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("車両登録番号入力|車両登録番号が間違っています！")});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->imText1[0]);
+}
+
+// 中断 of a job the dealer host was asked for deletes that job only once the clerk lets the typed entries
+// go, and then closes; No keeps the job and the screen.
+TEST_F(DoitFormTest, CancelDeletesTheHostRequestedJobOnlyWhenTheEntriesMayGo)
+{
+    settings::sysIni().key.I[settings::sysinit::kLinkCpuKind] = 1;
+    QStringList deleted;
+    intakeLinks.Delete_Job = [&](const QString& carId) {
+        deleted << carId;
+        return true;
+    };
+    open();
+    ASSERT_FALSE(form.isNull());
+    form->state().HostRequested = intake::kTrue;
+    form->state().JobCarId = QStringLiteral("HOSTJOB");
+    ImText* name = form->imText1[14];
+    name->setFocus();
+    QApplication::processEvents();
+    typeKeys(name, QStringLiteral("山田"));
+    form->imText1[0]->setText(QStringLiteral("品川"));
+    prompter.asked.clear();
+    prompter.answer(AnsNo);
+    form->SSCommand1_Click(1);
+    QApplication::processEvents();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(prompter.titledTexts(),
+              QStringList{QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")});
+    EXPECT_TRUE(deleted.isEmpty()) << "No keeps the job";
+
+    prompter.asked.clear();
+    prompter.answer(AnsYes);
+    form->SSCommand1_Click(1);
+    for (int i = 0; i < 3 && form && form->isVisible(); ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(deleted, QStringList{QStringLiteral("HOSTJOB")});
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+}
+
 TEST_F(DoitFormTest, CompletionTimeFollowsTheClockUntilTheUserEditsIt)
 {
     open();

@@ -9,6 +9,7 @@
 #include "controls/button_focus.h"
 #include "jobs/board/board_activate.h"
 #include "jobs/board/board_checks.h"
+#include "jobs/board/board_commands.h"
 #include "jobs/board/board_events.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_order.h"
@@ -151,7 +152,7 @@ void ProgressForm::Form_Activate()
         layoutByConfiguration();
         snap_.lastTakenIn = boardHost().Line_FileWatch ? boardHost().Line_FileWatch() : 0;
         const std::function<void()>& receive =
-            plan.receive == HandheldReceive::All ? boardHost().ECRB_ReceiveAll : boardHost().Hhc_RecvFilesRun;
+            Board_Receiver(plan, boardHost().ECRB_ReceiveAll, boardHost().Hhc_RecvFilesRun);
         if (receive)
             receive();
         SSCommand1[10]->setVisible(plan.scannerButton);
@@ -434,18 +435,11 @@ bool ProgressForm::eventFilter(QObject* watched, QEvent* event)
 
 void ProgressForm::Grid_Update()
 {
-    GridLoadInput in{snap_.SortType, snap_.SortSeq, snap_.DispType};
-    const GridLoadOutcome out = Grid_Load(snap_.table, in, snap_.settings);
-    if (out.endProgram) {
-        if (boardHost().unloadMain)
-            boardHost().unloadMain();
+    const GridLoadFinish done = BoardFlow_Load(snap_);
+    if (applyOutcome(done.outcome) || !done.loaded)
         return;
-    }
-    if (!out.loaded)
-        return;
-    snap_.StickerUnconfirmed = out.stickerUnconfirmed;
-    if (snap_.settings.LineDouble == 1)
-        setWindowTitle(out.caption);
+    if (done.caption)
+        setWindowTitle(*done.caption);
     rereadGrid();
 }
 

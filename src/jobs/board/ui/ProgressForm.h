@@ -125,6 +125,8 @@ public:
 
 protected:
     void closeByOutcome() override;
+    // The rows shown again after a delete, standing on the row its flow left (BoardSnapshot::standOn).
+    void reloadShown() override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -392,14 +392,11 @@ void ProgressForm::Lamp_Show(int label, LampState state)
     const LampSignal signal = state == LampState::Idle ? LampSignal::Idle
                               : state == LampState::On ? LampSignal::On
                                                        : LampSignal::Off;
-    const LampPaint p = Lamp_Paint(label, signal, [&](int i) { return Label1[size_t(i)]->isEnabled(); });
-    QLabel* l = p.kind == LampPaint::Kind::Leave ? nullptr : Label1[size_t(label)];
-    if (p.kind == LampPaint::Kind::Face) {
-        const QPalette& face = QApplication::palette();
-        Board_SetColour(l, face.color(QPalette::Button), face.color(QPalette::ButtonText));
-    } else if (p.kind == LampPaint::Kind::Signal) {
-        Board_SetColour(l, QColor::fromRgb(p.colours.back), QColor::fromRgb(p.colours.fore));
-    }
+    const QPalette& palette = QApplication::palette();
+    const LampColours face{palette.color(QPalette::Button).rgb(), palette.color(QPalette::ButtonText).rgb()};
+    if (const std::optional<LampColours> c =
+            Lamp_Colours(label, signal, face, [&](int i) { return Label1[size_t(i)]->isEnabled(); }))
+        Board_SetColour(Label1[size_t(label)], QColor::fromRgb(c->back), QColor::fromRgb(c->fore));
 }
 
 void ProgressForm::setPictures()

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 namespace lm::jobs
 {
@@ -32,68 +33,35 @@ void ProgressForm::openForm(const ScreenOpening& opening)
 
 void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
 {
-    switch (Board_ButtonCommand(index, snap_.settings)) {
-    case BoardCommand::NewJob:
-        runMenu(QStringLiteral("mnuInput_A"), BoardHandOff{.newJob = true});
-        break;
-    case BoardCommand::Delete:
-        deleteCommand(Board_HiddenDelete(ctrl, shift, snap_.settings));
-        break;
-    case BoardCommand::Reserve:
-        runMenu(QStringLiteral("mnuInput_L"));
-        break;
-    case BoardCommand::End:
-        // No board reload may come in between, and the board's hiding is seen before the main window
-        // closes.
+    BoardButtonPorts p;
+    p.runMenu = [this](const QString& item, const BoardHandOff& handOff) { runMenu(item, handOff); };
+    p.deleteJob = [this](bool hidden) { deleteCommand(hidden); };
+    p.leave = [this] {
         if (boardHost().stopBoardLoader)
             boardHost().stopBoardLoader();
         hide();
         WaitSeconds(1);
-        if (boardHost().unloadMain)
-            boardHost().unloadMain();
-        break;
-    case BoardCommand::Measuring:
-        measuringProgram();
-        break;
-    case BoardCommand::Search:
-        vehicleSearch();
-        break;
-    case BoardCommand::ProcessListScreen:
-        openForm(ScreenOpening(ScreenId::IndexPrtForm));
-        break;
-    case BoardCommand::PrintList: {
+    };
+    p.measuring = [this] { measuringProgram(); };
+    p.search = [this] { vehicleSearch(); };
+    p.open = [this](const ScreenOpening& opening) { openForm(opening); };
+    p.printList = [this] {
         std::array<QString, 16> captions;
         for (int i = 0; i < 16; ++i)
             captions[size_t(i)] = SSPanel1[size_t(i + 2)]->text();
         const QString sortCaption =
             boardHost().sortCaption ? boardHost().sortCaption(snap_.SortType) : QString();
         Board_PrintList(snap_.table, sortCaption, captions);
-        break;
-    }
-    case BoardCommand::FlagTool:
-        BoardCmd_FlagTool(snap_);
-        break;
-    case BoardCommand::Scanner: {
-        hostMenuEnable(false, true, true);
-        setEnabled(false);
-        const int record = BoardCmd_Scanner(snap_);
-        setEnabled(true);
-        hostMenuEnable(true, true, true);
-        // The tool's exit code is the number of the record it read; below 1 it read nothing. The intake
-        // opens for a new job with that record.
-        if (record >= 1)
-            runMenu(QStringLiteral("mnuInput_A"), BoardHandOff{.scannedRecord = record, .newJob = true});
-        break;
-    }
-    case BoardCommand::OcrPaper:
-        openForm(Screen_Opening<ScreenId::OCRPaperSelForm>({PaperList::OnlineMenu}));
-        break;
-    case BoardCommand::Tecset:
-        tecsetRequest();
-        break;
-    case BoardCommand::None:
-        break;
-    }
+    };
+    p.scannerRuns = [this](bool running) {
+        if (running)
+            hostMenuEnable(false, true, true);
+        setEnabled(!running);
+        if (!running)
+            hostMenuEnable(true, true, true);
+    };
+    p.tecset = [this] { tecsetRequest(); };
+    applyOutcome(BoardFlow_Button(index, ctrl, shift, snap_, p));
 }
 
 void ProgressForm::measuringProgram()
@@ -122,20 +90,10 @@ void ProgressForm::vehicleSearch()
     const QString searchCarId = dlg.searchCarId();
     if (boardHost().setCurCarIdDisp)
         boardHost().setCurCarIdDisp(dlg.carIdDisp());
-    const SearchPlan p = Board_SearchPlan(action);
-    if (p.reloadCriteria)
-        settings::MesIni_ReloadWhenChanged();
-    // The screen opened for the picked vehicle is handed it, and asks for no vehicle of its own.
-    BoardHandOff handOff;
-    if (p.pickedVehicle) {
-        handOff.vehicle.id = RegNo_Convert(searchCarId, 0);
-        handOff.picked = PickedVehicle{handOff.vehicle.id, dlg.carIdDisp()};
-    }
-    handOff.newJob = p.newJob;
-    if (p.screen)
-        openForm(Board_SearchOpening(p, handOff));
-    else if (!p.menu.isEmpty())
-        runMenu(p.menu, handOff);
+    BoardButtonPorts ports;
+    ports.open = [this](const ScreenOpening& opening) { openForm(opening); };
+    ports.runMenu = [this](const QString& item, const BoardHandOff& handOff) { runMenu(item, handOff); };
+    BoardFlow_Search(action, searchCarId, dlg.carIdDisp(), ports);
 }
 
 BoardCommandPorts ProgressForm::commandPorts()
@@ -165,21 +123,25 @@ BoardCommandPorts ProgressForm::commandPorts()
         if (boardHost().Tecset_DataRequest)
             boardHost().Tecset_DataRequest(id);
     };
+    p.windowState = [this] { return windowState(); };
     return p;
 }
 
 void ProgressForm::deleteCommand(bool hidden)
 {
-    const int row = currentRow();
-    const DeleteOutcome out = BoardCmd_Delete(snap_, row, hidden, commandPorts());
-    if (out.deleted) {
-        rereadGrid();
-        if (out.selectRow >= 0)
-            selectRow(out.selectRow);
+    const DeleteFinish done = BoardFlow_Delete(snap_, currentRow(), hidden, commandPorts());
+    applyOutcome(done.outcome);
+    hostMenuEnable(true, done.guidePanel, false);
+}
+
+void ProgressForm::reloadShown()
+{
+    rereadGrid();
+    if (const std::optional<int> row = std::exchange(snap_.standOn, std::nullopt)) {
+        if (*row >= 0)
+            selectRow(*row);
         Mark_Set();
-        focusGrid();
     }
-    hostMenuEnable(true, !out.deleted && windowState() != 0, false);
 }
 
 } // namespace lm::jobs

@@ -1,5 +1,7 @@
 #include "jobs/intake/ui/DoitForm.h"
 
+#include "jobs/intake/doit_field_flows.h"
+
 #include "jobs/intake/doit_shown.h"
 
 #include "jobs/intake/host_request.h"
@@ -330,9 +332,7 @@ void DoitForm::firstActivation()
     // 14. Reader offer and the first focus.
     const ReaderOfferPlan offer = Reader_Offer(c, s.NewInput != 0, snap_.f.SSCommand1[2].Enabled,
                                                scannedRecord, bool(links().Scan_DataSet));
-    if (offer.offer == ReaderOffer::ApplyScan)
-        links().Scan_DataSet(*this, scannedRecord);
-    else if (ReaderOfferFlow_Ask(offer))
+    if (ReaderOfferFlow_Run(offer, [this, scannedRecord] { links().Scan_DataSet(*this, scannedRecord); }))
         ReaderRequested = kTrue;
     const bool readerRuns = s.NewInput && ReaderRequested;
     if (readerRuns)
@@ -546,12 +546,10 @@ QString DoitForm::CodeFormConv(ImText* ctrl, int convMode)
 {
     const size_t index = size_t(ctrl->property("index").toInt());
     TextField& field = ctrl == imText2[index] ? snap_.f.imText2[index] : snap_.f.imText1[index];
-    const CodeFormResult r = CodeFormConv_Text(field.Text, int(index), convMode);
-    if (r.maxLength > 0)
-        ctrl->setMaxLength(r.maxLength);
-    field.Text = r.text;
+    const QString digits = CodeFieldFlow_Form(field, int(index), convMode,
+                                              [ctrl](int maxLength) { ctrl->setMaxLength(maxLength); });
     showState();
-    return r.result;
+    return digits;
 }
 
 // ---- guards ---------------------------------------------------------------------------------------

@@ -252,7 +252,8 @@ private:
     void focusFirst(FirstFocus where);
     bool modelRule();
     void runModelRule();
-    void registerVehicle(int index);
+    // What the command buttons reach of the screen and its links.
+    IntakeCommandPorts commandPorts();
     bool applyCheckRequests();
     bool applyRequests();
     bool printsExpiry(const TextField& recordBookField, const TextField& inspectionField,
@@ -267,7 +268,6 @@ private:
     void serialLeft();
     void addressKey(bool enter);
     void bodyShapeChanged();
-    void changeCarNo();
     void returnFocus(QWidget* field);
     bool vehicleLookup();
     bool filterKey(ImText* field, int group, int index, const QString& typed);

@@ -80,59 +80,35 @@ namespace lm::intake
 
 void DoitForm::SSCommand1_Click(int index)
 {
-    DoitState& s = snap_.s;
     if (closed_)
         return;
-    const CommandPlan p =
-        Command_Click(index, snap_.f, s, set_, links().HostLinkActive && links().HostLinkActive());
-    switch (p.step) {
-    case CommandStep::None:
-        return;
-    case CommandStep::HostCancel:
-        // A running dealer-host exchange is interrupted; the screen stays.
-        if (p.cancelExchange && links().HostCancel)
-            links().HostCancel();
-        return;
-    case CommandStep::Cancel:
-        // 中断 (its button or Escape) drops what was typed only when the clerk says so.
-        if (!mayDropEntries())
-            return;
-        if (p.deleteJob && links().Delete_Job)
-            links().Delete_Job(s.JobCarId);
-        unloadForm();
-        return;
-    case CommandStep::Reader:
-        readerClick();
-        return;
-    case CommandStep::Register:
-        // A postal code, phone or mail address left incomplete is said under its box first.
-        if (ValueEntry_RefuseUnwhole(this))
-            return;
-        registerVehicle(index);
-        return;
-    case CommandStep::NumberChange:
-        break;
-    }
-    switch (NumberChangeFlow_Check(snap_.f, s)) {
-    case NumberChangeStep::Refused:
-        applyRequests();
-        return;
-    case NumberChangeStep::Unchanged:
-        SSCommand1_Click(1);
-        return;
-    case NumberChangeStep::Change:
-        break;
-    }
-    if (links().CarNo_Change)
-        links().CarNo_Change(*this);
-    else
-        changeCarNo();
+    RegisterRun run;
+    run.today = env::today();
+    run.relation = DoitExhaustRelation();
+    run.vehiclePhoto = settings::sysIni().VehiclePhoto;
+    run.printsExpiry = [this] {
+        return printsExpiry(snap_.f.imText2[3], snap_.f.imText2[4], snap_.f.imDate1[2]);
+    };
+    applyOutcome(CommandFlow_Click(index, snap_, set_, run, commandPorts()));
 }
 
-// Gives the loaded vehicle the typed number in every table.
-void DoitForm::changeCarNo()
+IntakeCommandPorts DoitForm::commandPorts()
 {
-    applyOutcome(CarNoChange_Run(snap_));
+    IntakeCommandPorts p;
+    p.exchangeRunning = links().HostLinkActive;
+    p.hostCancel = links().HostCancel;
+    p.mayDropEntries = [this] { return mayDropEntries(); };
+    p.deleteJob = links().Delete_Job;
+    p.reader = [this] { readerClick(); };
+    p.refusesUnwhole = [this] { return ValueEntry_RefuseUnwhole(this); };
+    if (links().CarNo_Change)
+        p.changeNumber = [this] { links().CarNo_Change(*this); };
+    p.showChecked = [this] { applyCheckRequests(); };
+    p.relock = [this] { RegNo_Lock(); };
+    p.entriesSaved = [this] { entriesSaved(); };
+    p.markScanTaken = links().CarDeed_MarkTaken;
+    p.companions = links().Companions;
+    return p;
 }
 
 // Shows what the check changed and its help lines; moves the focus where it asked.
@@ -149,30 +125,6 @@ bool DoitForm::applyCheckRequests()
 bool DoitForm::applyRequests()
 {
     return applyRequest(snap_.s.Request);
-}
-
-void DoitForm::registerVehicle(int index)
-{
-    DoitState& s = snap_.s;
-    const bool prints = printsExpiry(snap_.f.imText2[3], snap_.f.imText2[4], snap_.f.imDate1[2]);
-    // A run that is to be made again starts from the values as they were typed.
-    const DoitFields typed = snap_.f;
-    RegisterResult r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
-    if (Register_RunAgain(r, s)) {
-        snap_.f = typed;
-        r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
-    }
-    applyCheckRequests();
-    RegisterFinish done = Register_Finish(r, s, index, settings::sysIni().VehiclePhoto);
-    if (done.relock)
-        RegNo_Lock();
-    if (done.saved) {
-        entriesSaved(); // what was typed is stored: back from the print screen, closing asks nothing
-        // The board that follows returns to the job just registered (a new one too).
-        done.outcome.job = VehicleRef{CarID_Make()};
-        Register_Saved(done, snap_, CarID_Make(), links().CarDeed_MarkTaken, links().Companions);
-    }
-    applyOutcome(done.outcome);
 }
 
 void DoitForm::SSCommand1_GotFocus(int index)
@@ -193,41 +145,22 @@ void DoitForm::SSCommand1_GotFocus(int index)
 
 void DoitForm::Host_DataSet()
 {
-    const HostDataPlan plan = HostData_Plan(snap_.s, set_);
-    if (!plan.run)
-        return;
-    snap_.s.NewInput = kTrue;
-    if (plan.readJob) {
-        if (!Doit_Read(0, snap_)) {
-            unloadForm();
-            return;
-        }
-        runModelRule();
-        HostData_Read(snap_, set_, env::today(), DoitExhaustRelation());
-        fillFields(snap_.f);
-        RegNo_Lock();
-    }
-    // The fill wrote its values quietly: the rules that derive values follow the loaded data now.
-    runTextRules(plan.rules);
+    HostDataPorts ports;
+    ports.modelRule = [this] { runModelRule(); };
+    ports.fill = [this] { fillFields(snap_.f); };
+    ports.relock = [this] { RegNo_Lock(); };
+    ports.textRules = [this](const std::vector<TextFieldRule>& rules) { runTextRules(rules); };
+    applyOutcome(HostDataFlow_Set(snap_, set_, env::today(), DoitExhaustRelation(), ports));
 }
 
 void DoitForm::runTextRules(const std::vector<TextFieldRule>& rules)
 {
-    for (const TextFieldRule& rule : rules) {
-        if (rule.freshModelLookup)
-            ModelLookupActive = 0;
-        switch (rule.kind) {
-        case TextFieldRule::Kind::Change:
-            imText1_Change(rule.index);
-            break;
-        case TextFieldRule::Kind::Enter:
-            imText1_KeyDown(rule.index, Qt::Key_Return, 0);
-            break;
-        case TextFieldRule::Kind::Leave:
-            imText1_LostFocus(rule.index);
-            break;
-        }
-    }
+    TextRulePorts ports;
+    ports.freshModelLookup = [this] { ModelLookupActive = 0; };
+    ports.change = [this](int index) { imText1_Change(index); };
+    ports.enter = [this](int index) { imText1_KeyDown(index, Qt::Key_Return, 0); };
+    ports.leave = [this](int index) { imText1_LostFocus(index); };
+    TextFieldRules_Run(rules, ports);
 }
 
 } // namespace lm::intake

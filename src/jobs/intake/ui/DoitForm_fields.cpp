@@ -191,15 +191,10 @@ void DoitForm::LvCheck1_Click(int index)
     case 0:
     case 1:
     case 2:
-    case 3: {
-        const AxleBoxOutcome o = AxleBox_Click(f, index, rulesRunning_);
-        if (o.zeroWeight) {
-            NumberField_Set(f.ImNumber1[size_t(10 + index)], 0);
-            showState();
-        }
-        AxleNoWeightAny = snap_.s.AxleNoWeightAny = o.noWeightAny;
+    case 3:
+        AxleBoxFlow_Click(snap_, index, rulesRunning_, [this] { showState(); });
+        AxleNoWeightAny = snap_.s.AxleNoWeightAny;
         break;
-    }
     case 4:
         dimensionRowLayout(ticked);
         break;

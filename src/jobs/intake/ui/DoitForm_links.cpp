@@ -257,12 +257,11 @@ void DoitForm::readerClick()
     if (!self)
         return;
     setEnabled(true);
-    if (r.ran) {
-        if (kind == links::ReaderKind::Qr && !r.qrFile.isEmpty())
-            QR_DataSet(r.qrFile);
-        else if (kind == links::ReaderKind::Scanner && r.exitCode > 0 && links().Scan_DataSet)
-            links().Scan_DataSet(*this, r.exitCode);
-    }
+    std::function<void(int)> scan;
+    if (links().Scan_DataSet)
+        scan = [this](int record) { links().Scan_DataSet(*this, record); };
+    ReaderFlow_Take(
+        kind, r, [this](const QString& file) { QR_DataSet(file); }, scan);
     if (self)
         ReaderRequested = 0;
 }

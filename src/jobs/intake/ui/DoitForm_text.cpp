@@ -2,6 +2,8 @@
 // identification chain they set off and the look-ups that start from them.
 #include "jobs/intake/ui/DoitForm.h"
 
+#include "jobs/intake/doit_field_flows.h"
+
 #include "jobs/intake/doit_shown.h"
 
 #include "base/ext_process.h"
@@ -86,30 +88,22 @@ bool DoitForm::typedNameLeft(int group, int index)
     const ImText* t = group == 1 ? imText1[size_t(index)] : imText2[size_t(index)];
     if (!t->Edited())
         return false;
-    TextField& field = group == 1 ? snap_.f.imText1[size_t(index)] : snap_.f.imText2[size_t(index)];
-    const auto place = CodeList_Place(group, index, set_.UserVariantA, snap_.s.KirokuboKindList);
-    const auto entry = place ? CodeList_EntryNamed(place->kind, field.Text) : std::nullopt;
-    const QString typed = field.Text;
-    const TypedNameOutcome o = TypedName_Leave(field, snap_.s, entry, t->ProgramText());
-    if (!o.chosen) {
+    TypedNamePorts ports;
+    ports.refused = [this, group, index](const QString& why) {
         const QScopedValueRollback<bool> quiet(restoringTyped_, true);
-        // The name shown before comes back, and the box says why under it (with the note's beep).
-        snap_.s.Request.beep = false;
         showState();
         applyRequests();
         QWidget* box = group == 1 ? static_cast<QWidget*>(imText1[size_t(index)]) : imText2[size_t(index)];
-        const QString why = TypedName_RefusalText(place ? place->kind : QString(), typed);
         // After the box's own leaving, which puts its notes away.
         QTimer::singleShot(0, box, [box, why] { Entry_SayRefused(box, why); });
-        return true;
-    }
-    showState();
-    if (o.sameText)
-        group == 1 ? imText1_Change(index) : imText2_Change(index);
-    if (group == 1 && index == 12)
-        fuelChosen(o.codeBefore);
-    recordBookRefused(group, index, place->kind, o.codeBefore);
-    return false;
+    };
+    ports.show = [this] { showState(); };
+    ports.changed = [this, group, index] { group == 1 ? imText1_Change(index) : imText2_Change(index); };
+    ports.fuelChosen = [this](int codeBefore) { fuelChosen(codeBefore); };
+    ports.recordBookChosen = [this, group, index](const QString& kind, int codeBefore) {
+        recordBookRefused(group, index, kind, codeBefore);
+    };
+    return TypedNameFlow_Leave(snap_, group, index, set_, t->ProgramText(), ports);
 }
 
 void DoitForm::imText1_Change(int index)
@@ -138,44 +132,13 @@ void DoitForm::imText1_Change(int index)
             return;
         }
     }
-    const TextChange change = TextChange_Rule(index, set_.BaseLocationAuto);
-    switch (change.rule) {
-    case TextChangeRule::Office:
-        officeChanged();
-        return;
-    case TextChangeRule::Kana: {
-        // The kana is stored in full-width hiragana; the rewrite comes back here once.
-        const QString kana = Kana_Normalize(f.imText1[2].Text);
-        if (kana != f.imText1[2].Text) {
-            f.imText1[2].Text = kana;
-            showState();
-            return;
-        }
-        identChain(change.trigger);
-        return;
-    }
-    case TextChangeRule::Ident:
-        identChain(change.trigger);
-        return;
-    case TextChangeRule::BodyShape:
-        bodyShapeChanged();
-        return;
-    case TextChangeRule::BaseLocation:
-        if (const auto p = BaseLocation_Propose(f.imText1[19].Text, f.CSComboBox1[0].Text, f.imText1[0].Text,
-                                                companyLines())) {
-            // The box shows the proposal as a text of its own (the entry of that name, if any, is chosen).
-            f.CSComboBox1[0].Text = *p;
-            f.CSComboBox1[0].ListIndex = -1;
-            showState();
-        }
-        return;
-    case TextChangeRule::DisplacementSign:
-        f.imText1[20].Text = Displacement_ClearSign(f.imText1[20].Text);
-        showState();
-        return;
-    case TextChangeRule::None:
-        return;
-    }
+    TextChangePorts ports;
+    ports.show = [this] { showState(); };
+    ports.officeChanged = [this] { officeChanged(); };
+    ports.identChain = [this](ShikibetsuTrigger trigger) { identChain(trigger); };
+    ports.bodyShapeChanged = [this] { bodyShapeChanged(); };
+    ports.companyLines = companyLines();
+    TextChangeFlow_Run(snap_, index, set_, ports);
 }
 
 HelpContext DoitForm::helpContext() const
@@ -270,70 +233,32 @@ void DoitForm::imText1_LostFocus(int index)
     typedNameLeft(1, index);
     ImText* t = imText1[size_t(index)];
     Ctl_SetColors(t, imText1_RestColor(index, snap_.f.imText1ReadOnly[size_t(index)], snap_.s.ShapeKind), 0);
-    switch (TextLeave_Rule(1, index)) {
-    case TextLeaveRule::AlignRight:
-        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return;
-    case TextLeaveRule::Serial:
-        serialLeft();
-        return;
-    case TextLeaveRule::ChassisPropose: {
-        DoitFields f = snap_.f;
-        ChassisNo_OnLeave(f, set_.ChassisAutoOff == 1);
-        snap_.f.imText1[10].Text = f.imText1[10].Text;
-        showState();
-        return;
-    }
-    case TextLeaveRule::ChassisTyped: {
-        DoitFields f = snap_.f;
-        ChassisNo_OnTyped(f, set_.ChassisAutoOff == 1);
-        if (f.imText1[10].Text != snap_.f.imText1[10].Text) {
-            snap_.f.imText1[10].Text = f.imText1[10].Text;
-            showState();
-        }
-        return;
-    }
-    case TextLeaveRule::Displacement:
-        displacementLeft();
-        return;
-    case TextLeaveRule::ModelLookup:
+    TextLeavePorts ports;
+    ports.show = [this] { showState(); };
+    ports.alignRight = [t] { t->setAlignment(Qt::AlignRight | Qt::AlignVCenter); };
+    ports.serialLeft = [this] { serialLeft(); };
+    ports.displacementLeft = [this] { displacementLeft(); };
+    ports.modelLookup = [this, index] {
         // Unless Enter has looked the car model up during this visit.
         if (!ModelLookupActive)
             imText1_KeyDown(index, Qt::Key_Return, 0);
         ModelLookupActive = 0;
-        if (index == 21)
-            CodeFieldActive = 0;
-        return;
-    case TextLeaveRule::NameRowCode:
-        nameRowCodeLeft(index);
-        CodeFieldActive = 0;
-        return;
-    default:
-        return;
-    }
+    };
+    ports.nameRowCodeLeft = [this, index] { nameRowCodeLeft(index); };
+    ports.codeEntryDone = [this] { CodeFieldActive = 0; };
+    TextLeaveFlow_Run(snap_, index, set_, ports);
 }
 
 int DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
-    const TextKeyRequest r = TextKey_Rule(snap_.f, 1, index, keyCode);
-    switch (r.rule) {
-    case TextKeyRule::AddressLookup:
-        addressKey(r.enter);
-        return keyCode;
-    case TextKeyRule::OpenList:
-        imText1_MouseDown(index);
-        return keyCode;
-    case TextKeyRule::ModelCodeEnter:
-        return modelCodeEnter(index);
-    case TextKeyRule::ModelRule:
-        return modelRule() ? keyCode : 0;
-    case TextKeyRule::UserRowCopy:
-        userRowFromRequester(index);
-        return keyCode;
-    default:
-        return keyCode;
-    }
+    TextKeyPorts ports;
+    ports.addressLookup = [this](bool enter) { addressKey(enter); };
+    ports.openList = [this, index] { imText1_MouseDown(index); };
+    ports.modelCodeEnter = [this, index] { return modelCodeEnter(index); };
+    ports.modelRule = [this] { return modelRule(); };
+    ports.userRowCopy = [this, index] { userRowFromRequester(index); };
+    return TextKeyFlow_Run(snap_.f, 1, index, keyCode, ports);
 }
 
 // The Enter rule of the model designation and classification fields: the car-model check, then the
@@ -451,77 +376,39 @@ void DoitForm::addressKey(bool enter)
 // capacities and weights, and what that does to the engine, axle and kind fields.
 void DoitForm::bodyShapeChanged()
 {
-    DoitState& s = snap_.s;
-    DoitFields& f = snap_.f;
-    s.ShapeKind = vb::ValByte(f.imText1[7].Tag.mid(5, 3)).value_or(0);
-    BodyShapeInput in;
-    in.shapeKind = s.ShapeKind;
-    in.kirokuboVersion = set_.KirokuboVersion;
-    in.newInput = s.NewInput != 0;
-    in.formMode = s.FormMode;
-    in.recordBookText = f.imText2[3].Text;
-    in.yotoText = f.imText1[5].Text;
-    in.frontRearAxle = f.ImNumber1[11].Value;
-    in.rearFrontAxle = f.ImNumber1[12].Value;
-    const BodyShapeOutcome out = BodyShape_Rule(in);
-
-    secondRowLayout(out.secondRowShown);
-    const QList<QWidget*> tinted = {ImText3, ImNumber1[1], imText1[20], imText1[11], imText1[12]};
-    for (QWidget* w : tinted)
-        Ctl_SetColors(w, out.engineFieldsGrey ? RestGrey : RestPink, 0);
-    // Each step is shown before the next, the fields' change rules running as they follow.
-    if (out.trailer) {
-        BodyShape_Trailer(f, s);
-        showState();
-    }
-    if (out.engineFieldsEnabled) {
-        EngineFields_Enable(f, *out.engineFieldsEnabled);
-        showState();
-    }
-    MiddleAxles_Apply(f, out);
-    showState();
-    if (out.yotoCode)
-        codeFieldSet(f.imText1[5], QStringLiteral("用途"), *out.yotoCode);
-    if (out.yotoEnabled) {
-        Yoto_Enable(f);
-        showState();
-    }
-    if (out.recordBookCode)
-        codeFieldSet(f.imText2[3], s.KirokuboKindList, *out.recordBookCode);
-    if (out.applyRecordBookKeys)
-        identChain(ShikibetsuTrigger::Yoto);
-    if (out.eCertUpdate) {
-        NumberField_OnChange(snap_, 23, {set_.EHotekiMode, set_.EHotekiDefault});
-        showWeights();
-    }
+    BodyShapePorts ports;
+    ports.layout = [this](bool secondRowShown, bool engineFieldsGrey) {
+        secondRowLayout(secondRowShown);
+        const QList<QWidget*> tinted = {ImText3, ImNumber1[1], imText1[20], imText1[11], imText1[12]};
+        for (QWidget* w : tinted)
+            Ctl_SetColors(w, engineFieldsGrey ? RestGrey : RestPink, 0);
+    };
+    ports.show = [this] { showState(); };
+    ports.setCode = [this](TextField& field, const QString& kind, int code) {
+        codeFieldSet(field, kind, code);
+    };
+    ports.identChain = [this](ShikibetsuTrigger trigger) { identChain(trigger); };
+    ports.showWeights = [this] { showWeights(); };
+    BodyShapeFlow_Change(snap_, set_, ports);
 }
 
 // The serial number left: read as a number ("0012" -> "12"), zero or nothing refused with the focus
 // kept. In identity input a plate that names another vehicle than the one on the screen loads it.
 void DoitForm::serialLeft()
 {
-    ImText* t = imText1[3];
     if (snap_.f.imText1ReadOnly[3])
         return;
-    DoitFields f = snap_.f;
-    const SerialLeave step = Serial_Leave(f, snap_.s);
-    snap_.f.imText1[3].Text = f.imText1[3].Text;
-    showState();
-    if (step == SerialLeave::Refused) {
-        SerialNo_ReportZero();
-        returnFocus(t);
-    } else if (step == SerialLeave::LookUp) {
-        if (!vehicleLookup())
-            return;
-    }
-    if (SizeClass_DefaultDue(snap_.f))
-        codeFieldSet(snap_.f.imText1[4], QStringLiteral("種別"), 9);
+    SerialPorts ports;
+    ports.show = [this] { showState(); };
+    ports.keepFocus = [this] { returnFocus(imText1[3]); };
+    ports.lookUp = [this] { return vehicleLookup(); };
+    ports.sizeClassNine = [this] { codeFieldSet(snap_.f.imText1[4], QStringLiteral("種別"), 9); };
+    SerialFlow_Leave(snap_, ports);
 }
 
 // Reads the records of the typed plate and fills the screen from them; false when the screen closed.
 bool DoitForm::vehicleLookup()
 {
-    DoitState& s = snap_.s;
     VehicleLookup_Begin(snap_.f);
     showState();
     if (!Doit_Read(1, snap_)) {
@@ -529,39 +416,19 @@ bool DoitForm::vehicleLookup()
         return false;
     }
     runModelRule();
-    LookupStep step = VehicleLookup_Step(s, set_);
-    const bool filledUnasked = step == LookupStep::Fill;
-    if (step == LookupStep::OfferSaved)
-        step = VehicleLookup_Answer(s, SavedDataFlow_Accept(set_));
-    switch (step) {
-    case LookupStep::NewInput:
-    case LookupStep::OfferSaved:
-        return true;
-    case LookupStep::HostRequest:
-        SSCommand2_Click();
-        return true;
-    case LookupStep::Declined:
-        (VehicleLookup_Declined(set_) == LookupFocus::RequestButton ? static_cast<QWidget*>(SSCommand2)
-                                                                    : imText2[0])
-            ->setFocus();
-        return true;
-    case LookupStep::Fill:
-        break;
-    }
+    LookupPorts ports;
+    ports.hostRequest = [this] { SSCommand2_Click(); };
     // Told once the serial's leave is done: a box shown inside the leave would take the focus from the
     // screen's own focus tracking.
-    if (filledUnasked)
-        QTimer::singleShot(0, this, [this, text = VehicleLookup_FoundNotice(s)] {
+    ports.tellFound = [this](const QString& notice) {
+        QTimer::singleShot(0, this, [this, notice] {
             if (!closed_)
-                VehicleLookupFlow_TellFound(text);
+                VehicleLookupFlow_TellFound(notice);
         });
-    Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
-    if (applyOutcome(VehicleLookup_AfterCheck(s, set_)))
-        return false;
-    applyCheckRequests();
-    RegNo_Lock();
-    imDate1[0]->setFocus();
-    return true;
+    };
+    ports.showChecked = [this] { applyCheckRequests(); };
+    ports.relock = [this] { RegNo_Lock(); };
+    return !applyOutcome(VehicleLookupFlow_Read(snap_, set_, env::today(), DoitExhaustRelation(), ports));
 }
 
 // An owner or address code left: the row's name and address take what the masters hold. A master that
@@ -571,36 +438,14 @@ void DoitForm::nameRowCodeLeft(int index)
     ImText* box = imText1[size_t(index)];
     // Shown with its dashes; a code of no possible length has been emptied.
     const QString digits = CodeFormConv(box, 0);
-    DoitFields& f = snap_.f;
-    TextField& code = f.imText1[size_t(index)];
-    if (digits.isEmpty() || code.Text == code.Tag)
-        return;
-    code.Tag = code.Text;
-    const size_t name = size_t(index == 15 ? 14 : 17);
+    NameRowCodePorts ports;
+    ports.show = [this] { showState(); };
+    ports.backToCode = [box] { QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); }); };
     const size_t address = size_t(index == 15 ? 16 : 19);
-    const CodeLookupResult r = NameRowCodeFlow_Lookup(digits, cityCodeDigits(), snap_.s.CertReaderUsed != 0,
-                                                      f.imText1[address].Text);
-    if (r.failed) {
-        showState();
-        return;
-    }
-    if (r.notRegistered) {
-        // Checked again when it is left next time; the focus comes back to it once the leave is done.
-        code.Tag.clear();
-        showState();
-        QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
-        return;
-    }
-    showState();
-    if (r.name) {
-        f.imText1[name].Text = *r.name;
-        showState();
-    }
-    if (r.address) {
-        f.imText1[address].Text = *r.address;
-        showState();
+    ports.addressFilled = [this, address] {
         imText1[address]->setCursorPosition(int(imText1[address]->text().size()));
-    }
+    };
+    NameRowCodeFlow_Leave(snap_, index, digits, cityCodeDigits(), ports);
 }
 
 int DoitForm::cityCodeDigits()
@@ -679,20 +524,16 @@ void DoitForm::imText2_LostFocus(int index)
 {
     typedNameLeft(2, index);
     Ctl_SetColors(imText2[size_t(index)], imText2_RestColor(index), 0);
-    TextField& field = snap_.f.imText2[size_t(index)];
-    const TextLeaveRule rule = TextLeave_Rule(2, index);
-    if (rule == TextLeaveRule::PostalCode)
-        field.Text = PostalCode_OnLeave(field.Text);
-    else if (rule == TextLeaveRule::MailAddress)
-        field.Text = MailAddress_OnLeave(field.Text);
+    ReceptionText_Leave(snap_.f, index);
     showState();
 }
 
 void DoitForm::imText2_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
-    if (TextKey_Rule(snap_.f, 2, index, keyCode).rule == TextKeyRule::OpenList)
-        imText2_MouseDown(index);
+    TextKeyPorts ports;
+    ports.openList = [this, index] { imText2_MouseDown(index); };
+    TextKeyFlow_Run(snap_.f, 2, index, keyCode, ports);
 }
 
 void DoitForm::imText2_MouseDown(int index)

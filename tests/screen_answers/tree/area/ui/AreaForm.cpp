@@ -35,4 +35,17 @@ void AreaForm::print()
     // switch (Leave_Rule(0)) in a comment
     const QString said = "Area_Save(1)";
 }
+
+// One name held in two handlers for two answers: the plan's step compared is found all the same.
+void AreaForm::planned()
+{
+    const CommandPlan q = Command_Click(2);
+    if (q.step == CommandStep::Cancel)
+        return;
+}
+
+void AreaForm::saved()
+{
+    const SaveOutcome q = Area_Save(2);
+}
 } // namespace lm
