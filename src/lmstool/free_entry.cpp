@@ -49,7 +49,8 @@ Out FreeEntry_Add(const FreeEntry::Request& request, const FreeEntry::Typed& typ
     return Out::close();
 }
 
-Out FreeEntry_Register(const FreeEntry::Request& request, const FreeEntry::Typed& typed, FreeEntry::Answer& answer)
+Out FreeEntry_Register(const FreeEntry::Request& request, const FreeEntry::Typed& typed,
+                       FreeEntry::Answer& answer)
 {
     if (const std::optional<Out> refused = nameMissing(request, typed))
         return *refused;
@@ -66,16 +67,17 @@ Out FreeEntry_Register(const FreeEntry::Request& request, const FreeEntry::Typed
     row.code = code;
     row.name = typed.name.trimmed();
     row.price = typed.price;
-    const ItemRowOutcome out = ItemMaster_AddRow(
-        {cfgpath::join(settings::paths().DataBaseDir, request.masterFile), table, request.nameColumn,
-         request.priceColumn},
-        row);
+    const ItemRowOutcome out =
+        ItemMaster_AddRow({cfgpath::join(settings::paths().DataBaseDir, request.masterFile), table,
+                           request.nameColumn, request.priceColumn},
+                          row);
     switch (out.result) {
     case ItemRowResult::Done:
         answer = {false, code, row.name, qtyOf(typed)};
         return Out::close();
     case ItemRowResult::CodeTaken:
-        Msg_Exclamation(QStringLiteral("コード [") + code + QStringLiteral("] は既に登録されています｡"), title);
+        Msg_Exclamation(QStringLiteral("コード [") + code + QStringLiteral("] は既に登録されています｡"),
+                        title);
         return focusOn(FreeEntryControl::Code);
     case ItemRowResult::NotFound:
     case ItemRowResult::Changed:

@@ -55,8 +55,8 @@ using free_entry_controls::FreeEntryControl;
 QString FreeEntry_Title(const FreeEntry::Request& request);
 // 追加: an empty name (blanks trimmed) is said and takes the focus; else the typed entry goes into `answer`
 // as it stands and the dialog closes.
-ScreenOutcome<FreeEntryControl> FreeEntry_Add(const FreeEntry::Request& request, const FreeEntry::Typed& typed,
-                                              FreeEntry::Answer& answer);
+ScreenOutcome<FreeEntryControl> FreeEntry_Add(const FreeEntry::Request& request,
+                                              const FreeEntry::Typed& typed, FreeEntry::Answer& answer);
 // マスター登録: the name first as 追加 checks it, then an empty code is said and takes the focus; with no
 // table chosen nothing happens. The row is added to the chosen table of the master: a code the table holds
 // is said and takes the focus, another failure is said and the dialog stays; once stored the entry goes into

@@ -54,18 +54,22 @@ SmKindLayout SmallMaster_Layout(int kind)
     case SmKindGroup::CodeNameExtra:
         l.labels = {code, name};
         if (kind == 0) {
-            l.fields << SmFieldPlace{.field = SmField::Text2, .top = 360, .widthW = places.codeW,
-                                     .maxLength = k.codeLength};
+            l.fields << SmFieldPlace{
+                .field = SmField::Text2, .top = 360, .widthW = places.codeW, .maxLength = k.codeLength};
         } else {
-            l.fields << SmFieldPlace{.field = SmField::Number0, .top = 360, .widthW = places.codeW,
-                                     .rangeMax = k.codeMax};
+            l.fields << SmFieldPlace{
+                .field = SmField::Number0, .top = 360, .widthW = places.codeW, .rangeMax = k.codeMax};
         }
-        l.fields << SmFieldPlace{.field = SmField::Text1_0, .top = 900, .widthW = places.nameW,
-                                 .maxLength = k.nameLength};
+        l.fields << SmFieldPlace{
+            .field = SmField::Text1_0, .top = 900, .widthW = places.nameW, .maxLength = k.nameLength};
         if (k.group == SmKindGroup::CodeNameExtra) {
-            l.labels << SmLabelPlace{2, kind == 2 ? QStringLiteral("種類") : QStringLiteral("住所"), 270, 1530, 930};
-            l.fields << SmFieldPlace{.field = SmField::Text1_1, .top = 1440, .widthW = places.thirdW,
-                                     .maxLength = kind == 2 ? 0 : 100, .height = kind == 2 ? 405 : 585};
+            l.labels << SmLabelPlace{2, kind == 2 ? QStringLiteral("種類") : QStringLiteral("住所"), 270,
+                                     1530, 930};
+            l.fields << SmFieldPlace{.field = SmField::Text1_1,
+                                     .top = 1440,
+                                     .widthW = places.thirdW,
+                                     .maxLength = kind == 2 ? 0 : 100,
+                                     .height = kind == 2 ? 405 : 585};
         }
         break;
     case SmKindGroup::WeightTax:
@@ -73,24 +77,40 @@ SmKindLayout SmallMaster_Layout(int kind)
                     {1, QStringLiteral("自家用"), 0, 990, 0, true, SmField::Number1},
                     {2, QStringLiteral("営業用"), 0, 990, 0, true, SmField::Number2},
                     {3, QStringLiteral("金額"), 270, 1410}};
-        l.fields << SmFieldPlace{.field = SmField::Text1_0, .top = 360, .widthW = places.nameW, .maxLength = 30,
-                                 .shownOnly = true, .back = SmBack::Button};
+        l.fields << SmFieldPlace{.field = SmField::Text1_0,
+                                 .top = 360,
+                                 .widthW = places.nameW,
+                                 .maxLength = 30,
+                                 .shownOnly = true,
+                                 .back = SmBack::Button};
         for (int i : {1, 2})
             l.fields << SmFieldPlace{.field = i == 1 ? SmField::Number1 : SmField::Number2,
-                                     .left = 1020 + (i - 1) * 1700, .top = 1300, .widthW = 9, .rangeMax = 32767};
+                                     .left = 1020 + (i - 1) * 1700,
+                                     .top = 1300,
+                                     .widthW = 9,
+                                     .rangeMax = 32767};
         l.addAndDelete = false;
         l.amountColumns = true;
         break;
     case SmKindGroup::ELink:
         l.labels = {code, name};
-        l.fields << SmFieldPlace{.field = SmField::Text1_0, .top = 360, .widthW = places.codeW,
-                                 .maxLength = k.codeLength, .back = SmBack::Yellow};
-        l.fields << SmFieldPlace{.field = SmField::Text1_1, .top = 900, .widthW = places.nameW,
-                                 .maxLength = k.nameLength, .height = 405};
+        l.fields << SmFieldPlace{.field = SmField::Text1_0,
+                                 .top = 360,
+                                 .widthW = places.codeW,
+                                 .maxLength = k.codeLength,
+                                 .back = SmBack::Yellow};
+        l.fields << SmFieldPlace{.field = SmField::Text1_1,
+                                 .top = 900,
+                                 .widthW = places.nameW,
+                                 .maxLength = k.nameLength,
+                                 .height = 405};
         if (kind == 14) {
             l.labels << SmLabelPlace{2, QStringLiteral("ＪＡ　　　　　　　　　（省略可能）"), 270, 1530};
-            l.fields << SmFieldPlace{.field = SmField::Text1_2, .top = 1440, .widthW = places.thirdW,
-                                     .maxLength = 2, .height = 405};
+            l.fields << SmFieldPlace{.field = SmField::Text1_2,
+                                     .top = 1440,
+                                     .widthW = places.thirdW,
+                                     .maxLength = 2,
+                                     .height = 405};
         }
         l.nameField = SmField::Text1_1;
         break;

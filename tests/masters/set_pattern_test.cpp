@@ -422,6 +422,60 @@ TEST_F(SetPatterns, LinkedMarksAddAndRemoveTheirPartsAndTheListsStopAtThirty)
     EXPECT_EQ(form->TDBGrid1[0]->item(1, 0)->text(), QStringLiteral("2")) << "the rows behind move up";
 }
 
+// What the lists show after an item is added from a master list, refused or taken, and after a mark sets
+// a linked part: the selected list stands on the new row, the master list keeps the focus, the linked part's
+// mark shows on its hotspot and a mark's linked part shows in the parts list.
+TEST_F(SetPatterns, TheListsShowWhatAnAddOrAMarkChangedAndTheMasterListKeepsTheFocus)
+{
+    const QString code = values(QStringLiteral("部品マスター.mdb"),
+                                QStringLiteral("SELECT コード FROM M部品９７ ORDER BY コード"))
+                             .first()
+                             .toString();
+    writeFile(dataFile(QStringLiteral("BUHIN.ini")),
+              cp932::encode(QStringLiteral("[自家用乗用]\r\n登録数=1\r\n部品コード1=") + code +
+                            QStringLiteral("\r\n部品名1=リンク部品\r\n目視番号1=7\r\n記号1=2\r\n")));
+    open();
+    form->show();
+    chooseMaster(0, QStringLiteral("M作業０１"));
+    ASSERT_GE(form->masterRows(0).size(), 2);
+    QTableWidget* works = form->TDBGrid1[0];
+    addFromMaster(0, 0);
+    addFromMaster(0, 1);
+    ASSERT_EQ(works->rowCount(), 2);
+    EXPECT_EQ(works->currentRow(), 1) << "the list stands on the work added";
+    EXPECT_EQ(works->item(1, 2)->text(), form->masterRows(0)[1].name);
+    EXPECT_EQ(form->focusWidget(), form->TDBGrid2[0]);
+    works->setFocus();
+    addFromMaster(0, 1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("指定した作業は既に追加されています！"));
+    EXPECT_EQ(works->rowCount(), 2);
+    EXPECT_EQ(form->focusWidget(), form->TDBGrid2[0]) << "refused, the master list takes the focus";
+
+    // The linked part added by hand shows its mark.
+    form->SSTab1->setCurrentIndex(1);
+    chooseMaster(1, QStringLiteral("M部品９７"));
+    int row = -1;
+    for (int i = 0; i < form->masterRows(1).size(); ++i)
+        if (form->masterRows(1)[i].code == code)
+            row = i;
+    ASSERT_GE(row, 0);
+    addFromMaster(1, row);
+    ASSERT_EQ(form->marks()[0].at(7), u'L');
+    EXPECT_EQ(form->hotspot(GroupAccept, 7)->text(), SetMark_Text(u'L', false).trimmed());
+    EXPECT_EQ(form->TDBGrid1[1]->rowCount(), 1);
+    form->TDBGrid1[1]->setCurrentCell(0, 0);
+    form->SSCommand3_Click(2);
+    ASSERT_EQ(form->TDBGrid1[1]->rowCount(), 0);
+
+    // A mark that sets the linked part shows the part in the parts list, standing on it.
+    form->hotspotClick(GroupAccept, 7);
+    form->markChosen(QStringLiteral("L"));
+    ASSERT_EQ(form->parts().size(), 1);
+    EXPECT_EQ(form->TDBGrid1[1]->rowCount(), 1);
+    EXPECT_EQ(form->TDBGrid1[1]->currentRow(), 0);
+    EXPECT_EQ(form->TDBGrid1[1]->item(0, 2)->text(), form->parts()[0].name);
+}
+
 TEST_F(SetPatterns, LayoutFifteenWantsItsPrintedPartsAndMarksSetNone)
 {
     edition(2, 15);
