@@ -2,6 +2,7 @@
 
 #include "base/config_paths.h"
 #include "base/messages.h"
+#include "lmstool/master_entry.h"
 #include "settings/paths.h"
 #include "store/item_master_rows.h"
 
@@ -76,8 +77,7 @@ Out FreeEntry_Register(const FreeEntry::Request& request, const FreeEntry::Typed
         answer = {false, code, row.name, qtyOf(typed)};
         return Out::close();
     case ItemRowResult::CodeTaken:
-        Msg_Exclamation(QStringLiteral("コード [") + code + QStringLiteral("] は既に登録されています｡"),
-                        title);
+        Msg_Exclamation(MasterEntry_CodeTakenText(code), title);
         return focusOn(FreeEntryControl::Code);
     case ItemRowResult::NotFound:
     case ItemRowResult::Changed:

@@ -17,7 +17,7 @@ namespace lm::masters
 
 // A field's background: the box's own, a button's (shown, not typed into), or light yellow (a code the
 // e-JIBAI link keys).
-enum class SmBack { Box, Button, Yellow };
+enum class SmBack { Box, Button, Yellow }; // the window holds their colours in this order
 
 struct SmFieldPlace {
     SmField field = SmField::Text1_0;

@@ -66,6 +66,26 @@ protected:
         ASSERT_GE(i, 0) << table.toStdString();
         form->CSComboBox3[size_t(kind)]->setCurrentIndex(i);
     }
+    // The first part of M部品９７ linked to accept hotspot 7 with the mark L; its code.
+    QString linkFirstPartToSeven()
+    {
+        const QString code = values(QStringLiteral("部品マスター.mdb"),
+                                    QStringLiteral("SELECT コード FROM M部品９７ ORDER BY コード"))
+                                 .first()
+                                 .toString();
+        writeFile(dataFile(QStringLiteral("BUHIN.ini")),
+                  cp932::encode(QStringLiteral("[自家用乗用]\r\n登録数=1\r\n部品コード1=") + code +
+                                QStringLiteral("\r\n部品名1=リンク部品\r\n目視番号1=7\r\n記号1=2\r\n")));
+        return code;
+    }
+    // The row of a code in the master list of `kind`, -1 when it is not listed.
+    int masterRowOf(int kind, const QString& code) const
+    {
+        for (int i = 0; i < form->masterRows(kind).size(); ++i)
+            if (form->masterRows(kind)[i].code == code)
+                return i;
+        return -1;
+    }
     void addFromMaster(int kind, int row)
     {
         form->TDBGrid2[size_t(kind)]->setCurrentCell(row, 0);
@@ -369,13 +389,7 @@ TEST_F(SetPatterns, EnterInTheSearchTextSearchesTheMasterListLiterally)
 
 TEST_F(SetPatterns, LinkedMarksAddAndRemoveTheirPartsAndTheListsStopAtThirty)
 {
-    const QString code = values(QStringLiteral("部品マスター.mdb"),
-                                QStringLiteral("SELECT コード FROM M部品９７ ORDER BY コード"))
-                             .first()
-                             .toString();
-    writeFile(dataFile(QStringLiteral("BUHIN.ini")),
-              cp932::encode(QStringLiteral("[自家用乗用]\r\n登録数=1\r\n部品コード1=") + code +
-                            QStringLiteral("\r\n部品名1=リンク部品\r\n目視番号1=7\r\n記号1=2\r\n")));
+    const QString code = linkFirstPartToSeven();
     open();
     form->hotspotClick(GroupAccept, 7);
     form->hotspotClick(GroupAccept, 8);
@@ -395,10 +409,7 @@ TEST_F(SetPatterns, LinkedMarksAddAndRemoveTheirPartsAndTheListsStopAtThirty)
 
     // Adding the linked part by hand sets its mark; removing it sets レ again.
     chooseMaster(1, QStringLiteral("M部品９７"));
-    int row = -1;
-    for (int i = 0; i < form->masterRows(1).size(); ++i)
-        if (form->masterRows(1)[i].code == code)
-            row = i;
+    const int row = masterRowOf(1, code);
     ASSERT_GE(row, 0);
     addFromMaster(1, row);
     EXPECT_EQ(form->marks()[0].at(7), u'L');
@@ -427,13 +438,7 @@ TEST_F(SetPatterns, LinkedMarksAddAndRemoveTheirPartsAndTheListsStopAtThirty)
 // mark shows on its hotspot and a mark's linked part shows in the parts list.
 TEST_F(SetPatterns, TheListsShowWhatAnAddOrAMarkChangedAndTheMasterListKeepsTheFocus)
 {
-    const QString code = values(QStringLiteral("部品マスター.mdb"),
-                                QStringLiteral("SELECT コード FROM M部品９７ ORDER BY コード"))
-                             .first()
-                             .toString();
-    writeFile(dataFile(QStringLiteral("BUHIN.ini")),
-              cp932::encode(QStringLiteral("[自家用乗用]\r\n登録数=1\r\n部品コード1=") + code +
-                            QStringLiteral("\r\n部品名1=リンク部品\r\n目視番号1=7\r\n記号1=2\r\n")));
+    const QString code = linkFirstPartToSeven();
     open();
     form->show();
     chooseMaster(0, QStringLiteral("M作業０１"));
@@ -454,10 +459,7 @@ TEST_F(SetPatterns, TheListsShowWhatAnAddOrAMarkChangedAndTheMasterListKeepsTheF
     // The linked part added by hand shows its mark.
     form->SSTab1->setCurrentIndex(1);
     chooseMaster(1, QStringLiteral("M部品９７"));
-    int row = -1;
-    for (int i = 0; i < form->masterRows(1).size(); ++i)
-        if (form->masterRows(1)[i].code == code)
-            row = i;
+    const int row = masterRowOf(1, code);
     ASSERT_GE(row, 0);
     addFromMaster(1, row);
     ASSERT_EQ(form->marks()[0].at(7), u'L');

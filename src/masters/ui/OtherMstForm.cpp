@@ -311,6 +311,9 @@ void OtherMstForm::layoutFor(int kind)
         n->setValue(QVariant());
     // "n W": the width of n capital letters W in the window's font.
     const int wTwips = fontMetrics().horizontalAdvance(QLatin1Char('W')) * 15;
+    // The backgrounds in the order of SmBack.
+    const std::array<QColor, 3> backs{palette().color(QPalette::Base), palette().color(QPalette::Button),
+                                      QColor(255, 255, 192)};
     for (const SmFieldPlace& p : layout.fields) {
         QLineEdit* e = field(p.field);
         // A wide font never carries a field past the end of the separator lines.
@@ -323,9 +326,7 @@ void OtherMstForm::layoutFor(int kind)
             e->setReadOnly(true);
             e->setFocusPolicy(Qt::NoFocus);
         }
-        if (p.back != SmBack::Box)
-            backColour(e,
-                       p.back == SmBack::Button ? palette().color(QPalette::Button) : QColor(255, 255, 192));
+        backColour(e, backs[size_t(p.back)]);
     }
     for (QLabel* l : Label1)
         l->setVisible(false);
