@@ -2,7 +2,6 @@
 
 #include "base/config_paths.h"
 #include "base/messages.h"
-#include "lmstool/master_entry.h"
 #include "settings/paths.h"
 #include "store/item_master_rows.h"
 

@@ -4,6 +4,7 @@
 // first stores it in a table of the master.
 
 #include "base/screen_outcome.h"
+#include "lmstool/master_entry.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,18 +39,8 @@ struct FreeEntry {
     };
 };
 
-// The dialog's fields a command puts the focus in (their name function in a namespace of its own, found
-// through the enumeration).
-namespace free_entry_controls
-{
-enum class FreeEntryControl { Code, Name };
-inline constexpr ControlArrayNames<2> kFreeEntryControlNames{{{"code", true}, {"name", true}}};
-inline ControlArrayName ControlArray_Name(FreeEntryControl a)
-{
-    return kFreeEntryControlNames[size_t(a)];
-}
-} // namespace free_entry_controls
-using free_entry_controls::FreeEntryControl;
+// The dialog's fields a command puts the focus in: its code and name, as the master entry dialog's.
+using FreeEntryControl = MasterEntryControl;
 
 // The dialog's title: the kind and "入力".
 QString FreeEntry_Title(const FreeEntry::Request& request);
