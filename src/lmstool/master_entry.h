@@ -51,6 +51,8 @@ inline ControlArrayName ControlArray_Name(MasterEntryControl a)
 } // namespace master_entry_controls
 using master_entry_controls::MasterEntryControl;
 
+// What a code the table holds already is told with: "コード [E001] は既に登録されています｡".
+QString MasterEntry_CodeTakenText(const QString& code);
 // The dialog's title: the table's title and the operation ("作業指示の追加").
 QString MasterEntry_Title(const MasterEntry::Request& request);
 // The OK of the entry dialog over the row as typed (code and name trimmed) and the row as the screen showed

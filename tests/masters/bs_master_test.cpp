@@ -7,6 +7,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "lmstool/dialog_watch.h"
+#include "lmstool/ui/FreeEntryDialog.h"
 #include "lmstool/ui/MasterEntryDialog.h"
 #include "masters/bs_master_rules.h"
 #include "masters/ui/BSMstForm.h"
@@ -379,6 +380,51 @@ TEST_F(BsMasterScreen, AChangeOfTheFeeKeepsANameStoredLongerThanItsBox)
         form->SSCommand1[0]->click();
     }
     EXPECT_EQ(row(), QVariantList{QStringLiteral("短い名前/2468")});
+}
+
+// The record sheet's free-entry dialog stores a typed work in the master chosen: an empty code and a code
+// the table holds are said inside the dialog, with the focus in the code; a new code is stored and answered.
+TEST_F(BsMasterScreen, TheFreeEntryDialogRegistersANewCodeInTheMasterAndRefusesATakenOne)
+{
+    const QVariantList before = codes(QStringLiteral("M作業０２"));
+    ASSERT_FALSE(before.isEmpty());
+    FreeEntryDialog::Request r;
+    r.masterFile = QStringLiteral("作業マスター.mdb");
+    r.kindCaption = QStringLiteral("作業指示");
+    r.nameCaption = QStringLiteral("作業名称");
+    r.nameColumn = QStringLiteral("指示名");
+    r.priceCaption = QStringLiteral("工賃");
+    r.priceColumn = QStringLiteral("工賃");
+    r.tables = {QStringLiteral("M作業０２;エンジン")};
+    FreeEntryDialog dialog;
+    DialogWatch<FreeEntryDialog> watch([&](FreeEntryDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("作業指示入力"));
+        d->registerInMaster();
+        EXPECT_EQ(prompter.last().text, QStringLiteral("作業名称を入力して下さい｡"));
+        EXPECT_EQ(d->focusWidget(), d->nameField());
+        d->nameField()->setText(QStringLiteral(" 特注作業 "));
+        d->registerInMaster();
+        EXPECT_EQ(prompter.last().text, QStringLiteral("マスターに登録するにはコードを入力して下さい｡"));
+        EXPECT_EQ(d->focusWidget(), d->codeField());
+        d->nameField()->setFocus();
+        d->codeField()->setText(before[0].toString());
+        d->registerInMaster();
+        EXPECT_EQ(prompter.last().text, QStringLiteral("コード [") + before[0].toString().trimmed() +
+                                            QStringLiteral("] は既に登録されています｡"));
+        EXPECT_EQ(d->focusWidget(), d->codeField()) << "a taken code takes the focus";
+        EXPECT_TRUE(d->isVisible()) << "refused inside the dialog";
+        d->codeField()->setText(QStringLiteral(" Z77 "));
+        d->priceField()->setValue(800);
+        d->registerInMaster();
+    });
+    const FreeEntryDialog::Answer a = dialog.ask(r);
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_FALSE(a.ok) << "stored in the master: the sheet adds it from there";
+    EXPECT_EQ(a.code, QStringLiteral("Z77"));
+    EXPECT_EQ(a.name, QStringLiteral("特注作業"));
+    EXPECT_EQ(values(QStringLiteral("作業マスター.mdb"),
+                     QStringLiteral("SELECT 指示名 || '/' || 工賃 FROM M作業０２ WHERE コード = 'Z77'")),
+              QVariantList{QStringLiteral("特注作業/800")});
 }
 
 // Another workstation changes the row while the entry dialog is open.

@@ -79,6 +79,30 @@ TEST_F(SettingsScreen, TheFiscalYearAndARule)
     EXPECT_EQ(readFile(files.file()), before);
 }
 
+// A new fiscal start month is written and the calendar shows the new fiscal year, the day shown kept inside
+// it; the calendar takes the focus either way.
+TEST_F(SettingsScreen, ANewFiscalStartShowsItsYearKeepingTheDayInside)
+{
+    HolidaySetForm* s = openSettings();
+    s->show();
+    s->activateWindow();
+    ASSERT_EQ(s->imCalendar1->value(), QDate(2024, 6, 3));
+    s->CSComboBox3->setFocus();
+    s->CSComboBox3->setCurrentIndex(0); // January
+    EXPECT_EQ(value(QStringLiteral("年度開始"), QStringLiteral("開始月")), QStringLiteral("1"));
+    EXPECT_EQ(s->imCalendar1->firstShown(), QDate(2024, 1, 1));
+    EXPECT_EQ(s->imCalendar1->lastSelectable(), QDate(2024, 12, 31));
+    EXPECT_EQ(s->imCalendar1->value(), QDate(2024, 6, 3));
+    EXPECT_EQ(s->focusWidget(), s->imCalendar1);
+    s->CSComboBox3->setFocus();
+    s->CSComboBox3->setCurrentIndex(6); // July: 3 June lies before the year
+    EXPECT_EQ(value(QStringLiteral("年度開始"), QStringLiteral("開始月")), QStringLiteral("7"));
+    EXPECT_EQ(s->imCalendar1->firstShown(), QDate(2024, 7, 1));
+    EXPECT_EQ(s->imCalendar1->lastSelectable(), QDate(2025, 6, 30));
+    EXPECT_EQ(s->imCalendar1->value(), QDate(2024, 7, 1));
+    EXPECT_EQ(s->focusWidget(), s->imCalendar1);
+}
+
 TEST_F(SettingsScreen, CompanyHolidaysOnThreeDaysADeletionAndAClosingDayCancelled)
 {
     HolidaySetForm* s = openSettings();

@@ -496,9 +496,7 @@ void SeibiForm::runListCommand(int index)
             off[i]->setEnabled(false);
         }
         FreeEntryDialog d(window());
-        const FreeEntryDialog::Answer a =
-            d.ask({req.kindNo, req.masterFile, req.kindCaption, req.codeLength, req.nameCaption,
-                   req.nameColumn, req.nameBox, req.priceCaption, req.priceColumn, req.tables});
+        const FreeEntryAnswer a = d.ask(req);
         SSTab1->setEnabled(true);
         SSCommand1[0]->setEnabled(!x_.layout.registerHidden);
         SSCommand2->setEnabled(was[3]);
@@ -506,7 +504,7 @@ void SeibiForm::runListCommand(int index)
         // typed entry cannot leave it off for the rest of the session.
         const bool printMode = x_.s.inputMode == ModeSiji || x_.s.inputMode == ModeBuhin;
         SSCommand1[2]->setEnabled(printMode || was[2]);
-        return FreeEntryAnswer{a.ok, a.code, a.name, a.qty};
+        return a;
     };
     const ListOutcome out = seibi::SSCommand3_Click(s, index, *x_.work, *x_.parts, dialogs);
     showLists();
