@@ -130,15 +130,7 @@ protected:
         setLine(1, 0);
         ASSERT_TRUE(MeasReserve_Start(link, Car, true, true));
         ASSERT_NE(uint32_t(indexOf(Car).進捗状況1) & print::prog1::LineReservations, 0u);
-        LineFrame plate;
-        VehicleNo_Put(Car, plate, 1, false);
-        LineFrame listed = Line_FrameStart(7);
-        listed.set(5, 7);
-        listed.set(6, 0);
-        for (int i = 0; i < 15; ++i)
-            listed.set(7 + i, plate.at(1 + i));
-        listed.set(5 + 17, 0xFF);
-        writeFile(fa() + QStringLiteral("CANCEL"), listed.bytes());
+        writeFile(fa() + QStringLiteral("CANCEL"), cancelListFrame(Car).bytes());
     }
     // The second writer's statement: every column of the board row but its keys changed, and a bit beside
     // the reservation's in each of the packed words.

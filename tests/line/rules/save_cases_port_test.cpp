@@ -23,17 +23,6 @@ using namespace line;
 const QByteArray PortAck("\x06\x00\x00", 3);
 const QByteArray Nak3("\x15\x03\x00", 3);
 
-HhcVehicle sentVehicle(int32_t mileage)
-{
-    HhcVehicle v;
-    v.carIdDisp = CarA;
-    v.kensa = 1;
-    v.chassis = QStringLiteral("ABC-1234567");
-    v.mileage = mileage;
-    v.engine = 8;
-    return v;
-}
-
 class PortSaveCasesTest : public LineTest
 {
 protected:
@@ -77,13 +66,7 @@ protected:
 
     // ---- the handheld's upload ----
     QString uploadFile() const { return settings::paths().HhcTempDir + QStringLiteral("/H") + CarA + ".bin"; }
-    static QByteArray block(uint8_t end, int32_t mileage)
-    {
-        QByteArray b = *Hhc_FillFrame(Hhc_FrameInit(), sentVehicle(mileage));
-        b[253] = char(end);
-        b[252] = char(Hhc_Bcc(b));
-        return b;
-    }
+    static QByteArray block(uint8_t end, int32_t mileage) { return hhcBlock(end, mileage); }
     void openUpload()
     {
         QString error;
@@ -204,14 +187,14 @@ protected:
     void openSend()
     {
         QByteArray frame = Hhc_FrameInit();
-        ASSERT_TRUE(Hhc_Send(link, 3, sentVehicle(123), frame));
+        ASSERT_TRUE(Hhc_Send(link, 3, hhcVehicle(123), frame));
         ASSERT_EQ(readFile(sendFile()).mid(41, 6), QByteArray("000123"));
         prompter.asked.clear();
     }
     DbResult send(int32_t mileage)
     {
         QByteArray frame = Hhc_FrameInit();
-        return Hhc_Send(link, 3, sentVehicle(mileage), frame) ? DbOk : DbNotFound;
+        return Hhc_Send(link, 3, hhcVehicle(mileage), frame) ? DbOk : DbNotFound;
     }
 
     QVector<SaveCase> cases()
