@@ -27,10 +27,11 @@ protected:
         settings::sysIni().key.S[settings::sysinit::kLinkSystemName] = QStringLiteral("ai21");
     }
     // The records of the host's answer of a found vehicle: the header, then its four blocks.
-    static QList<QByteArray> vehicleRecords(const QString& command, int seq, const links::Ai21VehicleAnswer& v)
+    static QList<QByteArray> vehicleRecords(const QString& command, int seq,
+                                            const links::Ai21VehicleAnswer& v)
     {
-        QList<QByteArray> out{
-            links::Ai21Answer_TcpRecord(QStringLiteral("0"), seq, links::Ai21Answer_Header(command, QStringLiteral("1")))};
+        QList<QByteArray> out{links::Ai21Answer_TcpRecord(
+            QStringLiteral("0"), seq, links::Ai21Answer_Header(command, QStringLiteral("1")))};
         const auto blocks = links::Ai21Answer_VehicleBlocks(v);
         for (int i = 0; i < 4; ++i)
             out << links::Ai21Answer_TcpRecord(i == 3 ? QStringLiteral("1") : QStringLiteral("0"), seq,
@@ -46,8 +47,8 @@ protected:
             links::Ai21Answer_Header(command, QStringLiteral("1"), int(items.size())))};
         const auto frames = links::Ai21Answer_InstructionFrames(items);
         for (size_t i = 0; i < frames.size(); ++i)
-            out << links::Ai21Answer_TcpRecord(i + 1 == frames.size() ? QStringLiteral("1") : QStringLiteral("0"),
-                                               seq, frames[i]);
+            out << links::Ai21Answer_TcpRecord(
+                i + 1 == frames.size() ? QStringLiteral("1") : QStringLiteral("0"), seq, frames[i]);
         return out;
     }
 

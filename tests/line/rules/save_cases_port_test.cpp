@@ -136,6 +136,12 @@ protected:
         // The row's earlier frame (its pre-inspection, say), not yet taken by the poll either.
         writeFile(frameFile(7), lineFrame(7, 1));
     }
+    void openRepeated()
+    {
+        openSerial();
+        // The same frame stored already: the line repeats it when its ACK was lost on the way.
+        writeFile(frameFile(7), lineFrame(7, 2));
+    }
     qsizetype repliesBefore = 0;
     DbResult receiveFrame()
     {
@@ -210,6 +216,13 @@ protected:
             {.save = "LineFrame_Store",
              .screen = "serial line: a frame received beside another row's",
              .open = [this] { openSerial(); },
+             .meanwhile = [this] { other = JobRows_ChangeEverything(CarA); },
+             .run = [this](bool) { return receiveFrame(); },
+             .check = [this](bool) { return frameLost(); },
+             .received = true},
+            {.save = "LineFrame_Store",
+             .screen = "serial line: a frame repeated, its ACK lost on the way",
+             .open = [this] { openRepeated(); },
              .meanwhile = [this] { other = JobRows_ChangeEverything(CarA); },
              .run = [this](bool) { return receiveFrame(); },
              .check = [this](bool) { return frameLost(); },
