@@ -11,6 +11,7 @@
 #include "line/line_transport.h"
 #include "measure/brake_standards.h"
 #include "platform/env/prompter.h"
+#include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
 #include "settings/key_values.h"
@@ -219,7 +220,14 @@ bool Reserve_Transfer(LineLink& link, int line, const LineJob& job, const Reserv
                                   reserve.bytes())) ||
                refused(QStringLiteral("予約ﾌｧｲﾙを書き込めません｡"));
     }
-    return t.Line_FrameSend(reserve, line);
+    if (!t.Line_FrameSend(reserve, line))
+        return false;
+    // Sent: a reservation of the board row held earlier is superseded, and the resend of held
+    // reservations would hand the line that one for this job.
+    const QString held = cfgpath::toLocal(reserveSys().Line1OA2FADir);
+    if (!held.isEmpty())
+        ini::DropExchangeFile(cfgpath::join(held, Reserve_HeldName(job.index.レコード)));
+    return true;
 }
 
 RebuiltReserve Reserve_Rebuild(const LineJob& job, int& inspStage)

@@ -5,6 +5,7 @@
 
 #include "base/line_markers.h"
 #include "base/run_state.h"
+#include "line/hhc_link.h"
 #include "line/line_frame.h"
 #include "line/line_jobs.h"
 #include "line/line_link.h"
@@ -71,6 +72,43 @@ inline QByteArray resultFrame(const QString& car, int row, const QByteArray& cla
     f.set(252, 0);
     line::Bcc_Set(0, f);
     return f.bytes();
+}
+
+// A cancellation list of the line naming the vehicle's reservation, with its end mark when `ended`.
+inline line::LineFrame cancelListFrame(const QString& carId, bool ended = true)
+{
+    line::LineFrame plate;
+    line::VehicleNo_Put(carId, plate, 1, false);
+    line::LineFrame listed = line::Line_FrameStart(7);
+    listed.set(5, 7);
+    listed.set(6, 0);
+    for (int i = 0; i < 15; ++i)
+        listed.set(7 + i, plate.at(1 + i));
+    if (ended)
+        listed.set(5 + 17, 0xFF);
+    return listed;
+}
+
+// The handheld's vehicle of the tests: CarA, a diesel (engine code 8), with its mileage.
+inline line::HhcVehicle hhcVehicle(int32_t mileage = 123)
+{
+    line::HhcVehicle v;
+    v.carIdDisp = CarA;
+    v.kiroku = 0;
+    v.kensa = 1;
+    v.chassis = QStringLiteral("ABC-1234567");
+    v.mileage = mileage;
+    v.engine = 8;
+    return v;
+}
+
+// An upload block as the terminal sends it: the vehicle in block 1's layout, the end byte, the check.
+inline QByteArray hhcBlock(uint8_t end, int32_t mileage = 123, bool goodBcc = true)
+{
+    QByteArray b = *line::Hhc_FillFrame(line::Hhc_FrameInit(), hhcVehicle(mileage));
+    b[253] = char(end);
+    b[252] = char(line::Hhc_Bcc(b) + (goodBcc ? 0 : 1));
+    return b;
 }
 
 class LineTest : public AccessorTest

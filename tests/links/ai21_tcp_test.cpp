@@ -6,8 +6,7 @@
 #include "links/ai21_session.h"
 #include "links/ai21_store.h"
 
-#include "host_peer.h"
-#include "links_fixture.h"
+#include "ai21_host_fixture.h"
 #include "store/index_recno.h"
 #include "store/kensa_access.h"
 #include "store/sagyo_buhin_table.h"
@@ -21,19 +20,12 @@ using namespace links;
 
 const QString kFetched = QStringLiteral("品川　　 500 さ 1234");
 
-class Ai21TcpTest : public LinksTest
+class Ai21TcpTest : public Ai21HostTest
 {
 protected:
     void SetUp() override
     {
-        LinksTest::SetUp();
-        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("HostName"),
-                              QStringLiteral("127.0.0.1"));
-        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("PortNo"),
-                              QString::number(peer.port()));
-        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("TimeOut"), QStringLiteral("2"));
-        settings::sysIni().key.I[settings::sysinit::kLinkCpu] = 0;
-        settings::sysIni().key.S[settings::sysinit::kLinkSystemName] = QStringLiteral("ai21");
+        Ai21HostTest::SetUp();
         peer.reply = [this](const QByteArray& r, int) { return answerTo(r); };
     }
     // The host's answer: vehicle, instructions, parts or delete by the request's command.
@@ -41,27 +33,10 @@ protected:
     {
         const QString command = QString::fromLatin1(request.mid(108, 6));
         ++seq;
-        if (command == kCmdVehicle) {
-            if (vehicleAnswer)
-                return vehicleAnswer(request);
-            QList<QByteArray> out{Ai21Answer_TcpRecord(QStringLiteral("0"), seq,
-                                                       Ai21Answer_Header(command, QStringLiteral("1")))};
-            const auto blocks = Ai21Answer_VehicleBlocks(vehicle);
-            for (int i = 0; i < 4; ++i)
-                out << Ai21Answer_TcpRecord(i == 3 ? QStringLiteral("1") : QStringLiteral("0"), seq,
-                                            blocks[size_t(i)]);
-            return out;
-        }
-        if (command == kCmdInstr) {
-            QList<QByteArray> out{Ai21Answer_TcpRecord(
-                QStringLiteral("0"), seq,
-                Ai21Answer_Header(command, QStringLiteral("1"), int(instructions.size())))};
-            const auto frames = Ai21Answer_InstructionFrames(instructions);
-            for (size_t i = 0; i < frames.size(); ++i)
-                out << Ai21Answer_TcpRecord(
-                    i + 1 == frames.size() ? QStringLiteral("1") : QStringLiteral("0"), seq, frames[i]);
-            return out;
-        }
+        if (command == kCmdVehicle)
+            return vehicleAnswer ? vehicleAnswer(request) : vehicleRecords(command, seq, vehicle);
+        if (command == kCmdInstr)
+            return instructionRecords(command, seq, instructions);
         if (command == kCmdDelete && deleteAnswer)
             return deleteAnswer();
         return {
@@ -74,7 +49,6 @@ protected:
         return r.result;
     }
 
-    HostPeer peer;
     QString fetched; // the vehicle the last fetch stored
     int seq = 6;
     Ai21VehicleAnswer vehicle;

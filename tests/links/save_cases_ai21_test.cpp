@@ -7,8 +7,7 @@
 #include "links/ai21_answers.h"
 #include "links/ai21_session.h"
 
-#include "host_peer.h"
-#include "links_fixture.h"
+#include "ai21_host_fixture.h"
 #include "print/marks.h"
 #include "store/sagyo_buhin_table.h"
 #include "support/save_cases.h"
@@ -22,35 +21,20 @@ using namespace links;
 
 const QString kCar = QStringLiteral("品川　　 500 さ 1234");
 
-class Ai21SaveCasesTest : public LinksTest
+class Ai21SaveCasesTest : public Ai21HostTest
 {
 protected:
     void SetUp() override
     {
-        LinksTest::SetUp();
-        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("HostName"),
-                              QStringLiteral("127.0.0.1"));
-        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("PortNo"),
-                              QString::number(peer.port()));
-        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("TimeOut"), QStringLiteral("2"));
-        settings::sysIni().key.I[settings::sysinit::kLinkCpu] = 0;
-        settings::sysIni().key.S[settings::sysinit::kLinkSystemName] = QStringLiteral("ai21");
+        Ai21HostTest::SetUp();
         peer.reply = [this](const QByteArray& r, int) { return answerTo(r); };
     }
     QList<QByteArray> answerTo(const QByteArray& request)
     {
         const QString command = QString::fromLatin1(request.mid(108, 6));
         ++seq;
-        if (command == kCmdVehicle) {
-            // The order's vehicle: the host's check before its list.
-            QList<QByteArray> out{Ai21Answer_TcpRecord(QStringLiteral("0"), seq,
-                                                       Ai21Answer_Header(command, QStringLiteral("1")))};
-            const auto blocks = Ai21Answer_VehicleBlocks(Ai21VehicleAnswer{});
-            for (int i = 0; i < 4; ++i)
-                out << Ai21Answer_TcpRecord(i == 3 ? QStringLiteral("1") : QStringLiteral("0"), seq,
-                                            blocks[size_t(i)]);
-            return out;
-        }
+        if (command == kCmdVehicle)
+            return vehicleRecords(command, seq, Ai21VehicleAnswer{}); // the order's vehicle, checked first
         if (command != kCmdInstr)
             return {Ai21Answer_TcpRecord(QStringLiteral("1"), seq,
                                          Ai21Answer_Header(command, QStringLiteral("1")))};
@@ -61,15 +45,8 @@ protected:
         const std::vector<std::pair<QString, QString>> items{
             {QStringLiteral("W0"), QStringLiteral("ｵｲﾙ交換")},
             {QStringLiteral("W1"), QStringLiteral("ﾌﾞﾚｰｷ点検")}};
-        QList<QByteArray> out{Ai21Answer_TcpRecord(
-            QStringLiteral("0"), seq, Ai21Answer_Header(command, QStringLiteral("1"), int(items.size())))};
-        const auto frames = Ai21Answer_InstructionFrames(items);
-        for (size_t i = 0; i < frames.size(); ++i)
-            out << Ai21Answer_TcpRecord(i + 1 == frames.size() ? QStringLiteral("1") : QStringLiteral("0"),
-                                        seq, frames[i]);
-        return out;
+        return instructionRecords(command, seq, items);
     }
-    HostPeer peer;
     int seq = 6;
     JobRows other;
 

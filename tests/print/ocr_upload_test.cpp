@@ -1,7 +1,7 @@
 // The upload file of the electronic certificates: gathering the waiting requests, marking the jobs,
 // moving the files, and undoing only this run's moves after an error.
+#include "ocr_upload_fixture.h"
 #include "print/ocr_upload.h"
-#include "print_fixture.h"
 #include "settings/ehoteki_settings.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
@@ -18,31 +18,9 @@ namespace
 
 using namespace print;
 
-class OcrUploadTest : public PrintFixture
+class OcrUploadTest : public OcrUploadFixture
 {
 protected:
-    void SetUp() override
-    {
-        PrintFixture::SetUp();
-        storeState().reset();
-        storeState().DataBaseDir = path(QStringLiteral("db"));
-        QDir().mkpath(storeState().DataBaseDir);
-        schema::Schema_CreateMissing(storeState().DataBaseDir);
-        settings::EHotekiSettings& e = settings::eHotekiIni();
-        e.reset();
-        e.RequestDir = path(QStringLiteral("up")) + u'/';
-        e.EHotekiWaitUploadDir = e.RequestDir + QStringLiteral("WaitUpload/");
-        e.EHotekiAggregatedDir = e.RequestDir + QStringLiteral("Aggregated/");
-        e.WorkplaceId = QStringLiteral("K1234");
-        QDir().mkpath(e.EHotekiWaitUploadDir);
-        QDir().mkpath(e.EHotekiAggregatedDir);
-    }
-    void TearDown() override
-    {
-        storeState().reset();
-        settings::eHotekiIni().reset();
-        PrintFixture::TearDown();
-    }
     // A job on the board and its waiting request (and image).
     QString waiting(const QString& serial, bool onBoard, const QByteArray& extraLines = {})
     {
@@ -59,9 +37,6 @@ protected:
         writeFile(wait(id + QStringLiteral(".png")), "PNG");
         return id;
     }
-    QString wait(const QString& n) const { return settings::eHotekiIni().EHotekiWaitUploadDir + n; }
-    QString aggregated(const QString& n) const { return settings::eHotekiIni().EHotekiAggregatedDir + n; }
-    QString upload(const QString& n) const { return settings::eHotekiIni().RequestDir + n; }
     int progress2(const QString& id)
     {
         IndexRec rec;

@@ -3,8 +3,8 @@
 // uploaded bit on its board row as stored now. Another workstation changes every column of a job's board
 // row and leaves a new request in the waiting folder while the run takes the requests: the row keeps every
 // change but the bit, and the new request, which the file does not carry, stays waiting for the next run.
+#include "ocr_upload_fixture.h"
 #include "print/ocr_upload.h"
-#include "print_fixture.h"
 #include "settings/ehoteki_settings.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
@@ -22,32 +22,9 @@ namespace
 
 using namespace print;
 
-class UploadSaveCasesTest : public PrintFixture
+class UploadSaveCasesTest : public OcrUploadFixture
 {
 protected:
-    void SetUp() override
-    {
-        PrintFixture::SetUp();
-        storeState().reset();
-        storeState().DataBaseDir = path(QStringLiteral("db"));
-        QDir().mkpath(storeState().DataBaseDir);
-        schema::Schema_CreateMissing(storeState().DataBaseDir);
-        settings::EHotekiSettings& e = settings::eHotekiIni();
-        e.reset();
-        e.RequestDir = path(QStringLiteral("up")) + u'/';
-        e.EHotekiWaitUploadDir = e.RequestDir + QStringLiteral("WaitUpload/");
-        e.EHotekiAggregatedDir = e.RequestDir + QStringLiteral("Aggregated/");
-        e.WorkplaceId = QStringLiteral("K1234");
-        QDir().mkpath(e.EHotekiWaitUploadDir);
-        QDir().mkpath(e.EHotekiAggregatedDir);
-    }
-    void TearDown() override
-    {
-        AllDB_Close();
-        storeState().reset();
-        settings::eHotekiIni().reset();
-        PrintFixture::TearDown();
-    }
     static QString car(const QString& serial)
     {
         return CarID_Make(QStringLiteral("品川"), QStringLiteral("300"), QStringLiteral("あ"), serial);
@@ -61,7 +38,6 @@ protected:
         AllDB_Close();
         return rec;
     }
-    QString wait(const QString& n) const { return settings::eHotekiIni().EHotekiWaitUploadDir + n; }
     void request(const QString& id)
     {
         writeFile(wait(id + QStringLiteral(".csv")), cp932::encode(QStringLiteral("D00,") + id) + "\r\n");

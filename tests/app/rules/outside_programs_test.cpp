@@ -2,8 +2,7 @@
 // the new copy cannot be made the program's old settings file stays and the clerk is told.
 
 #include "app/flows/outside_programs.h"
-#include "settings/paths.h"
-#include "settings/settings_fixture.h"
+#include "csv_fixture.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 
@@ -16,18 +15,9 @@ namespace lm::test::outside_programs_test
 namespace
 {
 
-class CsvMesIni : public SettingsTest
+class CsvMesIni : public CsvMesIniTest
 {
 protected:
-    void SetUp() override
-    {
-        SettingsTest::SetUp();
-        settings::paths().DataDir = path(QStringLiteral("data"));
-        settings::sysIni().CSVDataDir = path(QStringLiteral("csv"));
-        settings::sysIni().key.I[settings::sysinit::kCsvOut] = 1;
-        QDir().mkpath(settings::paths().DataDir);
-        QDir().mkpath(settings::sysIni().CSVDataDir);
-    }
     static void write(const QString& file, const QByteArray& bytes)
     {
         QFile f(file);
@@ -39,8 +29,6 @@ protected:
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
     }
-    QString source() const { return settings::paths().DataDir + QStringLiteral("/MESINIT.ini"); }
-    QString target() const { return settings::sysIni().CSVDataDir + QStringLiteral("/MESINIT.ini"); }
 };
 
 TEST_F(CsvMesIni, TheCsvFolderGetsTheNewSettingsWhole)

@@ -3,10 +3,9 @@
 // of the copy. Another workstation registers the settings again after this one read them: the copy holds
 // the file as that registration left it, never the settings this workstation read.
 #include "app/flows/outside_programs.h"
+#include "csv_fixture.h"
 #include "platform/ini/ini_file.h"
 #include "settings/mesinit_settings.h"
-#include "settings/paths.h"
-#include "settings/settings_fixture.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "support/save_cases.h"
@@ -18,21 +17,9 @@ namespace lm::test::csv_save_cases_test
 namespace
 {
 
-class CsvSaveCasesTest : public SettingsTest
+class CsvSaveCasesTest : public CsvMesIniTest
 {
 protected:
-    void SetUp() override
-    {
-        SettingsTest::SetUp();
-        settings::paths().DataDir = path(QStringLiteral("data"));
-        settings::sysIni().CSVDataDir = path(QStringLiteral("csv"));
-        settings::sysIni().key.I[settings::sysinit::kCsvOut] = 1;
-        QDir().mkpath(settings::paths().DataDir);
-        QDir().mkpath(settings::sysIni().CSVDataDir);
-    }
-    QString source() const { return settings::paths().DataDir + QStringLiteral("/MESINIT.ini"); }
-    QString target() const { return settings::sysIni().CSVDataDir + QStringLiteral("/MESINIT.ini"); }
-
     void open()
     {
         ASSERT_TRUE(ini::WriteProfileKeys(

@@ -2,9 +2,8 @@
 // insurance sections newest first, empty values for dates not set), its name from the plate, the
 // refusals, the 送信 press, and the board starting the program with the file as its one argument.
 
-#include "certificate/electronic/oss_link.h"
 #include "certificate/issue/issue_store.h"
-#include "certificate/request_fixture.h"
+#include "certificate/oss_fixture.h"
 #include "certificate/screen/hoteki_records.h"
 #include "jobs/board/board_grid.h"
 #include "support/fake_program.h"
@@ -17,26 +16,15 @@ namespace
 
 using namespace certificate;
 
-const QString kCar =
-    CarID_Make(QStringLiteral("品川"), QStringLiteral("300"), QStringLiteral("あ"), QStringLiteral("1234"));
+const QString kCar = kOssLinkCar;
 
-class RequestOssTest : public RequestTest
+class RequestOssTest : public OssLinkTest
 {
 protected:
     void SetUp() override
     {
-        RequestTest::SetUp();
         jobs::boardShared().reset();
-        // The outside program in a folder whose name holds a blank.
-        const QString folder = path(QStringLiteral("OSS Bridge"));
-        QDir().mkpath(folder);
-        program = copyFakeProgram(folder, QStringLiteral("OssBridge.exe"));
-        ASSERT_FALSE(program.isEmpty());
-        settings::EHotekiSettings& e = settings::eHotekiIni();
-        e.OssLinkKind = 1;
-        e.OssPath = folder + u'/';
-        putOnBoard(kCar, 1, 2);
-        snap.s.HtkCarId = snap.s.EditCarId = snap.s.HtkIndex.車両ID = kCar;
+        OssLinkTest::SetUp();
         snap.s.HtkCarModel.形状コード = 1;
         snap.f.imDate1[2].Value = QDate(2022, 6, 3);
         snap.f.Ins[1] = {QStringLiteral("B456"), QStringLiteral("南北損保"), QStringLiteral("鈴木 一郎"),
@@ -48,10 +36,6 @@ protected:
     {
         jobs::boardShared().reset();
         RequestTest::TearDown();
-    }
-    QString linkFile() const
-    {
-        return settings::eHotekiIni().OssDataDir + QStringLiteral("品川300あ1234.txt");
     }
     // The file's text of a snapshot as the store would leave it.
     QString text(const HotekiSnapshot& s) const
@@ -92,8 +76,6 @@ protected:
                       "総重量2=0",
                       "総重量3=0"});
     }
-
-    QString program;
 };
 
 TEST_F(RequestOssTest, TheStoredCertificateIsHandedOverInOneFile)

@@ -4,7 +4,7 @@
 // change nothing, a chassis number that cannot name a return file, which imports nothing quietly, and
 // the certificate screen's opening with the imported values.
 
-#include "certificate/result_fixture.h"
+#include "certificate/ejibai_fixture.h"
 
 #include "certificate/electronic/ejibai_return.h"
 #include "certificate/electronic/load_hooks.h"
@@ -151,26 +151,9 @@ TEST(EJibaiReturnLine, OnlyChassisNumbersOfTheFileAlphabetNameAFile)
         EXPECT_FALSE(EJibaiReturn_Path(QStringLiteral("/r/"), QString::fromUtf8(bad))) << bad;
 }
 
-class EJibaiImportTest : public test::ResultTest
+class EJibaiImportTest : public test::EJibaiReturnTest
 {
 protected:
-    void SetUp() override
-    {
-        ResultTest::SetUp();
-        settings::paths().eJibaiReturnDir = path(QStringLiteral("eJibaiReturn/"));
-        QDir().mkpath(settings::paths().eJibaiReturnDir);
-        HokenRec h;
-        h.証明書番号1 = QStringLiteral("NO-1");
-        h.保険会社名1 = QStringLiteral("さくら共済");
-        h.保険会社名2 = QStringLiteral("さくら共済");
-        h.継中構区分 = 0;
-        writeInsurance(h);
-        setSteps(print::prog1::MaintResults, print::prog2::ECert);
-    }
-    QString returnFile() const
-    {
-        return settings::paths().eJibaiReturnDir + QStringLiteral("ABC-1234567.csv");
-    }
     void writeReturn(const QString& line)
     {
         test::writeFile(returnFile(), cp932::encode(line + QStringLiteral("\r\nsecond,line\r\n")));

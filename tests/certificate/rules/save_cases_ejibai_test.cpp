@@ -3,7 +3,7 @@
 // board row. A second writer changes every column of the job's rows before the import, and every column
 // of the insurance record again while the import runs (committed once the import waits for the lock): each
 // column keeps the second writer's value but the returned ones and the two bits.
-#include "certificate/result_fixture.h"
+#include "certificate/ejibai_fixture.h"
 
 #include "certificate/electronic/ejibai_return.h"
 #include "platform/codepage/codepage.h"
@@ -40,23 +40,9 @@ QString ejibaiReturnLine()
     return f.join(u',');
 }
 
-class EJibaiSaveCasesTest : public ResultTest
+class EJibaiSaveCasesTest : public EJibaiReturnTest
 {
 protected:
-    void SetUp() override
-    {
-        ResultTest::SetUp();
-        settings::paths().eJibaiReturnDir = path(QStringLiteral("eJibaiReturn/"));
-        QDir().mkpath(settings::paths().eJibaiReturnDir);
-        HokenRec h;
-        h.証明書番号1 = QStringLiteral("NO-1");
-        h.保険会社名1 = QStringLiteral("さくら共済");
-        writeInsurance(h);
-    }
-    QString returnFile() const
-    {
-        return settings::paths().eJibaiReturnDir + QStringLiteral("ABC-1234567.csv");
-    }
     static QStringList words()
     {
         return {QStringLiteral("Fインデックス.進捗状況1"), QStringLiteral("Fインデックス.進捗状況2")};

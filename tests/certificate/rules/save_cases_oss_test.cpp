@@ -2,11 +2,8 @@
 // the application takes at any moment, an exchange file this workstation makes whole. Over the file of an
 // earlier hand-over of the vehicle, a hand-over leaves its own values alone in it; one refused (a user's
 // name CP932 lacks) leaves no file that stands for it, and says so.
-#include "certificate/electronic/oss_link.h"
-#include "certificate/request_fixture.h"
-#include "support/fake_program.h"
+#include "certificate/oss_fixture.h"
 #include "support/save_cases.h"
-#include "vehicle/vehicle_id.h"
 
 namespace lm::test::oss_save_cases_test
 {
@@ -15,28 +12,9 @@ namespace
 
 using namespace certificate;
 
-const QString kOssCar =
-    CarID_Make(QStringLiteral("品川"), QStringLiteral("300"), QStringLiteral("あ"), QStringLiteral("1234"));
-
-class OssSaveCasesTest : public RequestTest
+class OssSaveCasesTest : public OssLinkTest
 {
 protected:
-    void SetUp() override
-    {
-        RequestTest::SetUp();
-        const QString folder = path(QStringLiteral("OSS Bridge"));
-        QDir().mkpath(folder);
-        ASSERT_FALSE(copyFakeProgram(folder, QStringLiteral("OssBridge.exe")).isEmpty());
-        settings::EHotekiSettings& e = settings::eHotekiIni();
-        e.OssLinkKind = 1;
-        e.OssPath = folder + u'/';
-        putOnBoard(kOssCar, 1, 2);
-        snap.s.HtkCarId = snap.s.EditCarId = snap.s.HtkIndex.車両ID = kOssCar;
-    }
-    QString linkFile() const
-    {
-        return settings::eHotekiIni().OssDataDir + QStringLiteral("品川300あ1234.txt");
-    }
     void openLink()
     {
         HotekiSnapshot s = snap;

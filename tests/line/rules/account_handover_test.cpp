@@ -49,18 +49,7 @@ protected:
         if (f == Folder::HoldsAnEarlierOne)
             writeFile(p.OtherUserLineTempRecvDir + name, earlier);
     }
-    static QByteArray cancelList(const QString& carId)
-    {
-        LineFrame plate;
-        VehicleNo_Put(carId, plate, 1, false);
-        LineFrame listed = Line_FrameStart(7);
-        listed.set(5, 7);
-        listed.set(6, 0);
-        for (int i = 0; i < 15; ++i)
-            listed.set(7 + i, plate.at(1 + i));
-        listed.set(5 + 17, 0xFF);
-        return listed.bytes();
-    }
+    static QByteArray cancelList(const QString& carId) { return cancelListFrame(carId).bytes(); }
     // The files under the reception folder's 取込失敗 holding `bytes`.
     QStringList keptAside(const QByteArray& bytes) const
     {

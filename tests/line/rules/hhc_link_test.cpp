@@ -21,23 +21,12 @@ const QByteArray Ack("\x06\x00\x00", 3);
 
 HhcVehicle vehicle(int32_t mileage = 123)
 {
-    HhcVehicle v;
-    v.carIdDisp = CarA;
-    v.kiroku = 0;
-    v.kensa = 1;
-    v.chassis = QStringLiteral("ABC-1234567");
-    v.mileage = mileage;
-    v.engine = 8;
-    return v;
+    return hhcVehicle(mileage);
 }
 
-// An upload block as the terminal sends it: the vehicle in block 1's layout, the end byte, the check.
 QByteArray block(uint8_t end, bool goodBcc = true)
 {
-    QByteArray b = *Hhc_FillFrame(Hhc_FrameInit(), vehicle());
-    b[253] = char(end);
-    b[252] = char(Hhc_Bcc(b) + (goodBcc ? 0 : 1));
-    return b;
+    return hhcBlock(end, 123, goodBcc);
 }
 
 class HhcLinkTest : public LineTest

@@ -30,19 +30,9 @@ protected:
         addJob(NetCar, 7);
     }
     bool reserve(bool completion = true) { return MeasReserve_Start(link, NetCar, true, completion); }
-    // A cancellation list of the vehicle's reservation, with its end mark when `ended`.
     static LineFrame cancelList(const QString& carId, bool ended = true)
     {
-        LineFrame plate;
-        VehicleNo_Put(carId, plate, 1, false);
-        LineFrame listed = Line_FrameStart(7);
-        listed.set(5, 7);
-        listed.set(6, 0);
-        for (int i = 0; i < 15; ++i)
-            listed.set(7 + i, plate.at(1 + i));
-        if (ended)
-            listed.set(5 + 17, 0xFF);
-        return listed;
+        return cancelListFrame(carId, ended);
     }
 };
 

@@ -8,8 +8,10 @@
 
 #include "line/line_files.h"
 #include "line/line_reserve.h"
+#include "platform/registry/registry.h"
 #include "print/marks.h"
 #include "support/late_commit.h"
+#include "support/pty_peer.h"
 #include "support/save_cases.h"
 
 namespace lm::test::line_files_save_cases_test
@@ -29,6 +31,11 @@ protected:
     {
         LineTest::SetUp();
         addJob(Car, 7);
+    }
+    void TearDown() override
+    {
+        link.transport().closeAll();
+        LineTest::TearDown();
     }
 
     // ---- the diagnosis file ----
@@ -92,6 +99,19 @@ protected:
         return Reserve_Transfer(link, 0, j, in, true);
     }
     QString heldFile() const { return oa() + QStringLiteral("R007.bin"); }
+    // A serial line on a pseudo-terminal that acknowledges every frame, and the row's reservation held
+    // earlier (the board row's previous vehicle's).
+    PtyPeer peer;
+    void openSent()
+    {
+        setLine(0, 0);
+        ASSERT_TRUE(peer.isValid());
+        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("ComDevice1"), peer.device());
+        peer.setScript([](const QByteArray&) { return QList<QByteArray>{QByteArray("\x06\x00\x00", 3)}; });
+        QString error;
+        ASSERT_TRUE(link.transport().open(0, 1, true, &error)) << error.toStdString();
+        writeFile(heldFile(), QByteArray(255, '\x01'));
+    }
     QString reserveFile() const { return oa() + ReservedNo; }
     void openHeld()
     {
@@ -130,15 +150,7 @@ protected:
         setLine(1, 0);
         ASSERT_TRUE(MeasReserve_Start(link, Car, true, true));
         ASSERT_NE(uint32_t(indexOf(Car).進捗状況1) & print::prog1::LineReservations, 0u);
-        LineFrame plate;
-        VehicleNo_Put(Car, plate, 1, false);
-        LineFrame listed = Line_FrameStart(7);
-        listed.set(5, 7);
-        listed.set(6, 0);
-        for (int i = 0; i < 15; ++i)
-            listed.set(7 + i, plate.at(1 + i));
-        listed.set(5 + 17, 0xFF);
-        writeFile(fa() + QStringLiteral("CANCEL"), listed.bytes());
+        writeFile(fa() + QStringLiteral("CANCEL"), cancelListFrame(Car).bytes());
     }
     // The second writer's statement: every column of the board row but its keys changed, and a bit beside
     // the reservation's in each of the packed words.
@@ -231,6 +243,22 @@ protected:
                      return goneAndTold({heldFile()}, QStringLiteral("以前の予約ﾌｧｲﾙは削除しました｡"));
                  },
              .writes = "nothing: the board row's held reservation goes"},
+            {.save = "Reserve_Transfer",
+             .screen = "line reservation sent over a serial line",
+             .open = [this] { openSent(); },
+             .meanwhile = [] {},
+             .run = [this](bool) { return transfer(0) ? DbOk : DbNotFound; },
+             .check =
+                 [this](bool) {
+                     QStringList out;
+                     if (QFile::exists(heldFile()))
+                         out << QStringLiteral(
+                             "the row's earlier held reservation stands beside the one sent");
+                     if (peer.frames().isEmpty())
+                         out << QStringLiteral("nothing was sent");
+                     return out;
+                 },
+             .writes = "the reservation sent; the row's earlier held reservation goes"},
             {.save = "LineCancel_Recv",
              .screen = "line link: a cancellation received while another workstation commits the board row",
              .open = [this] { openCancel(); },

@@ -23,17 +23,6 @@ using namespace line;
 const QByteArray PortAck("\x06\x00\x00", 3);
 const QByteArray Nak3("\x15\x03\x00", 3);
 
-HhcVehicle sentVehicle(int32_t mileage)
-{
-    HhcVehicle v;
-    v.carIdDisp = CarA;
-    v.kensa = 1;
-    v.chassis = QStringLiteral("ABC-1234567");
-    v.mileage = mileage;
-    v.engine = 8;
-    return v;
-}
-
 class PortSaveCasesTest : public LineTest
 {
 protected:
@@ -77,13 +66,7 @@ protected:
 
     // ---- the handheld's upload ----
     QString uploadFile() const { return settings::paths().HhcTempDir + QStringLiteral("/H") + CarA + ".bin"; }
-    static QByteArray block(uint8_t end, int32_t mileage)
-    {
-        QByteArray b = *Hhc_FillFrame(Hhc_FrameInit(), sentVehicle(mileage));
-        b[253] = char(end);
-        b[252] = char(Hhc_Bcc(b));
-        return b;
-    }
+    static QByteArray block(uint8_t end, int32_t mileage) { return hhcBlock(end, mileage); }
     void openUpload()
     {
         QString error;
@@ -153,6 +136,12 @@ protected:
         // The row's earlier frame (its pre-inspection, say), not yet taken by the poll either.
         writeFile(frameFile(7), lineFrame(7, 1));
     }
+    void openRepeated()
+    {
+        openSerial();
+        // The same frame stored already: the line repeats it when its ACK was lost on the way.
+        writeFile(frameFile(7), lineFrame(7, 2));
+    }
     qsizetype repliesBefore = 0;
     DbResult receiveFrame()
     {
@@ -204,14 +193,14 @@ protected:
     void openSend()
     {
         QByteArray frame = Hhc_FrameInit();
-        ASSERT_TRUE(Hhc_Send(link, 3, sentVehicle(123), frame));
+        ASSERT_TRUE(Hhc_Send(link, 3, hhcVehicle(123), frame));
         ASSERT_EQ(readFile(sendFile()).mid(41, 6), QByteArray("000123"));
         prompter.asked.clear();
     }
     DbResult send(int32_t mileage)
     {
         QByteArray frame = Hhc_FrameInit();
-        return Hhc_Send(link, 3, sentVehicle(mileage), frame) ? DbOk : DbNotFound;
+        return Hhc_Send(link, 3, hhcVehicle(mileage), frame) ? DbOk : DbNotFound;
     }
 
     QVector<SaveCase> cases()
@@ -227,6 +216,13 @@ protected:
             {.save = "LineFrame_Store",
              .screen = "serial line: a frame received beside another row's",
              .open = [this] { openSerial(); },
+             .meanwhile = [this] { other = JobRows_ChangeEverything(CarA); },
+             .run = [this](bool) { return receiveFrame(); },
+             .check = [this](bool) { return frameLost(); },
+             .received = true},
+            {.save = "LineFrame_Store",
+             .screen = "serial line: a frame repeated, its ACK lost on the way",
+             .open = [this] { openRepeated(); },
              .meanwhile = [this] { other = JobRows_ChangeEverything(CarA); },
              .run = [this](bool) { return receiveFrame(); },
              .check = [this](bool) { return frameLost(); },
