@@ -105,7 +105,11 @@ inline int saveFourFileJob(const QString& id, const QString& token, int& counter
         counter = index.汎用フラグ2;
         return DbOk;
     } catch (const dao::DaoError& e) {
-        return e.isLockError() ? DbLocked : DbTableError;
+        if (e.isLockError())
+            return DbLocked;
+        // Any other error is told on the worker's error output (the check's summary counts them).
+        std::fprintf(stderr, "%s: %s\n", qPrintable(id), e.what());
+        return DbTableError;
     }
 }
 
@@ -142,7 +146,11 @@ inline int readFourFileJob(const QString& id, FourFileJob& out)
         out.counter = results[0] == DbOk ? index.汎用フラグ2 : 0;
         return DbOk;
     } catch (const dao::DaoError& e) {
-        return e.isLockError() ? DbLocked : DbTableError;
+        if (e.isLockError())
+            return DbLocked;
+        // Any other error is told on the worker's error output (the check's summary counts them).
+        std::fprintf(stderr, "%s: %s\n", qPrintable(id), e.what());
+        return DbTableError;
     }
 }
 

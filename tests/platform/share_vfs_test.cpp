@@ -191,6 +191,33 @@ protected:
         int status = 0;
         return ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status);
     }
+    // Two database files, `a` with the table TA and `b` with TB, each holding n = 1.
+    static void makeTwoFiles(const QString& a, const QString& b)
+    {
+        for (const auto& [f, t] : {std::pair{a, "TA"}, std::pair{b, "TB"}}) {
+            createDatabaseFile(f);
+            auto db = Database::open(f);
+            db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(QLatin1String(t)));
+            db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(QLatin1String(t)));
+        }
+    }
+    // A dying for saveKilled: at the first write of the second file, b.mdb (the first one written and
+    // synced).
+    static void dieAtSecondFile(sqlite3_vfs* unixVfs)
+    {
+        for (const char* call : {"pwrite", "pwrite64"})
+            unixVfs->xSetSystemCall(
+                unixVfs, call,
+                reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* buf, size_t n, off_t at) {
+                    char link[4096] = {};
+                    const ssize_t got =
+                        ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
+                                   sizeof link - 1);
+                    if (got > 6 && std::strcmp(link + got - 6, "/b.mdb") == 0)
+                        std::raise(SIGKILL);
+                    return ::pwrite(fd, buf, n, at);
+                }));
+    }
     QString file_;
     ShareLockCall previous_ = nullptr;
 };
@@ -752,22 +779,7 @@ TEST_F(ShareVfsTest, AWorkstationThatStaysOpenRollsBackADeadWritersSaveWhateverI
     ShareVfs_SetLockCall(previous_);
     // Where the other workstation dies: at its first write of the second file (the first one written and
     // synced), or at the deletion of the super-journal (both written).
-    static const auto dieAtB = [](int fd) {
-        char link[4096] = {};
-        const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
-                                     sizeof link - 1);
-        if (n > 6 && std::strcmp(link + n - 6, "/b.mdb") == 0)
-            std::raise(SIGKILL);
-    };
-    const std::function<void(sqlite3_vfs*)> atSecondFile = [](sqlite3_vfs* unixVfs) {
-        for (const char* call : {"pwrite", "pwrite64"})
-            unixVfs->xSetSystemCall(
-                unixVfs, call,
-                reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* buf, size_t n, off_t at) {
-                    dieAtB(fd);
-                    return ::pwrite(fd, buf, n, at);
-                }));
-    };
+    const std::function<void(sqlite3_vfs*)> atSecondFile = dieAtSecondFile;
     const std::function<void(sqlite3_vfs*)> atCommitPoint = [](sqlite3_vfs* unixVfs) {
         unixVfs->xSetSystemCall(unixVfs, "unlink",
                                 reinterpret_cast<sqlite3_syscall_ptr>(+[](const char* name) {
@@ -796,12 +808,7 @@ TEST_F(ShareVfsTest, AWorkstationThatStaysOpenRollsBackADeadWritersSaveWhateverI
         const QString folder = path(QStringLiteral("open%1").arg(++count)),
                       a = folder + QStringLiteral("/a.mdb"), b = folder + QStringLiteral("/b.mdb");
         ASSERT_TRUE(QDir().mkpath(folder));
-        for (const auto& [f, t] : {std::pair{a, "TA"}, std::pair{b, "TB"}}) {
-            createDatabaseFile(f);
-            auto db = Database::open(f);
-            db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(QLatin1String(t)));
-            db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(QLatin1String(t)));
-        }
+        makeTwoFiles(a, b);
         // The workstation that stays open: its files read before the other one dies.
         std::unique_ptr<Workspace> open;
         std::shared_ptr<Database> da, db;
@@ -864,27 +871,9 @@ TEST_F(ShareVfsTest, AWriteClaimedBeforeAnyReadNeverHidesADeadWritersJournalFrom
     const QString folder = path(QStringLiteral("claim")), a = folder + QStringLiteral("/a.mdb"),
                   b = folder + QStringLiteral("/b.mdb");
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (const auto& [f, t] : {std::pair{a, "TA"}, std::pair{b, "TB"}}) {
-        createDatabaseFile(f);
-        auto db = Database::open(f);
-        db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(QLatin1String(t)));
-        db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(QLatin1String(t)));
-    }
+    makeTwoFiles(a, b);
     // The dead writer: killed at its first write of the second file, the first one written and synced.
-    const std::function<void(sqlite3_vfs*)> atSecondFile = [](sqlite3_vfs* unixVfs) {
-        for (const char* call : {"pwrite", "pwrite64"})
-            unixVfs->xSetSystemCall(
-                unixVfs, call,
-                reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* buf, size_t n, off_t at) {
-                    char link[4096] = {};
-                    const ssize_t got =
-                        ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
-                                   sizeof link - 1);
-                    if (got > 6 && std::strcmp(link + got - 6, "/b.mdb") == 0)
-                        std::raise(SIGKILL);
-                    return ::pwrite(fd, buf, n, at);
-                }));
-    };
+    const std::function<void(sqlite3_vfs*)> atSecondFile = dieAtSecondFile;
     ASSERT_TRUE(saveKilled(folder, {a, b}, {QStringLiteral("TA"), QStringLiteral("TB")}, atSecondFile))
         << "the workstation was not killed inside its commit";
     ASSERT_TRUE(QFile::exists(a + QStringLiteral("-journal")));
