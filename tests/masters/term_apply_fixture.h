@@ -74,5 +74,4 @@ protected:
     }
 };
 
-
 } // namespace lm::test

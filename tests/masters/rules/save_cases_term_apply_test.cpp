@@ -3,8 +3,8 @@
 // values as stored now. A second writer changes the table's first part meanwhile: the apply is refused and
 // nothing is written; one that changes only a record (its clerk and the group the list moves) keeps its
 // values, moved with the group.
-#include "support/save_cases.h"
 #include "masters/term_apply_fixture.h"
+#include "support/save_cases.h"
 
 namespace lm::test::term_apply_save_cases_test
 {
@@ -26,7 +26,10 @@ protected:
         QStringList columns{QStringLiteral("部品名")};
         for (int i = 0; i < TermIntervals; ++i)
             columns << Term_ColumnName(i);
-        return {dbFile(dbname::OlderFamily), TermCustomTable, QStringLiteral("rowid = ?"), {initial.ids.value(0)},
+        return {dbFile(dbname::OlderFamily),
+                TermCustomTable,
+                QStringLiteral("rowid = ?"),
+                {initial.ids.value(0)},
                 columns};
     }
     void openApply()
@@ -46,8 +49,9 @@ protected:
                 sets << u'"' + column + QStringLiteral("\" = ?");
                 values << value;
             }
-            d->execute(QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = ?").arg(TermCustomTable, sets.join(u',')),
-                       values << initial.ids[r]);
+            d->execute(
+                QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = ?").arg(TermCustomTable, sets.join(u',')),
+                values << initial.ids[r]);
         }
         d->close();
         addRecord(dbname::OlderFamily, QStringLiteral("A1"));
@@ -57,8 +61,9 @@ protected:
     void recordOther()
     {
         auto d = dao::Database::open(dbFile(dbname::OlderFamily));
-        d->execute(QStringLiteral("UPDATE F後日整備 SET 担当者 = '他端末', 交換状態04 = 44, 前回点検距離04 = 4444 "
-                                  "WHERE 車両ID = 'A1'"));
+        d->execute(
+            QStringLiteral("UPDATE F後日整備 SET 担当者 = '他端末', 交換状態04 = 44, 前回点検距離04 = 4444 "
+                           "WHERE 車両ID = 'A1'"));
         d->close();
         otherRecord = record(dbname::OlderFamily, QStringLiteral("A1"));
     }
