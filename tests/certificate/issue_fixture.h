@@ -180,6 +180,18 @@ protected:
         return out;
     }
 
+    // The visit's inspection row of CarA, cleared.
+    void writeVisit()
+    {
+        KensaRec visit;
+        Kensa_Clear(visit, KensaSettings::current());
+        visit.車両ID = CarA;
+        visit.VisitSlot = 1;
+        int msg = 0;
+        ASSERT_EQ(Kensa_Access(ModeWrite, visit, msg), DbOk);
+        AllDB_Close();
+    }
+
     // A trigger that refuses every write of the weight-tax tally, as a failing disk would.
     void failTallyWrites()
     {

@@ -69,13 +69,7 @@ TEST_F(IssueStoreTest, TheStoreKeepsWhatAnotherStationStoredWhileTheScreenWasOpe
     // Meanwhile another workstation stores the customer's phone, the application's premium, the
     // vehicle's latest mileage and the visit's tyres.
     const QString key = RegNo_Convert(CarA, 1);
-    KensaRec visit;
-    Kensa_Clear(visit, KensaSettings::current());
-    visit.車両ID = CarA;
-    visit.VisitSlot = 1;
-    int msg = 0;
-    ASSERT_EQ(Kensa_Access(ModeWrite, visit, msg), DbOk);
-    AllDB_Close();
+    writeVisit();
     exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("UPDATE %T SET 依頼者電話 = '03-4242-4242'"));
     exec(dbname::Index, QStringLiteral("F保険"), QStringLiteral("UPDATE %T SET 営業保険料 = 17650"));
     exec(dbname::Index, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 最終走行距離 = 60000"));

@@ -24,13 +24,7 @@ protected:
 
     void openStored()
     {
-        KensaRec visit;
-        Kensa_Clear(visit, KensaSettings::current());
-        visit.車両ID = CarA;
-        visit.VisitSlot = 1;
-        int msg = 0;
-        ASSERT_EQ(Kensa_Access(ModeWrite, visit, msg), DbOk);
-        AllDB_Close();
+        writeVisit();
         ASSERT_TRUE(Hoteki_StoreIssued(snap, 0)) << "the screen's first store makes the job's rows";
     }
     // Every column but the printed ones.

@@ -7,6 +7,7 @@
 
 #include "platform/env/env.h"
 #include "store/hoken_table.h"
+#include "support/stored_row.h"
 
 namespace lm::certificate
 {
@@ -86,17 +87,9 @@ TEST_F(StoreShownTest, TheDateAndOdometerBoxesLeftAloneKeepWhatAnotherStationSto
     // The clerk changes the requester's address only and registers.
     snap.f.imText1[12].Text = QStringLiteral("東京都港区7-8-9");
     ASSERT_TRUE(Hoteki_StoreIssued(snap, 0)) << messages().join(u'\n').toStdString();
-    int msg = 0;
-    SharyoRec v;
-    v.車両ID = CarA;
-    ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
-    HokenRec ins;
-    ins.車両ID = CarA;
-    ASSERT_EQ(Hoken_Access(ModeRead, ins, msg), DbOk);
-    HotekiRec cert;
-    cert.車両ID = CarA;
-    ASSERT_EQ(Hoteki_Access(ModeRead, cert, msg), DbOk);
-    AllDB_Close();
+    const SharyoRec v = test::StoredRowOf<SharyoRec>(CarA);
+    const HokenRec ins = test::StoredRowOf<HokenRec>(CarA);
+    const HotekiRec cert = test::StoredRowOf<HotekiRec>(CarA);
     const QDateTime theirs(QDate(2024, 6, 19), QTime());
     EXPECT_EQ(v.適合証交付日, theirs) << "F車両.適合証交付日";
     EXPECT_EQ(v.標章交付日, theirs) << "F車両.標章交付日";
@@ -124,14 +117,8 @@ TEST_F(StoreShownTest, TheProposedIssueDateIsWrittenWhereTheRowStillHoldsWhatItH
          {QDateTime(QDate(2024, 6, 19), QTime()), RegNo_Convert(CarA, 1)});
     snap.f.imDate1[8].Value = QDate(2024, 6, 17);
     ASSERT_TRUE(Hoteki_StoreIssued(snap, 0)) << messages().join(u'\n').toStdString();
-    int msg = 0;
-    SharyoRec v;
-    v.車両ID = CarA;
-    ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
-    HokenRec ins;
-    ins.車両ID = CarA;
-    ASSERT_EQ(Hoken_Access(ModeRead, ins, msg), DbOk);
-    AllDB_Close();
+    const SharyoRec v = test::StoredRowOf<SharyoRec>(CarA);
+    const HokenRec ins = test::StoredRowOf<HokenRec>(CarA);
     EXPECT_EQ(v.適合証交付日, QDateTime(QDate(2024, 6, 20), QTime())) << "the proposal taken";
     EXPECT_EQ(ins.標章発行日, QDateTime(QDate(2024, 6, 17), QTime())) << "the clerk's date";
 }
