@@ -194,6 +194,44 @@ void PlainEntry_Limit(QPlainTextEdit* box, std::function<bool(const QString&)> h
                      });
 }
 
+void PlainEntry_LimitLines(QPlainTextEdit* box, std::function<QString(const QString&)> lineHead, int lines,
+                           std::function<QString()> most)
+{
+    QPointer<QPlainTextEdit> guarded(box);
+    const auto fitted = [lineHead, lines](const QString& text) {
+        QStringList kept = text.split(u'\n');
+        if (lines > 0 && kept.size() > lines)
+            kept = kept.mid(0, lines);
+        for (QString& line : kept)
+            line = lineHead(line);
+        return kept.join(u'\n');
+    };
+    QObject::connect(box->document(), &QTextDocument::contentsChange, box,
+                     [guarded, fitted, most](int, int, int added) {
+                         if (!guarded || !guarded->hasFocus() || added <= 0 ||
+                             fitted(guarded->toPlainText()) == guarded->toPlainText())
+                             return;
+                         // Cut once the edit is through (a paste's editor still works on the inserted text
+                         // here).
+                         QTimer::singleShot(0, guarded, [guarded, fitted, most] {
+                             if (!guarded)
+                                 return;
+                             const QString text = guarded->toPlainText();
+                             const QString fit = fitted(text);
+                             if (fit == text)
+                                 return;
+                             const int at = std::min(guarded->textCursor().position(), int(fit.size()));
+                             QTextCursor all(guarded->document());
+                             all.select(QTextCursor::Document);
+                             all.insertText(fit);
+                             QTextCursor cursor(guarded->document());
+                             cursor.setPosition(at);
+                             guarded->setTextCursor(cursor);
+                             Entry_SayCut(guarded, int(text.size() - fit.size()), most());
+                         });
+                     });
+}
+
 void PlainEntry_AfterEdit(QObject* context, QPlainTextEdit* box, std::function<void()> then)
 {
     QPointer<QPlainTextEdit> guarded(box);

@@ -239,6 +239,20 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Lines,
          {Box::BookRemarkLines},
          QStringLiteral("印字設定 > 備考欄")},
+        // The tally sheet's remarks: four lines, each in its slot of 89 mm at 10 points (a wider line
+        // would take the slot below).
+        {QStringLiteral("保険料集計表"),
+         QStringLiteral("備考"),
+         25,
+         Count::Chars,
+         {Box::TallyRemarks},
+         QStringLiteral("保険料集計 > 備考")},
+        {QStringLiteral("保険料集計表"),
+         QStringLiteral("備考"),
+         4,
+         Count::Lines,
+         {Box::TallyRemarks},
+         QStringLiteral("保険料集計 > 備考")},
         // The slip's address: 25 characters on its first line, the rest on its second of 50 columns.
         {QStringLiteral("重量税納付書"),
          QStringLiteral("使用者住所1・2"),
