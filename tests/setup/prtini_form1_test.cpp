@@ -156,6 +156,14 @@ TEST_F(PrtIniForm1Test, TheCompanyRemarkAndRequestLinesTakeWhatTheirItemsHold)
             // The lines the items hold, each its head.
             EXPECT_EQ(kept, QStringList(limit.lines, QString(limit.chars, QChar(0x3042))))
                 << "longer " << longer;
+            // Typed at the end of a full line: refused there, the line below as it was.
+            QTextCursor end(box->document());
+            end.movePosition(QTextCursor::EndOfBlock);
+            box->setTextCursor(end);
+            const QString full = box->toPlainText();
+            QTest::keyClicks(box, QStringLiteral("XY"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return box->toPlainText() == full; }, 5000))
+                << box->toPlainText().section(u'\n', 0, 1).toStdString();
         }
     }
 }
