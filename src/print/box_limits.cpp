@@ -185,12 +185,12 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Chars,
          {Box::WorkName},
          QStringLiteral("記録シート > 作業指示入力, マスター > 作業指示・依頼事項 > 作業名称")},
-        // A part's line: the narrowest column (様式12's of the business book (2007)) holds 17 characters
-        // at the smallest size.
+        // A part's line: the narrowest column (様式12's of the business book (2007)) holds 17 full-width
+        // characters at the smallest size, 34 columns (a part's name prints its katakana half-width).
         {QStringLiteral("記録簿・作業指示書"),
          QStringLiteral("部品名(1～)"),
-         17,
-         Count::Chars,
+         34,
+         Count::Columns,
          {Box::PartName},
          QStringLiteral("記録シート > 交換部品入力, マスター > 交換部品 > 部品名称")},
         // The engine model: 19 columns of 'W' at the smallest size on 様式5's car book.
