@@ -193,6 +193,75 @@ void PlainEntry_Limit(QPlainTextEdit* box, std::function<bool(const QString&)> h
                      });
 }
 
+void PlainEntry_LimitLines(QPlainTextEdit* box, std::function<QString(const QString&)> lineHead, int lines,
+                           std::function<QString()> most)
+{
+    QPointer<QPlainTextEdit> guarded(box);
+    const auto lineHolds = [lineHead](const QString& line) { return lineHead(line) == line; };
+    const auto holds = [lineHolds, lines](const QString& text) {
+        const QStringList all = text.split(u'\n');
+        return (lines <= 0 || all.size() <= lines) && std::all_of(all.begin(), all.end(), lineHolds);
+    };
+    // What was put in is cut, the text around it left as it was: each line put in to the head its line
+    // holds with the text before and after it on that line, and the lines put in past the count dropped.
+    const auto cut = [guarded, lineHolds, holds, lines, most](const QTextCursor& edit) {
+        if (!guarded)
+            return;
+        const QString text = guarded->toPlainText();
+        if (holds(text))
+            return;
+        // Where what was put in stands now (the document moved it with the edits made since).
+        const int from = edit.selectionStart();
+        const int added = std::min(edit.selectionEnd(), int(text.size())) - from;
+        if (from < 0 || added <= 0)
+            return;
+        const QString before = text.left(from), put = text.mid(from, added), after = text.mid(from + added);
+        const QString lead = before.mid(before.lastIndexOf(u'\n') + 1);
+        const QString tail = after.left(after.contains(u'\n') ? after.indexOf(u'\n') : after.size());
+        QStringList kept = put.split(u'\n');
+        const auto fitLine = [&](int i) {
+            const QString head = i == 0 ? lead : QString();
+            const QString rest = i == kept.size() - 1 ? tail : QString();
+            qsizetype n = kept[i].size();
+            while (n > 0 && !lineHolds(head + kept[i].left(n) + rest))
+                --n;
+            while (n > 0 && kept[i].at(n - 1).isHighSurrogate())
+                --n;
+            kept[i] = kept[i].left(n);
+        };
+        for (int i = 0; i < kept.size(); ++i)
+            fitLine(i);
+        const int others = int(before.count(u'\n') + after.count(u'\n'));
+        if (lines > 0 && kept.size() > 1 && others + kept.size() > lines) {
+            kept = kept.mid(0, std::max(1, lines - others));
+            fitLine(int(kept.size()) - 1); // the last line kept meets the text after it
+        }
+        const QString fit = kept.join(u'\n');
+        if (fit == put)
+            return;
+        QTextCursor c(guarded->document());
+        c.setPosition(from);
+        c.setPosition(from + added, QTextCursor::KeepAnchor);
+        c.insertText(fit);
+        guarded->setTextCursor(c);
+        Entry_SayCut(guarded, int(put.size() - fit.size()), most());
+    };
+    QObject::connect(box->document(), &QTextDocument::contentsChange, box,
+                     [guarded, holds, cut](int from, int, int added) {
+                         if (!guarded || !guarded->hasFocus() || added <= 0 || holds(guarded->toPlainText()))
+                             return;
+                         // Cut once the edit is through (a paste's editor still works on the text here),
+                         // where what was put in stands then: the cursor follows later edits, and what is
+                         // typed after it is no part of it.
+                         QTextCursor edit(guarded->document());
+                         const int end = guarded->document()->characterCount() - 1;
+                         edit.setPosition(std::min(from, end));
+                         edit.setPosition(std::min(from + added, end), QTextCursor::KeepAnchor);
+                         edit.setKeepPositionOnInsert(true);
+                         QTimer::singleShot(0, guarded, [cut, edit] { cut(edit); });
+                     });
+}
+
 void PlainEntry_AfterEdit(QObject* context, QPlainTextEdit* box, std::function<void()> then)
 {
     QPointer<QPlainTextEdit> guarded(box);

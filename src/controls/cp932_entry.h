@@ -50,6 +50,13 @@ void Cp932Entry_Guard(QPlainTextEdit* box);
 // through (a paste's editor is left to finish it first).
 void PlainEntry_Limit(QPlainTextEdit* box, std::function<bool(const QString&)> holds,
                       std::function<QString()> most);
+// A multi-line box whose lines print one an item: what the clerk types or pastes past them is cut line by
+// line once the edit is through, the text around it left as it was: each line put in to the head that
+// keeps its whole line within `lineHead` (which gives the head a line keeps), and the lines put in past
+// `lines` (0: any) dropped, with a beep and a status line naming how much was cut and the room (`most`).
+// So a paste of longer lines keeps the head of each, not only of the first.
+void PlainEntry_LimitLines(QPlainTextEdit* box, std::function<QString(const QString&)> lineHead, int lines,
+                           std::function<QString()> most);
 // A multi-line box's text handed to `then` (a screen's rule) as it changes. What the clerk types or pastes
 // (the box has the focus) is handed over once the edit is through, once for the changes of one edit: the
 // editor is still working on the text while its document tells of the change, so a rule run there that

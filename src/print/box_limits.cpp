@@ -185,12 +185,12 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Chars,
          {Box::WorkName},
          QStringLiteral("記録シート > 作業指示入力, マスター > 作業指示・依頼事項 > 作業名称")},
-        // A part's line: the narrowest column (様式12's of the business book (2007)) holds 17 characters
-        // at the smallest size.
+        // A part's line: the narrowest column (様式12's of the business book (2007)) holds 17 full-width
+        // characters at the smallest size, 34 columns (a part's name prints its katakana half-width).
         {QStringLiteral("記録簿・作業指示書"),
          QStringLiteral("部品名(1～)"),
-         17,
-         Count::Chars,
+         34,
+         Count::Columns,
          {Box::PartName},
          QStringLiteral("記録シート > 交換部品入力, マスター > 交換部品 > 部品名称")},
         // The engine model: 19 columns of 'W' at the smallest size on 様式5's car book.
@@ -239,6 +239,20 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Lines,
          {Box::BookRemarkLines},
          QStringLiteral("印字設定 > 備考欄")},
+        // The tally sheet's remarks: four lines, each in its slot of 89 mm at 10 points (a wider line
+        // would take the slot below).
+        {QStringLiteral("保険料集計表"),
+         QStringLiteral("備考"),
+         25,
+         Count::Chars,
+         {Box::TallyRemarks},
+         QStringLiteral("保険料集計 > 備考")},
+        {QStringLiteral("保険料集計表"),
+         QStringLiteral("備考"),
+         4,
+         Count::Lines,
+         {Box::TallyRemarks},
+         QStringLiteral("保険料集計 > 備考")},
         // The slip's address: 25 characters on its first line, the rest on its second of 50 columns.
         {QStringLiteral("重量税納付書"),
          QStringLiteral("使用者住所1・2"),

@@ -39,6 +39,7 @@ enum class Box {
     BookCompany,      // 印字設定: 記録簿の会社名 (a line each)
     BookRequestLines, // 印字設定: 依頼事項欄 (a line each)
     BookRemarkLines,  // 印字設定: 備考欄 (a line each)
+    TallyRemarks,     // 保険料集計表: 備考 (a line each)
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

@@ -10,15 +10,18 @@
 #include "controls/Preview.h"
 #include "forms/insurance/ui/HokListForm.h"
 #include "forms/ui/form_screens.h"
+#include "print/box_limits.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 namespace lm::test
 {
@@ -97,6 +100,24 @@ TEST_F(HokListFormTest, SearchesPagesAndPrintsWithTheTextsOfEachPage)
     EXPECT_TRUE(texts.contains(QStringLiteral("S-2")));
     EXPECT_TRUE(texts.contains(QStringLiteral("二行目")));
     EXPECT_EQ(form->snapshot().tally.page, 1) << "printing leaves the page shown";
+}
+
+// The remarks print a line a slot of the sheet: a paste of more and longer lines than the slots hold keeps
+// the lines they hold, each line's head, and says what it cut.
+TEST_F(HokListFormTest, TheRemarksTakeTheLinesTheSheetPrints)
+{
+    openForm();
+    const print::BoxLimit limit = print::Box_Limit(print::Box::TallyRemarks);
+    form->remarks->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(QStringList(limit.lines + 2, QString(40, QChar(0x3042))).join(u'\n'));
+    QTest::keyClick(form->remarks, Qt::Key_V, Qt::ControlModifier);
+    const QString kept = QStringList(limit.lines, QString(limit.chars, QChar(0x3042))).join(u'\n');
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->remarks->toPlainText() == kept; }, 5000))
+        << form->remarks->toPlainText().size() << " characters kept";
+    ASSERT_FALSE(prompter.statuses.isEmpty());
+    EXPECT_TRUE(prompter.statuses.last().text.contains(
+        QStringLiteral("この欄(1行%1文字・%2行まで印字)").arg(limit.chars).arg(limit.lines)))
+        << prompter.statuses.last().text.toStdString();
 }
 
 TEST_F(HokListFormTest, ATypedInsurerNameIsChosenAndThePreviewPagesThroughTheSheets)

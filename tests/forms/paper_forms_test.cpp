@@ -349,17 +349,31 @@ TEST_F(FormsPaper, ThePremiumTallySheetAtItsWidest)
     sheet.tally = &t;
     sheet.insurer = &insurer;
     sheet.remitDate = TallySheet_DateText(QDate(2028, 12, 28));
+    // The remarks at what their box takes: every line printed whole, nothing noted as cut.
+    const QStringList remarks = test::PaperWidestLines(print::Box::TallyRemarks);
+    t.PageTexts = {QStringList(kTallyPageTexts)};
+    t.PageTexts[0][0] = remarks.join(QStringLiteral("\r\n"));
     print::usePreviewTarget(rec);
     ASSERT_TRUE(TallySheet_Select());
     Page_Print(sheet, 1);
     EXPECT_TRUE(
         test::PaperIsClean(rec.finished(), rec.paper().sizeMm(), QStringLiteral("保険料集計表 widest")));
+    const auto remarksCut = [] {
+        const QVector<print::PrintCut>& cuts = print::PrintCuts_Noted();
+        return std::any_of(cuts.begin(), cuts.end(),
+                           [](const print::PrintCut& c) { return c.item == QStringLiteral("備考"); });
+    };
+    EXPECT_FALSE(remarksCut());
+    for (const QString& line : remarks)
+        EXPECT_TRUE(test::PaperJoined(rec.finished()).contains(line));
     // The agency lines and the addressee at what the insurer master's boxes take, and at the longest an
     // older database holds: whole, or their cut named.
     EXPECT_TRUE(test::ValuesWholeOrNamed(rec.finished(), {insurer.agency[0], insurer.addressee},
                                          QStringLiteral("保険料集計表 widest")));
     insurer.addressee = test::PaperWide(test::kStoredLongestName);
     insurer.agency[0] = test::PaperWide(40);
+    // Remarks stored longer than the box takes (six lines of 40): what finds no slot is named as cut.
+    t.PageTexts[0][0] = QStringList(6, test::PaperWide(40)).join(QStringLiteral("\r\n"));
     print::usePreviewTarget(rec);
     ASSERT_TRUE(TallySheet_Select());
     Page_Print(sheet, 1);
@@ -367,6 +381,7 @@ TEST_F(FormsPaper, ThePremiumTallySheetAtItsWidest)
                                    QStringLiteral("保険料集計表 stored longest")));
     EXPECT_TRUE(test::ValuesWholeOrNamed(rec.finished(), {insurer.agency[0], insurer.addressee},
                                          QStringLiteral("保険料集計表 stored longest")));
+    EXPECT_TRUE(remarksCut());
 }
 
 TEST_F(FormsPaper, ThePremiumTallySheetAtItsEmptiest)

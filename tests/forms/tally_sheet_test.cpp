@@ -5,6 +5,7 @@
 
 #include "forms/insurance/tally_sheet.h"
 #include "platform/printer/recording_device.h"
+#include "print/print_cuts.h"
 #include "print/print_target.h"
 
 namespace lm::test::tally_sheet_test
@@ -75,12 +76,17 @@ TEST_F(TallySheetTest, PrintsOneDocumentPerSheetWithTheTotalsOnTheLast)
     Tally_Remit(t.summary);
     prompter.answer(AnsOk);
     EXPECT_EQ(TallySheet_PrintRun(sheet).end, ScreenEnd::Stay);
-    ASSERT_EQ(prompter.asked.size(), 3);
+    // The remarks past the fourth line find no slot: the print names them after the first sheet.
+    ASSERT_EQ(prompter.asked.size(), 4);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("自賠責保険料集計表 印字確認"));
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("自賠責保険料集計表(1枚目)を印字します。\n"
                                                      "ﾌﾟﾘﾝﾀに用紙(A4ｻｲｽﾞ)をｾｯﾄし印字可状態にして下さい。"));
-    EXPECT_TRUE(prompter.asked[1].text.startsWith(QStringLiteral("2枚目の自賠責保険料集計表を印字します。")));
-    EXPECT_TRUE(prompter.asked[2].text.startsWith(QStringLiteral("3枚目の")));
+    EXPECT_EQ(prompter.asked[1].title, print::PrintCuts_Title());
+    EXPECT_TRUE(prompter.asked[1].text.contains(
+        QStringLiteral("・備考：「備考一備考二備考三備考四」の後の「備考五備考六」")))
+        << prompter.asked[1].text.toStdString();
+    EXPECT_TRUE(prompter.asked[2].text.startsWith(QStringLiteral("2枚目の自賠責保険料集計表を印字します。")));
+    EXPECT_TRUE(prompter.asked[3].text.startsWith(QStringLiteral("3枚目の")));
     ASSERT_EQ(pdfs().size(), 3) << "one print job per sheet";
     const auto words = sheets();
     ASSERT_EQ(words.keys(), (QList<int>{1, 2, 3}));

@@ -380,6 +380,26 @@ TEST_F(BsMasterScreen, AChangeOfTheFeeKeepsANameStoredLongerThanItsBox)
         form->SSCommand1[0]->click();
     }
     EXPECT_EQ(row(), QVariantList{QStringLiteral("短い名前/2468")});
+
+    // A mark work table's row, changed on the screen itself: the fee alone keeps the stored name.
+    const QString markStored = PaperDistinct(60);
+    delete form.data();
+    open(0);
+    choose(QStringLiteral("M作業８６"));
+    const QString markCode = form->ImText1[0]->text();
+    run(QStringLiteral("作業マスター.mdb"),
+        QStringLiteral("UPDATE M作業８６ SET 指示名 = ? WHERE コード = ?"), {markStored, markCode});
+    delete form.data();
+    open(0);
+    choose(QStringLiteral("M作業８６"));
+    ASSERT_EQ(form->ImText1[0]->text(), markCode);
+    form->ImNumber1->setValue(2750);
+    prompter.answer(AnsYes);
+    form->SSCommand1[0]->click();
+    EXPECT_EQ(values(QStringLiteral("作業マスター.mdb"),
+                     QStringLiteral("SELECT 指示名 || '/' || 工賃 FROM M作業８６ WHERE コード = ?"),
+                     {markCode}),
+              QVariantList{markStored + QStringLiteral("/2750")});
 }
 
 // The record sheet's free-entry dialog stores a typed work in the master chosen: an empty code and a code

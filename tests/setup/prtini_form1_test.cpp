@@ -134,7 +134,8 @@ TEST_F(PrtIniForm1Test, TheCompanyRemarkAndRequestLinesTakeWhatTheirItemsHold)
             if (f->SSTab1->widget(t)->isAncestorOf(box))
                 f->SSTab1->setCurrentIndex(t);
         ASSERT_TRUE(box->isVisible());
-        // Twenty lines each as long as the box takes a line: the lines the items hold are kept whole.
+        // Twenty lines each as long as the box takes a line, then longer: the lines the items hold are kept,
+        // each line's head.
         for (const bool longer : {false, true}) {
             box->setPlainText(QString());
             box->setFocus(Qt::TabFocusReason);
@@ -152,10 +153,17 @@ TEST_F(PrtIniForm1Test, TheCompanyRemarkAndRequestLinesTakeWhatTheirItemsHold)
             QStringList kept = box->toPlainText().split(u'\n');
             while (kept.size() > 1 && kept.last().isEmpty())
                 kept.removeLast(); // the line break after the last line the paste kept
-            EXPECT_EQ(kept.first(), QString(limit.chars, QChar(0x3042))) << "longer " << longer;
-            if (!longer) {
-                EXPECT_EQ(kept.size(), limit.lines);
-            }
+            // The lines the items hold, each its head.
+            EXPECT_EQ(kept, QStringList(limit.lines, QString(limit.chars, QChar(0x3042))))
+                << "longer " << longer;
+            // Typed at the end of a full line: refused there, the line below as it was.
+            QTextCursor end(box->document());
+            end.movePosition(QTextCursor::EndOfBlock);
+            box->setTextCursor(end);
+            const QString full = box->toPlainText();
+            QTest::keyClicks(box, QStringLiteral("XY"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return box->toPlainText() == full; }, 5000))
+                << box->toPlainText().section(u'\n', 0, 1).toStdString();
         }
     }
 }

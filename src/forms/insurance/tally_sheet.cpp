@@ -216,19 +216,32 @@ void drawPageTexts(const TallySheet& sheet, int page)
     for (int j = 1; j <= 7; ++j)
         textBefore(10, 19, 179.5f + 5.5f * float(j), texts.value(j), 83, QStringLiteral("集計表の文言"));
     // The remarks: at most four lines, each within the frame; a line too wide for it goes on in the slot
-    // below, down to the fifth.
+    // below, down to the fifth. What finds no slot (a fifth line, the rest past the fifth slot) is noted as
+    // cut for the print's confirmation.
+    const QString remarkText = texts.value(0);
     QStringList remarks(5);
-    Text_SplitLines(remarks, texts.value(0));
+    Text_SplitLines(remarks, remarkText);
     int slot = 0;
-    for (int j = 0; j < 4 && slot <= 4; ++j) {
+    QStringList printed;
+    bool dropped = remarkText.count(u'\r') >= 4 && !remarkText.section(u'\r', 4).trimmed().isEmpty();
+    for (int j = 0; j < 4; ++j) {
         QString line = remarks[j];
+        if (slot > 4) {
+            dropped = dropped || !line.trimmed().isEmpty();
+            continue;
+        }
         do {
             QString rest;
-            Print_TextAt(10, 100, 201 + 4 * float(slot++), headBefore(line, 100, 190, 10, rest), false,
-                         print::AlignLeft);
+            const QString head = headBefore(line, 100, 190, 10, rest);
+            Print_TextAt(10, 100, 201 + 4 * float(slot++), head, false, print::AlignLeft);
+            printed << head;
             line = rest;
         } while (!line.isEmpty() && slot <= 4);
+        dropped = dropped || !line.trimmed().isEmpty();
     }
+    if (dropped)
+        print::PrintCut_Note(QStringLiteral("備考"), QString(remarkText).remove(u'\r').remove(u'\n'),
+                             printed.join(QString()));
     Print_TextAt(11, 60, 228.5f, sheet.remitDate, false, print::AlignLeft);
     // The agency lines end before the seal's "印" at 111.
     if (sheet.insurer)

@@ -10,6 +10,7 @@
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
+#include "lmstool/ui/box_entry.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "masters/ui/row_grid.h"
@@ -201,7 +202,9 @@ void BSMstForm::Form_Activate()
     Label1[1]->setText(bs.mode.nameLabel);
     Label1[2]->setText(bs.mode.priceLabel);
     ImText1[0]->setMaxLength(bs.mode.parts ? bs.set.partsCodeDigits : bs.set.workCodeDigits);
-    ImText1[1]->setMaxLength((bs.mode.parts ? 40 : 50) * 2);
+    // The name prints (a work line's at the request lines, a part's at the parts lines): the box takes what
+    // those items hold.
+    BoxEntry_Take(ImText1[1], bs.mode.parts ? print::Box::PartName : print::Box::WorkName);
     const bool priced = !bs.mode.priceLabel.isEmpty();
     Label1[2]->setVisible(priced);
     ImNumber1->setVisible(priced);
@@ -413,7 +416,12 @@ void BSMstForm::changeMarkWork()
 {
     const QString code = ImText1[0]->text();
     const qint64 price = ImNumber1->isVisible() ? qint64(ImNumber1->Value().toDouble()) : 0;
-    applyOutcome(BsMstFlow_ChangeMarkWork(bs, masterPath(), code, ImText1[1]->text(), price));
+    // A name stored longer than the box shows its head: left as it is, the stored name stays.
+    QString name = ImText1[1]->text();
+    if (name == bs.keptName)
+        if (const MasterRow* listed = BsMst_ListedRow(bs, code))
+            name = listed->name;
+    applyOutcome(BsMstFlow_ChangeMarkWork(bs, masterPath(), code, name, price));
 }
 
 void BSMstForm::reloadShown()

@@ -241,8 +241,9 @@ void PrtIniForm1::build()
     // The company, remark and request lines print a line an item on the record books and the instruction
     // sheet: each box takes the lines and the characters a line those items hold, and says what it cut.
     const auto takeLines = [](QPlainTextEdit* box, print::Box printed) {
-        PlainEntry_Limit(
-            box, [printed](const QString& text) { return print::Box_HoldsLines(printed, text); },
+        PlainEntry_LimitLines(
+            box, [printed](const QString& line) { return print::Box_Head(printed, line); },
+            print::Box_Limit(printed).lines,
             [printed] {
                 return QStringLiteral("この欄(") + print::Box_LinesRoom(printed) +
                        QStringLiteral("まで印字)");

@@ -8,12 +8,14 @@
 #include "controls/Preview.h"
 #include "controls/RowsModel.h"
 #include "controls/button_focus.h"
+#include "controls/cp932_entry.h"
 #include "forms/insurance/ui/picture_buttons.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/page_run.h"
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
+#include "print/box_limits.h"
 #include "print/print_target.h"
 #include "settings/paths.h"
 
@@ -272,6 +274,14 @@ QWidget* HokListForm::buildTotals()
     remarks->setObjectName(QStringLiteral("ImText1_0"));
     remarks->setTabChangesFocus(true);
     remarks->setFixedHeight(52);
+    // The remarks print a line a slot of the sheet: the box takes the lines and the characters they hold.
+    PlainEntry_LimitLines(
+        remarks, [](const QString& line) { return print::Box_Head(print::Box::TallyRemarks, line); },
+        print::Box_Limit(print::Box::TallyRemarks).lines,
+        [] {
+            return QStringLiteral("この欄(") + print::Box_LinesRoom(print::Box::TallyRemarks) +
+                   QStringLiteral("まで印字)");
+        });
     ImText1[0] = remarks;
     r->addWidget(remarks);
     rem->setMaximumWidth(250);
