@@ -72,13 +72,17 @@ fi
 if ! iconv -f CP932 -t UTF-8 "$root/data/SYSINIT.ini" | grep -q '^\[自賠責関係\]'; then
     printf '[自賠責関係]\r\n本拠地=東京都:千葉県:埼玉県:\r\n' | iconv -f UTF-8 -t CP932 >> "$root/data/SYSINIT.ini"
 fi
+# The program's settings (one file for every installation of this account) name this installation's own
+# folders: its line's shared folder and its handheld folder. Left naming another installation's folders,
+# the handheld file of a vehicle sent here went to that installation's handheld.
 reg="${XDG_CONFIG_HOME:-$HOME/.config}/Lumesta/LMWIN.ini"
 mkdir -p "$(dirname "$reg")"
 touch "$reg"
-awk -v dir="$root/Line1/" '
-    /^\[/ { if (inPath && !done) { print "Line1_SharedDir=" dir; done = 1 } inPath = ($0 == "[Path]") }
-    inPath && /^Line1_SharedDir=/ { if (!done) { print "Line1_SharedDir=" dir; done = 1 } next }
+awk -v line="$root/Line1/" -v hhc="$root/data" '
+    function put() { if (!done) { print "Line1_SharedDir=" line; print "HhcDataDir=" hhc; done = 1 } }
+    /^\[/ { if (inPath) put(); inPath = ($0 == "[Path]") }
+    inPath && /^(Line1_SharedDir|HhcDataDir)=/ { put(); next }
     { print }
-    END { if (!done) { if (!inPath) print "[Path]"; print "Line1_SharedDir=" dir } }
+    END { if (!done) { if (!inPath) print "[Path]"; put() } }
 ' "$reg" > "$reg.tmp" && mv "$reg.tmp" "$reg"
 exit 0

@@ -753,6 +753,12 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
     const QString root = path(QStringLiteral("demo"));
     const QString build = buildDir();
     const QString script = QStringLiteral(LM_SOURCE_DIR "/scripts/demo-install.sh");
+    // The settings of this account name another installation's handheld and line folders (a demo laid
+    // out before): this installation's own are named from here on.
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("HhcDataDir"),
+                          path(QStringLiteral("other/data")));
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("Line1_SharedDir"),
+                          path(QStringLiteral("other/Line1/")));
     QProcess install;
     install.start(QStringLiteral("bash"), {script, root, build});
     ASSERT_TRUE(install.waitForFinished(120000));
@@ -770,6 +776,11 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
         << prompter.last().title.toStdString() << " " << prompter.last().text.toStdString();
     EXPECT_EQ(main->menuBar()->actions().size(), 6);
     EXPECT_EQ(main->windowTitle(), kCaption);
+    EXPECT_EQ(QDir(settings::paths().HhcTempDir).absolutePath(),
+              QDir(root + QStringLiteral("/data/HhcTemp")).absolutePath())
+        << "the handheld folder of another installation";
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("Line1_SharedDir")),
+              root + QStringLiteral("/Line1/"));
     // The stamp tally ships with the demo, so the weight-tax tally link is on.
     EXPECT_TRUE(settings::paths().JuryoTallyOn);
     // The compulsory-insurance application's base-location list has its SAMPLE entries.

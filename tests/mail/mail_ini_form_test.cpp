@@ -6,13 +6,16 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
+#include "controls/refusal_note.h"
 #include "mail/ui/MailIniForm.h"
 #include "platform/ini/ini_file.h"
 #include "settings/secrets.h"
+#include "support/gui/typing.h"
 #include "support/permissions.h"
 
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace lm::test
@@ -72,6 +75,30 @@ TEST_F(MailIniFormTest, DirectMailModeWritesItsSwitchAndPassesTheHiddenTextsThro
     EXPECT_EQ(key(QStringLiteral("EMNG4文章0")), QStringLiteral("休業日です"));
     EXPECT_EQ(settings::mailIni().DirectMailByMail, 1) << "settings reloaded";
     EXPECT_EQ(settings::mailIni().Smtp, QStringLiteral("127.0.0.1:2525"));
+}
+
+// The shop's mail address takes the one rule of a mail address: full-width letters typed are refused, and
+// an address left without its domain stops 登録 naming the box.
+TEST_F(MailIniFormTest, TheShopsAddressTakesTheRuleOfAMailAddress)
+{
+    MailIniForm* f = openMode(1);
+    ASSERT_TRUE(f);
+    ImText* address = f->ImText1[4];
+    address->setFocus(Qt::TabFocusReason);
+    address->selectAll();
+    typeText(address, QStringLiteral("ｓｈｏｐ"));
+    EXPECT_FALSE(address->text().contains(QRegularExpression(QStringLiteral("[^\\x{0020}-\\x{007e}]"))))
+        << address->text().toStdString();
+    address->selectAll();
+    typeText(address, QStringLiteral("shop@"));
+    f->ImText1[0]->setFocus(Qt::TabFocusReason);
+    settle();
+    click(f, 0);
+    ASSERT_TRUE(screen<MailIniForm>()) << "registered with half an address";
+    ASSERT_TRUE(RefusalNote_Of(address));
+    EXPECT_TRUE(RefusalNote_Of(address)->text().startsWith(QStringLiteral("ﾒｰﾙｱﾄﾞﾚｽ")))
+        << RefusalNote_Of(address)->text().toStdString();
+    EXPECT_EQ(key(QStringLiteral("EMｱﾄﾞﾚｽ")), QStringLiteral("shop@example.jp"));
 }
 
 TEST_F(MailIniFormTest, ReservationModeKeepsSixLinesAndPutsThePasswordInTheKeychain)

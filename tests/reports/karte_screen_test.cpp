@@ -7,6 +7,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
+#include "controls/refusal_note.h"
 #include "karte_fixture.h"
 #include "lmstool/dialog_watch.h"
 #include "lmstool/ui/VehicleSearchDialog.h"
@@ -28,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -365,6 +367,50 @@ TEST_F(KarteScreenTest, TheSaveStoresTheTypedValueNotTheBoxReadBack)
     chart->SSCommand1_Click(0);
     EXPECT_EQ(prompter.last().title, QStringLiteral("データ更新"));
     EXPECT_EQ(stored(keyed<KokyakuRec>(), Kokyaku_Access).依頼者電話, QStringLiteral("03-1111-2222"));
+}
+
+// The requester's postcode, phone and mail take the one rule of their kind: 「12a-00b34」, 「0a3-x1」 and a
+// full-width address were taken; a postcode left incomplete stops the save naming the box.
+TEST_F(KarteScreenTest, TheRequestersPostcodePhoneAndMailTakeTheRuleOfTheirKind)
+{
+    addVisits(1);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    struct Case {
+        int box;
+        const char* typed;
+        const char* refused; // what the box must not hold
+    };
+    for (const Case& c : {Case{5, "12a-00b34", "[^0-9-]"}, Case{6, "0a3-x1", "[^0-9-]"},
+                          Case{7, "ｍａｉｌ", "[^\\x{0020}-\\x{007e}]"}}) {
+        ImText* t = chart->imText2[size_t(c.box)];
+        t->setFocus(Qt::TabFocusReason);
+        t->selectAll();
+        typeText(t, QString::fromUtf8(c.typed));
+        EXPECT_FALSE(t->text().contains(QRegularExpression(QString::fromUtf8(c.refused))))
+            << c.typed << " held as " << t->text().toStdString();
+    }
+    const QString storedPostcode = stored(keyed<KokyakuRec>(), Kokyaku_Access).依頼者郵便番号;
+    // The phone and the mail made whole; the postcode left incomplete.
+    for (const auto& [box, whole] : {std::pair{6, "03-1234-5678"}, std::pair{7, "mail@example.jp"}}) {
+        ImText* t = chart->imText2[size_t(box)];
+        t->setFocus(Qt::TabFocusReason);
+        t->selectAll();
+        typeText(t, QString::fromUtf8(whole));
+    }
+    ImText* postal = chart->imText2[5];
+    postal->setFocus(Qt::TabFocusReason);
+    postal->selectAll();
+    typeText(postal, QStringLiteral("120003"));
+    chart->imText2[8]->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    prompter.asked.clear();
+    chart->SSCommand1_Click(0);
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "the save went on";
+    ASSERT_TRUE(RefusalNote_Of(postal)) << "and the box is named";
+    EXPECT_TRUE(RefusalNote_Of(postal)->text().startsWith(QStringLiteral("依頼者〒")))
+        << RefusalNote_Of(postal)->text().toStdString();
+    EXPECT_EQ(stored(keyed<KokyakuRec>(), Kokyaku_Access).依頼者郵便番号, storedPostcode);
 }
 
 TEST_F(KarteScreenTest, ThePrintRunPromptsBeforeEachChosenPageAndRestoresTheTabs)

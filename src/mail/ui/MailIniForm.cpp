@@ -9,6 +9,7 @@
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
+#include "controls/value_entry.h"
 #include "controls/window_helpers.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
@@ -86,6 +87,8 @@ MailIniForm::MailIniForm() : Screen(ScreenId::MailIniForm)
         ImText1[size_t(i)]->setObjectName(QStringLiteral("ImText1_%1").arg(i));
         forms[0]->addRow(QString::fromUtf16(kMailTextCaptions[size_t(i)]), ImText1[size_t(i)]);
     }
+    // The shop's address takes the one rule of a mail address.
+    ValueEntry_Guard(ImText1[4], ValueKind::MailAddress, QString::fromUtf16(kMailTextCaptions[4]));
     // The password is masked with "*" and never shown in the clear.
     ImText1[3]->setEchoMode(QLineEdit::Password);
     ImText1[3]->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
@@ -258,6 +261,8 @@ MailIniValues MailIniForm::values() const
 void MailIniForm::SSCommand1_Click(int index)
 {
     if (index == 0) {
+        if (ValueEntry_RefuseUnwhole(this))
+            return;
         const MailIniOutcome outcome = MailIniFlow_Register(formMode_, values(), &opened_, kTitle);
         if (outcome.saved)
             entriesSaved(); // stored: closing asks nothing

@@ -1,5 +1,7 @@
 #include "reports/chart/ui/KarteForm.h"
 
+#include "controls/value_entry.h"
+
 #include "reports/chart/karte_flow.h"
 
 #include "base/era_dates.h"
@@ -499,6 +501,9 @@ bool KarteForm::applySave(const KarteSaveFinish& finish)
 void KarteForm::SSCommand1_Click(int index)
 {
     if (first_ || closing_)
+        return;
+    // A save (and the print that saves first) stops at a box the clerk left holding no whole value.
+    if (index != 3 && ValueEntry_RefuseUnwhole(this))
         return;
     snap_.PrintMode = index;
     switch (index) {

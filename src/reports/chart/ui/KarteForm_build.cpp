@@ -6,6 +6,7 @@
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
+#include "controls/value_entry.h"
 #include "measure/ui/result_panel.h"
 #include "print/screen_picture.h"
 
@@ -300,6 +301,13 @@ QWidget* KarteForm::buildCustomerPage()
         auto* caption = new QLabel(QString::fromUtf16(fields[k].caption));
         if (k < 4) {
             t->setMaxLength(fields[k].length);
+            // The requester's postcode, phone and mail take the one rule of their kind.
+            if (fields[k].index == 5)
+                ValueEntry_Guard(t, ValueKind::PostCode, QStringLiteral("依頼者〒"));
+            else if (fields[k].index == 6)
+                ValueEntry_Guard(t, ValueKind::Phone, QStringLiteral("依頼者TEL"));
+            else if (fields[k].index == 7)
+                ValueEntry_Guard(t, ValueKind::MailAddress, QStringLiteral("E-MAILｱﾄﾞﾚｽ"));
             t->installEventFilter(this);
             cg->addWidget(caption, k / 2, (k % 2) * 2);
             cg->addWidget(t, k / 2, (k % 2) * 2 + 1);
