@@ -33,7 +33,8 @@ what the file holds then. The forms a write may take, and the only ones the chec
                 X_Stored(...) read of the same table, with nothing between that ends the transaction or
                 waits on the clerk.
     settings    ini::WriteFiles with a Baseline or a plan, ini::EditProfileKeys, ini::WriteChoiceKeys.
-    exchange    ini::WriteExchangeFile whose report the caller reads (a refused file is told).
+    exchange    ini::WriteExchangeFile or ini::WriteExchangeKeys whose report the caller reads (a refused
+                file is told).
     whole file  a file written whole through File_SaveOwn (a file no other workstation writes: this
                 workstation's own, or a file the clerk named), File_SaveExchange (a file made for a peer
                 program, standing for this job only), File_SaveShared (a file several workstations
@@ -51,7 +52,7 @@ Anything else is listed by file, line and kind:
                 compare against what was shown (a value loaded at opening written back over another's);
     ini         WritePrivateProfileString, WriteProfileKeys, DeleteProfileKey, DeleteProfileSection, or an
                 ini::FileWrite{file, keys} without baseline or plan;
-    exchange    an ini::WriteExchangeFile whose report is dropped;
+    exchange    an ini::WriteExchangeFile or ini::WriteExchangeKeys whose report is dropped;
     file        a QSaveFile, a File_SaveWhole, or a QFile opened to write, outside platform/ and the named
                 writers.
 
@@ -85,7 +86,7 @@ INI_KEY_WRITE = re.compile(
 FILE_WRITE = re.compile(r"(?<![\w.>])(?:ini::)?FileWrite\s*\{")
 JOB_SAVE = re.compile(r"(?<![\w.>])(?:\w+::)*JobRow_Save(Printed|Proposed)?\s*(?:<[^;{}()]*>)?\s*\(")
 JOB_UPDATE = re.compile(r"(?<![\w.>])(?:\w+::)*JobRow_Update\s*(?:<[^;{}()]*>)?\s*\(")
-EXCHANGE = re.compile(r"(?<![\w.>])(?:ini::)?WriteExchangeFile\s*\(")
+EXCHANGE = re.compile(r"(?<![\w.>])(?:ini::)?WriteExchange(?:File|Keys)\s*\(")
 SAVE_FILE = re.compile(r"(?<![\w.>:])QSaveFile\s+(\w+)\s*[({]")
 WHOLE_FILE = re.compile(r"(?<![\w.>])(?:lm::)?File_SaveWhole\s*\(")
 # The writers of a file in place that keep what others wrote by their own nature, each with its reason:
@@ -106,7 +107,7 @@ MECHANISMS = re.compile(r"(_Access|_ServiceRec|^JobRow_\w+|^Row_\w+|^access)$")
 # The calls a save function is known by.
 SAVE_FORMS = re.compile(
     r"(?<![\w.>])(?:\w+::)*(JobRow_Save|JobRow_SavePrinted|JobRow_SaveProposed|JobRow_Update|JobRow_Receive|JobRow_Add|Row_SaveIfUnchanged|WriteFiles|EditProfileKeys|"
-    r"WriteChoiceKeys|WriteExchangeFile|Row_InsertColumns|Row_DeleteKeyed|Row_UpdateColumns|Row_SetColumnsFrom|"
+    r"WriteChoiceKeys|WriteExchangeFile|WriteExchangeKeys|Row_InsertColumns|Row_DeleteKeyed|Row_UpdateColumns|Row_SetColumnsFrom|"
     r"Row_FollowOnBoard|File_SaveExchange|File_SaveShared)\s*(?:<[^;{}()]*>)?\s*\(")
 SHOWN = re.compile(r"[Ss]hown")
 KEYWORDS = {"true", "false", "nullptr", "this", "sizeof", "static_cast", "int", "uint", "const", "auto"}

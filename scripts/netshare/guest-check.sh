@@ -410,6 +410,16 @@ check_lockrace() {
     [ $rc = 0 ] && line "lock race (two processes of one mount): PASS $s" || line "lock race (two processes of one mount): FAIL $s"
 }
 
+# Two descriptors of one mount hold read locks at once and let go; the other mount's write lock over them
+# must then be granted. OVERLAP_WAY=range (or pending) judges SQLite's own way (both on the same range),
+# which the SMB server answers by keeping a lock for nobody; the default judges the store's (a byte each).
+check_overlap() {
+    local D=$MA/overlap; fresh_db $D; head -c 4096 /dev/zero >$D/f.mdb
+    python3 $HERE/lock_overlap.py $D/f.mdb ${D/#$MA/$MB}/f.mdb --way ${OVERLAP_WAY:-bytes} >$OUT/overlap.txt 2>&1
+    local rc=$? s; s=$(tr '\n' ' ' <$OUT/overlap.txt | cut -c1-400)
+    [ $rc = 0 ] && line "overlapping read locks of one mount (${OVERLAP_WAY:-bytes}): PASS $s" || line "overlapping read locks of one mount (${OVERLAP_WAY:-bytes}): FAIL $s"
+}
+
 check_speed() {
     local D=$MA/speed; fresh_db $D
     # On SMB SQLite's own unix locking cannot commit (it converts its read lock), and a raw side without

@@ -101,10 +101,7 @@ LmMDIForm::LmMDIForm(ScreenRegistry& screens, QWidget* parent)
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         if (!statusOwned_ || (w && w->widget() == statusOwner_) || (!w && statusOwner_))
             return;
-        statusOwned_ = false;
-        panel_->clear();
-        panel_->setAutoFillBackground(false);
-        panel_->setPalette(palette());
+        clearStatus();
     });
     timers_[0].setInterval(100);
     timers_[0].setTimerType(Qt::PreciseTimer);
@@ -256,6 +253,11 @@ void LmMDIForm::installHooks()
         pal.setColor(QPalette::Window, back ? QColor::fromRgba(*back) : palette().color(QPalette::Button));
         panel_->setAutoFillBackground(back.has_value());
         panel_->setPalette(pal);
+    };
+    // A box's refusal goes when the clerk has moved on, unless another text stands there by then.
+    side.withdrawStatus = [this](const QString& text) {
+        if (panel_->text().trimmed() == text.trimmed())
+            clearStatus();
     };
     // An action that waits on the keychain (a mail fetch, an approval) says so while it waits.
     side.waitNotice = [this](const QString& text) {
@@ -498,6 +500,14 @@ QString LmMDIForm::statusText() const
     return panel_->text();
 }
 
+void LmMDIForm::clearStatus()
+{
+    statusOwned_ = false;
+    panel_->clear();
+    panel_->setAutoFillBackground(false);
+    panel_->setPalette(palette());
+}
+
 // ---- timers and switches -----------------------------------------------------------------------------
 
 void LmMDIForm::Timer1_Timer()
@@ -630,13 +640,8 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
         return std::optional<int>(code);
     };
 
-    auto pathResult = settings::PathSetResult::Ok;
-    Start_Guarded(QStringLiteral("フォルダーの設定"), [&] {
-        pathResult = settings::Path_Set(settings::PathSetInput{arguments, programDir});
-    });
-    // Without its database and data folders the program cannot start (Path_Set has said why).
-    if (pathResult != settings::PathSetResult::Ok || settings::paths().DataBaseDir.isEmpty() ||
-        settings::paths().DataDir.isEmpty())
+    // Without its database and data folders the program cannot start (the folders' step has said why).
+    if (!Start_Folders(arguments, programDir))
         return end(1);
     // A folder whose locks stay on this computer is refused before anything is written in it.
     if (!Start_SharedFoldersAllowed())

@@ -134,6 +134,8 @@ private:
     void buildMenus();
     void buildPopupMenu();
     void buildStatusPanel();
+    // The status panel emptied, in the system's colours.
+    void clearStatus();
     void installHooks();
     void checkProgressItems();
     QMdiSubWindow* subWindowOf(ScreenId screen) const;

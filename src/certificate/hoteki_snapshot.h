@@ -199,6 +199,16 @@ struct HotekiFields {
 };
 
 // The screen's working state: the job records, the issue-number state and the flags the rules share.
+// The job rows the store writes, one of each.
+struct HotekiRows {
+    KokyakuRec customer;
+    ShashuRec carModel;
+    SharyoRec vehicle;
+    HokenRec insurance;
+    HotekiRec certificate;
+    KensaRec kensa;
+};
+
 struct HotekiState {
     QString HtkCarId; // vehicle ID of the screen (the one it was opened on)
     QString EditCarId;
@@ -215,6 +225,10 @@ struct HotekiState {
     CarModelRec LookupCarModel; // read only when the job has no F車種 row
     HotekiRec HtkHoteki;
     JuryoShukeiRec HtkJuryo; // read and written by the store alone
+    // What the store judges the clerk's changes against: the rows as stored when the screen opened
+    // (`Opened`) and as its boxes showed them then, proposals and all (`Shown`: today's issue date, a
+    // sticker date, a final date taken from the insurance row, the odometer box).
+    HotekiRows Opened, Shown;
     bool ShashuFound = false;
 
     // Issue number.
@@ -278,6 +292,11 @@ struct HotekiState {
     // 北海道: 1 while the issue register opened from the minimised screen is open (a second resize while
     // minimised opens no second register; the restore after it starts the waiting print once).
     int RegisterHandOver = 0;
+    // 北海道: the register has closed over the stored certificate: the screen presses the print button
+    // again after kDeferredPrintDelayMs (taken by the screen when it starts the wait).
+    bool DeferredPrintDue = false;
+    // The last press of a command button stored the certificate: what was typed is kept.
+    bool Stored = false;
 
     // The issue side: what a print run keeps between its steps, and what it asks of the screen.
     int MaxLoadBracket = 0;       // the max-load answer, kept for the certificate print

@@ -7,6 +7,7 @@
 #include "controls/date_forms.h"
 #include "controls/entry_keys.h"
 #include "controls/entry_look.h"
+#include "controls/focus_return.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -286,22 +287,45 @@ void ImDate::focusOutEvent(QFocusEvent* event)
     if (!passing && refuseLeaving()) {
         // Taken away by a click or by the program: the field takes the focus back once that has settled.
         QLineEdit::focusOutEvent(event);
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && isEnabled() && !hasFocus() && window()->isActiveWindow())
-                setFocus(Qt::OtherFocusReason);
-        });
+        takeFocusBack();
         return;
     }
-    if (!passing) {
-        editing_ = false;
-        held_ = false;
-        hideNote();
-        commitText();
-        setText(value_.isValid() ? vb::FormatDate(value_, displayFormat_) : QString());
-    }
-    QLineEdit::focusOutEvent(event);
     if (!passing)
+        endEdit();
+    QLineEdit::focusOutEvent(event);
+    if (!passing) {
         Q_EMIT LostFocus();
+        return;
+    }
+    // The focus may come back to the window on another control (moved by the program while a message box
+    // was in front): the field was left then, and shows no era letter or edit form it was left with.
+    Focus_WatchLeavingWhilePassing(this, [this] {
+        if (!editing_ || hasFocus())
+            return;
+        if (refuseLeaving()) {
+            takeFocusBack();
+            return;
+        }
+        endEdit();
+        Q_EMIT LostFocus();
+    });
+}
+
+void ImDate::takeFocusBack()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && isEnabled() && !hasFocus() && window()->isActiveWindow())
+            setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void ImDate::endEdit()
+{
+    editing_ = false;
+    held_ = false;
+    hideNote();
+    commitText();
+    setText(value_.isValid() ? vb::FormatDate(value_, displayFormat_) : QString());
 }
 
 bool ImDate::refuseLeaving()
@@ -410,11 +434,13 @@ void ImDate::dropDownClosed()
 
 void ImDate_DefaultEra(ImDate& control)
 {
-    if (!control.Value().isNull())
+    // Text in the field (the era letter put before, what the clerk typed, kept while a message box was in
+    // front) is the edit going on: 「RR0813」 came of a screen that puts the era at every focus-in.
+    if (!control.Value().isNull() || !control.text().trimmed().isEmpty())
         return;
-    // The era letter first, the caret after the text: typing goes on with the era year. The box puts
-    // it there itself, so it is no edit of the clerk's (no textEdited: an untouched box stays unsaved-free).
-    control.setText(QStringLiteral("R") + control.text());
+    // The era letter first, the caret after it: typing goes on with the era year. The box puts it there
+    // itself, so it is no edit of the clerk's (no textEdited: an untouched box stays unsaved-free).
+    control.setText(QStringLiteral("R"));
     control.end(false);
 }
 

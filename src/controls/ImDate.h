@@ -97,6 +97,10 @@ private:
     bool typedNoDate() const;
     // Text that is no date keeps the field: a beep, the text stays to be corrected. True when refused.
     bool refuseLeaving();
+    // The focus taken back once what took it has settled.
+    void takeFocusBack();
+    // The edit ends as the field is left: what was typed taken, shown in the display format.
+    void endEdit();
     void render();
     void openDropDown();
     void dropDownClosed();
@@ -117,7 +121,7 @@ private:
 };
 
 // Puts an empty date control into the 令和 era (the era letter typed at the start, ready for the year);
-// a control that holds a date is left alone. Date controls call it when they get the focus.
+// a control that holds a date or shows text is left alone. Date controls call it when they get the focus.
 void ImDate_DefaultEra(ImDate& control);
 
 } // namespace lm

@@ -3,6 +3,7 @@
 #include "base/focus_passing.h"
 #include "controls/entry_keys.h"
 #include "controls/entry_look.h"
+#include "controls/focus_return.h"
 #include "controls/refusal_note.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -108,6 +109,13 @@ ImNumber::ImNumber(QWidget* parent) : QLineEdit(parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), this));
+    // What was typed is taken before a screen's leave rule on the box reads the value.
+    Focus_TakeFirstOnLeaving(this, [this] {
+        if (calculator_ && calculator_->isVisible())
+            return;
+        commitText();
+        takenOnLeaving_ = true;
+    });
 }
 
 void ImNumber::setInputDecimals(int decimals)
@@ -235,12 +243,12 @@ void ImNumber::commitText()
     }
     if (!v || !inRange(*v)) {
         // Out of range: refused, the value stays, and the status line says the limit the value passed.
-        prompter().beep(0);
         if (v)
-            prompter().showStatus(
-                *v > max_ ? vb::Format(max_) + QStringLiteral("を超える値を入力する事は出来ません｡")
-                          : vb::Format(min_) + QStringLiteral("を下回る値を入力する事は出来ません｡"),
-                std::nullopt, std::nullopt);
+            Entry_SayInStatus(
+                this, *v > max_ ? vb::Format(max_) + QStringLiteral("を超える値を入力する事は出来ません｡")
+                                : vb::Format(min_) + QStringLiteral("を下回る値を入力する事は出来ません｡"));
+        else
+            prompter().beep(0);
         return;
     }
     storeValue(v);
@@ -287,13 +295,23 @@ void ImNumber::focusOutEvent(QFocusEvent* event)
     RefusalNote_Hide(this);
     const bool passing = Focus_Passing(event->reason()) || (calculator_ && calculator_->isVisible());
     if (!passing) {
-        commitText();
+        if (!takenOnLeaving_)
+            commitText();
+        takenOnLeaving_ = false;
         QLineEdit::focusOutEvent(event);
         render();
         Q_EMIT LostFocus();
         return;
     }
     QLineEdit::focusOutEvent(event);
+    // Left meanwhile (the focus came back to the window on another control): what was typed is taken.
+    Focus_WatchLeavingWhilePassing(this, [this] {
+        if (hasFocus())
+            return;
+        commitText();
+        render();
+        Q_EMIT LostFocus();
+    });
 }
 
 bool ImNumber::takes(const QString& put) const

@@ -90,8 +90,9 @@ private:
     QLabel* caption_ = nullptr;
     QLineEdit* calculator_ = nullptr;
     bool dropDownEnabled_ = true;
-    bool selectOnPress_ = false; // the press that brought the focus leaves the value selected
-    int decimals_ = -1;          // the decimals that can be typed (-1: any)
+    bool selectOnPress_ = false;  // the press that brought the focus leaves the value selected
+    bool takenOnLeaving_ = false; // what was typed taken at this leaving already, before the screen's rule
+    int decimals_ = -1;           // the decimals that can be typed (-1: any)
 };
 
 // The value of a calculator expression: numbers, + - * /, unary minus and brackets. Nothing for text that

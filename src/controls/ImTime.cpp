@@ -3,7 +3,8 @@
 #include "base/focus_passing.h"
 #include "controls/entry_keys.h"
 #include "controls/entry_look.h"
-#include "platform/env/prompter.h"
+#include "controls/focus_return.h"
+#include "controls/refusal_note.h"
 #include "platform/vb/vb.h"
 
 #include <QFocusEvent>
@@ -38,7 +39,14 @@ QString ImTime_Format(const QTime& time, const QString& pattern)
     return out;
 }
 
-ImTime::ImTime(QWidget* parent) : QLineEdit(parent) {}
+ImTime::ImTime(QWidget* parent) : QLineEdit(parent)
+{
+    // What was typed is taken before a screen's leave rule on the box reads the value.
+    Focus_TakeFirstOnLeaving(this, [this] {
+        commitText();
+        takenOnLeaving_ = true;
+    });
+}
 
 QVariant ImTime::Value() const
 {
@@ -89,10 +97,8 @@ void ImTime::commitText()
         return;
     }
     // No time: the time before stays, and the clerk is told rather than finding it unchanged later.
-    prompter().beep(0);
-    prompter().showStatus(QStringLiteral("「") + typed +
-                              QStringLiteral("」は時刻になっていません｡時刻は元のままです｡"),
-                          std::nullopt, std::nullopt);
+    Entry_SayInStatus(this, QStringLiteral("「") + typed +
+                                QStringLiteral("」は時刻になっていません｡時刻は元のままです｡"));
 }
 
 void ImTime::render()
@@ -124,12 +130,21 @@ void ImTime::focusInEvent(QFocusEvent* event)
 void ImTime::focusOutEvent(QFocusEvent* event)
 {
     if (!Focus_Passing(event->reason())) {
-        commitText();
+        if (!takenOnLeaving_)
+            commitText();
+        takenOnLeaving_ = false;
         QLineEdit::focusOutEvent(event);
         render();
         return;
     }
     QLineEdit::focusOutEvent(event);
+    // Left meanwhile (the focus came back to the window on another control): what was typed is taken.
+    Focus_WatchLeavingWhilePassing(this, [this] {
+        if (hasFocus())
+            return;
+        commitText();
+        render();
+    });
 }
 
 void ImTime::keyPressEvent(QKeyEvent* event)

@@ -43,6 +43,7 @@ private:
 
     std::optional<QTime> value_;
     QString displayFormat_ = QStringLiteral("AMPMhh時nn分");
+    bool takenOnLeaving_ = false; // what was typed taken at this leaving already, before the screen's rule
 };
 
 // Typed time text: "h:nn", "hh:nn", "hnn" or "hhnn" (full-width digits too). Nothing for anything else.

@@ -104,8 +104,7 @@ void Entry_SayCut(QWidget* box, int cut, const QString& room)
     const QString notice = QStringLiteral("入力した文字のうち後ろの%1文字は").arg(cut) + room +
                            QStringLiteral("に入りきらないため切りました｡");
     box->setToolTip(notice);
-    prompter().showStatus(notice, std::nullopt, std::nullopt);
-    prompter().beep(0);
+    Entry_SayInStatus(box, notice);
 }
 
 void Cp932Entry_Guard(QLineEdit* box, int maxChars)

@@ -37,7 +37,69 @@ QPointer<const QWidget>& taken()
     return field;
 }
 
+// The watch of one box, a child of the box: gone when it has answered or the box goes.
+class LeavingWatch : public QObject
+{
+public:
+    LeavingWatch(QWidget* box, std::function<void()> left) : QObject(box), box_(box), left_(std::move(left))
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            // The box's own window frame hands the focus straight back to it.
+            if (!now || now->window()->windowType() == Qt::Popup || now->window() != box_->window() ||
+                isOwnFrame(now, box_))
+                return;
+            const bool back = now == box_;
+            disconnect(qApp, nullptr, this, nullptr);
+            deleteLater();
+            if (!back)
+                left_();
+        });
+    }
+
+private:
+    QWidget* box_;
+    std::function<void()> left_;
+};
+
+// Stands first among the box's watchers: put back in front each time the box is entered, after any a screen
+// installed since (the last installed is asked first).
+class TakeFirst : public QObject
+{
+public:
+    TakeFirst(QWidget* box, std::function<void()> take) : QObject(box), take_(std::move(take))
+    {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            watched->installEventFilter(this);
+        else if (event->type() == QEvent::FocusOut &&
+                 !Focus_Passing(static_cast<const QFocusEvent*>(event)->reason()))
+            take_();
+        return false;
+    }
+
+private:
+    std::function<void()> take_;
+};
+
 } // namespace
+
+void Focus_TakeFirstOnLeaving(QWidget* box, std::function<void()> take)
+{
+    new TakeFirst(box, std::move(take));
+}
+
+void Focus_WatchLeavingWhilePassing(QWidget* box, std::function<void()> left)
+{
+    for (QObject* child : box->children())
+        if (auto* before = dynamic_cast<LeavingWatch*>(child)) {
+            QObject::disconnect(qApp, nullptr, before, nullptr);
+            before->deleteLater();
+        }
+    new LeavingWatch(box, std::move(left));
+}
 
 bool Focus_Passes(const QObject* field, const QEvent* event)
 {

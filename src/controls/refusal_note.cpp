@@ -9,8 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
+#include <QWindow>
 
 #include <memory>
 
@@ -77,9 +80,29 @@ public:
         switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            // Held at the window, before the widget under the mouse takes the focus: that widget's entry
+            // (a box that opens its list as it is entered) does not run while this box keeps the clerk.
+            if (auto* win = qobject_cast<QWindow*>(watched);
+                win && win == box_->window()->windowHandle() && holding()) {
+                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                const QWidget* hit = box_->window()->childAt(at);
+                if (hit && hit != box_ && !box_->isAncestorOf(hit)) {
+                    pressHeld_ = true;
+                    return hold(event);
+                }
+                return false;
+            }
             if (auto* w = qobject_cast<QWidget*>(watched); w && elsewhere(w) && holding()) {
                 box_->setFocus(Qt::OtherFocusReason);
                 return hold(event);
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            // The release of a press held at the window goes nowhere either.
+            if (qobject_cast<QWindow*>(watched) && pressHeld_) {
+                pressHeld_ = false;
+                event->accept();
+                return true;
             }
             return false;
         case QEvent::ShortcutOverride:
@@ -141,25 +164,60 @@ private:
     std::function<bool()> refusing_;
     std::function<void()> sayAgain_;
     bool takenAway_ = false; // the focus taken while refusing, to be given back
+    bool pressHeld_ = false; // a press held at the window, whose release is held too
 };
 
+// Calls `moved` with the widget the clerk moves to at each move of the focus in `box`'s window after the
+// one under way (a key or a click that had the refusal said may be moving the focus on already; that move
+// brought the clerk where the words are read) until it answers true; a popup or another window taking the
+// focus for a while is no move. The watch ends with `context`.
+void atEachMoveAfter(const QWidget* box, QObject* context, std::function<bool(QWidget* now)> moved)
+{
+    QPointer<const QWidget> watched(box);
+    QTimer::singleShot(0, context, [watched, context, moved = std::move(moved)] {
+        if (!watched)
+            return;
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(
+            qApp, &QApplication::focusChanged, context, [watched, connection, moved](QWidget*, QWidget* now) {
+                if (!watched) {
+                    QObject::disconnect(*connection);
+                    return;
+                }
+                if (!now || now->window()->windowType() == Qt::Popup || now->window() != watched->window())
+                    return;
+                if (moved(now))
+                    QObject::disconnect(*connection);
+            });
+    });
+}
+
 // A note said under a box the clerk has already left (what it was left holding) is read from the box the
-// clerk went to, and goes when the clerk moves on from there; a popup or another window taking the focus
-// for a while is no move.
+// clerk went to, and goes when the clerk moves on from there.
 void hideAtTheNextMove(const QWidget* box, QLabel* note)
 {
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(
-        qApp, &QApplication::focusChanged, note, [box, note, connection](QWidget*, QWidget* now) {
-            if (!now || now->window()->windowType() == Qt::Popup || now->window() != note->window())
-                return;
-            QObject::disconnect(*connection);
-            if (now != box)
-                note->hide();
-        });
+    atEachMoveAfter(box, note, [box, note](QWidget* now) {
+        if (now != box)
+            note->hide();
+        return true;
+    });
 }
 
 } // namespace
+
+void Entry_SayInStatus(QWidget* box, const QString& why)
+{
+    prompter().beep(0);
+    prompter().showStatus(why, std::nullopt, std::nullopt);
+    // Read in the box or in the box the clerk went to; gone when the clerk moves on from there (back into
+    // the box to correct it is no moving on).
+    atEachMoveAfter(box, box, [box, why](QWidget* now) {
+        if (now == box)
+            return false;
+        prompter().withdrawStatus(why);
+        return true;
+    });
+}
 
 void Entry_HoldWhileRefusing(QWidget* box, std::function<bool()> refusing, std::function<void()> sayAgain)
 {

@@ -17,6 +17,10 @@ namespace lm
 
 // The beep and the note under `box` saying `why`.
 void Entry_SayRefused(QWidget* box, const QString& why);
+// The beep and `why` on the main window's status line, said of `box` (a refusal the box says on being left,
+// a paste cut): it goes when the clerk moves on from the box the clerk is in when it is said, or, said on
+// leaving the box, from the box the clerk went to.
+void Entry_SayInStatus(QWidget* box, const QString& why);
 // What a number box says when it refuses a key or a paste: the range it takes, with `decimals` decimals
 // (-1: as many as each bound has).
 QString Entry_NumberRefusal(double lowest, double highest, int decimals);

@@ -203,7 +203,7 @@ EstPreprintData preprintData(const EstScreen& s)
 }
 
 // The paper pages, one print job each, the next sheet confirmed before each further page.
-ScreenOutcome<> printPaperPages(EstScreen& s)
+ScreenOutcome<> printPaperPages(EstScreen& s, const EstPorts& ports)
 {
     if (s.hasLayout) {
         try {
@@ -224,7 +224,7 @@ ScreenOutcome<> printPaperPages(EstScreen& s)
                             QStringLiteral("\r\n") + QStringLiteral("ﾌﾟﾘﾝﾀに") + s.paperName +
                             QStringLiteral("をｾｯﾄし印字可状態にして下さい｡"),
                         QStringLiteral("見積書印字確認"), 0);
-        if (!print::Printer_Select(kPaperIndex, kPaperDoc, 0, 0))
+        if (!ports.choosePaper())
             return ScreenOutcome<>::close();
     }
     return ScreenOutcome<>::close();
@@ -344,6 +344,53 @@ EstGroupOpen EstGroup_Click(EstScreen& s, int i, int currentRow)
         return EstGroupOpen::Diagnosis;
     }
     return EstGroupOpen::Nothing;
+}
+
+void EstGroupFlow_Click(EstScreen& s, int index, int currentRow, const EstScreenPorts& ports)
+{
+    switch (EstGroup_Click(s, index, currentRow)) {
+    case EstGroupOpen::PickList:
+        ports.openWindow(WinPick, 0);
+        return;
+    case EstGroupOpen::ServiceWindow:
+        ports.openWindow(WinService, 0);
+        return;
+    case EstGroupOpen::ItemWindow:
+        ports.openWindow(WinItem, -1);
+        return;
+    case EstGroupOpen::Diagnosis:
+    case EstGroupOpen::Nothing:
+        break;
+    }
+    ports.showState(index >= 5 && index <= 9 ? index - 5 : -1, currentRow);
+}
+
+void EstGridFlow_DblClick(EstScreen& s, int grid, int row, int column, const EstScreenPorts& ports)
+{
+    const bool anyOpen = EstWindow_Open(s.windows) >= 0;
+    // The maintenance-fee list is open under its window: only the amount input's own window counts.
+    const bool blocking = grid == 5 ? s.windows.open[WinAmount] : anyOpen;
+    if (grid == 5 && blocking)
+        return;
+    const EstDblClick d = EstDblClick_Dispatch(s.model, s.mode, blocking, grid, row, column);
+    switch (d.action) {
+    case EstDblAction::Amount:
+        s.curGroup = d.group;
+        s.amount = EstAmount_Prepare(s.model, d.group, row, column);
+        s.windows.caption[WinAmount] = s.amount.caption;
+        ports.openAmount(d.left, d.top);
+        return;
+    case EstDblAction::WeightTax:
+    case EstDblAction::Insurance:
+        s.curGroup = GrpExpense;
+        ports.openWindow(d.action == EstDblAction::WeightTax ? WinWeightTax : WinInsurance, row);
+        return;
+    case EstDblAction::DiscountCalc:
+        ports.openWindow(WinDiscount, row);
+        return;
+    case EstDblAction::None:
+        return;
+    }
 }
 
 int EstPick_Choose(EstScreen& s, int pickRow)
@@ -545,7 +592,18 @@ bool EstScreen_Unsaved(const EstScreen& s)
     return false;
 }
 
-ScreenOutcome<> EstCmd_Register(EstScreen& s)
+EstPorts EstPorts_Program()
+{
+    EstPorts ports;
+    ports.save = EstScreen_Save;
+    ports.target = [](printer::PrintDevice* preview) -> std::shared_ptr<void> {
+        return std::make_shared<print::PrintTargetScope>(preview);
+    };
+    ports.choosePaper = [] { return print::Printer_Select(kPaperIndex, kPaperDoc, 0, 0); };
+    return ports;
+}
+
+ScreenOutcome<> EstCmd_Register(EstScreen& s, const EstPorts& ports)
 {
     if (EstWindow_Refuse(s.windows) || s.mode == 1)
         return ScreenOutcome<>::stay();
@@ -554,10 +612,10 @@ ScreenOutcome<> EstCmd_Register(EstScreen& s)
                      QStringLiteral("見積書登録確認")) != AnsYes)
         return ScreenOutcome<>::stay();
     // A save that failed has said why; the screen stays so that it can be tried again.
-    return EstScreen_Save(s) ? ScreenOutcome<>::close() : ScreenOutcome<>::stay();
+    return ports.save(s) ? ScreenOutcome<>::close() : ScreenOutcome<>::stay();
 }
 
-ScreenOutcome<> EstCmd_Print(EstScreen& s, printer::PrintDevice* preview)
+ScreenOutcome<> EstCmd_Print(EstScreen& s, printer::PrintDevice* preview, const EstPorts& ports)
 {
     if (EstWindow_Refuse(s.windows))
         return ScreenOutcome<>::stay();
@@ -578,25 +636,26 @@ ScreenOutcome<> EstCmd_Print(EstScreen& s, printer::PrintDevice* preview)
                             ask.second, 1) != AnsOk)
             return ScreenOutcome<>::stay();
         // An estimate of these modes is printed only once it is stored.
-        if (s.mode != 1 && !EstScreen_Save(s))
+        if (s.mode != 1 && !ports.save(s))
             return ScreenOutcome<>::stay();
     }
-    const print::PrintTargetScope target(preview);
-    if (!print::Printer_Select(kPaperIndex, kPaperDoc, 0, 0))
+    const std::shared_ptr<void> target = ports.target(preview);
+    if (!ports.choosePaper())
         return ScreenOutcome<>::close();
     s.printRun = EstPrintRun{};
     if (preview) {
         Est_PrintPage(s.printRun, s.model, EstScreen_PrintData(s));
         return ScreenOutcome<>::stay();
     }
-    return printPaperPages(s);
+    return printPaperPages(s, ports);
 }
 
-ScreenOutcome<> EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo)
+ScreenOutcome<> EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo,
+                                  const EstPorts& ports)
 {
     const auto redraw = [&] {
-        const print::PrintTargetScope target(&preview);
-        print::Printer_Select(kPaperIndex, kPaperDoc, 0, 0);
+        const std::shared_ptr<void> target = ports.target(&preview);
+        ports.choosePaper();
         Est_PrintPage(s.printRun, s.model, EstScreen_PrintData(s));
     };
     switch (btnNo) {
@@ -615,7 +674,7 @@ ScreenOutcome<> EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, i
     case 2:
         return ScreenOutcome<>::stay();
     case 3:
-        return EstCmd_Print(s, nullptr);
+        return EstCmd_Print(s, nullptr, ports);
     default:
         return ScreenOutcome<>::stay();
     }

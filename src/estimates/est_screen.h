@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace lm::printer
@@ -122,6 +123,21 @@ enum class EstGroupOpen { Nothing, PickList, ServiceWindow, ItemWindow, Diagnosi
 // pick list read (a failure reported under "概算見積書"; nothing opens), the window opened, the line
 // deleted or group 2 filled from the diagnosis.
 EstGroupOpen EstGroup_Click(EstScreen& s, int index, int currentRow);
+// What the estimate's commands open on the screen: sub-window `window` (EstWindow) over the grids for line
+// `row` (the window prepares itself), the amount input at (left, top) in twips for what s.amount holds, and
+// the screen shown again from the state with line grid `group` (-1 none) standing on `row`.
+struct EstScreenPorts {
+    std::function<void(int window, int row)> openWindow;
+    std::function<void(int left, int top)> openAmount;
+    std::function<void(int group, int row)> showState;
+};
+// A group button as the screen runs it (EstGroup_Click): the window it opens, else the screen shown again
+// (after a deletion on the line the grid stood on).
+void EstGroupFlow_Click(EstScreen& s, int index, int currentRow, const EstScreenPorts& ports);
+// A double-click on line grid `grid` at (row, column) (EstDblClick_Dispatch): the amount input of the line
+// or the expense and discount windows; nothing while another window is open (on the maintenance-fee list
+// only the amount input's own counts).
+void EstGridFlow_DblClick(EstScreen& s, int grid, int row, int column, const EstScreenPorts& ports);
 // 選択 or a double-click in the pick list: the picked row becomes a line of the current group. Returns
 // the new row (-1 when nothing was picked).
 int EstPick_Choose(EstScreen& s, int pickRow);
@@ -145,13 +161,28 @@ void EstIssued_Cancel(EstScreen& s);
 // stored one and, in modes 0 and 3, the setting 見積No. has advanced past it.
 bool EstScreen_Save(EstScreen& s);
 
+// What the estimate's registration and print reach outside the screen: the store and the print target.
+// The program's (EstPorts_Program) stores with EstScreen_Save, takes the screen's preview, or the printer
+// when it is handed none, as the target with print::PrintTargetScope for as long as the held value lives,
+// and opens the estimate's paper with print::Printer_Select. The screen is handed them at its
+// registration; a test hands its own.
+struct EstPorts {
+    std::function<bool(EstScreen&)> save;
+    std::function<std::shared_ptr<void>(printer::PrintDevice* preview)> target;
+    // The estimate's paper on the target: false when the printer cannot be chosen.
+    std::function<bool()> choosePaper;
+};
+EstPorts EstPorts_Program();
+
 // 登録: the question; a stored estimate closes the screen, a refused or failed one keeps it open.
-ScreenOutcome<> EstCmd_Register(EstScreen& s);
+ScreenOutcome<> EstCmd_Register(EstScreen& s, const EstPorts& ports = EstPorts_Program());
 // 印字 (preview null) or the preview (the screen's preview object): the person in charge, the lists'
 // room, the question, the save (modes 0, 2, 3; a failed save prints nothing), the printer, the pages.
-ScreenOutcome<> EstCmd_Print(EstScreen& s, printer::PrintDevice* preview);
+ScreenOutcome<> EstCmd_Print(EstScreen& s, printer::PrintDevice* preview,
+                             const EstPorts& ports = EstPorts_Program());
 // A button of the preview window (0 previous, 1 next, 2 close, 3 print). Print hands on to 印字.
-ScreenOutcome<> EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo);
+ScreenOutcome<> EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo,
+                                  const EstPorts& ports = EstPorts_Program());
 // The values the A4 page prints, and those of the pre-printed sheet.
 EstPrintData EstScreen_PrintData(const EstScreen& s);
 

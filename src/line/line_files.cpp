@@ -47,7 +47,7 @@ QString inFolder(const QString& folder, const QString& name)
     return cfgpath::join(local(folder), name);
 }
 
-// A reservation or frame file of one job for the line: the line takes it whole or not at all.
+// The reservation file of one job for the line: the line takes it whole or not at all.
 bool writeWhole(const QString& path, const QByteArray& bytes)
 {
     return File_SaveExchange(path, bytes);
@@ -118,6 +118,40 @@ bool LineReserveFile_Write(const QString& carNo)
         return false;
     QDir().mkpath(dir);
     return writeWhole(cfgpath::join(dir, carNo), lineState().LineReserveBuf);
+}
+
+QString LineReserve_DropEarlier(const IndexRec& index)
+{
+    QStringList files;
+    const QString name = Line_VehicleNo(index.車両ID, index.レコード);
+    const QString dir = local(lineState().LineSendDir);
+    if (!dir.isEmpty() && FileName_IsSafe(name))
+        for (const QString& extension : {QString(), QStringLiteral(".ini"), QStringLiteral(".txt")})
+            files << cfgpath::join(dir, name + extension);
+    const QString held = local(filesSys().Line1OA2FADir);
+    if (!held.isEmpty())
+        files << cfgpath::join(held, Reserve_HeldName(index.レコード));
+    ini::WriteReport all;
+    for (const QString& file : files) {
+        const ini::WriteReport r = ini::DropExchangeFile(file);
+        all.dropped << r.dropped;
+        all.droppedFailed << r.droppedFailed;
+    }
+    return ini::ExchangeFile_DroppedText(all, QStringLiteral("予約ﾌｧｲﾙ"));
+}
+
+FrameStore LineFrame_Store(const QString& path, const QByteArray& bytes)
+{
+    QFile earlier(path);
+    if (earlier.exists() && (!earlier.open(QIODevice::ReadOnly) || earlier.readAll() != bytes))
+        return FrameStore::Waiting;
+    earlier.close();
+    return File_SaveExchange(path, bytes) ? FrameStore::Stored : FrameStore::Failed;
+}
+
+QString Reserve_HeldName(int row)
+{
+    return QStringLiteral("R%1.bin").arg(row, 3, 10, QChar(u'0'));
 }
 
 bool LineReserveIni_Write(const CodeListPorts& lists, const IndexRec& index, const KokyakuRec& customer,
@@ -290,7 +324,10 @@ int folderPass(LineLink& link, const QString& share, const QString& fa, const QS
         if (QFileInfo::exists(cancel)) {
             LineArchive_Copy(QStringLiteral("全て"), cancel);
             // The marker goes once its frame was applied or stored again for the retry, never before.
-            changed = LineCancel_Recv(link, readAll(cancel), line);
+            QString keptAt;
+            changed = LineCancel_Recv(link, readAll(cancel), line, &keptAt);
+            if (!changed && keptAt.isEmpty())
+                break; // neither applied nor kept: the marker stays for the next poll
             QFile::remove(cancel);
             ++taken;
             // A refused list, stored again, is retried at the next poll, not met again in this one.
@@ -335,7 +372,9 @@ int tempPass(LineLink& link)
         const QString cancel = inFolder(d, QStringLiteral("CANCEL"));
         if (QFileInfo::exists(cancel)) {
             LineArchive_Copy(QStringLiteral("全て"), cancel);
-            LineCancel_Recv(link, readAll(cancel), 255);
+            QString keptAt;
+            if (!LineCancel_Recv(link, readAll(cancel), 255, &keptAt) && keptAt.isEmpty())
+                break; // neither applied nor kept: the marker stays for the next poll
             QFile::remove(cancel);
             ++taken;
             handled = true;
@@ -425,7 +464,8 @@ bool Line_RecvSave(LineLink& link, const QByteArray& frameIn, const QString& pat
     } else {
         target = local(path);
     }
-    if (target.isEmpty() || !writeWhole(target, frame))
+    // An earlier frame of the name that the poll has not taken yet is never replaced.
+    if (target.isEmpty() || LineFrame_Store(target, frame) != FrameStore::Stored)
         return false;
     if (savedAt)
         *savedAt = target;

@@ -34,6 +34,18 @@ int LineFolder_Count(const QString& folder);
 
 // Writes the 765 bytes of LineReserveBuf as LineSendDir & carNo (whole, through a temporary file).
 bool LineReserveFile_Write(const QString& carNo);
+// When a reservation of the job is refused or not written: the files of its earlier reservation that the
+// line would take for this one (the reservation and diagnosis files of LineSendDir, the held reservation of
+// its board row) removed under their locks. The line to add to the refusal (ini::ExchangeFile_DroppedText),
+// empty when there were none.
+QString LineReserve_DropEarlier(const IndexRec& index);
+// A frame or list stored as its file for a reader that takes it later (the poll, the other account's
+// reception), whole: an earlier different one of that name the reader has not taken yet is never replaced
+// (Waiting: nothing written); the same bytes again stand as stored.
+enum class FrameStore { Stored, Waiting, Failed };
+FrameStore LineFrame_Store(const QString& path, const QByteArray& bytes);
+// The held reservation's file of a board row (a serial line's reservation kept back for the line).
+QString Reserve_HeldName(int row);
 // The reservation's vehicle data for the line's side-slip diagnosis ([車両情報], CP932), written whole or
 // not at all: a text the file cannot hold (a character CP932 lacks) or a failed write leaves the file as it
 // was and is told, naming the field and the character. Without a car model range the pass ranges are those

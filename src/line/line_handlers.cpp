@@ -409,10 +409,18 @@ FrameOutcome Line_FrameHandle(LineLink& link, const QByteArray& bytes, const QSt
                     (uint32_t(rec.進捗状況1) & print::prog1::LineReservations) == 0)
                     needConfirm = true;
             } else if (r == DbNotFound && sys().LineSharedAccounts() == 1) {
-                const QString other = settings::paths().OtherUserLineTempRecvDir;
-                if (!other.isEmpty() && FileName_IsSafe(fileName)) {
-                    // The frame handed on whole to the other account's reception, for its job.
-                    File_SaveExchange(cfgpath::join(cfgpath::toLocal(other), fileName), f.bytes());
+                // The frame handed on whole to the other account's reception, for its job; one that cannot
+                // be handed on is kept aside and told, never dropped.
+                const QString other = cfgpath::toLocal(settings::paths().OtherUserLineTempRecvDir);
+                if (other.isEmpty() || !FileName_IsSafe(fileName) ||
+                    LineFrame_Store(cfgpath::join(other, fileName), f.bytes()) != FrameStore::Stored) {
+                    out.consumed = keepAside(fileName, bytes);
+                    Msg_Exclamation(QStringLiteral("検査ﾗｲﾝから受信したﾃﾞｰﾀを別ｱｶｳﾝﾄへ渡せません｡") + kCrLf +
+                                        (out.consumed
+                                             ? QStringLiteral("受信したﾃﾞｰﾀは取込失敗へ保存しました｡")
+                                             : QStringLiteral("受信したﾃﾞｰﾀは次回自動再実行します｡")),
+                                    QStringLiteral("ラインデータ受信エラー"));
+                    return out;
                 }
                 discardAll(QStringLiteral("別ACOUNT"));
                 return out;
@@ -685,10 +693,19 @@ bool LineCancel_Recv(LineLink& link, const QByteArray& bytes, int line, QString*
                         continue;
                 } else if (r == DbNotFound) {
                     if (sys().LineSharedAccounts() == 1) {
+                        // The list handed on whole to the other account's reception; one that cannot be
+                        // handed on refuses the list, kept for the retry.
                         const QString other = cfgpath::toLocal(settings::paths().OtherUserLineTempRecvDir);
-                        if (!other.isEmpty()) {
-                            File_SaveExchange(cfgpath::join(other, QStringLiteral("CANCEL")), f.bytes());
-                        }
+                        const FrameStore handed =
+                            other.isEmpty()
+                                ? FrameStore::Stored
+                                : LineFrame_Store(cfgpath::join(other, QStringLiteral("CANCEL")), f.bytes());
+                        if (handed != FrameStore::Stored)
+                            throw DbError(
+                                ErrBase + DbAbort, QStringLiteral("CANCEL"),
+                                handed == FrameStore::Waiting
+                                    ? QStringLiteral("別ｱｶｳﾝﾄが前の取消ﾃﾞｰﾀをまだ取り込んでいません｡")
+                                    : QStringLiteral("別ｱｶｳﾝﾄへ取消ﾃﾞｰﾀを渡せません｡"));
                     }
                     deletePending(row);
                     continue;

@@ -179,18 +179,24 @@ bool Reserve_Transfer(LineLink& link, int line, const LineJob& job, const Reserv
     in.vehicle = job.vehicle;
     in.model = job.model;
     in.kensa = job.kensa;
-    const auto built = Line_ReserveFrame(mes, env, in);
-    if (const ReserveRefusal* refusal = std::get_if<ReserveRefusal>(&built)) {
-        Msg_Exclamation(ReserveRefusal_Text(*refusal), lineLabel(line) + QStringLiteral("計測予約"));
+    // A reservation refused or not written leaves none of the job's earlier one for the line to take in
+    // its place (a held reservation is the board row's, whichever vehicle stood there before).
+    const auto refused = [&](const QString& text) {
+        Msg_Exclamation(text + LineReserve_DropEarlier(job.index),
+                        lineLabel(line) + QStringLiteral("計測予約"));
         return false;
-    }
+    };
+    const auto built = Line_ReserveFrame(mes, env, in);
+    if (const ReserveRefusal* refusal = std::get_if<ReserveRefusal>(&built))
+        return refused(ReserveRefusal_Text(*refusal));
     const LineFrame& reserve = std::get<LineFrame>(built);
     const LineFrame f1 = Line_CriteriaFrame(mes, env, job.vehicle, job.model, 1);
     const LineFrame f9 = Line_CriteriaFrame(mes, env, job.vehicle, job.model, 9);
     if (networked()) {
         QByteArray& buf = lineState().LineReserveBuf;
         buf = f1.bytes() + f9.bytes() + reserve.bytes();
-        return LineReserveFile_Write(Line_VehicleNo(job.index.車両ID, job.index.レコード));
+        return LineReserveFile_Write(Line_VehicleNo(job.index.車両ID, job.index.レコード)) ||
+               refused(QStringLiteral("予約ﾌｧｲﾙを書き込めません｡"));
     }
     if (handheldPath()) {
         Msg_Exclamation(QStringLiteral("ハンドヘルドへの送信はまだ組み込まれていません｡"),
@@ -208,10 +214,10 @@ bool Reserve_Transfer(LineLink& link, int line, const LineJob& job, const Reserv
         const QString dir = cfgpath::toLocal(reserveSys().Line1OA2FADir);
         QDir().mkpath(dir);
         // The held reservation of the job's board row: its exchange file, whole.
-        return reserve.bytes().size() == kFrameSize &&
-               File_SaveExchange(
-                   cfgpath::join(dir, QStringLiteral("R%1.bin").arg(job.index.レコード, 3, 10, QChar(u'0'))),
-                   reserve.bytes());
+        return (reserve.bytes().size() == kFrameSize &&
+                File_SaveExchange(cfgpath::join(dir, Reserve_HeldName(job.index.レコード)),
+                                  reserve.bytes())) ||
+               refused(QStringLiteral("予約ﾌｧｲﾙを書き込めません｡"));
     }
     return t.Line_FrameSend(reserve, line);
 }

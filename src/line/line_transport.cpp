@@ -198,17 +198,23 @@ void LineTransport::acceptFrame(int index, QByteArray frame)
     }
     const auto& sys = settings::sysIni();
     Frame_NormaliseBeam(frame, sys.LineCpu());
-    // Stored where the poll reads it; a folder this computer cannot reach takes nothing.
+    // Stored where the poll reads it; a folder this computer cannot reach takes nothing. The frame's own
+    // file (named by the frame): an earlier one the poll has not taken yet is never replaced, this one is
+    // refused and the line repeats it once that one is taken.
     const QString folder = Line_SerialRecvDir();
-    // The frame's own file (named by the frame): one job's exchange file, whole.
-    const bool stored = !folder.isEmpty() && QDir().mkpath(folder) &&
-                        File_SaveExchange(cfgpath::join(folder, LineRecv_Name(frame, index)), frame);
-    if (!stored) {
+    const FrameStore stored =
+        folder.isEmpty() || !QDir().mkpath(folder)
+            ? FrameStore::Failed
+            : LineFrame_Store(cfgpath::join(folder, LineRecv_Name(frame, index)), frame);
+    if (stored != FrameStore::Stored) {
         send(index, LineReply(NAK, 3));
-        if (!writeFailReported_) {
-            writeFailReported_ = true;
-            const QString why = folder.isEmpty() ? QStringLiteral("フォルダに届きません｡")
-                                                 : QStringLiteral("書き込めません｡");
+        const QString why = folder.isEmpty() ? QStringLiteral("フォルダに届きません｡")
+                            : stored == FrameStore::Waiting
+                                ? QStringLiteral("前に受信したﾃﾞｰﾀがまだ取り込まれていません｡")
+                                : QStringLiteral("書き込めません｡");
+        // Told once for each reason until a frame is stored again.
+        if (refusalTold_ != why) {
+            refusalTold_ = why;
             const QString text = QStringLiteral("検査ラインから受信したﾃﾞｰﾀを保存できません｡\r\n") + why +
                                  QStringLiteral("\r\n") + (folder.isEmpty() ? sys.Line1FA2OADir : folder);
             QTimer::singleShot(0,
@@ -216,7 +222,7 @@ void LineTransport::acceptFrame(int index, QByteArray frame)
         }
         return;
     }
-    writeFailReported_ = false;
+    refusalTold_.clear();
     send(index, LineReply(ACK, 0));
     lineState().LineRecvFlags |= uint8_t(index == 0 ? 1 : 2);
     if (link_.ports().frameStored)

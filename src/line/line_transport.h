@@ -87,7 +87,7 @@ private:
     std::array<bool, 2> lineOnPort_{true, false};
     bool guard_ = false;
     uint8_t replyKind_ = 0, replyCode_ = 0;
-    bool writeFailReported_ = false;
+    QString refusalTold_; // the reason of the refusal told, until a frame is stored again
 };
 
 } // namespace lm::line

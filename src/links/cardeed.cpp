@@ -162,7 +162,8 @@ CarDeedValues CarDeed_Values(const CarDeedRecord& r)
           std::tuple{&v.userAddress, print::Box::CustomerAddress, u"使用者住所"},
           std::tuple{&v.ownerName, print::Box::CustomerName, u"所有者氏名"},
           std::tuple{&v.ownerAddress, print::Box::CustomerAddress, u"所有者住所"},
-          std::tuple{&v.chassis, print::Box::Chassis, u"車台番号"}})
+          std::tuple{&v.chassis, print::Box::Chassis, u"車台番号"},
+          std::tuple{&v.engine, print::Box::EngineModel, u"原動機型式"}})
         if (v.refusal.isEmpty() && !print::Box_Holds(box, *text))
             v.refusal = QStringLiteral("車検証読取ﾃﾞｰﾀの") + QString::fromUtf16(name) + u'[' + *text +
                         QStringLiteral("]は") + print::Box_Room(box) +

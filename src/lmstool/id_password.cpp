@@ -41,4 +41,11 @@ IdPasswordResult IdPassword_Check(const IdPasswordRequest& request, const QStrin
     return {};
 }
 
+ScreenOutcome<> IdPassword_Ok(const IdPasswordRequest& request, const QString& typedId,
+                              const QString& password, IdPasswordResult& answer)
+{
+    answer = IdPassword_Check(request, typedId.trimmed(), password);
+    return ScreenOutcome<>::close();
+}
+
 } // namespace lm

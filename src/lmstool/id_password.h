@@ -2,6 +2,8 @@
 // The persons and pairs of the ID/password approval of the electronic certificate, and the comparison of a
 // typed pair with them. The dialog (IdPasswordApproval) asks for the pair; the approvals ask through it.
 
+#include "base/screen_outcome.h"
+
 #include <QString>
 #include <vector>
 
@@ -34,5 +36,9 @@ struct IdPasswordResult {
 // and password both match (issuer). An empty ID or password never matches.
 IdPasswordResult IdPassword_Check(const IdPasswordRequest& request, const QString& loginId,
                                   const QString& password);
+// The dialog's OK over the typed ID (trimmed) and password: what they approve goes into `answer`, and the
+// dialog closes whatever they approve.
+ScreenOutcome<> IdPassword_Ok(const IdPasswordRequest& request, const QString& typedId,
+                              const QString& password, IdPasswordResult& answer);
 
 } // namespace lm

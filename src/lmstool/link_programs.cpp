@@ -267,7 +267,7 @@ void photoVehicleData(const QString& carIdDisp, const PhotoVehicle& v, bool full
     if (file.isEmpty())
         return;
     const QString car = QStringLiteral("車両データ"), general = QStringLiteral("汎用データ");
-    // The photo program's vehicle file: written whole, every key or none.
+    // The photo program's vehicle file: every key of the write or none.
     QList<ini::ProfileKey> keys;
     auto put = [&](const QString& section, const char* key, const QString& value) {
         keys << ini::ProfileKey{section, QString::fromUtf8(key), value.isNull() ? QStringLiteral("") : value};
@@ -286,7 +286,9 @@ void photoVehicleData(const QString& carIdDisp, const PhotoVehicle& v, bool full
     } else if (!v.検査員.isEmpty()) {
         put(general, "検査員", v.検査員);
     }
-    tellRefused(ini::WriteExchangeFile(file, keys), file);
+    // A new visit's data make the file whole; the record book's inspectors are its keys alone beside the
+    // photo program's own.
+    tellRefused(fullWrite ? ini::WriteExchangeFile(file, keys) : ini::WriteExchangeKeys(file, keys), file);
 }
 
 } // namespace

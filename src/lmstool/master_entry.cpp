@@ -14,6 +14,11 @@ namespace lm
 
 using vb::kCrLf;
 
+QString MasterEntry_CodeTakenText(const QString& code)
+{
+    return QStringLiteral("コード [") + code + QStringLiteral("] は既に登録されています｡");
+}
+
 QString MasterEntry_Title(const MasterEntry::Request& request)
 {
     const char16_t* ops[3] = {u"の追加", u"の変更", u"の削除"};
@@ -61,8 +66,7 @@ ScreenOutcome<MasterEntryControl> MasterEntry_Ok(const MasterEntry::Request& req
         answer = {true, code};
         return Out::close();
     case ItemRowResult::CodeTaken:
-        Msg_Exclamation(QStringLiteral("コード [") + code + QStringLiteral("] は既に登録されています｡"),
-                        title);
+        Msg_Exclamation(MasterEntry_CodeTakenText(code), title);
         return focus(MasterEntryControl::Code);
     case ItemRowResult::NotFound:
         Msg_Exclamation(QStringLiteral("コード [") + code + QStringLiteral("] は登録されていません｡"), title);

@@ -3,6 +3,7 @@
 // visual-item or request-item table, and whether the row was written; and its OK as a flow.
 
 #include "base/screen_outcome.h"
+#include "print/box_limits.h"
 #include "store/item_master_rows.h"
 
 #include <QString>
@@ -22,7 +23,9 @@ struct MasterEntry {
         QString nameCaption, nameColumn;
         QString priceCaption, priceColumn; // empty: the table has no price
         QString table;                     // the table shown: it receives a new row
-        int nameMax = 50;
+        int nameMax = 50;                  // characters, where no printed item bounds the name
+        // The printed items the name feeds (print/box_limits.h): the name box takes what they hold.
+        std::optional<print::Box> nameBox;
         int operation = Add;
         // The current row (change and delete).
         QString code, name;
@@ -48,6 +51,8 @@ inline ControlArrayName ControlArray_Name(MasterEntryControl a)
 } // namespace master_entry_controls
 using master_entry_controls::MasterEntryControl;
 
+// What a code the table holds already is told with: "コード [E001] は既に登録されています｡".
+QString MasterEntry_CodeTakenText(const QString& code);
 // The dialog's title: the table's title and the operation ("作業指示の追加").
 QString MasterEntry_Title(const MasterEntry::Request& request);
 // The OK of the entry dialog over the row as typed (code and name trimmed) and the row as the screen showed

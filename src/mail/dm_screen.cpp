@@ -112,7 +112,7 @@ DmOutcome printCards(DmScreen& s, int index, const QString& layout)
     const QVector<DmOutSlot> slots = gatherSlots(s, stop);
     if (stop) {
         print::Print_AbortDoc();
-        return {.outcome = ScreenOutcome<>::close()};
+        return DmOutcome::close();
     }
     const DmCardRun run = cardRun(s);
     if (front && !DmNotFitting_Confirm(DmOut_LinesNotFitting(slots, false, run.settings))) {
@@ -140,21 +140,31 @@ DmOutSource DmScreen_Source(const DmScreen& s)
     return src;
 }
 
-DmPartsRead DmScreen_LoadParts(DmScreen& s, const QString& dataDir)
+DmOutcome DmOutcome_ToStart()
+{
+    DmOutcome out;
+    out.request.focus = Control<DmControl>{DmControl::imDate1, 0};
+    return out;
+}
+
+DmOutcome DmFlow_LoadParts(DmScreen& s, const QString& dataDir)
 {
     QString error;
     if (!DmPartList_Read(settings::prtIni().VintraMode(), settings::prtIni().SindanLimit(), s.DmParts,
                          &error)) {
         DmDbError_Show(DbTableError, error);
-        return DmPartsRead::Failed;
+        return {};
     }
     s.DmPartsOut = s.DmParts;
+    DmOutcome out;
+    out.request.reload = true;
     if (s.DmParts.isEmpty())
-        return DmPartsRead::NoParts;
+        return out;
     for (const QString& failure : DmMsg_Load(dataDir, s.DmMsg))
         DmDbError_Show(-1, failure);
     DmMsg_ShowKind(s);
-    return DmPartsRead::Loaded;
+    out.request.focus = Control<DmControl>{DmControl::imDate1, 0};
+    return out;
 }
 
 bool DmMsg_ShowKind(DmScreen& s)
@@ -215,6 +225,15 @@ DmSearchDone DmScreen_Search(DmScreen& s, const DmSearchPlan& plan)
     return {.searched = true, .label = b.label};
 }
 
+DmSearchDone DmSearchFlow_Run(DmScreen& s, const std::function<void()>& searching)
+{
+    const DmSearchPlan plan = DmSearch_Plan(DmScreen_SearchInput(s));
+    if (plan.action == DmSearchPlan::Nothing)
+        return {};
+    searching();
+    return DmScreen_Search(s, plan);
+}
+
 bool DmPrint_Confirm(const DmScreen& s, int index)
 {
     if (!s.shown.startMonth.isValid() || !s.shown.endMonth.isValid() || s.shown.kind < 0 ||
@@ -257,7 +276,7 @@ DmOutcome DmListFlow_Print(DmScreen& s)
 {
     s.DmLabelMode = false;
     if (s.DmRows.isEmpty())
-        return {.focusStart = true};
+        return DmOutcome_ToStart();
     const print::PrintTargetScope onPaper;
     if (!DmPrint_Confirm(s, 0) || !print::Printer_Select(23, QStringLiteral("DM検索結果ﾘｽﾄ"), 0, 0))
         return {};
@@ -271,7 +290,7 @@ DmOutcome DmListFlow_Print(DmScreen& s)
     in.endMonth = s.shown.endMonth;
     in.today = env::today();
     in.reportError = [](const QString& description) { DmDbError_Show(-1, description); };
-    return {.outcome = ScreenOutcome<>::closeWhen(DmList_Print(in).stopped)};
+    return DmOutcome::closeWhen(DmList_Print(in).stopped);
 }
 
 DmOutcome DmMailFlow_Run(DmScreen& s, const std::function<void(bool on)>& sending)
@@ -284,7 +303,7 @@ DmOutcome DmMailFlow_Run(DmScreen& s, MailTransport& transport, const std::funct
 {
     s.DmLabelMode = false;
     if (s.DmRows.isEmpty())
-        return {.focusStart = true};
+        return DmOutcome_ToStart();
     if (!DmPrint_Confirm(s, 5))
         return {};
     makeOutRows(s);
@@ -302,7 +321,7 @@ DmOutcome DmMailFlow_Run(DmScreen& s, MailTransport& transport, const std::funct
     snap.partHead = s.DmMsg.text[0].partHead;
     const ScreenOutcome<> sent = DmMailFlow_Send(snap, transport);
     sending(false);
-    return {.outcome = sent};
+    return DmOutcome::closeWhen(sent.closes());
 }
 
 DmCardPreview DmCard_Preview(const QString& layout)
@@ -320,7 +339,7 @@ DmOutcome DmCardFlow_Command(DmScreen& s, int index, const DmPreviewPort& previe
 {
     s.DmLabelMode = false;
     if (s.DmRows.isEmpty())
-        return {.focusStart = true};
+        return DmOutcome_ToStart();
     const bool front = index <= 2;
     const QString layout = front ? settings::prtIni().DmFrontLayout() : settings::prtIni().DmBackLayout();
     s.DmSideMarker = DmSide_FirstMarker(DmPrintSettings_Loaded().paperType);
@@ -337,7 +356,7 @@ DmOutcome DmCardFlow_Command(DmScreen& s, int index, const DmPreviewPort& previe
     bool stop = false;
     s.previewSlots = gatherSlots(s, stop);
     if (stop)
-        return {.outcome = ScreenOutcome<>::close()};
+        return DmOutcome::close();
     s.previewSheet = 0;
     DmCard_PrintSheet(front ? DmCardSide::Front : DmCardSide::Back, cardRun(s), s.previewSlots, 0);
     return {};
@@ -370,7 +389,7 @@ DmOutcome DmLabelFlow_Run(DmScreen& s, int index, const DmPreviewPort& preview)
                 DmLabel_Print(slots, s.DmLabelStart, settings);
         }
     }
-    return {.outcome = ScreenOutcome<>::closeWhen(stop)};
+    return DmOutcome::closeWhen(stop);
 }
 
 void DmPreview_ShowSheet(DmScreen& s, int sheet)

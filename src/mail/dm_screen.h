@@ -60,22 +60,26 @@ struct DmScreen {
 // The source of every output: the last search and the choices shown.
 DmOutSource DmScreen_Source(const DmScreen& s);
 
-// The part names and the message texts of the first activation. A failed part list is reported and leaves
-// the messages unread, so that nothing is saved over their files at exit; an empty part table reads no
-// message either.
-enum class DmPartsRead { Failed, NoParts, Loaded };
-DmPartsRead DmScreen_LoadParts(DmScreen& s, const QString& dataDir);
+// The DM screen's control a command puts the focus in: the first month of the period.
+enum class DmControl { imDate1 };
+inline constexpr ControlArrayNames<1> kDmControlNames{{{"imDate1"}}};
+inline ControlArrayName ControlArray_Name(DmControl a)
+{
+    return kDmControlNames[size_t(a)];
+}
+using DmOutcome = ScreenOutcome<DmControl>;
+// Nothing was searched: the first month takes the focus.
+DmOutcome DmOutcome_ToStart();
+
+// The part names and the message texts of the first activation, shown again (`reload`: the part list, and
+// the kind's message made the shown one), the first month then taking the focus. A failed part list is
+// reported and leaves the messages unread, so that nothing is saved over their files at exit, and nothing
+// is shown; an empty part table reads no message either, and the focus stays.
+DmOutcome DmFlow_LoadParts(DmScreen& s, const QString& dataDir);
 
 // The kind's own message made the shown one (as the clerk typed it: an address or a name keeps its case)
 // and split into its print lines; false for no kind.
 bool DmMsg_ShowKind(DmScreen& s);
-
-// What the screen does after a command.
-struct DmOutcome {
-    ScreenOutcome<> outcome{}; // a record read failed and the run stopped
-    bool focusStart = false;   // nothing was searched: the first month takes the focus
-    bool operator==(const DmOutcome&) const = default;
-};
 
 // The search input of the controls shown and the parts selected.
 DmSearchInput DmScreen_SearchInput(const DmScreen& s);
@@ -90,6 +94,9 @@ struct DmSearchDone {
     QString label{};
 };
 DmSearchDone DmScreen_Search(DmScreen& s, const DmSearchPlan& plan);
+// The search of the controls shown: nothing when they make no search (a month empty, a list without a
+// selection); else `searching` shows the screen's note before the search runs (DmScreen_Search).
+DmSearchDone DmSearchFlow_Run(DmScreen& s, const std::function<void()>& searching);
 
 // The question before an output (0 the list, 1 the address side, 3 the message side, 5 the e-mail, 7 the
 // tack seals): true when it goes on; on a preview target it goes on after Cancel too, on paper Cancel is

@@ -153,7 +153,8 @@ MailIniOutcome MailIniFlow_Register(int formMode, const MailIniValues& v, ini::B
         QList<CarNameRow> names;
         QString error;
         if (!CarNames_Read(names, &error) ||
-            !WebPackage_Build(settings::paths().DataDir, v.address, names, &error))
+            // The address as the file holds it once registered: a box left alone kept another's.
+            !WebPackage_Build(settings::paths().DataDir, settings::mailIni().Address, names, &error))
             Msg_Exclamation(QStringLiteral("Web予約フォームを作成できませんでした｡\n"
                                            "以前のフォームをそのまま使います｡\n") +
                                 error,

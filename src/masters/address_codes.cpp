@@ -524,7 +524,11 @@ bool Address_Delete(AdrState& state, const AdrBoxes& b)
                                             "AND 市区郡コード = ? AND 町村小字コード = ? AND 町村小字名 = ?"),
                              key);
             if (rs.eof()) {
-                Msg_Exclamation(place + QStringLiteral("]には") + kCrLf + u'[' + b[6] +
+                // A code whose town is gone (the lookup left the name box empty) is named by its code.
+                const QString sub = b[3].trimmed();
+                const QString town =
+                    !b[6].isEmpty() ? b[6] : b[2].trimmed() + (sub.isEmpty() ? QString() : u'-' + sub);
+                Msg_Exclamation(place + QStringLiteral("]には") + kCrLf + u'[' + town +
                                     QStringLiteral("]が登録されていません｡"),
                                 QString());
                 return true;

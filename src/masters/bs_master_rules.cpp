@@ -289,10 +289,15 @@ MasterEntry::Request BsMst_EntryRequest(const BsSettings& s, const QString& tabl
         r.nameColumn = QStringLiteral("部品名");
         r.priceCaption = QStringLiteral("部品単価");
         r.priceColumn = QStringLiteral("単価");
-        r.nameMax = 40;
+        r.nameBox = print::Box::PartName;
         break;
     case 2:
         r.kind = number == 80 ? 15 : number == 81 ? 16 : 17;
+        // M目視８０ holds the other checks' names, M目視８１ the special structures', M目視８２ the advice
+        // lines': each prints.
+        r.nameBox = number == 80   ? print::Box::OtherCheckName
+                    : number == 81 ? print::Box::SpecialCheckName
+                                   : print::Box::AdviceName;
         r.title = QStringLiteral("目視点検項目");
         r.codeMax = s.workCodeDigits;
         r.nameCaption = QStringLiteral("点検項目名称");
@@ -302,6 +307,7 @@ MasterEntry::Request BsMst_EntryRequest(const BsSettings& s, const QString& tabl
         r.kind = 2;
         r.title = QStringLiteral("依頼事項");
         r.codeMax = s.workCodeDigits;
+        r.nameBox = print::Box::WorkName;
         r.nameCaption = QStringLiteral("作業名称");
         r.nameColumn = QStringLiteral("指示名");
         r.priceCaption = QStringLiteral("作業工賃");
@@ -311,6 +317,7 @@ MasterEntry::Request BsMst_EntryRequest(const BsSettings& s, const QString& tabl
         r.kind = 0;
         r.title = QStringLiteral("作業指示");
         r.codeMax = s.workCodeDigits;
+        r.nameBox = print::Box::WorkName;
         r.nameCaption = QStringLiteral("作業名称");
         r.nameColumn = QStringLiteral("指示名");
         r.priceCaption = QStringLiteral("作業工賃");
@@ -408,8 +415,10 @@ ScreenOutcome<BsControl> BsMstFlow_ChangeMarkWork(BsScreen& s, const QString& pa
     }
     s.AddBusy = s.ChangeBusy = s.DeleteBusy = false;
     s.standOn = code;
-    toGrid.request.reload = true;
-    return toGrid;
+    ScreenOutcome<BsControl> read = BsMstFlow_Read(s, path);
+    if (!read.closes())
+        read.request.focus = toGrid.request.focus;
+    return read;
 }
 
 std::optional<QStringList> BsMstFlow_Categories(const BsScreen& s, const QString& masterPath)
@@ -428,36 +437,70 @@ bool BsMst_WaitFree(const QString& path)
     return Db_WaitUnlocked(path) != 0;
 }
 
-BsSwitch BsMstFlow_Switch(BsScreen& s, const QString& path, const QStringList& tables, int index,
-                          const std::function<bool(const QString& path)>& wait)
+bool BsMst_FlagsShown(const BsSettings& set, const QString& table)
 {
-    BsSwitch out;
+    return set.formMode == 2 && set.kirokuboVersion >= 2 &&
+           (table.endsWith(QStringLiteral("８０")) || table.endsWith(QStringLiteral("８１")));
+}
+
+namespace
+{
+
+// The rows read into the state, or the close after the failure's message.
+std::optional<ScreenOutcome<BsControl>> takeRows(BsScreen& s, const MasterRows& loaded)
+{
+    if (BsMst_LoadFailed(loaded, s.mode))
+        return ScreenOutcome<BsControl>::close();
+    s.rows = loaded.rows;
+    return std::nullopt;
+}
+
+} // namespace
+
+ScreenOutcome<BsControl> BsMstFlow_Read(BsScreen& s, const QString& path)
+{
+    if (const auto failed = takeRows(s, BsMst_LoadRows(path, s.CurTable, s.SortField, s.mode)))
+        return *failed;
+    ScreenOutcome<BsControl> out;
+    out.request.reload = true;
+    return out;
+}
+
+ScreenOutcome<BsControl> BsMstFlow_Switch(BsScreen& s, const QString& path,
+                                          const std::function<bool(const QString& path)>& wait)
+{
     if (!wait(path))
-        return out;
-    out.loaded = BsMst_LoadRows(path, s.CurTable, s.SortField, s.mode);
-    if (!out.loaded.inUse) {
-        out.result = BsSwitch::Result::Loaded;
-        return out;
+        return {};
+    MasterRows loaded = BsMst_LoadRows(path, s.CurTable, s.SortField, s.mode);
+    ScreenOutcome<BsControl> out;
+    out.request.reload = true;
+    if (loaded.inUse) {
+        BsMst_TellInUse(s.CurTable, s.mode);
+        if (s.FirstActivate) {
+            // The entry stays at the first activation, with an empty list.
+            s.rows.clear();
+            s.count = 0;
+            s.ShownListIndex = s.listIndex;
+            return out;
+        }
+        if (s.listIndex >= 0 && s.listIndex < s.categories.size())
+            s.categories.removeAt(s.listIndex);
+        if (s.categories.isEmpty()) {
+            // Nothing left to read: the rows shown stay as they were.
+            s.listIndex = -1;
+            return {};
+        }
+        s.listIndex = 0;
+        s.CurTable = s.categories.first().section(u';', 0, 0);
+        loaded = BsMst_LoadRows(path, s.CurTable, s.SortField, s.mode);
     }
-    BsMst_TellInUse(s.CurTable, s.mode);
-    if (s.FirstActivate) {
-        // The entry stays at the first activation, with an empty list.
-        s.rows.clear();
-        s.ShownListIndex = index;
-        out.result = BsSwitch::Result::HeldAtFirst;
-        return out;
-    }
-    out.dropped = true;
-    QStringList left = tables;
-    if (index >= 0 && index < left.size())
-        left.removeAt(index);
-    if (left.isEmpty()) {
-        out.result = BsSwitch::Result::Emptied;
-        return out;
-    }
-    s.CurTable = left.first();
-    out.loaded = BsMst_LoadRows(path, s.CurTable, s.SortField, s.mode);
-    out.result = BsSwitch::Result::Loaded;
+    if (const auto failed = takeRows(s, loaded))
+        return *failed;
+    s.count = loaded.count;
+    s.ShownListIndex = s.listIndex;
+    s.flagsShown = BsMst_FlagsShown(s.set, s.CurTable);
+    if (loaded.ok)
+        out.request.focus = Control<BsControl>{BsControl::TDBGrid1};
     return out;
 }
 

@@ -102,13 +102,26 @@ BsWriteOutcome BsMst_ChangeMarkWork(const QString& path, const QString& table, c
                                     const QString& name, qint64 price,
                                     const std::optional<MasterRow>& listed = std::nullopt);
 
-// The screen's whole state: its settings and mode, the category table shown with its rows and order, the
-// commands in progress, and the mark row's name and price as shown.
+// The master screen's control a command puts the focus in: the grid.
+enum class BsControl { TDBGrid1 };
+inline constexpr ControlArrayNames<1> kBsControlNames{{{"TDBGrid1", true}}};
+inline ControlArrayName ControlArray_Name(BsControl a)
+{
+    return kBsControlNames[size_t(a)];
+}
+
+// The screen's whole state: its settings and mode, the category list and the entry it stands on, the
+// category table shown with its rows, their count and order, the commands in progress, and the mark row's
+// name and price as shown.
 struct BsScreen {
     int openMode = 0; // the mode the screen was opened in
     BsSettings set;
     BsMode mode;
+    QStringList categories; // the category list's entries ("name;Description")
+    int listIndex = -1;     // the entry the category list stands on
     QVector<MasterRow> rows;
+    int count = 0;           // the count shown under the list (of the category last chosen)
+    bool flagsShown = false; // the visual items' flags show (and take the rows' values)
     QString CurTable;
     QString SortField;
     int ShownListIndex = -1;
@@ -123,17 +136,20 @@ struct BsScreen {
 // reported as not opened, when its tables cannot be read: the screen then closes.
 std::optional<QStringList> BsMstFlow_Categories(const BsScreen& s, const QString& masterPath);
 
-// The switch to the category at `index` of the list's tables (in list order): after the wait on a master
-// another workstation writes (`wait`: false when the clerk gave up), the rows of its table. A table held by
-// another process is said; at the first activation it stays chosen with no rows, else it leaves the list
-// and the list's first table is read instead (none left: nothing is read).
-struct BsSwitch {
-    enum class Result { GivenUp, HeldAtFirst, Loaded, Emptied } result = Result::GivenUp;
-    bool dropped = false; // the chosen entry leaves the list; the list then stands on its first entry
-    MasterRows loaded;    // Loaded: the rows read
-};
-BsSwitch BsMstFlow_Switch(BsScreen& s, const QString& path, const QStringList& tables, int index,
-                          const std::function<bool(const QString& path)>& wait);
+// The switch to the category the list stands on (`listIndex`): after the wait on a master another
+// workstation writes (`wait`: false when the clerk gave up, nothing changes), the rows of its table, shown
+// again (`reload`) with their count, the grid then taking the focus. A table held by another process is
+// said; at the first activation it stays chosen with no rows, else it leaves the list and the list's first
+// table is read instead (none left: the list stands on nothing and nothing is read). Rows that cannot be
+// read for another reason are said and close the screen.
+ScreenOutcome<BsControl> BsMstFlow_Switch(BsScreen& s, const QString& path,
+                                          const std::function<bool(const QString& path)>& wait);
+// The rows of the table shown read again in the current order into the state (`reload` shows them, the
+// count as it was); rows that cannot be read for a reason other than a table in use are said and close
+// the screen.
+ScreenOutcome<BsControl> BsMstFlow_Read(BsScreen& s, const QString& path);
+// The visual items' flags show for the two flagged visual-item tables of the record-book edition.
+bool BsMst_FlagsShown(const BsSettings& set, const QString& table);
 // The program's wait: the self-closing box while another workstation writes the master.
 bool BsMst_WaitFree(const QString& path);
 
@@ -143,14 +159,6 @@ bool BsMst_LoadFailed(const MasterRows& loaded, const BsMode& mode);
 void BsMst_TellInUse(const QString& table, const BsMode& mode);
 // The list row of a code, as read from the table; none when the list does not hold it.
 const MasterRow* BsMst_ListedRow(const BsScreen& s, const QString& code);
-
-// The master screen's control a command puts the focus in: the grid.
-enum class BsControl { TDBGrid1 };
-inline constexpr ControlArrayNames<1> kBsControlNames{{{"TDBGrid1", true}}};
-inline ControlArrayName ControlArray_Name(BsControl a)
-{
-    return kBsControlNames[size_t(a)];
-}
 
 // The change of a visual-mark row's name and price after its question, over the row as the list read it.
 // The grid takes the focus when answered No, and after the change, when the rows are read again standing

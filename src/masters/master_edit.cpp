@@ -145,8 +145,7 @@ QString MasterEdit_ExtraColumn(int masterNo)
     return QString();
 }
 
-MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditTyped& typed,
-                                   const QString& title)
+MasterEditOk MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditTyped& typed, const QString& title)
 {
     const QString problem = MasterEdit_Check(r.Operation, typed.code, typed.name, r.CodeLength, r.CodeFormat,
                                              r.CodeMaxValue, r.NameLength);
@@ -189,9 +188,9 @@ MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditT
         Msg_Exclamation(e.description(), title);
         return {};
     }
-    MasterEditResult result{.outcome = ScreenOutcome<>::close(),
-                            .ResultCode = typed.code.trimmed(),
-                            .NewCarNameList = r.CarNameList};
+    MasterEditOk result{.outcome = ScreenOutcome<>::close(),
+                        .ResultCode = typed.code.trimmed(),
+                        .NewCarNameList = r.CarNameList};
     // A car-model database deleted or renamed leaves 使用車種DB, or takes its new name there, in the list
     // as SYSINIT.ini holds it now.
     const QString renamed = typed.name.trimmed();

@@ -50,7 +50,7 @@ struct MasterEditTyped {
 };
 // What OK came to: the dialog closes once the row is written (else it stays, with what was typed), the
 // code of the row, and the car-name list with the deleted or renamed name.
-struct MasterEditResult {
+struct MasterEditOk {
     ScreenOutcome<> outcome{};
     QString ResultCode{}, NewCarNameList{};
 };
@@ -59,7 +59,7 @@ struct MasterEditResult {
 QString MasterEdit_ExtraColumn(int masterNo);
 // OK: the checks, the deletion's question with No the default, the write, and its refusals told under
 // `title`; the dialog stays open unless the outcome closes it.
-MasterEditResult MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditTyped& typed,
-                                   const QString& title);
+MasterEditOk MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditTyped& typed,
+                               const QString& title);
 
 } // namespace lm::masters

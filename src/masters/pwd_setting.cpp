@@ -12,29 +12,70 @@ namespace
 
 const QString kPwdErrorTitle = QStringLiteral("設定エラー！");
 
-PwdOutcome refuse(int box, const QString& text)
+PwdOutcome focusOn(int box)
+{
+    PwdOutcome out;
+    out.request.focus = Control<PwdControl>{PwdControl::imText1, box};
+    return out;
+}
+
+// The box emptied in the state and shown so, with the focus.
+PwdOutcome emptied(PwdSettingScreen& s, int box)
+{
+    s.imText1[size_t(box)].clear();
+    PwdOutcome out = focusOn(box);
+    out.request.reload = true;
+    return out;
+}
+
+PwdOutcome refuse(PwdSettingScreen& s, int box, const QString& text)
 {
     Msg_Exclamation(text, kPwdErrorTitle);
-    return {.ok = false, .clear = box, .focus = box};
+    return emptied(s, box);
+}
+
+// The current password's check before a command: nothing when it is right (or none is stored).
+std::optional<PwdOutcome> wrongCurrent(PwdSettingScreen& s)
+{
+    const QString& typed = s.imText1[PwdCurrent];
+    const QByteArray& record = settings::custPwd().CustPwd;
+    if (record.isEmpty() || (s.currentFoundRight == typed && s.recordChecked == record))
+        return std::nullopt;
+    if (settings::CustPwd_Verify(typed)) {
+        s.currentFoundRight = typed;
+        s.recordChecked = record;
+        return std::nullopt;
+    }
+    s.currentFoundRight.reset();
+    Msg_Critical(QStringLiteral("現在のパスワードが間違っています｡") + vb::kCrLf +
+                     QStringLiteral("[現在のパスワード]ボックスにもう一度パスワードを入力して下さい｡"),
+                 kPwdErrorTitle);
+    return emptied(s, PwdCurrent);
 }
 
 } // namespace
 
 PwdOutcome PwdSetting_Open(PwdSettingScreen& s)
 {
+    // The boxes show the texts put into the state, the focus in `box`.
+    const auto shown = [](int box) {
+        PwdOutcome out = focusOn(box);
+        out.request.reload = true;
+        return out;
+    };
     using vb::kCrLf;
     s.firstActivation = false;
     const auto& pwd = settings::custPwd();
     if (!s.productMode) {
         s.imText1[PwdShownName] = pwd.CustPwdName;
-        return {.focus = PwdNewName};
+        return shown(PwdNewName);
     }
     const QString title = QStringLiteral("パスワードの変更");
     if (pwd.CustPwd.isEmpty()) {
         Msg_Exclamation(QStringLiteral("登録者名とパスワードが設定されていません｡") + kCrLf +
                             QStringLiteral("新しいパスワードを入力して下さい｡"),
                         QStringLiteral("パスワードの設定"));
-        return {.focus = PwdNewName};
+        return shown(PwdNewName);
     }
     if (settings::CustPwd_IsFactoryDefault()) {
         Msg_Exclamation(QStringLiteral("工場出荷時の初期値が設定されています｡") + kCrLf +
@@ -42,64 +83,52 @@ PwdOutcome PwdSetting_Open(PwdSettingScreen& s)
                         title);
         s.imText1[PwdShownName] = pwd.CustPwdName;
         s.imText1[PwdCurrent] = pwd.DefaultPassword;
-        return {.focus = PwdNewName};
+        return shown(PwdNewName);
     }
     Msg_Exclamation(QStringLiteral("オリジナルの登録者名とパスワードが設定されています｡") + kCrLf +
                         QStringLiteral("これらを変更する場合には現在のパスワードを入力して") + kCrLf +
                         QStringLiteral("新しい登録者名とパスワードを入力して下さい｡"),
                     title);
     s.imText1[PwdShownName] = pwd.CustPwdName;
-    return {.focus = PwdCurrent};
+    return shown(PwdCurrent);
 }
 
-PwdOutcome PwdSetting_CheckCurrent(const PwdSettingScreen& s)
+PwdOutcome PwdSetting_CheckCurrent(PwdSettingScreen& s)
 {
-    const QString& typed = s.imText1[PwdCurrent];
-    const QByteArray& record = settings::custPwd().CustPwd;
-    if (record.isEmpty() || (s.currentFoundRight == typed && s.recordChecked == record))
-        return {};
-    if (settings::CustPwd_Verify(typed)) {
-        s.currentFoundRight = typed;
-        s.recordChecked = record;
-        return {};
-    }
-    s.currentFoundRight.reset();
-    Msg_Critical(QStringLiteral("現在のパスワードが間違っています｡") + vb::kCrLf +
-                     QStringLiteral("[現在のパスワード]ボックスにもう一度パスワードを入力して下さい｡"),
-                 kPwdErrorTitle);
-    return {.ok = false, .clear = PwdCurrent, .focus = PwdCurrent};
+    return wrongCurrent(s).value_or(PwdOutcome{});
 }
 
-PwdOutcome PwdSettingFlow_Register(const PwdSettingScreen& s)
+PwdOutcome PwdSettingFlow_Register(PwdSettingScreen& s)
 {
     using vb::kCrLf;
     // The store changes only for the holder of the current password, whichever way OK was reached.
-    if (const PwdOutcome checked = PwdSetting_CheckCurrent(s); !checked.ok)
-        return checked;
+    if (const std::optional<PwdOutcome> refused = wrongCurrent(s))
+        return *refused;
     const QString name = s.imText1[PwdNewName].trimmed();
     if (name.isEmpty())
-        return refuse(PwdNewName, QStringLiteral("登録者(管理者)氏名が入力されていません！"));
+        return refuse(s, PwdNewName, QStringLiteral("登録者(管理者)氏名が入力されていません！"));
     if (s.imText1[PwdNew].trimmed().isEmpty())
-        return refuse(PwdNew, QStringLiteral("パスワードが入力されていません！"));
+        return refuse(s, PwdNew, QStringLiteral("パスワードが入力されていません！"));
     if (s.imText1[PwdConfirm].trimmed().isEmpty())
-        return refuse(PwdConfirm, QStringLiteral("パスワードが入力されていません！"));
+        return refuse(s, PwdConfirm, QStringLiteral("パスワードが入力されていません！"));
     if (s.imText1[PwdNew] != s.imText1[PwdConfirm])
-        return refuse(PwdConfirm, QStringLiteral("[確認]ボックスにもう一度パスワードを入力し、") +
-                                      QStringLiteral("[OK]をクリックしてパスワードの確認を行なって下さい｡"));
+        return refuse(s, PwdConfirm,
+                      QStringLiteral("[確認]ボックスにもう一度パスワードを入力し、") +
+                          QStringLiteral("[OK]をクリックしてパスワードの確認を行なって下さい｡"));
     settings::CustPwd_Save(name, s.imText1[PwdNew]);
     Msg_Exclamation(
         QStringLiteral("登録者名とパスワードが正しく登録されました｡") + kCrLf +
             QStringLiteral("今後は顧客マスター保守を行なう際に登録したパスワードが必要となります｡") + kCrLf +
             QStringLiteral("登録したパスワードは忘れないように注意して下さい｡"),
         QStringLiteral("登録者名とパスワードの設定"));
-    return {.saved = true, .outcome = ScreenOutcome<>::close()};
+    return PwdOutcome::close();
 }
 
-PwdOutcome PwdSettingFlow_ResetOrDelete(const PwdSettingScreen& s, bool reset)
+PwdOutcome PwdSettingFlow_ResetOrDelete(PwdSettingScreen& s, bool reset)
 {
     using vb::kCrLf;
-    if (const PwdOutcome checked = PwdSetting_CheckCurrent(s); !checked.ok)
-        return checked;
+    if (const std::optional<PwdOutcome> refused = wrongCurrent(s))
+        return *refused;
     const auto& pwd = settings::custPwd();
     if (reset) {
         settings::CustPwd_Reset();
@@ -115,7 +144,7 @@ PwdOutcome PwdSettingFlow_ResetOrDelete(const PwdSettingScreen& s, bool reset)
                      QStringLiteral("進捗画面へ戻ると工場出荷時設定になります｡"),
                  QStringLiteral("登録者名とパスワードの削除"));
     }
-    return {.saved = true, .outcome = ScreenOutcome<>::close()};
+    return PwdOutcome::close();
 }
 
 } // namespace lm::masters

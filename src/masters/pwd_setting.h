@@ -24,28 +24,28 @@ struct PwdSettingScreen {
     bool firstActivation = true;
     // The current password as last found right against the stored record: leaving its box checked it, so
     // ＯＫ with the same text does not derive the key a second time (each derivation takes its rounds).
-    mutable std::optional<QString> currentFoundRight;
-    mutable QByteArray recordChecked; // the record it was found right against
+    std::optional<QString> currentFoundRight;
+    QByteArray recordChecked; // the record it was found right against
 };
 
-// What the screen does afterwards: a box emptied, a box focused, the entries kept as stored (closing asks
-// nothing), the screen closed.
-struct PwdOutcome {
-    bool ok = true;
-    int clear = -1;
-    int focus = -1;
-    bool saved = false;
-    ScreenOutcome<> outcome{};
-    bool operator==(const PwdOutcome&) const = default;
-};
+// The screen's boxes a command puts the focus in, by their index (PwdBox).
+enum class PwdControl { imText1 };
+inline constexpr ControlArrayNames<1> kPwdControlNames{{{"imText1"}}};
+inline ControlArrayName ControlArray_Name(PwdControl a)
+{
+    return kPwdControlNames[size_t(a)];
+}
+// What the screen does afterwards: a box emptied in the state is shown so (`reload`: the boxes show the
+// state's texts), a box focused, the screen closed once stored (closing then asks nothing).
+using PwdOutcome = ScreenOutcome<PwdControl>;
 
 // The first activation: says what the store holds and fills the boxes (the texts into the state).
 PwdOutcome PwdSetting_Open(PwdSettingScreen& s);
 // The current password is right (or none is stored); otherwise says so, and the box is emptied.
-PwdOutcome PwdSetting_CheckCurrent(const PwdSettingScreen& s);
+PwdOutcome PwdSetting_CheckCurrent(PwdSettingScreen& s);
 // ＯＫ: the current password, the new entries checked, then stored.
-PwdOutcome PwdSettingFlow_Register(const PwdSettingScreen& s);
+PwdOutcome PwdSettingFlow_Register(PwdSettingScreen& s);
 // 出荷時設定 (reset) or 設定削除 after the current password.
-PwdOutcome PwdSettingFlow_ResetOrDelete(const PwdSettingScreen& s, bool reset);
+PwdOutcome PwdSettingFlow_ResetOrDelete(PwdSettingScreen& s, bool reset);
 
 } // namespace lm::masters

@@ -196,20 +196,21 @@ SetDeleteFinish SetFlow_Delete(const SetMstSnapshot& s, const SetFlowSettings& s
     return {.deleted = true};
 }
 
-SetAddOutcome SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString& table,
-                              const QString& tableDescription, const SetAskQuantity& askQuantity)
+SetAdded SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString& table,
+                         const QString& tableDescription, const SetAskQuantity& askQuantity)
 {
-    using Result = SetAddOutcome::Result;
+    SetAdded refused;
+    refused.outcome.request.focus = Control<SetMstControl>{SetMstControl::TDBGrid2, kind};
     QVector<SetItemRow>& rows = s.rows[size_t(kind)];
     const QString title = kind == 0 ? QStringLiteral("作業指示追加") : QStringLiteral("交換部品追加");
     if (rows.size() >= kSetListMax) {
         Msg_Exclamation(kind == 0 ? QStringLiteral("これ以上は作業を追加できません！")
                                   : QStringLiteral("これ以上は部品を追加できません！"),
                         title);
-        return {Result::Refused};
+        return refused;
     }
     if (at < 0 || at >= s.master[size_t(kind)].size())
-        return {Result::Ignored};
+        return {};
     const MasterRow& m = s.master[size_t(kind)][at];
     SetItemRow row{SetItem_Code(SetTable_Number(table), m.code), m.name, kind == 0 ? -1.0f : 1.0f};
     for (const SetItemRow& r : rows)
@@ -217,7 +218,7 @@ SetAddOutcome SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString
             Msg_Exclamation(kind == 0 ? QStringLiteral("指定した作業は既に追加されています！")
                                       : QStringLiteral("指定した部品は既に追加されています！"),
                             title);
-            return {Result::Refused};
+            return refused;
         }
     bool linked = false;
     if (kind == 1) {
@@ -229,16 +230,17 @@ SetAddOutcome SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString
                                                "連付けは行なわれません。") +
                                 kCrLf + QStringLiteral("よろしいですか?"),
                             title + QStringLiteral("（関連付け部品の選択）"), 1) != AnsOk)
-            return {Result::Refused};
+            return refused;
         linked = link == SetLinkTable::Linked;
         const std::optional<double> qty = askQuantity(m.name, 1);
         if (!qty)
-            return {Result::Refused};
+            return refused;
         row.qty = float(*qty);
     }
     const QString code = m.code;
     SetList_Add(rows, row);
-    SetAddOutcome out{Result::Added};
+    SetAdded out = refused;
+    out.listRow = int(rows.size()) - 1;
     if (linked)
         if (const PartLink* link = SetLink_OfPart(s.links, code)) {
             SetMarks_Put(s.marks[GroupAccept], link->position, link->mark.at(0));
@@ -247,10 +249,14 @@ SetAddOutcome SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString
     return out;
 }
 
-SetMarkOutcome SetFlow_MarkChosen(SetMstSnapshot& s, QChar c, bool regionalSheet)
+void SetFlow_MarkChosen(SetMstSnapshot& s, QChar c, bool regionalSheet,
+                        const std::function<void(const SetMarked&)>& show)
 {
     const int g = s.currentGroup;
-    SetMarkOutcome out;
+    SetMarked out;
+    bool partsChanged = false;
+    int added = 0; // linked parts added, the last of them named
+    QString addedName;
     QVector<bool>& selected = s.yellow[size_t(g)];
     for (int k = 0; k < selected.size(); ++k) {
         if (!selected[k])
@@ -265,19 +271,17 @@ SetMarkOutcome SetFlow_MarkChosen(SetMstSnapshot& s, QChar c, bool regionalSheet
             QString name;
             const int change = SetLinks_Apply(s.rows[1], s.links, k, c, s.category, &name);
             if (change > 0) {
-                ++out.added;
-                out.addedName = name;
+                ++added;
+                addedName = name;
             }
-            out.partsChanged |= change != 0;
+            partsChanged |= change != 0;
         }
     }
-    return out;
-}
-
-void SetFlow_SayAutoAdded(const SetMarkOutcome& outcome)
-{
-    if (outcome.added > 0)
-        Msg_Exclamation(SetAutoAdd_Message(outcome.added, outcome.addedName), QStringLiteral("部品自動追加"));
+    if (partsChanged)
+        out.partsRow = added > 0 ? int(s.rows[1].size()) - 1 : -1;
+    show(out);
+    if (added > 0)
+        Msg_Exclamation(SetAutoAdd_Message(added, addedName), QStringLiteral("部品自動追加"));
 }
 
 bool SetFlow_CategoryOffered(int code, int kirokuboVersion)
@@ -299,6 +303,15 @@ bool SetFlow_StyleRead(const SetStyleResult& r, int formMode)
         Msg_Critical(r.finding + kCrLf + QStringLiteral("ファイル名 = ") + r.file,
                      QStringLiteral("セットマスター保守"));
     return false;
+}
+
+std::optional<ScreenOutcome<>> SetFlow_LoadStyle(int code, int version, int kind, bool wordMode,
+                                                 const QString& bmpDir, const QString& posDir, int formMode,
+                                                 SetStyle& out)
+{
+    if (SetFlow_StyleRead(SetStyle_Load(code, version, kind, wordMode, bmpDir, posDir, out), formMode))
+        return std::nullopt;
+    return ScreenOutcome<>::closeWhen(formMode == 0);
 }
 
 void SetFlow_LoadLinks(SetMstSnapshot& s, const QString& dataDir, int code)

@@ -86,32 +86,42 @@ SetDeleteFinish SetFlow_Delete(const SetMstSnapshot& s, const SetFlowSettings& s
 
 // Asks for a part's quantity (title, initial value); nothing when cancelled.
 using SetAskQuantity = std::function<std::optional<double>(const QString& title, double start)>;
-struct SetAddOutcome {
-    enum class Result {
-        Ignored, // no master row chosen
-        Refused, // the list is full, holds the item, or the clerk gave up: the master list takes the focus
-        Added,   // the item is appended to its list: the master list takes the focus
-    } result = Result::Ignored;
-    std::optional<int> markPosition{}; // Added: the accept hotspot whose mark the linked part set
+// The set-pattern screen's controls a command puts the focus in: the selected lists and the master lists
+// (by kind: 0 works, 1 parts).
+enum class SetMstControl { TDBGrid1, TDBGrid2 };
+inline constexpr ControlArrayNames<2> kSetMstControlNames{{{"TDBGrid1"}, {"TDBGrid2"}}};
+inline ControlArrayName ControlArray_Name(SetMstControl a)
+{
+    return kSetMstControlNames[size_t(a)];
+}
+
+// What an item added from a master list leaves: the master list takes the focus once the item was refused
+// (the list is full or holds it, or the clerk gave up) or added; with no master row chosen nothing happens.
+// Added, the selected list shows its rows again standing on the new one (`listRow`), and the accept hotspot
+// whose mark the linked part set shows it (`markPosition`).
+struct SetAdded {
+    ScreenOutcome<SetMstControl> outcome{};
+    std::optional<int> listRow{};
+    std::optional<int> markPosition{};
 };
 // The master row `at` of kind `kind` (0 works, 1 parts) added to its selected list: refused when the list
 // holds 30 or an item of that name; a part from another category's linked table only after the clerk's OK,
 // and each part with the quantity asked for. A part of the category's linked table sets its mark.
-SetAddOutcome SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString& table,
-                              const QString& tableDescription, const SetAskQuantity& askQuantity);
+SetAdded SetFlow_AddItem(SetMstSnapshot& s, int kind, int at, const QString& table,
+                         const QString& tableDescription, const SetAskQuantity& askQuantity);
 
-// A mark chosen in the palette for the selected hotspots of the current group.
-struct SetMarkOutcome {
-    QVector<int> marked;       // the hotspots given the mark (no longer selected)
-    bool partsChanged = false; // linked parts were added or removed
-    int added = 0;             // linked parts added, the last of them named
-    QString addedName{};
+// What a mark chosen in the palette changed, for the screen to show: the hotspots given the mark (no longer
+// selected), and when linked parts were added or removed the parts list's row to stand on (the last part
+// added; -1 none).
+struct SetMarked {
+    QVector<int> marked;
+    std::optional<int> partsRow;
 };
 // Gives the mark to the selected hotspots of the current group; on the accept group (but for the regional
-// sheet) each mark adds or removes its linked part.
-SetMarkOutcome SetFlow_MarkChosen(SetMstSnapshot& s, QChar code, bool regionalSheet);
-// Says which parts the marks added, once the screen shows them (nothing when none was added).
-void SetFlow_SayAutoAdded(const SetMarkOutcome& outcome);
+// sheet) each mark adds or removes its linked part. `show` shows what changed; then the parts the marks
+// added are said (nothing when none was).
+void SetFlow_MarkChosen(SetMstSnapshot& s, QChar code, bool regionalSheet,
+                        const std::function<void(const SetMarked&)>& show);
 
 // The category handed over by the equipment screen has patterns (the two-wheelers have none, nor the
 // trailer before the 2007 edition); false after its message.
@@ -119,6 +129,11 @@ bool SetFlow_CategoryOffered(int code, int kirokuboVersion);
 // The record-sheet style of the category could be read; false after its message (on the master screen;
 // the conversion goes on silently).
 bool SetFlow_StyleRead(const SetStyleResult& r, int formMode);
+// The record-sheet style of category `code` into `out`: nothing when read; else (after its message on the
+// master screen) the outcome, which ends the master screen and leaves the conversion going on.
+std::optional<ScreenOutcome<>> SetFlow_LoadStyle(int code, int version, int kind, bool wordMode,
+                                                 const QString& bmpDir, const QString& posDir, int formMode,
+                                                 SetStyle& out);
 // The master tables of the category ("name;description", a record-book table only for its own
 // category) from the work (0) and parts (1) master files; none after the database error is reported.
 std::optional<std::array<QStringList, 2>> SetFlow_MasterTables(int code, const std::array<QString, 2>& files);

@@ -70,8 +70,8 @@ bool SmallMaster_WaitFree(const QString& dbPath)
     return Db_WaitUnlocked(dbPath) != 0;
 }
 
-SmSwitchFinish SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
-                                      const std::function<bool(const QString& dbPath)>& wait)
+SmOutcome SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
+                                 const std::function<bool(const QString& dbPath)>& wait)
 {
     const int wanted = position >= 0 && position < s.list.size() ? s.list[position].kind : -1;
     SmSwitch result = SmSwitch::Unchanged;
@@ -79,11 +79,16 @@ SmSwitchFinish SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
         result = SmallMaster_Switch(s.list, position, s.shown, s.hold, wait);
     } catch (const dao::DaoError& e) {
         abortOn(e);
-        return {ScreenOutcome<>::close()};
+        return SmOutcome::close();
     }
     if (result == SmSwitch::Dropped)
         Msg_Exclamation(SmallMaster_InUseMessage(SmallMaster_Kind(wanted).tableCode), switchTitle());
-    return {ScreenOutcome<>::stay(), result};
+    if (result != SmSwitch::Switched && result != SmSwitch::Dropped)
+        return {};
+    s.laidOut = false;
+    SmOutcome out = gridAgain(s);
+    out.request.reload = true;
+    return out;
 }
 
 std::optional<SmRows> SmallMasterFlow_Rows(int kind)
@@ -110,24 +115,26 @@ std::optional<SmRows> SmallMasterFlow_Rows(int kind)
     }
 }
 
-SmOutcome SmallMasterFlow_Command(OtherMstSnapshot& s, int index, const SmRowShown& row, const QString& key,
-                                  const QVariant& privateUse, const QVariant& businessUse,
+SmOutcome SmallMasterFlow_Command(OtherMstSnapshot& s, int index,
                                   const std::function<bool(const QString& dbPath)>& wait,
                                   const std::function<void()>& dialog)
 {
     if (index < 0 || index > 2 || s.shown.position < 0 || !s.shown.writable)
         return SmOutcome::stay();
+    const std::optional<QVariantList> row =
+        s.row >= 0 && s.row < s.rows.size() ? std::optional<QVariantList>(s.rows[s.row]) : std::nullopt;
     const QString title =
         SmallMaster_CommandTitle(s.list[s.shown.position].caption, QString::fromUtf8(kCommandTags[index]));
     try {
         if (SmallMaster_Kind(s.shown.kind).group == SmKindGroup::WeightTax)
-            return index == 0 ? changeWeightTax(s, title, key, privateUse, businessUse, wait) : gridAgain(s);
+            return index == 0 ? changeWeightTax(s, title, s.key, s.amounts[0], s.amounts[1], wait)
+                              : gridAgain(s);
         // A renamed or removed car name would leave the vehicles and databases that name it behind; a
         // removed one also those that name it by its code.
-        if (s.shown.kind == 1 && index != 2 && row.cells) {
+        if (s.shown.kind == 1 && index != 2 && row) {
             const std::optional<int> code =
-                index == 1 ? std::optional<int>(row.cells->value(0).toInt()) : std::nullopt;
-            if (CarNameInUse_Check(row.cells->value(1).toString(), code)) {
+                index == 1 ? std::optional<int>(row->value(0).toInt()) : std::nullopt;
+            if (CarNameInUse_Check(row->value(1).toString(), code)) {
                 Msg_Exclamation(index == 0 ? QStringLiteral("この車名は使用されているため変更できません！")
                                            : QStringLiteral("この車名は使用されているため削除できません！"),
                                 title);

@@ -34,25 +34,26 @@ struct OtherMstSnapshot {
     SmTableHold hold;          // this workstation's hold of the shown table
     SmDesignLayout design;     // the designed places, before anything moves
     bool firstActivate = true;
-    bool busy = false;              // a command works: the row copy leaves the fields alone
-    bool filling = false;           // the kind list is being filled: no switch
-    std::array<bool, 3> edited{};   // a number field was typed into since it was entered
-    std::optional<QString> standOn; // the code of the row the grid stands on when the rows are read again
+    bool laidOut = false;            // the entry fields are laid out for the kind shown
+    QVector<QVariantList> rows;      // the cells of the rows the grid shows, in its columns
+    int row = -1;                    // the grid's current row, -1 none
+    QString key;                     // the weight-tax row's 車種 as its field shows it
+    std::array<QVariant, 2> amounts; // 自家用 and 営業用 as their fields show them (none: empty)
+    bool busy = false;               // a command works: the row copy leaves the fields alone
+    bool filling = false;            // the kind list is being filled: no switch
+    std::array<bool, 3> edited{};    // a number field was typed into since it was entered
+    std::optional<QString> standOn;  // the code of the row the grid stands on when the rows are read again
 };
 
-// What a switch leaves: the window closes when the database could not be read; else it stays, and the
-// list goes back to the kind shown when the clerk gave up waiting (Cancelled), is left alone when the kind
-// shown was chosen again (Unchanged), is filled again with the kind shown staying when the kind is held
-// elsewhere and left the list, said so (Dropped), or the kind is shown (Switched).
-struct SmSwitchFinish {
-    ScreenOutcome<> outcome{};
-    SmSwitch switched = SmSwitch::Unchanged;
-};
 // Waits on a database another workstation holds; false when the clerk gave up.
 bool SmallMaster_WaitFree(const QString& dbPath);
-// Switches to the list entry at `position`; `wait` waits on a database and answers whether it is free.
-SmSwitchFinish SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
-                                      const std::function<bool(const QString& dbPath)>& wait);
+// Switches to the list entry at `position`; `wait` waits on a database and answers whether it is free. The
+// window closes when the database could not be read. The kind taken is laid out and its rows read again
+// (`reload`), the grid then taking the focus, also when the kind chosen was held elsewhere and left the
+// list (said so), the list's first kind shown instead. Nothing changes when the kind shown was chosen
+// again or the clerk gave up waiting: the list shows the kind shown.
+SmOutcome SmallMasterFlow_Switch(OtherMstSnapshot& s, int position,
+                                 const std::function<bool(const QString& dbPath)>& wait);
 
 // The rows of a kind as the grid shows them: each row's cells in the kind's columns, and the count text.
 struct SmRows {
@@ -62,18 +63,13 @@ struct SmRows {
 // The kind's rows; none (after its message) when its table could not be read: the window closes.
 std::optional<SmRows> SmallMasterFlow_Rows(int kind);
 
-// The row as the grid shows it when a button is pressed: its cells (none without a row).
-struct SmRowShown {
-    std::optional<QVariantList> cells;
-};
-// 変更 (0), 削除 (1) and 追加 (2): a renamed or removed car name that vehicles or databases name is refused;
-// the weight-tax kinds change their two amounts in place after their check and question; the other kinds
-// run the entry dialog through `dialog` (SmallMasterFlow_Dialog). `key`, `privateUse` and `businessUse` are
-// the weight-tax fields' values. Nothing happens without a kind to act on or with one held elsewhere; a
-// missing weight-tax amount takes the focus; else the grid takes it, after the rows are read again
-// standing on the weight-tax row (`standOn`) when that row was written or looked for.
-SmOutcome SmallMasterFlow_Command(OtherMstSnapshot& s, int index, const SmRowShown& row, const QString& key,
-                                  const QVariant& privateUse, const QVariant& businessUse,
+// 変更 (0), 削除 (1) and 追加 (2) over the grid's current row and the weight-tax fields as the state holds
+// them: a renamed or removed car name that vehicles or databases name is refused; the weight-tax kinds
+// change their two amounts in place after their check and question; the other kinds run the entry dialog
+// through `dialog` (SmallMasterFlow_Dialog). Nothing happens without a kind to act on or with one held
+// elsewhere; a missing weight-tax amount takes the focus; else the grid takes it, after the rows are read
+// again standing on the weight-tax row (`standOn`) when that row was written or looked for.
+SmOutcome SmallMasterFlow_Command(OtherMstSnapshot& s, int index,
                                   const std::function<bool(const QString& dbPath)>& wait,
                                   const std::function<void()>& dialog);
 

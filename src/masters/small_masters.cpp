@@ -184,6 +184,8 @@ SmEntryFields SmallMaster_RowCopy(int kind, const QVariantList& cells)
     SmEntryFields f;
     if (cells.isEmpty() || cells.at(0).isNull()) {
         f.cleared = true;
+        // A weight-tax kind changes a row only: 変更 stays off with none.
+        f.disableChange = isWeightTax(kind);
         return f;
     }
     auto cell = [&](int i) { return i < cells.size() ? cells.at(i) : QVariant(); };

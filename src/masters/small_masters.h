@@ -82,7 +82,7 @@ struct SmEntryFields {
     std::array<QString, 3> text1;
     std::array<QVariant, 3> number;
     QString shapeKindCode;      // kind 2: the code whose name goes into imText1(1)
-    bool disableChange = false; // kinds 4-7: 変更 off after the copy
+    bool disableChange = false; // kinds 4-7 (the weight tax): 変更 off after the copy, with a row or none
     bool cleared = false;       // no current row: every field emptied
 };
 // `cells` are the stored values of columns 0-2 of the current row; empty (or a Null first cell) when there is

@@ -1,6 +1,7 @@
 #include "measure/result_edit.h"
 
 #include "base/messages.h"
+#include "base/text_helpers.h"
 #include "measure/range_fix.h"
 #include "measure/result_brake.h"
 #include "measure/result_sections.h"
@@ -162,6 +163,30 @@ EditStart Result_EditStart(const ResultState& s, int index, const settings::MesI
     return kind == 2 ? EditStart::Choice : EditStart::None;
 }
 
+ScreenOutcome<ResultControl> Result_LabelEdit(ResultState& s, int index, const ChoiceAsk& ask,
+                                              const settings::MesIniSettings& mes, const ResultOptions& opt)
+{
+    switch (Result_EditStart(s, index, mes, opt)) {
+    case EditStart::Number: {
+        s.EditLabel = index;
+        ScreenOutcome<ResultControl> out;
+        out.request.focus = Control<ResultControl>{ResultControl::ImNumber1};
+        return out;
+    }
+    case EditStart::Choice: {
+        const ResultItem& item = s.items[size_t(index)];
+        const QString tag = s.view.Label1[size_t(index)].tag;
+        if (ask)
+            if (const auto c = ask(index, item.ChoiceClass, item.ChoiceTitle, CodeTag_Code(tag)))
+                Result_CommitChoice(s, index, *c, mes, opt);
+        return {};
+    }
+    case EditStart::None:
+        break;
+    }
+    return {};
+}
+
 double Format_MaxValue(const QString& format)
 {
     QString nines;
@@ -174,6 +199,7 @@ QVariant Result_CommitNumber(ResultState& s, int index, const std::optional<QVar
                              const ChoiceAsk& ask, const settings::MesIniSettings& mes,
                              const ResultOptions& opt)
 {
+    s.EditLabel = -1; // the box closes on its value
     ResultView& v = s.view;
     Verdicts& vd = s.judged.verdicts;
     QVariant boxValue = typed.value_or(QVariant());

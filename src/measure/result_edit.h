@@ -20,6 +20,14 @@ namespace lm::measure
 enum class EditStart { None, Number, Choice };
 EditStart Result_EditStart(const ResultState& s, int index, const settings::MesIniSettings& mes,
                            const ResultOptions& opt);
+// The correction's number box, which a rule sends the focus to.
+enum class ResultControl { ImNumber1 };
+inline constexpr ControlArrayNames<1> kResultControlNames{{{"ImNumber1", true}}};
+inline ControlArrayName ControlArray_Name(ResultControl a)
+{
+    return kResultControlNames[size_t(a)];
+}
+
 // A correction is offered only while 登録 is shown, outside the product, for a double-click with Ctrl and
 // Shift held, on a value label (0-71).
 bool Result_EditOffered(bool registerShown, bool productMode, bool control, bool shift, int index);
@@ -45,10 +53,15 @@ double Format_MaxValue(const QString& format);
 
 // Enter in the number box over `index`: the value (nothing when the box is empty) goes into the label,
 // a brake force in kg through Result_RangeFix first; the item is re-judged and the labels restyled.
-// Returns the value put back into the box.
+// Returns the value put back into the box; the box closes (EditLabel -1).
 QVariant Result_CommitNumber(ResultState& s, int index, const std::optional<QVariant>& value,
                              const ChoiceAsk& ask, const settings::MesIniSettings& mes,
                              const ResultOptions& opt);
+// The correction a Ctrl+Shift double-click on label `index` starts (Result_EditStart): a number opens its
+// box over the label (the state's EditLabel) with the focus in it; a direction is asked through `ask` and
+// taken (Result_CommitChoice).
+ScreenOutcome<ResultControl> Result_LabelEdit(ResultState& s, int index, const ChoiceAsk& ask,
+                                              const settings::MesIniSettings& mes, const ResultOptions& opt);
 // A direction chosen for label `index`: caption and tag set, the item re-judged.
 void Result_CommitChoice(ResultState& s, int index, const Choice& choice, const settings::MesIniSettings& mes,
                          const ResultOptions& opt);

@@ -39,6 +39,8 @@ struct ResultState {
     ResultView view;
     ResultItems items;
     JudgeOutputs judged;
+    // The value label whose number box is open for a correction (-1: none).
+    int EditLabel = -1;
 };
 
 // Stage shown for a job's progress bits: completion when it has a completion bit or no inspection bit.

@@ -143,7 +143,8 @@ bool SSCommand1_Registers(int index)
     return index == 0 || index == 2 || index == 3;
 }
 
-RegisterNext SSCommand1_Registered(const SokkeyState& s, int index, SokkeyRegistered outcome, SokkeyStop stop)
+RegisterNext SSCommand1_Registered(const SokkeyState& s, int index, SokkeyRegistered outcome, SokkeyStop stop,
+                                   const VehicleRef& vehicle)
 {
     RegisterNext out;
     if (outcome == SokkeyRegistered::Stopped && stop == SokkeyStop::Speedo) {
@@ -155,12 +156,13 @@ RegisterNext SSCommand1_Registered(const SokkeyState& s, int index, SokkeyRegist
     if (index == 0) {
         out.outcome = ScreenOutcome<>::close();
     } else if (index == 2) {
-        out.open = ScreenId::KirokuboNewForm;
-        out.bookMode = s.set.HhcType == 5 || s.set.HhcType == 6 ? BookMode::AllInOneFromKeys
-                                                                : BookMode::CompletionFromKeys;
+        const BookMode mode = s.set.HhcType == 5 || s.set.HhcType == 6 ? BookMode::AllInOneFromKeys
+                                                                       : BookMode::CompletionFromKeys;
+        out.outcome = {
+            ScreenEnd::Minimise, {}, Screen_Opening<ScreenId::KirokuboNewForm>(BookOpen{mode, vehicle})};
     } else {
-        out.open = ScreenId::ResultForm;
-        out.fromScreen = true;
+        out.outcome = {
+            ScreenEnd::Minimise, {}, Screen_Opening<ScreenId::ResultForm>(ResultOpen{true, vehicle})};
     }
     return out;
 }

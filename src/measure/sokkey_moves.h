@@ -103,19 +103,16 @@ QString RoadTest_TooLong();
 
 // After 登録 (0), 印字 (2) or 検査結果 (3) ran the registration: a stop at the speedometer error shows its
 // tab and field; a registration that was saved closes the screen (登録), or minimises it and opens the
-// record book or the result screen beside it with its opening mode.
+// record book (its completion mode, all-in-one for handheld kinds 5, 6) or the result screen (which
+// restores this one when it closes) beside it for `vehicle`.
 struct RegisterNext {
     SokkeyRequest req;
     ScreenOutcome<> outcome{};
-    std::optional<ScreenId> open; // the screen opened beside the minimised form; none: none
-    BookMode bookMode =
-        BookMode::CompletionFromKeys; // the record book's (all-in-one for handheld kinds 5, 6)
-    bool fromScreen = false;          // the result screen restores this one when it closes
 };
 // 登録 (0), 印字 (2) and 検査結果 (3) register what the screen shows first; 中断 (1) closes it unsaved.
 bool SSCommand1_Registers(int index);
-RegisterNext SSCommand1_Registered(const SokkeyState& s, int index, SokkeyRegistered outcome,
-                                   SokkeyStop stop);
+RegisterNext SSCommand1_Registered(const SokkeyState& s, int index, SokkeyRegistered outcome, SokkeyStop stop,
+                                   const VehicleRef& vehicle);
 
 // A change to the page v.tab of SSTab1 (not while the screen is filled).
 struct TabChange {

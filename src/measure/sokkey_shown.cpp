@@ -51,4 +51,15 @@ LockShown Sokkey_Locks(SokkeyState& s, const std::array<bool, 4>& switches,
     return out;
 }
 
+std::optional<JudgedFields> Keys_JudgeShown(SokkeyState& s, const settings::MesIniSettings& mes)
+{
+    const KeysJudgeResult r = Keys_Judge(Sokkey_JudgeInput(s), mes);
+    if (!r.judged)
+        return std::nullopt;
+    s.kensa.合否 = r.word;
+    s.SmokeVerdict = r.smokeVerdict;
+    s.SmokeOwnVerdict = r.smokeOwnVerdict;
+    return Keys_Shown(s, r);
+}
+
 } // namespace lm::measure

@@ -29,6 +29,10 @@ struct JudgedFields {
 };
 // s.screen holds the values the judgement read.
 JudgedFields Keys_Shown(const SokkeyState& s, const KeysJudgeResult& judged);
+// The judgement of the keyed values as the screen runs it: the verdict word and the smoke verdicts into the
+// state, and what the fields then show; nothing when it did not run (no noise class and no relative
+// regulation: nothing changed).
+std::optional<JudgedFields> Keys_JudgeShown(SokkeyState& s, const settings::MesIniSettings& mes);
 
 // ---- Brake locks -------------------------------------------------------------------------------------
 

@@ -147,13 +147,98 @@ const QVector<PrintedItem>& PrintedItems()
          {Box::OcrAddress},
          QStringLiteral("ＯＣＲ申請書 > 住所")},
         // An other check's name: its row of the record books and of the instruction sheet, the narrowest
-        // (the 2021 cargo sheet's and the older books') holding 20 characters set smaller.
+        // (様式12's of the business book (2007)) holding 17 characters at the smallest size.
         {QStringLiteral("記録簿・作業指示書"),
          QStringLiteral("その他点検(1～30)項目名"),
-         20,
+         17,
          Count::Chars,
          {Box::OtherCheckName},
-         QStringLiteral("記録シート > その他点検, e-CRB・TECSET > その他点検の項目名")},
+         QStringLiteral("記録シート > その他点検, マスター > M目視８０ > 点検項目名称, e-CRB・TECSET > "
+                        "その他点検の項目名")},
+        // A special structure's name: the narrowest row (layout 15's lines, the cargo book of 大阪) holds 14
+        // characters at the smallest size.
+        {QStringLiteral("記録簿・作業指示書"),
+         QStringLiteral("特殊点検(1～3)項目名・特殊な構造装置車1～"),
+         14,
+         Count::Chars,
+         {Box::SpecialCheckName},
+         QStringLiteral("記録シート > 特殊な構造および装置, マスター > M目視８１ > 点検項目名称")},
+        // An advice line's name: the narrowest row (様式12's of the business book (2007)) holds 21
+        // characters at the smallest size.
+        {QStringLiteral("記録簿・作業指示書"),
+         QStringLiteral("アドバイス(1～7)項目名"),
+         21,
+         Count::Chars,
+         {Box::AdviceName},
+         QStringLiteral("記録シート > メンテナンスに関するアドバイス, マスター > M目視８２ > 点検項目名称")},
+        // A work line's name prints at a request line once its treatment is 依頼: 33 characters on the
+        // narrowest book (様式8's of the cargo and business books), 35 on the instruction sheet.
+        {QStringLiteral("記録簿"),
+         QStringLiteral("依頼事項1～"),
+         33,
+         Count::Chars,
+         {Box::WorkName},
+         QStringLiteral("記録シート > 作業指示入力, マスター > 作業指示・依頼事項 > 作業名称")},
+        {QStringLiteral("作業指示書"),
+         QStringLiteral("依頼事項1～17"),
+         35,
+         Count::Chars,
+         {Box::WorkName},
+         QStringLiteral("記録シート > 作業指示入力, マスター > 作業指示・依頼事項 > 作業名称")},
+        // A part's line: the narrowest column (様式12's of the business book (2007)) holds 17 characters
+        // at the smallest size.
+        {QStringLiteral("記録簿・作業指示書"),
+         QStringLiteral("部品名(1～)"),
+         17,
+         Count::Chars,
+         {Box::PartName},
+         QStringLiteral("記録シート > 交換部品入力, マスター > 交換部品 > 部品名称")},
+        // The engine model: 19 columns of 'W' at the smallest size on 様式5's car book.
+        {QStringLiteral("記録簿"),
+         QStringLiteral("原動機型式A・B"),
+         19,
+         Count::Columns,
+         {Box::EngineModel},
+         QStringLiteral("受付 > 原動機型式, マスター > 車種 > 原動機型式, 車検証読取・QR > 原動機型式")},
+        // The print settings' lines of the record books and the instruction sheet: the company's five
+        // lines (様式12's of the business book (2007) 23 characters), the fifteen request lines and the ten
+        // remark lines (35 and 37 on the narrowest books).
+        {QStringLiteral("記録簿"),
+         QStringLiteral("会社名1～5"),
+         23,
+         Count::Chars,
+         {Box::BookCompany},
+         QStringLiteral("印字設定 > 会社名")},
+        {QStringLiteral("記録簿"),
+         QStringLiteral("会社名1～5"),
+         5,
+         Count::Lines,
+         {Box::BookCompany},
+         QStringLiteral("印字設定 > 会社名")},
+        {QStringLiteral("記録簿・作業指示書"),
+         QStringLiteral("依頼欄1～15"),
+         35,
+         Count::Chars,
+         {Box::BookRequestLines},
+         QStringLiteral("印字設定 > 依頼事項欄")},
+        {QStringLiteral("記録簿・作業指示書"),
+         QStringLiteral("依頼欄1～15"),
+         15,
+         Count::Lines,
+         {Box::BookRequestLines},
+         QStringLiteral("印字設定 > 依頼事項欄")},
+        {QStringLiteral("記録簿・作業指示書"),
+         QStringLiteral("備考欄1～10"),
+         37,
+         Count::Chars,
+         {Box::BookRemarkLines},
+         QStringLiteral("印字設定 > 備考欄")},
+        {QStringLiteral("記録簿・作業指示書"),
+         QStringLiteral("備考欄1～10"),
+         10,
+         Count::Lines,
+         {Box::BookRemarkLines},
+         QStringLiteral("印字設定 > 備考欄")},
         // The slip's address: 25 characters on its first line, the rest on its second of 50 columns.
         {QStringLiteral("重量税納付書"),
          QStringLiteral("使用者住所1・2"),
@@ -204,6 +289,24 @@ QString Box_Head(Box box, const QString& text)
 bool Box_Holds(Box box, const QString& text)
 {
     return Box_Head(box, text).size() == text.size();
+}
+
+bool Box_HoldsLines(Box box, const QString& text)
+{
+    QString flat = text;
+    flat.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList lines = flat.split(u'\n');
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // an empty line after the last prints nothing
+    if (const int most = Box_Limit(box).lines; most > 0 && lines.size() > most)
+        return false;
+    return std::all_of(lines.begin(), lines.end(),
+                       [box](const QString& line) { return Box_Holds(box, line); });
+}
+
+QString Box_LinesRoom(Box box)
+{
+    return QStringLiteral("1行") + Box_Room(box) + QStringLiteral("・%1行").arg(Box_Limit(box).lines);
 }
 
 QString Box_Room(Box box)

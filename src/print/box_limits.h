@@ -30,7 +30,15 @@ enum class Box {
     EstDiscountName,  // 見積 > 項目登録 and 見積設定 > 値引き: 項目名
     OcrName,          // ＯＣＲ申請書: the parties' 氏名又は名称 (over two lines)
     OcrAddress,       // ＯＣＲ申請書: the parties' 住所 (over two lines)
-    OtherCheckName,   // 記録シート: その他点検の項目名 (and e-CRB's and TECSET's)
+    OtherCheckName, // 記録シート and マスター > M目視８０: その他点検の項目名 (and e-CRB's and TECSET's)
+    SpecialCheckName, // 記録シート and マスター > M目視８１: 特殊な構造・装置の点検項目名
+    AdviceName, // 記録シート and マスター > M目視８２: メンテナンスに関するアドバイスの項目名
+    WorkName, // 記録シート > 作業指示入力 and マスター > 作業指示・依頼事項: 作業名称
+    PartName,         // 記録シート > 交換部品入力 and マスター > 交換部品: 部品名称
+    EngineModel,      // 受付 and マスター > 車種: 原動機型式 (and the QR and car-deed readers')
+    BookCompany,      // 印字設定: 記録簿の会社名 (a line each)
+    BookRequestLines, // 印字設定: 依頼事項欄 (a line each)
+    BookRemarkLines,  // 印字設定: 備考欄 (a line each)
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,
@@ -68,6 +76,11 @@ bool Box_Holds(Box box, const QString& text);
 // What a box takes, as the clerk is told it: 「25文字」, or 「全角10文字(半角20文字)」 where columns bound
 // it.
 QString Box_Room(Box box);
+// A box of several lines whose lines print one an item (the print settings' company, request and remark
+// lines): at most its `lines`, each line held by the box's characters and columns.
+bool Box_HoldsLines(Box box, const QString& text);
+// What such a box takes, as the clerk is told it: 「1行23文字・5行」.
+QString Box_LinesRoom(Box box);
 // The characters a print line of the DM message holds.
 inline constexpr int kDmLineChars = 24;
 

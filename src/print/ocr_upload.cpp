@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
 
 namespace lm::print
 {
@@ -172,19 +171,10 @@ bool OcrUpload_MakeFiles()
                 throw FileFailure{QStringLiteral("cannot write ") + out.fileName()};
             out.close();
 
-            QSet<QString> passed;
-            for (;;) {
-                QString next;
-                for (const QString& name : csvFiles(e.EHotekiWaitUploadDir))
-                    if (!passed.contains(name)) {
-                        next = name;
-                        break;
-                    }
-                if (next.isEmpty())
-                    break;
-                passed.insert(next);
-                takeRequest(next, e, moves);
-            }
+            // The requests the file carries, and only those: one another workstation leaves in the folder
+            // meanwhile waits for the next file.
+            for (const auto& [name, line] : std::as_const(lines))
+                takeRequest(name, e, moves);
             first = QString::number(n) + QStringLiteral("台分のアップロード用ファイルを作成しました。");
         } else {
             first = QStringLiteral("新たに作成したアップロード用ファイルはありません。");

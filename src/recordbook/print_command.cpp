@@ -25,6 +25,7 @@
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/job_db.h"
+#include "store/step_bits.h"
 
 #include <optional>
 
@@ -398,6 +399,55 @@ PreviewFinish PrintCommand_Preview(BookScreen& s, const CompanionPorts& companio
     const BookSections sections = BookSections_For(s, ctx);
     Print_Run(runInputs(s, true), sections);
     return PreviewFinish::of(ScreenOutcome<>::stay());
+}
+
+void BookMode_Switch(BookScreen& s)
+{
+    SelectionState& sel = s.sel;
+    sel.box.fill(false);
+    if (s.modeCaption != QStringLiteral("一括モード")) {
+        s.modeCaption = QStringLiteral("一括モード");
+        sel.formMode = s.handedMode;
+        WorkDates_Check(sel, s.in);
+        return;
+    }
+    const QString caption = CallMode_ButtonCaption(s.handedMode);
+    if (!caption.isEmpty())
+        s.modeCaption = caption;
+    sel.formMode = 3;
+    WorkDates_Check(sel, s.in);
+    for (int i = 0; i < 6; ++i)
+        if (sel.boxEnabled[size_t(i)] && !sel.box[size_t(i)])
+            SSCheck0_Click(sel, s.in, i, true);
+}
+
+void Mileage_Changed(BookScreen& s, int index)
+{
+    BookEntries& e = s.entries;
+    const uint32_t done = uint32_t(s.job.ctx.index.進捗状況1);
+    const int32_t check = e.mileageCheck;
+    if (index == 0 && (done & (steps::prog1::CertIssued | steps::prog1::OcrPrinted)) == 0)
+        e.mileageInsp = check;
+    const int32_t insp = e.mileageInsp;
+    e.odoReplaced = index == 0 ? (s.job.PrevMileage > check || check > insp) : check > insp;
+}
+
+QString& Book_Name(BookScreen& s, int index)
+{
+    return index == 0 ? s.entries.chief : s.entries.inspectors[size_t(index - 1)];
+}
+
+void Name_Chosen(BookScreen& s, int index)
+{
+    QString name = Book_Name(s, index);
+    name.remove(QStringLiteral("手書き記入"));
+    if (name.isEmpty())
+        return;
+    for (int i = 1; i <= 3; ++i)
+        if (i != index && !Book_Name(s, i).isEmpty() && Book_Name(s, i) == name) {
+            Book_Name(s, index) = s.namesEntered[size_t(index)];
+            return;
+        }
 }
 
 } // namespace lm::recordbook

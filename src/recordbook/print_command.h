@@ -55,7 +55,27 @@ struct BookScreen {
     int OtherCheckLines = 0;  // other-check lines before the parts on the last page printed
     bool photoButton = false; // SSCommand1(6): the photo program holds pictures of the vehicle
     bool ReloadAsked = false; // a refused print: the clerk asked to open the job again on the stored rows
+    int handedMode = 0;       // the mode the book was opened in (its opener's)
+    // The mode button's caption: 一括モード offers the all-in-one mode, another one (the handed mode's)
+    // takes it back.
+    QString modeCaption = QStringLiteral("一括モード");
+    // Each name box's text as the clerk came to it (0 the chief, 1-3 the inspectors).
+    std::array<QString, 4> namesEntered;
 };
+
+// The mode button: the all-in-one mode with every section it may print ticked, or back to the handed mode
+// with none; the mode caption follows (an opener after the intake, the visual check or the results keeps
+// 一括モード).
+void BookMode_Switch(BookScreen& s);
+// A mileage box took its value (0 at the check, 1 at the inspection): while neither the certificate nor
+// the OCR application is printed the inspection mileage follows the check's; the odometer counts as
+// replaced when the check's mileage is below the previous visit's or above the inspection's (from the
+// inspection box: above it).
+void Mileage_Changed(BookScreen& s, int index);
+// The chief's (0) or an inspector's (1-3) name as chosen: an inspector named twice goes back to the name
+// the box had when the clerk came to it.
+void Name_Chosen(BookScreen& s, int index);
+QString& Book_Name(BookScreen& s, int index);
 
 // The values a print stores, the values its checks read and the controls as the sections print them,
 // each from the screen's state.

@@ -438,6 +438,69 @@ bool HolidayFlow_Clear()
     return true;
 }
 
+std::pair<QDate, QDate> FiscalYear_Days(const QDate& today)
+{
+    const QDate first(today.year(), std::clamp(holidaySettings().FiscalStartMonth, 1, 12), 1);
+    return {first, first.addMonths(12).addDays(-1)};
+}
+
+namespace
+{
+
+HolidayOutcome shownAgain(HolidaySetSnapshot& s, const HolidayShownAgain& again)
+{
+    s.again = again;
+    HolidayOutcome out;
+    out.request.reload = true;
+    return out;
+}
+
+} // namespace
+
+HolidayOutcome HolidayFlow_ClosingRule(HolidaySetSnapshot& s, int rule, int weekday, int weekMask)
+{
+    if (ClosingRule_Register(rule, weekday, weekMask, &s.closingShown[size_t(rule)]) != HolidayWrite::Done)
+        return {};
+    return shownAgain(s, {});
+}
+
+HolidayOutcome HolidayFlow_FiscalStart(HolidaySetSnapshot& s, int month, const QDate& shownDay,
+                                       const QDate& today)
+{
+    HolidayOutcome out;
+    if (month >= 1 && FiscalStart_Register(month) == HolidayWrite::Done) {
+        const auto [first, last] = FiscalYear_Days(today);
+        out = shownAgain(s, {.range = true, .day = std::clamp(shownDay, first, last)});
+    }
+    out.request.focus = Control<HolidayControl>{HolidayControl::imCalendar1};
+    return out;
+}
+
+HolidayOutcome HolidayFlow_Delete(HolidaySetSnapshot& s, HolidayKind kind, int row, const QDate& shownDay)
+{
+    // A refused delete has read the file again: the list and the calendar show what it holds now.
+    const HolidayWrite r = Holiday_Delete(kind, row);
+    if (r != HolidayWrite::Done && r != HolidayWrite::Refused)
+        return {};
+    return shownAgain(s, {.day = shownDay, .listRow = row});
+}
+
+HolidayOutcome HolidayFlow_Register(HolidaySetSnapshot& s, HolidayKind kind, const QString& name,
+                                    const std::optional<QDate>& day, const QVector<QDate>& picked,
+                                    const QDate& shownDay)
+{
+    if (name.isEmpty() || !day)
+        return {};
+    const bool national = kind == HolidayKind::National;
+    const HolidayWrite r =
+        national ? NationalHoliday_Register(name, *day) : CompanyHoliday_Register(name, picked);
+    if (r != HolidayWrite::Done)
+        return {};
+    const HolidaySettings& h = holidaySettings();
+    const int last = int(national ? h.NationalHolidays.size() : h.CompanyHolidays.size()) - 1;
+    return shownAgain(s, {.day = shownDay, .listRow = last, .unselect = !national});
+}
+
 ScreenOutcome<> HolidayFlow_Leave(HolidaySetSnapshot& s, int index)
 {
     if (index == 1 && !HolidayFlow_Clear())

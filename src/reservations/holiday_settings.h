@@ -15,6 +15,7 @@
 #include <QVector>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace lm::reservations
 {
@@ -81,10 +82,29 @@ QStringList NameList_Merge(const QStringList& opened, const QStringList& edited,
 // past the count. A list that would pass 20 names is refused.
 HolidayWrite HolidayNames_Register(const HolidayNameLists& opened, const HolidayNameLists& edited);
 
+// The settings screen's control a command puts the focus in: the calendar.
+enum class HolidayControl { imCalendar1 };
+inline constexpr ControlArrayNames<1> kHolidayControlNames{{{"imCalendar1", true}}};
+inline ControlArrayName ControlArray_Name(HolidayControl a)
+{
+    return kHolidayControlNames[size_t(a)];
+}
+using HolidayOutcome = ScreenOutcome<HolidayControl>;
+
+// What a calendar command's reload shows again, left in the state by its flow.
+struct HolidayShownAgain {
+    bool range = false; // the fiscal year's days, shown from its first month
+    std::optional<QDate>
+        day{}; // the calendar on this day, every mark read again; none: its weekly closing days
+    std::optional<int> listRow{}; // the kind's holiday list filled again, standing on this row
+    bool unselect = false;        // the company days picked are let go
+};
+
 // The reservation-settings screen's state: the name lists as edited on the second tab and as it showed
 // them, the schedule as shown (with the file's values then) and whether a schedule field was typed since,
-// and where closing leads.
+// where closing leads, and what the last calendar command shows again.
 struct HolidaySetSnapshot {
+    HolidayShownAgain again;
     HolidayNameLists names;
     HolidayNameLists namesShown;
     ini::Baseline scheduleShown;
@@ -102,6 +122,24 @@ bool HolidayFlow_RegisterNames(HolidaySetSnapshot& s);
 bool HolidayFlow_RegisterSchedule(HolidaySetSnapshot& s, const std::optional<QTime>& start,
                                   const std::optional<QTime>& end, const std::optional<int>& interval,
                                   const std::optional<int>& capacity);
+// The first and last day of the fiscal year that holds `today`'s year from the fiscal start month.
+std::pair<QDate, QDate> FiscalYear_Days(const QDate& today);
+// 登録 of closing rule 0 (①) or 1 (②) as ClosingRule_Register does it; once written the calendar shows its
+// weekly closing days again.
+HolidayOutcome HolidayFlow_ClosingRule(HolidaySetSnapshot& s, int rule, int weekday, int weekMask);
+// The fiscal start month chosen (none: nothing): once written the calendar shows the new fiscal year, on
+// `shownDay` kept within it. The calendar takes the focus.
+HolidayOutcome HolidayFlow_FiscalStart(HolidaySetSnapshot& s, int month, const QDate& shownDay,
+                                       const QDate& today);
+// 削除 of row `row` of the kind's holidays (Holiday_Delete): once done, or refused (the file read again), the
+// calendar is shown again on `shownDay` and the list stands on the row.
+HolidayOutcome HolidayFlow_Delete(HolidaySetSnapshot& s, HolidayKind kind, int row, const QDate& shownDay);
+// 登録 of a holiday of the name chosen: a national one on `day`, a company one on the days picked. Nothing
+// without a name or a day. Once written the company days picked are let go, the calendar is shown again on
+// `shownDay` and the list stands on the kind's last holiday.
+HolidayOutcome HolidayFlow_Register(HolidaySetSnapshot& s, HolidayKind kind, const QString& name,
+                                    const std::optional<QDate>& day, const QVector<QDate>& picked,
+                                    const QDate& shownDay);
 // 年間カレンダー (0), 休日のクリア (1) and 終了 (2), each closing the screen once the clerk agreed to drop
 // the entries: the first two leave for the year's calendar, 休日のクリア after it has cleared the calendar
 // (the clerk's no keeps the screen).

@@ -608,17 +608,21 @@ bool CarModel_Search(ReserveEntry& e, const QString& modelNo, const QString& cla
     return false;
 }
 
-EntryFocus Entry_FocusIn(ReserveEntry& e, int index)
+void Entry_FocusIn(ReserveEntry& e, int index)
 {
     EntryState& s = e.s;
+    s.PassFocusTo.reset();
+    s.ListToOpen.reset();
     if (s.ModelSearchActive || index < 0 || index >= int(e.f.imText1.size()))
-        return EntryFocus::None;
+        return;
     EntryTextField& f = e.f.imText1[size_t(index)];
     const QString trimmed = f.Text.trimmed();
     if (trimmed != f.Text)
         setText(e, index, trimmed);
-    if ((index == kClassNo || index == kKana) && f.Locked)
-        return EntryFocus::PassOn;
+    if ((index == kClassNo || index == kKana) && f.Locked) {
+        s.PassFocusTo = Entry_NextField(e, ReserveField{ReserveControl::imText1, index});
+        return;
+    }
     bool open = false;
     if (index == kOffice)
         open = trimmed.isEmpty();
@@ -626,12 +630,12 @@ EntryFocus Entry_FocusIn(ReserveEntry& e, int index)
         open =
             trimmed.isEmpty() || ((trimmed == QStringLiteral("該当な") || trimmed == kNone) && !s.NoneChosen);
     if (!open || s.CodeListByMouse)
-        return EntryFocus::None;
+        return;
     if (s.CodeListReturn) {
         s.CodeListReturn = false;
-        return EntryFocus::None;
+        return;
     }
-    return EntryFocus::OpenList;
+    s.ListToOpen = index;
 }
 
 const std::vector<ReserveField>& Entry_FocusOrder()

@@ -103,6 +103,10 @@ struct EntryState {
     // a beep.
     std::optional<ReserveField> FocusRequest;
     bool Beep = false;
+    // What entering a field asks once the entry has settled: the focus passed on to the next field (a
+    // locked plate part), or the code list of this text field opened (while it still has the focus).
+    std::optional<ReserveField> PassFocusTo;
+    std::optional<int> ListToOpen;
 };
 
 struct ReserveEntry {
@@ -179,10 +183,9 @@ ScreenOutcome<> Entry_Register(ReserveEntry& e, const QDate& today,
 // the field's date plus one day, and mailed rows hold the mailed date).
 QDate FirstReg_FieldDate(const QDateTime& stored);
 
-// What entering a text field does: open its code list, pass the focus on (a locked plate part), or
-// nothing. The field's text is trimmed first.
-enum class EntryFocus { None, OpenList, PassOn };
-EntryFocus Entry_FocusIn(ReserveEntry& e, int index);
+// Entering text field `index`: its text trimmed, then the focus passed on (a locked plate part,
+// `PassFocusTo`), its code list opened (`ListToOpen`), or nothing.
+void Entry_FocusIn(ReserveEntry& e, int index);
 // The fields in the order Enter (and Tab) goes through them: the office to the button 予約登録.
 const std::vector<ReserveField>& Entry_FocusOrder();
 // The field after `field` in the Enter order (the office to 登録), locked plate parts passed.

@@ -279,14 +279,16 @@ Rec JobRow_SavePrinted(const Rec& base, const Rec& edited, const fields::FieldLi
 // the screen showed it, proposals and all. A printed value the clerk left as proposed is printed, so another
 // workstation's change of its column since the opening refuses the print; a proposal left alone that is
 // not printed (a registration without a print) is taken as JobRow_SaveProposed takes it.
+// `forms` as above.
 template <class Rec>
 Rec JobRow_SavePrinted(const Rec& base, const Rec& proposed, const Rec& edited,
                        const fields::FieldList<Rec>& printed,
-                       const std::type_identity_t<std::function<void(Rec&)>>& own = {}, int showMsg = 0)
+                       const std::type_identity_t<std::function<void(Rec&)>>& own = {}, int showMsg = 0,
+                       const std::type_identity_t<ShownForms<Rec>>& forms = {})
 {
     static_assert(
         !requires { JobRow<Rec>::merge(base, edited, proposed); }, "a table of lines takes no proposal");
-    return detail::JobRow_SaveMerged<Rec>(base, &proposed, edited, printed, own, showMsg);
+    return detail::JobRow_SaveMerged<Rec>(base, &proposed, edited, printed, own, showMsg, forms);
 }
 
 // The check of a print whose values come from rows the screen read at opening and that stores none of them
@@ -302,6 +304,19 @@ QStringList JobRow_PrintedChanged(const Rec& shown, const Rec& edited, const fie
     if (!JobRow_ReadInto(now, showMsg))
         return {};
     return Row_PrintedChanged(shown, edited, now, printed);
+}
+// The same for a screen that proposed values when it opened: `opened` the row as stored at opening in the
+// boxes' forms (`forms`, applied to the row read again too), `shown` the row as the screen showed it,
+// proposals and all (as JobRow_SavePrinted with a proposal judges them).
+template <class Rec>
+QStringList JobRow_PrintedChanged(const Rec& opened, const Rec& shown, const Rec& edited,
+                                  const fields::FieldList<Rec>& printed, int showMsg = 0,
+                                  const std::type_identity_t<ShownForms<Rec>>& forms = {})
+{
+    Rec now = shown;
+    if (!JobRow_ReadInto(now, showMsg))
+        return {};
+    return Row_PrintedChanged(opened, shown, edited, Row_AsShown(now, forms), printed);
 }
 
 // The save of one job row inside the caller's transaction (Writes_InTransactionQuiet): the row is read again

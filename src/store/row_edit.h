@@ -197,6 +197,21 @@ template <class Rec> Rec Row_AsShown(Rec opened, const ShownForms<Rec>& forms)
     return opened;
 }
 
+// The row a screen opened on, after its save committed `written`: `written`, but in a column where the
+// boxes (`shownNow`, the row as they show it) hold another value than was written (a proposal dropped over
+// another workstation's value) the column as it was opened, so that the proposal left alone stays dropped
+// at the next save (JobRow_SaveProposed with this base and `shownNow` as the proposal).
+template <class Rec>
+Rec Row_OpenedAfterSave(const Rec& opened, const Rec& shownNow, const Rec& written,
+                        const fields::FieldList<Rec>& list)
+{
+    Rec out = written;
+    for (const fields::Field<Rec>& f : list)
+        if (!Row_SameValue(f.write(shownNow), f.write(written)))
+            f.read(out, f.write(opened));
+    return out;
+}
+
 // The listed columns of `from` set into `into`, every other member of `into` kept: the columns a save owns
 // outright, taken onto the row as stored now.
 template <class Rec>

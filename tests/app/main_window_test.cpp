@@ -85,6 +85,16 @@ TEST_F(AppTest, AStatusNoteGoesWhenAnotherScreenComesForward)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->mdiArea()->activeSubWindow() != nullptr; }, 5000));
     EXPECT_TRUE(main->statusText().isEmpty()) << "the closed screen's note stayed";
+
+    // A box's refusal withdrawn once the clerk moved on goes; a text said since stays.
+    const QString refused = QStringLiteral("99999を超える値を入力する事は出来ません｡");
+    lm::prompter().showStatus(refused, std::nullopt, std::nullopt);
+    lm::prompter().withdrawStatus(refused);
+    EXPECT_TRUE(main->statusText().isEmpty()) << "the refusal stayed";
+    lm::prompter().showStatus(refused, std::nullopt, std::nullopt);
+    Status_Show(cut);
+    lm::prompter().withdrawStatus(refused);
+    EXPECT_EQ(main->statusText().trimmed(), cut) << "a later text went with the refusal";
     main->mdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -208,6 +208,33 @@ TEST_F(StartUp, CancelOnTheCheckQuestionEndsWithAnError)
     EXPECT_FALSE(QFile::exists(premiumDb())) << "the check did not run";
 }
 
+// A start that knows no database folder, or no data folder, says which and ends before the window shows.
+TEST_F(StartUp, AStartWithoutItsFoldersSaysWhichAndEnds)
+{
+    struct Case {
+        QStringList arguments;
+        QString message;
+    };
+    const Case cases[] = {
+        {{}, QStringLiteral("レジストリ『DataBaseDir』が不正です｡")},
+        {{QStringLiteral("/r[") + path(QStringLiteral("db")) + u']'},
+         QStringLiteral("レジストリ『DataPath』が不正です｡")},
+    };
+    for (const Case& c : cases) {
+        registry::ClearAll();
+        main = std::make_unique<app::LmMDIForm>(screens);
+        main->startupEnv() = startupEnv;
+        prompter.asked.clear();
+        const auto code = main->MDIForm_Load(c.arguments, path(QStringLiteral("program")));
+        app::Instance_Unlock();
+        storeState().reset();
+        EXPECT_EQ(code, std::optional<int>(1)) << c.message.toStdString();
+        ASSERT_FALSE(prompter.asked.isEmpty());
+        EXPECT_EQ(prompter.last().text, c.message);
+        EXPECT_FALSE(main->isVisible());
+    }
+}
+
 TEST_F(StartUp, AReachedPremiumRevisionDateUpdatesTheTableWithoutAsking)
 {
     prompter.answer(AnsOk);

@@ -62,6 +62,10 @@ TEST(ApproveDialog, TypedPairApprovesOnlyWithOk)
     EXPECT_EQ(ok.result, 1);
     EXPECT_EQ(ok.loginId, QStringLiteral("I-1"));
     EXPECT_EQ(typeAndPress(QStringLiteral("I-1"), QStringLiteral("pw-9"), QDialogButtonBox::Ok).result, 0);
+    // Spaces around the typed ID are not part of it; the password is taken as typed.
+    EXPECT_EQ(typeAndPress(QStringLiteral(" I-1 "), QStringLiteral("pw-1"), QDialogButtonBox::Ok).loginId,
+              QStringLiteral("I-1"));
+    EXPECT_EQ(typeAndPress(QStringLiteral("I-1"), QStringLiteral(" pw-1"), QDialogButtonBox::Ok).result, 0);
     EXPECT_EQ(typeAndPress(QStringLiteral("I-1"), QStringLiteral("pw-1"), QDialogButtonBox::Cancel).result,
               0);
 }

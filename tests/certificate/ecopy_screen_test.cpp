@@ -86,7 +86,7 @@ TEST_F(ECopyScreenTest, ElectronicPreviewAndItsCopyPart)
 TEST_F(ECopyScreenTest, PreviewPrintButtonPressesTheScreensPrint)
 {
     QStringList captions;
-    links.issueHooks.checkDates = [&captions](HotekiSnapshot&, const QString& caption) {
+    links.issueHooks.checks.checkDates = [&captions](HotekiSnapshot&, const QString& caption) {
         captions << caption;
         return false; // stop after the first check
     };

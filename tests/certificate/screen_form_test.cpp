@@ -401,19 +401,19 @@ TEST_F(ScreenFormTest, ClosingWithTypedEntriesAsksWhateverClosesIt)
 TEST_F(ScreenFormTest, ClosingAfterAPrintAsksNothing)
 {
     IssueHooks& hooks = links.issueHooks;
-    hooks.checkDates = [](HotekiSnapshot&, const QString&) { return true; };
-    hooks.checkMileage = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.checks.checkDates = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.checks.checkMileage = [](HotekiSnapshot&, const QString&) { return true; };
     // The paper side: the layout the sheet takes, the certificate, the sticker and the record-book column.
-    hooks.upgradeLayout = [](HotekiSnapshot&) {};
+    hooks.checks.upgradeLayout = [](HotekiSnapshot&) {};
     int stored = 0, printed = 0;
-    hooks.store = [&stored, store = IssueHooks_Default().store](HotekiSnapshot& s, int i) {
+    hooks.ports.store = [&stored, store = IssueHooks_Default().ports.store](HotekiSnapshot& s, int i) {
         const bool ok = store(s, i);
         stored += ok ? 1 : 0;
         return ok;
     };
-    hooks.printCertificate = [&printed](HotekiSnapshot&) { return ++printed > 0; };
-    hooks.printSticker = [](HotekiSnapshot&) { return true; };
-    hooks.printNumberItems = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.ports.printCertificate = [&printed](HotekiSnapshot&) { return ++printed > 0; };
+    hooks.ports.printSticker = [](HotekiSnapshot&) { return true; };
+    hooks.ports.printNumberItems = [](HotekiSnapshot&, const QString&) { return true; };
     openActive();
     ASSERT_TRUE(form);
     ImText* bond = form->imText1[5];
@@ -440,13 +440,13 @@ TEST_F(ScreenFormTest, ClosingAfterAPrintAsksNothing)
 TEST_F(ScreenFormTest, APrintOverANameChangedElsewhereIsRefusedAndTheScreenOpensAgain)
 {
     IssueHooks& hooks = links.issueHooks;
-    hooks.checkDates = [](HotekiSnapshot&, const QString&) { return true; };
-    hooks.checkMileage = [](HotekiSnapshot&, const QString&) { return true; };
-    hooks.upgradeLayout = [](HotekiSnapshot&) {};
+    hooks.checks.checkDates = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.checks.checkMileage = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.checks.upgradeLayout = [](HotekiSnapshot&) {};
     int printed = 0;
-    hooks.printCertificate = [&printed](HotekiSnapshot&) { return ++printed > 0; };
-    hooks.printSticker = [](HotekiSnapshot&) { return true; };
-    hooks.printNumberItems = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.ports.printCertificate = [&printed](HotekiSnapshot&) { return ++printed > 0; };
+    hooks.ports.printSticker = [](HotekiSnapshot&) { return true; };
+    hooks.ports.printNumberItems = [](HotekiSnapshot&, const QString&) { return true; };
     openActive();
     ASSERT_TRUE(form);
     ASSERT_EQ(form->imText1[2]->Text(), QStringLiteral("山田太郎"));

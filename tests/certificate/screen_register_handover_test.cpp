@@ -104,5 +104,43 @@ TEST_F(RegisterHandOverTest, HokkaidoCertificateWaitsUnderTheRegisterAndPrintsOn
     EXPECT_EQ(timerStarts, 0);
 }
 
+// In the 北海道 edition a print stores the certificate; the screen then waits minimised and disabled under
+// the issue register, and once the register has closed it takes entries again and the deferred print starts.
+TEST_F(RegisterHandOverTest, AHokkaidoPrintWaitsMinimisedAndDisabledUnderTheRegister)
+{
+    settings::sysIni().key.I[settings::sysinit::kKankatsu] = 0;
+    settings::prtIni().cond2.S[settings::prtinit::c2::kRegisterLayout] = QStringLiteral("台帳(北海道)");
+    IssueHooks& hooks = links.issueHooks;
+    hooks.checks.checkDates = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.checks.checkMileage = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.checks.upgradeLayout = [](HotekiSnapshot&) {};
+    int stored = 0;
+    hooks.ports.store = [&stored, store = IssueHooks_Default().ports.store](HotekiSnapshot& s, int i) {
+        const bool ok = store(s, i);
+        stored += ok ? 1 : 0;
+        return ok;
+    };
+    hooks.ports.printCertificate = [](HotekiSnapshot&) { return true; };
+    hooks.ports.printSticker = [](HotekiSnapshot&) { return true; };
+    hooks.ports.printNumberItems = [](HotekiSnapshot&, const QString&) { return true; };
+    ASSERT_NO_FATAL_FAILURE(open(&area));
+    auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_TRUE(form->settings().hokkaido());
+    prompter.defaultAnswer = AnsOk;
+    form->SSCommand1_Click(certificate::Print);
+    DaichoForm* reg = registerScreen();
+    ASSERT_NE(reg, nullptr) << prompter.titledTexts().join(u'/').toStdString();
+    EXPECT_EQ(stored, 1);
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_FALSE(form->isEnabled()) << "no entry while the register prints";
+    reg->SSCommand1[1]->click();
+    for (int i = 0; i < 20 && !form->Timer1.isActive(); ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(form->Timer1.isActive()) << "the deferred print is started";
+    form->Timer1.stop();
+}
+
 } // namespace
 } // namespace lm::certificate

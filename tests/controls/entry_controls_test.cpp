@@ -415,6 +415,161 @@ TEST_F(EntryControlsTest, ANoteSaidOnLeavingGoesWhenTheClerkMovesOnAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return RefusalNote_Of(box) != nullptr; }, 5000)) << "said again";
 }
 
+// A refusal a box says on the status line (a number out of its range, no time, a paste cut) is read where
+// the clerk is when it is said, and goes when the clerk moves on from there, as a note under a box does:
+// 「99999を超える値を入力する事は出来ません｡」 stood on while the clerk went on through other boxes.
+TEST_F(EntryControlsTest, ARefusalOnTheStatusLineGoesWhenTheClerkMovesOn)
+{
+    auto* number = add<ImNumber>();
+    number->setRange(0, 99999);
+    auto* time = add<ImTime>();
+    auto* text = add<ImText>();
+    text->setMaxLength(20);
+    auto* next = add<QLineEdit>();
+    const auto shown = [&] {
+        return prompter.statuses.isEmpty() ? QString() : prompter.statusTexts().last();
+    };
+    struct Case {
+        const char* box;
+        QWidget* w;
+        std::function<void()> refuse; // leaves the box for `next`, or stays in it
+        QString said;
+    };
+    const Case cases[] = {
+        {"ImNumber", number,
+         [&] {
+             QTest::keyClicks(number, QStringLiteral("123456"));
+             next->setFocus(Qt::TabFocusReason);
+         },
+         QStringLiteral("99999を超える値を入力する事は出来ません｡")},
+        {"ImTime", time,
+         [&] {
+             QTest::keyClicks(time, QStringLiteral("2599"));
+             next->setFocus(Qt::MouseFocusReason);
+         },
+         QStringLiteral("「2599」は時刻になっていません｡時刻は元のままです｡")},
+        {"ImText", text, [&] { text->insert(QStringLiteral("見本受検者見本受検者見本受")); },
+         QStringLiteral(
+             "入力した文字のうち後ろの3文字はこの欄(全角10文字(半角20文字)まで印字)に入りきらないため切り"
+             "ました｡")},
+    };
+    for (const Case& c : cases) {
+        focus(c.w);
+        c.refuse();
+        QApplication::processEvents();
+        EXPECT_EQ(shown(), c.said) << c.box;
+        if (c.w->hasFocus()) {
+            // Said in the box: it stands while the clerk is there, and goes as the clerk leaves.
+            focus(next);
+            EXPECT_EQ(shown(), QString()) << c.box << ": left the box";
+            continue;
+        }
+        // Said on leaving: read from the box the clerk went to, and gone as the clerk moves on from there.
+        ASSERT_TRUE(next->hasFocus()) << c.box;
+        EXPECT_EQ(shown(), c.said) << c.box << ": in the next box";
+        focus(other);
+        EXPECT_EQ(shown(), QString()) << c.box << ": moved on";
+    }
+}
+
+// A screen's own watch of a box, installed after the box was made, reads on the box's focus-out the value
+// typed: the box takes it first (予約登録 judged the mileage before, with the value the box held before).
+TEST_F(EntryControlsTest, AScreensLeaveRuleReadsTheValueTyped)
+{
+    auto* number = add<ImNumber>();
+    number->setRange(0, 99999999);
+    auto* time = add<ImTime>();
+    QVariant read;
+    struct LeaveRule : QObject {
+        std::function<void(QObject*)> rule;
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusOut)
+                rule(watched);
+            return false;
+        }
+    } screen;
+    screen.rule = [&](QObject* w) { read = w == number ? number->Value() : time->Value(); };
+    number->installEventFilter(&screen);
+    time->installEventFilter(&screen);
+    focus(number);
+    QTest::keyClicks(number, QStringLiteral("12345678"));
+    leave();
+    EXPECT_EQ(read, QVariant(12345678.0)) << "ImNumber";
+    focus(time);
+    QTest::keyClicks(time, QStringLiteral("1130"));
+    leave();
+    EXPECT_EQ(read, QVariant(QTime(11, 30))) << "ImTime";
+    // Taken once: a refused number is said once.
+    focus(number);
+    number->selectAll();
+    const int beeps = prompter.beeps;
+    QTest::keyClicks(number, QStringLiteral("123456789"));
+    leave();
+    EXPECT_EQ(prompter.beeps, beeps + 1);
+    EXPECT_EQ(number->Value(), QVariant(12345678.0));
+}
+
+// A box whose edit went on while a message box was in front is left when the focus comes back to its window
+// on another control (the program moved it meanwhile): it ends its edit as on leaving. 重量税納付書 opened
+// with 「R」 in its empty 提出年月日 for good, and a number or a time typed before the box was never taken.
+TEST_F(EntryControlsTest, ABoxLeftWhileAnotherWindowHadTheFocusEndsItsEdit)
+{
+    auto* date = add<ImDate>();
+    auto* number = add<ImNumber>();
+    number->setRange(0, 9999999);
+    number->setDisplayFormat(QStringLiteral("#,##0"));
+    auto* time = add<ImTime>();
+    struct Case {
+        const char* box;
+        QLineEdit* w;
+        QString typed, shown;
+        std::function<QVariant()> value;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"ImDate", date, QString(), QString(), [&] { return date->Value(); }, QVariant()},
+        {"ImNumber", number, QStringLiteral("63440"), QStringLiteral("63,440"),
+         [&] { return number->Value(); }, QVariant(63440.0)},
+        {"ImTime", time, QStringLiteral("1130"), QStringLiteral("AM11時30分"), [&] { return time->Value(); },
+         QVariant(QTime(11, 30))},
+    };
+    for (const Case& c : cases) {
+        focus(c.w);
+        QTest::keyClicks(c.w, c.typed);
+        // ImTime has no signal of its own for it.
+        std::optional<QSignalSpy> left;
+        if (c.w != time)
+            left.emplace(c.w, SIGNAL(LostFocus()));
+        QWidget box; // the message box in front
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box)) << c.box;
+        other->setFocus(Qt::OtherFocusReason); // the screen's rule moves on while the box is up
+        box.close();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << c.box;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }, 5000)) << c.box;
+        EXPECT_EQ(c.w->text(), c.shown) << c.box;
+        EXPECT_EQ(c.value(), c.expected) << c.box;
+        if (left) {
+            EXPECT_EQ(left->count(), 1) << c.box;
+        }
+    }
+    // Back in the box after the message box, the edit goes on.
+    focus(date);
+    QTest::keyClicks(date, QStringLiteral("0813"));
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.close();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return date->hasFocus(); }, 5000));
+    EXPECT_EQ(date->text(), QStringLiteral("R0813"));
+}
+
 // The nine characters whose CP932 bytes read back as others (what input methods give for 〜 and −) are
 // shown as the file will hold them while they are typed or pasted, with no beep: the screen shows what
 // is stored.

@@ -149,6 +149,26 @@ TEST_F(ImDateTest, AWesternDateTypedBehindTheEraLetterIsThatDate)
     leaveDate();
 }
 
+// The era letter goes into an empty field only: a screen that puts it at every focus-in (the record sheet)
+// made 「RR0813」 of a date being typed when the focus came back from a message box.
+TEST_F(ImDateTest, TheDefaultEraGoesOnlyIntoAnEmptyField)
+{
+    focusDate();
+    EXPECT_EQ(date->text(), QStringLiteral("R"));
+    ImDate_DefaultEra(*date);
+    EXPECT_EQ(date->text(), QStringLiteral("R"));
+    QTest::keyClicks(date, QStringLiteral("0813"));
+    QWidget box; // a message box in front, and the focus back
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.close();
+    backToWindow();
+    ASSERT_TRUE(date->hasFocus());
+    ImDate_DefaultEra(*date);
+    EXPECT_EQ(date->text(), QStringLiteral("R0813"));
+}
+
 TEST_F(ImDateTest, DigitsTypedOverTheWholeDateStartANewDateInTheDefaultEra)
 {
     date->setValue(QDate(2027, 1, 8));
@@ -362,6 +382,40 @@ TEST_F(ImDateTest, ARefusedDateRunsNoCommandOfItsWindow)
     EXPECT_EQ(date->Value(), QVariant(QDate(2026, 12, 31)));
     command->click();
     EXPECT_EQ(clicks.count(), 1);
+}
+
+// A click on another box while the date is refused is held at the window, before that box takes the focus:
+// the other box is not entered, so a screen's entry rule on it (予約登録's 車名 opened its list) does not
+// run.
+TEST_F(ImDateTest, AClickOnAnotherBoxWhileTheDateIsRefusedEntersNothing)
+{
+    int entered = 0;
+    struct FocusWatch : QObject {
+        int* count;
+        explicit FocusWatch(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusIn)
+                ++*count;
+            return false;
+        }
+    } watch(&entered);
+    other->installEventFilter(&watch);
+    focusDate();
+    date->selectAll();
+    QTest::keyClicks(date, QStringLiteral("R091340"));
+    QSignalSpy refused(date, &ImDate::Refused);
+    const QPoint at = other->mapTo(&window, other->rect().center());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    EXPECT_EQ(entered, 0) << "the other box was entered";
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_GE(refused.count(), 1) << "and the date says why";
+    EXPECT_TRUE(date->refusalNote());
+    // A click into the date box itself places its caret as ever.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, date->mapTo(&window, QPoint(4, 4)));
+    EXPECT_TRUE(date->hasFocus());
+    other->removeEventFilter(&watch);
 }
 
 // A whole date typed into a field the program filled with the month and day behind the caret (R|.12.29) is

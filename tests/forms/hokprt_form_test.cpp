@@ -167,6 +167,24 @@ TEST_F(HokprtFormTest, FillsTheStandardFormAndComputesOnAPeriod)
     EXPECT_FALSE(form && form->isVisible());
 }
 
+// A choice in the lists sends the focus where its rule says: 該当ﾅｼ of the period opens the hand entry with
+// its boxes empty and the focus in the length, a second opening after Esc again.
+TEST_F(HokprtFormTest, TheHandEntryOpensEmptyWithTheFocusInTheLength)
+{
+    addInsuredJob(HokenRec{});
+    openForm();
+    for (int round = 0; round < 2; ++round) {
+        take(0, 7);
+        ASSERT_TRUE(form->Picture5->isVisible()) << round;
+        EXPECT_TRUE(form->ImNumber5[0]->hasFocus()) << round;
+        EXPECT_TRUE(form->ImNumber5[0]->Value().isNull());
+        EXPECT_TRUE(form->ImNumber5[1]->Value().isNull());
+        form->ImNumber5[0]->setValue(7);
+        QTest::keyClick(form, Qt::Key_Escape);
+        EXPECT_FALSE(form->Picture5->isVisible());
+    }
+}
+
 TEST_F(HokprtFormTest, AnInsurerWithAnEJibaiCodeTurnsTheButtonToSend)
 {
     installLauncher();

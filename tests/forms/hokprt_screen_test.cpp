@@ -358,6 +358,24 @@ TEST_F(HokprtProposalTest, AKindTakenFromTheModelAndStoredElsewhereRefusesThePri
                              [](const HokenRec& h) { return QVariant(int(h.種別)); });
 }
 
+// The tally mark is the rows' as stored when the application is registered: a printed mark (2) the insurance
+// row holds, stored by another workstation's print since the screen opened, is never lowered to a
+// registration's 1, whatever the board row's bit says.
+TEST_F(HokprtTest, ARegistrationNeverLowersThePrintedTallyMarkTheRowHolds)
+{
+    addInsuredJob();
+    HokprtSnap s;
+    ASSERT_EQ(open(s).end, ScreenEnd::Stay);
+    fill(s);
+    Premium_Lookup(s, settings(), 0);
+    exec(dbname::Index, QStringLiteral("F保険"),
+         QStringLiteral("UPDATE %T SET 集計識別 = 2 WHERE 車両ID = ?"), {RegNo_Convert(CarA, 1)});
+    ASSERT_EQ(steps(1) & print::prog1::InsurancePrinted, 0u);
+    EXPECT_FALSE(Hokprt_Save(s, settings(), 2).has_value()) << prompter.last().text.toStdString();
+    EXPECT_EQ(storedInsurance().集計識別, 2);
+    EXPECT_EQ(storedInsurance().証明書番号2, QStringLiteral("C-100")) << "the clerk's";
+}
+
 // CarA's application filled, priced and saved before its print.
 class HokprtPrintTest : public HokprtTest
 {

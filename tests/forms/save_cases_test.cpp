@@ -7,6 +7,7 @@
 #include "forms/insurance/base_locations.h"
 #include "forms/insurance/insurer_editor.h"
 #include "forms/insurance/premium_editor.h"
+#include "forms/insurance/sonpo_screen.h"
 #include "support/save_cases.h"
 
 namespace lm::test::insurance_save_cases_test
@@ -140,6 +141,43 @@ protected:
         return lost;
     }
 
+    // ---- the insurance settings' base-location tab: 登録 (the agency fee box) ----
+    SonpoSnap sonpo;
+    SonpoSettings sonpoSet;
+    QString feeKey;
+    IniRow baseKeys() const
+    {
+        IniRow r{sysinit(), {}};
+        for (const ini::ProfileKey& k : BaseRegister_Keys(sonpo.b.rows, *sonpo.b.fee, *sonpo.b.transferFee))
+            r.keys.push_back({k.section, k.key, {}});
+        return r;
+    }
+    void openBaseTab()
+    {
+        writeSysinit(QStringLiteral("[自賠責関係]\n本拠地=東京都:神奈川県:\n県No1(e-JIBAI)=13\n県No1=13\n"
+                                    "県No2(e-JIBAI)=14\n県No2=14\n手数料=1600\n"));
+        settings::SysIni_Read();
+        sonpoSet = SonpoSettings_Load(1);
+        sonpo = SonpoSnap{};
+        ASSERT_EQ(Sonpo_Open(sonpo, sonpoSet), ScreenOutcome<>::stay());
+        ASSERT_TRUE(sonpo.b.fee.has_value());
+        const QList<ini::ProfileKey> keys =
+            BaseRegister_Keys(sonpo.b.rows, *sonpo.b.fee, *sonpo.b.transferFee);
+        feeKey = keys[keys.size() - 2].key;
+    }
+    DbResult registerBases(bool touch)
+    {
+        if (touch)
+            sonpo.b.fee = *sonpo.b.fee + 100;
+        const qsizetype asked = prompter.asked.size();
+        prompter.answer(AnsYes);
+        Base_Command(sonpo, sonpoSet, 1);
+        for (qsizetype i = asked; i < prompter.asked.size(); ++i)
+            if (prompter.asked[i].text.contains(QStringLiteral("他の端末")))
+                return DbChangedElsewhere;
+        return DbOk;
+    }
+
     QVector<SaveCase> cases()
     {
         const QString aoba = QStringLiteral("あおば"), sora = QStringLiteral("そら損保");
@@ -176,6 +214,18 @@ protected:
              .run = [this](bool) { return BaseRows_Repair(baseFill.repairs, sysinit()) ? DbOk : DbNotFound; },
              .check = [this](bool) { return basesLost(); },
              .writes = "a base location's code only where the file lacks its key"},
+            {.save = "baseRegister",
+             .screen = "insurance settings: 登録 of the base locations (the agency fee box)",
+             .open = [this] { openBaseTab(); },
+             .meanwhile = [this] { otherKeys = baseKeys().changeEverything(); },
+             .run = [this](bool touch) { return registerBases(touch); },
+             .check =
+                 [this](bool touch) {
+                     return baseKeys().lostBut(otherKeys, touch, feeKey,
+                                               QString::number(qint64(*sonpo.b.fee)));
+                 },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { otherKeys = baseKeys().changeEverything({feeKey}); }},
             {.save = "writeRevision",
              .screen = "premium master: the revision date set",
              .open = [this] { openBases(); },

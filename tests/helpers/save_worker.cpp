@@ -29,6 +29,8 @@
 //       the acknowledged changes of the unit about that save); exit code 0 when nothing was lost.
 
 #include "barrier.h"
+#include "certificate/issue/issue_store.h"
+#include "certificate/screen/hoteki_load.h"
 #include "estimates/est_settings.h"
 #include "jobs/intake/cardb_list.h"
 #include "jobs/intake/doit_fill.h"
@@ -361,7 +363,7 @@ public:
     void end() { std::printf("END %d %d %d\n", saves_, refused_, unloaded_); }
 
 private:
-    static constexpr int kPaths = 13;
+    static constexpr int kPaths = 14;
 
     QString token()
     {
@@ -466,6 +468,8 @@ private:
             return book();
         case 11:
             return intake();
+        case 12:
+            return certificate();
         default:
             return elsewhere();
         }
@@ -805,6 +809,50 @@ private:
                 [&] {
                     const intake::DoitState& w = snap->s;
                     return jobUnits(&w.indexRec, &w.kokyakuRec, &w.sharyoRec, &w.kensaRec);
+                },
+                shown);
+        };
+    }
+
+    // 保安基準適合証 on the job of the board: the boxes as the load fills them (the issue date today's, the
+    // sticker date the insurance row's or today's: proposals for the vehicle's columns), one box changed,
+    // 登録. Every row the store writes is judged against the rows as it read them again.
+    std::function<void()> certificate()
+    {
+        auto snap = std::make_shared<certificate::HotekiSnapshot>();
+        snap->s.EditCarId = snap->s.HtkCarId = CarA;
+        const certificate::HotekiSettings set;
+        const certificate::HotekiLoadHooks hooks;
+        const bool read = certificate::Hoteki_Load(*snap, set, hooks).end == ScreenEnd::Stay;
+        AllDB_Close();
+        if (!read)
+            return {};
+        return [this, snap] {
+            certificate::HotekiFields& f = snap->f;
+            const certificate::HotekiRows opened = snap->s.Opened;
+            QList<std::pair<QString, QString>> changes;
+            if (rnd_.bounded(2u) == 0) {
+                const QString chassis = QStringLiteral("H-") + token();
+                f.imText1[1].Text = chassis;
+                changes = {{QStringLiteral("vehicle.車台番号"), textUnit(chassis)}};
+            } else {
+                const QDate shown = f.imDate1[4].Value;
+                f.imDate1[4].Value = typed<QDate>(shown, [&] { return day(); });
+                changes = {{QStringLiteral("vehicle.車検満了日"), f.imDate1[4].Value.toString(Qt::ISODate)}};
+            }
+            IndexRec index = snap->s.HtkIndex;
+            const QMap<QString, QString> shown = jobUnits(&index, &opened.customer, &opened.vehicle, nullptr);
+            saved(
+                QStringLiteral("保適"),
+                [&] {
+                    const bool ok = certificate::Hoteki_StoreIssued(*snap, 0);
+                    AllDB_Close();
+                    return ok;
+                },
+                changes,
+                [&] {
+                    const certificate::HotekiState& w = snap->s;
+                    return jobUnits(&w.HtkIndex, &w.HtkKokyaku, &w.HtkSharyo, nullptr);
                 },
                 shown);
         };

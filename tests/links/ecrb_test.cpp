@@ -4,6 +4,7 @@
 #include "links/ecrb.h"
 
 #include "links_fixture.h"
+#include "print/box_limits.h"
 #include "settings/prtinit_keys.h"
 
 #include <QFile>
@@ -134,6 +135,8 @@ TEST(EcrbRules, NewPadsAndTreadsSetTheirInputTiming)
 
 TEST(EcrbRules, AValueItsColumnCannotTakeRefusesTheFileAndIsNamed)
 {
+    // What an other check's name prints, from the table of printed items.
+    static const int kNameChars = print::Box_Limit(print::Box::OtherCheckName).chars;
     const struct {
         const char* name;
         std::function<void(ECrbFileValues&)> set;
@@ -174,15 +177,15 @@ TEST(EcrbRules, AValueItsColumnCannotTakeRefusesTheFileAndIsNamed)
         // An other check's name up to what the record sheet's box takes; one more refuses the file.
         {"an other check's name its box takes",
          [](ECrbFileValues& v) {
-             v.other = QStringLiteral(";") + QString(20, u'名') + QStringLiteral(";ﾚ;");
+             v.other = QStringLiteral(";") + QString(kNameChars, u'名') + QStringLiteral(";ﾚ;");
          },
          std::nullopt},
         {"an other check's name longer than its box takes",
          [](ECrbFileValues& v) {
-             v.other = QStringLiteral(";A;ﾚ;") + QString(21, u'名') + QStringLiteral(";S;");
+             v.other = QStringLiteral(";A;ﾚ;") + QString(kNameChars + 1, u'名') + QStringLiteral(";S;");
          },
-         QStringLiteral("その他の項目名[") + QString(21, u'名') +
-             QStringLiteral("]は20文字までしか印字できません｡")},
+         QStringLiteral("その他の項目名[") + QString(kNameChars + 1, u'名') +
+             QStringLiteral("]は%1文字までしか印字できません｡").arg(kNameChars)},
         {"no date", [](ECrbFileValues& v) { v.maintDate = QStringLiteral("2024/02/30"); },
          QStringLiteral("整備年月日[2024/02/30]は日付として扱えません｡")},
     };

@@ -5,6 +5,7 @@
 
 #include "links/ecrb.h"
 #include "links_fixture.h"
+#include "print/box_limits.h"
 #include "settings/prtinit_keys.h"
 #include "support/late_commit.h"
 
@@ -280,6 +281,8 @@ TEST_F(TecsetTest, AValueTheJobCannotTakeStoresNothingAndTheScreenSaysWhy)
     QString deep = QStringLiteral("<Root>");
     for (int i = 0; i < 300000; ++i)
         deep += QStringLiteral("<a>");
+    // What an other check's name prints, from the table of printed items.
+    static const int kNameChars = print::Box_Limit(print::Box::OtherCheckName).chars;
     const RefusedResult cases[] = {
         {"mileage beyond 32 bits", mileage("99999999999"),
          QStringLiteral("TECSETの結果の走行距離[99999999999]は距離(0～999999km)として扱えません｡")},
@@ -307,9 +310,9 @@ TEST_F(TecsetTest, AValueTheJobCannotTakeStoresNothingAndTheScreenSaysWhy)
          resultXml(QStringLiteral("49"), 82, QStringLiteral("53"),
                    QStringLiteral("<OtherInspection n=\"%1\"><Inspector a=\"x\" b=\"DA\"/>"
                                   "<OutputCharCode c=\"0\"/></OtherInspection>")
-                       .arg(QString(21, u'名'))),
-         QStringLiteral("TECSETの結果のその他点検の項目名[") + QString(21, u'名') +
-             QStringLiteral("]は20文字までしか印字できません｡")},
+                       .arg(QString(kNameChars + 1, u'名'))),
+         QStringLiteral("TECSETの結果のその他点検の項目名[") + QString(kNameChars + 1, u'名') +
+             QStringLiteral("]は%1文字までしか印字できません｡").arg(kNameChars)},
         {"elements nested without end", deep,
          QStringLiteral("指定された登録番号のデータファイルが見つかりませんでした")},
     };

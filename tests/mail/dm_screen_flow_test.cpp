@@ -46,7 +46,10 @@ protected:
                    .personChoice = 1,
                    .startMonth = QDate(2024, 6, 1),
                    .endMonth = QDate(2024, 6, 1)};
-        EXPECT_EQ(mail::DmScreen_LoadParts(s, dataDir), mail::DmPartsRead::Loaded);
+        mail::DmOutcome shown;
+        shown.request.reload = true;
+        shown.request.focus = Control<mail::DmControl>{mail::DmControl::imDate1, 0};
+        EXPECT_EQ(mail::DmFlow_LoadParts(s, dataDir), shown) << "parts and message shown, the month focused";
         const mail::DmSearchDone done =
             mail::DmScreen_Search(s, mail::DmSearch_Plan(mail::DmScreen_SearchInput(s)));
         EXPECT_TRUE(done.searched);
@@ -130,7 +133,7 @@ TEST_F(DmScreenFlow, EachOutputAsksItsQuestionAndACancelOnPaperSaysNothingPrinte
 TEST_F(DmScreenFlow, TheListPrintsAfterOkAndNothingAfterCancelAndAnEmptySearchFocusesTheMonth)
 {
     DmScreen none;
-    EXPECT_EQ(mail::DmListFlow_Print(none), DmOutcome{.focusStart = true});
+    EXPECT_EQ(mail::DmListFlow_Print(none), mail::DmOutcome_ToStart());
     EXPECT_TRUE(prompter.asked.isEmpty());
 
     laterVehicle(QStringLiteral("1234"), 0);

@@ -191,6 +191,17 @@ TEST_F(AddressCodesTest, CityRenameAsksAndTownIsRegisteredFoundAndDeleted)
     EXPECT_EQ(TownCount_Show(state, QStringLiteral("13"), QStringLiteral("09")), 2);
     EXPECT_TRUE(Address_Delete(state, found));
     EXPECT_EQ(prompter.last().text, QStringLiteral("[東京都品川区'改]には\r\n[新町]が登録されていません｡"));
+    // Looked up again by its code, the town gone: the name box is empty, the message names the code.
+    QString again;
+    AdrBoxes gone = found;
+    ASSERT_TRUE(Address_FromCode(state, gone, again));
+    ASSERT_EQ(gone[6], QString());
+    EXPECT_TRUE(Address_Delete(state, gone));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("[東京都品川区'改]には\r\n[0003]が登録されていません｡"));
+    AdrBoxes sub = boxes("13", "09", "0001", "009", "東京都", "品川区'改", "");
+    EXPECT_TRUE(Address_Delete(state, sub));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("[東京都品川区'改]には\r\n[0001-009]が登録されていません｡"));
 
     // Deleted on another workstation while the question was open: the deletion says so rather than
     // passing for done.

@@ -7,12 +7,15 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "lmstool/dialog_watch.h"
+#include "lmstool/ui/FreeEntryDialog.h"
 #include "lmstool/ui/MasterEntryDialog.h"
 #include "masters/bs_master_rules.h"
 #include "masters/ui/BSMstForm.h"
 #include "masters_fixture.h"
+#include "support/gui/box_paste.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/typing.h"
+#include "support/paper_widest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -306,6 +309,122 @@ TEST_F(BsMasterScreen, TheEntryDialogAddsChangesAndDeletesAndTheListStandsOnTheR
     }
     EXPECT_FALSE(codes(QStringLiteral("M作業０２")).contains(third));
     EXPECT_EQ(form->TDBGrid1->currentRow(), 0);
+}
+
+// The entry dialog's name box of every mode and table takes what the name's printed items hold (the table
+// of printed items): a work or request name its request lines, a part's its parts lines, a visual item's
+// its check or advice row.
+TEST_F(BsMasterScreen, TheEntryDialogsNameTakesWhatItsPrintedItemsHold)
+{
+    int tables = 0;
+    for (const int mode : {0, 1, 2, 3}) {
+        open(mode);
+        for (const QString& table : categories()) {
+            SCOPED_TRACE(table.toStdString());
+            const print::Box box = mode == 1                              ? print::Box::PartName
+                                   : mode != 2                            ? print::Box::WorkName
+                                   : table == QStringLiteral("M目視８０") ? print::Box::OtherCheckName
+                                   : table == QStringLiteral("M目視８１") ? print::Box::SpecialCheckName
+                                                                          : print::Box::AdviceName;
+            choose(table);
+            if (!form->SSCommand1[2]->isEnabled())
+                continue; // a mark work table takes no new rows
+            DialogWatch<MasterEntryDialog> watch([&](MasterEntryDialog* d) {
+                BoxPastes_HeldWithinTheirItems({{d->nameField(), box}});
+                d->reject();
+            });
+            form->SSCommand1[2]->click();
+            EXPECT_EQ(watch.shown, 1);
+            ++tables;
+        }
+        delete form.data();
+    }
+    EXPECT_GT(tables, 4);
+}
+
+// A name stored longer than its box (an older database) shows its head; a change of the fee alone keeps the
+// stored name whole, a name the clerk changed is taken as typed.
+TEST_F(BsMasterScreen, AChangeOfTheFeeKeepsANameStoredLongerThanItsBox)
+{
+    const QString stored = PaperDistinct(print::Box_Limit(print::Box::WorkName).chars + 12);
+    open(0);
+    choose(QStringLiteral("M作業０２"));
+    form->TDBGrid1->setCurrentCell(0, 0);
+    const QString first = currentCode();
+    run(QStringLiteral("作業マスター.mdb"),
+        QStringLiteral("UPDATE M作業０２ SET 指示名 = ? WHERE コード = ?"), {stored, first});
+    delete form.data();
+    open(0);
+    choose(QStringLiteral("M作業０２"));
+    form->TDBGrid1->setCurrentCell(0, 0);
+    ASSERT_EQ(currentCode(), first);
+    const auto row = [&] {
+        return values(QStringLiteral("作業マスター.mdb"),
+                      QStringLiteral("SELECT 指示名 || '/' || 工賃 FROM M作業０２ WHERE コード = ?"),
+                      {first});
+    };
+    {
+        DialogWatch<MasterEntryDialog> watch([&](MasterEntryDialog* d) {
+            EXPECT_EQ(d->nameField()->text(), print::Box_Head(print::Box::WorkName, stored));
+            d->priceField()->setValue(2468);
+            d->ok();
+        });
+        form->SSCommand1[0]->click();
+    }
+    EXPECT_EQ(row(), QVariantList{stored + QStringLiteral("/2468")});
+    {
+        DialogWatch<MasterEntryDialog> watch([&](MasterEntryDialog* d) {
+            d->nameField()->setText(QStringLiteral("短い名前"));
+            d->ok();
+        });
+        form->SSCommand1[0]->click();
+    }
+    EXPECT_EQ(row(), QVariantList{QStringLiteral("短い名前/2468")});
+}
+
+// The record sheet's free-entry dialog stores a typed work in the master chosen: an empty code and a code
+// the table holds are said inside the dialog, with the focus in the code; a new code is stored and answered.
+TEST_F(BsMasterScreen, TheFreeEntryDialogRegistersANewCodeInTheMasterAndRefusesATakenOne)
+{
+    const QVariantList before = codes(QStringLiteral("M作業０２"));
+    ASSERT_FALSE(before.isEmpty());
+    FreeEntryDialog::Request r;
+    r.masterFile = QStringLiteral("作業マスター.mdb");
+    r.kindCaption = QStringLiteral("作業指示");
+    r.nameCaption = QStringLiteral("作業名称");
+    r.nameColumn = QStringLiteral("指示名");
+    r.priceCaption = QStringLiteral("工賃");
+    r.priceColumn = QStringLiteral("工賃");
+    r.tables = {QStringLiteral("M作業０２;エンジン")};
+    FreeEntryDialog dialog;
+    DialogWatch<FreeEntryDialog> watch([&](FreeEntryDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("作業指示入力"));
+        d->registerInMaster();
+        EXPECT_EQ(prompter.last().text, QStringLiteral("作業名称を入力して下さい｡"));
+        EXPECT_EQ(d->focusWidget(), d->nameField());
+        d->nameField()->setText(QStringLiteral(" 特注作業 "));
+        d->registerInMaster();
+        EXPECT_EQ(prompter.last().text, QStringLiteral("マスターに登録するにはコードを入力して下さい｡"));
+        EXPECT_EQ(d->focusWidget(), d->codeField());
+        d->nameField()->setFocus();
+        d->codeField()->setText(before[0].toString());
+        d->registerInMaster();
+        EXPECT_EQ(prompter.last().text, QStringLiteral("コード [") + before[0].toString().trimmed() +
+                                            QStringLiteral("] は既に登録されています｡"));
+        EXPECT_EQ(d->focusWidget(), d->codeField()) << "a taken code takes the focus";
+        EXPECT_TRUE(d->isVisible()) << "refused inside the dialog";
+        d->codeField()->setText(QStringLiteral(" Z77 "));
+        d->priceField()->setValue(800);
+        d->registerInMaster();
+    });
+    const FreeEntryDialog::Answer a = dialog.ask(r);
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_FALSE(a.ok) << "stored in the master: the sheet adds it from there";
+    EXPECT_EQ(a.code, QStringLiteral("Z77"));
+    EXPECT_EQ(a.name, QStringLiteral("特注作業"));
+    EXPECT_EQ(values(QStringLiteral("作業マスター.mdb"),
+                     QStringLiteral("SELECT 指示名 || '/' || 工賃 FROM M作業０２ WHERE コード = 'Z77'")),
+              QVariantList{QStringLiteral("特注作業/800")});
 }
 
 // Another workstation changes the row while the entry dialog is open.

@@ -80,7 +80,7 @@ TEST_F(MasterEditFlow, WhatWasTypedIsCheckedBeforeAnythingIsWritten)
 
 TEST_F(MasterEditFlow, ADealerIsAddedChangedAndDeletedAfterItsQuestion)
 {
-    const MasterEditResult added = MasterEditFlow_Ok(
+    const MasterEditOk added = MasterEditFlow_Ok(
         request(3, 0), {QStringLiteral(" 778 "), QStringLiteral("新ディーラー"), QStringLiteral("新住所")},
         title);
     EXPECT_EQ(added.outcome, closes);
@@ -181,14 +181,14 @@ TEST_F(MasterEditFlow, TheCarNameListFollowsARenamedOrDeletedCarName)
                                                QStringLiteral("他車名:旧車名:"),
                                                settings::paths().DataDir + QStringLiteral("/SYSINIT.ini")));
     rename.CarNameList = QStringLiteral("旧車名:");
-    const MasterEditResult renamed =
+    const MasterEditOk renamed =
         MasterEditFlow_Ok(rename, {QStringLiteral("901"), QStringLiteral("新車名"), {}}, title);
     ASSERT_EQ(renamed.outcome, closes);
     EXPECT_EQ(renamed.NewCarNameList, QStringLiteral("他車名:新車名:"));
     MasterEditRequest drop = request(1, 2, QStringLiteral("新車名"));
     drop.CarNameList = renamed.NewCarNameList;
     prompter.answer(AnsYes);
-    const MasterEditResult dropped =
+    const MasterEditOk dropped =
         MasterEditFlow_Ok(drop, {QStringLiteral("901"), QStringLiteral("新車名"), {}}, title);
     ASSERT_EQ(dropped.outcome, closes);
     EXPECT_EQ(dropped.NewCarNameList, QStringLiteral("他車名:"));

@@ -445,6 +445,119 @@ TEST_F(OtherMstFormTest, ControlsSitAtTheirPlacesAndTheLowerAreaRisesByKind)
     EXPECT_EQ(form->imText1[0]->palette().color(QPalette::Base), form->palette().color(QPalette::Base));
 }
 
+// A kind another workstation holds leaves the list when it is chosen; the list then stands on the kind
+// shown instead, the first, with its rows.
+TEST_F(OtherMstFormTest, AKindHeldElsewhereLeavesTheListWhichStandsOnTheKindShown)
+{
+    open(9);
+    const int before = form->Combo1->count();
+    writeFile(SmallMaster_HoldPath(1), QByteArray("ANOTHER-PC\r\n"));
+    form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), 1));
+    EXPECT_EQ(prompter.last().text, SmallMaster_InUseMessage(SmallMaster_Kind(1).tableCode));
+    EXPECT_EQ(form->Combo1->count(), before - 1);
+    EXPECT_EQ(form->Combo1->findData(1), -1) << "the held kind left the list";
+    EXPECT_EQ(form->shown().kind, form->kindList().first().kind);
+    EXPECT_EQ(form->Combo1->currentIndex(), 0);
+    EXPECT_EQ(form->Combo1->currentData().toInt(), form->shown().kind);
+    EXPECT_GT(rows(), 0);
+    form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), 9));
+    EXPECT_EQ(form->shown().kind, 9);
+    EXPECT_EQ(form->Combo1->currentData().toInt(), 9);
+}
+
+// Each kind shows its own fields, each taking what the kind takes, under its own captions: the code of the
+// kind, the name, a third field where the kind has one; the weight-tax key is shown only, and its amounts
+// are bounded; 削除 and 追加 only where rows are added and removed.
+TEST_F(OtherMstFormTest, EachKindShowsItsFieldsTakingWhatItTakesUnderItsCaptions)
+{
+    settings::prtIni().cond4.I[settings::prtinit::c4::kEJibaiLink] = 1;
+    struct Field {
+        const char* name;
+        int maxLength; // 32767: none
+        bool shownOnly;
+    };
+    struct Case {
+        int kind;
+        std::vector<Field> fields;
+        QStringList captions;
+        bool addAndDelete;
+    };
+    const SmallMasterKind& branch = SmallMaster_Kind(0);
+    const SmallMasterKind& shape = SmallMaster_Kind(2);
+    const SmallMasterKind& dealer = SmallMaster_Kind(3);
+    const SmallMasterKind& home = SmallMaster_Kind(14);
+    const SmallMasterKind& clerk = SmallMaster_Kind(9);
+    const Case cases[] = {
+        {0,
+         {{"imText2", branch.codeLength, false}, {"imText1_0", branch.nameLength, false}},
+         {QStringLiteral("コード"), QStringLiteral("名称")},
+         true},
+        {2,
+         {{"ImNumber1_0", 32767, false}, {"imText1_0", shape.nameLength, false}, {"imText1_1", 32767, false}},
+         {QStringLiteral("コード"), QStringLiteral("名称"), QStringLiteral("種類")},
+         true},
+        {3,
+         {{"ImNumber1_0", 32767, false}, {"imText1_0", dealer.nameLength, false}, {"imText1_1", 100, false}},
+         {QStringLiteral("コード"), QStringLiteral("名称"), QStringLiteral("住所")},
+         true},
+        {5,
+         {{"imText1_0", 30, true}, {"ImNumber1_1", 32767, false}, {"ImNumber1_2", 32767, false}},
+         {QStringLiteral("車種"), QStringLiteral("自家用"), QStringLiteral("営業用"), QStringLiteral("金額")},
+         false},
+        {14,
+         {{"imText1_0", home.codeLength, false},
+          {"imText1_1", home.nameLength, false},
+          {"imText1_2", 2, false}},
+         {QStringLiteral("コード"), QStringLiteral("名称"),
+          QStringLiteral("ＪＡ　　　　　　　　　（省略可能）")},
+         true},
+        {9,
+         {{"ImNumber1_0", 32767, false}, {"imText1_0", clerk.nameLength, false}},
+         {QStringLiteral("コード"), QStringLiteral("名称")},
+         true},
+    };
+    open(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), c.kind));
+        ASSERT_EQ(form->shown().kind, c.kind);
+        QStringList shown;
+        for (QLineEdit* e : form->entryFrame->findChildren<QLineEdit*>())
+            if (e->isVisibleTo(form.get()))
+                shown << e->objectName();
+        QStringList expected;
+        for (const Field& f : c.fields) {
+            expected << QString::fromLatin1(f.name);
+            const auto* e = form->findChild<QLineEdit*>(QString::fromLatin1(f.name));
+            ASSERT_TRUE(e) << f.name;
+            EXPECT_EQ(e->maxLength(), f.maxLength) << f.name;
+            EXPECT_EQ(e->isReadOnly(), f.shownOnly) << f.name;
+            EXPECT_EQ(e->focusPolicy(), f.shownOnly ? Qt::NoFocus : Qt::StrongFocus) << f.name;
+        }
+        shown.sort();
+        expected.sort();
+        EXPECT_EQ(shown, expected);
+        QStringList captions;
+        for (QLabel* l : form->Label1)
+            if (l->isVisibleTo(form.get()))
+                captions << l->text();
+        EXPECT_EQ(captions, c.captions);
+        EXPECT_EQ(form->SSCommand1[1]->isVisibleTo(form.get()), c.addAndDelete);
+        EXPECT_EQ(form->SSCommand1[2]->isVisibleTo(form.get()), c.addAndDelete);
+    }
+    // The bounds of the numbers: a kind's code up to its largest, the weight-tax amounts up to 32767; the
+    // amounts' captions stand over them, as wide as they are.
+    form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), 9));
+    EXPECT_EQ(form->ImNumber1[0]->MaxValue(), clerk.codeMax);
+    form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), 5));
+    for (int i : {1, 2}) {
+        EXPECT_EQ(form->ImNumber1[size_t(i)]->MaxValue(), 32767);
+        EXPECT_EQ(form->Label1[size_t(i)]->x(), form->ImNumber1[size_t(i)]->x());
+        EXPECT_EQ(form->Label1[size_t(i)]->width(), form->ImNumber1[size_t(i)]->width());
+        EXPECT_TRUE(form->Label1[size_t(i)]->alignment() & Qt::AlignHCenter);
+    }
+}
+
 class OtherMstLeaveTest : public OtherMstFormTest, public ::testing::WithParamInterface<LeaveCase>
 {
 };

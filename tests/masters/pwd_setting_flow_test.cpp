@@ -39,6 +39,19 @@ protected:
         s.imText1 = {current, name, pwd, confirm, QString()};
         return s;
     }
+    // The boxes shown from the state, the focus in `box`.
+    static PwdOutcome shownWithFocus(int box)
+    {
+        PwdOutcome o;
+        o.request.focus = Control<PwdControl>{PwdControl::imText1, box};
+        o.request.reload = true;
+        return o;
+    }
+    static PwdOutcome registering(PwdSettingScreen s) { return masters::PwdSettingFlow_Register(s); }
+    static PwdOutcome resetting(PwdSettingScreen s, bool reset)
+    {
+        return masters::PwdSettingFlow_ResetOrDelete(s, reset);
+    }
     ScriptedPrompter prompter;
 };
 
@@ -74,7 +87,7 @@ TEST_F(PwdSettingFlow, TheFirstActivationSaysWhatTheStoreHoldsAndFillsTheBoxes)
         prompter.asked.clear();
         PwdSettingScreen s;
         s.productMode = c.product;
-        EXPECT_EQ(masters::PwdSetting_Open(s), PwdOutcome{.focus = c.focus});
+        EXPECT_EQ(masters::PwdSetting_Open(s), shownWithFocus(c.focus));
         EXPECT_FALSE(s.firstActivation);
         EXPECT_EQ(prompter.asked.size(), c.title.isEmpty() ? 0 : 1);
         if (!c.title.isEmpty()) {
@@ -88,16 +101,18 @@ TEST_F(PwdSettingFlow, TheFirstActivationSaysWhatTheStoreHoldsAndFillsTheBoxes)
 TEST_F(PwdSettingFlow, AWrongCurrentPasswordGuardsEveryCommandAndStoresNothing)
 {
     settings::CustPwd_Save(QStringLiteral("山田"), QStringLiteral("secret-1"));
-    const PwdSettingScreen wrong = typed(QStringLiteral("secret-2"), QStringLiteral("鈴木"),
-                                         QStringLiteral("new"), QStringLiteral("new"));
-    const PwdOutcome refused{.ok = false, .clear = masters::PwdCurrent, .focus = masters::PwdCurrent};
+    const PwdOutcome refused = shownWithFocus(masters::PwdCurrent);
     for (int command = 0; command < 4; ++command) {
         SCOPED_TRACE(command);
+        PwdSettingScreen wrong = typed(QStringLiteral("secret-2"), QStringLiteral("鈴木"),
+                                       QStringLiteral("new"), QStringLiteral("new"));
         prompter.asked.clear();
         const PwdOutcome out = command == 0   ? masters::PwdSetting_CheckCurrent(wrong)
                                : command == 1 ? masters::PwdSettingFlow_Register(wrong)
                                               : masters::PwdSettingFlow_ResetOrDelete(wrong, command == 2);
         EXPECT_EQ(out, refused);
+        EXPECT_TRUE(wrong.imText1[masters::PwdCurrent].isEmpty()) << "the wrong password is emptied";
+        EXPECT_EQ(wrong.imText1[masters::PwdNewName], QStringLiteral("鈴木")) << "the other boxes stay";
         EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("設定エラー！|") + kWrongCurrentText});
         EXPECT_EQ(prompter.last().icon, 16) << "a critical message";
     }
@@ -126,8 +141,9 @@ TEST_F(PwdSettingFlow, TheNewEntriesAreRefusedBoxByBoxBeforeAnythingIsStored)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         prompter.asked.clear();
-        EXPECT_EQ(masters::PwdSettingFlow_Register(typed(QString(), c.name, c.pwd, c.confirm)),
-                  (PwdOutcome{.ok = false, .clear = c.box, .focus = c.box}));
+        PwdSettingScreen s = typed(QString(), c.name, c.pwd, c.confirm);
+        EXPECT_EQ(masters::PwdSettingFlow_Register(s), shownWithFocus(c.box));
+        EXPECT_TRUE(s.imText1[size_t(c.box)].isEmpty()) << "the refused box is emptied";
         EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("設定エラー！|") + c.text});
         EXPECT_TRUE(settings::custPwd().CustPwd.isEmpty());
         EXPECT_FALSE(registry::HasSetting(QStringLiteral("User"), QStringLiteral("UserPassword")));
@@ -137,25 +153,22 @@ TEST_F(PwdSettingFlow, TheNewEntriesAreRefusedBoxByBoxBeforeAnythingIsStored)
 TEST_F(PwdSettingFlow, TheRightCurrentPasswordStoresResetsOrDeletesAndCloses)
 {
     settings::CustPwd_Save(QStringLiteral("山田"), QStringLiteral("secret-1"));
-    const PwdOutcome done{.saved = true, .outcome = ScreenOutcome<>::close()};
-    EXPECT_EQ(
-        masters::PwdSettingFlow_Register(typed(QStringLiteral("secret-1"), QStringLiteral("  鈴木 "),
-                                               QStringLiteral(" new pass"), QStringLiteral(" new pass"))),
-        done);
+    const PwdOutcome done = PwdOutcome::close();
+    EXPECT_EQ(registering(typed(QStringLiteral("secret-1"), QStringLiteral("  鈴木 "),
+                                QStringLiteral(" new pass"), QStringLiteral(" new pass"))),
+              done);
     EXPECT_EQ(prompter.last().title, QStringLiteral("登録者名とパスワードの設定"));
     settings::CustPwd_Load();
     EXPECT_EQ(settings::custPwd().CustPwdName, QStringLiteral("鈴木"));
     EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral(" new pass"))) << "the password is kept as typed";
 
-    EXPECT_EQ(masters::PwdSettingFlow_ResetOrDelete(typed(QStringLiteral(" new pass"), {}, {}, {}), true),
-              done);
+    EXPECT_EQ(resetting(typed(QStringLiteral(" new pass"), {}, {}, {}), true), done);
     EXPECT_EQ(prompter.last().title, QStringLiteral("登録者名とパスワードの初期化"));
     EXPECT_TRUE(prompter.last().text.contains(
         QStringLiteral("登録者名は『ヴァントレル』､パスワードは『lumesta』です｡")));
     EXPECT_TRUE(settings::CustPwd_IsFactoryDefault());
 
-    EXPECT_EQ(masters::PwdSettingFlow_ResetOrDelete(typed(QStringLiteral("lumesta"), {}, {}, {}), false),
-              done);
+    EXPECT_EQ(resetting(typed(QStringLiteral("lumesta"), {}, {}, {}), false), done);
     EXPECT_EQ(prompter.last().title, QStringLiteral("登録者名とパスワードの削除"));
     EXPECT_TRUE(settings::custPwd().CustPwd.isEmpty());
 }

@@ -66,6 +66,26 @@ protected:
         ASSERT_GE(i, 0) << table.toStdString();
         form->CSComboBox3[size_t(kind)]->setCurrentIndex(i);
     }
+    // The first part of M部品９７ linked to accept hotspot 7 with the mark L; its code.
+    QString linkFirstPartToSeven()
+    {
+        const QString code = values(QStringLiteral("部品マスター.mdb"),
+                                    QStringLiteral("SELECT コード FROM M部品９７ ORDER BY コード"))
+                                 .first()
+                                 .toString();
+        writeFile(dataFile(QStringLiteral("BUHIN.ini")),
+                  cp932::encode(QStringLiteral("[自家用乗用]\r\n登録数=1\r\n部品コード1=") + code +
+                                QStringLiteral("\r\n部品名1=リンク部品\r\n目視番号1=7\r\n記号1=2\r\n")));
+        return code;
+    }
+    // The row of a code in the master list of `kind`, -1 when it is not listed.
+    int masterRowOf(int kind, const QString& code) const
+    {
+        for (int i = 0; i < form->masterRows(kind).size(); ++i)
+            if (form->masterRows(kind)[i].code == code)
+                return i;
+        return -1;
+    }
     void addFromMaster(int kind, int row)
     {
         form->TDBGrid2[size_t(kind)]->setCurrentCell(row, 0);
@@ -369,13 +389,7 @@ TEST_F(SetPatterns, EnterInTheSearchTextSearchesTheMasterListLiterally)
 
 TEST_F(SetPatterns, LinkedMarksAddAndRemoveTheirPartsAndTheListsStopAtThirty)
 {
-    const QString code = values(QStringLiteral("部品マスター.mdb"),
-                                QStringLiteral("SELECT コード FROM M部品９７ ORDER BY コード"))
-                             .first()
-                             .toString();
-    writeFile(dataFile(QStringLiteral("BUHIN.ini")),
-              cp932::encode(QStringLiteral("[自家用乗用]\r\n登録数=1\r\n部品コード1=") + code +
-                            QStringLiteral("\r\n部品名1=リンク部品\r\n目視番号1=7\r\n記号1=2\r\n")));
+    const QString code = linkFirstPartToSeven();
     open();
     form->hotspotClick(GroupAccept, 7);
     form->hotspotClick(GroupAccept, 8);
@@ -395,10 +409,7 @@ TEST_F(SetPatterns, LinkedMarksAddAndRemoveTheirPartsAndTheListsStopAtThirty)
 
     // Adding the linked part by hand sets its mark; removing it sets レ again.
     chooseMaster(1, QStringLiteral("M部品９７"));
-    int row = -1;
-    for (int i = 0; i < form->masterRows(1).size(); ++i)
-        if (form->masterRows(1)[i].code == code)
-            row = i;
+    const int row = masterRowOf(1, code);
     ASSERT_GE(row, 0);
     addFromMaster(1, row);
     EXPECT_EQ(form->marks()[0].at(7), u'L');
@@ -420,6 +431,51 @@ TEST_F(SetPatterns, LinkedMarksAddAndRemoveTheirPartsAndTheListsStopAtThirty)
     form->SSCommand3_Click(0);
     EXPECT_EQ(form->works().size(), 29);
     EXPECT_EQ(form->TDBGrid1[0]->item(1, 0)->text(), QStringLiteral("2")) << "the rows behind move up";
+}
+
+// What the lists show after an item is added from a master list, refused or taken, and after a mark sets
+// a linked part: the selected list stands on the new row, the master list keeps the focus, the linked part's
+// mark shows on its hotspot and a mark's linked part shows in the parts list.
+TEST_F(SetPatterns, TheListsShowWhatAnAddOrAMarkChangedAndTheMasterListKeepsTheFocus)
+{
+    const QString code = linkFirstPartToSeven();
+    open();
+    form->show();
+    chooseMaster(0, QStringLiteral("M作業０１"));
+    ASSERT_GE(form->masterRows(0).size(), 2);
+    QTableWidget* works = form->TDBGrid1[0];
+    addFromMaster(0, 0);
+    addFromMaster(0, 1);
+    ASSERT_EQ(works->rowCount(), 2);
+    EXPECT_EQ(works->currentRow(), 1) << "the list stands on the work added";
+    EXPECT_EQ(works->item(1, 2)->text(), form->masterRows(0)[1].name);
+    EXPECT_EQ(form->focusWidget(), form->TDBGrid2[0]);
+    works->setFocus();
+    addFromMaster(0, 1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("指定した作業は既に追加されています！"));
+    EXPECT_EQ(works->rowCount(), 2);
+    EXPECT_EQ(form->focusWidget(), form->TDBGrid2[0]) << "refused, the master list takes the focus";
+
+    // The linked part added by hand shows its mark.
+    form->SSTab1->setCurrentIndex(1);
+    chooseMaster(1, QStringLiteral("M部品９７"));
+    const int row = masterRowOf(1, code);
+    ASSERT_GE(row, 0);
+    addFromMaster(1, row);
+    ASSERT_EQ(form->marks()[0].at(7), u'L');
+    EXPECT_EQ(form->hotspot(GroupAccept, 7)->text(), SetMark_Text(u'L', false).trimmed());
+    EXPECT_EQ(form->TDBGrid1[1]->rowCount(), 1);
+    form->TDBGrid1[1]->setCurrentCell(0, 0);
+    form->SSCommand3_Click(2);
+    ASSERT_EQ(form->TDBGrid1[1]->rowCount(), 0);
+
+    // A mark that sets the linked part shows the part in the parts list, standing on it.
+    form->hotspotClick(GroupAccept, 7);
+    form->markChosen(QStringLiteral("L"));
+    ASSERT_EQ(form->parts().size(), 1);
+    EXPECT_EQ(form->TDBGrid1[1]->rowCount(), 1);
+    EXPECT_EQ(form->TDBGrid1[1]->currentRow(), 0);
+    EXPECT_EQ(form->TDBGrid1[1]->item(0, 2)->text(), form->parts()[0].name);
 }
 
 TEST_F(SetPatterns, LayoutFifteenWantsItsPrintedPartsAndMarksSetNone)

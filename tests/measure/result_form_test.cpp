@@ -232,6 +232,29 @@ protected:
     }
 };
 
+// The correction's box takes the focus; a double-click on a value that takes no correction while it is open
+// leaves the box on its own value: Enter writes there and nowhere else.
+TEST_F(ResultFormDebugTest, TheCorrectionBoxTakesTheFocusAndStaysWithItsValue)
+{
+    addJob(0x40000000u);
+    QPointer<ResultForm> form = open();
+    ASSERT_TRUE(form);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->Label1_DblClick(0, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(form->ImNumber1()->isVisibleTo(form));
+    EXPECT_EQ(form->focusWidget(), form->ImNumber1());
+    const QString untouched = form->Label1(50)->text();
+    form->Label1_DblClick(50, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(form->ImNumber1()->isVisibleTo(form));
+    form->ImNumber1()->setValue(300);
+    enter(*form);
+    EXPECT_EQ(form->Label1(0)->text(), QStringLiteral("300"));
+    EXPECT_EQ(form->Label1(50)->text(), untouched);
+    EXPECT_FALSE(form->ImNumber1()->isVisibleTo(form));
+    delete form;
+}
+
 TEST_F(ResultFormDebugTest, BrakeForceBeyondTheColumnIsCorrectedAndRegistered)
 {
     addJob(0x40000000u);

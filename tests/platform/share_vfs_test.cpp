@@ -513,6 +513,136 @@ TEST_F(ShareVfsTest, TwoConnectionsOfOneProcessExcludeEachOtherAsTwoWorkstations
     EXPECT_EQ(SmbLocks::conversions, 0);
 }
 
+// The locks an SMB server (Samba) takes on its own disk for the handles' locks, one open-file description
+// a handle, as it maps them: a lock or an unlock leaves out the part over which another handle of the same
+// connection (one computer) holds a lock, as if the connection's locks were one process's, which merge.
+// So a handle that lets go of a range while another handle of its connection holds a lock over it keeps
+// that part on the disk, for nobody, and every other workstation's lock there that the disk's lock
+// refuses is refused (EACCES), until the handle takes and lets go of the range alone. The handles' own
+// locks (which refuse each other) are SmbLocks'.
+struct ServerDisk {
+    static inline std::map<int, int> connectionOf;            // a handle's descriptor -> its computer
+    static inline int computer = 0;                           // the computer of a descriptor seen from now on
+    static inline std::map<int, std::map<off_t, short>> disk; // descriptor -> byte -> kind on the disk
+
+    static void reset()
+    {
+        connectionOf.clear();
+        disk.clear();
+        computer = 0;
+    }
+    // Whether another handle of the computer of `fd` holds a lock over `byte`.
+    static bool heldBySibling(int fd, off_t byte, const std::vector<HeldRange>& locks)
+    {
+        for (const HeldRange& h : locks)
+            if (h.fd != fd && connectionOf.count(h.fd) > 0 && connectionOf.at(h.fd) == connectionOf.at(fd) &&
+                overlaps(byte, 1, h))
+                return true;
+        return false;
+    }
+    // The bytes the disk keeps locked for handles that hold nothing there.
+    static int keptForNobody()
+    {
+        int n = 0;
+        for (const auto& [fd, bytes] : disk)
+            for (const auto& [byte, kind] : bytes) {
+                bool held = false;
+                for (const HeldRange& h : SmbLocks::held)
+                    held = held || (h.fd == fd && overlaps(byte, 1, h));
+                n += held ? 0 : 1;
+            }
+        return n;
+    }
+    static int call(int fd, int command, struct flock* fl)
+    {
+        connectionOf.try_emplace(fd, computer);
+        if (command != F_OFD_SETLK || fl->l_len <= 0 || fl->l_len > 4096)
+            return smbOfd(fd, command, fl);
+        const std::vector<HeldRange> before = SmbLocks::held;
+        const int err = smbOfd(fd, command, fl);
+        if (err != 0)
+            return err;
+        if (fl->l_type == F_UNLCK) {
+            for (off_t b = fl->l_start; b < fl->l_start + fl->l_len; ++b)
+                if (!heldBySibling(fd, b, SmbLocks::held))
+                    disk[fd].erase(b);
+            return 0;
+        }
+        std::vector<off_t> taking;
+        for (off_t b = fl->l_start; b < fl->l_start + fl->l_len; ++b) {
+            if (heldBySibling(fd, b, before))
+                continue; // the sibling's lock on the disk stands for both
+            for (const auto& [other, bytes] : disk) {
+                const auto at = other == fd ? bytes.end() : bytes.find(b);
+                if (at != bytes.end() && (at->second == F_WRLCK || fl->l_type == F_WRLCK)) {
+                    struct flock undo = *fl;
+                    undo.l_type = F_UNLCK;
+                    (void)smbOfd(fd, F_OFD_SETLK, &undo);
+                    return EACCES;
+                }
+            }
+            taking.push_back(b);
+        }
+        for (const off_t b : taking)
+            disk[fd][b] = fl->l_type;
+        return 0;
+    }
+};
+
+// Two readers of one computer (two programs on one mount, or two connections of one program) read the
+// same file at once; then another workstation saves. On the SMB server the readers' overlapping read locks
+// of the shared range left a lock on the server's disk that no reader held, and the other workstation's
+// saves were refused until the reader that kept it read alone again (in the guest: one save in 120 s).
+// Each reader locks a byte of its own; readers and writers still exclude each other.
+TEST_F(ShareVfsTest, ReadersOfOneComputerLeaveNoLockOnTheServerThatRefusesAnotherWorkstationsSave)
+{
+    ASSERT_TRUE(makeTable());
+    const bool wasSmb = ShareVfs_TreatAsSmb(true);
+    ShareVfs_SetReadLook(readAsSmbServer);
+    ServerDisk::reset();
+    const auto restore = qScopeGuard([&] {
+        ShareVfs_TreatAsSmb(wasSmb);
+        ShareVfs_SetReadLook(nullptr);
+    });
+    ShareVfs_SetLockCall(ServerDisk::call);
+    ServerDisk::computer = 1;
+    sqlite3* first = openRaw(ShareVfs_Name());
+    sqlite3* second = openRaw(ShareVfs_Name());
+    ASSERT_EQ(run(first, "BEGIN; SELECT count(*) FROM T"), SQLITE_OK) << sqlite3_errmsg(first);
+    ASSERT_EQ(run(second, "BEGIN; SELECT count(*) FROM T"), SQLITE_OK) << sqlite3_errmsg(second);
+    ASSERT_EQ(run(first, "COMMIT"), SQLITE_OK);
+    ASSERT_EQ(run(second, "COMMIT"), SQLITE_OK);
+    EXPECT_EQ(ServerDisk::keptForNobody(), 0)
+        << "bytes the server keeps locked for readers that hold nothing";
+
+    ServerDisk::computer = 2;
+    sqlite3* other = openRaw(ShareVfs_Name());
+    EXPECT_EQ(run(other, "INSERT INTO T VALUES (1)"), SQLITE_OK)
+        << "the other workstation's save was refused after the readers had gone: " << sqlite3_errmsg(other);
+
+    // Readers and writers still exclude each other: a save waits for a reader, a reader for a writer on its
+    // way to its commit (the pending byte held), and each goes on once the other has ended.
+    ASSERT_EQ(run(first, "BEGIN; SELECT count(*) FROM T"), SQLITE_OK);
+    ASSERT_EQ(run(other, "BEGIN IMMEDIATE; INSERT INTO T VALUES (2)"), SQLITE_OK);
+    EXPECT_EQ(run(other, "COMMIT"), SQLITE_BUSY) << "the commit went through beside a reader";
+    EXPECT_EQ(run(second, "SELECT count(*) FROM T"), SQLITE_BUSY)
+        << "a new reader came in while a writer held the pending byte";
+    ASSERT_EQ(run(first, "COMMIT"), SQLITE_OK);
+    EXPECT_EQ(run(other, "COMMIT"), SQLITE_OK) << sqlite3_errmsg(other);
+    ASSERT_EQ(run(other, "BEGIN EXCLUSIVE"), SQLITE_OK);
+    EXPECT_EQ(run(second, "SELECT count(*) FROM T"), SQLITE_BUSY) << "a read beside a writer in its commit";
+    ASSERT_EQ(run(other, "COMMIT"), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(second, "SELECT count(*) FROM T", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 2);
+    sqlite3_finalize(st);
+    sqlite3_close(first);
+    sqlite3_close(second);
+    sqlite3_close(other);
+    EXPECT_EQ(SmbLocks::conversions, 0);
+}
+
 // A network client's cache of what it saw in the folder: a stat of a file it saw answers as it saw it,
 // whether the file server still has the file or not (NFS's attribute and name caches, the cifs client's).
 struct ClientCache {
@@ -720,6 +850,95 @@ TEST_F(ShareVfsTest, AWorkstationThatStaysOpenRollsBackADeadWritersSaveWhateverI
                         .entryList({QStringLiteral("*-journal"), QStringLiteral("*-mj*")}, QDir::Files)
                         .isEmpty());
     }
+}
+
+// A workstation dies inside its multi-file commit, the first file written; another one starts a save,
+// which claims the first file's write lock before it reads it; meanwhile a third workstation that kept the
+// folder open reads the job. Beside the claimed byte the dead writer's journal looked like the claimant's
+// own: the reader took it for a live writer's and read the first file as the dead writer had left it (its
+// save in one file only). The claim is not taken over a dead writer's journal: the save goes SQLite's own
+// way, which rolls the journal back, and every reader sees the job as it was.
+TEST_F(ShareVfsTest, AWriteClaimedBeforeAnyReadNeverHidesADeadWritersJournalFromTheOtherReaders)
+{
+    ShareVfs_SetLockCall(previous_);
+    const QString folder = path(QStringLiteral("claim")), a = folder + QStringLiteral("/a.mdb"),
+                  b = folder + QStringLiteral("/b.mdb");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& [f, t] : {std::pair{a, "TA"}, std::pair{b, "TB"}}) {
+        createDatabaseFile(f);
+        auto db = Database::open(f);
+        db->execute(QStringLiteral("CREATE TABLE %1 (n INTEGER)").arg(QLatin1String(t)));
+        db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(QLatin1String(t)));
+    }
+    // The dead writer: killed at its first write of the second file, the first one written and synced.
+    const std::function<void(sqlite3_vfs*)> atSecondFile = [](sqlite3_vfs* unixVfs) {
+        for (const char* call : {"pwrite", "pwrite64"})
+            unixVfs->xSetSystemCall(
+                unixVfs, call,
+                reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* buf, size_t n, off_t at) {
+                    char link[4096] = {};
+                    const ssize_t got =
+                        ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
+                                   sizeof link - 1);
+                    if (got > 6 && std::strcmp(link + got - 6, "/b.mdb") == 0)
+                        std::raise(SIGKILL);
+                    return ::pwrite(fd, buf, n, at);
+                }));
+    };
+    ASSERT_TRUE(saveKilled(folder, {a, b}, {QStringLiteral("TA"), QStringLiteral("TB")}, atSecondFile))
+        << "the workstation was not killed inside its commit";
+    ASSERT_TRUE(QFile::exists(a + QStringLiteral("-journal")));
+
+    sqlite3* claimant = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(QFile::encodeName(a).constData(), &claimant, SQLITE_OPEN_READWRITE, ShareVfs_Name()),
+        SQLITE_OK);
+    const int claimed = sqlite3_file_control(claimant, "main", kShareClaimWrite, nullptr);
+    EXPECT_EQ(claimed, SQLITE_NOTFOUND) << "the write lock was claimed over a dead writer's journal";
+    {
+        Workspace reader(folder);
+        auto da = reader.openDatabase(a, "ja");
+        EXPECT_EQ(da->openQuery(QStringLiteral("SELECT n FROM TA")).value(0).toInt(), 1)
+            << "a reader took the dead writer's journal for the claimant's and read its half-saved job";
+    }
+    if (claimed == SQLITE_OK)
+        sqlite3_file_control(claimant, "main", kShareClaimEnd, nullptr);
+    sqlite3_close(claimant);
+
+    // A save through the store after it: the claim goes SQLite's way where the journal is, and the job
+    // builds on what it was.
+    {
+        Workspace ws(folder);
+        auto da = ws.openDatabase(a, "ja");
+        auto db = ws.openDatabase(b, "jb");
+        Transaction t = ws.beginTrans();
+        da->execute(QStringLiteral("UPDATE TA SET n = n + 10"));
+        db->execute(QStringLiteral("UPDATE TB SET n = n + 10"));
+        t.commit();
+        Workspace::ReadTogether reading(ws);
+        EXPECT_EQ(da->openQuery(QStringLiteral("SELECT n FROM TA")).value(0).toInt(), 11);
+        EXPECT_EQ(db->openQuery(QStringLiteral("SELECT n FROM TB")).value(0).toInt(), 11);
+    }
+    EXPECT_TRUE(QDir(folder)
+                    .entryList({QStringLiteral("*-journal"), QStringLiteral("*-mj*")}, QDir::Files)
+                    .isEmpty());
+
+    // Where no journal lies the claim is taken, and refused beside another holder's.
+    sqlite3* first = nullptr;
+    sqlite3* second = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(QFile::encodeName(a).constData(), &first, SQLITE_OPEN_READWRITE, ShareVfs_Name()),
+        SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_open_v2(QFile::encodeName(a).constData(), &second, SQLITE_OPEN_READWRITE, ShareVfs_Name()),
+        SQLITE_OK);
+    EXPECT_EQ(sqlite3_file_control(first, "main", kShareClaimWrite, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_file_control(second, "main", kShareClaimWrite, nullptr), SQLITE_BUSY);
+    EXPECT_EQ(sqlite3_file_control(first, "main", kShareClaimEnd, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_file_control(second, "main", kShareClaimWrite, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_file_control(second, "main", kShareClaimEnd, nullptr), SQLITE_OK);
+    sqlite3_close(first);
+    sqlite3_close(second);
 }
 
 // A workstation reaches the shared folder by its own path (its mount point of the share) and is killed

@@ -30,9 +30,20 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 namespace lm::recordbook
 {
+
+// The maintenance sheet as the registry makes it for the requests: it records what it is handed.
+struct RequestsSheetStandIn : Screen {
+    explicit RequestsSheetStandIn(std::optional<SheetOpen>& handed)
+        : Screen(ScreenId_Name(ScreenId::SeibiForm)), handed_(handed)
+    {
+    }
+    void prepare(const SheetOpen& open) { handed_ = open; }
+    std::optional<SheetOpen>& handed_;
+};
 
 class KirokuboFormTest : public test::MeasureTest
 {
@@ -128,6 +139,16 @@ protected:
         AllDB_Close();
     }
 
+    // The book opened after the vehicle intake over a job with its requests, the requests sheet standing
+    // in and recording what it is handed in `handed`.
+    KirokuboNewForm* openAfterIntakeWithRequestsSheet(std::optional<SheetOpen>& handed)
+    {
+        addJob(0, 0x1 | 0x10);
+        Screen_Register<ScreenId::SeibiForm, RequestsSheetStandIn>(
+            screens, [&handed] { return new RequestsSheetStandIn(handed); });
+        prompter.defaultAnswer = 6;
+        return open(5, QStringLiteral("DoitForm"));
+    }
     // Opens the screen in a work area as the menus do, beside an opener when one is named.
     KirokuboNewForm* open(int mode, const QString& opener = QString(), QSize areaSize = QSize(1400, 900))
     {

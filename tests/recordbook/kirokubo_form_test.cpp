@@ -299,8 +299,7 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(form);
     EXPECT_EQ(form->windowTitle(), Kirokubo_WindowCaption(5, settings::prtIni().KirokuboKind()));
-    EXPECT_EQ(form->SSCommand1(3)->property("tag").toString(), QStringLiteral("5"))
-        << "the mode kept at load";
+    EXPECT_EQ(form->state().handedMode, 5) << "the mode kept at load";
     EXPECT_EQ(form->state().sel.formMode, 5) << "the book prints in the handed mode";
     EXPECT_EQ(form->state().entries.mileageCheck, 52000) << "the mileage the intake stored, in the state";
     EXPECT_EQ(form->state().entries.mileageInsp, 52000);
@@ -310,34 +309,12 @@ TEST_F(KirokuboFormTest, OpenedByItsIdFromTheIntakeItShowsTheHandedModeAndGoesBa
     EXPECT_FALSE(openerWindow->isMinimized()) << "back to the intake";
 }
 
-} // namespace
-} // namespace lm::recordbook
-
-namespace lm::recordbook
-{
-namespace
-{
-
-// The maintenance sheet as the registry makes it for the requests: it records what it is handed.
-struct RequestsSheetStandIn : Screen {
-    explicit RequestsSheetStandIn(std::optional<SheetOpen>& handed)
-        : Screen(ScreenId_Name(ScreenId::SeibiForm)), handed_(handed)
-    {
-    }
-    void prepare(const SheetOpen& open) { handed_ = open; }
-    std::optional<SheetOpen>& handed_;
-};
-
 // The book opened after the vehicle intake sends its own mode to the requests sheet and, back from it,
 // still closes in that mode: 中断 brings the intake back from minimised.
 TEST_F(KirokuboFormTest, BackFromTheRequestsTheBookKeepsTheModeItWasHanded)
 {
-    addJob(0, 0x1 | 0x10);
     std::optional<SheetOpen> handed;
-    Screen_Register<ScreenId::SeibiForm, RequestsSheetStandIn>(
-        screens, [&handed] { return new RequestsSheetStandIn(handed); });
-    prompter.defaultAnswer = 6;
-    KirokuboNewForm* form = open(5, QStringLiteral("DoitForm"));
+    KirokuboNewForm* form = openAfterIntakeWithRequestsSheet(handed);
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->SSCommand1(4)->isEnabled());
     form->SSCommand1(4)->click();
@@ -359,6 +336,31 @@ TEST_F(KirokuboFormTest, BackFromTheRequestsTheBookKeepsTheModeItWasHanded)
     for (int i = 0; i < 10; ++i)
         QApplication::processEvents();
     EXPECT_FALSE(openerWindow->isMinimized()) << "back to the intake";
+}
+
+// The book waits minimised while the requests sheet is open and comes back by itself once the sheet has
+// gone, whichever way it closed.
+TEST_F(KirokuboFormTest, TheBookComesBackWhenTheRequestsSheetCloses)
+{
+    std::optional<SheetOpen> handed;
+    KirokuboNewForm* form = openAfterIntakeWithRequestsSheet(handed);
+    ASSERT_NE(form, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        handed.reset();
+        form->SSCommand1(4)->click();
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        ASSERT_TRUE(handed.has_value()) << "the requests sheet opened";
+        ASSERT_TRUE(formWindow->isMinimized());
+        for (QMdiSubWindow* w : area->subWindowList())
+            if (w != formWindow && w != openerWindow)
+                w->close();
+        for (int i = 0; i < 20 && formWindow->isMinimized(); ++i)
+            QApplication::processEvents();
+        EXPECT_FALSE(formWindow->isMinimized()) << "the book is back after the sheet, round " << round;
+    }
+    Screen_Unregister(screens, ScreenId::SeibiForm);
+    EXPECT_EQ(form->state().sel.formMode, 5);
 }
 
 // Where the vehicle has pictures, the photo button shows the photo program's preview of the vehicle on the

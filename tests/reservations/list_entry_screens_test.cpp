@@ -347,6 +347,32 @@ TEST_F(ListAndEntry, ABookingTypedIn)
     EXPECT_EQ(r.依頼者, QStringLiteral("試験 花子"));
 }
 
+// A mileage past what a booking holds is told as the box is left, and taken back: judged before the box had
+// taken the typed value, 12,345,678 km was kept without a word.
+TEST_F(ListAndEntry, AMileagePastTheLimitIsToldWhenTheBoxIsLeft)
+{
+    ReserveForm* entry = openNewEntry();
+    ASSERT_TRUE(entry);
+    entry->ImNumber1->setFocus(Qt::TabFocusReason);
+    settle();
+    typeText(entry->ImNumber1, QStringLiteral("12345678"));
+    entry->imText1[kMemo]->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_FALSE(prompter.asked.isEmpty()) << "nothing was said";
+    EXPECT_EQ(prompter.last().title, QStringLiteral("走行距離入力"));
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("9999999を超える値を入力する事は出来ません｡")))
+        << prompter.last().text.toStdString();
+    EXPECT_EQ(entry->ImNumber1->Value(), QVariant()) << "the mileage was kept";
+    EXPECT_TRUE(entry->ImNumber1->hasFocus());
+    // A mileage within the limit is kept.
+    typeText(entry->ImNumber1, QStringLiteral("9999999"));
+    const auto asked = prompter.asked.size();
+    entry->imText1[kMemo]->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(prompter.asked.size(), asked);
+    EXPECT_EQ(entry->ImNumber1->Value(), QVariant(9999999.0));
+}
+
 // Tab goes through the booking's boxes the way Enter goes: from 入庫予定日 on to 入庫予定時刻, 入庫方法, 代車
 // and the requester (it went from 入庫予定日 to 初度登録 before, the dates standing after every text box).
 TEST_F(ListAndEntry, TabGoesTheWayEnterGoes)

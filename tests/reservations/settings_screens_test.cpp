@@ -79,6 +79,30 @@ TEST_F(SettingsScreen, TheFiscalYearAndARule)
     EXPECT_EQ(readFile(files.file()), before);
 }
 
+// A new fiscal start month is written and the calendar shows the new fiscal year, the day shown kept inside
+// it; the calendar takes the focus either way.
+TEST_F(SettingsScreen, ANewFiscalStartShowsItsYearKeepingTheDayInside)
+{
+    HolidaySetForm* s = openSettings();
+    s->show();
+    s->activateWindow();
+    ASSERT_EQ(s->imCalendar1->value(), QDate(2024, 6, 3));
+    s->CSComboBox3->setFocus();
+    s->CSComboBox3->setCurrentIndex(0); // January
+    EXPECT_EQ(value(QStringLiteral("年度開始"), QStringLiteral("開始月")), QStringLiteral("1"));
+    EXPECT_EQ(s->imCalendar1->firstShown(), QDate(2024, 1, 1));
+    EXPECT_EQ(s->imCalendar1->lastSelectable(), QDate(2024, 12, 31));
+    EXPECT_EQ(s->imCalendar1->value(), QDate(2024, 6, 3));
+    EXPECT_EQ(s->focusWidget(), s->imCalendar1);
+    s->CSComboBox3->setFocus();
+    s->CSComboBox3->setCurrentIndex(6); // July: 3 June lies before the year
+    EXPECT_EQ(value(QStringLiteral("年度開始"), QStringLiteral("開始月")), QStringLiteral("7"));
+    EXPECT_EQ(s->imCalendar1->firstShown(), QDate(2024, 7, 1));
+    EXPECT_EQ(s->imCalendar1->lastSelectable(), QDate(2025, 6, 30));
+    EXPECT_EQ(s->imCalendar1->value(), QDate(2024, 7, 1));
+    EXPECT_EQ(s->focusWidget(), s->imCalendar1);
+}
+
 TEST_F(SettingsScreen, CompanyHolidaysOnThreeDaysADeletionAndAClosingDayCancelled)
 {
     HolidaySetForm* s = openSettings();
@@ -113,6 +137,29 @@ TEST_F(SettingsScreen, CompanyHolidaysOnThreeDaysADeletionAndAClosingDayCancelle
     ASSERT_EQ(h.SpecialBusinessDayCount(), 1);
     EXPECT_EQ(h.SpecialBusinessDays[0].monthDay, QStringLiteral("06/09"));
     EXPECT_EQ(s->imCalendar1->stylesOf(QDate(2024, 6, 9)), QStringList{QStringLiteral("HW")});
+}
+
+// A delete refused over a row another workstation renamed shows the list and the calendar as the file holds
+// them now.
+TEST_F(SettingsScreen, ARefusedDeleteShowsTheRowsAsTheFileHoldsThemNow)
+{
+    HolidaySetForm* s = openSettings();
+    s->CSComboBox1[2]->setCurrentIndex(0);
+    for (int d : {13, 14})
+        clickDay(s->imCalendar1, QDate(2024, 8, d));
+    s->SSCommand1[4]->click();
+    ASSERT_EQ(holidaySettings().CompanyHolidayCount(), 2);
+    ASSERT_EQ(gridCell(s->TDBGrid1[0], 0, 1), QStringLiteral("夏季休暇"));
+    ASSERT_TRUE(ini::WriteProfileKeys(
+        {{QStringLiteral("会社の休日"), QStringLiteral("休日名1"), QStringLiteral("夏期休業-1")}},
+        files.file()));
+    s->TDBGrid1[0]->setCurrentCell(0, 1);
+    s->SSCommand1[3]->click();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("休日名【夏期休業-1】")))
+        << prompter.last().text.toStdString();
+    EXPECT_EQ(holidaySettings().CompanyHolidayCount(), 2) << "nothing deleted";
+    EXPECT_EQ(gridCell(s->TDBGrid1[0], 0, 1), QStringLiteral("夏期休業"));
+    EXPECT_EQ(s->imCalendar1->captionOf(QDate(2024, 8, 13)), QStringLiteral("夏期休業"));
 }
 
 TEST_F(SettingsScreen, NationalHolidaysOneDayAtATime)

@@ -133,6 +133,42 @@ TEST_F(DiagnosisScreenTest, TheHeaderShowsTheJobAndAMileageBeyondTheBoxTakesItsL
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("年間平均走行距離に100を下回る")));
 }
 
+// Without an annual mileage the conditions and the visual tab send the clerk back to the mileage box with a
+// beep; a condition chosen with a mileage puts the focus on the tabs.
+TEST_F(DiagnosisScreenTest, WithoutAMileageTheConditionsAndTheTabsGoBackToTheMileageBox)
+{
+    settings::sysIni().NoLineLink = false; // the line is linked: the mileage must be entered
+    open();
+    form->resize(1000, 700);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->Combo1[3]->setFocus();
+    form->ImNumber1->setValue(0);
+    form->ImNumber1_LostFocus();
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().text, QStringLiteral("年間の平均走行距離は必ず入力して下さい。"));
+    EXPECT_EQ(form->focusWidget(), form->ImNumber1);
+
+    int beeps = prompter.beeps;
+    form->Combo1[3]->setFocus();
+    form->Combo1_Click(0, 1);
+    EXPECT_GT(prompter.beeps, beeps);
+    EXPECT_EQ(form->focusWidget(), form->ImNumber1);
+
+    beeps = prompter.beeps;
+    form->Combo1[3]->setFocus();
+    form->SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 0) << "the visual tab waits for the mileage";
+    EXPECT_GT(prompter.beeps, beeps);
+    EXPECT_EQ(form->focusWidget(), form->ImNumber1);
+
+    form->ImNumber1->setValue(12000);
+    form->ImNumber1_LostFocus();
+    form->Combo1[3]->setFocus();
+    form->Combo1_Click(0, 1);
+    EXPECT_TRUE(form->SSTab1->isAncestorOf(form->focusWidget())) << "the tabs' bar has the focus";
+}
+
 // A tread typed deeper than a measurement can give (99.9 mm) is refused and said; 勤務先 TEL takes no letter
 // and no twelfth digit, typed or pasted.
 TEST_F(DiagnosisScreenTest, ATreadOf99Point9AndLettersInThePhoneAreRefused)

@@ -5,11 +5,14 @@
 #include "settings_fixture.h"
 
 #include "settings/car_db_list.h"
+#include "settings/ehoteki_samples.h"
+#include "settings/ehoteki_settings.h"
 #include "settings/ini_reader.h"
 #include "settings/link_kinds.h"
 #include "settings/mesinit_table.h"
 #include "settings/prtinit_keys.h"
 #include "settings/register_position.h"
+#include "settings/secrets.h"
 #include "support/save_cases.h"
 
 namespace lm::test
@@ -251,6 +254,90 @@ protected:
 };
 
 TEST_F(MesSaveCasesTest, EverySaveKeepsWhatAnotherWriterChangedAndWritesOnlyTheBoxTouched)
+{
+    SaveCases_Run(cases());
+}
+
+// The demo installation's sample persons of the electronic certificate, and a secret moved from its settings
+// key into the keychain: each writes its own keys only, on the file as it holds them then.
+class SecretSaveCasesTest : public SettingsTest
+{
+protected:
+    RowValues other;
+    QString samplesFolder() const { return path(QStringLiteral("database")); }
+    QString samplesFile() const { return samplesFolder() + QStringLiteral("/eHoteki/eHoteki.ini"); }
+    IniRow samplesKeys() const { return IniRow::of(samplesFile()); }
+    void openSamples()
+    {
+        QDir().mkpath(samplesFolder() + QStringLiteral("/eHoteki"));
+        writeIni(samplesFile(),
+                 QStringLiteral("[電子保適]\n運用=1\n事業場ID=J100\nURL=https://a.example/\n"));
+    }
+    // The second writer registers a person of its own meanwhile, and changes every key.
+    void samplesOther()
+    {
+        ASSERT_TRUE(ini::WriteProfileKeys(
+            {{QStringLiteral("電子保適"), QStringLiteral("氏名01"), QStringLiteral("他端末 一郎")}},
+            samplesFile()));
+        other = samplesKeys().changeEverything();
+    }
+
+    QString secretFile() const { return dataFile(QStringLiteral("MAILINIT.ini")); }
+    const QString section = QStringLiteral("メール"), secretKey = QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ");
+    IniRow secretOthers() const { return IniRow::of(secretFile(), {}, {}); }
+    void openSecret()
+    {
+        writeIni(secretFile(),
+                 QStringLiteral("[メール]\nEMﾕｰｻﾞｰ=shop\nEMﾊﾟｽﾜｰﾄﾞ=clear-pw\nEMPOP=pop.example\n"));
+    }
+    QStringList secretLost()
+    {
+        QStringList lost;
+        const RowValues now = secretOthers().stored();
+        for (qsizetype i = 0; i < other.size(); ++i)
+            if (!other[i].first.endsWith(secretKey) && other[i].second != now.value(i).second)
+                lost << other[i].first;
+        if (!ini::GetPrivateProfileString(section, secretKey, QString(), secretFile()).isEmpty())
+            lost << QStringLiteral("the secret left in the file");
+        if (settings::keychainRead(QStringLiteral("save-case-secret")).value != QStringLiteral("clear-pw"))
+            lost << QStringLiteral("the secret not in the keychain");
+        return lost;
+    }
+
+    QVector<SaveCase> cases()
+    {
+        return {
+            {.save = "filled",
+             .screen = "demo installation: the electronic certificate's sample persons",
+             .open = [this] { openSamples(); },
+             .meanwhile = [this] { samplesOther(); },
+             .run =
+                 [this](bool) {
+                     return settings::EHotekiSamples_Fill(samplesFolder()) ==
+                                    settings::SamplePersons::AlreadySet
+                                ? DbOk
+                                : DbTableError;
+                 },
+             .check = [this](bool) { return samplesKeys().lost(other); },
+             .writes = "the two sample persons, only while the file names no person"},
+            {.save = "loadSecret",
+             .screen = "start: a secret stored in clear moved into the keychain",
+             .open = [this] { openSecret(); },
+             .meanwhile = [this] { other = secretOthers().changeEverything({secretKey}); },
+             .run =
+                 [this](bool) {
+                     const settings::Secret s = settings::Secret::located(
+                         secretFile(), section, secretKey, QStringLiteral("save-case-secret"), {});
+                     return s.value() == QStringLiteral("clear-pw") ? DbOk : DbTableError;
+                 },
+             .check = [this](bool) { return secretLost(); },
+             .writes =
+                 "the secret's key blanked once the keychain holds it, while the file holds what moved"},
+        };
+    }
+};
+
+TEST_F(SecretSaveCasesTest, EverySaveKeepsWhatAnotherWriterChangedAndWritesOnlyTheBoxTouched)
 {
     SaveCases_Run(cases());
 }

@@ -7,12 +7,15 @@
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
+#include "print/box_limits.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "setup/prtini_common.h"
 #include "setup/ui/PrtIniForm1.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +114,50 @@ TEST_F(PrtIniForm1Test, TheRunningTestBoxWarnsPastItsSeventhLine)
     // The size follows the lines once the edit is through.
     EXPECT_TRUE(QTest::qWaitFor([box] { return box->font().pointSize() == 10; }, 5000))
         << box->font().pointSize();
+}
+
+// The company, remark and request lines print a line an item on the record books and the instruction
+// sheet: a paste of more lines, or of longer lines, than those items hold keeps the head that they hold.
+TEST_F(PrtIniForm1Test, TheCompanyRemarkAndRequestLinesTakeWhatTheirItemsHold)
+{
+    auto* f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=3\n記録簿の種類=1\n"));
+    ASSERT_TRUE(f);
+    const std::pair<QPlainTextEdit*, print::Box> boxes[] = {{f->companyText, print::Box::BookCompany},
+                                                            {f->ImText3[0], print::Box::BookRemarkLines},
+                                                            {f->ImText3[1], print::Box::BookRequestLines}};
+    for (const auto& [box, printed] : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const print::BoxLimit limit = print::Box_Limit(printed);
+        ASSERT_GT(limit.lines, 0);
+        box->setEnabled(true);
+        for (int t = 0; t < f->SSTab1->count(); ++t)
+            if (f->SSTab1->widget(t)->isAncestorOf(box))
+                f->SSTab1->setCurrentIndex(t);
+        ASSERT_TRUE(box->isVisible());
+        // Twenty lines each as long as the box takes a line: the lines the items hold are kept whole.
+        for (const bool longer : {false, true}) {
+            box->setPlainText(QString());
+            box->setFocus(Qt::TabFocusReason);
+            QApplication::clipboard()->setText(
+                QStringList(20, QString(limit.chars + (longer ? 9 : 0), QChar(0x3042))).join(u'\n'));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return !box->toPlainText().isEmpty() &&
+                           print::Box_HoldsLines(printed, box->toPlainText());
+                },
+                5000))
+                << box->toPlainText().split(u'\n').size() << " lines, the first of "
+                << box->toPlainText().section(u'\n', 0, 0).size();
+            QStringList kept = box->toPlainText().split(u'\n');
+            while (kept.size() > 1 && kept.last().isEmpty())
+                kept.removeLast(); // the line break after the last line the paste kept
+            EXPECT_EQ(kept.first(), QString(limit.chars, QChar(0x3042))) << "longer " << longer;
+            if (!longer) {
+                EXPECT_EQ(kept.size(), limit.lines);
+            }
+        }
+    }
 }
 
 // With the expiry in the remarks column the remarks frame says that the remarks start on its second

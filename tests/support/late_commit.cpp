@@ -15,9 +15,25 @@ namespace lm::test
 
 LateCommit::LateCommit(const QString& file, const QString& sql, int delayMs)
 {
+    start(file, sql, [delayMs] { QThread::msleep(static_cast<unsigned long>(delayMs)); });
+}
+
+LateCommit::LateCommit(const QString& file, const QString& sql, std::function<bool()> ready,
+                       std::function<void()> then)
+{
+    start(file, sql, [ready = std::move(ready), then = std::move(then)] {
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!ready() && std::chrono::steady_clock::now() < bound)
+            QThread::msleep(2);
+        then();
+    });
+}
+
+void LateCommit::start(const QString& file, const QString& sql, std::function<void()> beforeCommit)
+{
     auto holding = std::make_shared<std::promise<bool>>();
     std::future<bool> held = holding->get_future();
-    thread_ = std::thread([this, file, sql, delayMs, holding] {
+    thread_ = std::thread([this, file, sql, beforeCommit = std::move(beforeCommit), holding] {
         static std::atomic<int> serial{0};
         const QString name = QStringLiteral("late-commit-%1").arg(serial++);
         {
@@ -27,7 +43,7 @@ LateCommit::LateCommit(const QString& file, const QString& sql, int delayMs)
             const bool ran = db.open() && q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(sql);
             holding->set_value(ran);
             if (ran) {
-                QThread::msleep(static_cast<unsigned long>(delayMs));
+                beforeCommit();
                 committed_ = q.exec(QStringLiteral("COMMIT"));
             }
             q.finish();

@@ -6,6 +6,7 @@
 // and reads the committed row. The workspace's busy time-out must outlast the delay.
 
 #include <QString>
+#include <functional>
 #include <thread>
 
 namespace lm::test
@@ -16,6 +17,11 @@ class LateCommit
 public:
     // Returns once the lock is held and `sql` has run (or failed: the test then fails).
     LateCommit(const QString& file, const QString& sql, int delayMs = 300);
+    // Commits once `ready` holds (looked at every few milliseconds, for at most 10 s), after `then` ran on
+    // its thread: another workstation's step between two moments of the save (a file it adds once the
+    // save has begun), with the save's next write waiting for the lock meanwhile.
+    LateCommit(const QString& file, const QString& sql, std::function<bool()> ready,
+               std::function<void()> then);
     ~LateCommit();
     LateCommit(const LateCommit&) = delete;
     LateCommit& operator=(const LateCommit&) = delete;
@@ -26,6 +32,7 @@ public:
     bool committed() const { return committed_; }
 
 private:
+    void start(const QString& file, const QString& sql, std::function<void()> beforeCommit);
     std::thread thread_;
     bool committed_ = false;
 };

@@ -3,6 +3,7 @@
 // another text, no rule or circle through a text and nothing off its paper (platform/printer/page_check).
 
 #include "platform/printer/recording_device.h"
+#include "print/box_limits.h"
 #include "print/print_cuts.h"
 #include "support/paper_tables.h"
 
@@ -10,6 +11,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +28,44 @@ inline QString PaperWide(int n)
     while (out.size() < n)
         out += pattern;
     return out.left(n);
+}
+
+// A box's value at its widest, as the table of printed items has it (print/box_limits.h): full-width
+// characters where the box counts characters (each another, the first one the box's own, so that the
+// value is told from every other fill), 'W' (the widest letter) where it counts columns only, and a line
+// each for a box of lines.
+inline QString PaperWidest(print::Box box)
+{
+    const print::BoxLimit limit = print::Box_Limit(box);
+    if (limit.chars <= 0)
+        return QString(limit.columns, u'W');
+    QString t(QChar(0x5E00 + int(box)));
+    for (int k = 0; t.size() < limit.chars; ++k)
+        t += QChar(0x4E00 + k);
+    return t;
+}
+inline QStringList PaperWidestLines(print::Box box)
+{
+    return QStringList(print::Box_Limit(box).lines, PaperWidest(box));
+}
+
+// A value that a box of the table takes at its widest prints whole on every document: a cut the print
+// noted of such a value is a box that takes more than its item holds.
+inline QString PaperWidest_Cuts()
+{
+    QSet<QString> widest;
+    for (const print::PrintedItem& item : print::PrintedItems())
+        for (const print::Box box : item.fedBy)
+            widest.insert(PaperWidest(box));
+    QStringList lines;
+    for (const print::PrintCut& c : print::PrintCuts_Noted())
+        if (widest.contains(c.value))
+            lines << QStringLiteral("%1 printed %2 of the %3 characters its box takes: %4")
+                         .arg(c.item)
+                         .arg(c.printed.size())
+                         .arg(c.value.size())
+                         .arg(c.printed);
+    return lines.join(u'\n');
 }
 
 // What the check finds on a list of pages, one fault a line (at most `limit`, then a count of the rest;
@@ -93,11 +133,12 @@ inline ::testing::AssertionResult PaperIsClean(const QVector<printer::PrintPage>
     PaperPdf_Write(pages, paperMm, document);
     PaperCuts_Show(document);
     const QVector<printer::PaperFault> faults = printer::Document_Faults(pages, paperMm);
-    if (faults.isEmpty())
+    const QString cut = PaperWidest_Cuts();
+    if (faults.isEmpty() && cut.isEmpty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << document.toStdString() << " (" << paperMm.width() << " x " << paperMm.height() << " mm):\n"
-           << PaperFaults_Text(faults).toStdString();
+           << PaperFaults_Text(faults).toStdString() << cut.toStdString();
 }
 
 // The check of the document on a recording target, on the paper it was opened with.

@@ -6,6 +6,7 @@
 #include "support/paper_check.h"
 
 #include <QString>
+#include <QStringList>
 #include <type_traits>
 
 namespace lm::test
@@ -52,7 +53,7 @@ template <class Pages> QString PaperJoined(const Pages& pages)
 template <class Model> void PaperWidest_Model(Model& m)
 {
     m.型式 = QString(20, u'W');
-    m.原動機型式 = QString(24, u'W');
+    m.原動機型式 = PaperWidest(print::Box::EngineModel);
     m.型式指定 = QStringLiteral("88888");
     m.類別区分 = QStringLiteral("8888");
     m.排気量 = QStringLiteral("88.888");
@@ -67,16 +68,15 @@ template <class Model> void PaperWidest_Model(Model& m)
 // The named other checks, the advice lines and their marks at their widest.
 template <class Kensa> void PaperWidest_Checks(Kensa& k)
 {
-    // Seven other checks (their names as the table's box takes them) and advice lines (the trailers' later
-    // editions have seven), the three special structures (16 characters: 20 leave the third one's box on the
-    // 2021 cargo sheet).
+    // Seven other checks and advice lines (the trailers' later editions have seven) and the three special
+    // structures, each name as the table's box takes it.
     for (int i = 0; i < 7; ++i) {
         k.その他点検名[size_t(i)] = PaperWide(print::Box_Limit(print::Box::OtherCheckName).chars);
-        k.アドバイス[size_t(i)] = PaperWide(40);
+        k.アドバイス[size_t(i)] = PaperWidest(print::Box::AdviceName);
     }
     k.その他点検記号 = QStringLiteral("AAAAAAA");
     for (QString& name : k.特殊点検名)
-        name = PaperWide(16);
+        name = PaperWidest(print::Box::SpecialCheckName);
     k.特殊点検記号 = QStringLiteral("AAA");
 }
 

@@ -180,6 +180,31 @@ inline QStringList JobRows_Lost(const JobRows& expected, const QString& carId, i
     return lost;
 }
 
+// The second writer as one statement, for a connection of its own (LateCommit): every column of `values`
+// but `keys` set to its value, on the rows `where` finds (an SQL condition).
+inline QString Row_UpdateStatement(const QString& table, const RowValues& values, const QStringList& keys,
+                                   const QString& where)
+{
+    QStringList sets;
+    for (const auto& [column, value] : values) {
+        if (keys.contains(column))
+            continue;
+        QString literal;
+        if (value.isNull())
+            literal = QStringLiteral("NULL");
+        else if (value.typeId() == QMetaType::QString)
+            literal = u'\'' + value.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
+        else if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)
+            literal = u'\'' + value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + u'\'';
+        else if (value.typeId() == QMetaType::Bool)
+            literal = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        else
+            literal = value.toString();
+        sets << u'[' + column + QStringLiteral("] = ") + literal;
+    }
+    return QStringLiteral("UPDATE [%1] SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), where);
+}
+
 // One row of the table. `open` loads the screen's flow on the job as stored; `meanwhile` is the second
 // writer, changing every column of the rows the command writes; `run` is the command, `touch` false with
 // no box changed, true with the row's one box changed; `check` compares the rows as stored after the

@@ -29,6 +29,12 @@ public:
     {
         statuses.push_back({text, fore, back});
     }
+    // An empty text recorded when the panel still shows `text`.
+    void withdrawStatus(const QString& text) override
+    {
+        if (!statuses.isEmpty() && statuses.last().text.trimmed() == text.trimmed())
+            statuses.push_back({QString(), std::nullopt, std::nullopt});
+    }
     QList<Status> statuses;
     QStringList statusTexts() const
     {

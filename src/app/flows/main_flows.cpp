@@ -39,6 +39,16 @@ void Start_Guarded(const QString& step, const std::function<void()>& run)
     }
 }
 
+bool Start_Folders(const QStringList& arguments, const QString& programDir)
+{
+    auto result = settings::PathSetResult::Ok;
+    Start_Guarded(QStringLiteral("フォルダーの設定"), [&] {
+        result = settings::Path_Set(settings::PathSetInput{arguments, programDir});
+    });
+    return result == settings::PathSetResult::Ok && !settings::paths().DataBaseDir.isEmpty() &&
+           !settings::paths().DataDir.isEmpty();
+}
+
 void Start_StoreReset()
 {
     storeState().UseIndexDB = -1;

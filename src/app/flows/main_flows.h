@@ -17,6 +17,11 @@ namespace lm::app
 // and the start goes on.
 void Start_Guarded(const QString& step, const std::function<void()>& run);
 
+// The folders of this run from the command line and the registry (settings::Path_Set, a failure reported
+// as a start-up step's): false when the database or the data folder is not known and the program must
+// end (said why).
+bool Start_Folders(const QStringList& arguments, const QString& programDir);
+
 // The store before the folders are known: the job index database is used.
 void Start_StoreReset();
 // The store takes the folders of the settings: the database folder and the weight-tax tally switch.

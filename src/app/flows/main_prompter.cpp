@@ -46,6 +46,12 @@ void MainWindowPrompter::showStatus(const QString& text, std::optional<unsigned>
         side_.showStatus(text, fore, back);
 }
 
+void MainWindowPrompter::withdrawStatus(const QString& text)
+{
+    if (side_.withdrawStatus)
+        side_.withdrawStatus(text);
+}
+
 void MainWindowPrompter::showBusy(const QString& title, const QString& line1, const QString& line2)
 {
     if (side_.showBusy)

@@ -23,6 +23,7 @@ struct MainWindowSide {
     std::function<MsgOwner()> geometry;
     std::function<void(const QString& text, std::optional<unsigned> fore, std::optional<unsigned> back)>
         showStatus;
+    std::function<void(const QString& text)> withdrawStatus;
     // The window's busy popup of a transfer.
     std::function<void(const QString& title, const QString& line1, const QString& line2)> showBusy;
     std::function<void()> hideBusy;
@@ -38,6 +39,7 @@ public:
     int ask(const MessageRequest& request) override;
     void beep(int soundType) override { asks_.beep(soundType); }
     void showStatus(const QString& text, std::optional<unsigned> fore, std::optional<unsigned> back) override;
+    void withdrawStatus(const QString& text) override;
     void showBusy(const QString& title, const QString& line1, const QString& line2) override;
     void hideBusy() override;
     void showWaitNotice(const QString& text) override;

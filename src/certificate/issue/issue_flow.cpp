@@ -79,7 +79,7 @@ bool run(const std::function<bool(HotekiSnapshot&)>& hook, HotekiSnapshot& snap)
 
 bool checksPass(HotekiSnapshot& snap, IssueHooks& hooks, const QString& caption)
 {
-    return run(hooks.checkDates, snap, caption) && run(hooks.checkMileage, snap, caption);
+    return run(hooks.checks.checkDates, snap, caption) && run(hooks.checks.checkMileage, snap, caption);
 }
 
 // The number as the confirmations and the record book show it, in full-width digits.
@@ -116,7 +116,7 @@ void askInsurancePackUp(HotekiSnapshot& snap)
 
 void askMaxLoad(HotekiSnapshot& snap, IssueHooks& hooks)
 {
-    snap.s.MaxLoadBracket = hooks.askMaxLoad && hooks.askMaxLoad(snap) ? kTrue : 0;
+    snap.s.MaxLoadBracket = hooks.checks.askMaxLoad && hooks.checks.askMaxLoad(snap) ? kTrue : 0;
 }
 
 // A re-print of a paper certificate asks one question, once per press run: the next number (はい), the
@@ -230,15 +230,15 @@ enum class Printed { No, Yes };
 Printed printPaper(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test)
 {
     const settings::PrtIniSettings& p = settings::prtIni();
-    if (hooks.upgradeLayout)
-        hooks.upgradeLayout(snap);
+    if (hooks.checks.upgradeLayout)
+        hooks.checks.upgradeLayout(snap);
     print::usePrinterTarget();
     if (!print::Printer_Select(kCertificatePaper, QStringLiteral("保安基準適合証"), p.FormPos[13],
                                p.FormPos[12], fontSetting()))
         return Printed::No;
     // In 北海道 mode the data was stored before the register print; a store that failed there is
     // repeated here, so no certificate is printed without its data.
-    if (!test && (!hokkaido() || snap.s.RegisterShown == 0) && !hooks.store(snap, index)) {
+    if (!test && (!hokkaido() || snap.s.RegisterShown == 0) && !hooks.ports.store(snap, index)) {
         print::Print_AbortDoc();
         storeRefused(snap);
         return Printed::No;
@@ -247,13 +247,13 @@ Printed printPaper(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test
     snap.f.ImNumber1[0].Tag = QString::number(snap.f.ImNumber1[0].Value);
     if (index == Print)
         snap.f.SSCommand1[TestPrint].Visible = false;
-    if (!hooks.printCertificate) {
+    if (!hooks.ports.printCertificate) {
         print::Print_AbortDoc();
         Msg_Exclamation(QStringLiteral("保安基準適合証の印字はこの版に組み込まれていません｡"), kPrintTitle,
                         0);
         return Printed::No;
     }
-    if (!hooks.printCertificate(snap)) {
+    if (!hooks.ports.printCertificate(snap)) {
         notDelivered();
         return Printed::No;
     }
@@ -265,7 +265,7 @@ Printed printPaper(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test
 Printed printElectronic(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test)
 {
     if (!test) {
-        if (!hooks.store(snap, index)) {
+        if (!hooks.ports.store(snap, index)) {
             line::CommPopup_Hide();
             storeRefused(snap);
             return Printed::No;
@@ -273,11 +273,11 @@ Printed printElectronic(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool
         snap.f.SSCheck4[0].Enabled = false;
     }
     snap.f.ImNumber1[0].Tag = QString::number(snap.f.ImNumber1[0].Value);
-    if (!hooks.printElectronic) {
+    if (!hooks.ports.printElectronic) {
         Electronic_NotBuilt(snap);
         return Printed::No;
     }
-    const ECopyPrinted page = hooks.printElectronic(snap, nullptr);
+    const ECopyPrinted page = hooks.ports.printElectronic(snap, nullptr);
     if (page == ECopyPrinted::NoPrinter)
         return Printed::No;
     if (index == Print)
@@ -291,7 +291,7 @@ Printed printElectronic(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool
 
 void printSticker(HotekiSnapshot& snap, IssueHooks& hooks, bool test)
 {
-    if (snap.f.SSCheck1[2].Value != 1 || !hooks.printSticker)
+    if (snap.f.SSCheck1[2].Value != 1 || !hooks.ports.printSticker)
         return;
     const QString title =
         test ? QStringLiteral("保安基準適合標章テスト印字確認") : QStringLiteral("保安基準適合標章印字確認");
@@ -305,7 +305,7 @@ void printSticker(HotekiSnapshot& snap, IssueHooks& hooks, bool test)
     if (!print::Printer_Select(kCertificatePaper, QStringLiteral("保安基準適合標章"), p.FormPos[39],
                                p.FormPos[38]))
         return;
-    if (hooks.printSticker(snap))
+    if (hooks.ports.printSticker(snap))
         snap.s.StickerPrinted = kTrue;
 }
 
@@ -350,8 +350,8 @@ void printBookColumn(HotekiSnapshot& snap, IssueHooks& hooks)
             const int paper =
                 recordbook::Book_PaperIndex(inspect, {bs.SheetKind, bs.OtherSheetKind}, bs.KirokuboKind);
             print::usePrinterTarget();
-            if (print::Printer_Select(paper, picture, x, y) && hooks.printNumberItems)
-                hooks.printNumberItems(snap, QString::number(snap.f.ImNumber1[0].Value));
+            if (print::Printer_Select(paper, picture, x, y) && hooks.ports.printNumberItems)
+                hooks.ports.printNumberItems(snap, QString::number(snap.f.ImNumber1[0].Value));
         }
     }
 }
@@ -390,7 +390,7 @@ ScreenEnd pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
 {
     HotekiState& s = snap.s;
     const QString caption = snap.f.SSCommand1[size_t(index)].Caption;
-    if (electronic(snap) && !run(hooks.checkRequestChars, snap))
+    if (electronic(snap) && !run(hooks.checks.checkRequestChars, snap))
         return ScreenEnd::Stay;
     if (!checksPass(snap, hooks, caption))
         return ScreenEnd::Stay;
@@ -407,7 +407,7 @@ ScreenEnd pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
             return ScreenEnd::Close;
         // 北海道: the data is stored and the register printed first; the screen's timer presses again.
         if (!electronic(snap) && hokkaido() && s.RegisterShown == 0) {
-            if (hooks.store(snap, index)) {
+            if (hooks.ports.store(snap, index)) {
                 s.MinimizeToRegister = 1;
                 return ScreenEnd::Minimise;
             }
@@ -421,7 +421,7 @@ ScreenEnd pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
         askMaxLoad(snap, hooks);
     s.MaxLoadAsked = 0;
     askInsurancePackUp(snap);
-    if (!run(hooks.confirmApprovals, snap) || (!paperAsked && !confirmPrint(snap, test)))
+    if (!run(hooks.checks.confirmApprovals, snap) || (!paperAsked && !confirmPrint(snap, test)))
         return ScreenEnd::Stay;
     if (electronic(snap)) {
         if (printElectronic(snap, index, hooks, test) != Printed::Yes)
@@ -442,14 +442,14 @@ ScreenEnd pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
 ScreenEnd pressRegister(HotekiSnapshot& snap, IssueHooks& hooks)
 {
     if (electronic(snap)) {
-        if (!run(hooks.checkRequestChars, snap))
+        if (!run(hooks.checks.checkRequestChars, snap))
             return ScreenEnd::Stay;
-        if (snap.f.SSPanel4[3].Approved && !run(hooks.checkRequestData, snap))
+        if (snap.f.SSPanel4[3].Approved && !run(hooks.checks.checkRequestData, snap))
             return ScreenEnd::Stay;
     } else if (hokkaido() && snap.s.RegisterShown == 0 && !checksPass(snap, hooks, QStringLiteral("登録"))) {
         return ScreenEnd::Stay;
     }
-    return hooks.store(snap, Register) ? ScreenEnd::Close : ScreenEnd::Stay;
+    return hooks.ports.store(snap, Register) ? ScreenEnd::Close : ScreenEnd::Stay;
 }
 
 // The request files the screen set aside go back to the upload folder, the picture with them; a newer
@@ -479,23 +479,23 @@ void pressPreview(HotekiSnapshot& snap, IssueHooks& hooks)
     askMaxLoad(snap, hooks);
     snap.s.MaxLoadAsked = kTrue;
     askInsurancePackUp(snap);
-    printer::PrintDevice* preview = hooks.preview ? hooks.preview() : nullptr;
+    printer::PrintDevice* preview = hooks.ports.preview ? hooks.ports.preview() : nullptr;
     if (!preview)
         return;
     if (electronic(snap)) {
-        if (hooks.printElectronic)
-            hooks.printElectronic(snap, preview);
+        if (hooks.ports.printElectronic)
+            hooks.ports.printElectronic(snap, preview);
         else
             Electronic_NotBuilt(snap);
         return;
     }
-    if (hooks.upgradeLayout)
-        hooks.upgradeLayout(snap);
+    if (hooks.checks.upgradeLayout)
+        hooks.checks.upgradeLayout(snap);
     print::usePreviewTarget(*preview);
     if (print::Printer_Select(kCertificatePaper, QStringLiteral("保安基準適合証"), -0.5f, -4.5f,
                               fontSetting()) &&
-        hooks.printCertificate)
-        hooks.printCertificate(snap);
+        hooks.ports.printCertificate)
+        hooks.ports.printCertificate(snap);
 }
 
 // The send stores the certificate and hands the one-stop-service program to the board that follows,
@@ -509,17 +509,17 @@ ScreenOutcome<HotekiControl> pressSend(HotekiSnapshot& snap, IssueHooks& hooks)
                  title, 0);
         return {};
     }
-    if (electronic(snap) && !run(hooks.checkRequestChars, snap))
+    if (electronic(snap) && !run(hooks.checks.checkRequestChars, snap))
         return {};
     if (!checksPass(snap, hooks, QStringLiteral("送信")))
         return {};
     ScreenOutcome<HotekiControl> outcome = ScreenOutcome<HotekiControl>::close();
-    if (hooks.store(snap, Send) &&
+    if (hooks.ports.store(snap, Send) &&
         yes(QStringLiteral("外部システムへ保適データを送信します。") + kCrLf +
                 QStringLiteral("送信しても宜しいですか？"),
             QStringLiteral("送信確認"), 256) &&
-        hooks.sendOss)
-        outcome.boardStarts = hooks.sendOss(snap);
+        hooks.ports.sendOss)
+        outcome.boardStarts = hooks.ports.sendOss(snap);
     return outcome;
 }
 
@@ -540,42 +540,42 @@ bool Electronic_NotBuilt(HotekiSnapshot&)
 IssueHooks IssueHooks_Default(const CertificatePorts& ports)
 {
     IssueHooks h;
-    h.checkDates = [](HotekiSnapshot& snap, const QString& caption) {
+    h.checks.checkDates = [](HotekiSnapshot& snap, const QString& caption) {
         return Hoteki_CheckDates(snap, caption);
     };
-    h.checkMileage = [](HotekiSnapshot& snap, const QString& caption) {
+    h.checks.checkMileage = [](HotekiSnapshot& snap, const QString& caption) {
         return Hoteki_CheckMileage(snap, caption);
     };
-    h.store = [picture = ports.writePicture](HotekiSnapshot& snap, int index) {
+    h.ports.store = [picture = ports.writePicture](HotekiSnapshot& snap, int index) {
         return Hoteki_StoreIssued(snap, index, picture);
     };
-    h.printCertificate = [](HotekiSnapshot& snap) {
+    h.ports.printCertificate = [](HotekiSnapshot& snap) {
         const HotekiState& s = snap.s;
         return Hoteki_PrintCertificate(snap, {s.InsPackUp != 0, s.ContractorRight, s.MaxLoadBracket != 0},
                                        HotekiPrintSettings_ForScreen(s));
     };
-    h.printSticker = [](HotekiSnapshot& snap) {
+    h.ports.printSticker = [](HotekiSnapshot& snap) {
         return Hoteki_PrintSticker(snap, HotekiPrintSettings_ForScreen(snap.s));
     };
-    h.upgradeLayout = Hoteki_UpgradeLayout;
-    h.askMaxLoad = [](HotekiSnapshot& snap) {
+    h.checks.upgradeLayout = Hoteki_UpgradeLayout;
+    h.checks.askMaxLoad = [](HotekiSnapshot& snap) {
         const HotekiFields& f = snap.f;
         return print::MaxLoad_AskBracket(snap.s.HtkSharyo.用途, f.ImNumber1[2].Value, f.ImNumber1[7].Value,
                                          f.ImNumber1[3].Value, f.ImNumber1[4].Value, f.ImNumber1[8].Value);
     };
-    h.printNumberItems = [](HotekiSnapshot& snap, const QString& text) {
+    h.ports.printNumberItems = [](HotekiSnapshot& snap, const QString& text) {
         return Hoteki_PrintNumberItems(snap, text);
     };
-    h.checkRequestChars = [](HotekiSnapshot& snap) { return EHoteki_CharCheck(snap); };
-    h.checkRequestData = [](HotekiSnapshot& snap) { return EHoteki_RequiredCheck(snap.f); };
-    h.confirmApprovals = [dialog = ports.approve](HotekiSnapshot& snap) {
+    h.checks.checkRequestChars = [](HotekiSnapshot& snap) { return EHoteki_CharCheck(snap); };
+    h.checks.checkRequestData = [](HotekiSnapshot& snap) { return EHoteki_RequiredCheck(snap.f); };
+    h.checks.confirmApprovals = [dialog = ports.approve](HotekiSnapshot& snap) {
         return Approval_AskPending(snap, HotekiSettings_Load(), dialog);
     };
-    h.printElectronic = [](HotekiSnapshot& snap, printer::PrintDevice* preview) {
+    h.ports.printElectronic = [](HotekiSnapshot& snap, printer::PrintDevice* preview) {
         return ECopy_PrintPage(snap, preview);
     };
-    h.sendOss = [](HotekiSnapshot& snap) { return Oss_FileWrite(snap); };
-    h.editMode = [](HotekiSnapshot& snap) { EditMode_Click(snap, HotekiSettings_Load()); };
+    h.ports.sendOss = [](HotekiSnapshot& snap) { return Oss_FileWrite(snap); };
+    h.checks.editMode = [](HotekiSnapshot& snap) { EditMode_Click(snap, HotekiSettings_Load()); };
     return h;
 }
 
@@ -583,37 +583,45 @@ ScreenOutcome<HotekiControl> IssueFlow_Click(HotekiSnapshot& snap, int index, Is
 {
     HotekiState& s = snap.s;
     s.Request.focus.reset();
+    s.Stored = false;
     ScreenEnd end = ScreenEnd::Stay;
     std::optional<OssCommand> boardStarts;
-    if (!hooks.store)
-        hooks.store = [](HotekiSnapshot& snap, int i) { return Hoteki_StoreIssued(snap, i, {}); };
+    if (!hooks.ports.store)
+        hooks.ports.store = [](HotekiSnapshot& snap, int i) { return Hoteki_StoreIssued(snap, i, {}); };
+    // What was typed is kept once a store of this press went through.
+    IssueHooks run = hooks;
+    run.ports.store = [&store = hooks.ports.store](HotekiSnapshot& snap, int i) {
+        const bool stored = store(snap, i);
+        snap.s.Stored = snap.s.Stored || stored;
+        return stored;
+    };
     // A test print switches the mode on for its own press only.
     const int testPrint = testPrintSetting();
     try {
         switch (index) {
         case Register:
-            end = pressRegister(snap, hooks);
+            end = pressRegister(snap, run);
             break;
         case Abandon:
             end = pressAbandon(snap);
             break;
         case Print:
         case TestPrint:
-            end = pressPrint(snap, index, hooks);
+            end = pressPrint(snap, index, run);
             break;
         case RegisterPrint:
             s.RegisterOnUnload = 1;
             end = ScreenEnd::Close;
             break;
         case ShowPreview:
-            pressPreview(snap, hooks);
+            pressPreview(snap, run);
             break;
         case Edit:
-            if (hooks.editMode)
-                hooks.editMode(snap);
+            if (run.checks.editMode)
+                run.checks.editMode(snap);
             break;
         case Send: {
-            const ScreenOutcome<HotekiControl> sent = pressSend(snap, hooks);
+            const ScreenOutcome<HotekiControl> sent = pressSend(snap, run);
             end = sent.end;
             boardStarts = sent.boardStarts;
             break;

@@ -30,30 +30,43 @@ struct CertificatePorts {
     ECopyPictureWriter writePicture;
 };
 
-// What the flow calls of the entry side, the prints and the screen. The entry side's checks pass when
-// not filled in; the prints end their own document and answer whether it reached the printer or the PDF.
-struct IssueHooks {
+// The certificate's own checks and questions the flow runs: the entry side's checks (they pass when not
+// filled in), the approvals still pending, the layout upgrade, the max-load question, the electronic
+// request's checks and the edit mode. A test may stand one in.
+struct IssueChecks {
     std::function<bool(HotekiSnapshot&, const QString& caption)> checkDates;   // Hoteki_CheckDates
     std::function<bool(HotekiSnapshot&, const QString& caption)> checkMileage; // Hoteki_CheckMileage
     std::function<bool(HotekiSnapshot&)> confirmApprovals;                     // Hoteki_ConfirmApprovals
-    std::function<bool(HotekiSnapshot&, int index)> store;                     // Hoteki_StoreIssued
     std::function<void(HotekiSnapshot&)> upgradeLayout;                        // Hoteki_UpgradeLayout
-    std::function<bool(HotekiSnapshot&)> printCertificate;                     // Hoteki_PrintCertificate
-    std::function<bool(HotekiSnapshot&)> printSticker;                         // Hoteki_PrintSticker
     std::function<bool(HotekiSnapshot&)> askMaxLoad;                           // MaxLoad_AskBracket
-    // The record book's certificate column on the open record-book document (Hoteki_PrintNumberItems).
-    std::function<bool(HotekiSnapshot&, const QString& numberText)> printNumberItems;
-    // The screen's preview, the target of button 4 (none: the preview is not offered).
-    std::function<printer::PrintDevice*()> preview;
-    // The electronic certificate (request file, required data, pending approvals, copy print,
-    // one-stop-service send, edit mode). A step not built yet answers "not built" and refuses.
+    // The electronic certificate (request file, required data, edit mode). A step not built yet answers
+    // "not built" and refuses.
     std::function<bool(HotekiSnapshot&)> checkRequestChars;
     std::function<bool(HotekiSnapshot&)> checkRequestData;
+    std::function<void(HotekiSnapshot&)> editMode;
+};
+
+// What the flow reaches outside the certificate's rules: the store of the issued certificate, the prints
+// (each ends its own document and answers whether it reached the printer or the PDF), the one-stop-service
+// send, and the screen's preview.
+struct IssuePorts {
+    std::function<bool(HotekiSnapshot&, int index)> store; // Hoteki_StoreIssued
+    std::function<bool(HotekiSnapshot&)> printCertificate; // Hoteki_PrintCertificate
+    std::function<bool(HotekiSnapshot&)> printSticker;     // Hoteki_PrintSticker
+    // The record book's certificate column on the open record-book document (Hoteki_PrintNumberItems).
+    std::function<bool(HotekiSnapshot&, const QString& numberText)> printNumberItems;
     // The electronic certificate's page (the certificate and its copy) on the printer, or on the preview
     // when one is given (ECopy_PrintPage).
     std::function<ECopyPrinted(HotekiSnapshot&, printer::PrintDevice* preview)> printElectronic;
     std::function<std::optional<OssCommand>(HotekiSnapshot&)> sendOss;
-    std::function<void(HotekiSnapshot&)> editMode;
+    // The screen's preview, the target of button 4 (none: the preview is not offered).
+    std::function<printer::PrintDevice*()> preview;
+};
+
+// What the issue flow runs: the certificate's checks and the outside world's ports.
+struct IssueHooks {
+    IssueChecks checks;
+    IssuePorts ports;
 };
 
 // The hooks of this program: the store, the layout upgrade, the max-load question, the record-book column
@@ -79,7 +92,8 @@ enum IssueButton : int {
 
 // The press of button `index`. The outcome says how the screen ends: it closes, or (北海道) it is
 // minimised, then disabled, while the register prints; the focus it takes (a button, a date ...) is left in
-// the snapshot's Request as by the entry rules.
+// the snapshot's Request as by the entry rules, and whether the press stored the certificate in its
+// state's Stored.
 ScreenOutcome<HotekiControl> IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks);
 
 // 北海道 mode's deferred print: the screen's resize rule (Hoteki_Resize) opens the register and starts the

@@ -101,31 +101,45 @@ bool progressRow(HotekiSnapshot& snap)
     return request;
 }
 
-// The records the screen filled, over the rows as stored now: the columns the screen changed since it
-// loaded them (`loaded`, as its boxes showed them) are written, every other column keeps what another
-// workstation stored meanwhile. A store for a print (`printed`) refuses a printed value the clerk left as
-// shown that another workstation changed meanwhile (WriteFailed with the refusal naming it).
-void writeRecords(HotekiSnapshot& snap, const HotekiState& loaded, const CertificatePrinted& printed)
+// The records the screen filled, over the rows as stored now: the columns the clerk changed from what the
+// boxes showed at opening (`loaded.Shown`) are written; a value the screen proposed then and the clerk left
+// alone (today's issue date, a sticker or final date taken from the insurance row) is written only where
+// the row still stores what it stored at opening (`loaded.Opened`, in the boxes' forms); every other column
+// keeps what another workstation stored meanwhile. A store for a print (`printed`) refuses a printed value
+// the clerk left as shown that another workstation changed meanwhile (WriteFailed with the refusal naming
+// it).
+void writeRecords(HotekiSnapshot& snap, const HotekiState& loaded, const CertificatePrinted& printed,
+                  int slot)
 {
     HotekiState& s = snap.s;
     const int msg = showMsg();
+    const HotekiRows& shown = loaded.Shown;
     const auto customer = Row_Only(Kokyaku_Fields(), printed.customer);
     const auto carModel = Row_Only(Shashu_Fields(), printed.carModel);
     const auto vehicle = Row_Only(Sharyo_Fields(), printed.vehicle);
     const auto insurance = Row_Only(Hoken_Fields(), printed.insurance);
-    const HokenRec insuranceShown = Row_AsShown(loaded.HtkHoken, Hoteki_InsuranceShown());
+    const ShownForms<SharyoRec> vehicleForms = Hoteki_VehicleShown(slot);
+    const KokyakuRec customerShown = Row_AsShown(loaded.Opened.customer, {});
+    const ShashuRec carModelShown = Row_AsShown(loaded.Opened.carModel, {});
+    const SharyoRec vehicleShown = Row_AsShown(loaded.Opened.vehicle, vehicleForms);
+    const HokenRec insuranceShown = Row_AsShown(loaded.Opened.insurance, Hoteki_InsuranceShown());
+    const HotekiRec certificateShown = Row_AsShown(loaded.Opened.certificate, {});
     // Every row is asked before any is written, so that the refusal names all such values at once.
-    const QStringList changed = JobRow_PrintedChanged(loaded.HtkKokyaku, s.HtkKokyaku, customer, msg) +
-                                JobRow_PrintedChanged(loaded.HtkShashu, s.HtkShashu, carModel, msg) +
-                                JobRow_PrintedChanged(loaded.HtkSharyo, s.HtkSharyo, vehicle, msg) +
-                                JobRow_PrintedChanged(insuranceShown, s.HtkHoken, insurance, msg);
+    const QStringList changed =
+        JobRow_PrintedChanged(customerShown, shown.customer, s.HtkKokyaku, customer, msg) +
+        JobRow_PrintedChanged(carModelShown, shown.carModel, s.HtkShashu, carModel, msg) +
+        JobRow_PrintedChanged(vehicleShown, shown.vehicle, s.HtkSharyo, vehicle, msg, vehicleForms) +
+        JobRow_PrintedChanged(insuranceShown, shown.insurance, s.HtkHoken, insurance, msg,
+                              Hoteki_InsuranceShown());
     if (!changed.isEmpty())
         throw WriteFailed{DbChangedElsewhere, Row_PrintRefusalText(changed)};
-    s.HtkKokyaku = JobRow_SavePrinted(loaded.HtkKokyaku, s.HtkKokyaku, customer, {}, msg);
-    s.HtkShashu = JobRow_SavePrinted(loaded.HtkShashu, s.HtkShashu, carModel, {}, msg);
-    s.HtkSharyo = JobRow_SavePrinted(loaded.HtkSharyo, s.HtkSharyo, vehicle, {}, msg);
-    s.HtkHoken = JobRow_SavePrinted(insuranceShown, s.HtkHoken, insurance, {}, msg);
-    s.HtkHoteki = JobRow_Save(loaded.HtkHoteki, s.HtkHoteki, {}, msg);
+    s.HtkKokyaku = JobRow_SavePrinted(customerShown, shown.customer, s.HtkKokyaku, customer, {}, msg);
+    s.HtkShashu = JobRow_SavePrinted(carModelShown, shown.carModel, s.HtkShashu, carModel, {}, msg);
+    s.HtkSharyo =
+        JobRow_SavePrinted(vehicleShown, shown.vehicle, s.HtkSharyo, vehicle, {}, msg, vehicleForms);
+    s.HtkHoken = JobRow_SavePrinted(insuranceShown, shown.insurance, s.HtkHoken, insurance, {}, msg,
+                                    Hoteki_InsuranceShown());
+    s.HtkHoteki = JobRow_SaveProposed(certificateShown, shown.certificate, s.HtkHoteki, {}, msg);
 }
 
 // The register row of the number and the visit's inspection row; the number waits for the print to
@@ -146,15 +160,13 @@ void registerNumber(HotekiSnapshot& snap, const HotekiState& loaded, int slot, i
             now.適合証交付日 = StoredDate(f.imDate1[0].Value);
         },
         msg);
+    // The visit's row takes the number and the dates of the boxes, proposals as writeRecords takes them.
     KensaRec& k = s.HtkKensa;
     k.車両ID = s.HtkCarId;
     k.VisitSlot = uint8_t(slot);
-    k.適合証交付番号 = f.ImNumber1[0].Value;
-    k.適合証交付日 = StoredDate(f.imDate1[0].Value);
-    k.標章交付有無 = uint8_t(f.SSCheck1[2].Value);
-    k.標章交付日 = StoredDate(f.imDate1[8].Value);
-    k.最終検査申請日 = Hoteki_ConditionalFinalDate(f);
-    k = JobRow_Save(loaded.HtkKensa, k, {}, msg);
+    HotekiRecords_FillInspection(f, k);
+    const KensaRec kensaShown = Row_AsShown(loaded.Opened.kensa, {});
+    k = JobRow_SaveProposed(kensaShown, loaded.Shown.kensa, k, {}, msg);
     if (s.IssuePending != 0) {
         s.CountPending = kTrue;
         s.CountRow = countRow;
@@ -277,6 +289,26 @@ template <typename Body> bool inTransaction(Body&& body)
     }
 }
 
+template <class Rec> Rec openedAfterStore(const Rec& opened, const Rec& filled, const Rec& written)
+{
+    return Row_OpenedAfterSave(opened, filled, written, JobRow<Rec>::fields());
+}
+
+// The screen's opened and shown rows after a committed store (Row_OpenedAfterSave).
+void keepWritten(HotekiSnapshot& screen, const HotekiRows& opened)
+{
+    HotekiState& s = screen.s;
+    const HotekiRows filled = Hoteki_ShownRows(screen);
+    const HotekiRows written = HotekiRows_Of(s);
+    s.Opened = {openedAfterStore(opened.customer, filled.customer, written.customer),
+                openedAfterStore(opened.carModel, filled.carModel, written.carModel),
+                openedAfterStore(opened.vehicle, filled.vehicle, written.vehicle),
+                openedAfterStore(opened.insurance, filled.insurance, written.insurance),
+                openedAfterStore(opened.certificate, filled.certificate, written.certificate),
+                openedAfterStore(opened.kensa, filled.kensa, written.kensa)};
+    s.Shown = filled;
+}
+
 } // namespace
 
 CertificatePrinted Hoteki_PrintedColumns(int slot)
@@ -331,7 +363,7 @@ bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
         const bool registers = (index == 2 && snap.s.IssueNoNew != 0) || request;
         HotekiRecords_Fill(snap, slot, countRow);
         try {
-            writeRecords(snap, screen.s, prints ? Hoteki_PrintedColumns(slot) : CertificatePrinted{});
+            writeRecords(snap, screen.s, prints ? Hoteki_PrintedColumns(slot) : CertificatePrinted{}, slot);
         } catch (const WriteFailed& e) {
             if (e.refusal.isEmpty())
                 throw;
@@ -361,8 +393,10 @@ bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
         }
         return false;
     }
+    const HotekiRows opened = screen.s.Opened;
     screen.s = snap.s;
     screen.f.ImNumber1[0].Value = snap.f.ImNumber1[0].Value;
+    keepWritten(screen, opened);
     if (snap.f.ImNumber1[0].Value != shown)
         Msg_Info(QStringLiteral("交付番号 ") + wide(shown) +
                      QStringLiteral(" は他の車両に交付済みのため、交付番号を ") +

@@ -26,8 +26,9 @@ void removeWorkFolder(const QString& dir)
 
 } // namespace
 
-AfterClose Hoteki_Unload(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiCloseHooks& hooks,
-                         const QString& dbDir, const QString& terminal)
+std::optional<ScreenOpening> Hoteki_Unload(HotekiSnapshot& snap, const HotekiSettings& set,
+                                           const HotekiCloseHooks& hooks, const QString& dbDir,
+                                           const QString& terminal)
 {
     removeWorkFolder(snap.s.DelTmpDir);
     const HotekiSettings now = hooks.Settings_Reload ? hooks.Settings_Reload() : set;
@@ -42,8 +43,8 @@ AfterClose Hoteki_Unload(HotekiSnapshot& snap, const HotekiSettings& set, const 
     // Only this terminal's marker: another terminal that opened meanwhile (guard off) keeps its own.
     PrintLock_Release(dbDir, terminal);
     if (!now.hokkaido() && snap.s.RegisterOnUnload == 1)
-        return AfterClose::RegisterOpens;
-    return AfterClose::MenusBack;
+        return Screen_Opening<ScreenId::DaichoForm>({IssueBookMode::FromCertificate});
+    return std::nullopt;
 }
 
 bool Hoteki_KeyDown(const HotekiSnapshot& snap, int keyCode)
@@ -51,23 +52,25 @@ bool Hoteki_KeyDown(const HotekiSnapshot& snap, int keyCode)
     return keyCode == 27 && snap.f.PlannedDatePanelVisible;
 }
 
-ResizeAction Hoteki_Resize(HotekiSnapshot& snap, const HotekiSettings& set, bool minimized)
+ScreenOutcome<HotekiControl> Hoteki_Resize(HotekiSnapshot& snap, const HotekiSettings& set, bool minimized)
 {
     HotekiState& s = snap.s;
     if (!set.hokkaido() || s.MinimizeToRegister == 0)
-        return ResizeAction::None;
+        return {};
     if (minimized) {
         if (s.RegisterHandOver != 0)
-            return ResizeAction::None; // the register is open already
+            return {}; // the register is open already
         s.RegisterHandOver = 1;
         s.RegisterShown = kTrue;
-        return ResizeAction::OpenRegister;
+        return {
+            ScreenEnd::Minimise, {}, Screen_Opening<ScreenId::DaichoForm>({IssueBookMode::FromCertificate})};
     }
     if (s.RegisterHandOver == 0)
-        return ResizeAction::None; // restored before the register opened: nothing is printed yet
+        return {}; // restored before the register opened: nothing is printed yet
     s.RegisterHandOver = 0;
     s.MinimizeToRegister = 0;
-    return ResizeAction::StartPrintTimer;
+    s.DeferredPrintDue = true;
+    return {};
 }
 
 } // namespace lm::certificate

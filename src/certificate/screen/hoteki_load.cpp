@@ -486,6 +486,7 @@ ScreenOutcome<HotekiControl> fill(HotekiSnapshot& snap, const HotekiSettings& se
         finalDate(snap, set);
     if (appDateFlag(snap, s.AppKind) == 1 && set.Under15Preset == 1)
         f.SSCheck1[1].Value = 1;
+    Hoteki_KeepOpened(snap);
     AllDB_Close();
     return ScreenOutcome<HotekiControl>::stay();
 }

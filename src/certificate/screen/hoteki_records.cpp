@@ -201,4 +201,40 @@ HotekiSnapshot Hoteki_RecordsFromScreen(const HotekiSnapshot& screen)
     return snap;
 }
 
+void HotekiRecords_FillInspection(const HotekiFields& f, KensaRec& k)
+{
+    k.適合証交付番号 = f.ImNumber1[0].Value;
+    k.適合証交付日 = StoredDate(f.imDate1[0].Value);
+    k.標章交付有無 = uint8_t(f.SSCheck1[2].Value);
+    k.標章交付日 = StoredDate(f.imDate1[8].Value);
+    k.最終検査申請日 = Hoteki_ConditionalFinalDate(f);
+}
+
+HotekiRows HotekiRows_Of(const HotekiState& s)
+{
+    return {s.HtkKokyaku, s.HtkShashu, s.HtkSharyo, s.HtkHoken, s.HtkHoteki, s.HtkKensa};
+}
+
+HotekiRows Hoteki_ShownRows(const HotekiSnapshot& screen)
+{
+    const HotekiSnapshot snap = Hoteki_RecordsFromScreen(screen);
+    HotekiRows rows = HotekiRows_Of(snap.s);
+    HotekiRecords_FillInspection(snap.f, rows.kensa);
+    return rows;
+}
+
+void Hoteki_KeepOpened(HotekiSnapshot& snap)
+{
+    snap.s.Opened = HotekiRows_Of(snap.s);
+    snap.s.Shown = Hoteki_ShownRows(snap);
+}
+
+ShownForms<SharyoRec> Hoteki_VehicleShown(int slot)
+{
+    ShownForms<SharyoRec> forms{Shown(&SharyoRec::電子保適, Shown_Check)};
+    if (slot >= 1 && slot <= 5)
+        forms << Shown(&SharyoRec::ODOメーター交換, size_t(slot), Shown_Check);
+    return forms;
+}
+
 } // namespace lm::certificate

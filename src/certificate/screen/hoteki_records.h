@@ -33,4 +33,19 @@ void HotekiRecords_Fill(HotekiSnapshot& snap, int slot, int countRow);
 // progress row as loaded): what the request line of a certificate about to be stored is built from.
 HotekiSnapshot Hoteki_RecordsFromScreen(const HotekiSnapshot& screen);
 
+// The visit's inspection-row columns the register step fills from the boxes: the number, the issue and
+// sticker dates, the sticker flag and the final application date.
+void HotekiRecords_FillInspection(const HotekiFields& f, KensaRec& k);
+
+// The rows the snapshot holds (HtkKokyaku ... HtkKensa).
+HotekiRows HotekiRows_Of(const HotekiState& s);
+// The rows as the screen's boxes fill them now (the store's fill, nothing written).
+HotekiRows Hoteki_ShownRows(const HotekiSnapshot& screen);
+// Keeps, once the screen has opened, the rows as read (`Opened`) and as the boxes show them (`Shown`).
+void Hoteki_KeepOpened(HotekiSnapshot& snap);
+
+// The vehicle row's flags as their check boxes show them (ticked for any stored value but 0): the 電子 box
+// and the odometer box of visit `slot`.
+ShownForms<SharyoRec> Hoteki_VehicleShown(int slot);
+
 } // namespace lm::certificate

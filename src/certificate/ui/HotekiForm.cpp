@@ -347,7 +347,8 @@ void HotekiForm::Form_Unload(int& cancel)
     hooks.Delete_Job = links_.Delete_Job ? links_.Delete_Job : [carId = snap.s.HtkCarId] {
         jobs::Delete_Job(carId, true, false, jobs::BoardSettings::fromLoaded());
     };
-    afterClose_ = Hoteki_Unload(snap, set_, hooks, settings::paths().DataBaseDir, runState().TerminalName);
+    const std::optional<ScreenOpening> next =
+        Hoteki_Unload(snap, set_, hooks, settings::paths().DataBaseDir, runState().TerminalName);
     snap_.s = snap.s;
     hide();
     if (preview_)
@@ -357,22 +358,14 @@ void HotekiForm::Form_Unload(int& cancel)
     // once this screen has gone, and disables them again.
     showGuidePanel = true;
     keepBoard = false;
-    if (afterClose_ == AfterClose::RegisterOpens) {
-        // From the work area, which stays when this screen has gone.
-        auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-        auto* area = frame ? frame->mdiArea() : nullptr;
-        if (area) {
-            const auto open = links_.Register_Open;
-            QTimer::singleShot(0, area, [area, open, host = host()] {
-                if (open)
-                    open(area->viewport());
-                else
-                    Screen_OpenBeside(area->viewport(),
-                                      Screen_Opening<ScreenId::DaichoForm>({IssueBookMode::FromCertificate}),
-                                      host);
-            });
-        }
-    }
+    if (!next)
+        return;
+    // From the work area, which stays when this screen has gone.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (QMdiArea* area = frame ? frame->mdiArea() : nullptr)
+        QTimer::singleShot(0, area, [area, opening = *next, host = host()] {
+            Screen_OpenBeside(area->viewport(), opening, host);
+        });
 }
 
 bool HotekiForm::Form_KeyDown(int keyCode)
@@ -389,18 +382,28 @@ void HotekiForm::Form_Resize()
     const QWidget* window = parentWidget() ? parentWidget() : this;
     if (closed_)
         return;
-    switch (Hoteki_Resize(snap_, set_, window->isMinimized())) {
-    case ResizeAction::OpenRegister:
-        openRegister(this);
-        break;
-    case ResizeAction::StartPrintTimer:
-        setEnabled(true);
+    const ScreenOutcome<HotekiControl> outcome = Hoteki_Resize(snap_, set_, window->isMinimized());
+    showWaiting();
+    applyOutcome(outcome);
+}
+
+// While a stored certificate waits for the register print (北海道) the screen takes no entries; once the
+// register has closed, the print button is pressed again after a moment.
+void HotekiForm::showWaiting()
+{
+    setEnabled(snap_.s.MinimizeToRegister == 0);
+    if (std::exchange(snap_.s.DeferredPrintDue, false)) {
         Timer1.setInterval(kDeferredPrintDelayMs);
         Timer1.start();
-        break;
-    case ResizeAction::None:
-        break;
     }
+}
+
+// The register did not open: the screen comes back at once, and coming back runs the waiting print as the
+// register's closing would.
+void HotekiForm::waitedForNothing()
+{
+    QWidget* window = parentWidget() ? parentWidget() : this;
+    QTimer::singleShot(0, window, [window] { window->showNormal(); });
 }
 
 void HotekiForm::Timer1_Timer()
@@ -426,14 +429,6 @@ void HotekiForm::SSCommand1_Click(int index)
     HotekiSnapshot snap = snapshot();
     const std::array<QString, 13> textsBefore = fieldTexts();
     IssueHooks hooks = issueHooks();
-    // A print stores the certificate with everything typed: closing afterwards has nothing to drop.
-    bool stored = false;
-    if (hooks.store)
-        hooks.store = [&stored, store = hooks.store](HotekiSnapshot& s, int i) {
-            const bool ok = store(s, i);
-            stored = stored || ok;
-            return ok;
-        };
     ScreenOutcome<HotekiControl> outcome;
     showingValues(snap, [&snap, index, &hooks, &outcome] { outcome = IssueFlow_Click(snap, index, hooks); });
     applyIssueOutcome(snap, textsBefore, outcome);
@@ -446,7 +441,8 @@ void HotekiForm::SSCommand1_Click(int index)
         Form_Activate();
         return;
     }
-    if (stored)
+    // A print stores the certificate with everything typed: closing afterwards has nothing to drop.
+    if (snap_.s.Stored)
         entriesSaved();
     forgetDropAnswer(); // a 中断 that could not close asks again next time
 }
@@ -455,7 +451,7 @@ void HotekiForm::SSCommand1_Click(int index)
 IssueHooks HotekiForm::issueHooks()
 {
     IssueHooks hooks = links_.issueHooks;
-    hooks.preview = [this]() -> printer::PrintDevice* {
+    hooks.ports.preview = [this]() -> printer::PrintDevice* {
         if (preview_)
             Preview_Prepare(*preview_, 0);
         return preview_.get();
@@ -469,9 +465,9 @@ void HotekiForm::Preview_PrevBtnClick(int BtnNo)
         return;
     const IssueHooks& issue = links_.issueHooks;
     PreviewButtonHooks hooks;
-    hooks.printCertificate = issue.printCertificate;
-    hooks.printSticker = issue.printSticker;
-    hooks.loadCertificateLayout = issue.upgradeLayout;
+    hooks.printCertificate = issue.ports.printCertificate;
+    hooks.printSticker = issue.ports.printSticker;
+    hooks.loadCertificateLayout = issue.checks.upgradeLayout;
     hooks.print = [this] { SSCommand1_Click(2); };
     certificate::Preview_PrevBtnClick(snapshot(), BtnNo, *preview_, hooks);
 }
@@ -483,9 +479,8 @@ void HotekiForm::applyIssueOutcome(const HotekiSnapshot& snap, const std::array<
                                    const ScreenOutcome<HotekiControl>& outcome)
 {
     take(snap, textsBefore);
+    showWaiting();
     applyOutcome(outcome);
-    if (outcome.end == ScreenEnd::Minimise)
-        setEnabled(false);
 }
 
 void HotekiForm::closeByOutcome()
@@ -597,21 +592,6 @@ bool HotekiForm::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && !qobject_cast<QMdiSubWindow*>(parentWidget()))
         QTimer::singleShot(0, this, [this] { Form_Activate(); });
     return Screen::event(event);
-}
-
-void HotekiForm::openRegister(QWidget* from)
-{
-    if (links_.Register_Open) {
-        links_.Register_Open(from);
-        return;
-    }
-    if (Screen_OpenBeside(from, Screen_Opening<ScreenId::DaichoForm>({IssueBookMode::FromCertificate}),
-                          host()))
-        return;
-    // Without the register the screen would stay minimised with its print pending: it comes back at once,
-    // and coming back runs the deferred print as the register's closing would.
-    QWidget* window = parentWidget() ? parentWidget() : this;
-    QTimer::singleShot(0, window, [window] { window->showNormal(); });
 }
 
 void HotekiForm::closeScreen()

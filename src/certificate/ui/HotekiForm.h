@@ -40,7 +40,7 @@ namespace lm::certificate
 {
 
 // What the certificate screen's commands lead to outside its own modules: the issue flow's hooks (the
-// store, the prints, the checks; the preview is the screen's own), the issue register and the board.
+// store, the prints, the checks; the preview is the screen's own) and the board.
 // Handed to certificate::registerScreens, which hands it to each screen it makes. The defaults are the
 // program's without its dialog and picture writer (nobody is approved, no picture written); the program
 // registers app::Certificate_Links().
@@ -49,8 +49,6 @@ struct HotekiLinks {
     // them in `issueHooks`).
     CertificatePorts ports;
     IssueHooks issueHooks = IssueHooks_Default();
-    // Opens the issue register in its certificate mode beside `from`; unset: the registry's DaichoForm.
-    std::function<void(QWidget* from)> Register_Open;
     std::function<void()> Delete_Job; // the board's Delete_Job(-1, 0)
     // PRTINIT.ini read again on closing, and the settings then (unset: PrtIni_Read).
     std::function<HotekiSettings()> Settings_Reload;
@@ -151,6 +149,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // What was typed was stored (or dropped with the clerk's word): the screen closes without asking.
     void closeByOutcome() override;
+    void waitedForNothing() override;
 
 private:
     VehicleRef vehicle_; // the vehicle the screen works on, as handed over
@@ -162,7 +161,7 @@ private:
     QGroupBox* buildElectronicFrame();
     QWidget* buildButtons();
     void closeScreen();
-    void openRegister(QWidget* from);
+    void showWaiting();
     void applyIssueOutcome(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore,
                            const ScreenOutcome<HotekiControl>& outcome);
     IssueHooks issueHooks();
@@ -216,7 +215,6 @@ private:
     HotekiSettings set_;
     std::unique_ptr<Preview> preview_;
     bool closed_ = false;
-    AfterClose afterClose_ = AfterClose::MenusBack;
 };
 
 } // namespace lm::certificate

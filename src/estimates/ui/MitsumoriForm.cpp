@@ -83,9 +83,9 @@ bool askVehicle(QWidget* parent, QString& stored, QString& shown)
 
 } // namespace
 
-MitsumoriForm::MitsumoriForm(VehiclePicker pickVehicle)
+MitsumoriForm::MitsumoriForm(VehiclePicker pickVehicle, EstPorts ports)
     : Screen(ScreenId::MitsumoriForm),
-      pickVehicle_(pickVehicle ? std::move(pickVehicle) : VehiclePicker(askVehicle))
+      pickVehicle_(pickVehicle ? std::move(pickVehicle) : VehiclePicker(askVehicle)), ports_(std::move(ports))
 {
     guardsEntries = true;
     focusColour_ = new ButtonFocusColour(this);
@@ -286,12 +286,12 @@ void MitsumoriForm::SSCommand1_Click(int index)
         apply();
         break;
     case 2:
-        end(EstCmd_Print(s_, nullptr));
+        end(EstCmd_Print(s_, nullptr, ports_));
         if (!closed_ && s_.mode == 0 && s_.person < 0)
             Combo1[1]->setFocus();
         break;
     case 3:
-        end(EstCmd_Register(s_));
+        end(EstCmd_Register(s_, ports_));
         break;
     case 4:
         // 中断 drops what was typed only when the clerk says so.
@@ -303,7 +303,7 @@ void MitsumoriForm::SSCommand1_Click(int index)
         preview_->setFormWidth(12540);
         preview_->setFormHeight(10120);
         preview_->setZoom(100);
-        end(EstCmd_Print(s_, preview_.get()));
+        end(EstCmd_Print(s_, preview_.get(), ports_));
         break;
     case 6:
         EstCmd_New(s_);
@@ -330,31 +330,41 @@ void MitsumoriForm::SSCommand2_Click(int index)
     if (closed_)
         return;
     const int group = index >= 5 && index <= 9 ? index - 5 : -1;
-    const int row = group >= 0 ? currentRow(group) : 0;
-    switch (EstGroup_Click(s_, index, row)) {
-    case EstGroupOpen::PickList:
-        pick_->refresh();
-        SubWindow_Show(WinPick, 2910, 420);
-        TDBGrid3->selectRow(0);
-        TDBGrid3->setFocus();
-        break;
-    case EstGroupOpen::ServiceWindow:
-        applying_ = true;
-        CSComboBox7[0]->setCurrentIndex(s_.svc.pick[0]);
-        CSComboBox7[1]->setCurrentIndex(s_.svc.pick[1]);
-        applying_ = false;
-        SubWindow_Show(WinService, 2640, 90);
-        break;
-    case EstGroupOpen::ItemWindow:
-        openSubWindow(WinItem, -1);
-        break;
-    default:
+    EstGroupFlow_Click(s_, index, group >= 0 ? currentRow(group) : 0, screenPorts());
+}
+
+// How the screen opens what the estimate's flows ask for.
+EstScreenPorts MitsumoriForm::screenPorts()
+{
+    EstScreenPorts ports;
+    ports.openWindow = [this](int window, int row) {
+        switch (window) {
+        case WinPick:
+            pick_->refresh();
+            SubWindow_Show(WinPick, 2910, 420);
+            TDBGrid3->selectRow(0);
+            TDBGrid3->setFocus();
+            break;
+        case WinService:
+            applying_ = true;
+            CSComboBox7[0]->setCurrentIndex(s_.svc.pick[0]);
+            CSComboBox7[1]->setCurrentIndex(s_.svc.pick[1]);
+            applying_ = false;
+            SubWindow_Show(WinService, 2640, 90);
+            break;
+        default:
+            openSubWindow(window, row);
+            break;
+        }
+    };
+    ports.openAmount = [this](int left, int top) { openAmountInput(left, top); };
+    ports.showState = [this](int group, int row) {
         apply();
         if (group >= 0 && s_.model.lineCount[size_t(group)] > 0)
             TDBGrid1[size_t(group)]->setCurrentIndex(
                 grids_[size_t(group)]->index(std::min(row, s_.model.lineCount[size_t(group)] - 1), 1));
-        break;
-    }
+    };
+    return ports;
 }
 
 void MitsumoriForm::openSubWindow(int window, int row)
@@ -435,11 +445,8 @@ void MitsumoriForm::SSOption1_Click(int index)
     SSOption1[0]->setChecked(!s_.optModify);
 }
 
-void MitsumoriForm::openAmountInput(int group, int row, int column, int left, int top)
+void MitsumoriForm::openAmountInput(int left, int top)
 {
-    s_.curGroup = group;
-    s_.amount = EstAmount_Prepare(s_.model, group, row, column);
-    s_.windows.caption[WinAmount] = s_.amount.caption;
     Label3_15->setText(s_.amount.prompt);
     Label3_16->setText(s_.amount.lineName);
     if (s_.amount.quantity) {
@@ -454,7 +461,7 @@ void MitsumoriForm::openAmountInput(int group, int row, int column, int left, in
         ImNumber3_6->setCaption(QStringLiteral("円"));
     }
     ImNumber3_6->setValue(0);
-    if (group == GrpMaint) {
+    if (s_.amount.group == GrpMaint) {
         // The maintenance-fee window waits under the amount input.
         const bool wasOpen = s_.windows.open[WinService];
         SubWindow_Show(WinAmount, left, top);
@@ -472,32 +479,7 @@ void MitsumoriForm::TDBGrid1_DblClick(int k)
 {
     if (closed_)
         return;
-    const bool anyOpen = EstWindow_Open(s_.windows) >= 0;
-    const int row = currentRow(k);
-    const int column = currentColumn(k);
-    // The maintenance-fee list is open under its window: only the amount input's own window counts.
-    const bool blocking = k == 5 ? s_.windows.open[WinAmount] : anyOpen;
-    if (k == 5 && blocking)
-        return;
-    const EstDblClick d = EstDblClick_Dispatch(s_.model, s_.mode, blocking, k, row, column);
-    switch (d.action) {
-    case EstDblAction::Amount:
-        openAmountInput(d.group, row, column, d.left, d.top);
-        break;
-    case EstDblAction::WeightTax:
-        s_.curGroup = GrpExpense;
-        openSubWindow(WinWeightTax, row);
-        break;
-    case EstDblAction::Insurance:
-        s_.curGroup = GrpExpense;
-        openSubWindow(WinInsurance, row);
-        break;
-    case EstDblAction::DiscountCalc:
-        openSubWindow(WinDiscount, row);
-        break;
-    default:
-        break;
-    }
+    EstGridFlow_DblClick(s_, k, currentRow(k), currentColumn(k), screenPorts());
 }
 
 void MitsumoriForm::TDBGrid1_5_CellChanged(int row, int column)
@@ -566,7 +548,7 @@ void MitsumoriForm::Preview_PrevBtnClick(int btnNo)
 {
     if (btnNo == 2 || btnNo == 3)
         preview_->Close();
-    end(EstPreview_Button(s_, *preview_, btnNo));
+    end(EstPreview_Button(s_, *preview_, btnNo, ports_));
 }
 
 bool MitsumoriForm::eventFilter(QObject* watched, QEvent* event)

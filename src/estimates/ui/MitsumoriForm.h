@@ -41,7 +41,9 @@ public:
     // The vehicle search of the opening: the stored and the shown ID of the vehicle picked; false when none
     // was. Unset, the screen asks in the vehicle-search dialog; tests pick without it.
     using VehiclePicker = std::function<bool(QWidget* parent, QString& storedId, QString& shownId)>;
-    explicit MitsumoriForm(VehiclePicker pickVehicle = {});
+    // The vehicle search is `pickVehicle` (unset: the vehicle-search dialog); the store and the print
+    // target are `ports`.
+    explicit MitsumoriForm(VehiclePicker pickVehicle = {}, EstPorts ports = EstPorts_Program());
     ~MitsumoriForm() override;
 
     void Form_Load() override;
@@ -106,6 +108,7 @@ protected:
 
 private:
     const VehiclePicker pickVehicle_;
+    const EstPorts ports_;
     void build();
     QWidget* buildHeader();
     QWidget* buildTotals();
@@ -118,7 +121,8 @@ private:
     void refreshGrid(int grid);
     int currentRow(int grid) const;
     int currentColumn(int grid) const;
-    void openAmountInput(int group, int row, int column, int left, int top);
+    void openAmountInput(int left, int top);
+    EstScreenPorts screenPorts();
     void openSubWindow(int window, int row);
     void end(ScreenOutcome<> outcome);
     void closeScreen();

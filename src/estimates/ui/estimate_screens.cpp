@@ -8,10 +8,11 @@
 namespace lm::estimates
 {
 
-void registerScreens(ScreenRegistry& screens, const MitsumoriForm::VehiclePicker& pickVehicle)
+void registerScreens(ScreenRegistry& screens, const MitsumoriForm::VehiclePicker& pickVehicle,
+                     const EstPorts& ports)
 {
     Screen_Register<ScreenId::MitsumoriForm, MitsumoriForm>(
-        screens, [pickVehicle] { return new MitsumoriForm(pickVehicle); });
+        screens, [pickVehicle, ports] { return new MitsumoriForm(pickVehicle, ports); });
     Screen_Register<ScreenId::MitsumoriSetForm, MitsumoriSetForm>(screens);
     Screen_Register<ScreenId::MitsumoriDelForm, MitsumoriDelForm>(screens);
 }

@@ -12,7 +12,8 @@ namespace lm::estimates
 {
 
 // Registers the screens of this area in the screen registry, one line a screen; the estimate picks its
-// vehicle through `pickVehicle` (unset: the vehicle-search dialog).
-void registerScreens(ScreenRegistry& screens, const MitsumoriForm::VehiclePicker& pickVehicle = {});
+// vehicle through `pickVehicle` (unset: the vehicle-search dialog) and stores and prints through `ports`.
+void registerScreens(ScreenRegistry& screens, const MitsumoriForm::VehiclePicker& pickVehicle = {},
+                     const EstPorts& ports = EstPorts_Program());
 
 } // namespace lm::estimates

@@ -576,6 +576,44 @@ void Name_Reading(HokprtSnap& s, const QString& reading)
         s.kana += vb::StrConv(vb::StrConv(reading, vb::vbKatakana), vb::vbNarrow);
 }
 
+ScreenOutcome<HokControl> Hokprt_FocusOn(HokprtSnap& s, HokFocus focus)
+{
+    const auto on = [](HokControl array, int index = 0) {
+        ScreenOutcome<HokControl> out;
+        out.request.focus = Control<HokControl>{array, index};
+        return out;
+    };
+    switch (focus) {
+    case HokFocus::ExpiryDate:
+        return on(HokControl::imDate1, 2);
+    case HokFocus::HandPanel:
+        s.handPanel = true;
+        return on(HokControl::ImNumber5, 0);
+    case HokFocus::Member:
+        return on(HokControl::SSOption1, 0);
+    case HokFocus::NonMember:
+        return on(HokControl::SSOption1, 1);
+    case HokFocus::PrintButton:
+        return on(HokControl::SSCommand1, 0);
+    case HokFocus::Insurer:
+        return on(HokControl::CSComboBox1, 3);
+    case HokFocus::Certificate:
+        return s.ja ? on(HokControl::ImText3, 0) : on(HokControl::imText2, 0);
+    case HokFocus::Base:
+        return on(HokControl::CSComboBox1, 1);
+    case HokFocus::Class:
+        return on(HokControl::CSComboBox1, 2);
+    case HokFocus::None:
+        break;
+    }
+    return {};
+}
+
+void HandPanel_Close(HokprtSnap& s)
+{
+    s.handPanel = false;
+}
+
 void HandPanel_Open(HokprtSnap& s)
 {
     while (s.periods.size() > kPeriodByHand) {
@@ -743,11 +781,14 @@ std::optional<ScreenOutcome<>> Hokprt_Save(HokprtSnap& s, const HokprtSettings& 
             // Registering without a print is an edit: a value left alone keeps what is stored now.
             const QStringList printed = button == 0 ? Hokprt_ApplicationColumns() : QStringList();
             // Every box shows its column as stored; what the opening worked out is a proposal.
+            // The tally mark is worked out on the rows as stored now: printed (2) once the board row says
+            // so or the row holds the mark of a print already, never lowered to registered (1).
+            const bool printedBefore = (uint32_t(index.進捗状況1) & kPrinted) != 0;
             h = JobRow_SavePrinted(Row_AsShown(s.hokenOpened, {}), s.hokenShown, h,
                                    Row_Only(Hoken_Fields(), printed), [&](HokenRec& row) {
                                        if (!s.sendMode)
                                            row.集計識別 =
-                                               TallyMark_ForSave(false, uint32_t(index.進捗状況1) & kPrinted);
+                                               TallyMark_ForSave(false, printedBefore || row.集計識別 == 2);
                                        row.書損FLG = 0;
                                    });
         } catch (const WriteFailed& f) {

@@ -60,6 +60,7 @@ struct HokprtSnap {
     QString carId, carIdDisp;
     bool noPlates = false;
     bool loading = true;
+    bool handPanel = false; // the hand-entry panel of the period is open
     // The entries a save found missing, named as the screen labels them; the screen marks their boxes.
     QStringList missing;
 
@@ -152,6 +153,18 @@ enum class HokFocus {
     Base,
     Class
 };
+// The controls the focus goes to.
+enum class HokControl { imDate1, CSComboBox1, SSOption1, SSCommand1, imText2, ImText3, ImNumber5 };
+inline constexpr ControlArrayNames<7> kHokControlNames{
+    {{"imDate1"}, {"CSComboBox1"}, {"SSOption1"}, {"SSCommand1"}, {"imText2"}, {"ImText3"}, {"ImNumber5"}}};
+inline ControlArrayName ControlArray_Name(HokControl a)
+{
+    return kHokControlNames[size_t(a)];
+}
+// What the screen does for the focus a choice asked for: the control it names (the certificate number's box
+// of the form shown; the member option the snapshot holds); HandPanel opens the hand-entry panel of the
+// period, its boxes empty, with the focus in the length.
+ScreenOutcome<HokControl> Hokprt_FocusOn(HokprtSnap& s, HokFocus focus);
 HokFocus Period_Chosen(HokprtSnap& s, const HokprtSettings& set);
 HokFocus Base_Chosen(HokprtSnap& s, const HokprtSettings& set);
 // `confirmed`: the list closed on the choice or Enter was pressed (the class then leads its list).
@@ -195,6 +208,8 @@ HandEntryRefusal HandPeriod_Ok(HokprtSnap& s, const HokprtSettings& set, int len
 HandEntryRefusal HandPeriod_Enter(HokprtSnap& s, const HokprtSettings& set, int length, double amount);
 // Opening the panel removes an earlier hand-entered period.
 void HandPanel_Open(HokprtSnap& s);
+// The panel closes (after its OK took the period, or on its cancel).
+void HandPanel_Close(HokprtSnap& s);
 
 // The insurance row's columns the application prints and records, set on `h` from the screen's values.
 void Hokprt_PutApplication(HokenRec& h, const HokprtSnap& s);

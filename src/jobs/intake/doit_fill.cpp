@@ -273,6 +273,9 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
     DoitSnapshot shown = snap;
     RecordValues_CarModel(shown);
     s.ShownCarModel = shown.s.CurCarModel;
+    // The board row as read and as its boxes show it now.
+    s.opened.index = s.opened.indexShown = s.indexRec;
+    RecordValues_Board(f, s.opened.indexShown);
 }
 
 void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation, ModelSource source)

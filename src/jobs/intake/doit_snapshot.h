@@ -157,6 +157,10 @@ struct DoitState {
         ShashuRec shashu;
         Service7y0Rec service7y0;
         AftMenteRec aftMente;
+        // The board row as read and as its boxes showed it (the reception shop and clerk taken from the
+        // customer row are proposals for it).
+        IndexRec index{};
+        IndexRec indexShown{};
     } opened;
     // The car model as the boxes showed it once the model was loaded (the job's copy or the master's row):
     // the register writes into the car-model master only the columns the clerk changed from it.

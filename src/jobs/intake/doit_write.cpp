@@ -83,18 +83,10 @@ void visitValues(DoitSnapshot& snap)
         sh.検査時走行距離[slot] = mileage;
 }
 
-// The board row's columns the boxes show, after the fill: a box the clerk left alone keeps what the row
-// holds now (another workstation's order number or completion time).
-void boardBoxes(DoitState& s, const IndexRec& opened, const IndexRec& now)
+// The board row's bits the register works out, on `ix` (the row as stored now).
+void progressBits(const DoitSnapshot& snap, IndexRec& ix)
 {
-    const fields::FieldList<IndexRec> boxes = Row_Only(Index_Fields(), Intake_BoardBoxColumns());
-    s.indexRec = Row_Merge(Row_AsShown(opened, Intake_BoardShown()), s.indexRec, now, boxes).row;
-}
-
-void progressBits(DoitSnapshot& snap)
-{
-    DoitState& s = snap.s;
-    IndexRec& ix = s.indexRec;
+    const DoitState& s = snap.s;
     using namespace print;
     // The inspection kind: 3 ＳＫ車検, 4 法定点検, 5 その他.
     ClearSteps(ix.進捗状況1, prog1::SkInspection);
@@ -178,18 +170,33 @@ bool takesSystemCode(const DoitSnapshot& snap)
 // written; every other column keeps what another workstation stored meanwhile. A visit that moved the
 // history on starts its visit rows afresh.
 void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, const IndexRec& openedIndex,
-                  const IndexRec& indexRead, const DoitWritePorts& ports)
+                  const DoitWritePorts& ports)
 {
     DoitState& s = snap.s;
     const DoitState::Opened& o = s.opened;
     const uint8_t slot = s.indexRec.入庫回数;
     int msg = 0;
-    // The board row was read again at the start of the transaction (`indexRead`) and its bits and the
-    // intake's columns set on it: those go onto the row as stored now. A vehicle the screen found off the
-    // board enters it, unless another workstation put it there meanwhile.
+    // A vehicle the screen found off the board enters it, unless another workstation put it there
+    // meanwhile.
     s.indexRec.車両ID = id;
-    s.indexRec = s.IndexFound ? JobRow_Save(indexRead, s.indexRec)
-                              : JobRow_Add(s.indexRec, QStringLiteral("入庫データ【") + id + u'】');
+    if (s.IndexFound) {
+        // The boxes' columns judged against what they showed (the reception shop and clerk shown from the
+        // customer row are proposals: left alone, another workstation's value stays); the register's own
+        // columns and bits set on the row as stored now.
+        const IndexRec shown = Row_AsShown(o.index, Intake_BoardShown());
+        IndexRec board = shown;
+        board.車両ID = id;
+        RecordValues_Board(snap.f, board);
+        s.indexRec = JobRow_SaveProposed(shown, Row_AsShown(o.indexShown, Intake_BoardShown()), board,
+                                         [&](IndexRec& now) {
+                                             RecordValues_BoardOwn(now);
+                                             if (historyMoved)
+                                                 now.入庫回数 = 5;
+                                             progressBits(snap, now);
+                                         });
+    } else {
+        s.indexRec = JobRow_Add(s.indexRec, QStringLiteral("入庫データ【") + id + u'】');
+    }
     afterWrite(ports, QStringLiteral("Fインデックス"));
     s.kokyakuRec.車両ID = id;
     // The reception box of a visit on the board shows the board row's date and writes the customer's visit
@@ -449,7 +456,6 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
                     return r;
                 }
             }
-            const IndexRec indexRead = s.indexRec;
             // A sixth visit moves the history on inside the main transaction, so a later failure keeps
             // every visit.
             const bool historyMoved = s.indexRec.入庫回数 > 5;
@@ -474,14 +480,11 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
                 s.hokenRec.車両ID = id;
                 Hoken_Access(ModeClear, s.hokenRec, msg);
             }
-            const IndexRec indexNow = s.indexRec;
             RecordValues_Fill(snap, id, today);
-            if (s.IndexFound)
-                boardBoxes(s, openedIndex, indexNow);
-            progressBits(snap);
+            progressBits(snap, s.indexRec);
             if (takesSystemCode(snap))
                 takeSystemCode(snap, *attached.noDesignation);
-            writeRecords(snap, id, historyMoved, openedIndex, indexRead, ports);
+            writeRecords(snap, id, historyMoved, openedIndex, ports);
             main->commit();
         } catch (...) {
             failure = std::current_exception();
@@ -502,8 +505,13 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
     const KensaRec kensaShown = movedHistory ? snap.s.kensaRec : screen.s.opened.kensa;
     screen = std::move(snap);
     DoitState& w = screen.s;
+    const DoitState::Opened before = w.opened;
     w.opened = {w.kokyakuRec, w.sharyoRec,  w.kensaRec,  w.sagyoRec,      w.buhinRec,
                 w.hokenRec,   w.serviceRec, w.shashuRec, w.service7y0Rec, w.aftMenteRec};
+    // The board row as its boxes show it now; a proposal dropped over another's value stays dropped.
+    w.opened.indexShown = w.indexRec;
+    RecordValues_Board(screen.f, w.opened.indexShown);
+    w.opened.index = Row_OpenedAfterSave(before.index, w.opened.indexShown, w.indexRec, Index_Fields());
     afterWrite(ports, QStringLiteral("committed"));
     try {
         afterCommit(screen.s);

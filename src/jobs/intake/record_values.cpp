@@ -216,6 +216,23 @@ QDateTime InsuranceExpiry(const DoitSnapshot& snap, const QDate& today)
     return kept;
 }
 
+void RecordValues_Board(const DoitFields& f, IndexRec& ix)
+{
+    ix.受注番号 = vb::Trim(f.imText2[0].Text);
+    ix.完成予定 = (f.ImDate2[1].Value.isValid() && f.ImTime2.isValid())
+                      ? QDateTime(f.ImDate2[1].Value, f.ImTime2)
+                      : dao::zeroDate();
+    ix.受付日 = StoredDate(f.ImDate2[0].Value);
+    ix.受付店舗 = f.imText2[1].Text;
+    ix.受付者 = f.imText2[2].Text;
+}
+
+void RecordValues_BoardOwn(IndexRec& ix)
+{
+    SetSteps(ix.進捗状況1, print::prog1::Registered);
+    ix.指示書番号 = QStringLiteral("0000000000");
+}
+
 void RecordValues_Fill(DoitSnapshot& snap, const QString& id, const QDate& today)
 {
     const DoitFields& f = snap.f;
@@ -223,15 +240,8 @@ void RecordValues_Fill(DoitSnapshot& snap, const QString& id, const QDate& today
     RecordValues_CarModel(snap);
 
     IndexRec& ix = s.indexRec;
-    ix.受注番号 = vb::Trim(f.imText2[0].Text);
-    SetSteps(ix.進捗状況1, print::prog1::Registered);
-    ix.完成予定 = (f.ImDate2[1].Value.isValid() && f.ImTime2.isValid())
-                      ? QDateTime(f.ImDate2[1].Value, f.ImTime2)
-                      : dao::zeroDate();
-    ix.指示書番号 = QStringLiteral("0000000000");
-    ix.受付日 = StoredDate(f.ImDate2[0].Value);
-    ix.受付店舗 = f.imText2[1].Text;
-    ix.受付者 = f.imText2[2].Text;
+    RecordValues_Board(f, ix);
+    RecordValues_BoardOwn(ix);
     if (!s.IndexFound) {
         ix.汎用フラグ1 = 0;
         ix.汎用フラグ2 = 0;

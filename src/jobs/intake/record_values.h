@@ -33,6 +33,12 @@ int CodeOf(const TextField& field);
 // A date field as a stored date: the zero date when empty.
 QDateTime StoredDate(const QDate& date);
 
+// The board row's columns the boxes fill: the order number, the completion time, the reception date, shop
+// and clerk.
+void RecordValues_Board(const DoitFields& f, IndexRec& ix);
+// The board row's columns the register sets itself: the registered step and the instruction number.
+void RecordValues_BoardOwn(IndexRec& ix);
+
 // Fills IndexRec, KokyakuRec, SharyoRec, CurCarModel and HokenRec from the fields; `id` is the vehicle of
 // the plate fields, `today` the reception day for the insurance expiry.
 void RecordValues_Fill(DoitSnapshot& snap, const QString& id, const QDate& today);

@@ -134,10 +134,19 @@ void NameBox_LostFocus(SheetState& s, BoxArray a, int p)
     b.toolTip = s.FocusToolTip;
 }
 
-bool NameBox_IsOtherCheck(const SheetState& s, BoxArray a, int p)
+std::optional<print::Box> NameBox_Printed(const SheetState& s, BoxArray a, int p)
 {
-    return a != BoxArray::None && s.groupBoxes[4] == a && p >= s.groupStart[4] &&
-           p < s.groupStart[4] + s.groupCount[4];
+    const auto inGroup = [&](int g) {
+        return a != BoxArray::None && s.groupBoxes[size_t(g)] == a && p >= s.groupStart[size_t(g)] &&
+               p < s.groupStart[size_t(g)] + s.groupCount[size_t(g)];
+    };
+    if (inGroup(3))
+        return print::Box::SpecialCheckName;
+    if (inGroup(4))
+        return print::Box::OtherCheckName;
+    if (inGroup(5))
+        return print::Box::AdviceName;
+    return std::nullopt;
 }
 
 void NameBox_Changed(SheetState& s, BoxArray a, int p)

@@ -20,8 +20,9 @@ bool NameBox_GotFocus(SheetState& s, BoxArray a, int p);
 void NameBox_LostFocus(SheetState& s, BoxArray a, int p);
 // The box's text changed (outside the loading): DataChanged and the name's input timing.
 void NameBox_Changed(SheetState& s, BoxArray a, int p);
-// Whether the box at (a, p) holds an other check's name (the group of the other checks).
-bool NameBox_IsOtherCheck(const SheetState& s, BoxArray a, int p);
+// The printed items the box at (a, p) feeds (print/box_limits.h): a special structure's, an other check's
+// or an advice line's name (the box's group); none for another box.
+std::optional<print::Box> NameBox_Printed(const SheetState& s, BoxArray a, int p);
 // The position Enter moves the focus to.
 int NameBox_EnterTarget(const SheetState& s, BoxArray a, int p);
 

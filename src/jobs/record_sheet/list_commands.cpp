@@ -221,7 +221,7 @@ FreeEntryRequest workRequest(const SheetState& s)
     r.codeLength = s.set.WorkCodeDigits;
     r.nameCaption = QStringLiteral("作業名称");
     r.nameColumn = QStringLiteral("指示名");
-    r.maxName = 50;
+    r.nameBox = print::Box::WorkName;
     r.priceCaption = QStringLiteral("作業工賃");
     r.priceColumn = QStringLiteral("工賃");
     return r;
@@ -236,7 +236,7 @@ FreeEntryRequest partRequest(const SheetState& s)
     r.codeLength = s.set.PartCodeDigits;
     r.nameCaption = QStringLiteral("部品名称");
     r.nameColumn = QStringLiteral("部品名");
-    r.maxName = 40;
+    r.nameBox = print::Box::PartName;
     r.priceCaption = QStringLiteral("部品単価");
     r.priceColumn = QStringLiteral("単価");
     return r;

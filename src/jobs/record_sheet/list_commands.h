@@ -6,6 +6,7 @@
 #include "base/screen_outcome.h"
 #include "jobs/record_sheet/master_list.h"
 #include "jobs/record_sheet/sheet_state.h"
+#include "lmstool/free_entry.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,21 +16,8 @@ namespace lm::seibi
 {
 
 // What the free-entry dialog is given and what it answers.
-struct FreeEntryRequest {
-    int kindNo = 0; // 0 work instruction, 1 replacement part, 2 request item
-    QString masterFile;
-    QString kindCaption;
-    int codeLength = 15;
-    QString nameCaption, nameColumn;
-    int maxName = 50;
-    QString priceCaption, priceColumn;
-    QStringList tables; // the master chooser's entries a new entry may go into
-};
-struct FreeEntryAnswer {
-    bool ok = false;
-    QString code, name;
-    float qty = 0;
-};
+using FreeEntryRequest = FreeEntry::Request;
+using FreeEntryAnswer = FreeEntry::Answer;
 
 // The dialogs the commands ask; the screen fills them, tests script them.
 struct ListDialogs {

@@ -1,18 +1,16 @@
 #include "lmstool/ui/FreeEntryDialog.h"
 
-#include "base/config_paths.h"
-#include "base/messages.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
-#include "settings/paths.h"
-#include "store/item_master_rows.h"
+#include "lmstool/ui/box_entry.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace lm
 {
@@ -71,12 +69,12 @@ FreeEntryDialog::Answer FreeEntryDialog::ask(const Request& r)
 {
     req_ = r;
     answer_ = Answer{};
-    setWindowTitle(r.kindCaption + QStringLiteral("入力"));
+    setWindowTitle(FreeEntry_Title(r));
     title_->setText(QStringLiteral("マスターに登録されていない") + r.kindCaption +
                     QStringLiteral("を入力して下さい｡"));
     code_->setMaxLength(r.codeLength);
     nameLabel_->setText(r.nameCaption);
-    name_->setMaxLength(r.maxName * 2);
+    BoxEntry_Take(name_, r.nameBox);
     priceLabel_->setText(r.priceCaption);
     const bool part = r.kindNo == 1;
     qty_->setVisible(part);
@@ -89,59 +87,38 @@ FreeEntryDialog::Answer FreeEntryDialog::ask(const Request& r)
     return answer_;
 }
 
-bool FreeEntryDialog::nameGiven()
+FreeEntry::Typed FreeEntryDialog::typed() const
 {
-    if (!name_->text().trimmed().isEmpty())
-        return true;
-    Msg_Exclamation(req_.nameCaption + QStringLiteral("を入力して下さい｡"), windowTitle());
-    name_->setFocus();
-    return false;
+    FreeEntry::Typed t;
+    t.code = code_->text();
+    t.name = name_->text();
+    t.price = qint64(price_->Value().toDouble());
+    if (!qty_->Value().isNull())
+        t.qty = qty_->Value().toDouble();
+    t.table = table_->currentText();
+    return t;
+}
+
+void FreeEntryDialog::apply(const ScreenOutcome<FreeEntryControl>& out)
+{
+    // The dialog's own applier: it is no screen.
+    if (out.closes()) {
+        accept();
+        return;
+    }
+    const std::array<QWidget*, 2> fields{code_, name_};
+    if (out.request.focus)
+        fields[size_t(out.request.focus->array)]->setFocus();
 }
 
 void FreeEntryDialog::addTyped()
 {
-    if (!nameGiven())
-        return;
-    answer_ = {true, code_->text().trimmed(), name_->text().trimmed(),
-               qty_->Value().isNull() ? 0.0f : float(qty_->Value().toDouble())};
-    accept();
+    apply(FreeEntry_Add(req_, typed(), answer_));
 }
 
 void FreeEntryDialog::registerInMaster()
 {
-    if (!nameGiven())
-        return;
-    const QString code = code_->text().trimmed();
-    if (code.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("マスターに登録するにはコードを入力して下さい｡"), windowTitle());
-        code_->setFocus();
-        return;
-    }
-    const QString table = table_->currentText().section(u';', 0, 0);
-    if (table.isEmpty())
-        return;
-    ItemMasterRow row;
-    row.code = code;
-    row.name = name_->text().trimmed();
-    row.price = qint64(price_->Value().toDouble());
-    const ItemRowOutcome out =
-        ItemMaster_AddRow({cfgpath::join(settings::paths().DataBaseDir, req_.masterFile), table,
-                           req_.nameColumn, req_.priceColumn},
-                          row);
-    if (out.result == ItemRowResult::CodeTaken) {
-        Msg_Exclamation(QStringLiteral("コード [") + code + QStringLiteral("] は既に登録されています｡"),
-                        windowTitle());
-        code_->setFocus();
-        return;
-    }
-    if (out.result != ItemRowResult::Done) {
-        if (!out.message.isEmpty())
-            Msg_Exclamation(out.message, windowTitle());
-        return;
-    }
-    answer_ = {false, code, name_->text().trimmed(),
-               qty_->Value().isNull() ? 0.0f : float(qty_->Value().toDouble())};
-    accept();
+    apply(FreeEntry_Register(req_, typed(), answer_));
 }
 
 } // namespace lm

@@ -3,8 +3,9 @@
 // hold. 追加 puts the typed entry on the sheet's list as it stands; マスター登録 first stores it in a table
 // of the master (so the sheet then adds it from the master, with its priority); キャンセル adds nothing.
 
+#include "lmstool/free_entry.h"
+
 #include <QDialog>
-#include <QStringList>
 
 class QLabel;
 
@@ -19,22 +20,8 @@ class FreeEntryDialog : public QDialog
 {
     Q_OBJECT
 public:
-    struct Request {
-        int kindNo = 0; // 0 work instruction, 1 replacement part, 2 request item
-        QString masterFile;
-        QString kindCaption;
-        int codeLength = 15;
-        QString nameCaption, nameColumn;
-        int maxName = 50;
-        QString priceCaption, priceColumn;
-        QStringList tables; // the master's tables a new entry may go into ("name;Description")
-    };
-    // ok: add the typed entry as it stands. Not ok with a name: the entry was stored in the master.
-    struct Answer {
-        bool ok = false;
-        QString code, name;
-        float qty = 0;
-    };
+    using Request = FreeEntry::Request;
+    using Answer = FreeEntry::Answer;
 
     explicit FreeEntryDialog(QWidget* owner = nullptr);
     Answer ask(const Request& request);
@@ -49,7 +36,8 @@ public:
     void registerInMaster();
 
 private:
-    bool nameGiven();
+    FreeEntry::Typed typed() const;
+    void apply(const ScreenOutcome<FreeEntryControl>& out);
     Request req_;
     Answer answer_;
     QLabel* title_ = nullptr;

@@ -57,8 +57,9 @@ void IdPasswordApproval::done(int r)
 
 void IdPasswordApproval::confirm()
 {
-    result_ = IdPassword_Check(request_, id_->text().trimmed(), password_->text());
-    accept();
+    // The dialog's own applier: it is no screen, and its OK always closes it.
+    if (IdPassword_Ok(request_, id_->text(), password_->text(), result_).closes())
+        accept();
 }
 
 IdPasswordResult IdPasswordApproval::run(const IdPasswordRequest& request, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
+#include "lmstool/ui/box_entry.h"
 #include "store/item_master_rows.h"
 
 #include <QCheckBox>
@@ -90,8 +91,12 @@ MasterEntryDialog::Answer MasterEntryDialog::run(const Request& r)
                                 u"下記のデータをマスターから削除します｡"};
     heading_->setText(QString::fromUtf16(heads[op]));
     code_->setMaxLength(r.codeMax);
-    // The name's limit counts characters: a full-width one takes two bytes.
+    // The name's limit counts characters: a full-width one takes two bytes. A name that prints takes what
+    // its printed items hold.
     name_->setMaxLength(r.nameMax * 2);
+    name_->setMaxChars(0);
+    if (r.nameBox)
+        BoxEntry_Take(name_, *r.nameBox);
     nameLabel_->setText(r.nameCaption);
     const bool priced = !r.priceColumn.isEmpty();
     priceLabel_->setText(r.priceCaption);
@@ -125,6 +130,11 @@ void MasterEntryDialog::ok()
     ItemMasterRow row;
     row.code = code_->text().trimmed();
     row.name = name_->text().trimmed();
+    // A stored name longer than its box shows its head: left as it is, it stays stored whole (its print
+    // fits it and names the cut).
+    if (req_.nameBox && req_.operation == Change && req_.name.trimmed() != row.name &&
+        row.name == print::Box_Head(*req_.nameBox, req_.name).trimmed())
+        row.name = req_.name.trimmed();
     if (!req_.priceColumn.isEmpty())
         row.price = qint64(price_->Value().isNull() ? 0 : price_->Value().toDouble());
     if (hasFlags()) {

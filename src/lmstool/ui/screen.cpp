@@ -424,8 +424,10 @@ void Screen::applyEnd(ScreenEnd end, const std::optional<ScreenOpening>& open)
             showMinimized();
     }
     const bool opened = !open || Screen_OpenBeside(this, *open) != nullptr;
-    if (end == ScreenEnd::Close || (end == ScreenEnd::Minimise && !opened))
+    if (end == ScreenEnd::Close)
         closeByOutcome();
+    else if (end == ScreenEnd::Minimise && !opened)
+        waitedForNothing();
 }
 
 void Screen::closeByOutcome()

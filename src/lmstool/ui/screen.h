@@ -177,6 +177,10 @@ protected:
     // printed) and the screen closes through its work-area window. A screen with a close of its own
     // (bookkeeping, a companion window) overrides it.
     virtual void closeByOutcome();
+    // A screen minimised to wait under the screen its outcome opens, when that screen did not open: there
+    // is nothing to wait for and it closes (closeByOutcome). A screen whose work goes on once the other
+    // one is done comes back instead.
+    virtual void waitedForNothing() { closeByOutcome(); }
     // What a request's clear and reload do (ScreenRequest): the entry fields show nothing, and what the
     // screen shows is read again, each from the screen's state. A screen whose rules ask for them
     // overrides them; asked of a screen that does not, they change nothing and are logged as a fault.

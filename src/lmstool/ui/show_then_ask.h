@@ -37,6 +37,7 @@ public:
     {
         asks_->showStatus(text, fore, back);
     }
+    void withdrawStatus(const QString& text) override { asks_->withdrawStatus(text); }
     void showBusy(const QString& title, const QString& line1, const QString& line2) override
     {
         asks_->showBusy(title, line1, line2);

@@ -10,6 +10,7 @@
 #include "controls/cp932_entry.h"
 #include "controls/date_forms.h"
 #include "controls/twips.h"
+#include "controls/value_follow.h"
 #include "controls/window_helpers.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
@@ -149,6 +150,14 @@ void DMPrtForm::buildConditions(QWidget* area)
     LvChoice1[0]->setContents(QStringLiteral("1;後日整備\r\n2;車検整備\r\n3;定期点検\r\n4;その他"));
     LvChoice1[1]->setContents(QStringLiteral("1;-\r\n2;-\r\n3;-"));
     LvChoice1[2]->setContents(QStringLiteral("1;入庫受付者\r\n2;整備点検者"));
+    // The choices and the period hand their values into the state as they change: the commands read it.
+    const auto listIndex = [](const LvChoice& c) { return c.ListIndex(); };
+    Value_Follow(this, LvChoice1[0], dm.shown.kind, listIndex);
+    Value_Follow(this, LvChoice1[1], dm.shown.condition, listIndex);
+    Value_Follow(this, LvChoice1[2], dm.shown.personChoice, listIndex);
+    const auto month = [](const ImDate& d) { return d.Value().toDate(); };
+    Value_Follow(this, imDate1[0], dm.shown.startMonth, month);
+    Value_Follow(this, imDate1[1], dm.shown.endMonth, month);
     for (int i = 0; i < 3; ++i) {
         connect(LvChoice1[size_t(i)], &LvChoice::Change, this, [this, i] { LvChoice1_Change(i); });
         LvChoice1[size_t(i)]->installEventFilter(this);
@@ -323,7 +332,7 @@ void DMPrtForm::enableCommands()
 
 int DMPrtForm::kind() const
 {
-    return LvChoice1[0]->ListIndex();
+    return dm.shown.kind;
 }
 
 void DMPrtForm::Form_Load()
@@ -368,15 +377,13 @@ void DMPrtForm::Form_Activate()
 // The part names and the message texts read, the message shown.
 void DMPrtForm::loadPartNames()
 {
-    gather();
-    const DmPartsRead read = DmScreen_LoadParts(dm, settings::paths().DataDir);
-    if (read == DmPartsRead::Failed)
-        return;
+    applyOutcome(DmFlow_LoadParts(dm, settings::paths().DataDir));
+}
+
+void DMPrtForm::reloadShown()
+{
     grids->reloadParts();
-    if (read == DmPartsRead::NoParts)
-        return;
     showMessage();
-    imDate1[0]->setFocus();
 }
 
 void DMPrtForm::LvChoice1_Change(int index)
@@ -422,19 +429,14 @@ void DMPrtForm::DmGrid_Layout()
 
 void DMPrtForm::DmSearch_Run()
 {
-    if (firstActivation_ && LvChoice1[2]->ListIndex() < 0)
+    if (firstActivation_ && dm.shown.personChoice < 0)
         return; // the lists are still being set up
-    gather();
-    const DmSearchPlan plan = DmSearch_Plan(DmScreen_SearchInput(dm));
-    if (plan.action == DmSearchPlan::Nothing)
-        return;
-    Label1->setText(QStringLiteral("検索中です。しばらくお待ち下さい。"));
-    Label1->repaint();
-    DmGrid_Layout();
-    const DmSearchDone done = DmScreen_Search(dm, plan);
-    if (applyOutcome(done.outcome))
-        return;
-    if (!done.searched)
+    const DmSearchDone done = DmSearchFlow_Run(dm, [this] {
+        Label1->setText(QStringLiteral("検索中です。しばらくお待ち下さい。"));
+        Label1->repaint();
+        DmGrid_Layout();
+    });
+    if (applyOutcome(done.outcome) || !done.searched)
         return;
     Label1->setText(done.label);
     grids->reload();
@@ -442,13 +444,11 @@ void DMPrtForm::DmSearch_Run()
 
 void DMPrtForm::fillParts(int row)
 {
-    gather();
     DmScreen_FillParts(dm, row);
 }
 
 void DMPrtForm::DmMsg_Show()
 {
-    gather();
     DmMsg_ShowKind(dm);
     showMessage();
 }
@@ -537,27 +537,16 @@ bool DMPrtForm::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-void DMPrtForm::gather()
-{
-    dm.shown.kind = kind();
-    dm.shown.condition = LvChoice1[1]->ListIndex();
-    dm.shown.personChoice = LvChoice1[2]->ListIndex();
-    dm.shown.startMonth = imDate1[0]->Value().toDate();
-    dm.shown.endMonth = imDate1[1]->Value().toDate();
-}
-
 void DMPrtForm::apply(const DmOutcome& outcome)
 {
     showMessage();
-    if (!applyOutcome(outcome.outcome) && outcome.focusStart)
-        imDate1[0]->setFocus();
+    applyOutcome(outcome);
 }
 
 void DMPrtForm::SSCommand1_Click(int index)
 {
     switch (index) {
     case 0:
-        gather();
         apply(DmListFlow_Print(dm));
         return;
     case 5:
@@ -602,7 +591,6 @@ void DMPrtForm::SSRibbon1_Click(int index)
 
 void DMPrtForm::DmMail_Send()
 {
-    gather();
     const DmOutcome outcome = DmMailFlow_Run(dm, [this](bool on) {
         Label2->setVisible(on);
         Label2->repaint();

@@ -85,9 +85,9 @@ protected:
 
 private:
     int kind() const;
-    // The controls' values copied into the state before a command.
-    void gather();
-    // The outcome of a command applied: close, or the first month focused.
+    // The part list read again, and the kind's message when the state made it the shown one.
+    void reloadShown() override;
+    // The outcome of a command applied after the message is shown: close, or the first month focused.
     void apply(const DmOutcome& outcome);
     DmPreviewPort previewPort();
     // The shown message in its boxes, when the state made it the shown one again.

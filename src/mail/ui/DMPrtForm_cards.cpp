@@ -37,16 +37,13 @@ DmPreviewPort DMPrtForm::previewPort()
 
 void DMPrtForm::DmCard_Command(int index)
 {
-    gather();
     apply(DmCardFlow_Command(dm, index, previewPort()));
 }
 
 void DMPrtForm::SSCommand2_Click(int index)
 {
     Picture1->hide();
-    gather();
-    const DmOutcome outcome = DmLabelFlow_Run(dm, index, previewPort());
-    if (applyOutcome(outcome.outcome))
+    if (applyOutcome(DmLabelFlow_Run(dm, index, previewPort())))
         return;
     enableCommands();
 }
@@ -56,7 +53,6 @@ void DMPrtForm::Preview_PrevBtnClick(int btnNo)
     Preview& p = previewObject();
     const auto showSheet = [&](int sheet) {
         p.Cls();
-        gather();
         DmPreview_ShowSheet(dm, sheet);
         showMessage();
     };

@@ -215,17 +215,13 @@ void BSMstForm::Form_Activate()
     // A master that cannot be read was told: the screen ends.
     if (applyOutcome(ScreenOutcome<>::closeWhen(!categories)))
         return;
-    const QStringList& entries = *categories;
-    {
-        QSignalBlocker block(CSComboBox1);
-        CSComboBox1->clear();
-        CSComboBox1->addEntries(entries);
-        CSComboBox1->setCurrentIndex(-1);
-    }
+    bs.categories = *categories;
+    bs.listIndex = -1;
+    showCategories();
     bs.ShownListIndex = -1;
-    CSComboBox1->setCurrentIndex(BsMst_Preselect(bs.set, entries));
+    CSComboBox1->setCurrentIndex(BsMst_Preselect(bs.set, bs.categories));
     bs.FirstActivate = false;
-    if (entries.isEmpty())
+    if (bs.categories.isEmpty())
         RowColChange();
 }
 
@@ -237,16 +233,23 @@ void BSMstForm::Form_Unload(int& cancel)
     dialog_ = nullptr;
 }
 
-bool BSMstForm::showRows(bool recount)
+void BSMstForm::showCategories()
 {
-    return present(BsMst_LoadRows(masterPath(), bs.CurTable, bs.SortField, bs.mode), recount);
+    QSignalBlocker block(CSComboBox1);
+    QStringList listed;
+    for (int i = 0; i < CSComboBox1->count(); ++i)
+        listed << CSComboBox1->entry(i);
+    if (listed != bs.categories) {
+        CSComboBox1->clear();
+        CSComboBox1->addEntries(bs.categories);
+    }
+    CSComboBox1->setCurrentIndex(bs.listIndex);
 }
 
-bool BSMstForm::present(const MasterRows& loaded, bool recount)
+void BSMstForm::showRows()
 {
-    if (applyOutcome(ScreenOutcome<>::closeWhen(BsMst_LoadFailed(loaded, bs.mode))))
-        return false;
-    bs.rows = loaded.rows;
+    for (LvChoice* c : LvCheck1)
+        c->setVisible(bs.flagsShown);
     {
         QSignalBlocker block(TDBGrid1);
         TDBGrid1->clearContents();
@@ -262,17 +265,14 @@ bool BSMstForm::present(const MasterRows& loaded, bool recount)
         if (!bs.rows.isEmpty())
             TDBGrid1->setCurrentCell(0, 0);
     }
-    if (recount) {
-        SSPanel1->setText(BsMst_CountText(loaded.count));
-        bs.ShownListIndex = CSComboBox1->currentIndex();
-    }
+    SSPanel1->setText(BsMst_CountText(bs.count));
     RowColChange();
-    return loaded.ok;
 }
 
 void BSMstForm::CSComboBox1_Click()
 {
     const int index = CSComboBox1->currentIndex();
+    bs.listIndex = index;
     if (index < 0 || index == bs.ShownListIndex || closed_)
         return;
     bs.AddBusy = bs.ChangeBusy = bs.DeleteBusy = false;
@@ -288,36 +288,9 @@ void BSMstForm::CSComboBox1_Click()
         Ctl_SetReadOnly(ImText1[1], !b.boxesEditable);
         Ctl_SetReadOnly(ImNumber1, !b.boxesEditable);
     }
-    QStringList tables;
-    for (int i = 0; i < CSComboBox1->count(); ++i)
-        tables << CSComboBox1->column(i, 0);
-    const BsSwitch sw = BsMstFlow_Switch(bs, masterPath(), tables, index, BsMst_WaitFree);
-    if (sw.result == BsSwitch::Result::GivenUp)
-        return;
-    if (sw.result == BsSwitch::Result::HeldAtFirst) {
-        TDBGrid1->setRowCount(0);
-        SSPanel1->setText(BsMst_CountText(0));
-        RowColChange();
-        return;
-    }
-    if (sw.dropped) {
-        QSignalBlocker block(CSComboBox1);
-        CSComboBox1->removeItem(index);
-        CSComboBox1->setCurrentIndex(CSComboBox1->count() > 0 ? 0 : -1);
-    }
-    if (sw.result == BsSwitch::Result::Emptied)
-        return;
-    const MasterRows& loaded = sw.loaded;
-    // The flags show (and take the rows' values) for the two flagged visual-item tables.
-    const bool flagged =
-        bs.set.formMode == 2 && bs.set.kirokuboVersion >= 2 &&
-        (bs.CurTable.endsWith(QStringLiteral("８０")) || bs.CurTable.endsWith(QStringLiteral("８１")));
-    if (bs.set.formMode == 2)
-        for (LvChoice* c : LvCheck1)
-            c->setVisible(flagged);
-    if (!present(loaded, true))
-        return;
-    TDBGrid1->setFocus();
+    const ScreenOutcome<BsControl> out = BsMstFlow_Switch(bs, masterPath(), BsMst_WaitFree);
+    showCategories();
+    applyOutcome(out);
 }
 
 void BSMstForm::RowColChange()
@@ -366,11 +339,12 @@ bool BSMstForm::hasUnsavedEntries() const
 void BSMstForm::HeadClick(int column)
 {
     const std::optional<BsSort> sort = BsMst_HeaderClick(bs.set.formMode, column);
-    if (!sort || CSComboBox1->currentIndex() < 0)
+    if (!sort || bs.listIndex < 0 || bs.listIndex >= bs.categories.size())
         return;
     bs.SortField = sort->field;
-    bs.CurTable = CSComboBox1->column(CSComboBox1->currentIndex(), 0);
-    showRows(false);
+    bs.CurTable = bs.categories[bs.listIndex].section(u';', 0, 0);
+    if (applyOutcome(BsMstFlow_Read(bs, masterPath())))
+        return;
     SSFrame1[2]->setTitle(BsMst_ListCaption(sort->word));
 }
 
@@ -418,6 +392,7 @@ void BSMstForm::runDialog(int operation)
         // The screen lets go of the category while the dialog writes the master.
         QSignalBlocker block(CSComboBox1);
         CSComboBox1->setCurrentIndex(-1);
+        bs.listIndex = -1;
         TDBGrid1->setRowCount(0);
         bs.rows.clear();
     }
@@ -444,7 +419,7 @@ void BSMstForm::changeMarkWork()
 void BSMstForm::reloadShown()
 {
     const std::optional<QString> code = std::exchange(bs.standOn, std::nullopt);
-    showRows(false);
+    showRows();
     if (code)
         for (int i = 0; i < bs.rows.size(); ++i)
             if (bs.rows[i].code == *code) {

@@ -70,16 +70,17 @@ public:
 
 private:
     void build();
-    // Loads the rows of CurTable in the current order into the grid; the count with it when asked.
-    bool showRows(bool recount);
-    // Shows loaded rows (a failure other than a table in use is reported and closes the screen).
-    bool present(const MasterRows& loaded, bool recount);
+    // The category list as the state holds it, standing on its entry.
+    void showCategories();
+    // The state's rows in the grid (on the first), their count and the flags' boxes.
+    void showRows();
     void selectCode(const std::optional<QString>& code);
     void runDialog(int operation);
     void changeMarkWork();
     void closeScreen();
     // An outcome's close waits for the handler that asked for it to return.
     void closeByOutcome() override;
+    // The rows the flow read shown again, the grid on the row it names (`standOn`).
     void reloadShown() override;
     bool markTable() const { return BsMst_IsMarkWorkTable(bs.CurTable); }
     QString masterPath() const;

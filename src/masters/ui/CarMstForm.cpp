@@ -7,6 +7,7 @@
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
 #include "controls/value_follow.h"
+#include "lmstool/ui/box_entry.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "masters/car_model_bulk.h"
@@ -263,6 +264,8 @@ void CarMstForm::buildEntryFrame()
         t->setFixedWidth(i == 7 ? 70 : 150);
         imText1[size_t(i)] = t;
     }
+    // The engine model prints on the record books: its box takes what their items hold.
+    BoxEntry_Take(imText1[6], print::Box::EngineModel);
     imText1[1]->setToolTip(QStringLiteral(
         "【一覧】で選択された車名(メーカー)が表示されます。　「該当なし」以外は変更できません。"));
     imText2 = new ImText(frame);

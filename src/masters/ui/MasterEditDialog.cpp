@@ -90,7 +90,7 @@ void MasterEditDialog::ok()
     r.ExtraCode = ExtraCode;
     r.CarNameList = CarNameList;
     r.Stored = Stored;
-    const MasterEditResult result =
+    const MasterEditOk result =
         MasterEditFlow_Ok(r, {codeEdit->text(), nameEdit->text(), extraEdit->text()}, windowTitle());
     if (!result.outcome.closes())
         return;

@@ -5,7 +5,9 @@
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
 #include "controls/twips.h"
+#include "controls/value_follow.h"
 #include "lmstool/ui/screen_close.h"
+#include "masters/small_master_layout.h"
 #include "masters/ui/MasterEditDialog.h"
 #include "masters/ui/row_grid.h"
 #include "settings/paths.h"
@@ -18,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShowEvent>
@@ -37,57 +38,11 @@ namespace
 // The window's width in twips; its height follows the kind (LowerArea_Raise).
 constexpr int kFormWidth = 10410;
 
-// Widths of a kind's fields (in capital letters W) and of its grid columns (twips).
-struct SmKindPlaces {
-    int codeW = 6, nameW = 22, thirdW = 0;
-    std::array<int, 3> columns{900, 7980, 0};
-};
-
 void backColour(QLineEdit* e, const QColor& colour)
 {
     QPalette p = e->palette();
     p.setColor(QPalette::Base, colour);
     e->setPalette(p);
-}
-
-SmKindPlaces kindPlaces(int kind)
-{
-    switch (kind) {
-    case 0:
-        return {8, 10, 0, {900, 7980, 0}};
-    case 2:
-        return {6, 38, 8, {900, 6720, 1260}};
-    case 3:
-        return {6, 52, 52, {900, 3570, 4410}};
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-        return {0, 32, 0, {6720, 1080, 1080}};
-    case 12:
-    case 13:
-    case 15:
-        return {6, 52, 0, {900, 7980, 0}};
-    case 14:
-        return {6, 32, 6, {1260, 6720, 900}};
-    default: // 1, 8 to 11
-        return {};
-    }
-}
-
-// The shown text of a stored cell.
-QString shownText(int kind, int column, const QVariant& v)
-{
-    if (v.isNull())
-        return QString();
-    if (kind == 2 && column == 2) {
-        static const char* const shapes[] = {"なし", "トレーラー", "オートバイ", "トラクタ"};
-        const int n = v.toInt();
-        return n >= 0 && n < 4 ? QString::fromUtf8(shapes[n]) : v.toString();
-    }
-    if (SmallMaster_Kind(kind).group == SmKindGroup::WeightTax && column > 0)
-        return QStringLiteral("¥") + QLocale(QLocale::English).toString(v.toLongLong());
-    return v.toString();
 }
 
 // The whole number a number field holds, or null.
@@ -224,6 +179,15 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(ScreenId::OtherMstForm, par
                 numberRule(i, valueOf(n));
         });
     }
+    // The weight-tax row's 車種 and its two amounts hand what they show into the state as it changes: 変更
+    // reads the state.
+    Value_Follow(this, imText1[0], snap_.key);
+    for (int i : {1, 2}) {
+        ImNumber* n = ImNumber1[size_t(i)];
+        const auto follow = [this, i, n] { snap_.amounts[size_t(i - 1)] = numberIn(n); };
+        Control_OnChange(this, static_cast<QLineEdit*>(n), follow);
+        Control_OnChange(this, n, follow);
+    }
     // The hold of the shown table is refreshed while the window stays open, so it never looks abandoned.
     holdRefresh_ = new QTimer(this);
     holdRefresh_->setInterval(10 * 60 * 1000);
@@ -289,33 +253,23 @@ void OtherMstForm::fillCombo()
 
 void OtherMstForm::Combo1_Click()
 {
-    const SmSwitchFinish sw = SmallMasterFlow_Switch(snap_, Combo1->currentIndex(), SmallMaster_WaitFree);
-    if (applyOutcome(sw.outcome))
-        return;
-    switch (sw.switched) {
-    case SmSwitch::Cancelled:
-        // The list goes back to the kind that is shown and acted on.
-        snap_.filling = true;
-        Combo1->setCurrentIndex(snap_.shown.position);
-        snap_.filling = false;
-        return;
-    case SmSwitch::Unchanged:
-        return;
-    case SmSwitch::Dropped:
+    const SmOutcome out = SmallMasterFlow_Switch(snap_, Combo1->currentIndex(), SmallMaster_WaitFree);
+    showKinds();
+    applyOutcome(out);
+}
+
+void OtherMstForm::showKinds()
+{
+    bool same = Combo1->count() == snap_.list.size();
+    for (int i = 0; same && i < Combo1->count(); ++i)
+        same =
+            Combo1->itemText(i) == snap_.list[i].caption && Combo1->itemData(i).toInt() == snap_.list[i].kind;
+    if (!same)
         fillCombo();
-        snap_.filling = true;
-        Combo1->setCurrentIndex(snap_.shown.position);
-        snap_.filling = false;
-        break;
-    case SmSwitch::Switched:
-        break;
-    }
-    snap_.busy = false;
-    layoutFor(snap_.shown.kind);
-    setButtons(snap_.shown.writable);
-    if (!loadRows())
-        return;
-    TDBGrid1->setFocus();
+    // The list stands on the kind shown and acted on.
+    snap_.filling = true;
+    Combo1->setCurrentIndex(snap_.shown.position);
+    snap_.filling = false;
 }
 
 void OtherMstForm::setButtons(bool enabled)
@@ -324,10 +278,27 @@ void OtherMstForm::setButtons(bool enabled)
         b->setEnabled(enabled);
 }
 
+QLineEdit* OtherMstForm::field(SmField f) const
+{
+    switch (f) {
+    case SmField::Text2:
+        return imText2;
+    case SmField::Text1_0:
+    case SmField::Text1_1:
+    case SmField::Text1_2:
+        return imText1[size_t(int(f) - int(SmField::Text1_0))];
+    case SmField::Number0:
+    case SmField::Number1:
+    case SmField::Number2:
+        return ImNumber1[size_t(int(f) - int(SmField::Number0))];
+    }
+    return nullptr;
+}
+
 void OtherMstForm::layoutFor(int kind)
 {
     const SmallMasterKind& k = SmallMaster_Kind(kind);
-    const SmKindPlaces places = kindPlaces(kind);
+    const SmKindLayout layout = SmallMaster_Layout(kind);
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{imText2, imText1[0], imText1[1], imText1[2],
                                                           ImNumber1[0], ImNumber1[1], ImNumber1[2]}) {
         e->setVisible(false);
@@ -340,69 +311,38 @@ void OtherMstForm::layoutFor(int kind)
         n->setValue(QVariant());
     // "n W": the width of n capital letters W in the window's font.
     const int wTwips = fontMetrics().horizontalAdvance(QLatin1Char('W')) * 15;
-    auto place = [&](QLineEdit* e, int top, int widthW, int maxLength, int height = 360) {
+    // The backgrounds in the order of SmBack.
+    const std::array<QColor, 3> backs{palette().color(QPalette::Base), palette().color(QPalette::Button),
+                                      QColor(255, 255, 192)};
+    for (const SmFieldPlace& p : layout.fields) {
+        QLineEdit* e = field(p.field);
         // A wide font never carries a field past the end of the separator lines.
-        Twips_Place({{e, 1020, top, std::min(widthW * wTwips, kFormWidth - 630 - 1020), height}});
+        Twips_Place({{e, p.left, p.top, std::min(p.widthW * wTwips, kFormWidth - 630 - 1020), p.height}});
         e->setVisible(true);
-        e->setMaxLength(maxLength > 0 ? maxLength : 32767);
-    };
-    auto label = [&](int i, const QString& text, int left, int top, int width, Qt::Alignment align) {
-        Label1[size_t(i)]->setText(text);
-        Label1[size_t(i)]->setAlignment(align | Qt::AlignVCenter);
-        Label1[size_t(i)]->adjustSize();
-        Twips_Place({{Label1[size_t(i)], left, top - 45,
-                      width > 0 ? width : Twips_Of(Label1[size_t(i)]).width(), 360}});
-        Label1[size_t(i)]->setVisible(true);
-    };
+        e->setMaxLength(p.maxLength > 0 ? p.maxLength : 32767);
+        if (p.rangeMax)
+            static_cast<ImNumber*>(e)->setRange(0, *p.rangeMax);
+        if (p.shownOnly) {
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+        }
+        backColour(e, backs[size_t(p.back)]);
+    }
     for (QLabel* l : Label1)
         l->setVisible(false);
-    label(0, QStringLiteral("コード"), 270, 450, 0, Qt::AlignLeft);
-    label(1, QStringLiteral("名称"), 270, 990, 930, Qt::AlignLeft);
-    switch (k.group) {
-    case SmKindGroup::CodeName:
-    case SmKindGroup::CodeNameExtra:
-        if (kind == 0)
-            place(imText2, 360, places.codeW, k.codeLength);
-        else {
-            // A number field is bounded by its range, not by a length.
-            place(ImNumber1[0], 360, places.codeW, 0);
-            ImNumber1[0]->setRange(0, k.codeMax);
-        }
-        place(imText1[0], 900, places.nameW, k.nameLength);
-        if (k.group == SmKindGroup::CodeNameExtra) {
-            label(2, kind == 2 ? QStringLiteral("種類") : QStringLiteral("住所"), 270, 1530, 930,
-                  Qt::AlignLeft);
-            place(imText1[1], 1440, places.thirdW, kind == 2 ? 0 : 100, kind == 2 ? 405 : 585);
-        }
-        break;
-    case SmKindGroup::WeightTax:
-        label(0, QStringLiteral("車種"), 270, 450, 0, Qt::AlignLeft);
-        place(imText1[0], 360, places.nameW, 30);
-        imText1[0]->setReadOnly(true);
-        imText1[0]->setFocusPolicy(Qt::NoFocus);
-        backColour(imText1[0], palette().color(QPalette::Button));
-        for (int i : {1, 2}) {
-            place(ImNumber1[size_t(i)], 1300, 9, 0);
-            Twips_Move(ImNumber1[size_t(i)], 1020 + (i - 1) * 1700, 1300);
-            ImNumber1[size_t(i)]->setRange(0, 32767);
-            const QRect at = Twips_Of(ImNumber1[size_t(i)]);
-            label(i, i == 1 ? QStringLiteral("自家用") : QStringLiteral("営業用"), at.left(), 990, at.width(),
-                  Qt::AlignHCenter);
-        }
-        label(3, QStringLiteral("金額"), 270, 1410, 0, Qt::AlignLeft);
-        break;
-    case SmKindGroup::ELink:
-        place(imText1[0], 360, places.codeW, k.codeLength);
-        backColour(imText1[0], QColor(255, 255, 192));
-        place(imText1[1], 900, places.nameW, k.nameLength, 405);
-        if (kind == 14) {
-            label(2, QStringLiteral("ＪＡ　　　　　　　　　（省略可能）"), 270, 1530, 0, Qt::AlignLeft);
-            place(imText1[2], 1440, places.thirdW, 2, 405);
-        }
-        break;
+    for (const SmLabelPlace& p : layout.labels) {
+        QLabel* l = Label1[size_t(p.index)];
+        l->setText(p.text);
+        l->setAlignment((p.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        l->adjustSize();
+        const QRect over = p.over ? Twips_Of(field(*p.over)) : QRect();
+        const int left = p.over ? over.left() : p.left;
+        const int width = p.over ? over.width() : p.width > 0 ? p.width : Twips_Of(l).width();
+        Twips_Place({{l, left, p.top - 45, width, 360}});
+        l->setVisible(true);
     }
-    SSCommand1[1]->setVisible(k.group != SmKindGroup::WeightTax);
-    SSCommand1[2]->setVisible(k.group != SmKindGroup::WeightTax);
+    SSCommand1[1]->setVisible(layout.addAndDelete);
+    SSCommand1[2]->setVisible(layout.addAndDelete);
     raiseLowerArea(k.raise);
     const int position = snap_.shown.position;
     entryFrame->setTitle(QStringLiteral("【 ") + (position >= 0 ? snap_.list[position].caption : k.caption) +
@@ -439,22 +379,21 @@ bool OtherMstForm::loadRows()
         Screen_Close(this);
         return false;
     }
-    const bool weightTax = SmallMaster_Kind(kind).group == SmKindGroup::WeightTax;
+    const SmKindLayout layout = SmallMaster_Layout(kind);
+    snap_.rows = rows->cells;
     for (const QVariantList& cells : rows->cells) {
         QList<QStandardItem*> row;
         for (int c = 0; c < cells.size(); ++c) {
-            auto* item = new QStandardItem(shownText(kind, c, cells[c]));
-            item->setData(cells[c], Qt::UserRole);
-            if (weightTax && c > 0)
+            auto* item = new QStandardItem(SmallMaster_CellText(kind, c, cells[c]));
+            if (layout.amountColumns && c > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             row << item;
         }
         model_->appendRow(row);
     }
     SSPanel1->setText(rows->countText);
-    const SmKindPlaces places = kindPlaces(kind);
-    for (int c = 0; c < int(places.columns.size()) && c < model_->columnCount(); ++c)
-        TDBGrid1->setColumnWidth(c, Twips_ToPixels(places.columns[size_t(c)]));
+    for (int c = 0; c < int(layout.columns.size()) && c < model_->columnCount(); ++c)
+        TDBGrid1->setColumnWidth(c, Twips_ToPixels(layout.columns[size_t(c)]));
     if (model_->rowCount() > 0)
         TDBGrid1->setCurrentIndex(model_->index(0, 0));
     else
@@ -464,20 +403,18 @@ bool OtherMstForm::loadRows()
 
 QVariant OtherMstForm::cell(int row, int column) const
 {
-    if (row < 0 || row >= model_->rowCount() || column >= model_->columnCount())
+    if (row < 0 || row >= snap_.rows.size() || column >= snap_.rows[row].size())
         return {};
-    return model_->item(row, column)->data(Qt::UserRole);
+    return snap_.rows[row][column];
 }
 
 void OtherMstForm::TDBGrid1_RowColChange()
 {
+    snap_.row = TDBGrid1->currentIndex().row();
     if (snap_.busy)
         return;
-    const int row = TDBGrid1->currentIndex().row();
-    QVariantList cells;
-    if (row >= 0)
-        for (int c = 0; c < model_->columnCount(); ++c)
-            cells << cell(row, c);
+    const QVariantList cells =
+        snap_.row >= 0 && snap_.row < snap_.rows.size() ? snap_.rows[snap_.row] : QVariantList();
     const SmEntryFields f = SmallMaster_RowCopy(snap_.shown.kind, cells);
     // Left to right, as the cells come: the name rule has the last word on the buttons.
     imText2->setText(f.text2);
@@ -485,12 +422,12 @@ void OtherMstForm::TDBGrid1_RowColChange()
     imText1[0]->setText(f.text1[0]);
     imText1[1]->setText(
         snap_.shown.kind == 2
-            ? shownText(2, 2, f.shapeKindCode.isEmpty() ? QVariant() : QVariant(f.shapeKindCode))
+            ? SmallMaster_CellText(2, 2, f.shapeKindCode.isEmpty() ? QVariant() : QVariant(f.shapeKindCode))
             : f.text1[1]);
     imText1[2]->setText(f.text1[2]);
     ImNumber1[1]->setValue(f.number[1]);
     ImNumber1[2]->setValue(f.number[2]);
-    if (f.disableChange || (f.cleared && SmallMaster_Kind(snap_.shown.kind).group == SmKindGroup::WeightTax))
+    if (f.disableChange)
         SSCommand1[0]->setEnabled(false);
     // The fields show the row as stored: what was typed over the last one is stored or was left.
     entriesSaved();
@@ -513,9 +450,7 @@ void OtherMstForm::numberRule(int index, const QVariant& value)
         applyRule(SmField::Number0, value);
         return;
     }
-    const int row = TDBGrid1->currentIndex().row();
-    applyRule(index == 1 ? SmField::Number1 : SmField::Number2, value,
-              row < 0 ? QVariant() : cell(row, index));
+    applyRule(index == 1 ? SmField::Number1 : SmField::Number2, value, cell(snap_.row, index));
 }
 
 void OtherMstForm::imText1_LostFocus(int index)
@@ -526,11 +461,10 @@ void OtherMstForm::imText1_LostFocus(int index)
 
 QString OtherMstForm::codeText() const
 {
-    if (snap_.shown.kind == 0)
-        return imText2->text().trimmed();
-    if (SmallMaster_Kind(snap_.shown.kind).textCode)
-        return imText1[0]->text().trimmed();
-    return numberIn(ImNumber1[0]).toString();
+    QLineEdit* code = field(SmallMaster_Layout(snap_.shown.kind).codeField);
+    if (auto* number = qobject_cast<ImNumber*>(code))
+        return numberIn(number).toString();
+    return code->text().trimmed();
 }
 
 void OtherMstForm::findRow(const std::optional<QString>& key)
@@ -538,7 +472,7 @@ void OtherMstForm::findRow(const std::optional<QString>& key)
     // No code known (an empty table): the grid stays where the reload left it.
     if (!key)
         return;
-    for (int r = 0; r < model_->rowCount(); ++r) {
+    for (int r = 0; r < snap_.rows.size(); ++r) {
         if (cell(r, 0).toString().trimmed() == *key) {
             TDBGrid1->setCurrentIndex(model_->index(r, 0));
             return;
@@ -548,22 +482,17 @@ void OtherMstForm::findRow(const std::optional<QString>& key)
 
 void OtherMstForm::SSCommand1_Click(int index)
 {
-    const int row = TDBGrid1->currentIndex().row();
-    SmRowShown shown;
-    if (row >= 0) {
-        QVariantList cells;
-        for (int c = 0; c < model_->columnCount(); ++c)
-            cells << cell(row, c);
-        shown.cells = cells;
-    }
-    applyOutcome(SmallMasterFlow_Command(snap_, index, shown, imText1[0]->text(), numberIn(ImNumber1[1]),
-                                         numberIn(ImNumber1[2]), SmallMaster_WaitFree, [this, index] {
-                                             runDialog(index == 0 ? 1 : index == 1 ? 2 : 0);
-                                         }));
+    applyOutcome(SmallMasterFlow_Command(snap_, index, SmallMaster_WaitFree, [this, index] {
+        runDialog(index == 0 ? 1 : index == 1 ? 2 : 0);
+    }));
 }
 
 void OtherMstForm::reloadShown()
 {
+    if (!std::exchange(snap_.laidOut, true)) {
+        layoutFor(snap_.shown.kind);
+        setButtons(snap_.shown.writable);
+    }
     if (loadRows())
         findRow(std::exchange(snap_.standOn, std::nullopt));
 }
@@ -586,12 +515,12 @@ void OtherMstForm::runDialog(int operation)
     d.CodeMaxValue = k.textCode ? QVariant() : QVariant(k.codeMax);
     d.NameLength = k.nameLength;
     d.Code = operation == 0 ? QString() : before;
-    d.Name = operation == 0 ? QString() : (k.group == SmKindGroup::ELink ? imText1[1] : imText1[0])->text();
+    d.Name = operation == 0 ? QString() : field(SmallMaster_Layout(k.kind).nameField)->text();
     d.Address = k.kind == 3 && operation != 0 ? imText1[1]->text() : QString();
     d.ExtraCode = k.kind == 14 && operation != 0 ? imText1[2]->text() : QString();
     d.CarNameList = k.kind == 1 ? settings::sysIni().CarModelDbList : QString();
     // The row as the grid shows it from the table, whatever the fields were typed over with.
-    const int row = TDBGrid1->currentIndex().row();
+    const int row = snap_.row;
     d.Stored = operation != 0 && row >= 0 ? std::optional<MasterEditShown>(MasterEditShown{
                                                 cell(row, 1).toString(), cell(row, 2).toString()})
                                           : std::nullopt;

@@ -74,6 +74,9 @@ protected:
 
 private:
     void fillCombo();
+    // The kind list as the state holds it, standing on the kind shown.
+    void showKinds();
+    QLineEdit* field(SmField f) const;
     void layoutFor(int kind);
     // Everything below the entry fields raised by dy twips from the design places.
     void raiseLowerArea(int dy);

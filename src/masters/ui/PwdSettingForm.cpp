@@ -1,6 +1,7 @@
 #include "masters/ui/PwdSettingForm.h"
 
 #include "controls/form_helpers.h"
+#include "controls/value_follow.h"
 
 #include "base/run_state.h"
 #include "lmstool/ui/screen_close.h"
@@ -75,6 +76,9 @@ PwdSettingForm::PwdSettingForm(QWidget* parent) : Screen(ScreenId::PwdSettingFor
                         SSCommand1[0], SSCommand1[1], SSCommand1[2], SSCommand1[3]};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
+    // Each box hands its text into the state as it changes: the commands read the state.
+    for (size_t i = 0; i < imText1.size(); ++i)
+        Value_Follow(this, imText1[i], state.imText1[i]);
     for (QLineEdit* e : imText1) {
         e->installEventFilter(this);
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
@@ -105,31 +109,17 @@ void PwdSettingForm::showEvent(QShowEvent* event)
 
 void PwdSettingForm::Form_FirstActivate()
 {
-    gather();
     if (!state.productMode)
         for (int i : {0, 2, 3})
             imText1[size_t(i)]->setEchoMode(QLineEdit::Normal);
-    const PwdOutcome outcome = PwdSetting_Open(state);
-    for (int i : {PwdShownName, PwdCurrent})
-        imText1[size_t(i)]->setText(state.imText1[size_t(i)]);
-    apply(outcome);
+    applyOutcome(PwdSetting_Open(state));
 }
 
-void PwdSettingForm::gather()
+void PwdSettingForm::reloadShown()
 {
     for (size_t i = 0; i < imText1.size(); ++i)
-        state.imText1[i] = imText1[i]->text();
-}
-
-void PwdSettingForm::apply(const PwdOutcome& outcome)
-{
-    if (outcome.clear >= 0)
-        imText1[size_t(outcome.clear)]->clear();
-    if (outcome.focus >= 0)
-        imText1[size_t(outcome.focus)]->setFocus();
-    if (outcome.saved)
-        entriesSaved(); // stored: closing asks nothing
-    applyOutcome(outcome.outcome);
+        if (imText1[i]->text() != state.imText1[i])
+            imText1[i]->setText(state.imText1[i]);
 }
 
 bool PwdSettingForm::eventFilter(QObject* watched, QEvent* event)
@@ -152,8 +142,7 @@ bool PwdSettingForm::eventFilter(QObject* watched, QEvent* event)
 void PwdSettingForm::imText1_LostFocus(int index)
 {
     if (index == 0 && state.productMode && !state.cancelPressed) {
-        gather();
-        apply(PwdSetting_CheckCurrent(state));
+        applyOutcome(PwdSetting_CheckCurrent(state));
     }
 }
 
@@ -161,8 +150,7 @@ void PwdSettingForm::SSCommand1_Click(int index)
 {
     switch (index) {
     case 0:
-        gather();
-        apply(PwdSettingFlow_Register(state));
+        applyOutcome(PwdSettingFlow_Register(state));
         break;
     case 1:
         // Leaving the current-password box for the close guard's question checks no password.
@@ -172,8 +160,7 @@ void PwdSettingForm::SSCommand1_Click(int index)
         break;
     case 2:
     case 3:
-        gather();
-        apply(PwdSettingFlow_ResetOrDelete(state, index == 2));
+        applyOutcome(PwdSettingFlow_ResetOrDelete(state, index == 2));
         break;
     default:
         break;

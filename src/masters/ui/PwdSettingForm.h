@@ -37,11 +37,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    // The boxes copied into the state before a command; the outcome of a command applied.
-    void gather();
-    void apply(const PwdOutcome& outcome);
+    // The boxes show the state's texts (a box the rules emptied or filled).
+    void reloadShown() override;
 
+private:
     PwdSettingScreen state; // the screen's state
 };
 

@@ -205,13 +205,9 @@ bool SetMstForm::loadCategory(int index)
     const settings::Paths& paths = settings::paths();
     snap_.category = code;
     SetStyle style;
-    const SetStyleResult r = SetStyle_Load(code, p.KirokuboVersion(), p.KirokuboKind(), wordMode(),
-                                           paths.BmpDir, paths.PosDir, style);
-    if (!SetFlow_StyleRead(r, snap_.formMode)) {
-        if (snap_.formMode == 0)
-            closeScreen(false);
+    if (applyOutcome(SetFlow_LoadStyle(code, p.KirokuboVersion(), p.KirokuboKind(), wordMode(), paths.BmpDir,
+                                       paths.PosDir, snap_.formMode, style)))
         return false;
-    }
     // The master tables of the category: a record-book table only for its own category.
     const std::optional<std::array<QStringList, 2>> tables =
         SetFlow_MasterTables(code, {cfgpath::join(paths.DataBaseDir, settings::sysIni().SagyoMstFile.isEmpty()

@@ -122,19 +122,15 @@ void SetMstForm::SSCommand3_Click(int index)
     }
     QTableWidget* master = TDBGrid2[size_t(kind)];
     toSnap();
-    const SetAddOutcome out = SetFlow_AddItem(
+    const SetAdded out = SetFlow_AddItem(
         snap_, kind, master->currentRow(), CSComboBox3[size_t(kind)]->codeValue(),
         CSComboBox3[size_t(kind)]->column(CSComboBox3[size_t(kind)]->currentIndex(), 1), askQuantity);
-    if (out.result == SetAddOutcome::Result::Ignored)
-        return;
-    if (out.result == SetAddOutcome::Result::Added) {
-        showList(kind, int(rows.size()) - 1);
-        if (out.markPosition)
-            if (QLabel* l = hotspot(GroupAccept, *out.markPosition))
-                l->setText(
-                    SetMark_Text(snap_.marks[GroupAccept].at(*out.markPosition), wordMode()).trimmed());
-    }
-    master->setFocus();
+    if (out.listRow)
+        showList(kind, *out.listRow);
+    if (out.markPosition)
+        if (QLabel* l = hotspot(GroupAccept, *out.markPosition))
+            l->setText(SetMark_Text(snap_.marks[GroupAccept].at(*out.markPosition), wordMode()).trimmed());
+    applyOutcome(out.outcome);
 }
 
 void SetMstForm::quantityClick(int row)

@@ -172,17 +172,17 @@ void SetMstForm::markChosen(const QString& code)
 {
     const int g = snap_.currentGroup;
     const QChar c = code.isEmpty() ? QChar(u' ') : code.at(0);
-    const SetMarkOutcome out = SetFlow_MarkChosen(snap_, c, settings::prtIni().KirokuboKind() == 15);
-    for (int k : out.marked) {
-        paintHotspot(g, k, false);
-        QString text = SetMark_Text(c, wordMode());
-        if (g == GroupAccept && snap_.category == 4 && wordMode())
-            text = text.left(1);
-        spots_[size_t(g)][k]->setText(text.trimmed().isEmpty() ? QString() : text);
-    }
-    if (out.partsChanged)
-        showList(1, out.added > 0 ? int(snap_.rows[1].size()) - 1 : -1);
-    SetFlow_SayAutoAdded(out);
+    SetFlow_MarkChosen(snap_, c, settings::prtIni().KirokuboKind() == 15, [&](const SetMarked& out) {
+        for (int k : out.marked) {
+            paintHotspot(g, k, false);
+            QString text = SetMark_Text(c, wordMode());
+            if (g == GroupAccept && snap_.category == 4 && wordMode())
+                text = text.left(1);
+            spots_[size_t(g)][k]->setText(text.trimmed().isEmpty() ? QString() : text);
+        }
+        if (out.partsRow)
+            showList(1, *out.partsRow);
+    });
     if (!snap_.selectAllNext[size_t(g)]) {
         snap_.selectAllNext[size_t(g)] = true;
         setmst::paint(SSCommand2[size_t(g)], setmst::kYellow);

@@ -102,6 +102,7 @@ ResultForm::ResultForm(BoardSelectionPorts board) : Screen(ScreenId::ResultForm)
     imText2_->setReadOnly(true);
     imText2_->setGeometry(8, 530, 700, 104);
     ImNumber1_ = new ImNumber(panel_->Picture1());
+    ImNumber1_->setObjectName(QStringLiteral("ImNumber1"));
     ImNumber1_->hide();
     ImNumber1_->installEventFilter(this);
     const char* captions[2] = {" 登録", " 終了"};
@@ -228,41 +229,45 @@ void ResultForm::Label1_DblClick(int index, Qt::KeyboardModifiers modifiers)
                             modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::ShiftModifier),
                             index))
         return;
-    const ResultOptions opt = ResultOptions_Current();
-    const EditStart start = Result_EditStart(s_, index, resultMes(), opt);
-    EditLabelIndex = index;
-    if (start == EditStart::Number) {
-        const QString format = s_.items[size_t(index)].NumFormat;
-        const EditPlace place = Result_EditPlace(index, panel_->Label1(index)->geometry());
-        ImNumber1_->setParent(place.onReadings ? panel_->Picture3() : panel_->Picture1());
-        QFont f = ImNumber1_->font();
-        f.setPointSize(place.pointSize);
-        ImNumber1_->setFont(f);
-        ImNumber1_->setGeometry(place.geometry);
-        ImNumber1_->setDisplayFormat(format);
-        ImNumber1_->setRange(0, Format_MaxValue(format));
-        ImNumber1_->setValue(Caption_Number(s_.view.cap(index)).value_or(0.0));
-        ImNumber1_->show();
-        ImNumber1_->raise();
-        ImNumber1_->setFocus();
-    } else if (start == EditStart::Choice) {
-        const ResultItem& item = s_.items[size_t(index)];
-        const QString tag = s_.view.Label1[size_t(index)].tag;
-        if (const auto c = askChoice(index, item.ChoiceClass, item.ChoiceTitle, CodeTag_Code(tag))) {
-            Result_CommitChoice(s_, index, *c, resultMes(), opt);
-            bind();
-        }
-    }
+    const ScreenOutcome<ResultControl> outcome = Result_LabelEdit(
+        s_, index,
+        [this](int label, const QString& kind, const QString& title, int preselect) {
+            return askChoice(label, kind, title, preselect);
+        },
+        resultMes(), ResultOptions_Current());
+    if (s_.EditLabel == index)
+        showNumberBox();
+    else
+        bind();
+    applyOutcome(outcome);
+}
+
+// The correction's number box over the label the state's EditLabel names, with the label's value.
+void ResultForm::showNumberBox()
+{
+    const int index = s_.EditLabel;
+    const QString format = s_.items[size_t(index)].NumFormat;
+    const EditPlace place = Result_EditPlace(index, panel_->Label1(index)->geometry());
+    ImNumber1_->setParent(place.onReadings ? panel_->Picture3() : panel_->Picture1());
+    QFont f = ImNumber1_->font();
+    f.setPointSize(place.pointSize);
+    ImNumber1_->setFont(f);
+    ImNumber1_->setGeometry(place.geometry);
+    ImNumber1_->setDisplayFormat(format);
+    ImNumber1_->setRange(0, Format_MaxValue(format));
+    ImNumber1_->setValue(Caption_Number(s_.view.cap(index)).value_or(0.0));
+    ImNumber1_->show();
+    ImNumber1_->raise();
 }
 
 void ResultForm::ImNumber1_Enter()
 {
-    if (EditLabelIndex < 0)
+    if (s_.EditLabel < 0)
         return;
     const QVariant value = ImNumber1_->Value();
     const std::optional<QVariant> typed = value.isNull() ? std::nullopt : std::optional<QVariant>(value);
     const QVariant back = Result_CommitNumber(
-        s_, EditLabelIndex, typed,
+        s_, s_.EditLabel, typed,
         [this](int label, const QString& kind, const QString& title, int preselect) {
             return askChoice(label, kind, title, preselect);
         },

@@ -67,13 +67,13 @@ private:
     void bind();
     void closeScreen();
     void closeByOutcome() override { closeScreen(); }
+    void showNumberBox();
     // The code list of a direction or sign, opened below the label: the chosen name and code text.
     std::optional<Choice> askChoice(int label, const QString& kind, const QString& title, int preselect);
 
     ResultState s_;
     QString hint_;
     bool firstActivate_ = true;
-    int EditLabelIndex = -1;
     std::array<QLineEdit*, 4> imText1_{};
     std::array<QLabel*, 2> SSPanel1_{};
     std::array<QGroupBox*, 3> SSFrame1_{};

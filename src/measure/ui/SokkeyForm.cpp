@@ -357,13 +357,10 @@ void SokkeyForm::showTips()
 
 void SokkeyForm::Keys_Judge()
 {
-    const KeysJudgeResult r = measure::Keys_Judge(Sokkey_JudgeInput(s_), mes());
-    if (!r.judged)
+    const std::optional<JudgedFields> judged = Keys_JudgeShown(s_, mes());
+    if (!judged)
         return;
-    s_.kensa.合否 = r.word;
-    s_.SmokeVerdict = r.smokeVerdict;
-    s_.SmokeOwnVerdict = r.smokeOwnVerdict;
-    const JudgedFields shown = Keys_Shown(s_, r);
+    const JudgedFields& shown = *judged;
     const bool was = filling_;
     filling_ = true;
     for (int f = 0; f < 26; ++f)
@@ -688,18 +685,9 @@ void SokkeyForm::SSCommand1_Click(int index)
     }
     SokkeyStop stop = SokkeyStop::None;
     const SokkeyRegistered outcome = Sokkey_Register(s_, mes(), ResultOptions_Current(), &stop);
-    const RegisterNext next = SSCommand1_Registered(s_, index, outcome, stop);
+    const RegisterNext next = SSCommand1_Registered(s_, index, outcome, stop, open_.vehicle);
     apply(next.req);
-    if (applyOutcome(next.outcome))
-        return;
-    if (!next.open)
-        return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMinimized();
-    if (*next.open == ScreenId::KirokuboNewForm)
-        Screen_OpenBeside<ScreenId::KirokuboNewForm>(this, BookOpen{next.bookMode, open_.vehicle});
-    else
-        Screen_OpenBeside<ScreenId::ResultForm>(this, ResultOpen{next.fromScreen, open_.vehicle});
+    applyOutcome(next.outcome);
 }
 
 void SokkeyForm::Form_Unload(int& cancel)

@@ -1542,7 +1542,8 @@ bool Connection::claimByVfs(const QString& alias)
             return true;
         }
         if (rc == SQLITE_NOTFOUND)
-            return false; // a file of another VFS: SQLite's own write lock (reserveWrite)
+            return false; // a file of another VFS, or a dead writer's journal to roll back first:
+                          // SQLite's own write lock (reserveWrite)
         if (rc != SQLITE_BUSY || busyWait(this, count) == 0)
             throw daoErrorOf(rc, QStringLiteral("database is locked"));
     }

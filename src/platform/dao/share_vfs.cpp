@@ -37,10 +37,11 @@ struct ShareFile {
     int sizeFd;         // a journal opened to be read: a descriptor of its own to ask the server its size
     int lockFd;         // the descriptor whose description holds the locks, -1 until the first lock
     bool smb;           // the file lies on an SMB share (known with the lock descriptor)
-    int level;          // SQLITE_LOCK_NONE ... SQLITE_LOCK_EXCLUSIVE
-    bool pending;       // what the description holds now: the pending byte (write lock) ...
-    bool reserved;      // ... the reserved byte (write lock) ...
-    short shared;       // ... and the shared range: F_UNLCK, F_RDLCK or F_WRLCK
+    long long readFirst, readSize; // what of the shared range a read lock takes (readRangeOf)
+    int level;                     // SQLITE_LOCK_NONE ... SQLITE_LOCK_EXCLUSIVE
+    bool pending;                  // what the description holds now: the pending byte (write lock) ...
+    bool reserved;                 // ... the reserved byte (write lock) ...
+    short shared;                  // ... and the shared range: F_UNLCK, F_RDLCK or F_WRLCK
 };
 
 constexpr int kHeaderRoom = int((sizeof(ShareFile) + 7) & ~size_t(7));
@@ -100,6 +101,30 @@ int lockResult(int err, int ioError)
     return heldByAnother(err) ? SQLITE_BUSY : ioError;
 }
 
+// What of the shared range a handle's read lock takes. On an SMB share one byte of its own, a different
+// one for each handle this process opens: when two handles of one computer (one connection to the server)
+// read-lock the whole range and let go one after the other, the server (Samba 4.17) keeps a lock there
+// that neither holds, refusing every other workstation's write lock until the handle that kept it locks
+// and lets go again alone, or closes (seen in the guest: the server's disk held more read locks on the
+// index file's shared range than its clients did, and in 120 s one save went through;
+// scripts/netshare/lock_overlap.py: the other mount refused after such a pair, granted after two readers
+// of a byte each). Two readers of one computer so never overlap, and a writer's write lock over the whole
+// range still meets every reader's byte (as SQLite's unix and Windows locking ask: a write lock over the
+// range, a read lock on any of it). Elsewhere the whole range, as SQLite's unix locking takes it.
+void readRangeOf(ShareFile* f)
+{
+    static std::atomic<unsigned> handles{0};
+    f->readFirst = kSharedFirst;
+    f->readSize = kSharedSize;
+    if (!f->smb)
+        return;
+    // Spread by the process (two processes of one computer each start elsewhere) and by the handle (the
+    // handles of one process, one after the other, never meet within the range's size).
+    const unsigned handle = handles.fetch_add(1, std::memory_order_relaxed);
+    f->readFirst = kSharedFirst + (unsigned(::getpid()) * 97u + handle) % unsigned(kSharedSize);
+    f->readSize = 1;
+}
+
 // The descriptor of the locks: the main file opened once more, so that its open-file description is
 // this file's own (the wrapped VFS keeps its descriptor to itself).
 bool openLockFd(ShareFile* f)
@@ -115,6 +140,7 @@ bool openLockFd(ShareFile* f)
     };
     f->smb = treatAsSmb.load() || (f->lockFd >= 0 && ::fstatfs(f->lockFd, &fs) == 0 &&
                                    (fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic));
+    readRangeOf(f);
     return f->lockFd >= 0;
 }
 
@@ -143,16 +169,20 @@ int releaseShared(ShareFile* f)
 {
     if (f->shared == F_UNLCK)
         return 0;
-    const int err = setRange(f, F_UNLCK, kSharedFirst, kSharedSize);
+    const bool read = f->shared == F_RDLCK;
+    const int err =
+        setRange(f, F_UNLCK, read ? f->readFirst : kSharedFirst, read ? f->readSize : kSharedSize);
     if (err == 0)
         f->shared = F_UNLCK;
     return err;
 }
 
-// The shared range of `type`, taken while the description holds nothing on it.
+// The shared range of `type` (a read lock: the handle's part of it), taken while the description holds
+// nothing on it.
 int takeShared(ShareFile* f, short type)
 {
-    const int err = setRange(f, type, kSharedFirst, kSharedSize);
+    const bool read = type == F_RDLCK;
+    const int err = setRange(f, type, read ? f->readFirst : kSharedFirst, read ? f->readSize : kSharedSize);
     if (err == 0)
         f->shared = type;
     return err;
@@ -183,12 +213,30 @@ void dropLocks(ShareFile* f)
     f->level = SQLITE_LOCK_NONE;
 }
 
+int lookForWriter(int fd, bool smb, long long start, long long length, bool& held);
+
 // NONE -> SHARED: a read lock on the pending byte for the moment of the step (none is had while a writer
 // holds it on its way to EXCLUSIVE), the read lock on the shared range, the pending byte let go. The
 // moment's read lock is kept nowhere else: when it cannot be let go (a connection to the server lost), the
 // description goes, lest it refuse every other workstation's commit until the file closes.
+// On an SMB share the pending byte is looked at instead (a read, which the server refuses where a writer
+// holds the byte), never locked: one question to the server instead of two, and no lock that two readers
+// of one computer would hold together. A writer that takes the byte just after the look finds the
+// reader's read lock at its write lock and waits, as it would for a reader that came before it.
 int lockShared(ShareFile* f)
 {
+    if (f->smb) {
+        bool writer = false;
+        if (lookForWriter(f->lockFd, true, kPendingByte, 1, writer) != 0)
+            return SQLITE_IOERR_LOCK;
+        if (writer)
+            return SQLITE_BUSY;
+        const int err = takeShared(f, F_RDLCK);
+        if (err != 0)
+            return lockResult(err, SQLITE_IOERR_LOCK);
+        f->level = SQLITE_LOCK_SHARED;
+        return SQLITE_OK;
+    }
     int err = setRange(f, F_RDLCK, kPendingByte, 1);
     if (err != 0)
         return lockResult(err, SQLITE_IOERR_LOCK);
@@ -295,12 +343,10 @@ int shareUnlock(sqlite3_file* file, int level)
 // client tests a range by locking it on the server for a moment (refusing another workstation's lock
 // there meanwhile), a read of the range, which the server refuses where another handle holds it for
 // writing.
-int lookForWriter(int fd, long long start, long long length, bool& held)
+int lookForWriter(int fd, bool smb, long long start, long long length, bool& held)
 {
     ShareReadCall read = readLookCall.load();
-    struct statfs fs {
-    };
-    if (!read && ::fstatfs(fd, &fs) == 0 && (fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic))
+    if (!read && smb)
         read = &::pread;
     if (read) {
         char buf[kSharedFirst + kSharedSize - kPendingByte];
@@ -339,7 +385,7 @@ int shareCheckReserved(sqlite3_file* file, int* out)
         return SQLITE_IOERR_CHECKRESERVEDLOCK;
     // Only a writer locks the reserved byte (for writing).
     bool held = false;
-    if (lookForWriter(f->lockFd, kReservedByte, 1, held) != 0)
+    if (lookForWriter(f->lockFd, f->smb, kReservedByte, 1, held) != 0)
         return SQLITE_IOERR_CHECKRESERVEDLOCK;
     *out = held;
     return SQLITE_OK;
@@ -401,20 +447,69 @@ void dropCachedPages(const char* path)
     ::close(fd);
 }
 
+// Whether the folder lies on an SMB share (asked of the file system once a folder: on a share a statfs is
+// a question to the server).
+bool folderOnSmb(const char* path)
+{
+    static std::mutex m;
+    static std::map<std::string, bool>* const known = new std::map<std::string, bool>;
+    const std::string p(path);
+    const size_t at = p.rfind('/');
+    const std::string folder = at == std::string::npos ? std::string(".")
+                               : at == 0               ? std::string("/")
+                                                       : p.substr(0, at);
+    const std::lock_guard<std::mutex> lock(m);
+    const auto it = known->find(folder);
+    if (it != known->end())
+        return it->second || treatAsSmb.load();
+    struct statfs fs {
+    };
+    const bool smb =
+        ::statfs(folder.c_str(), &fs) == 0 && (fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic);
+    (*known)[folder] = smb;
+    return smb || treatAsSmb.load();
+}
+
+// Whether the SMB server has a file of that name: 1 or 0, -1 when it cannot be told so. The cifs client
+// keeps a name it did not find for a second and answers a stat and an open from it, whatever another
+// workstation made meanwhile (seen in the guest: a journal a writer had made 0.4 s before was "absent" to
+// the workstations that kept the folder open and had looked for it just before; they read the dead
+// writer's half-saved job). A name about to be made is looked up on the server (the client forgets what
+// it did not find): a hard link to it from a folder of another file system is such a name, refused
+// before anything is made, EEXIST where the server has the file and EXDEV where it has none.
+int nameOnSmbServer(const char* path)
+{
+    if (::linkat(AT_FDCWD, "/proc", AT_FDCWD, path, 0) == 0)
+        return 1; // never so (a folder is not linked): taken as there, and asked by the open
+    if (errno == EEXIST)
+        return 1;
+    return errno == EXDEV || errno == EROFS ? 0 : -1;
+}
+
 // Whether the file server has the file now: 1 when it opens (and holds something, as SQLite counts a
 // journal), 0 when it is gone, -1 when the open fails otherwise (the caller keeps what it knew). An open
 // asks the server (NFS opens close-to-open, SMB opens on the server), a stat may answer from the
-// client's cache.
+// client's cache. A stat that forces the client to the server is believed when it finds no file (NFS
+// keeps no name it did not find, as the required mount option says), never when it finds one (the cifs
+// client answers for a file another workstation deleted meanwhile): that is the common case of a read,
+// one question to the server instead of an open and a close. On an SMB share the name is asked past the
+// client's memory of names it did not find (nameOnSmbServer), and a file found so is opened.
 int onServer(const char* path)
 {
+    struct statx st {
+    };
+    const int named = folderOnSmb(path) ? nameOnSmbServer(path) : -1;
+    if (named == 0)
+        return 0;
+    if (named < 0 && ::statx(AT_FDCWD, path, AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &st) != 0 &&
+        (errno == ENOENT || errno == ENOTDIR))
+        return 0;
     int fd;
     do
         fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return errno == ENOENT || errno == ESTALE || errno == ENOTDIR ? 0 : -1;
-    struct statx st {
-    };
     const bool there = !attributesFromServer(fd, st) || !S_ISREG(st.stx_mode) || st.stx_size > 0;
     ::close(fd); // a journal carries no lock: its descriptor goes without letting one go
     return there ? 1 : 0;
@@ -609,11 +704,29 @@ int shareFileControl(sqlite3_file* f, int op, void* arg)
                                                                               : SQLITE_OK;
         if (s->reserved)
             return SQLITE_OK;
+        // A claim before SQLite has read the file (which, at its read lock, rolls back a journal that a
+        // dead writer left) is taken only where no dead writer's journal lies: to every other reader a
+        // journal beside a held reserved byte is a live writer's, not hot, and it reads the file as the
+        // dead writer left it, half-saved (seen in the guest: workstations that kept the folder open read
+        // it so while each other's claims came and went, and a save then wrote its journal over the dead
+        // writer's). A journal with nobody's reserved byte beside it sends the caller SQLite's own way
+        // (SQLITE_NOTFOUND), which reads first; one beside a live writer's byte is that writer's, waited
+        // for. Looked for again once the byte is held: no writer makes a journal without holding the byte.
+        const bool unread = s->level == SQLITE_LOCK_NONE;
+        const std::string journal = std::string(s->path) + "-journal";
         if (!openLockFd(s))
             return SQLITE_IOERR_LOCK;
+        if (unread && onServer(journal.c_str()) == 1) {
+            bool writer = false;
+            if (lookForWriter(s->lockFd, s->smb, kReservedByte, 1, writer) != 0)
+                return SQLITE_IOERR_LOCK;
+            return writer ? SQLITE_BUSY : SQLITE_NOTFOUND;
+        }
         const int err = setRange(s, F_WRLCK, kReservedByte, 1);
         if (err == 0)
             s->reserved = true;
+        if (err == 0 && unread && onServer(journal.c_str()) == 1)
+            return releaseReserved(s) == 0 ? SQLITE_NOTFOUND : SQLITE_IOERR_UNLOCK;
         return lockResult(err, SQLITE_IOERR_LOCK);
     }
     return wrappedOf(f)->pMethods->xFileControl(wrappedOf(f), op, arg);
@@ -829,9 +942,12 @@ bool ShareVfs_LocksFree(const QString& path)
     // The reserved byte held (another writer), or a write lock on the pending byte or the shared range (a
     // writer on its way to its commit or in it): one look over them all finds each, as only a writer
     // locks those bytes for writing.
+    struct statfs fs {
+    };
+    const bool smb = ::fstatfs(fd, &fs) == 0 && (fs.f_type == kCifsMagic || fs.f_type == kSmb2Magic);
     bool held = true;
     const bool free =
-        lookForWriter(fd, kPendingByte, kSharedFirst + kSharedSize - kPendingByte, held) == 0 && !held;
+        lookForWriter(fd, smb, kPendingByte, kSharedFirst + kSharedSize - kPendingByte, held) == 0 && !held;
     ::close(fd);
     return free;
 }

@@ -33,7 +33,8 @@ constexpr long long kSharedSize = 510;
 // reading the file under its read lock (a file claimed so and never written stays out of the commit: no
 // super-journal for it, no write lock at the commit); SQLite's own write lock later is the byte held. An
 // end of SQLite's locks (the end of its transaction) lets the byte go; kShareClaimEnd lets go one that SQLite
-// never used. SQLITE_BUSY when another holder keeps the byte.
+// never used. SQLITE_BUSY when another holder keeps the byte; SQLITE_NOTFOUND, the byte not taken, for a
+// file not yet read whose journal a dead writer left (SQLite's own write lock then, which reads first).
 constexpr int kShareClaimWrite = 0x4c4d0001;
 constexpr int kShareClaimEnd = 0x4c4d0002;
 // kShareYieldPending: a file whose write lock was refused (readers still there) holds the pending byte,

@@ -61,6 +61,9 @@ public:
         (void)fore;
         (void)back;
     }
+    // Empties the status panel if it still shows `text` (a note whose time is over); a text shown since
+    // stays.
+    virtual void withdrawStatus(const QString& text) { (void)text; }
     // The main window's busy popup of a transfer: a title and two lines, shown until hidden. A prompter
     // without a main window shows nothing.
     virtual void showBusy(const QString& title, const QString& line1, const QString& line2)

@@ -960,6 +960,31 @@ WriteReport WriteExchangeFile(const QString& file, const QList<ProfileKey>& keys
     return WriteFiles({w});
 }
 
+WriteReport WriteExchangeKeys(const QString& file, const QList<ProfileKey>& keys)
+{
+    const std::optional<std::pair<ProfileKey, QString>> bad = firstUnencodable(keys);
+    if (!bad)
+        return WriteFiles({FileWrite{file, keys}});
+    WriteReport report;
+    report.status = WriteStatus::Unencodable;
+    report.file = file;
+    report.refused = bad->first;
+    report.character = bad->second;
+    if (!QFileInfo::exists(file))
+        return report;
+    // Under the lock, on what the file holds then: a key that holds the write's value already stays.
+    FileWrite emptied{file, {}};
+    emptied.planOver = [&keys](const ProfileView& now) -> std::optional<QList<ProfileKey>> {
+        QList<ProfileKey> out;
+        for (const ProfileKey& k : keys)
+            if (now.value(k.section, k.key).value_or(QString()) != k.value)
+                out << ProfileKey{k.section, k.key, QStringLiteral(""), k.field};
+        return out;
+    };
+    (WriteFiles({emptied}).ok() ? report.voided : report.droppedFailed) << file;
+    return report;
+}
+
 WriteReport DropExchangeFile(const QString& file)
 {
     WriteReport report;
@@ -985,6 +1010,8 @@ QString ExchangeFile_DroppedText(const WriteReport& refused, const QString& wher
                QStringLiteral("を削除できませんでした｡前の車両の情報が使われないよう削除して下さい｡");
     if (!refused.dropped.isEmpty())
         return QStringLiteral("\r\n以前の") + where + QStringLiteral("は削除しました｡");
+    if (!refused.voided.isEmpty())
+        return QStringLiteral("\r\n") + where + QStringLiteral("の以前の値は消去しました｡");
     return QString();
 }
 

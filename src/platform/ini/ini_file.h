@@ -141,6 +141,7 @@ struct WriteReport {
     QList<std::pair<QString, ProfileKey>> written; // (file, key) of each key that changed a file, in order
     QStringList dropped;       // a refusal: the files of dropWhenRefused writes that were removed
     QStringList droppedFailed; // ... and those that stand, for they could not be removed
+    QStringList voided; // a refusal: the files whose keys of the write were emptied (WriteExchangeKeys)
     bool ok() const { return status == WriteStatus::Written || status == WriteStatus::Unchanged; }
 };
 
@@ -165,6 +166,13 @@ WriteReport WriteFiles(const QList<FileWrite>& writes, const std::function<bool(
 // it stood under the same lock (the report's `dropped`), so that the peer never takes an earlier job's file
 // for this one; the caller tells the clerk.
 WriteReport WriteExchangeFile(const QString& file, const QList<ProfileKey>& keys);
+// Keys of a file this workstation shares with a peer program that keeps keys of its own there (the photo
+// program's vehicle file): written in one replacement under the file's lock over what the file holds, the
+// peer's keys staying. A text with a character CP932 lacks refuses the write; the keys it would have
+// written are emptied instead, under the same lock, those already holding the write's value kept (the
+// report's `voided`), so that no earlier value stands for a refused one, and nothing of the peer's goes. The
+// caller tells the clerk.
+WriteReport WriteExchangeKeys(const QString& file, const QList<ProfileKey>& keys);
 // The file a peer program would take for this job (a handheld's send file, an upload) when this
 // workstation refused to make it anew: removed under its lock, so that an earlier version never stands for
 // the refused one. The report says Written when it removed one, Unchanged when there was none, Failed (with

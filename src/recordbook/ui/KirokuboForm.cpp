@@ -217,7 +217,6 @@ void KirokuboForm::Form_Load()
     const int mode = int(openMode_);
     s_ = older::OlderScreen{};
     s_.FormMode = s_.Tag = mode;
-    SSCommand1_[3]->setProperty("tag", QString::number(mode));
     setWindowTitle(older::OlderWindow_Caption(settings::prtIni().KirokuboKind(), mode));
     // The request button follows the call mode until the screen is set up.
     SSCommand1_[4]->setEnabled(mode == 0 || mode == 3);

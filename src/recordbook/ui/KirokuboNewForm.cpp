@@ -137,7 +137,7 @@ void KirokuboNewForm::build()
         (i == 0 ? SSFrame1_[7] : SSFrame1_[11])->layout()->addWidget(Combo1_[size_t(i)]);
         // The name comes in before the rule that checks it runs.
         connect(Combo1_[size_t(i)], &QComboBox::currentTextChanged, this,
-                [this, i](const QString& name) { nameOf(i) = name; });
+                [this, i](const QString& name) { Book_Name(s_, i) = name; });
         if (i > 0)
             connect(Combo1_[size_t(i)], &QComboBox::currentTextChanged, this, [this, i] { Combo1_Click(i); });
     }
@@ -201,7 +201,6 @@ void KirokuboNewForm::followValues()
     Value_Follow(this, imText2_, sel.otherText);
     Value_Follow(this, imText1_[0], e.orderNo);
     Value_Follow(this, imText1_[1], e.phone);
-    Value_Follow(this, SSCheck3_, e.odoReplaced);
     for (size_t b = 0; b < e.lockBoxes.size(); ++b)
         Value_Follow(this, SSCheck1_[b], e.lockBoxes[b]);
     Value_Follow(this, SSCheck1_[10], e.loadBedFormula);
@@ -213,17 +212,11 @@ void KirokuboNewForm::followValues()
     Options_Follow(this, {SSOption5_[0], SSOption5_[1]}, e.phoneKind);
 }
 
-QString& KirokuboNewForm::nameOf(int index)
-{
-    return index == 0 ? s_.entries.chief : s_.entries.inspectors[size_t(index - 1)];
-}
-
 void KirokuboNewForm::Form_Load()
 {
     loading_ = true;
     const int mode = int(openMode_);
-    tag_ = QString::number(mode);
-    SSCommand1_[3]->setProperty("tag", tag_);
+    s_.handedMode = mode;
     s_.sel.formMode = mode;
     const int layout = settings::prtIni().KirokuboKind();
     setWindowTitle(Kirokubo_WindowCaption(mode, layout));
@@ -315,8 +308,9 @@ void KirokuboNewForm::showJob()
         Combo1_[size_t(i)]->setCurrentIndex(names.selected);
         if (names.selected < 0)
             Combo1_[size_t(i)]->setEditText(QString());
-        nameOf(i) = names.selected >= 0 && names.selected < names.items.size() ? names.items[names.selected]
-                                                                               : QString();
+        Book_Name(s_, i) = names.selected >= 0 && names.selected < names.items.size()
+                               ? names.items[names.selected]
+                               : QString();
         Combo1_GotFocus(i);
     }
     const int k = c.index.入庫回数;
@@ -331,9 +325,8 @@ void KirokuboNewForm::showJob()
     ImNumber1_[3]->setValue(c.sharyo.タンク容量1);
     ImNumber1_[4]->setValue(c.sharyo.タンク容量2);
     SSCheck1_[12]->setChecked(c.sharyo.燃料タンク数 == 1);
-    const bool odo = k >= 1 && k <= 5 && c.sharyo.ODOメーター交換[size_t(k)] != 0;
-    SSCheck3_->setProperty("tag", odo);
-    SSCheck3_->setChecked(odo);
+    s_.entries.odoReplaced = k >= 1 && k <= 5 && c.sharyo.ODOメーター交換[size_t(k)] != 0;
+    SSCheck3_->setChecked(s_.entries.odoReplaced);
     imText1_[0]->setText(c.index.受注番号);
     imText1_[1]->setText(c.kokyaku.依頼者電話);
     const int m = s_.sel.formMode;
@@ -428,18 +421,12 @@ void KirokuboNewForm::ImNumber1_Change(int index)
         *values[size_t(index)] = numberOf(ImNumber1_[size_t(index)]);
     if (loading_ || odoUpdating_)
         return;
-    const uint32_t steps = uint32_t(s_.job.ctx.index.進捗状況1);
     if (index == 0 || index == 1) {
+        Mileage_Changed(s_, index);
         odoUpdating_ = true;
-        const int32_t check = e.mileageCheck;
-        if (index == 0 && (steps & (0x1000000u | 0x400000u)) == 0 && check != e.mileageInsp) {
-            e.mileageInsp = check;
-            ImNumber1_[1]->setValue(check);
-        }
-        const int32_t insp = e.mileageInsp;
-        const bool odo = index == 0 ? (s_.job.PrevMileage > check || check > insp) : check > insp;
-        SSCheck3_->setChecked(odo);
-        SSCheck3_->setProperty("tag", odo);
+        if (numberOf(ImNumber1_[1]) != e.mileageInsp)
+            ImNumber1_[1]->setValue(e.mileageInsp);
+        SSCheck3_->setChecked(e.odoReplaced);
         odoUpdating_ = false;
     } else if (index == 2) {
         SSCheck1_[12]->setChecked(s_.entries.tankCount == 1);
@@ -482,10 +469,9 @@ void KirokuboNewForm::SSPanel2_Click(int index)
 
 void KirokuboNewForm::SSCheck3_Click()
 {
-    // The user cannot change it: only the mileages set it.
+    // The user cannot change it: only the mileages set it, and it shows what they set.
     if (!odoUpdating_) {
         const QSignalBlocker b(SSCheck3_);
-        s_.entries.odoReplaced = SSCheck3_->property("tag").toBool();
         SSCheck3_->setChecked(s_.entries.odoReplaced);
     }
 }
@@ -518,7 +504,7 @@ bool KirokuboNewForm::eventFilter(QObject* watched, QEvent* event)
 
 void KirokuboNewForm::Combo1_GotFocus(int index)
 {
-    Combo1_[size_t(index)]->setProperty("tag", Combo1_[size_t(index)]->currentText());
+    s_.namesEntered[size_t(index)] = Combo1_[size_t(index)]->currentText();
 }
 
 void KirokuboNewForm::imText2_GotFocus()
@@ -532,42 +518,20 @@ void KirokuboNewForm::Combo1_Click(int index)
 {
     if (loading_)
         return;
+    Name_Chosen(s_, index);
     QComboBox* self = Combo1_[size_t(index)];
-    QString name = nameOf(index);
-    name.remove(QStringLiteral("手書き記入"));
-    const QString previous = self->property("tag").toString();
-    // An inspector named twice goes back to the name the box had when it was entered.
-    if (!name.isEmpty())
-        for (int i = 1; i <= 3; ++i)
-            if (i != index && !nameOf(i).isEmpty() && nameOf(i) == name) {
-                const QSignalBlocker b(self);
-                self->setEditText(previous);
-                nameOf(index) = previous;
-                break;
-            }
+    if (self->currentText() != Book_Name(s_, index)) {
+        const QSignalBlocker b(self);
+        self->setEditText(Book_Name(s_, index));
+    }
     if (index == 1)
         markRequired();
 }
 
 void KirokuboNewForm::switchMode()
 {
-    QPushButton* b = SSCommand1_[3];
-    if (b->text() != QStringLiteral("一括モード")) {
-        b->setText(QStringLiteral("一括モード"));
-        s_.sel.formMode = tag_.toInt();
-        s_.sel.box.fill(false);
-        WorkDates_Check(s_.sel, s_.in);
-    } else {
-        const QString caption = CallMode_ButtonCaption(tag_.toInt());
-        if (!caption.isEmpty())
-            b->setText(caption);
-        s_.sel.formMode = 3;
-        s_.sel.box.fill(false);
-        WorkDates_Check(s_.sel, s_.in);
-        for (int i = 0; i < 6; ++i)
-            if (s_.sel.boxEnabled[size_t(i)] && !s_.sel.box[size_t(i)])
-                recordbook::SSCheck0_Click(s_.sel, s_.in, i, true);
-    }
+    BookMode_Switch(s_);
+    SSCommand1_[3]->setText(s_.modeCaption);
     showSelection();
     SSCommand1_[0]->setFocus();
 }
@@ -594,7 +558,7 @@ void KirokuboNewForm::SSCommand1_Click(int index)
         if (!RequestsFlow_MayOpen({s_.in.steps1, false, s_.in.HhcType}))
             break;
         // A sheet this screen was opened from makes way for the one that edits the requests.
-        if (tag_ == QStringLiteral("10"))
+        if (s_.handedMode == int(BookMode::AllInOneFromParts))
             if (QMdiSubWindow* sheet = Screen_OpenerWindow(this, ScreenId::SeibiForm))
                 sheet->close();
         openRequests();
@@ -615,8 +579,8 @@ void KirokuboNewForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     hideForUnload();
-    const UnloadRoute route =
-        Unload_Route(s_.sel.formMode, tag_, s_.ReturnToOpener, s_.job.OpenMeasureKeys, vehicle_);
+    const UnloadRoute route = Unload_Route(s_.sel.formMode, QString::number(s_.handedMode), s_.ReturnToOpener,
+                                           s_.job.OpenMeasureKeys, vehicle_);
     UnloadRoute_Apply(this, route);
 }
 

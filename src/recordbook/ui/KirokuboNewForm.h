@@ -83,14 +83,11 @@ private:
     void rereadAfterSheet();
     void showSelection();
     void followValues();
-    // The chief's (0) or an inspector's (1-3) name in the state.
-    QString& nameOf(int index);
     void markRequired();
     void switchMode();
     DateInputs dateInputs() const;
 
     BookScreen s_;
-    QString tag_;
     const CompanionPorts companions_;
     bool loading_ = true;
     bool odoUpdating_ = false;

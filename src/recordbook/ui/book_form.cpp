@@ -64,7 +64,18 @@ void BookForm::openRequests()
     requestsOpen_ = true;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
-    Screen_OpenBeside<ScreenId::SeibiForm>(this, SheetOpen{SheetMode::Requests, openMode_, vehicle_});
+    Screen* sheet =
+        Screen_OpenBeside<ScreenId::SeibiForm>(this, SheetOpen{SheetMode::Requests, openMode_, vehicle_});
+    // The book waits for the sheet: it comes back once the sheet has gone, stored or abandoned (at once when
+    // the sheet did not open), and its activation reads the job again.
+    const auto comeBack = [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !closing_)
+            sub->showNormal();
+    };
+    if (sheet)
+        connect(sheet, &QObject::destroyed, this, comeBack);
+    else
+        comeBack();
 }
 
 void BookForm::closeScreen()

@@ -57,7 +57,8 @@ protected:
     // The screen is hidden and its preview closed as it unloads.
     void hideForUnload();
     // The maintenance sheet over this screen to edit the job's requests, handed the mode this screen
-    // prints in; the screen waits minimised and reads the job again when it is activated next.
+    // prints in; the screen waits minimised until the sheet has gone and reads the job again when it is
+    // activated next.
     void openRequests();
     // Whether the screen comes back from the requests sheet (once per opening of the sheet).
     bool backFromRequests() { return std::exchange(requestsOpen_, false); }

@@ -1,6 +1,7 @@
 #include "reports/chart/karte_flow.h"
 
 #include "base/messages.h"
+#include "lmstool/code_list.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "print/pages_print.h"
@@ -47,12 +48,42 @@ VisitSection sectionOf(const KarteChoice& c, int visit)
 
 } // namespace
 
-KarteCodeLookup KarteFlow_CodeLeft(const QString& digits, int cityCodeDigits)
+void KarteCode_Entered(KarteCodeField& f)
 {
+    const CodeFormResult r = CodeFormConv_Text(f.code.trimmed(), f.index, 1);
+    f.maxLength = r.maxLength;
+    f.code = r.text;
+}
+
+ScreenOutcome<KarteControl> KarteCode_Left(KarteCodeField& f, int cityCodeDigits)
+{
+    const QString digits = f.code.trimmed().remove(u'-');
+    const CodeFormResult r = CodeFormConv_Text(f.code.trimmed(), f.index, 0);
+    f.maxLength = r.maxLength;
+    f.code = r.text;
+    if (f.code == f.tag)
+        return {};
+    f.tag = f.code;
     const KarteCodeLookup found = Karte_CodeLookup(digits, cityCodeDigits);
-    if (found.kind == KarteCodeLookup::Refused)
+    switch (found.kind) {
+    case KarteCodeLookup::Nothing:
+        return {};
+    case KarteCodeLookup::Failed:
+        return ScreenOutcome<KarteControl>::close();
+    case KarteCodeLookup::Refused: {
         Msg_Exclamation(Karte_CodeRefusedText(), QStringLiteral("住所ｺｰﾄﾞ不正"), 0);
-    return found;
+        ScreenOutcome<KarteControl> back;
+        back.request.focus = Control<KarteControl>{KarteControl::imText1, f.index};
+        return back;
+    }
+    case KarteCodeLookup::Dealer:
+        f.name = found.name;
+        break;
+    case KarteCodeLookup::Address:
+        break;
+    }
+    f.address = found.address;
+    return {};
 }
 
 KarteSaveFinish KarteCmd_Register(KarteSnapshot& s, const KarteEdits& shown)
@@ -215,6 +246,27 @@ KartePreviewStep KartePreview_Button(KarteSnapshot& s, int btnNo, const KarteCho
         return KartePreviewStep::Print;
     default:
         return KartePreviewStep::Nothing;
+    }
+}
+
+void KartePreviewFlow_Button(KarteSnapshot& s, int btnNo, const KartePreviewPorts& ports)
+{
+    const KartePreviewStep step = KartePreview_Button(s, btnNo, s.choice);
+    switch (step) {
+    case KartePreviewStep::Nothing:
+        return;
+    case KartePreviewStep::Page:
+        ports.showPage();
+        if (!ports.draw(s.HistPos - 1))
+            ports.closePreview();
+        return;
+    case KartePreviewStep::ClosePreview:
+    case KartePreviewStep::Print:
+        ports.closePreview();
+        ports.restoreScreen();
+        if (step == KartePreviewStep::Print)
+            ports.print();
+        return;
     }
 }
 

@@ -19,9 +19,28 @@ class PrintDevice;
 namespace lm::reports
 {
 
-// Leaving the dealer or address code field with `digits` typed: the lookup; a refused code is told
-// (title "住所ｺｰﾄﾞ不正") before the screen puts the focus back.
-KarteCodeLookup KarteFlow_CodeLeft(const QString& digits, int cityCodeDigits);
+// The chart's fields a rule sends the focus to.
+enum class KarteControl { imText1 };
+inline constexpr ControlArrayNames<1> kKarteControlNames{{{"imText1"}}};
+inline ControlArrayName ControlArray_Name(KarteControl a)
+{
+    return kKarteControlNames[size_t(a)];
+}
+
+// A dealer or address code field (imText1 15 the requester's, 18 the user's) with the name field before
+// it and the address field after it, as the screen shows them: what the code field's rules change.
+struct KarteCodeField {
+    int index = 15;
+    QString name, code, address;
+    QString tag;       // the code as it was last left
+    int maxLength = 0; // the code field's limit
+};
+// Entering the code field: its text trimmed and without its dashes, its limit for typing.
+void KarteCode_Entered(KarteCodeField& f);
+// Leaving it: the digits take their dashes; a code changed since it was last left is looked up: a dealer's
+// name and address or a code's address fill the fields beside it; a refused code is told (title
+// "住所ｺｰﾄﾞ不正") and the focus goes back to it; a failed read ends the screen.
+ScreenOutcome<KarteControl> KarteCode_Left(KarteCodeField& f, int cityCodeDigits);
 
 // What a save gives the screen: how it goes on (it closes when the store refused, which was reported), and
 // whether the edits were stored (closing then asks nothing until the next edit).
@@ -65,5 +84,18 @@ bool KartePreview_Start(KarteSnapshot& s, printer::PrintDevice& preview, const K
 // point the target back at the printer; Print asks the screen to start the print run on the same choice.
 enum class KartePreviewStep { Nothing, Page, ClosePreview, Print };
 KartePreviewStep KartePreview_Button(KarteSnapshot& s, int btnNo, const KarteChoice& choice);
+
+// What the preview's buttons do on the screen.
+struct KartePreviewPorts {
+    std::function<void()> showPage;      // the page s.PageNo on the screen, the preview opened again over it
+    std::function<bool(int visit)> draw; // the sheet of `visit` (-1 the customer page) drawn on the preview
+    std::function<void()> closePreview;
+    std::function<void()> restoreScreen; // the page alternation stops, the tabs shown before come back
+    std::function<void()> print;         // the print run of 印字
+};
+// A button of the preview window (KartePreview_Button) as the screen runs it: another page shown and drawn
+// (a page that does not draw closes the preview), or the preview closed and the screen as it was, then on
+// 印字 the print run on the same choice.
+void KartePreviewFlow_Button(KarteSnapshot& s, int btnNo, const KartePreviewPorts& ports);
 
 } // namespace lm::reports

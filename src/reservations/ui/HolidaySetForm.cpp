@@ -332,10 +332,24 @@ void HolidaySetForm::Form_Load()
 
 void HolidaySetForm::setRange()
 {
-    const HolidaySettings& s = holidaySettings();
-    const QDate first(env::today().year(), std::clamp(s.FiscalStartMonth, 1, 12), 1);
-    imCalendar1->setRange(first, first.addMonths(12).addDays(-1));
+    const auto [first, last] = FiscalYear_Days(env::today());
+    imCalendar1->setRange(first, last);
     imCalendar1->setFirstShown(first);
+}
+
+void HolidaySetForm::reloadShown()
+{
+    const HolidayShownAgain again = std::exchange(snap_.again, {});
+    if (again.unselect)
+        imCalendar1->clearSelection();
+    if (again.range)
+        setRange();
+    if (again.day)
+        showCalendar(*again.day);
+    else
+        Calendar_SetWeekRests(*imCalendar1, holidaySettings());
+    if (again.listRow)
+        fillHolidays(*again.listRow);
 }
 
 void HolidaySetForm::showCalendar(const QDate& date)
@@ -420,13 +434,8 @@ void HolidaySetForm::CSComboBox2_Change()
 
 void HolidaySetForm::CSComboBox3_Change()
 {
-    const int month = CSComboBox3->currentData().toInt();
-    if (month >= 1 && FiscalStart_Register(month) == HolidayWrite::Done) {
-        setRange();
-        showCalendar(
-            std::clamp(imCalendar1->value(), imCalendar1->firstSelectable(), imCalendar1->lastSelectable()));
-    }
-    imCalendar1->setFocus();
+    applyOutcome(HolidayFlow_FiscalStart(snap_, CSComboBox3->currentData().toInt(), imCalendar1->value(),
+                                         env::today()));
 }
 
 void HolidaySetForm::SSTab1_Click(int tab)
@@ -465,9 +474,8 @@ void HolidaySetForm::SSCommand1_Click(int index)
     switch (index) {
     case 0:
     case 1: {
-        if (ClosingRule_Register(index, CSComboBox1[size_t(index)]->currentIndex(), closingMask(index),
-                                 &snap_.closingShown[size_t(index)]) == HolidayWrite::Done)
-            Calendar_SetWeekRests(*imCalendar1, holidaySettings());
+        applyOutcome(HolidayFlow_ClosingRule(snap_, index, CSComboBox1[size_t(index)]->currentIndex(),
+                                             closingMask(index)));
         return;
     }
     case 2:
@@ -477,33 +485,14 @@ void HolidaySetForm::SSCommand1_Click(int index)
             imCalendar1->clearSelection();
         return;
     case 3: {
-        const int row = TDBGrid1[0]->currentRow();
-        if (Holiday_Delete(kind(), row) != HolidayWrite::Done)
-            return;
-        showCalendar(imCalendar1->value());
-        fillHolidays(row);
+        applyOutcome(HolidayFlow_Delete(snap_, kind(), TDBGrid1[0]->currentRow(), imCalendar1->value()));
         return;
     }
     case 4: {
-        const QString name = CSComboBox1[2]->currentText().trimmed();
         const QVariant day = imDate1->Value();
-        if (name.isEmpty() || day.isNull())
-            return;
-        const QDate date = day.toDate();
-        const QDate shown = imCalendar1->value();
-        HolidayWrite r = HolidayWrite::Nothing;
-        if (national) {
-            r = NationalHoliday_Register(name, date);
-        } else {
-            r = CompanyHoliday_Register(name, imCalendar1->selection());
-            if (r == HolidayWrite::Done)
-                imCalendar1->clearSelection();
-        }
-        if (r != HolidayWrite::Done)
-            return;
-        showCalendar(shown);
-        const HolidaySettings& s = holidaySettings();
-        fillHolidays(int(national ? s.NationalHolidays.size() : s.CompanyHolidays.size()) - 1);
+        applyOutcome(HolidayFlow_Register(snap_, kind(), CSComboBox1[2]->currentText().trimmed(),
+                                          day.isNull() ? std::nullopt : std::optional<QDate>(day.toDate()),
+                                          imCalendar1->selection(), imCalendar1->value()));
         return;
     }
     case 5: {

@@ -74,6 +74,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeByOutcome() override;
+    // The calendar and the holiday list shown again as the last calendar command left them to show.
+    void reloadShown() override;
 
 private:
     void setRange();

@@ -466,20 +466,18 @@ void ReserveForm::focusIn(const ReserveField& name)
     if (index < 0)
         return;
     read();
-    EntryFocus what = EntryFocus::None;
     busy_ = true;
-    what = Entry_FocusIn(e_, index);
+    Entry_FocusIn(e_, index);
     apply();
     busy_ = false;
-    if (what == EntryFocus::PassOn) {
-        if (QWidget* next = widgetOf(Entry_NextField(e_, name)))
-            QTimer::singleShot(0, next, [next] { next->setFocus(); });
-    } else if (what == EntryFocus::OpenList) {
-        QTimer::singleShot(0, this, [this, index] {
-            if (imText1[size_t(index)]->hasFocus())
-                CodeField_Open(index);
+    // What the entry asks is done once the focus change under way has settled.
+    if (QWidget* next = widgetOf(std::exchange(e_.s.PassFocusTo, std::nullopt)))
+        QTimer::singleShot(0, next, [next] { next->setFocus(); });
+    if (const std::optional<int> list = std::exchange(e_.s.ListToOpen, std::nullopt))
+        QTimer::singleShot(0, this, [this, list] {
+            if (imText1[size_t(*list)]->hasFocus())
+                CodeField_Open(*list);
         });
-    }
 }
 
 void ReserveForm::focusOut(const ReserveField& name)

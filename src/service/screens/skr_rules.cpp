@@ -171,7 +171,7 @@ SkrRequest Mileage_LostFocus(SkrJob& job, double value, const QString& tag)
     if (!Skr_DealerLayout()) {
         Msg_Critical(QStringLiteral("年間の平均走行距離は必ず入力して下さい。"),
                      tag + QStringLiteral("入力"));
-        q.focus = SkrFocus::Mileage;
+        q.outcome.request.focus = Control<SkrControl>{SkrControl::ImNumber1};
     }
     return q;
 }
@@ -206,8 +206,8 @@ SkrRequest Condition_Chosen(SkrJob& job, int index, int choice)
             return {};
         if (e.annualKm == 0) {
             SkrRequest q;
-            q.beep = true;
-            q.focus = SkrFocus::Mileage;
+            q.outcome.request.beep = true;
+            q.outcome.request.focus = Control<SkrControl>{SkrControl::ImNumber1};
             return q;
         }
         everyRow(job, recompute);
@@ -229,7 +229,7 @@ SkrRequest Condition_Chosen(SkrJob& job, int index, int choice)
     }
     SkrRequest q = reloadAt(0, ColName);
     q.scrollTop = true;
-    q.focus = SkrFocus::Tab;
+    q.outcome.request.focus = Control<SkrControl>{SkrControl::SSTab1};
     return q;
 }
 
@@ -244,9 +244,9 @@ SkrRequest Tab_Gate(SkrJob& job, SkrGridState& grid)
         return q;
     }
     q.accepted = false;
-    q.beep = true;
+    q.outcome.request.beep = true;
     q.tab = 0;
-    q.focus = SkrFocus::Mileage;
+    q.outcome.request.focus = Control<SkrControl>{SkrControl::ImNumber1};
     return q;
 }
 
@@ -292,7 +292,7 @@ SkrRequest Grid_CellChange(SkrJob& job, SkrGridState& grid, int row, int column,
     if (!followUp(job) && !job.noLineLink && e.annualKm == 0 && !Skr_DealerLayout()) {
         Msg_Critical(QStringLiteral("年間の平均走行距離は必ず入力して下さい。"),
                      QStringLiteral("年間平均走行距離入力"));
-        q.focus = SkrFocus::Mileage;
+        q.outcome.request.focus = Control<SkrControl>{SkrControl::ImNumber1};
         return q;
     }
     const QString name = e.grid.at(ColName, row).toString();
@@ -385,7 +385,7 @@ SkrRequest Grid_DblClick(SkrJob& job, int row, int column)
     if (column != ColName || row < 0 || row >= e.partCount())
         return q;
     if (!e.grid.ticked(row)) {
-        q.beep = followUp(job);
+        q.outcome.request.beep = followUp(job);
         Msg_Exclamation(kNotInScope, kNoticeTitle);
         return q;
     }

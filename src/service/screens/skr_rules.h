@@ -5,6 +5,7 @@
 // (focus, beep, grid reload and current cell, tab); messages go through the message routines, value
 // inputs through the asker the screen gives (the value-input dialog).
 
+#include "base/screen_outcome.h"
 #include "service/screens/skr_job.h"
 
 #include <QVariant>
@@ -14,12 +15,17 @@
 namespace lm::service
 {
 
-enum class SkrFocus { None, Mileage, Tab, Grid, Combo, Wear, Plate };
+// The controls the rules send the focus to: the annual mileage box and the tabs.
+enum class SkrControl { ImNumber1, SSTab1 };
+inline constexpr ControlArrayNames<2> kSkrControlNames{{{"ImNumber1", true}, {"SSTab1", true}}};
+inline ControlArrayName ControlArray_Name(SkrControl a)
+{
+    return kSkrControlNames[size_t(a)];
+}
 
+// What the screen does after a rule: its outcome (the beep, the focus) and what the schedule grid shows.
 struct SkrRequest {
-    SkrFocus focus = SkrFocus::None;
-    int focusIndex = 0;
-    bool beep = false;
+    ScreenOutcome<SkrControl> outcome{};
     bool reload = false;    // the grid fetches its rows again
     bool scrollTop = false; // ... and shows its first row
     int currentRow = -1;    // the grid's current cell moves (-1: stays)

@@ -11,6 +11,7 @@
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
+#include "print/box_limits.h"
 #include "settings/prtinit_settings.h"
 #include "setup/ui/setup_widgets.h"
 
@@ -237,6 +238,20 @@ void PrtIniForm1::build()
     companyText->setObjectName(QStringLiteral("imText1_0"));
     Cp932Entry_Guard(companyText);
     companyText->setMaximumHeight(90);
+    // The company, remark and request lines print a line an item on the record books and the instruction
+    // sheet: each box takes the lines and the characters a line those items hold, and says what it cut.
+    const auto takeLines = [](QPlainTextEdit* box, print::Box printed) {
+        PlainEntry_Limit(
+            box, [printed](const QString& text) { return print::Box_HoldsLines(printed, text); },
+            [printed] {
+                return QStringLiteral("この欄(") + print::Box_LinesRoom(printed) +
+                       QStringLiteral("まで印字)");
+            });
+    };
+    takeLines(companyText, print::Box::BookCompany);
+    for (int i = 0; i < 10; ++i)
+        takeLines(ImText3[size_t(i)],
+                  i % 2 == 0 ? print::Box::BookRemarkLines : print::Box::BookRequestLines);
     runningTestText = new QPlainTextEdit(this);
     runningTestText->setObjectName(QStringLiteral("imText2_8"));
     Cp932Entry_Guard(runningTestText);

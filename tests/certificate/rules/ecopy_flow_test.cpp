@@ -26,7 +26,7 @@ protected:
         QFile::copy(QStringLiteral(LM_DATA_DIR "/保適(電子).txt"),
                     print::layoutFilePath(QStringLiteral("保適(電子)")));
         snap.f.SSCheck4[0].Value = 1;
-        hooks.checkRequestChars = [](HotekiSnapshot&) { return true; };
+        hooks.checks.checkRequestChars = [](HotekiSnapshot&) { return true; };
         settings::eHotekiIni().EHotekiWaitUploadDir = path(QStringLiteral("wait"));
         snap.s.DelTmpDir = path(QStringLiteral("wait/DelTmp"));
         QDir().mkpath(snap.s.DelTmpDir);
@@ -109,7 +109,7 @@ TEST_F(ECopyFlowTest, TestPrintOnlyPrints)
 
 TEST_F(ECopyFlowTest, RefusedStorePrintsNothing)
 {
-    hooks.store = [](HotekiSnapshot&, int) { return false; };
+    hooks.ports.store = [](HotekiSnapshot&, int) { return false; };
     click(2);
     EXPECT_TRUE(shown(QStringLiteral("データを登録できませんでした｡")));
     EXPECT_TRUE(pdfs().isEmpty());
@@ -121,7 +121,7 @@ TEST_F(ECopyFlowTest, RefusedStorePrintsNothing)
 TEST_F(ECopyFlowTest, PreviewDrawsBothPartsAndStoresNothing)
 {
     printer::RecordingDevice preview;
-    hooks.preview = [&preview]() -> printer::PrintDevice* { return &preview; };
+    hooks.ports.preview = [&preview]() -> printer::PrintDevice* { return &preview; };
     const QByteArray before = databases();
     click(4);
     ASSERT_EQ(preview.endedCount(), 1);

@@ -103,7 +103,7 @@ TEST_F(IssueFlowTest, HokkaidoPrintsTheFiveDigitNumberAfterTheRegisterPrint)
 {
     settings::sysIni().key.I[settings::sysinit::kKankatsu] = 0;
     int stores = 0;
-    hooks.store = [&stores](HotekiSnapshot& s, int index) {
+    hooks.ports.store = [&stores](HotekiSnapshot& s, int index) {
         ++stores;
         return Hoteki_StoreIssued(s, index);
     };
@@ -115,10 +115,13 @@ TEST_F(IssueFlowTest, HokkaidoPrintsTheFiveDigitNumberAfterTheRegisterPrint)
     EXPECT_FALSE(registerRow(123).車両ID.isEmpty());
 
     const HotekiSettings set = HotekiSettings_Load();
-    EXPECT_EQ(Hoteki_Resize(snap, set, true), ResizeAction::OpenRegister);
-    EXPECT_EQ(Hoteki_Resize(snap, set, false), ResizeAction::StartPrintTimer);
+    EXPECT_EQ(Hoteki_Resize(snap, set, true).open,
+              Screen_Opening<ScreenId::DaichoForm>({IssueBookMode::FromCertificate}));
+    EXPECT_EQ(Hoteki_Resize(snap, set, false), ScreenOutcome<HotekiControl>{});
+    EXPECT_TRUE(std::exchange(snap.s.DeferredPrintDue, false));
     EXPECT_EQ(kDeferredPrintDelayMs, 500);
-    EXPECT_EQ(Hoteki_Resize(snap, set, false), ResizeAction::None); // one timer only
+    Hoteki_Resize(snap, set, false);
+    EXPECT_FALSE(snap.s.DeferredPrintDue); // one timer only
 
     EXPECT_EQ(Deferred_TimerFired(snap, hooks).end, ScreenEnd::Stay);
     EXPECT_EQ(stores, 1);
@@ -238,8 +241,8 @@ TEST_F(IssueFlowTest, ThePrintedColumnsAreColumnsOfTheirRecords)
 TEST_F(IssueFlowTest, AMarkThatFailsAfterThePdfSaysPrintedButNotMarked)
 {
     std::optional<WriteLock> lock;
-    auto print = hooks.printCertificate;
-    hooks.printCertificate = [&](HotekiSnapshot& s) {
+    auto print = hooks.ports.printCertificate;
+    hooks.ports.printCertificate = [&](HotekiSnapshot& s) {
         const bool delivered = print(s);
         lock.emplace(dbFile(dbname::Index)); // another workstation holds the board now
         return delivered;
@@ -461,7 +464,7 @@ TEST_F(IssueFlowTest, OtherButtons)
 TEST_F(IssueFlowTest, TheInsuranceQuestionComesForAGapAboveAFilledRow)
 {
     snap.s.PrtFlags[size_t(kKeizoku * 21 + 17)] = 1;
-    hooks.printCertificate = [](HotekiSnapshot&) { return false; }; // stop after the questions
+    hooks.ports.printCertificate = [](HotekiSnapshot&) { return false; }; // stop after the questions
     struct Case {
         bool rows[3];
         bool asked;

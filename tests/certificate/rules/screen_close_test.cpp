@@ -116,7 +116,7 @@ TEST_F(PrintLockTest, TwoWorkstationsRacingOneOpens)
 class ScreenCloseTest : public test::ScreenTest
 {
 protected:
-    AfterClose close(const QString& terminal = QStringLiteral("PC01"))
+    std::optional<ScreenOpening> close(const QString& terminal = QStringLiteral("PC01"))
     {
         HotekiCloseHooks h;
         h.Delete_Job = [this] { ++deletes; };
@@ -133,7 +133,7 @@ TEST_F(ScreenCloseTest, ClosingRemovesOwnLockAndTheWorkFolder)
     snap.s.EditCarId = test::CarA;
     snap.s.DelTmpDir = path(QStringLiteral("wait/DelTmp"));
     test::writeFile(snap.s.DelTmpDir + QStringLiteral("/a.csv"), "x");
-    EXPECT_EQ(close(), AfterClose::MenusBack);
+    EXPECT_EQ(close(), std::nullopt);
     EXPECT_FALSE(lockExists());
     EXPECT_FALSE(QFileInfo::exists(snap.s.DelTmpDir));
     EXPECT_TRUE(prompter.asked.isEmpty()); // closed without a print: no question
@@ -169,30 +169,37 @@ TEST_F(ScreenCloseTest, RegisterHandOverOutsideHokkaidoOnly)
 {
     snap.s.RegisterOnUnload = 1;
     set.JurisdictionBureau = 3;
-    EXPECT_EQ(close(), AfterClose::RegisterOpens);
+    EXPECT_EQ(close(), Screen_Opening<ScreenId::DaichoForm>({IssueBookMode::FromCertificate}));
     set.JurisdictionBureau = 0;
-    EXPECT_EQ(close(), AfterClose::MenusBack);
+    EXPECT_EQ(close(), std::nullopt);
 }
 
 TEST_F(ScreenCloseTest, HokkaidoRegisterPrintBetweenStoreAndPrint)
 {
+    using Outcome = ScreenOutcome<HotekiControl>;
     set.JurisdictionBureau = 0;
     // Minimised by hand without a stored certificate: nothing.
-    EXPECT_EQ(Hoteki_Resize(snap, set, true), ResizeAction::None);
-    EXPECT_EQ(Hoteki_Resize(snap, set, false), ResizeAction::None);
+    EXPECT_EQ(Hoteki_Resize(snap, set, true), Outcome{});
+    EXPECT_EQ(Hoteki_Resize(snap, set, false), Outcome{});
 
     snap.s.MinimizeToRegister = kTrue;
-    EXPECT_EQ(Hoteki_Resize(snap, set, true), ResizeAction::OpenRegister);
+    const Outcome underTheRegister{
+        ScreenEnd::Minimise, {}, Screen_Opening<ScreenId::DaichoForm>({IssueBookMode::FromCertificate})};
+    EXPECT_EQ(Hoteki_Resize(snap, set, true), underTheRegister);
     EXPECT_NE(snap.s.RegisterShown, 0);
-    EXPECT_EQ(Hoteki_Resize(snap, set, true), ResizeAction::None); // a second resize: one register
-    EXPECT_EQ(Hoteki_Resize(snap, set, false), ResizeAction::StartPrintTimer);
+    EXPECT_EQ(Hoteki_Resize(snap, set, true), Outcome{}); // a second resize: one register
+    EXPECT_FALSE(snap.s.DeferredPrintDue);
+    EXPECT_EQ(Hoteki_Resize(snap, set, false), Outcome{});
+    EXPECT_TRUE(snap.s.DeferredPrintDue);
     EXPECT_EQ(snap.s.MinimizeToRegister, 0);
-    EXPECT_EQ(Hoteki_Resize(snap, set, false), ResizeAction::None); // the print starts once
+    snap.s.DeferredPrintDue = false;                       // the screen started the wait
+    EXPECT_EQ(Hoteki_Resize(snap, set, false), Outcome{}); // the print starts once
+    EXPECT_FALSE(snap.s.DeferredPrintDue);
 
     // Outside 北海道 the resize does nothing.
     set.JurisdictionBureau = 5;
     snap.s.MinimizeToRegister = kTrue;
-    EXPECT_EQ(Hoteki_Resize(snap, set, true), ResizeAction::None);
+    EXPECT_EQ(Hoteki_Resize(snap, set, true), Outcome{});
 }
 
 TEST_F(ScreenCloseTest, EscClosesOnlyTheShownPlanPanel)

@@ -343,6 +343,47 @@ TEST_F(EstScreenTest, FailuresKeepTheScreenAndStoreNothing)
     EXPECT_EQ(other.model.lineCount[GrpDiscount], 1);
 }
 
+// The print reaches the store and the print target through the ports it is handed: the save first, then
+// the target (the printer, none being handed) for the run and the paper on it; a printer that cannot be
+// chosen prints nothing and ends the screen, the target given back. The preview stores nothing.
+TEST_F(EstScreenTest, ThePrintStoresAndTakesItsTargetThroughItsPorts)
+{
+    EstScreen s;
+    ASSERT_TRUE(open(s));
+    fillEstimate(s);
+    const EstPorts program = EstPorts_Program();
+    QStringList calls;
+    bool paperChosen = false;
+    EstPorts ports;
+    ports.save = [&](EstScreen& e) {
+        calls << QStringLiteral("save");
+        return program.save(e);
+    };
+    ports.target = [&](printer::PrintDevice* preview) {
+        calls << (preview ? QStringLiteral("preview") : QStringLiteral("printer"));
+        const std::shared_ptr<void> held = program.target(preview);
+        return std::shared_ptr<void>(static_cast<void*>(nullptr),
+                                     [&calls, held](void*) { calls << QStringLiteral("given back"); });
+    };
+    ports.choosePaper = [&] {
+        calls << QStringLiteral("paper");
+        return paperChosen;
+    };
+    EXPECT_EQ(EstCmd_Print(s, nullptr, ports).end, ScreenEnd::Close);
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("save"), QStringLiteral("printer"), QStringLiteral("paper"),
+                                  QStringLiteral("given back")}));
+    EXPECT_EQ(headers(), 1) << "stored before the print";
+
+    calls.clear();
+    paperChosen = true;
+    printer::RecordingDevice preview;
+    EXPECT_EQ(EstCmd_Print(s, &preview, ports).end, ScreenEnd::Stay);
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("preview"), QStringLiteral("paper"),
+                                  QStringLiteral("given back")}));
+    EXPECT_EQ(s.printRun.page, 1) << "the first page drawn on the preview";
+    EXPECT_EQ(headers(), 1) << "the preview stores nothing";
+}
+
 TEST_F(EstScreenTest, PaperPrintSavesThenPrintsEveryPageAndThePreviewSavesNothing)
 {
     EstScreen s;

@@ -2,6 +2,7 @@
 // reload under today's rate and mode, the maintenance-fee list marked by part code; and the amount
 // input's preparation, its sign check and the double-click dispatch.
 
+#include "estimates/est_screen.h"
 #include "estimates/est_stored.h"
 
 #include "estimates/est_windows.h"
@@ -201,6 +202,40 @@ TEST(EstStoredTest, DoubleClickDispatchByGridNameAndColumn)
     // Reference mode and an open window refuse every line.
     EXPECT_EQ(int(EstDblClick_Dispatch(m, 1, false, 0, 0, col::Amount).action), int(EstDblAction::None));
     EXPECT_EQ(int(EstDblClick_Dispatch(m, 0, true, 1, 0, col::Name).action), int(EstDblAction::None));
+}
+
+// A double-click as the screen runs it: the line's window or amount input opens, nothing while another
+// window is open; on the maintenance-fee list only the amount input's own window holds it back.
+TEST(EstStoredTest, ADoubleClickOpensTheLinesWindowUnlessAnotherIsOpen)
+{
+    ScriptedPrompter prompter;
+    EstScreen s;
+    s.model = storedModel(1, 5);
+    EstPick_Insert(s.model, GrpBasic, {qint16(0), QStringLiteral("点検"), 100, {}, {}});
+    EstPick_Insert(s.model, GrpExpense, {qint16(1), QStringLiteral("自動車重量税"), 0, {}, {}});
+    QStringList opened;
+    EstScreenPorts ports;
+    ports.openWindow = [&](int window, int row) {
+        opened << QStringLiteral("window %1 row %2").arg(window).arg(row);
+    };
+    ports.openAmount = [&](int, int) { opened << QStringLiteral("amount of group %1").arg(s.amount.group); };
+    ports.showState = [&](int, int) { opened << QStringLiteral("shown"); };
+    const auto dblClick = [&](int grid, int column) {
+        opened.clear();
+        EstGridFlow_DblClick(s, grid, 0, column, ports);
+        return opened;
+    };
+    EXPECT_EQ(dblClick(1, col::Name), QStringList{QStringLiteral("window %1 row 0").arg(int(WinWeightTax))});
+    EXPECT_EQ(s.curGroup, GrpExpense);
+    EXPECT_EQ(dblClick(0, col::Amount), QStringList{QStringLiteral("amount of group %1").arg(int(GrpBasic))});
+    EXPECT_EQ(s.curGroup, GrpBasic);
+    EXPECT_EQ(s.windows.caption[WinAmount], s.amount.caption);
+    EstWindow_Show(s.windows, WinService, QStringLiteral("　車検･点検整備料金入力"));
+    EXPECT_EQ(dblClick(0, col::Amount), QStringList{}) << "another window is open";
+    EstWindow_Hide(s.windows, WinService);
+    EstWindow_Show(s.windows, WinAmount, QStringLiteral("x"));
+    EXPECT_EQ(dblClick(5, 3), QStringList{}) << "the amount input is open over the maintenance-fee list";
+    EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
 TEST(EstStoredTest, GuardNamesTheOpenWindow)

@@ -87,6 +87,21 @@ TEST_F(SeibiFormTest, AJobNoLongerOnTheBoardClosesTheSheetWithTheNotFoundMessage
     EXPECT_TRUE(menus.last()) << "the menus are enabled again";
 }
 
+// The requests sheet opened over the record book leaves the menus as the book set them, opening and closing:
+// the book stays open under it.
+TEST_F(SeibiFormTest, TheRequestsSheetLeavesTheMenusAsTheBookSetThem)
+{
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    open(ModeIrai);
+    ASSERT_FALSE(form.isNull());
+    ASSERT_TRUE(form->setUp());
+    form->SSCommand1_Click(1);
+    for (int i = 0; i < 5 && form; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(form.isNull()) << "中断 closed the sheet";
+    EXPECT_TRUE(menus.isEmpty()) << "the menus were switched " << menus.size() << " times";
+}
+
 TEST_F(SeibiFormTest, AMissingPositionFileIsNamedUnderTheModesTitle)
 {
     addJob(0, 0x21, 0, QString(90, u'ﾚ'));
@@ -343,13 +358,44 @@ TEST_F(SeibiFormTest, AnOtherChecksNameBoxTakesWhatItsPrintedRowsHold)
     open(ModeSeibi);
     ASSERT_TRUE(form->setUp());
     const SheetState& s = form->state();
-    ASSERT_NE(s.groupBoxes[4], BoxArray::None);
+    // The groups of the special structures, the other checks and the advice lines.
+    const std::pair<int, print::Box> groups[] = {
+        {3, print::Box::SpecialCheckName}, {4, print::Box::OtherCheckName}, {5, print::Box::AdviceName}};
     std::vector<std::pair<QLineEdit*, print::Box>> boxes;
-    for (int i = 0; i < s.groupCount[4]; ++i)
-        if (ImText* w = form->boxes[size_t(s.groupBoxes[4])][size_t(s.groupStart[4] + i)])
-            boxes.emplace_back(w, print::Box::OtherCheckName);
-    ASSERT_FALSE(boxes.empty());
+    for (const auto& [g, box] : groups) {
+        SCOPED_TRACE(g);
+        ASSERT_NE(s.groupBoxes[size_t(g)], BoxArray::None);
+        const size_t before = boxes.size();
+        for (int i = 0; i < s.groupCount[size_t(g)]; ++i)
+            if (ImText* w = form->boxes[size_t(s.groupBoxes[size_t(g)])][size_t(s.groupStart[size_t(g)] + i)])
+                boxes.emplace_back(w, box);
+        EXPECT_GT(boxes.size(), before);
+    }
     BoxPastes_HeldWithinTheirItems(boxes);
+}
+
+// The free-entry dialog's name of a work line and of a part takes what its printed lines hold (a work line
+// prints at a request line once its treatment is 依頼).
+TEST_F(SeibiFormTest, ATypedEntrysNameTakesWhatItsPrintedLinesHold)
+{
+    const struct {
+        int mode, tab, button;
+        print::Box box;
+    } cases[] = {{ModeBuhin, 1, 5, print::Box::PartName}, {ModeSiji, 0, 4, print::Box::WorkName}};
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        open(c.mode);
+        ASSERT_TRUE(form->setUp());
+        form->SSTab1->setCurrentIndex(c.tab);
+        DialogWatch<FreeEntryDialog> watch([&](FreeEntryDialog* d) {
+            BoxPastes_HeldWithinTheirItems({{d->nameField(), c.box}});
+            d->reject();
+        });
+        QTest::mouseClick(form->SSCommand3[c.button], Qt::LeftButton);
+        ASSERT_EQ(watch.shown, 1);
+        delete form.data(); // the next case opens its own sheet
+    }
 }
 
 TEST_F(SeibiFormTest, AnEntryTypedByNameIsStoredAndListedAgain)

@@ -567,6 +567,41 @@ TEST_F(DoitWriteTest, TheReceptionBoxLeftAloneWritesNoCustomerDateOverAnotherSta
     EXPECT_EQ(k.受付日[1], meanwhile);
 }
 
+// The reception clerk's box shows the customer row's clerk: for the board row a proposal. Left alone, it is
+// written where the board row still holds what it held at opening, and another workstation's clerk stored
+// there meanwhile stays.
+TEST_F(DoitWriteTest, TheClerkBoxShownFromTheCustomerKeepsTheBoardsClerkAnotherStationStored)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    const QString key = RegNo_Convert(CarA, 1);
+    const auto boardClerk = [&](const QString& clerk) {
+        exec(dbname::Index, QStringLiteral("Fインデックス"),
+             QStringLiteral("UPDATE %T SET 受付者 = ? WHERE 車両ID = ?"), {clerk, key});
+    };
+    const auto storedClerk = [&] {
+        return cell(dbname::Index, QStringLiteral("Fインデックス"),
+                    QStringLiteral("SELECT 受付者 FROM %T WHERE 車両ID = ?"), {key})
+            .toString();
+    };
+    exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("UPDATE %T SET 受付者 = ? WHERE 車両ID = ?"),
+         {QStringLiteral("前回受付"), key});
+    for (const bool meanwhile : {true, false}) {
+        SCOPED_TRACE(meanwhile ? "the board's clerk stored elsewhere meanwhile"
+                               : "nothing changed elsewhere");
+        boardClerk(QStringLiteral("予約受付"));
+        DoitSnapshot snap = loaded(QStringLiteral("1234"));
+        Nyuko_Check(snap, Today, ExhaustRelation{});
+        ASSERT_EQ(snap.f.imText2[2].Text, QStringLiteral("前回受付")) << "shown from the customer row";
+        if (meanwhile)
+            boardClerk(QStringLiteral("他端末"));
+        snap.f.imNumber2.Value = 52500;
+        ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+            << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+        EXPECT_EQ(storedClerk(), meanwhile ? QStringLiteral("他端末") : QStringLiteral("前回受付"));
+    }
+}
+
 // The type designation and category show in their full digits: a stored form with a blank that the clerk
 // left alone keeps what another workstation stored meanwhile.
 TEST_F(DoitWriteTest, TheModelCodeBoxesLeftAloneKeepWhatAnotherStationStoredOverTheirDigitForm)

@@ -221,7 +221,9 @@ TEST_F(ApointFlowTest, AFailedTransferClosesWithoutMarksAndFreesTheLine)
     writeFile(oa().chopped(1), QByteArray("x"));
     prompter.answer(AnsYes);
     EXPECT_EQ(book(snapshot()), ScreenOutcome<>::close());
-    EXPECT_EQ(titles(), QStringList{ConfirmTitle}) << "the sender's own message aside, nothing more is said";
+    // The transfer says the file could not be written; nothing more is said.
+    EXPECT_EQ(titles(), (QStringList{ConfirmTitle, QStringLiteral("検査ライン計測予約")}));
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("予約ﾌｧｲﾙを書き込めません｡")));
     EXPECT_FALSE(lineState().CommBusy);
     EXPECT_EQ(reservationMarks(), 0u);
 }

@@ -78,17 +78,25 @@ TEST_F(BsMasterOpen, ACategorySwitchWaitsReadsOrDropsATableHeldElsewhere)
         tables << e.section(u';', 0, 0);
     s.SortField = BsMst_SortField(s.set);
     const auto free = [](const QString&) { return true; };
+    using Out = ScreenOutcome<BsControl>;
+    Out reload;
+    reload.request.reload = true;
+    Out toGrid = reload;
+    toGrid.request.focus = Control<BsControl>{BsControl::TDBGrid1};
+    s.categories = *entries;
 
     // The clerk gives up waiting: nothing is read.
     s.CurTable = tables[1];
-    EXPECT_EQ(BsMstFlow_Switch(s, file, tables, 1, [](const QString&) { return false; }).result,
-              BsSwitch::Result::GivenUp);
+    s.listIndex = 1;
+    EXPECT_EQ(BsMstFlow_Switch(s, file, [](const QString&) { return false; }), Out{});
+    EXPECT_TRUE(s.rows.isEmpty());
     EXPECT_TRUE(prompter.asked.isEmpty());
 
-    const BsSwitch read = BsMstFlow_Switch(s, file, tables, 1, free);
-    EXPECT_EQ(read.result, BsSwitch::Result::Loaded);
-    EXPECT_FALSE(read.dropped);
-    EXPECT_EQ(read.loaded.rows.size(), BsMst_LoadRows(file, tables[1], s.SortField, s.mode).rows.size());
+    EXPECT_EQ(BsMstFlow_Switch(s, file, free), toGrid) << "the rows shown, the grid focused";
+    const MasterRows stored = BsMst_LoadRows(file, tables[1], s.SortField, s.mode);
+    EXPECT_EQ(s.rows.size(), stored.rows.size());
+    EXPECT_EQ(s.count, stored.count);
+    EXPECT_EQ(s.ShownListIndex, 1);
     EXPECT_TRUE(prompter.asked.isEmpty());
 
     const QString inUse =
@@ -98,33 +106,39 @@ TEST_F(BsMasterOpen, ACategorySwitchWaitsReadsOrDropsATableHeldElsewhere)
         ExclusiveHold hold(file);
         // At the first activation the entry stays, with no rows.
         s.FirstActivate = true;
-        s.rows = read.loaded.rows;
-        const BsSwitch first = BsMstFlow_Switch(s, file, tables, 1, free);
-        EXPECT_EQ(first.result, BsSwitch::Result::HeldAtFirst);
+        s.ShownListIndex = -1;
+        EXPECT_EQ(BsMstFlow_Switch(s, file, free), reload);
         EXPECT_TRUE(s.rows.isEmpty());
+        EXPECT_EQ(s.count, 0);
         EXPECT_EQ(s.ShownListIndex, 1);
+        EXPECT_EQ(s.categories, *entries);
         EXPECT_EQ(prompter.titledTexts(), QStringList{inUse});
     }
     // Later the held entry leaves the list and the list's first table is read instead.
     prompter.asked.clear();
     s.FirstActivate = false;
     s.CurTable = tables[1];
-    BsSwitch later;
     {
         ExclusiveHold hold(file);
-        later = BsMstFlow_Switch(s, file, tables, 1, free);
+        EXPECT_EQ(BsMstFlow_Switch(s, file, free), reload)
+            << "read while the file is still held: the screen shows what it got, the focus stays";
     }
     EXPECT_EQ(prompter.titledTexts(), QStringList{inUse});
-    EXPECT_TRUE(later.dropped);
+    QStringList left = *entries;
+    left.removeAt(1);
+    EXPECT_EQ(s.categories, left);
+    EXPECT_EQ(s.listIndex, 0);
     EXPECT_EQ(s.CurTable, tables[0]);
-    EXPECT_EQ(later.result, BsSwitch::Result::Loaded);
-    EXPECT_TRUE(later.loaded.inUse) << "read while the file is still held: the screen reports what it got";
 
-    // The only entry held: nothing is left to read.
+    // The only entry held: nothing is left to read, and the list stands on nothing.
     prompter.asked.clear();
     s.CurTable = tables[0];
+    s.categories = {entries->first()};
+    s.listIndex = 0;
     ExclusiveHold hold(file);
-    EXPECT_EQ(BsMstFlow_Switch(s, file, {tables[0]}, 0, free).result, BsSwitch::Result::Emptied);
+    EXPECT_EQ(BsMstFlow_Switch(s, file, free), Out{});
+    EXPECT_TRUE(s.categories.isEmpty());
+    EXPECT_EQ(s.listIndex, -1);
 }
 
 } // namespace bs_master_open_test

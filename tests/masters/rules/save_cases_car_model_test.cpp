@@ -4,6 +4,8 @@
 // name box changed is refused over the other's name and written alone over every other column changed.
 #include "masters/car_model_fixture.h"
 
+#include "masters/car_model_bulk.h"
+#include "masters/car_model_display.h"
 #include "masters/car_model_save.h"
 #include "platform/env/prompter.h"
 #include "support/save_cases.h"
@@ -106,6 +108,56 @@ protected:
         return out;
     }
 
+    // ---- the display of a row makes its values normal (a size stored Null shown and stored as 0) ----
+    // Written only over the values the display read: a column another workstation wrote between the read
+    // and the write keeps its value.
+    CmRow shownRead;
+    QHash<QString, QVariant> normal;
+    MasterRow displayed() const
+    {
+        MasterRow r = row();
+        r.columns = normal.keys();
+        r.columns << QStringLiteral("通称名") << QStringLiteral("車両重量");
+        return r;
+    }
+    void openDisplayed()
+    {
+        openModel();
+        sql(kCar, QStringLiteral("UPDATE M車種 SET 長さ = NULL, 幅 = NULL, 高さ = NULL"));
+        const std::optional<CmRow> read = CmList_Row(list, list.current);
+        ASSERT_TRUE(read.has_value());
+        shownRead = *read;
+        CmRow filled = shownRead;
+        normal = Row_Fill(snap, env, filled);
+        ASSERT_TRUE(normal.contains(QStringLiteral("長さ"))) << "a Null size is made normal";
+    }
+
+    // ---- 自動ナンバーリング of the no-designation models: the system codes renumbered ----
+    MasterRow renumbered() const
+    {
+        return {carFile(kCmNoDesignation),
+                QStringLiteral("M車種"),
+                QStringLiteral("通称名 LIKE ?"),
+                {QStringLiteral("RENUMBER%")},
+                {QStringLiteral("車両重量"), QStringLiteral("型式"), QStringLiteral("原動機型式")}};
+    }
+    void openRenumber()
+    {
+        carDb(kCmNoDesignation);
+        sql(kCmNoDesignation, QStringLiteral("DELETE FROM M車種"));
+        model(kCmNoDesignation, QStringLiteral("型式指定, 類別区分, 車種コード, 通称名"),
+              {"89999", "9999", 899999999, "X"});
+        model(kCmNoDesignation,
+              QStringLiteral("型式指定, 類別区分, 車種コード, 通称名, 車両重量, 型式, 原動機型式"),
+              {"90000", "0005", 900000005, "RENUMBER", 1000, "ABC-1", "E1"});
+        auto d = dao::Database::open(dbFile(dbname::Kakushu));
+        d->execute(QStringLiteral("DELETE FROM F車両 WHERE 車両ID = 'CAR1'"));
+        d->execute(QStringLiteral("INSERT INTO F車両 (車両ID, 型式指定, 類別区分, 車種コード) VALUES "
+                                  "('CAR1', '90000', '0005', 900000005)"));
+        d->close();
+    }
+    RowValues otherRenumbered;
+
     QVector<SaveCase> cases()
     {
         return {
@@ -135,6 +187,24 @@ protected:
                      otherNeighbour = neighbour().stored();
                  },
              .untouched = DbChangedElsewhere},
+            {.save = "CmRow_Write",
+             .screen = "car-model master: a row shown, its Null sizes made 0",
+             .open = [this] { openDisplayed(); },
+             .meanwhile = [this] { other = displayed().changeEverything(); },
+             .run =
+                 [this](bool) {
+                     CmRow_Write(kCar, shownRead, normal);
+                     return DbOk;
+                 },
+             .check = [this](bool) { return displayed().lost(other); },
+             .writes = "the columns the display made normal, only over the values it read"},
+            {.save = "renumberAll",
+             .screen = "car-model master: 自動ナンバーリング of the no-designation models",
+             .open = [this] { openRenumber(); },
+             .meanwhile = [this] { otherRenumbered = renumbered().changeEverything(); },
+             .run = [](bool) { return CarModel_Renumber().result == CmRenumber::Done ? DbOk : DbTableError; },
+             .check = [this](bool) { return renumbered().lost(otherRenumbered); },
+             .writes = "the system codes of the models and of the job rows naming them"},
         };
     }
 };

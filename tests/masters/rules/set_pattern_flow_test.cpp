@@ -203,7 +203,19 @@ TEST_F(SetPatternFlow, AChosenPatternIsDeletedAfterItsQuestion)
 // linked part setting its accept mark.
 TEST_F(SetPatternFlow, AMasterItemIsAddedAfterItsChecksAndALinkedPartSetsItsMark)
 {
-    using Result = SetAddOutcome::Result;
+    // Refused and added, the master list of the kind takes the focus; added, the selected list stands on
+    // the new row.
+    const auto toMaster = [](int kind) {
+        ScreenOutcome<SetMstControl> o;
+        o.request.focus = Control<SetMstControl>{SetMstControl::TDBGrid2, kind};
+        return o;
+    };
+    const auto nothing = [](const SetAdded& a) {
+        return a.outcome == ScreenOutcome<SetMstControl>{} && !a.listRow;
+    };
+    const auto refused = [&](const SetAdded& a, int kind) {
+        return a.outcome == toMaster(kind) && !a.listRow;
+    };
     snap.master[1] = {{QStringLiteral("B7"), QStringLiteral("ワイパー")},
                       {QStringLiteral("B8"), QStringLiteral("ブレーキ液")}};
     snap.links = {{QStringLiteral("B8"), 5, QStringLiteral("X"), QStringLiteral("ブレーキ液"), 1}};
@@ -215,15 +227,12 @@ TEST_F(SetPatternFlow, AMasterItemIsAddedAfterItsChecksAndALinkedPartSetsItsMark
     const QString linked = QStringLiteral("関連付け部品(乗用)");
     const QString other = QStringLiteral("関連付け部品(貨物)");
 
-    EXPECT_EQ(SetFlow_AddItem(snap, 1, -1, QStringLiteral("M部品９７"), linked, quantity).result,
-              Result::Ignored);
-    EXPECT_EQ(SetFlow_AddItem(snap, 1, 0, QStringLiteral("M部品９７"), linked, quantity).result,
-              Result::Refused)
+    EXPECT_TRUE(nothing(SetFlow_AddItem(snap, 1, -1, QStringLiteral("M部品９７"), linked, quantity)));
+    EXPECT_TRUE(refused(SetFlow_AddItem(snap, 1, 0, QStringLiteral("M部品９７"), linked, quantity), 1))
         << "the quantity was not given";
     EXPECT_TRUE(snap.rows[1].isEmpty());
     prompter.answer(AnsCancel);
-    EXPECT_EQ(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９８"), other, quantity).result,
-              Result::Refused);
+    EXPECT_TRUE(refused(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９８"), other, quantity), 1));
     EXPECT_EQ(prompter.last().title, QStringLiteral("交換部品追加（関連付け部品の選択）"));
     EXPECT_EQ(
         prompter.last().text,
@@ -231,8 +240,9 @@ TEST_F(SetPatternFlow, AMasterItemIsAddedAfterItsChecksAndALinkedPartSetsItsMark
             "現在 [自家用乗用] のｾｯﾄﾊﾟﾀｰﾝを作成又は修正しようとしています。\r\n選択された関連付け部品は対応し"
             "ていないため部品を追加しても関連付けは行なわれません。\r\nよろしいですか?"));
 
-    const SetAddOutcome out = SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９７"), linked, quantity);
-    EXPECT_EQ(out.result, Result::Added);
+    const SetAdded out = SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９７"), linked, quantity);
+    EXPECT_EQ(out.outcome, toMaster(1));
+    EXPECT_EQ(out.listRow, std::optional<int>(0));
     EXPECT_EQ(out.markPosition, std::optional<int>(5));
     EXPECT_EQ(snap.marks[0].at(5), u'X');
     ASSERT_EQ(snap.rows[1].size(), 1);
@@ -241,15 +251,13 @@ TEST_F(SetPatternFlow, AMasterItemIsAddedAfterItsChecksAndALinkedPartSetsItsMark
     EXPECT_EQ(asked, (QStringList{QStringLiteral("ワイパー/1"), QStringLiteral("ブレーキ液/1")}));
 
     prompter.asked.clear();
-    EXPECT_EQ(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９７"), linked, quantity).result,
-              Result::Refused);
+    EXPECT_TRUE(refused(SetFlow_AddItem(snap, 1, 1, QStringLiteral("M部品９７"), linked, quantity), 1));
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{QStringLiteral("交換部品追加|指定した部品は既に追加されています！")});
 
     snap.master[0] = {{QStringLiteral("W9"), QStringLiteral("洗車")}};
     snap.rows[0].resize(kSetListMax);
-    EXPECT_EQ(SetFlow_AddItem(snap, 0, 0, QStringLiteral("M作業０１"), QString(), quantity).result,
-              Result::Refused);
+    EXPECT_TRUE(refused(SetFlow_AddItem(snap, 0, 0, QStringLiteral("M作業０１"), QString(), quantity), 0));
     EXPECT_EQ(prompter.last().text, QStringLiteral("これ以上は作業を追加できません！"));
 }
 
@@ -260,23 +268,30 @@ TEST_F(SetPatternFlow, AChosenMarkMarksTheSelectedHotspotsAndAddsTheirLinkedPart
     snap.links = {{QStringLiteral("B8"), 2, QStringLiteral("X"), QStringLiteral("ブレーキ液"), 1}};
     snap.yellow[0] = QVector<bool>(82, false);
     snap.yellow[0][2] = snap.yellow[0][4] = true;
-    SetMarkOutcome out = SetFlow_MarkChosen(snap, u'_', false);
+    int shown = 0;
+    SetMarked out;
+    const auto show = [&](const SetMarked& m) {
+        ++shown;
+        out = m;
+        EXPECT_TRUE(prompter.asked.isEmpty()) << "said only once the screen shows the part";
+    };
+    SetFlow_MarkChosen(snap, u'_', false, show);
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(out.marked, (QVector<int>{2, 4}));
     EXPECT_EQ(snap.yellow[0], QVector<bool>(82, false));
     EXPECT_EQ(snap.marks[0].mid(2, 3), QStringLiteral("_ﾚ_"));
-    EXPECT_TRUE(out.partsChanged);
-    EXPECT_EQ(out.added, 1);
+    EXPECT_EQ(out.partsRow, std::optional<int>(0)) << "the parts list stands on the part added";
     ASSERT_EQ(snap.rows[1].size(), 1);
-    EXPECT_TRUE(prompter.asked.isEmpty()) << "said only once the screen shows the part";
-    SetFlow_SayAutoAdded(out);
     EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("部品自動追加|") +
                                                   SetAutoAdd_Message(1, QStringLiteral("ブレーキ液"))});
 
     snap.rows[1].clear();
     snap.yellow[0][2] = true;
-    out = SetFlow_MarkChosen(snap, u'_', true);
+    prompter.asked.clear();
+    SetFlow_MarkChosen(snap, u'_', true, show);
+    EXPECT_EQ(shown, 2);
     EXPECT_EQ(out.marked, QVector<int>{2});
-    EXPECT_FALSE(out.partsChanged);
+    EXPECT_FALSE(out.partsRow);
     EXPECT_TRUE(snap.rows[1].isEmpty());
 }
 

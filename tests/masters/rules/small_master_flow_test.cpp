@@ -18,10 +18,13 @@ namespace
 
 using namespace masters;
 
-// What a switch left the window to do: its end, and what the list did.
-std::pair<ScreenEnd, SmSwitch> switched(const SmSwitchFinish& finish)
+// A kind taken: laid out, its rows read again, the grid focused.
+SmOutcome kindTaken()
 {
-    return {finish.outcome.end, finish.switched};
+    SmOutcome out;
+    out.request.focus = Control<OtherMstControl>{OtherMstControl::TDBGrid1};
+    out.request.reload = true;
+    return out;
 }
 
 class SmallMasterFlowTest : public MastersTest
@@ -38,15 +41,20 @@ protected:
     // The kind shown as the window switches to it.
     void show(int kind)
     {
-        ASSERT_EQ(switched(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, kind), free)),
-                  std::pair(ScreenEnd::Stay, SmSwitch::Switched));
+        snap.laidOut = true;
+        ASSERT_EQ(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, kind), free), kindTaken());
         ASSERT_EQ(snap.shown.kind, kind);
+        ASSERT_FALSE(snap.laidOut) << "the kind's fields are laid out again";
     }
-    SmOutcome command(int index, const SmRowShown& row, const QString& key, const QVariant& privateUse,
-                      const QVariant& businessUse)
+    // A command over the grid's current row (none: no row) and the weight-tax fields as the state holds them.
+    SmOutcome command(int index, const std::optional<QVariantList>& row, const QString& key,
+                      const QVariant& privateUse, const QVariant& businessUse)
     {
-        return SmallMasterFlow_Command(snap, index, row, key, privateUse, businessUse, free,
-                                       [this] { ++dialogs; });
+        snap.rows = row ? QVector<QVariantList>{*row} : QVector<QVariantList>{};
+        snap.row = row ? 0 : -1;
+        snap.key = key;
+        snap.amounts = {privateUse, businessUse};
+        return SmallMasterFlow_Command(snap, index, free, [this] { ++dialogs; });
     }
     SmOutcome change(const QString& key, const QVariant& privateUse, const QVariant& businessUse)
     {
@@ -86,11 +94,11 @@ TEST_F(SmallMasterFlowTest, AKindIsShownItsRowsReadAndAGivenUpWaitKeepsTheKindSh
         values(QStringLiteral("各種マスター.mdb"), QStringLiteral("SELECT コード FROM M受付者"));
     ASSERT_EQ(rows->cells.size(), stored.size());
     EXPECT_EQ(rows->countText, RecCount_Text(stored.size()));
-    EXPECT_EQ(switched(SmallMasterFlow_Switch(snap, snap.shown.position, free)),
-              std::pair(ScreenEnd::Stay, SmSwitch::Unchanged));
-    EXPECT_EQ(switched(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, 5),
-                                              [](const QString&) { return false; })),
-              std::pair(ScreenEnd::Stay, SmSwitch::Cancelled));
+    EXPECT_EQ(SmallMasterFlow_Switch(snap, snap.shown.position, free), SmOutcome{}) << "chosen again";
+    EXPECT_EQ(SmallMasterFlow_Switch(snap, SmallMaster_PositionOf(snap.list, 5),
+                                     [](const QString&) { return false; }),
+              SmOutcome{})
+        << "the wait given up";
     EXPECT_EQ(snap.shown.kind, 9);
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
@@ -146,7 +154,7 @@ TEST_F(SmallMasterFlowTest, ACarNameAVehicleUsesIsRefusedAndAnotherOpensTheDialo
     show(1);
     const std::optional<SmRows> rows = SmallMasterFlow_Rows(1);
     ASSERT_TRUE(rows && !rows->cells.isEmpty());
-    const SmRowShown row{rows->cells[0]};
+    const QVariantList row = rows->cells[0];
     snap.busy = true;
     EXPECT_EQ(command(0, row, {}, {}, {}), gridAgain());
     EXPECT_EQ(dialogs, 1);

@@ -233,26 +233,27 @@ TEST_F(SokkeyMoves, EachTabShowsItsInformationAndTakesItsFirstField)
 
 TEST_F(SokkeyMoves, AfterTheRegistrationTheScreenClosesOrOpensTheNextOne)
 {
+    const VehicleRef car{QStringLiteral("品川 300 さ 1234")};
     for (int index = 0; index < 4; ++index)
         EXPECT_EQ(SSCommand1_Registers(index), index != 1) << "only 中断 closes unsaved: " << index;
-    RegisterNext n = SSCommand1_Registered(s, 0, SokkeyRegistered::Stopped, SokkeyStop::Speedo);
+    RegisterNext n = SSCommand1_Registered(s, 0, SokkeyRegistered::Stopped, SokkeyStop::Speedo, car);
     SokkeyRequest speedo = page(3);
     speedo.FocusRequest = SokkeyField{SokkeyControl::ImNumber4, 0};
     EXPECT_EQ(n.req, speedo);
     EXPECT_EQ(n.outcome.end, ScreenEnd::Stay);
-    EXPECT_FALSE(n.open.has_value());
+    EXPECT_FALSE(n.outcome.open.has_value());
     for (SokkeyStop stop : {SokkeyStop::None, SokkeyStop::Mileage, SokkeyStop::Horn}) {
-        n = SSCommand1_Registered(s, 2, SokkeyRegistered::Stopped, stop);
+        n = SSCommand1_Registered(s, 2, SokkeyRegistered::Stopped, stop, car);
         EXPECT_EQ(n.req, SokkeyRequest{}) << int(stop);
-        EXPECT_FALSE(n.open.has_value()) << int(stop);
+        EXPECT_FALSE(n.outcome.open.has_value()) << int(stop);
     }
-    n = SSCommand1_Registered(s, 0, SokkeyRegistered::Refused, SokkeyStop::None);
+    n = SSCommand1_Registered(s, 0, SokkeyRegistered::Refused, SokkeyStop::None, car);
     EXPECT_EQ(n.outcome.end, ScreenEnd::Stay);
-    EXPECT_FALSE(n.open.has_value());
+    EXPECT_FALSE(n.outcome.open.has_value());
 
-    n = SSCommand1_Registered(s, 0, SokkeyRegistered::Saved, SokkeyStop::None);
+    n = SSCommand1_Registered(s, 0, SokkeyRegistered::Saved, SokkeyStop::None, car);
     EXPECT_EQ(n.outcome.end, ScreenEnd::Close);
-    EXPECT_FALSE(n.open.has_value());
+    EXPECT_FALSE(n.outcome.open.has_value());
     struct Case {
         int hhc;
         BookMode bookMode;
@@ -260,15 +261,15 @@ TEST_F(SokkeyMoves, AfterTheRegistrationTheScreenClosesOrOpensTheNextOne)
     const BookMode completion = BookMode::CompletionFromKeys, allInOne = BookMode::AllInOneFromKeys;
     for (const Case c : {Case{1, completion}, Case{0, completion}, Case{5, allInOne}, Case{6, allInOne}}) {
         s.set.HhcType = c.hhc;
-        n = SSCommand1_Registered(s, 2, SokkeyRegistered::Saved, SokkeyStop::None);
-        EXPECT_EQ(n.outcome.end, ScreenEnd::Stay);
-        EXPECT_EQ(n.open, ScreenId::KirokuboNewForm);
-        EXPECT_EQ(n.bookMode, c.bookMode) << c.hhc;
-        EXPECT_FALSE(n.fromScreen);
+        n = SSCommand1_Registered(s, 2, SokkeyRegistered::Saved, SokkeyStop::None, car);
+        EXPECT_EQ(n.outcome.end, ScreenEnd::Minimise);
+        EXPECT_EQ(n.outcome.open, Screen_Opening<ScreenId::KirokuboNewForm>(BookOpen{c.bookMode, car}))
+            << c.hhc;
     }
-    n = SSCommand1_Registered(s, 3, SokkeyRegistered::Saved, SokkeyStop::None);
-    EXPECT_EQ(n.open, ScreenId::ResultForm);
-    EXPECT_TRUE(n.fromScreen) << "the result screen restores this one when it closes";
+    n = SSCommand1_Registered(s, 3, SokkeyRegistered::Saved, SokkeyStop::None, car);
+    EXPECT_EQ(n.outcome.end, ScreenEnd::Minimise);
+    EXPECT_EQ(n.outcome.open, Screen_Opening<ScreenId::ResultForm>(ResultOpen{true, car}))
+        << "the result screen restores this one when it closes";
 }
 
 } // namespace

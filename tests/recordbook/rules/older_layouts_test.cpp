@@ -13,6 +13,7 @@
 #include "store/kensa_record.h"
 #include "support/paper_check.h"
 #include "support/paper_items.h"
+#include "support/paper_widest.h"
 #include "support/print_watch.h"
 
 #include <QSet>
@@ -221,14 +222,16 @@ protected:
             c.kokyaku.使用者住所 = c.kokyaku.依頼者住所 = wide.left(50);
             c.sharyo.車台番号 = QString(20, u'W');
             c.carModel.型式 = QString(20, u'W');
-            c.carModel.原動機型式 = QString(24, u'W');
+            c.carModel.原動機型式 = test::PaperWidest(print::Box::EngineModel);
             c.RegNoText = QStringLiteral("尾張小牧 330 あ 12-34");
             c.CarNameText = wide.left(10);
-            c.settings.KirokuboCompany = {wide.left(30), wide.left(30), wide.left(30)};
+            const int company = print::Box_Limit(print::Box::BookCompany).chars;
+            c.settings.KirokuboCompany = {wide.left(company), wide.left(company), wide.left(company)};
             // The expiry in the remarks column, every remark line filled as wide as the column.
             c.settings.ExpiryPlace = 1;
             if (l.use >= 0 && l.use < 5)
-                c.settings.RemarkLines[size_t(l.use)] = QStringList(10, wide.left(25));
+                c.settings.RemarkLines[size_t(l.use)] =
+                    QStringList(10, wide.left(print::Box_Limit(print::Box::BookRemarkLines).chars));
         }
         if (variant == 4) {
             // The expiry at its own place beside the model's second dimensions, the fuel's own name

@@ -91,7 +91,7 @@ protected:
         test::PaperWidest_Checks(ctx.kensa);
         for (int r = 0; r < 60; ++r) {
             ctx.sagyo.区分[size_t(r)] = QStringLiteral("C");
-            ctx.sagyo.指示名[size_t(r)] = test::PaperWide(40);
+            ctx.sagyo.指示名[size_t(r)] = test::PaperWidest(print::Box::WorkName);
         }
         ctx.controls.Combo1 = {test::PaperWide(10), test::PaperWide(10), test::PaperWide(10),
                                test::PaperWide(10)};
@@ -102,11 +102,10 @@ protected:
         ctx.controls.imText1_0 = QString(20, u'8');
         ctx.controls.imText2 = test::PaperWide(30);
         ctx.controls.imText1_1 = QString(13, u'8');
-        ctx.settings.KirokuboCompany = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30),
-                                        test::PaperWide(30), test::PaperWide(30)};
+        ctx.settings.KirokuboCompany = test::PaperWidestLines(print::Box::BookCompany);
         for (int k = 0; k < 5; ++k) {
-            ctx.settings.RequestLines[size_t(k)] = QStringList(15, test::PaperWide(40));
-            ctx.settings.RemarkLines[size_t(k)] = QStringList(10, test::PaperWide(40));
+            ctx.settings.RequestLines[size_t(k)] = test::PaperWidestLines(print::Box::BookRequestLines);
+            ctx.settings.RemarkLines[size_t(k)] = test::PaperWidestLines(print::Box::BookRemarkLines);
         }
         ctx.sharyo.適合証交付番号 = 99999999;
         ctx.LastIssueNo = 99999999;
@@ -167,7 +166,7 @@ protected:
         BuhinRec parts;
         for (int r = 0; r < partsLines; ++r) {
             parts.区分[size_t(r)] = QStringLiteral("A");
-            parts.部品名[size_t(r)] = test::PaperWide(40);
+            parts.部品名[size_t(r)] = test::PaperWidest(print::Box::PartName);
             parts.数量[size_t(r)] = 99.9f;
         }
         // The column of the job's inspection and the sheet kinds it prints with.
@@ -491,14 +490,15 @@ protected:
                 }
                 if (fuel.code == 7) {
                     for (QString& name : x.kensa.その他点検名)
-                        name = test::PaperWide(print::Box_Limit(print::Box::OtherCheckName).chars);
+                        name = test::PaperWidest(print::Box::OtherCheckName);
                     x.kensa.その他点検記号 = QString(30, u'A');
                     // Layout 15 splits its first special structure and its first advice over lines.
                     if (x.settings.KirokuboKind == 15) {
                         x.kensa.特殊点検名[0] =
-                            QStringList(2, test::PaperWide(16)).join(QStringLiteral("\r\n"));
-                        x.kensa.アドバイス[0] =
-                            QStringList(4, test::PaperWide(40)).join(QStringLiteral("\r\n"));
+                            QStringList(2, test::PaperWidest(print::Box::SpecialCheckName))
+                                .join(QStringLiteral("\r\n"));
+                        x.kensa.アドバイス[0] = QStringList(4, test::PaperWidest(print::Box::AdviceName))
+                                                    .join(QStringLiteral("\r\n"));
                     }
                 }
             }});
@@ -587,7 +587,7 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
     if (full)
         for (int r = 0; r < 60; ++r) {
             parts.区分[size_t(r)] = QStringLiteral("A");
-            parts.部品名[size_t(r)] = test::PaperWide(40);
+            parts.部品名[size_t(r)] = test::PaperWidest(print::Box::PartName);
             parts.数量[size_t(r)] = 99.9f;
         }
     PartsColumn col;
@@ -1261,7 +1261,7 @@ TEST_F(SlipPaper, BothSlipsAtTheirWidestAndEmptiest)
                 h.maintSaved = true;
                 for (int r = 0; r < 45; ++r) {
                     parts.区分[size_t(r)] = QStringLiteral("A");
-                    parts.部品名[size_t(r)] = test::PaperWide(40);
+                    parts.部品名[size_t(r)] = test::PaperWidest(print::Box::PartName);
                     parts.数量[size_t(r)] = 99.9f;
                 }
             }

@@ -70,12 +70,14 @@ protected:
 
 TEST_F(KarteFlowTest, ARefusedCodeIsToldAndAValidOneAsksNothing)
 {
-    EXPECT_EQ(KarteFlow_CodeLeft(QStringLiteral("1234567"), 5).kind, KarteCodeLookup::Refused);
+    KarteCodeField refused{15, {}, QStringLiteral("1234567"), {}, QStringLiteral("00123")};
+    EXPECT_EQ(KarteCode_Left(refused, 5).request.focus, (Control<KarteControl>{KarteControl::imText1, 15}));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("住所ｺｰﾄﾞ不正"));
     EXPECT_EQ(prompter.last().text, Karte_CodeRefusedText());
     prompter.asked.clear();
-    EXPECT_EQ(KarteFlow_CodeLeft(QString(), 5).kind, KarteCodeLookup::Nothing);
+    KarteCodeField emptied{18, {}, QString(), {}, QStringLiteral("12345")};
+    EXPECT_EQ(KarteCode_Left(emptied, 5), ScreenOutcome<KarteControl>{});
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
@@ -234,6 +236,40 @@ TEST_F(KarteFlowTest, ThePreviewButtonsStepThroughTheChosenVisits)
     EXPECT_EQ(KartePreview_Button(s, 3, c), KartePreviewStep::Print);
     EXPECT_EQ(s.PrintMode, 1);
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+// The preview's buttons as the screen runs them: what each shows, draws, closes and starts, in that order.
+TEST_F(KarteFlowTest, ThePreviewButtonsShowDrawCloseAndPrintOnTheScreen)
+{
+    openChart(3);
+    s.choice = KarteChoice{};
+    s.choice.work[0] = true;
+    s.PageCount = Karte_Pages(s.choice).count;
+    QStringList calls;
+    bool draws = true;
+    KartePreviewPorts ports;
+    ports.showPage = [&] { calls << QStringLiteral("show"); };
+    ports.draw = [&](int visit) {
+        calls << QStringLiteral("draw %1").arg(visit);
+        return draws;
+    };
+    ports.closePreview = [&] { calls << QStringLiteral("close"); };
+    ports.restoreScreen = [&] { calls << QStringLiteral("restore"); };
+    ports.print = [&] { calls << QStringLiteral("print"); };
+    const auto press = [&](int button) {
+        calls.clear();
+        KartePreviewFlow_Button(s, button, ports);
+        return calls;
+    };
+    EXPECT_EQ(press(0), QStringList{}) << "nothing before the first page";
+    EXPECT_EQ(press(1), (QStringList{QStringLiteral("show"), QStringLiteral("draw 0")}));
+    draws = false;
+    EXPECT_EQ(press(0),
+              (QStringList{QStringLiteral("show"), QStringLiteral("draw -1"), QStringLiteral("close")}))
+        << "a page that does not draw closes the preview";
+    EXPECT_EQ(press(2), (QStringList{QStringLiteral("close"), QStringLiteral("restore")}));
+    EXPECT_EQ(press(3),
+              (QStringList{QStringLiteral("close"), QStringLiteral("restore"), QStringLiteral("print")}));
 }
 
 } // namespace

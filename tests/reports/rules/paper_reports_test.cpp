@@ -219,11 +219,11 @@ protected:
         for (int r = 0; r < 60; ++r) {
             j.work.区分[size_t(r)] = r % 2 ? QStringLiteral("C") : QString();
             j.work.コード[size_t(r)] = narrowText(15, u'8');
-            j.work.指示名[size_t(r)] = test::PaperWide(40);
+            j.work.指示名[size_t(r)] = test::PaperWidest(print::Box::WorkName);
             j.work.処置[size_t(r)] = QStringLiteral("_");
             j.parts.区分[size_t(r)] = QStringLiteral("A");
             j.parts.コード[size_t(r)] = narrowText(15, u'8');
-            j.parts.部品名[size_t(r)] = test::PaperWide(40);
+            j.parts.部品名[size_t(r)] = test::PaperWidest(print::Box::PartName);
             j.parts.数量[size_t(r)] = 99.9f;
         }
     }

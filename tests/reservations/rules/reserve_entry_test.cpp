@@ -497,19 +497,18 @@ TEST(EntryFocusIn, AListOpensOnlyForAnEntryTheClerkMade)
         int field;
         QString text;
         bool noneChosen, listReturn, byMouse;
-        EntryFocus expected;
+        bool opens;
     };
     const Case cases[] = {
-        {"empty office", kOffice, QString(), false, false, false, EntryFocus::OpenList},
-        {"office of blanks", kOffice, QStringLiteral("  "), false, false, false, EntryFocus::OpenList},
-        {"office chosen", kOffice, QStringLiteral("品川"), false, false, false, EntryFocus::None},
-        {"list closing", kOffice, QString(), false, true, false, EntryFocus::None},
-        {"mouse click", kOffice, QString(), false, false, true, EntryFocus::None},
-        {"work kind 該当なし", kWorkKind, QStringLiteral("該当なし"), false, false, false,
-         EntryFocus::OpenList},
-        {"該当なし chosen", kWorkKind, QStringLiteral("該当なし"), true, false, false, EntryFocus::None},
-        {"work kind by mouse", kWorkKind, QString(), false, false, true, EntryFocus::None},
-        {"class number", kClassNo, QString(), false, false, false, EntryFocus::None},
+        {"empty office", kOffice, QString(), false, false, false, true},
+        {"office of blanks", kOffice, QStringLiteral("  "), false, false, false, true},
+        {"office chosen", kOffice, QStringLiteral("品川"), false, false, false, false},
+        {"list closing", kOffice, QString(), false, true, false, false},
+        {"mouse click", kOffice, QString(), false, false, true, false},
+        {"work kind 該当なし", kWorkKind, QStringLiteral("該当なし"), false, false, false, true},
+        {"該当なし chosen", kWorkKind, QStringLiteral("該当なし"), true, false, false, false},
+        {"work kind by mouse", kWorkKind, QString(), false, false, true, false},
+        {"class number", kClassNo, QString(), false, false, false, false},
     };
     for (const Case& c : cases) {
         ReserveEntry e;
@@ -517,9 +516,24 @@ TEST(EntryFocusIn, AListOpensOnlyForAnEntryTheClerkMade)
         e.s.NoneChosen = c.noneChosen;
         e.s.CodeListReturn = c.listReturn;
         e.s.CodeListByMouse = c.byMouse;
-        EXPECT_EQ(Entry_FocusIn(e, c.field), c.expected) << c.what;
+        Entry_FocusIn(e, c.field);
+        EXPECT_EQ(e.s.ListToOpen, c.opens ? std::optional<int>(c.field) : std::nullopt) << c.what;
+        EXPECT_FALSE(e.s.PassFocusTo) << c.what;
         EXPECT_FALSE(c.listReturn && e.s.CodeListReturn) << c.what << ": the closing list's flag is cleared";
     }
+}
+
+// A locked plate part passes the focus on to the field after it and opens no list.
+TEST(EntryFocusIn, ALockedPlatePartPassesTheFocusOn)
+{
+    ReserveEntry e;
+    e.f.imText1[size_t(kClassNo)].Locked = true;
+    Entry_FocusIn(e, kClassNo);
+    const ReserveField classNo{ReserveControl::imText1, kClassNo};
+    EXPECT_EQ(e.s.PassFocusTo, Entry_NextField(e, classNo));
+    ASSERT_TRUE(e.s.PassFocusTo);
+    EXPECT_NE(*e.s.PassFocusTo, classNo);
+    EXPECT_FALSE(e.s.ListToOpen);
 }
 
 } // namespace

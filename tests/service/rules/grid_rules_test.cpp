@@ -123,7 +123,7 @@ TEST_F(GridRules, TheCheckColumnLeavesAPartOutAndPutsItBack)
     job.engine.annualKm = 0;
     grid.lastColumn = 0;
     q = Grid_CellChange(job, grid, 0, ColDueDate, 0, answering(QVariant(QDate(2025, 1, 1))));
-    EXPECT_EQ(q.focus, SkrFocus::Mileage);
+    EXPECT_EQ(q.outcome.request.focus, (Control<SkrControl>{SkrControl::ImNumber1}));
     EXPECT_EQ(prompter.last().title, QStringLiteral("年間平均走行距離入力"));
     EXPECT_TRUE(asked.isEmpty());
 }
@@ -133,14 +133,14 @@ TEST_F(GridRules, ConditionsRecomputeOnlyTheirSideAndNeedAMileage)
     job.engine.condition = -1;
     job.engine.annualKm = 0;
     SkrRequest q = Condition_Chosen(job, 0, 0);
-    EXPECT_TRUE(q.beep);
-    EXPECT_EQ(q.focus, SkrFocus::Mileage);
+    EXPECT_TRUE(q.outcome.request.beep);
+    EXPECT_EQ(q.outcome.request.focus, (Control<SkrControl>{SkrControl::ImNumber1}));
     EXPECT_EQ(Skr_MonthText(r0().DueDate), job.engine.grid.at(ColDueDate, 0).toString());
 
     job.engine.annualKm = 12000;
     q = Condition_Chosen(job, 0, 0);
     EXPECT_TRUE(q.reload);
-    EXPECT_EQ(q.focus, SkrFocus::Tab);
+    EXPECT_EQ(q.outcome.request.focus, (Control<SkrControl>{SkrControl::SSTab1}));
     job.engine.work.PartRow[0].DueDate = QDate(2030, 1, 1);
     Condition_Chosen(job, 2, 0);
     EXPECT_EQ(r0().DueDate, QDate(2030, 1, 1)) << "the vehicle class does not move the schedule";

@@ -9,8 +9,11 @@
 #include "settings/mesinit_keys.h"
 #include "setup/code_def.h"
 #include "setup/prtini_basic.h"
+#include "setup/prtini_cert.h"
 #include "setup/prtini_common.h"
 #include "setup/sysini_register.h"
+#include "store/schema.h"
+#include "store/schema_masters.h"
 #include "support/save_cases.h"
 #include "support/shipped_data.h"
 
@@ -149,6 +152,88 @@ protected:
         return PrtBasic_Register(s2, {[] {}}, basicShown.get()) ? DbOk : DbChangedElsewhere;
     }
 
+    // ---- 印字環境-基本: 登録 of another record-book edition, the marks converted with the keys ----
+    PrtBasicSnapshot edition;
+    QStringList editionKeys; // the keys the edition's change writes
+    void openEdition()
+    {
+        schema::Schema_CreateMissing(storeState().DataBaseDir);
+        schema::Schema_CreateMasters(storeState().DataBaseDir);
+        openBasic();
+        edition = basic;
+        edition.lv1[39] = QStringLiteral("1"); // edition 3
+        ASSERT_TRUE(PrtBasic_EditionChanged(edition));
+        editionKeys.clear();
+        const QList<ini::ProfileKey> a = PrtBasic_Keys(basic), b = PrtBasic_Keys(edition);
+        for (qsizetype i = 0; i < a.size() && i < b.size(); ++i)
+            if (a[i].value != b[i].value)
+                editionKeys << a[i].key;
+        ASSERT_FALSE(editionKeys.isEmpty());
+    }
+    QStringList editionLost()
+    {
+        QStringList lost = basicKeys().lost(otherBasic, editionKeys);
+        for (const ini::ProfileKey& k : PrtBasic_Keys(edition))
+            if (editionKeys.contains(k.key) &&
+                ini::GetPrivateProfileString(k.section, k.key, IniRow::absent(), PrtIni_File()) != k.value)
+                lost << k.key + QStringLiteral(" not the edition chosen");
+        return lost;
+    }
+
+    // ---- 印字環境-保適関連: 登録 (the company box), PRTINIT.ini and eHoteki.ini written together ----
+    PrtCertSnapshot cert;
+    std::unique_ptr<ini::Baseline> certShown;
+    RowValues otherCert, otherOnline;
+    QString certKey, certTyped;
+    IniRow certKeys() const { return {PrtIni_File(), PrtCert_Keys(cert)}; }
+    // The online keys but the persons' password markers (the passwords are the keychain's).
+    IniRow onlineKeys() const
+    {
+        IniRow r{PrtCert_OnlineFile(), {}};
+        for (const ini::ProfileKey& k : PrtCert_OnlineKeys(cert))
+            if (!k.key.startsWith(QStringLiteral("PW")))
+                r.keys.push_back(k);
+        return r;
+    }
+    void openCert()
+    {
+        ShippedData_InstallScreens(path(QStringLiteral("data")));
+        writeIni(PrtIni_File(), QStringLiteral("[印字条件2]\n会社名1=ルメスタ自動車 \n"));
+        settings::PrtIni_Read();
+        settings::eHotekiIni_Read();
+        cert = PrtCert_Fill();
+        cert.onlineOpened = PrtCert_OnlineShown(cert); // as the screen takes it once filled
+        certShown = std::make_unique<ini::Baseline>(PrtIni_Shown(PrtCert_Keys(cert)));
+        PrtCertSnapshot changed = cert;
+        changed.companyText += QStringLiteral("改");
+        const QList<ini::ProfileKey> a = PrtCert_Keys(cert), b = PrtCert_Keys(changed);
+        certKey.clear();
+        for (qsizetype i = 0; i < a.size() && i < b.size(); ++i)
+            if (a[i].value != b[i].value && certKey.isEmpty()) {
+                certKey = a[i].key;
+                certTyped = b[i].value;
+            }
+        ASSERT_FALSE(certKey.isEmpty());
+    }
+    void certOther(const QStringList& except = {})
+    {
+        otherCert = certKeys().changeEverything(except);
+        otherOnline = onlineKeys().changeEverything();
+    }
+    DbResult registerCert(bool touch)
+    {
+        PrtCertSnapshot s2 = cert;
+        if (touch)
+            s2.companyText += QStringLiteral("改");
+        return PrtCert_Register(s2, certShown.get()) ? DbOk : DbChangedElsewhere;
+    }
+    QStringList certLost(bool touch)
+    {
+        QStringList lost =
+            certKeys().lostBut(otherCert, touch, certKey, certTyped) + onlineKeys().lost(otherOnline);
+        return lost;
+    }
+
     // ---- 動作環境 closed: the side-slip diagnosis switched off in both lines' measuring settings ----
     QVector<IniRow> lineFiles() const
     {
@@ -204,6 +289,26 @@ protected:
              .check = [this](bool touch) { return basicLost(touch); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { otherBasic = basicKeys().changeEverything({basicKey}); }},
+            {.save = "writeWithConversion",
+             .screen = "印字環境-基本: 登録 of record-book edition 3 over edition 2",
+             .open = [this] { openEdition(); },
+             .meanwhile = [this] { otherBasic = basicKeys().changeEverything(editionKeys); },
+             .run =
+                 [this](bool) {
+                     PrtBasicSnapshot s2 = edition;
+                     return PrtBasic_Register(s2, {[] {}}, basicShown.get()) ? DbOk : DbChangedElsewhere;
+                 },
+             .check = [this](bool) { return editionLost(); },
+             .writes =
+                 "the edition's keys the clerk chose, with the marks converted from what the file holds"},
+            {.save = "PrtCert_Register",
+             .screen = "印字環境-保適関連: 登録 (the company box)",
+             .open = [this] { openCert(); },
+             .meanwhile = [this] { certOther(); },
+             .run = [this](bool touch) { return registerCert(touch); },
+             .check = [this](bool touch) { return certLost(touch); },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { certOther({certKey}); }},
             {.save = "AlignDiagnosis_AfterClose",
              .screen = "動作環境 closed on a line kind without the alignment link",
              .open = [this] { openLines(); },

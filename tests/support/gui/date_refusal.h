@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -89,8 +90,12 @@ inline void expectRefusedDateTakesNothing(ImDate* date, QWidget* next, const Dat
     pasteToFocus(c.pastedNext);
     EXPECT_EQ(date->text(), refused) << "the box takes none of what was meant for the next one";
 
-    // A click on the next box leaves the focus in the refused one, which takes nothing either.
-    QTest::mouseClick(next, Qt::LeftButton);
+    // A click on the next box (through its window, as the mouse gives it) leaves the focus in the refused
+    // one, which takes nothing either; the next box is not entered.
+    if (QWindow* window = next->window()->windowHandle())
+        QTest::mouseClick(window, Qt::LeftButton, {}, next->mapTo(next->window(), next->rect().center()));
+    else
+        QTest::mouseClick(next, Qt::LeftButton);
     settle();
     EXPECT_TRUE(date->hasFocus());
     EXPECT_TRUE(date->refusalNote());

@@ -358,6 +358,8 @@ QWidget* HokprtForm::buildBody()
     left->addWidget(label(22, QStringLiteral("共済契約者と組合との関係")), row, 0);
     SSOption1[0] = new QRadioButton(QStringLiteral("1 組合員"), body);
     SSOption1[1] = new QRadioButton(QStringLiteral("3 組合員外"), body);
+    SSOption1[0]->setObjectName(QStringLiteral("SSOption1_0"));
+    SSOption1[1]->setObjectName(QStringLiteral("SSOption1_1"));
     left->addWidget(SSOption1[0], row, 1);
     left->addWidget(SSOption1[1], row++, 2);
     left->addWidget(label(12, QStringLiteral("自動車の種別")), row, 0);
@@ -694,46 +696,24 @@ void HokprtForm::runRule(const std::function<void()>& rule)
 
 void HokprtForm::moveFocus(HokFocus focus)
 {
-    switch (focus) {
-    case HokFocus::ExpiryDate:
-        imDate1[2]->setFocus();
-        break;
-    case HokFocus::HandPanel: {
-        const QPoint at = CSComboBox1[0]->mapTo(this, QPoint(0, CSComboBox1[0]->height()));
-        Picture5->adjustSize();
-        Picture5->move(qMax(0, at.x() - 64), at.y());
-        Picture5->show();
-        Picture5->raise();
-        SSCommand1[1]->setAutoDefault(false);
-        ImNumber5[0]->setValue(QVariant());
-        ImNumber5[1]->setValue(QVariant());
-        ImNumber5[0]->setFocus();
-        break;
-    }
-    case HokFocus::Member:
-        SSOption1[0]->setFocus();
-        break;
-    case HokFocus::NonMember:
-        SSOption1[1]->setFocus();
-        break;
-    case HokFocus::PrintButton:
-        SSCommand1[0]->setFocus();
-        break;
-    case HokFocus::Insurer:
-        CSComboBox1[3]->setFocus();
-        break;
-    case HokFocus::Certificate:
-        (snap_.ja ? static_cast<QWidget*>(ImText3[0]) : static_cast<QWidget*>(imText2))->setFocus();
-        break;
-    case HokFocus::Base:
-        CSComboBox1[1]->setFocus();
-        break;
-    case HokFocus::Class:
-        CSComboBox1[2]->setFocus();
-        break;
-    case HokFocus::None:
-        break;
-    }
+    const ScreenOutcome<HokControl> outcome = Hokprt_FocusOn(snap_, focus);
+    showHandPanel();
+    applyOutcome(outcome);
+}
+
+// The hand-entry panel as the snapshot has it: opened below the period list with its boxes empty.
+void HokprtForm::showHandPanel()
+{
+    if (!snap_.handPanel || !Picture5->isHidden())
+        return;
+    const QPoint at = CSComboBox1[0]->mapTo(this, QPoint(0, CSComboBox1[0]->height()));
+    Picture5->adjustSize();
+    Picture5->move(qMax(0, at.x() - 64), at.y());
+    Picture5->show();
+    Picture5->raise();
+    SSCommand1[1]->setAutoDefault(false);
+    ImNumber5[0]->setValue(QVariant());
+    ImNumber5[1]->setValue(QVariant());
 }
 
 void HokprtForm::CSComboBox1_Click(int index)
@@ -812,6 +792,7 @@ void HokprtForm::SSCommand5_Click(int index)
         }
         apply();
     }
+    HandPanel_Close(snap_);
     Picture5->hide();
     SSCommand1[1]->setAutoDefault(true);
     if (index == 1)
@@ -929,7 +910,7 @@ bool HokprtForm::eventFilter(QObject* watched, QEvent* event)
                     apply();
                     next = HokFocus::HandPanel;
                 } else if (i == 1 && snap_.ja) {
-                    next = SSOption1[0]->isChecked() ? HokFocus::Member : HokFocus::NonMember;
+                    next = snap_.member ? HokFocus::Member : HokFocus::NonMember;
                 }
                 moveFocus(next);
                 return true;

@@ -98,6 +98,7 @@ private:
     void apply();
     void applyMode();
     void moveFocus(HokFocus focus);
+    void showHandPanel();
     // Runs a rule; a database failure is reported and closes the screen.
     void runRule(const std::function<void()>& rule);
     void closeScreen();

@@ -95,6 +95,9 @@ void SeibiForm::prepare(const SheetOpen& open)
     x_.s.inputMode = int(open.mode);
     x_.s.bookMode = int(open.bookMode);
     x_.s.SheetCarId = open.vehicle.id;
+    // The requests are edited over the record book, which stays open under the sheet: the menus are left
+    // as the book set them, on loading and on closing.
+    togglesMenus = open.mode != SheetMode::Requests;
 }
 
 void SeibiForm::Form_Load()
@@ -493,9 +496,7 @@ void SeibiForm::runListCommand(int index)
             off[i]->setEnabled(false);
         }
         FreeEntryDialog d(window());
-        const FreeEntryDialog::Answer a =
-            d.ask({req.kindNo, req.masterFile, req.kindCaption, req.codeLength, req.nameCaption,
-                   req.nameColumn, req.maxName, req.priceCaption, req.priceColumn, req.tables});
+        const FreeEntryAnswer a = d.ask(req);
         SSTab1->setEnabled(true);
         SSCommand1[0]->setEnabled(!x_.layout.registerHidden);
         SSCommand2->setEnabled(was[3]);
@@ -503,7 +504,7 @@ void SeibiForm::runListCommand(int index)
         // typed entry cannot leave it off for the rest of the session.
         const bool printMode = x_.s.inputMode == ModeSiji || x_.s.inputMode == ModeBuhin;
         SSCommand1[2]->setEnabled(printMode || was[2]);
-        return FreeEntryAnswer{a.ok, a.code, a.name, a.qty};
+        return a;
     };
     const ListOutcome out = seibi::SSCommand3_Click(s, index, *x_.work, *x_.parts, dialogs);
     showLists();

@@ -554,12 +554,14 @@ void SeibiForm::placeItems()
             boxes[size_t(a)][size_t(p)] = w;
         }
     }
-    // An other check's name prints on the record books and the instruction sheet: its box takes what
-    // their rows hold (the table of printed items), not the length the sheet's layout gives it.
+    // A special structure's, an other check's and an advice line's name print on the record books and the
+    // instruction sheet: the box takes what their rows hold (the table of printed items), not the length the
+    // sheet's layout gives.
     for (int a = 1; a < kBoxArrays; ++a)
         for (int p = 0; p < kItemSlots; ++p)
-            if (ImText* w = boxes[size_t(a)][size_t(p)]; w && NameBox_IsOtherCheck(s, BoxArray(a), p))
-                BoxEntry_Take(w, print::Box::OtherCheckName);
+            if (ImText* w = boxes[size_t(a)][size_t(p)])
+                if (const std::optional<print::Box> printed = NameBox_Printed(s, BoxArray(a), p))
+                    BoxEntry_Take(w, *printed);
 }
 
 void SeibiForm::showFields()
@@ -715,9 +717,6 @@ bool SeibiForm::eventFilter(QObject* watched, QEvent* event)
                 const int key = static_cast<QKeyEvent*>(event)->key();
                 return key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter;
             }
-    for (int i = 0; i < 3; ++i)
-        if (watched == imDate1[size_t(i)] && event->type() == QEvent::FocusIn)
-            ImDate_DefaultEra(*imDate1[size_t(i)]);
     for (int k = 0; k < 2; ++k) {
         if (watched == imText1[size_t(k)] && event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {

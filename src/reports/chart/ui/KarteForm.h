@@ -70,6 +70,8 @@ public:
     void Picture_MouseMove();
     void imText1_GotFocus(int index);
     void imText1_LostFocus(int index);
+    KarteCodeField codeField(int index) const;
+    void showCodeField(const KarteCodeField& f);
     // Enter and Down in the name and address fields; true when the key was taken.
     bool imText1_KeyDown(int index, int key);
 

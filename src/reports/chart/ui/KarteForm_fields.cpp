@@ -23,9 +23,9 @@ void KarteForm::imText1_GotFocus(int index)
     ImText* t = imText1[size_t(index)];
     t->setText(t->text().trimmed());
     if (index == 15 || index == 18) {
-        const CodeFormResult r = CodeFormConv_Text(t->text(), index, 1);
-        t->setMaxLength(r.maxLength);
-        t->setText(r.text);
+        KarteCodeField f = codeField(index);
+        KarteCode_Entered(f);
+        showCodeField(f);
     }
     if (index == 16)
         t->setCursorPosition(int(t->text().size()));
@@ -35,34 +35,36 @@ void KarteForm::imText1_LostFocus(int index)
 {
     if (index != 15 && index != 18)
         return;
-    ImText* t = imText1[size_t(index)];
-    const QString digits = t->text().trimmed().remove(u'-');
-    const CodeFormResult r = CodeFormConv_Text(t->text().trimmed(), index, 0);
-    t->setMaxLength(r.maxLength);
-    t->setText(r.text);
-    if (t->text() == t->Tag())
-        return;
-    t->setTag(t->text());
-    const KarteCodeLookup found = KarteFlow_CodeLeft(digits, settings::sysIni().CityCodeDigits());
-    ImText* name = imText1[size_t(index - 1)];
-    ImText* address = imText1[size_t(index + 1)];
-    switch (found.kind) {
-    case KarteCodeLookup::Nothing:
-        return;
-    case KarteCodeLookup::Failed:
-        closeScreen();
-        return;
-    case KarteCodeLookup::Refused:
-        t->setFocus();
-        return;
-    case KarteCodeLookup::Dealer:
-        name->setText(found.name);
-        break;
-    case KarteCodeLookup::Address:
-        break;
+    KarteCodeField f = codeField(index);
+    const ScreenOutcome<KarteControl> outcome = KarteCode_Left(f, settings::sysIni().CityCodeDigits());
+    showCodeField(f);
+    applyOutcome(outcome);
+}
+
+// The code field `index` with its name and address fields, as they show now.
+KarteCodeField KarteForm::codeField(int index) const
+{
+    const ImText* code = imText1[size_t(index)];
+    return {index,        imText1[size_t(index - 1)]->text(),
+            code->text(), imText1[size_t(index + 1)]->text(),
+            code->Tag(),  code->maxLength()};
+}
+
+// What the code field's rules left: the fields that changed show it (the address with the caret at its end).
+void KarteForm::showCodeField(const KarteCodeField& f)
+{
+    ImText* code = imText1[size_t(f.index)];
+    ImText* name = imText1[size_t(f.index - 1)];
+    ImText* address = imText1[size_t(f.index + 1)];
+    code->setMaxLength(f.maxLength);
+    code->setText(f.code);
+    code->setTag(f.tag);
+    if (name->text() != f.name)
+        name->setText(f.name);
+    if (address->text() != f.address) {
+        address->setText(f.address);
+        address->setCursorPosition(int(address->text().size()));
     }
-    address->setText(found.address);
-    address->setCursorPosition(int(address->text().size()));
 }
 
 bool KarteForm::imText1_KeyDown(int index, int key)

@@ -157,26 +157,20 @@ void KarteForm::Preview_PrevBtnClick(int BtnNo)
 {
     if (!preview_ || closing_)
         return;
-    const KartePreviewStep step = KartePreview_Button(snap_, BtnNo, snap_.choice);
-    switch (step) {
-    case KartePreviewStep::Nothing:
-        return;
-    case KartePreviewStep::Page:
+    KartePreviewPorts ports;
+    ports.showPage = [this] {
         showPreviewedPage();
         preview_->Close();
         preview_->show();
-        if (!printPage(snap_.HistPos - 1, QString()))
-            preview_->Close();
-        return;
-    case KartePreviewStep::ClosePreview:
-    case KartePreviewStep::Print:
-        preview_->Close();
+    };
+    ports.draw = [this](int visit) { return printPage(visit, QString()); };
+    ports.closePreview = [this] { preview_->Close(); };
+    ports.restoreScreen = [this] {
         Timer1->stop();
         restoreTabs();
-        if (step == KartePreviewStep::Print)
-            SSCommand3_Click(4);
-        return;
-    }
+    };
+    ports.print = [this] { SSCommand3_Click(4); };
+    KartePreviewFlow_Button(snap_, BtnNo, ports);
 }
 
 void KarteForm::Timer1_Timer()

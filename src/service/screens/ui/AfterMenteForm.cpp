@@ -353,7 +353,7 @@ void AfterMenteForm::Screen_Clear()
     }
     e.totalCaption.clear();
     schedule->refresh(job_);
-    schedule->apply(job_, SkrRequest{SkrFocus::None, 0, false, false, false, 0, ColName});
+    schedule->apply(job_, SkrRequest{{}, false, false, 0, ColName});
     schedule->setMonthScale(false);
     e.itemMark.fill(QStringLiteral(" "));
     e.StateMarkText.fill(QStringLiteral(" "));

@@ -206,7 +206,7 @@ void SKRMainForm::Form_Activate()
     firstActivate_ = false;
     showAll();
     SSTab1->setCurrentIndex(0);
-    schedule->apply(job_, SkrRequest{SkrFocus::None, 0, false, true, true, 0, ColName});
+    schedule->apply(job_, SkrRequest{{}, true, true, 0, ColName});
     (imText1[0]->text().isEmpty() ? imText1[0] : imText1[1])->setFocus();
 }
 

@@ -206,8 +206,6 @@ bool SkrScheduleScreen::beginFirstActivation()
 
 void SkrScheduleScreen::apply(const SkrRequest& q)
 {
-    if (q.beep)
-        prompter().beep(0);
     schedule->apply(job_, q);
     if (q.reload)
         visual->showMarks(job_.engine, view_.itemNames);
@@ -216,20 +214,7 @@ void SkrScheduleScreen::apply(const SkrRequest& q)
         SSTab1->setCurrentIndex(q.tab);
         tabGate_ = false;
     }
-    switch (q.focus) {
-    case SkrFocus::Mileage:
-        if (QWidget* m = mileageBox())
-            m->setFocus();
-        break;
-    case SkrFocus::Tab:
-        SSTab1->setFocus();
-        break;
-    case SkrFocus::Grid:
-        schedule->TDBGrid1->setFocus();
-        break;
-    default:
-        break;
-    }
+    applyOutcome(q.outcome);
 }
 
 void SkrScheduleScreen::Combo1_Click(int index, int choice)
