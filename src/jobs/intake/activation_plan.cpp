@@ -108,4 +108,31 @@ FirstFocus First_Focus(const DoitSettings& c, const FocusInput& in)
     return FirstFocus::Office;
 }
 
+ScreenOutcome<DoitControl> FirstFocus_Outcome(FirstFocus where)
+{
+    ScreenOutcome<DoitControl> first;
+    switch (where) {
+    case FirstFocus::Office:
+        first.request.focus = DoitField{DoitControl::imText1, 0};
+        break;
+    case FirstFocus::IssueDate:
+        first.request.focus = DoitField{DoitControl::imDate1, 0};
+        break;
+    case FirstFocus::OrderNo:
+        first.request.focus = DoitField{DoitControl::imText2, 0};
+        break;
+    case FirstFocus::Register:
+        first.request.focus = DoitField{DoitControl::SSCommand1, 0};
+        break;
+    }
+    return first;
+}
+
+std::optional<bool> OrderNo_WindowColour(const OrderNoSetup& o)
+{
+    if (o.colour == FieldColour::Keep)
+        return std::nullopt;
+    return o.colour == FieldColour::Window;
+}
+
 } // namespace lm::intake

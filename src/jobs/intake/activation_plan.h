@@ -4,6 +4,7 @@
 // link, the reader offered for a new job and the field that takes the first focus. The screen carries
 // the plan out on its widgets.
 
+#include "base/screen_outcome.h"
 #include "jobs/intake/doit_settings.h"
 #include "jobs/intake/doit_snapshot.h"
 
@@ -75,5 +76,9 @@ struct FocusInput {
     bool certReaderUsed = false;
 };
 FirstFocus First_Focus(const DoitSettings& c, const FocusInput& in);
+// The first focus as the screen's request: the office, the issue date, the order number or 登録.
+ScreenOutcome<DoitControl> FirstFocus_Outcome(FirstFocus where);
+// The order-number field's forced colour: the window's (true) or the button face's (false); none keeps it.
+std::optional<bool> OrderNo_WindowColour(const OrderNoSetup& o);
 
 } // namespace lm::intake

@@ -10,6 +10,9 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "jobs/intake/intake_common.h"
+#include "settings/paths.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
 #include "settings/sysinit_keys.h"
 #include "support/qstring_printer.h"
 #include "vehicle/vehicle_id.h"
@@ -149,6 +152,33 @@ TEST_F(DoitHostTest, FailedExchangeLeavesTheNewJobAsItWas)
     EXPECT_EQ(form->state().NewInput, kTrue);
     EXPECT_TRUE(t1(0)->text().isEmpty());
     EXPECT_TRUE(regulationAsked.isEmpty());
+}
+
+// The order number's box by the link: without one it takes the button face, open for the weight-tax tally
+// the window's colour; a new job of a link keyed by the order number starts in it.
+TEST_F(DoitHostTest, TheOrderNumbersBoxTakesItsColourAndTheFirstFocusByTheLink)
+{
+    open();
+    ASSERT_TRUE(form);
+    const QRgb window = form->palette().color(QPalette::Base).rgb();
+    const QRgb face = form->palette().color(QPalette::Button).rgb();
+    ASSERT_NE(window, face);
+    EXPECT_EQ(form->imText2[0]->palette().color(QPalette::Base).rgb(), face) << "no link";
+    delete form.data();
+
+    settings::prtIni().cond1.I[settings::prtinit::c1::kUnlinkedOrderNo] = 1;
+    settings::paths().JuryoTallyOn = true;
+    open();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->imText2[0]->palette().color(QPalette::Base).rgb(), window) << "open for the tally";
+    delete form.data();
+    settings::prtIni().cond1.I[settings::prtinit::c1::kUnlinkedOrderNo] = 0;
+    settings::paths().JuryoTallyOn = false;
+
+    link(1, 13);
+    open();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(QApplication::focusWidget(), form->imText2[0]);
 }
 
 TEST_F(DoitHostTest, WithoutAnOutsideLinkNothingIsReloaded)

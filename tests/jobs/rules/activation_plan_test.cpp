@@ -151,6 +151,22 @@ TEST(FirstFocusTest, WhereTheCursorStarts)
     }
 }
 
+// Each first focus is a request for its box: the office, the issue date, the order number, 登録.
+TEST(FirstFocusTest, EachPlaceIsTheRequestOfItsBox)
+{
+    const std::pair<FirstFocus, DoitField> cases[] = {
+        {FirstFocus::Office, {DoitControl::imText1, 0}},
+        {FirstFocus::IssueDate, {DoitControl::imDate1, 0}},
+        {FirstFocus::OrderNo, {DoitControl::imText2, 0}},
+        {FirstFocus::Register, {DoitControl::SSCommand1, 0}},
+    };
+    for (const auto& [where, box] : cases) {
+        ScreenOutcome<DoitControl> expected;
+        expected.request.focus = box;
+        EXPECT_EQ(FirstFocus_Outcome(where), expected) << Control_Text(box).toStdString();
+    }
+}
+
 TEST(ActivationPlanTest, OpenerAndSettingsDecideTheSetUp)
 {
     DoitSettings c = linkedTo(0, 0);

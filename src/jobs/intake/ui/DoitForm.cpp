@@ -381,11 +381,9 @@ void DoitForm::applyOrderNoSetup(const OrderNoSetup& o, int digits)
     showState();
     // The field shows its characters full-width (two bytes each): it holds the order number's digits.
     imText2[0]->setMaxLength(imText2[0]->Format() == QStringLiteral("Ｚ") ? 2 * digits : digits);
-    if (o.colour != FieldColour::Keep)
-        Ctl_ForceColors(
-            imText2[0],
-            vbColorOf(palette().color(o.colour == FieldColour::Window ? QPalette::Base : QPalette::Button)),
-            0);
+    if (const std::optional<bool> window = OrderNo_WindowColour(o))
+        Ctl_ForceColors(imText2[0], vbColorOf(palette().color(*window ? QPalette::Base : QPalette::Button)),
+                        0);
     if (o.requestCovers) {
         SSCommand2->setGeometry(imText2[0]->x(), SSCommand2->y(), 2810 / kTwips, SSCommand2->height());
         QPalette p = SSCommand2->palette();
@@ -405,20 +403,7 @@ void DoitForm::applyOrderNoSetup(const OrderNoSetup& o, int digits)
 
 void DoitForm::focusFirst(FirstFocus where)
 {
-    switch (where) {
-    case FirstFocus::Office:
-        imText1[0]->setFocus();
-        return;
-    case FirstFocus::IssueDate:
-        imDate1[0]->setFocus();
-        return;
-    case FirstFocus::OrderNo:
-        imText2[0]->setFocus();
-        return;
-    case FirstFocus::Register:
-        SSCommand1[0]->setFocus();
-        return;
-    }
+    applyOutcome(FirstFocus_Outcome(where));
 }
 
 void DoitForm::Form_Unload(int& cancel)
