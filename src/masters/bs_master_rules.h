@@ -129,6 +129,9 @@ struct BsScreen {
     bool AddBusy = false, ChangeBusy = false, DeleteBusy = false;
     QString keptName;
     double keptPrice = 0;
+    // The boxes as they show (the list's row, or what was typed over it): code, name, price and the visual
+    // items' flags, handed in as they change.
+    MasterRow boxes;
     std::optional<QString> standOn; // the code of the row the grid stands on when the rows are read again
 };
 

@@ -83,16 +83,17 @@ CustomerFound CustomerFlow_Find(const UserMstSnapshot& s, const QString& title)
     const QString id = RegNo_FromFields(s.plate[0], s.plate[1], s.plate[2], s.plate[3]);
     if (id.isEmpty()) {
         Msg_Exclamation(QStringLiteral("車両登録番号を正しく入力して下さい！"), title);
-        return {-1,
-                s.plate[0].trimmed().isEmpty() ? CustomerFound::Focus::Office : CustomerFound::Focus::Serial,
-                false, QString()};
+        CustomerFound refused;
+        refused.outcome.request.focus =
+            Control<UserMstControl>{UserMstControl::imText1, s.plate[0].trimmed().isEmpty() ? 0 : 3};
+        return refused;
     }
     const int r = RegNo_Find(s.rows, id);
     if (r < 0) {
         Msg_Exclamation(notListedText(id), title);
-        return {-1, CustomerFound::Focus::None, !s.rows.isEmpty(), id};
+        return {.toFirstRow = !s.rows.isEmpty(), .carId = id};
     }
-    return {r, CustomerFound::Focus::None, false, id};
+    return {.row = r, .carId = id};
 }
 
 CustomerOutcome CustomerFlow_Change(const UserMstSnapshot& s, const QString& title,

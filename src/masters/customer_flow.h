@@ -52,12 +52,21 @@ void CustomerFlow_Load(UserMstSnapshot& s, const CustomerQuery& query);
 // The notice that no row matched; true when the search conditions are to be cleared (a filtered list).
 bool CustomerFlow_SayEmpty(const UserMstSnapshot& s);
 
-// The vehicle of the plate fields in the list.
+// The customer master's fields a find puts the focus in: the plate's office (0) and serial (3).
+enum class UserMstControl { imText1 };
+inline constexpr ControlArrayNames<1> kUserMstControlNames{{{"imText1"}}};
+inline ControlArrayName ControlArray_Name(UserMstControl a)
+{
+    return kUserMstControlNames[size_t(a)];
+}
+
+// The vehicle of the plate fields in the list: a plate that makes no registration number puts the focus in
+// the field to mend (`outcome`), the office when it is empty, else the serial.
 struct CustomerFound {
-    int row = -1;                                                  // its position, -1 after the message
-    enum class Focus { None, Office, Serial } focus = Focus::None; // the field to take the focus
-    bool toFirstRow = false;                                       // the list goes back to its first row
-    QString carId; // the vehicle of the plate fields (display form); empty when they make none
+    ScreenOutcome<UserMstControl> outcome{};
+    int row = -1;            // its position, -1 after the message
+    bool toFirstRow = false; // the list goes back to its first row
+    QString carId{};         // the vehicle of the plate fields (display form); empty when they make none
 };
 CustomerFound CustomerFlow_Find(const UserMstSnapshot& s, const QString& title);
 

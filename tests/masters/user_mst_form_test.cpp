@@ -115,10 +115,18 @@ TEST_F(UserMstFormTest, ListSearchAndChange)
         values(QStringLiteral("各種データ.mdb"), QStringLiteral("SELECT 使用者 FROM F顧客 ORDER BY 車両ID")),
         (QVariantList{QStringLiteral("新しい名前"), QStringLiteral("OBrien")}));
 
-    // An empty serial field: nothing is searched.
+    // An empty serial field: nothing is searched, and the serial takes the focus; an empty office, the
+    // office.
+    form->imText1[4]->setFocus();
     form->imText1[3]->clear();
     form->SSCommand1_Click(0);
     EXPECT_EQ(prompter.last().text, QStringLiteral("車両登録番号を正しく入力して下さい！"));
+    EXPECT_EQ(form->focusWidget(), form->imText1[3]);
+    form->imText1[4]->setFocus();
+    form->imText1[0]->clear();
+    form->imText1[3]->setText(QStringLiteral("1"));
+    form->SSCommand1_Click(0);
+    EXPECT_EQ(form->focusWidget(), form->imText1[0]);
 }
 
 // The names and addresses of the master take what the documents that print them hold (the table of

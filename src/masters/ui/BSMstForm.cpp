@@ -11,6 +11,7 @@
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
 #include "lmstool/ui/box_entry.h"
+#include "controls/value_follow.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/screen_close.h"
 #include "masters/ui/row_grid.h"
@@ -160,6 +161,14 @@ void BSMstForm::build()
     });
     connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { HeadClick(c); });
+    // The boxes hand what they show into the state as it changes: the commands and rules read the state.
+    Value_Follow(this, ImText1[0], bs.boxes.code);
+    Value_Follow(this, ImText1[1], bs.boxes.name);
+    Value_Follow(this, ImNumber1, bs.boxes.price,
+                 [](const ImNumber& n) { return qint64(n.Value().isNull() ? 0 : n.Value().toDouble()); });
+    for (size_t i = 0; i < LvCheck1.size(); ++i)
+        Value_Follow(this, LvCheck1[i], bs.boxes.flags[i],
+                     [](const LvChoice& c) { return c.Value() == QStringLiteral("1") ? 1 : 0; });
     connect(ImText1[1], &ImText::Change, this, [this] { boxChanged(); });
     connect(ImNumber1, &ImNumber::Change, this, [this] { boxChanged(); });
     setMinimumSize(760, 620);
@@ -311,13 +320,13 @@ void BSMstForm::RowColChange()
     if (markTable()) {
         for (QPushButton* b : SSCommand1)
             b->setEnabled(false);
-        bs.keptName = ImText1[1]->text();
-        bs.keptPrice = ImNumber1->Value().toDouble();
+        bs.keptName = bs.boxes.name;
+        bs.keptPrice = double(bs.boxes.price);
         return;
     }
     for (QPushButton* b : SSCommand1)
         b->setEnabled(true);
-    if (bs.set.formMode == 2 && !LvCheck1[0]->isHidden())
+    if (bs.flagsShown)
         for (int i = 0; i < 5; ++i)
             LvCheck1[size_t(i)]->setValue(r.flags[size_t(i)] != 0 ? QStringLiteral("1")
                                                                   : QStringLiteral("0"));
@@ -327,16 +336,15 @@ void BSMstForm::boxChanged()
 {
     if (bs.mode.parts || !markTable() || bs.AddBusy || bs.ChangeBusy || bs.DeleteBusy)
         return;
-    const double price = ImNumber1->Value().isNull() ? 0 : ImNumber1->Value().toDouble();
-    SSCommand1[0]->setEnabled(BsMst_MarkChangeEnabled(ImText1[1]->text(), price, bs.keptName, bs.keptPrice));
+    SSCommand1[0]->setEnabled(
+        BsMst_MarkChangeEnabled(bs.boxes.name, double(bs.boxes.price), bs.keptName, bs.keptPrice));
 }
 
 bool BSMstForm::hasUnsavedEntries() const
 {
-    if (closed_ || bs.mode.parts || !markTable() || ImText1[0]->text().isEmpty())
+    if (closed_ || bs.mode.parts || !markTable() || bs.boxes.code.isEmpty())
         return false;
-    const double price = ImNumber1->Value().isNull() ? 0 : ImNumber1->Value().toDouble();
-    return ImText1[1]->text() != bs.keptName || price != bs.keptPrice;
+    return bs.boxes.name != bs.keptName || double(bs.boxes.price) != bs.keptPrice;
 }
 
 void BSMstForm::HeadClick(int column)
@@ -381,12 +389,7 @@ void BSMstForm::runDialog(int operation)
     (operation == MasterEntryDialog::Add      ? bs.AddBusy
      : operation == MasterEntryDialog::Change ? bs.ChangeBusy
                                               : bs.DeleteBusy) = true;
-    MasterRow current;
-    current.code = ImText1[0]->text();
-    current.name = ImText1[1]->text();
-    current.price = qint64(ImNumber1->Value().isNull() ? 0 : ImNumber1->Value().toDouble());
-    for (int i = 0; i < 5; ++i)
-        current.flags[size_t(i)] = LvCheck1[size_t(i)]->Value() == QStringLiteral("1") ? 1 : 0;
+    MasterRow current = bs.boxes;
     // The dialog changes the row as the list read it from the table.
     if (const MasterRow* listed = BsMst_ListedRow(bs, current.code))
         current = *listed;
@@ -400,7 +403,7 @@ void BSMstForm::runDialog(int operation)
         bs.rows.clear();
     }
     const MasterEntryDialog::Request request =
-        BsMst_EntryRequest(bs.set, bs.CurTable, operation, current, !LvCheck1[0]->isHidden());
+        BsMst_EntryRequest(bs.set, bs.CurTable, operation, current, bs.flagsShown);
     const MasterEntryDialog::Answer answer = runEntryDialog(request);
     const std::optional<QString> position = BsMst_Position(operation, answer, current.code);
     bs.AddBusy = bs.ChangeBusy = bs.DeleteBusy = false;
@@ -414,14 +417,14 @@ void BSMstForm::runDialog(int operation)
 
 void BSMstForm::changeMarkWork()
 {
-    const QString code = ImText1[0]->text();
-    const qint64 price = ImNumber1->isVisible() ? qint64(ImNumber1->Value().toDouble()) : 0;
+    // A mode without a price box writes no price.
+    const qint64 price = bs.mode.priceLabel.isEmpty() ? 0 : bs.boxes.price;
     // A name stored longer than the box shows its head: left as it is, the stored name stays.
-    QString name = ImText1[1]->text();
+    QString name = bs.boxes.name;
     if (name == bs.keptName)
-        if (const MasterRow* listed = BsMst_ListedRow(bs, code))
+        if (const MasterRow* listed = BsMst_ListedRow(bs, bs.boxes.code))
             name = listed->name;
-    applyOutcome(BsMstFlow_ChangeMarkWork(bs, masterPath(), code, name, price));
+    applyOutcome(BsMstFlow_ChangeMarkWork(bs, masterPath(), bs.boxes.code, name, price));
 }
 
 void BSMstForm::reloadShown()

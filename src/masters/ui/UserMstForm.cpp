@@ -519,8 +519,8 @@ void UserMstForm::followValues()
 
 void UserMstForm::applyFound(const CustomerFound& found, bool keepTyped)
 {
-    if (found.focus != CustomerFound::Focus::None)
-        (found.focus == CustomerFound::Focus::Office ? imText1[0] : imText1[3])->setFocus();
+    if (applyOutcome(found.outcome))
+        return;
     if (found.toFirstRow)
         TDBGrid1->setCurrentIndex(model_->index(0, 0));
     if (found.row < 0 || currentRow() == found.row)

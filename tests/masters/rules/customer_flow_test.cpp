@@ -58,20 +58,20 @@ TEST_F(CustomerFlowTest, APlateNotTypedOrNotListedIsSaidAndNamesTheFieldOrTheFir
     listed(9);
     const struct {
         std::array<QString, 4> plate;
-        CustomerFound::Focus focus;
+        std::optional<int> focus; // the plate field focused
         bool toFirst;
         QString text;
     } cases[] = {
         {{QString(), QStringLiteral("500"), QStringLiteral("あ"), QStringLiteral("1")},
-         CustomerFound::Focus::Office,
+         0,
          false,
          QStringLiteral("車両登録番号を正しく入力して下さい！")},
         {{QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"), QString()},
-         CustomerFound::Focus::Serial,
+         3,
          false,
          QStringLiteral("車両登録番号を正しく入力して下さい！")},
         {{QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"), QStringLiteral("9")},
-         CustomerFound::Focus::None,
+         std::nullopt,
          true,
          QStringLiteral("顧客マスターに【品川　　 500 あ    9】は登録されていません！")},
     };
@@ -79,7 +79,11 @@ TEST_F(CustomerFlowTest, APlateNotTypedOrNotListedIsSaidAndNamesTheFieldOrTheFir
         snap.plate = c.plate;
         const CustomerFound f = CustomerFlow_Find(snap, title);
         EXPECT_EQ(f.row, -1);
-        EXPECT_EQ(f.focus, c.focus) << c.text.toStdString();
+        EXPECT_EQ(f.outcome.request.focus,
+                  c.focus ? std::optional(Control<UserMstControl>{UserMstControl::imText1, *c.focus})
+                          : std::nullopt)
+            << c.text.toStdString();
+        EXPECT_FALSE(f.outcome.closes());
         EXPECT_EQ(f.toFirstRow, c.toFirst);
         EXPECT_EQ(prompter.last().text, c.text);
         EXPECT_EQ(prompter.last().title, title);
