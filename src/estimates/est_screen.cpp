@@ -306,7 +306,7 @@ EstGroupOpen EstGroup_Click(EstScreen& s, int i, int currentRow, Prompter& asks)
                         QStringLiteral("概算見積金額"), 0);
         return EstGroupOpen::Nothing;
     }
-    if (EstWindow_Refuse(s.windows))
+    if (EstWindow_Refuse(s.windows, asks))
         return EstGroupOpen::Nothing;
     if (i == s.groupBtn && (i < 5 || i > 9))
         return EstGroupOpen::Nothing;
@@ -608,7 +608,7 @@ EstPorts EstPorts_Program()
 
 ScreenOutcome<> EstCmd_Register(EstScreen& s, const EstPorts& ports)
 {
-    if (EstWindow_Refuse(s.windows) || s.mode == 1)
+    if (EstWindow_Refuse(s.windows, *ports.prompter) || s.mode == 1)
         return ScreenOutcome<>::stay();
     if (Msg_Question(*ports.prompter,
                      QStringLiteral("現在の概算見積書を登録します。") + u'\n' +
@@ -621,14 +621,14 @@ ScreenOutcome<> EstCmd_Register(EstScreen& s, const EstPorts& ports)
 
 ScreenOutcome<> EstCmd_Print(EstScreen& s, printer::PrintDevice* preview, const EstPorts& ports)
 {
-    if (EstWindow_Refuse(s.windows))
+    if (EstWindow_Refuse(s.windows, *ports.prompter))
         return ScreenOutcome<>::stay();
     if (s.mode == 0 && personText(s).isEmpty()) {
         Msg_Exclamation(*ports.prompter, QStringLiteral("担当者が設定されていません。"),
                         QStringLiteral("見積書印字"), 0);
         return ScreenOutcome<>::stay();
     }
-    if (!s.hasLayout && !EstPrint_ListsFit(s.model))
+    if (!s.hasLayout && !EstPrint_ListsFit(s.model, *ports.prompter))
         return ScreenOutcome<>::stay();
     if (!preview) {
         static const std::array<std::pair<QString, QString>, 3> kAsk{

@@ -262,7 +262,7 @@ void MitsumoriForm::SubWindow_Hide(int n)
 
 void MitsumoriForm::SSCommand1_Click(int index)
 {
-    if (closed_ || EstWindow_Refuse(s_.windows))
+    if (closed_ || EstWindow_Refuse(s_.windows, *ports_.prompter))
         return;
     switch (index) {
     case 0:

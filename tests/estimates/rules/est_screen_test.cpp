@@ -385,8 +385,8 @@ TEST_F(EstScreenTest, ThePrintStoresAndTakesItsTargetThroughItsPorts)
 }
 
 // The commands ask and tell the clerk through the prompter they are handed, never through the installed
-// one: 参照 without issued estimates, 印字 without a person, 登録's question, the print's question and
-// that of its second sheet, a group button in reference mode.
+// one: 参照 without issued estimates, 印字 refused while a window is open and without a person, 登録's
+// question, the print's question and that of its second sheet, a group button in reference mode.
 TEST_F(EstScreenTest, TheCommandsAskThroughThePrompterTheyAreHanded)
 {
     ScriptedPrompter handed{ScriptedPrompter::NotInstalled{}};
@@ -403,6 +403,9 @@ TEST_F(EstScreenTest, TheCommandsAskThroughThePrompterTheyAreHanded)
     prompter.asked.clear();
     EstCmd_Reference(s, ports);
     fillEstimate(s);
+    ASSERT_EQ(EstGroup_Click(s, 3, 0, handed), EstGroupOpen::PickList);
+    EXPECT_EQ(EstCmd_Print(s, nullptr, ports).end, ScreenEnd::Stay);
+    EstPick_End(s);
     s.person = -1;
     EXPECT_EQ(EstCmd_Print(s, nullptr, ports).end, ScreenEnd::Stay);
     s.person = 0;
@@ -422,6 +425,7 @@ TEST_F(EstScreenTest, TheCommandsAskThroughThePrompterTheyAreHanded)
     EXPECT_EQ(
         handed.titledTexts(),
         (QStringList{QStringLiteral("概算見積書|発行済み見積書はありません。"),
+                     QStringLiteral("概算見積金額|｢その他項目選択｣窓が開いているためこのボタンは無効です。"),
                      QStringLiteral("見積書印字|担当者が設定されていません。"),
                      QStringLiteral("見積書登録確認|現在の概算見積書を登録します。\nよろしいですか。"),
                      QStringLiteral("見積書印字確認|概算見積書を印字します｡\r\nﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態"
