@@ -12,15 +12,15 @@ namespace
 {
 
 // The four standard routines: beep, show the platform's box with the icon added.
-int standardBox(const QString& prompt, const QString& title, int buttons, int icon)
+int standardBox(Prompter& to, const QString& prompt, const QString& title, int buttons, int icon)
 {
-    prompter().beep(0);
+    to.beep(0);
     MessageRequest r;
     r.title = title;
     r.text = prompt;
     r.icon = icon;
     r.buttons = buttons;
-    return Prompter_Ask(r);
+    return Prompter_Ask(to, r);
 }
 
 // The caller's captions count only when the list's first ":" stands after its first character.
@@ -41,7 +41,12 @@ QStringList captionList(const QString& list)
 
 int Msg_Info(const QString& prompt, const QString& title, int buttons)
 {
-    return standardBox(prompt, title, buttons, IconInformation);
+    return Msg_Info(prompter(), prompt, title, buttons);
+}
+
+int Msg_Info(Prompter& to, const QString& prompt, const QString& title, int buttons)
+{
+    return standardBox(to, prompt, title, buttons, IconInformation);
 }
 
 namespace
@@ -80,7 +85,8 @@ int Msg_QuestionOnce(const QString& jobId, const QString& prompt, const QString&
 
 int Msg_ExclamationOnce(const QString& jobId, const QString& prompt, const QString& title, int buttons)
 {
-    return askOnce(jobId, prompt, [&] { return standardBox(prompt, title, buttons, IconExclamation); });
+    return askOnce(jobId, prompt,
+                   [&] { return standardBox(prompter(), prompt, title, buttons, IconExclamation); });
 }
 
 void Msg_ForgetAnswers()
@@ -97,26 +103,46 @@ void Msg_PrintCancelled(const QString& title, bool somePrinted)
 
 int Msg_Critical(const QString& prompt, const QString& title, int buttons)
 {
-    return standardBox(prompt, title, buttons, IconCritical);
+    return Msg_Critical(prompter(), prompt, title, buttons);
+}
+
+int Msg_Critical(Prompter& to, const QString& prompt, const QString& title, int buttons)
+{
+    return standardBox(to, prompt, title, buttons, IconCritical);
 }
 
 int Msg_Exclamation(const QString& prompt, const QString& title, int buttons)
 {
-    return standardBox(prompt, title, buttons, IconExclamation);
+    return Msg_Exclamation(prompter(), prompt, title, buttons);
+}
+
+int Msg_Exclamation(Prompter& to, const QString& prompt, const QString& title, int buttons)
+{
+    return standardBox(to, prompt, title, buttons, IconExclamation);
 }
 
 int Msg_Question(const QString& prompt, const QString& title, int& buttons)
 {
+    return Msg_Question(prompter(), prompt, title, buttons);
+}
+
+int Msg_Question(Prompter& to, const QString& prompt, const QString& title, int& buttons)
+{
     // A question without button bits is a Yes/No question; the caller sees the set it got.
     if ((buttons & 0xF) == 0)
         buttons += 4;
-    return standardBox(prompt, title, buttons, IconQuestion);
+    return standardBox(to, prompt, title, buttons, IconQuestion);
 }
 
 int Msg_Question(const QString& prompt, const QString& title)
 {
+    return Msg_Question(prompter(), prompt, title);
+}
+
+int Msg_Question(Prompter& to, const QString& prompt, const QString& title)
+{
     int buttons = 0;
-    return Msg_Question(prompt, title, buttons);
+    return Msg_Question(to, prompt, title, buttons);
 }
 
 namespace

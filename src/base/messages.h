@@ -11,6 +11,7 @@
 
 namespace lm
 {
+class Prompter;
 
 int Msg_Info(const QString& prompt, const QString& title, int buttons = 0);
 int Msg_Critical(const QString& prompt, const QString& title, int buttons = 0);
@@ -18,6 +19,12 @@ int Msg_Exclamation(const QString& prompt, const QString& title, int buttons = 0
 // With no button bits in `buttons`, Yes/No (4) is added and stored back into the caller's variable.
 int Msg_Question(const QString& prompt, const QString& title, int& buttons);
 int Msg_Question(const QString& prompt, const QString& title);
+// The same routines on a prompter handed to a flow as its port (the ones above ask the installed one).
+int Msg_Info(Prompter& to, const QString& prompt, const QString& title, int buttons = 0);
+int Msg_Critical(Prompter& to, const QString& prompt, const QString& title, int buttons = 0);
+int Msg_Exclamation(Prompter& to, const QString& prompt, const QString& title, int buttons = 0);
+int Msg_Question(Prompter& to, const QString& prompt, const QString& title, int& buttons);
+int Msg_Question(Prompter& to, const QString& prompt, const QString& title);
 
 // A question or notice about one job that the screens meet at each opening: shown once in the run. An
 // answer that goes on (はい, OK) is kept for that job and that very text and given again without showing

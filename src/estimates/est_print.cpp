@@ -409,7 +409,7 @@ EstBoxRows EstPrint_BoxRows(int rows, double top, double rule)
     return b;
 }
 
-bool EstPrint_ListsFit(const EstModel& m)
+bool EstPrint_ListsFit(const EstModel& m, Prompter& asks)
 {
     const int taxRow = m.taxMode != 0 ? 1 : 0;
     struct Box {
@@ -421,7 +421,7 @@ bool EstPrint_ListsFit(const EstModel& m)
                          Box{QStringLiteral("値引き"), m.lineCount[GrpDiscount], kDiscountTop}}) {
         if (EstPrint_BoxRows(b.lines + taxRow, b.top, kTotalRule).fits)
             continue;
-        Msg_Exclamation(tooLong(b.name, boxCapacity(b.top) - taxRow), QStringLiteral("見積書印字"), 0);
+        Msg_Exclamation(asks, tooLong(b.name, boxCapacity(b.top) - taxRow), QStringLiteral("見積書印字"), 0);
         return false;
     }
     return true;

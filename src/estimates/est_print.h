@@ -6,6 +6,7 @@
 // before anything is printed. The page routine draws on the current print target.
 
 #include "estimates/est_lines.h"
+#include "platform/env/prompter.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,8 +61,8 @@ struct EstBoxRows {
 // `rows` rows from `top` down to the rule at `rule`.
 EstBoxRows EstPrint_BoxRows(int rows, double top, double rule);
 // Whether the expenses and the discounts fit their boxes; when one does not, the message naming it and
-// the number of lines it holds ("見積書印字") and false.
-bool EstPrint_ListsFit(const EstModel& m);
+// the number of lines it holds ("見積書印字", told through `asks`) and false.
+bool EstPrint_ListsFit(const EstModel& m, Prompter& asks);
 
 // Draws page run.page on the current target and ends it; true when it was the last page.
 bool Est_PrintPage(EstPrintRun& run, const EstModel& m, const EstPrintData& d);

@@ -210,7 +210,8 @@ ScreenOutcome<> printPaperPages(EstScreen& s, const EstPorts& ports)
             print::Layout_Load(QStringLiteral("見積書"), false);
         } catch (const print::LayoutError&) {
             print::Print_AbortDoc();
-            Msg_Exclamation(print::layoutFilePath(QStringLiteral("見積書")) + QStringLiteral("が読めません｡"),
+            Msg_Exclamation(*ports.prompter,
+                            print::layoutFilePath(QStringLiteral("見積書")) + QStringLiteral("が読めません｡"),
                             QStringLiteral("見積書印字"), 0);
             return ScreenOutcome<>::close();
         }
@@ -220,7 +221,8 @@ ScreenOutcome<> printPaperPages(EstScreen& s, const EstPorts& ports)
     const EstPrintData data = EstScreen_PrintData(s);
     while (!Est_PrintPage(s.printRun, s.model, data)) {
         ++s.printRun.page;
-        Msg_Exclamation(QString::number(s.printRun.page) + QStringLiteral("枚目の概算見積書を印字します｡") +
+        Msg_Exclamation(*ports.prompter,
+                        QString::number(s.printRun.page) + QStringLiteral("枚目の概算見積書を印字します｡") +
                             QStringLiteral("\r\n") + QStringLiteral("ﾌﾟﾘﾝﾀに") + s.paperName +
                             QStringLiteral("をｾｯﾄし印字可状態にして下さい｡"),
                         QStringLiteral("見積書印字確認"), 0);
@@ -297,14 +299,14 @@ std::optional<ScreenOutcome<>> EstScreen_Open(EstScreen& s, const QString& carId
     return std::nullopt;
 }
 
-EstGroupOpen EstGroup_Click(EstScreen& s, int i, int currentRow)
+EstGroupOpen EstGroup_Click(EstScreen& s, int i, int currentRow, Prompter& asks)
 {
     if (s.mode == 1) {
-        Msg_Exclamation(QStringLiteral("参照モード実行時、このボタンは無効です。"),
+        Msg_Exclamation(asks, QStringLiteral("参照モード実行時、このボタンは無効です。"),
                         QStringLiteral("概算見積金額"), 0);
         return EstGroupOpen::Nothing;
     }
-    if (EstWindow_Refuse(s.windows))
+    if (EstWindow_Refuse(s.windows, asks))
         return EstGroupOpen::Nothing;
     if (i == s.groupBtn && (i < 5 || i > 9))
         return EstGroupOpen::Nothing;
@@ -348,7 +350,7 @@ EstGroupOpen EstGroup_Click(EstScreen& s, int i, int currentRow)
 
 void EstGroupFlow_Click(EstScreen& s, int index, int currentRow, const EstScreenPorts& ports)
 {
-    switch (EstGroup_Click(s, index, currentRow)) {
+    switch (EstGroup_Click(s, index, currentRow, *ports.prompter)) {
     case EstGroupOpen::PickList:
         ports.openWindow(WinPick, 0);
         return;
@@ -434,7 +436,7 @@ void EstService_CancelWindow(EstScreen& s)
     groupButtonBack(s, kLightBlue);
 }
 
-void EstCmd_Reference(EstScreen& s)
+void EstCmd_Reference(EstScreen& s, const EstPorts& ports)
 {
     s.groupColor[15] = s.groupColor[16] = kButtonFace;
     try {
@@ -444,7 +446,7 @@ void EstCmd_Reference(EstScreen& s)
         return;
     }
     if (s.issued.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("発行済み見積書はありません。"), kScreenTitle, 0);
+        Msg_Exclamation(*ports.prompter, QStringLiteral("発行済み見積書はありません。"), kScreenTitle, 0);
         return;
     }
     s.modeColor = {kRed, kDarkBlue};
@@ -486,7 +488,7 @@ void EstIssued_Option(EstScreen& s, int index)
     }
 }
 
-bool EstIssued_Select(EstScreen& s, int row)
+bool EstIssued_Select(EstScreen& s, int row, const EstPorts& ports)
 {
     if (row < 0 || row >= s.issued.size())
         return false;
@@ -494,7 +496,7 @@ bool EstIssued_Select(EstScreen& s, int row)
     StoredEstimate stored;
     const DbResult r = Estimate_Load(picked.見積No, stored, s.v.carIdDb);
     if (r == DbNotFound) {
-        Msg_Exclamation(QStringLiteral("該当するﾃﾞｰﾀが存在しません。"), kScreenTitle, 0);
+        Msg_Exclamation(*ports.prompter, QStringLiteral("該当するﾃﾞｰﾀが存在しません。"), kScreenTitle, 0);
         return false;
     }
     if (r != DbOk) {
@@ -595,6 +597,7 @@ bool EstScreen_Unsaved(const EstScreen& s)
 EstPorts EstPorts_Program()
 {
     EstPorts ports;
+    ports.prompter = &Prompter_Installed();
     ports.save = EstScreen_Save;
     ports.target = [](printer::PrintDevice* preview) -> std::shared_ptr<void> {
         return std::make_shared<print::PrintTargetScope>(preview);
@@ -605,9 +608,10 @@ EstPorts EstPorts_Program()
 
 ScreenOutcome<> EstCmd_Register(EstScreen& s, const EstPorts& ports)
 {
-    if (EstWindow_Refuse(s.windows) || s.mode == 1)
+    if (EstWindow_Refuse(s.windows, *ports.prompter) || s.mode == 1)
         return ScreenOutcome<>::stay();
-    if (Msg_Question(QStringLiteral("現在の概算見積書を登録します。") + u'\n' +
+    if (Msg_Question(*ports.prompter,
+                     QStringLiteral("現在の概算見積書を登録します。") + u'\n' +
                          QStringLiteral("よろしいですか。"),
                      QStringLiteral("見積書登録確認")) != AnsYes)
         return ScreenOutcome<>::stay();
@@ -617,13 +621,14 @@ ScreenOutcome<> EstCmd_Register(EstScreen& s, const EstPorts& ports)
 
 ScreenOutcome<> EstCmd_Print(EstScreen& s, printer::PrintDevice* preview, const EstPorts& ports)
 {
-    if (EstWindow_Refuse(s.windows))
+    if (EstWindow_Refuse(s.windows, *ports.prompter))
         return ScreenOutcome<>::stay();
     if (s.mode == 0 && personText(s).isEmpty()) {
-        Msg_Exclamation(QStringLiteral("担当者が設定されていません。"), QStringLiteral("見積書印字"), 0);
+        Msg_Exclamation(*ports.prompter, QStringLiteral("担当者が設定されていません。"),
+                        QStringLiteral("見積書印字"), 0);
         return ScreenOutcome<>::stay();
     }
-    if (!s.hasLayout && !EstPrint_ListsFit(s.model))
+    if (!s.hasLayout && !EstPrint_ListsFit(s.model, *ports.prompter))
         return ScreenOutcome<>::stay();
     if (!preview) {
         static const std::array<std::pair<QString, QString>, 3> kAsk{
@@ -631,7 +636,8 @@ ScreenOutcome<> EstCmd_Print(EstScreen& s, printer::PrintDevice* preview, const 
             std::pair{QStringLiteral("納品書を印字します｡"), QStringLiteral("納品書印字確認")},
             std::pair{QStringLiteral("請求書を印字します｡"), QStringLiteral("請求書印字確認")}};
         const auto& ask = kAsk[size_t(std::clamp(s.docKind, 0, 2))];
-        if (Msg_Exclamation(ask.first + QStringLiteral("\r\n") + QStringLiteral("ﾌﾟﾘﾝﾀに") + s.paperName +
+        if (Msg_Exclamation(*ports.prompter,
+                            ask.first + QStringLiteral("\r\n") + QStringLiteral("ﾌﾟﾘﾝﾀに") + s.paperName +
                                 QStringLiteral("をｾｯﾄし印字可状態にして下さい｡"),
                             ask.second, 1) != AnsOk)
             return ScreenOutcome<>::stay();

@@ -10,6 +10,7 @@
 #include "estimates/est_print.h"
 #include "estimates/est_service.h"
 #include "estimates/est_windows.h"
+#include "platform/env/prompter.h"
 #include "store/car_model_master.h"
 #include "store/estimate_tables.h"
 #include "store/index_table.h"
@@ -121,12 +122,14 @@ QString EstScreen_NumberText(const EstScreen& s, int32_t number);
 enum class EstGroupOpen { Nothing, PickList, ServiceWindow, ItemWindow, Diagnosis };
 // The checks (reference mode, an open window, the button already chosen) and the choice: the group's
 // pick list read (a failure reported under "概算見積書"; nothing opens), the window opened, the line
-// deleted or group 2 filled from the diagnosis.
-EstGroupOpen EstGroup_Click(EstScreen& s, int index, int currentRow);
+// deleted or group 2 filled from the diagnosis. The refusal is told through `asks`.
+EstGroupOpen EstGroup_Click(EstScreen& s, int index, int currentRow, Prompter& asks = Prompter_Installed());
 // What the estimate's commands open on the screen: sub-window `window` (EstWindow) over the grids for line
 // `row` (the window prepares itself), the amount input at (left, top) in twips for what s.amount holds, and
-// the screen shown again from the state with line grid `group` (-1 none) standing on `row`.
+// the screen shown again from the state with line grid `group` (-1 none) standing on `row`; the prompter
+// that tells the clerk a refusal.
 struct EstScreenPorts {
+    Prompter* prompter = &Prompter_Installed();
     std::function<void(int window, int row)> openWindow;
     std::function<void(int left, int top)> openAmount;
     std::function<void(int group, int row)> showState;
@@ -148,25 +151,28 @@ void EstService_CancelWindow(EstScreen& s);
 
 // ---- modes, registration and print
 
+struct EstPorts;
 // 参照: the issued estimates, or "発行済み見積書はありません。".
-void EstCmd_Reference(EstScreen& s);
+void EstCmd_Reference(EstScreen& s, const EstPorts& ports);
 // 新規 (in a reference mode only).
 void EstCmd_New(EstScreen& s);
 // The issued-estimate window: an option (0 参照のみ, 1 参照後、修正, 2 旧見積No., 3 新見積No.), 選択 of an
 // issued estimate (false after a report: the screen stays as it was), 中断.
 void EstIssued_Option(EstScreen& s, int index);
-bool EstIssued_Select(EstScreen& s, int row);
+bool EstIssued_Select(EstScreen& s, int row, const EstPorts& ports);
 void EstIssued_Cancel(EstScreen& s);
 // Stores the estimate of the screen (modes 0, 2, 3). True when stored; the number shown is then the
 // stored one and, in modes 0 and 3, the setting 見積No. has advanced past it.
 bool EstScreen_Save(EstScreen& s);
 
-// What the estimate's registration and print reach outside the screen: the store and the print target.
-// The program's (EstPorts_Program) stores with EstScreen_Save, takes the screen's preview, or the printer
-// when it is handed none, as the target with print::PrintTargetScope for as long as the held value lives,
-// and opens the estimate's paper with print::Printer_Select. The screen is handed them at its
-// registration; a test hands its own.
+// What the estimate's commands reach outside the screen: the prompter that asks and tells the clerk, the
+// store and the print target. The program's (EstPorts_Program) asks the installed prompter at each
+// question, stores with EstScreen_Save, takes the screen's preview, or the printer when it is handed none,
+// as the target with print::PrintTargetScope for as long as the held value lives, and opens the
+// estimate's paper with print::Printer_Select. The screen is handed them at its registration; a test
+// hands its own.
 struct EstPorts {
+    Prompter* prompter = &Prompter_Installed();
     std::function<bool(EstScreen&)> save;
     std::function<std::shared_ptr<void>(printer::PrintDevice* preview)> target;
     // The estimate's paper on the target: false when the printer cannot be chosen.

@@ -69,12 +69,13 @@ void EstWindow_Hide(EstWindows& w, int n)
     w.open[size_t(n)] = false;
 }
 
-bool EstWindow_Refuse(const EstWindows& w)
+bool EstWindow_Refuse(const EstWindows& w, Prompter& asks)
 {
     const int n = EstWindow_Open(w);
     if (n < 0)
         return false;
-    Msg_Exclamation(QStringLiteral("｢") + captionWord(w.caption[size_t(n)]) +
+    Msg_Exclamation(asks,
+                    QStringLiteral("｢") + captionWord(w.caption[size_t(n)]) +
                         QStringLiteral("｣窓が開いているためこのボタンは無効です。"),
                     QStringLiteral("概算見積金額"), 0);
     return true;

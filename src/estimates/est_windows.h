@@ -6,6 +6,7 @@
 
 #include "estimates/est_lines.h"
 #include "estimates/est_lookups.h"
+#include "platform/env/prompter.h"
 
 #include <QString>
 #include <QVector>
@@ -53,8 +54,8 @@ int EstWindow_Open(const EstWindows& w);
 void EstWindow_Show(EstWindows& w, int n, const QString& caption);
 void EstWindow_Hide(EstWindows& w, int n);
 // While a window is open: the message naming it ("｢<caption>｣窓が開いているためこのボタンは無効です。", title
-// "概算見積金額") and true (the command is refused).
-bool EstWindow_Refuse(const EstWindows& w);
+// "概算見積金額", told through `asks`) and true (the command is refused).
+bool EstWindow_Refuse(const EstWindows& w, Prompter& asks);
 // A window that this build does not have: its message under "概算見積書".
 void EstWindow_NotBuilt(int n);
 

@@ -30,6 +30,7 @@ struct UserMstSnapshot {
     std::array<QString, 4> plate; // office, class, kana and serial fields
     CustomerEdit detail;          // the nine columns as the detail fields show them
     bool searchOpen = false;      // the search panel is shown
+    CustomerSearch searchEntry;   // the search panel's conditions as its fields show them
     // What a reload of the list shows, taken by the reload: a period entry to choose (the list is read
     // again only when it is another than the chosen one), then the rows a search selects; without either
     // the chosen period's rows again.

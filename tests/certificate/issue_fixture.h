@@ -56,6 +56,7 @@ protected:
         putOnBoard(CarA, 1);
         fillSnapshot();
         hooks = certificate::IssueHooks_Default();
+        hooks.ports.prompter = &prompter; // handed in, as the screen hands the program's
     }
     void TearDown() override
     {

@@ -434,6 +434,37 @@ TEST_F(ScreenFormTest, ClosingAfterAPrintAsksNothing)
         prompter.titledTexts().contains(QStringLiteral("処理中断確認|変更を保存しないで終了しますか？")));
 }
 
+// The screen's print asks through the prompter its registration handed the issue flow: the print's
+// question reaches it, and no print question the installed prompter.
+TEST_F(ScreenFormTest, ThePrintAsksThroughThePrompterTheScreenWasHanded)
+{
+    test::ScriptedPrompter handed{test::ScriptedPrompter::NotInstalled{}};
+    handed.defaultAnswer = AnsOk;
+    IssueHooks& hooks = links.issueHooks;
+    hooks.ports.prompter = &handed;
+    hooks.checks.checkDates = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.checks.checkMileage = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.checks.upgradeLayout = [](HotekiSnapshot&) {};
+    int printed = 0;
+    hooks.ports.printCertificate = [&printed](HotekiSnapshot&) { return ++printed > 0; };
+    hooks.ports.printSticker = [](HotekiSnapshot&) { return true; };
+    hooks.ports.printNumberItems = [](HotekiSnapshot&, const QString&) { return true; };
+    openActive();
+    ASSERT_TRUE(form);
+    prompter.defaultAnswer = AnsOk;
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand1[certificate::Print], Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(printed, 1) << handed.titledTexts().join(u'/').toStdString();
+    QStringList titles;
+    for (const MessageRequest& r : handed.asked)
+        titles << r.title;
+    EXPECT_TRUE(titles.contains(QStringLiteral("保安基準適合証印字確認"))) << titles.join(u'/').toStdString();
+    for (const MessageRequest& r : prompter.asked)
+        EXPECT_FALSE(r.title.contains(QStringLiteral("印字確認"))) << r.title.toStdString();
+}
+
 // Another workstation corrects the user's name while the screen is open; the clerk prints without
 // touching it: nothing is stored or printed, the refusal names the name as stored now, and a yes opens the
 // job again with the stored name in its box.

@@ -144,6 +144,14 @@ protected:
         AllDB_Close();
     }
 
+    // The program's ports with the scripted prompter handed in (it is also the installed one, which the
+    // store's reports reach).
+    estimates::EstPorts estPorts()
+    {
+        estimates::EstPorts ports = estimates::EstPorts_Program();
+        ports.prompter = &prompter;
+        return ports;
+    }
     // The screen opened for CarA as its first activation does.
     bool open(estimates::EstScreen& s)
     {

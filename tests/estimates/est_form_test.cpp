@@ -188,6 +188,37 @@ TEST_F(EstFormTest, ReferenceCopyUnderANewNumberAndItsPrint)
     EXPECT_FALSE(printed(QStringLiteral("99,999.-")));
 }
 
+// The screen hands its commands the prompter it was registered with: 参照 without issued estimates and
+// 登録's question (answered いいえ: the screen stays) reach it, the installed prompter nothing.
+TEST_F(EstFormTest, TheScreenAsksThroughThePrompterItWasRegisteredWith)
+{
+    ScriptedPrompter handed{ScriptedPrompter::NotInstalled{}};
+    estimates::EstPorts ports = estimates::EstPorts_Program();
+    ports.prompter = &handed;
+    estimates::registerScreens(
+        screens,
+        [](QWidget*, QString& stored, QString& shown) {
+            stored = RegNo_Convert(CarA, 1);
+            shown = CarA;
+            return true;
+        },
+        ports);
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->filled());
+    prompter.asked.clear();
+    QTest::mouseClick(f->SSCommand1[0], Qt::LeftButton);
+    handed.answer(AnsNo);
+    QTest::mouseClick(f->SSCommand1[3], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(
+        handed.titledTexts(),
+        (QStringList{QStringLiteral("概算見積書|発行済み見積書はありません。"),
+                     QStringLiteral("見積書登録確認|現在の概算見積書を登録します。\nよろしいですか。")}));
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_FALSE(form.isNull() || f->closed());
+}
+
 // The dates of the header and of the issued-estimate list read as the date boxes show a date.
 TEST_F(EstFormTest, ItsDatesShowTheFormOfTheDateBoxes)
 {

@@ -280,6 +280,55 @@ TEST_F(UserMstFormTest, TheListShownAfterABulkDeletionAndASearchInAFilteredList)
     EXPECT_EQ(form->listFrame->title(), CustomerFrame_Caption(true));
 }
 
+// The search takes the conditions as the panel's fields and choices show them when OK is pressed: a name
+// typed, a month range, AND chosen; after 消去 a shop typed alone; after 消去 and nothing typed, no
+// conditions at all.
+TEST_F(UserMstFormTest, TheSearchTakesTheConditionsThePanelShows)
+{
+    customer(1, QDate(2024, 6, 10), QStringLiteral("山田"));
+    customer(2, QDate(2023, 1, 5), QStringLiteral("山本"));
+    customer(3, QDate(2024, 6, 20), QStringLiteral("佐藤"));
+    customer(4, QDate(2024, 5, 15), QStringLiteral("山口"));
+    {
+        auto db = dao::Database::open(dbFile(dbname::Kakushu));
+        db->execute(QStringLiteral("UPDATE F顧客 SET 受付店舗 = '本店' WHERE 使用者 = '佐藤'"));
+        db->close();
+    }
+    open();
+    ASSERT_EQ(form->rows().size(), 4);
+    const auto users = [&] {
+        QStringList out;
+        for (const CustomerRow& r : form->rows())
+            out << r.使用者;
+        out.sort();
+        return out;
+    };
+
+    form->SSCommand1_Click(1);
+    typeText(form->imText2[0], QStringLiteral("山"));
+    form->ImDate2[0]->setValue(QDate(2024, 5, 1));
+    form->ImDate2[1]->setValue(QDate(2024, 6, 1));
+    QTest::mouseClick(form->SSCheck1[1], Qt::LeftButton);
+    ASSERT_TRUE(form->SSCheck1[1]->isChecked());
+    QTest::mouseClick(form->SSCommand2[0], Qt::LeftButton);
+    EXPECT_EQ(users(), (QStringList{QStringLiteral("山口"), QStringLiteral("山田")}))
+        << "the name and the months, both";
+
+    form->SSCommand1_Click(1);
+    QTest::mouseClick(form->SSCommand2[2], Qt::LeftButton); // 消去
+    typeText(form->imText2[4], QStringLiteral("本店"));
+    prompter.answer(AnsYes); // out of the filtered list
+    QTest::mouseClick(form->SSCommand2[0], Qt::LeftButton);
+    EXPECT_EQ(users(), QStringList{QStringLiteral("佐藤")}) << "the shop alone, the cleared fields gone";
+
+    form->SSCommand1_Click(1);
+    QTest::mouseClick(form->SSCommand2[2], Qt::LeftButton);
+    QTest::mouseClick(form->SSCommand2[0], Qt::LeftButton);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("条件が指定されていません！\r\n全てのデータを表示します｡"));
+    EXPECT_EQ(form->rows().size(), 4);
+}
+
 // The code lists of the detail fields open on the way in, on Down and on a click into a filled field, and
 // leaving the serial field finds the typed vehicle.
 TEST_F(UserMstFormTest, CodeListsOfTheDetailFieldsAndFindOnLeavingTheSerial)

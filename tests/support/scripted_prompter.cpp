@@ -10,7 +10,8 @@ ScriptedPrompter::ScriptedPrompter()
 
 ScriptedPrompter::~ScriptedPrompter()
 {
-    setPrompter(nullptr);
+    if (installed_)
+        setPrompter(nullptr);
 }
 
 int ScriptedPrompter::ask(const MessageRequest& request)

@@ -16,6 +16,11 @@ class ScriptedPrompter : public Prompter
 {
 public:
     ScriptedPrompter();
+    // One handed to a flow as its port and not installed: what is asked elsewhere goes to the installed
+    // prompter, not to this one.
+    struct NotInstalled {
+    };
+    explicit ScriptedPrompter(NotInstalled) : installed_(false) {}
     ~ScriptedPrompter() override;
 
     int ask(const MessageRequest& request) override;
@@ -63,6 +68,9 @@ public:
             out << r.title + u'|' + r.text;
         return out;
     }
+
+private:
+    bool installed_ = true;
 };
 
 } // namespace lm::test

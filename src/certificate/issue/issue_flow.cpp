@@ -61,9 +61,9 @@ bool electronic(const HotekiSnapshot& snap)
     return snap.f.SSCheck4[0].Value == 1;
 }
 
-bool yes(const QString& text, const QString& title, int buttons)
+bool yes(Prompter& asks, const QString& text, const QString& title, int buttons)
 {
-    return Msg_Question(text, title, buttons) == AnsYes;
+    return Msg_Question(asks, text, title, buttons) == AnsYes;
 }
 
 bool run(const std::function<bool(HotekiSnapshot&, const QString&)>& check, HotekiSnapshot& snap,
@@ -94,7 +94,7 @@ QString fontSetting()
 }
 
 // The insurance rows are packed upward on request when an empty row lies above a filled one.
-void askInsurancePackUp(HotekiSnapshot& snap)
+void askInsurancePackUp(Prompter& asks, HotekiSnapshot& snap)
 {
     snap.s.InsPackUp = 0;
     const auto& flags = snap.s.PrtFlags; // the screen's own copy of the kind's print switches
@@ -107,7 +107,8 @@ void askInsurancePackUp(HotekiSnapshot& snap)
         filled[place] = !(r.CertNo.trimmed() + r.Insurer.trimmed() + r.Holder.trimmed()).isEmpty();
     }
     if ((!filled[0] && (filled[1] || filled[2])) || (!filled[1] && filled[2]))
-        snap.s.InsPackUp = yes(QStringLiteral("空っぽの保険欄があります｡") + kCrLf +
+        snap.s.InsPackUp = yes(asks,
+                               QStringLiteral("空っぽの保険欄があります｡") + kCrLf +
                                    QStringLiteral("上へ詰めて印字しますか？"),
                                QStringLiteral("保険欄の印字方法"), 4)
                                ? kTrue
@@ -122,7 +123,7 @@ void askMaxLoad(HotekiSnapshot& snap, IssueHooks& hooks)
 // A re-print of a paper certificate asks one question, once per press run: the next number (はい), the
 // same number again (いいえ) or back to the board (キャンセル), with the paper to set, so that the print's
 // own confirmation is not asked after it (`paperAsked`). False: the screen closes.
-bool countUp(HotekiSnapshot& snap, bool& paperAsked)
+bool countUp(Prompter& asks, HotekiSnapshot& snap, bool& paperAsked)
 {
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
@@ -134,7 +135,8 @@ bool countUp(HotekiSnapshot& snap, bool& paperAsked)
         const QString next = vb::StrConv(QString::number(s.IssueNo + 1), vb::vbWide);
         int buttons = 3 + 256;
         const int answer =
-            Msg_Question(QStringLiteral("これから印字する適合証の交付番号を ") + next +
+            Msg_Question(asks,
+                         QStringLiteral("これから印字する適合証の交付番号を ") + next +
                              QStringLiteral(" にしますか？") + kCrLf + QStringLiteral("「いいえ」で交付No.") +
                              numberText(snap) + QStringLiteral("のまま再印字します｡") + kCrLf +
                              QStringLiteral("間違って再印字を選んだ場合は「キャンセル」で処理を中断して") +
@@ -159,24 +161,26 @@ bool countUp(HotekiSnapshot& snap, bool& paperAsked)
     return true;
 }
 
-bool confirmTestPrint(const HotekiSnapshot& snap)
+bool confirmTestPrint(Prompter& asks, const HotekiSnapshot& snap)
 {
     const QString title = QStringLiteral("【重要") +
                           (electronic(snap) ? QStringLiteral("電子") : QStringLiteral("紙")) +
                           QStringLiteral("】") + QStringLiteral("適合証と標章のテスト印字確認");
-    return yes(QStringLiteral("テスト印字ボタンを選択しました！") + kCrLf +
+    return yes(asks,
+               QStringLiteral("テスト印字ボタンを選択しました！") + kCrLf +
                    QStringLiteral("本物の適合証や標章を印字できますが") + kCrLf +
                    QStringLiteral("印字した事にはなりません！") + kCrLf +
                    QStringLiteral("テスト印字処理を続行しますか？"),
                title, 256);
 }
 
-bool confirmFinalDate(HotekiSnapshot& snap)
+bool confirmFinalDate(Prompter& asks, HotekiSnapshot& snap)
 {
     const DateField& d = snap.f.imDate1[7];
     if (!d.Enabled || d.Value.isValid())
         return true;
-    if (yes(QStringLiteral("最終検査申請日が入力されていません！") + kCrLf +
+    if (yes(asks,
+            QStringLiteral("最終検査申請日が入力されていません！") + kCrLf +
                 QStringLiteral("「ＯＫ」をクリックすると強制的に印字を実行します｡") + kCrLf +
                 QStringLiteral("強制的に適合証を印字してよろしいですか？"),
             kPrintTitle, 256))
@@ -185,7 +189,7 @@ bool confirmFinalDate(HotekiSnapshot& snap)
     return false;
 }
 
-bool confirmPrint(const HotekiSnapshot& snap, bool test)
+bool confirmPrint(Prompter& asks, const HotekiSnapshot& snap, bool test)
 {
     const QString n = numberText(snap);
     QString text = test ? QStringLiteral("保安基準適合証（No.") + n + QStringLiteral("）") +
@@ -193,31 +197,33 @@ bool confirmPrint(const HotekiSnapshot& snap, bool test)
                               QStringLiteral("交付番号は加算されず印字済みにもなりません｡")
                         : QStringLiteral("保安基準適合証「交付No.") + n + QStringLiteral("」を印字します｡");
     text += kCrLf + QStringLiteral("プリンターに適合証をセットし印字可状態にして下さい｡");
-    return Msg_Exclamation(text, test ? QStringLiteral("保安基準適合証テスト印字確認") : kPrintTitle, 1) ==
-           AnsOk;
+    return Msg_Exclamation(asks, text, test ? QStringLiteral("保安基準適合証テスト印字確認") : kPrintTitle,
+                           1) == AnsOk;
 }
 
 // A store refused over printed values changed elsewhere has said so itself.
-void storeRefused(const HotekiSnapshot& snap)
+void storeRefused(Prompter& asks, const HotekiSnapshot& snap)
 {
     if (snap.s.PrintRefused)
         return;
-    Msg_Exclamation(QStringLiteral("データを登録できませんでした｡"), kPrintTitle, 0);
+    Msg_Exclamation(asks, QStringLiteral("データを登録できませんでした｡"), kPrintTitle, 0);
 }
 
-void notDelivered()
+void notDelivered(Prompter& asks)
 {
-    Msg_Exclamation(QStringLiteral("保安基準適合証をプリンターへ送れませんでした｡") + kCrLf +
+    Msg_Exclamation(asks,
+                    QStringLiteral("保安基準適合証をプリンターへ送れませんでした｡") + kCrLf +
                         QStringLiteral("印字済みにはしません｡"),
                     kPrintTitle, 0);
 }
 
 // A real print that reached the printer or the PDF is marked issued, with its monthly count.
-bool markPrinted(HotekiSnapshot& snap, bool test)
+bool markPrinted(Prompter& asks, HotekiSnapshot& snap, bool test)
 {
     if (test || Hoteki_MarkIssued(snap) == MarkResult::Marked)
         return true;
-    Msg_Exclamation(QStringLiteral("保安基準適合証は印字しましたが印字済みの記録ができませんでした｡") +
+    Msg_Exclamation(asks,
+                    QStringLiteral("保安基準適合証は印字しましたが印字済みの記録ができませんでした｡") +
                         kCrLf + QStringLiteral("交付実績にも加算していません｡"),
                     kPrintTitle, 0);
     return false;
@@ -240,7 +246,7 @@ Printed printPaper(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test
     // repeated here, so no certificate is printed without its data.
     if (!test && (!hokkaido() || snap.s.RegisterShown == 0) && !hooks.ports.store(snap, index)) {
         print::Print_AbortDoc();
-        storeRefused(snap);
+        storeRefused(*hooks.ports.prompter, snap);
         return Printed::No;
     }
     // The number printed, as the store took it (it moves on when another vehicle took it meanwhile).
@@ -249,15 +255,16 @@ Printed printPaper(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test
         snap.f.SSCommand1[TestPrint].Visible = false;
     if (!hooks.ports.printCertificate) {
         print::Print_AbortDoc();
-        Msg_Exclamation(QStringLiteral("保安基準適合証の印字はこの版に組み込まれていません｡"), kPrintTitle,
+        Msg_Exclamation(*hooks.ports.prompter,
+                        QStringLiteral("保安基準適合証の印字はこの版に組み込まれていません｡"), kPrintTitle,
                         0);
         return Printed::No;
     }
     if (!hooks.ports.printCertificate(snap)) {
-        notDelivered();
+        notDelivered(*hooks.ports.prompter);
         return Printed::No;
     }
-    return markPrinted(snap, test) ? Printed::Yes : Printed::No;
+    return markPrinted(*hooks.ports.prompter, snap, test) ? Printed::Yes : Printed::No;
 }
 
 // The electronic certificate: stored first, then its page (the certificate and its copy) drawn on the
@@ -267,7 +274,7 @@ Printed printElectronic(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool
     if (!test) {
         if (!hooks.ports.store(snap, index)) {
             line::CommPopup_Hide();
-            storeRefused(snap);
+            storeRefused(*hooks.ports.prompter, snap);
             return Printed::No;
         }
         snap.f.SSCheck4[0].Enabled = false;
@@ -283,10 +290,10 @@ Printed printElectronic(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool
     if (index == Print)
         snap.f.SSCommand1[TestPrint].Visible = false;
     if (page != ECopyPrinted::Delivered) {
-        notDelivered();
+        notDelivered(*hooks.ports.prompter);
         return Printed::No;
     }
-    return markPrinted(snap, test) ? Printed::Yes : Printed::No;
+    return markPrinted(*hooks.ports.prompter, snap, test) ? Printed::Yes : Printed::No;
 }
 
 void printSticker(HotekiSnapshot& snap, IssueHooks& hooks, bool test)
@@ -298,7 +305,7 @@ void printSticker(HotekiSnapshot& snap, IssueHooks& hooks, bool test)
     const QString text = (test ? QStringLiteral("保安基準適合標章のテスト印字を行います｡")
                                : QStringLiteral("保安基準適合標章を印字します｡")) +
                          kCrLf + QStringLiteral("プリンターに適合標章をセットし印字可状態にして下さい｡");
-    if (Msg_Exclamation(text, title, 1) != AnsOk)
+    if (Msg_Exclamation(*hooks.ports.prompter, text, title, 1) != AnsOk)
         return;
     const settings::PrtIniSettings& p = settings::prtIni();
     print::usePrinterTarget();
@@ -339,7 +346,8 @@ void printBookColumn(HotekiSnapshot& snap, IssueHooks& hooks)
         const print::ButtonHandle previewButton{[&snap] { return snap.f.SSCommand1[4].Visible; },
                                                 [&snap](bool on) { snap.f.SSCommand1[4].Enabled = on; }};
         if (print::Kiroku_SelectStyle(book, inspect, periodic, layout, picture, &previewButton, true, 0) &&
-            Msg_Exclamation(print::Kiroku_PrintConfirm(book, inspect, false, QString(), false, true, 0),
+            Msg_Exclamation(*hooks.ports.prompter,
+                            print::Kiroku_PrintConfirm(book, inspect, false, QString(), false, true, 0),
                             title, 1) == AnsOk) {
             const settings::PrtIniSettings& p = settings::prtIni();
             const int b = recordbook::OffsetBlock(book);
@@ -400,10 +408,10 @@ ScreenEnd pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
     const bool test = testPrintSetting() != 0;
     bool paperAsked = false; // the re-print's question said to set the paper
     if (test) {
-        if (!confirmTestPrint(snap))
+        if (!confirmTestPrint(*hooks.ports.prompter, snap))
             return ScreenEnd::Stay;
     } else {
-        if (!countUp(snap, paperAsked))
+        if (!countUp(*hooks.ports.prompter, snap, paperAsked))
             return ScreenEnd::Close;
         // 北海道: the data is stored and the register printed first; the screen's timer presses again.
         if (!electronic(snap) && hokkaido() && s.RegisterShown == 0) {
@@ -414,14 +422,15 @@ ScreenEnd pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
             if (s.PrintRefused)
                 return ScreenEnd::Stay;
         }
-        if (!confirmFinalDate(snap))
+        if (!confirmFinalDate(*hooks.ports.prompter, snap))
             return ScreenEnd::Stay;
     }
     if (s.MaxLoadAsked == 0)
         askMaxLoad(snap, hooks);
     s.MaxLoadAsked = 0;
-    askInsurancePackUp(snap);
-    if (!run(hooks.checks.confirmApprovals, snap) || (!paperAsked && !confirmPrint(snap, test)))
+    askInsurancePackUp(*hooks.ports.prompter, snap);
+    if (!run(hooks.checks.confirmApprovals, snap) ||
+        (!paperAsked && !confirmPrint(*hooks.ports.prompter, snap, test)))
         return ScreenEnd::Stay;
     if (electronic(snap)) {
         if (printElectronic(snap, index, hooks, test) != Printed::Yes)
@@ -478,7 +487,7 @@ void pressPreview(HotekiSnapshot& snap, IssueHooks& hooks)
 {
     askMaxLoad(snap, hooks);
     snap.s.MaxLoadAsked = kTrue;
-    askInsurancePackUp(snap);
+    askInsurancePackUp(*hooks.ports.prompter, snap);
     printer::PrintDevice* preview = hooks.ports.preview ? hooks.ports.preview() : nullptr;
     if (!preview)
         return;
@@ -504,7 +513,8 @@ ScreenOutcome<HotekiControl> pressSend(HotekiSnapshot& snap, IssueHooks& hooks)
 {
     const QString title = QStringLiteral("電子保適連携アプリ");
     if (settings::eHotekiIni().OssPath.isEmpty()) {
-        Msg_Info(QStringLiteral("連携パスが設定されていません。") + kCrLf +
+        Msg_Info(*hooks.ports.prompter,
+                 QStringLiteral("連携パスが設定されていません。") + kCrLf +
                      QStringLiteral("設定の確認をして下さい。"),
                  title, 0);
         return {};
@@ -515,7 +525,8 @@ ScreenOutcome<HotekiControl> pressSend(HotekiSnapshot& snap, IssueHooks& hooks)
         return {};
     ScreenOutcome<HotekiControl> outcome = ScreenOutcome<HotekiControl>::close();
     if (hooks.ports.store(snap, Send) &&
-        yes(QStringLiteral("外部システムへ保適データを送信します。") + kCrLf +
+        yes(*hooks.ports.prompter,
+            QStringLiteral("外部システムへ保適データを送信します。") + kCrLf +
                 QStringLiteral("送信しても宜しいですか？"),
             QStringLiteral("送信確認"), 256) &&
         hooks.ports.sendOss)
@@ -540,6 +551,7 @@ bool Electronic_NotBuilt(HotekiSnapshot&)
 IssueHooks IssueHooks_Default(const CertificatePorts& ports)
 {
     IssueHooks h;
+    h.ports.prompter = &Prompter_Installed();
     h.checks.checkDates = [](HotekiSnapshot& snap, const QString& caption) {
         return Hoteki_CheckDates(snap, caption);
     };
@@ -632,7 +644,7 @@ ScreenOutcome<HotekiControl> IssueFlow_Click(HotekiSnapshot& snap, int index, Is
     } catch (const std::exception& e) {
         // A failure the accessors did not report (a layout file, the month file): the document is dropped.
         print::Print_AbortDoc();
-        Msg_Critical(QString::fromUtf8(e.what()), kPrintTitle, 0);
+        Msg_Critical(*hooks.ports.prompter, QString::fromUtf8(e.what()), kPrintTitle, 0);
     }
     testPrintSetting() = testPrint;
     AllDB_Close();

@@ -10,6 +10,7 @@
 #include "certificate/electronic/approvals.h"
 #include "certificate/hoteki_snapshot.h"
 #include "certificate/print/ecopy_print.h"
+#include "platform/env/prompter.h"
 
 #include <functional>
 
@@ -46,10 +47,12 @@ struct IssueChecks {
     std::function<void(HotekiSnapshot&)> editMode;
 };
 
-// What the flow reaches outside the certificate's rules: the store of the issued certificate, the prints
+// What the flow reaches outside the certificate's rules: the prompter that asks and tells the clerk (the
+// program's asks the installed one at each question), the store of the issued certificate, the prints
 // (each ends its own document and answers whether it reached the printer or the PDF), the one-stop-service
 // send, and the screen's preview.
 struct IssuePorts {
+    Prompter* prompter = &Prompter_Installed();
     std::function<bool(HotekiSnapshot&, int index)> store; // Hoteki_StoreIssued
     std::function<bool(HotekiSnapshot&)> printCertificate; // Hoteki_PrintCertificate
     std::function<bool(HotekiSnapshot&)> printSticker;     // Hoteki_PrintSticker

@@ -262,11 +262,11 @@ void MitsumoriForm::SubWindow_Hide(int n)
 
 void MitsumoriForm::SSCommand1_Click(int index)
 {
-    if (closed_ || EstWindow_Refuse(s_.windows))
+    if (closed_ || EstWindow_Refuse(s_.windows, *ports_.prompter))
         return;
     switch (index) {
     case 0:
-        EstCmd_Reference(s_);
+        EstCmd_Reference(s_, ports_);
         issued_->refresh();
         if (s_.windows.open[WinIssued]) {
             Picture1[WinIssued]->move(8940 / kTwipsPerPixel, 2790 / kTwipsPerPixel);
@@ -337,6 +337,7 @@ void MitsumoriForm::SSCommand2_Click(int index)
 EstScreenPorts MitsumoriForm::screenPorts()
 {
     EstScreenPorts ports;
+    ports.prompter = ports_.prompter;
     ports.openWindow = [this](int window, int row) {
         switch (window) {
         case WinPick:
@@ -397,7 +398,7 @@ void MitsumoriForm::SSCommand3_Click(int index)
         EstPick_End(s_);
         break;
     case 8:
-        EstIssued_Select(s_, TDBGrid4->currentIndex().row());
+        EstIssued_Select(s_, TDBGrid4->currentIndex().row(), ports_);
         break;
     case 9:
         EstIssued_Cancel(s_);

@@ -515,6 +515,13 @@ void UserMstForm::followValues()
     connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, row);
     connect(model_, &QAbstractItemModel::modelReset, this, row);
     Value_Follow(this, CSComboBox1, s.period, [](const QComboBox& c) { return c.currentIndex(); });
+    // The search panel's conditions, typed or cleared.
+    CustomerSearch& search = s.searchEntry;
+    for (size_t i = 0; i < search.texts.size(); ++i)
+        Value_Follow(this, imText2[i], search.texts[i]);
+    Value_Follow(this, ImDate2[0], search.fromMonth, [](const ImDate& d) { return monthOf(d.Value()); });
+    Value_Follow(this, ImDate2[1], search.toMonth, [](const ImDate& d) { return monthOf(d.Value()); });
+    Value_Follow(this, SSCheck1[0], search.orJoin);
 }
 
 void UserMstForm::applyFound(const CustomerFound& found, bool keepTyped)
@@ -655,13 +662,7 @@ void UserMstForm::SSCommand2_Click(int index)
         searchPanel_Show(false);
         return;
     }
-    CustomerSearch s;
-    for (int i = 0; i < 6; ++i)
-        s.texts[size_t(i)] = imText2[size_t(i)]->text();
-    s.fromMonth = monthOf(ImDate2[0]->Value());
-    s.toMonth = monthOf(ImDate2[1]->Value());
-    s.orJoin = SSCheck1[0]->isChecked();
-    applyOutcome(CustomerFlow_Search(snap_, s));
+    applyOutcome(CustomerFlow_Search(snap_, snap_.searchEntry));
     if (!snap_.searchOpen)
         searchPanel_Show(false);
 }

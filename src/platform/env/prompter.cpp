@@ -87,9 +87,40 @@ void Prompter_AddRelease(std::function<void()> release)
 
 int Prompter_Ask(const MessageRequest& request)
 {
+    return Prompter_Ask(prompter(), request);
+}
+
+int Prompter_Ask(Prompter& to, const MessageRequest& request)
+{
     for (const auto& release : releases())
         release();
-    return prompter().ask(request);
+    return to.ask(request);
+}
+
+namespace
+{
+class InstalledPrompter : public Prompter
+{
+public:
+    int ask(const MessageRequest& request) override { return prompter().ask(request); }
+    void beep(int soundType) override { prompter().beep(soundType); }
+    void showStatus(const QString& text, std::optional<unsigned> fore, std::optional<unsigned> back) override
+    {
+        prompter().showStatus(text, fore, back);
+    }
+    void showBusy(const QString& title, const QString& line1, const QString& line2) override
+    {
+        prompter().showBusy(title, line1, line2);
+    }
+    void hideBusy() override { prompter().hideBusy(); }
+    void showWaitNotice(const QString& text) override { prompter().showWaitNotice(text); }
+};
+} // namespace
+
+Prompter& Prompter_Installed()
+{
+    static InstalledPrompter installedOne;
+    return installedOne;
 }
 
 void setUnattendedWaitLimitMs(int ms)

@@ -87,6 +87,12 @@ void setPrompter(Prompter* p);
 // clerk: the store's shared read locks, which would hold up the other workstations' writes for as long
 // as the box is open. Every question of the program goes through here.
 int Prompter_Ask(const MessageRequest& request);
+// The same on a prompter handed to a flow as its port, the releases run first as well.
+int Prompter_Ask(Prompter& to, const MessageRequest& request);
+// The program's port: a prompter that asks, at each question, the one installed at that moment (the
+// main window's, or a screen's that shows its values first), so a flow handed it asks as the program
+// does. A flow's ports default to it; a test hands its own.
+Prompter& Prompter_Installed();
 // A release that Prompter_Ask runs before each question (registered once by the holder).
 void Prompter_AddRelease(std::function<void()> release);
 void setUnattendedWaitLimitMs(int ms);

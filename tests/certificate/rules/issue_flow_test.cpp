@@ -89,6 +89,30 @@ TEST_F(IssueFlowTest, APrintStoresPrintsMarksAndCounts)
     EXPECT_EQ(snap.s.StickerPrinted, kTrue);
 }
 
+// The flow asks and tells the clerk through the prompter it is handed, never through the installed one: the
+// print's question and the sticker's, the re-print's question, the send without a link path.
+TEST_F(IssueFlowTest, TheFlowAsksThroughThePrompterItIsHanded)
+{
+    ScriptedPrompter handed{ScriptedPrompter::NotInstalled{}};
+    hooks.ports.prompter = &handed;
+    settings::eHotekiIni().OssPath.clear();
+    prompter.asked.clear();
+    click(2);
+    handed.answer(AnsNo); // the same number again
+    click(2);
+    click(7);
+    QStringList titles;
+    for (const MessageRequest& r : handed.asked)
+        titles << r.title;
+    EXPECT_EQ(
+        titles,
+        (QStringList{QStringLiteral("保安基準適合証印字確認"), QStringLiteral("保安基準適合標章印字確認"),
+                     QStringLiteral("交付番号カウントアップ確認"), QStringLiteral("保安基準適合標章印字確認"),
+                     QStringLiteral("電子保適連携アプリ")}));
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(registerRow(123).車両ID, RegNo_Convert(CarA, 1));
+}
+
 // The electronic pass changes the print switches of this screen only; the page follows the screen's copy,
 // not the settings every screen shares.
 TEST_F(IssueFlowTest, ThePageFollowsTheScreensOwnPrintSwitches)

@@ -423,7 +423,7 @@ TEST_F(EstPrintTest, LongListsCloseUpAndTooLongOnesAreRefused)
     // Eight lines and the tax row fit at 5 mm; the ninth line closes them up to 7 points.
     EXPECT_EQ(EstPrint_BoxRows(9, 228, 276).size, 10);
     EXPECT_EQ(EstPrint_BoxRows(10, 228, 276).size, 7);
-    EXPECT_TRUE(EstPrint_ListsFit(m));
+    EXPECT_TRUE(EstPrint_ListsFit(m, prompter));
     const printer::PrintPage page = record(m, printData(0)).at(0);
     const printer::PrintOp* lastRow = find(page, QStringLiteral("消費税"));
     ASSERT_NE(lastRow, nullptr);
@@ -431,9 +431,9 @@ TEST_F(EstPrintTest, LongListsCloseUpAndTooLongOnesAreRefused)
     EXPECT_LT(lastRow->y1 + 7 * 25.4 / 72, 276);
     for (int i = 9; i < 18; ++i)
         EstPick_Insert(m, GrpExpense, {qint16(1), QStringLiteral("諸%1").arg(i), 100, {}, {}});
-    EXPECT_TRUE(EstPrint_ListsFit(m)); // 18 lines and the tax row
+    EXPECT_TRUE(EstPrint_ListsFit(m, prompter)); // 18 lines and the tax row
     EstPick_Insert(m, GrpExpense, {qint16(1), QStringLiteral("諸19"), 100, {}, {}});
-    EXPECT_FALSE(EstPrint_ListsFit(m));
+    EXPECT_FALSE(EstPrint_ListsFit(m, prompter));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].text,
               QStringLiteral("諸費用の行が多すぎて印字できません｡\r\n諸費用は18行まで印字できます｡"));
@@ -442,7 +442,7 @@ TEST_F(EstPrintTest, LongListsCloseUpAndTooLongOnesAreRefused)
     EstModel d = printModel(0);
     for (int i = 0; i < 12; ++i)
         EstPick_Insert(d, GrpDiscount, {qint16(0), QStringLiteral("値%1").arg(i), -10, {}, {}});
-    EXPECT_FALSE(EstPrint_ListsFit(d));
+    EXPECT_FALSE(EstPrint_ListsFit(d, prompter));
     EXPECT_EQ(prompter.asked.last().text,
               QStringLiteral("値引きの行が多すぎて印字できません｡\r\n値引きは11行まで印字できます｡"));
 }

@@ -28,11 +28,11 @@ protected:
     // discount, its person in charge chosen.
     void fillEstimate(EstScreen& s)
     {
-        ASSERT_EQ(EstGroup_Click(s, 0, 0), EstGroupOpen::PickList);
+        ASSERT_EQ(EstGroup_Click(s, 0, 0, prompter), EstGroupOpen::PickList);
         ASSERT_GE(EstPick_Choose(s, 0), 0);
         EstPick_End(s);
-        EXPECT_EQ(EstGroup_Click(s, 15, 0), EstGroupOpen::Diagnosis);
-        ASSERT_EQ(EstGroup_Click(s, 4, 0), EstGroupOpen::PickList);
+        EXPECT_EQ(EstGroup_Click(s, 15, 0, prompter), EstGroupOpen::Diagnosis);
+        ASSERT_EQ(EstGroup_Click(s, 4, 0, prompter), EstGroupOpen::PickList);
         ASSERT_GE(EstPick_Choose(s, 1), 0); // 会員値引き -2,000
         EstPick_End(s);
         s.person = 1;
@@ -138,10 +138,10 @@ TEST_F(EstScreenTest, RegisterStoresUnderTheNumberAndAdvancesTheSetting)
     fillEstimate(s);
     EXPECT_DOUBLE_EQ(cellNumber(s.model.lines[GrpBasic][0][col::Amount]), 19440);
     prompter.answer(AnsNo);
-    EXPECT_EQ(EstCmd_Register(s).end, ScreenEnd::Stay);
+    EXPECT_EQ(EstCmd_Register(s, estPorts()).end, ScreenEnd::Stay);
     EXPECT_EQ(headers(), 0);
     prompter.answer(AnsYes);
-    EXPECT_EQ(EstCmd_Register(s).end, ScreenEnd::Close);
+    EXPECT_EQ(EstCmd_Register(s, estPorts()).end, ScreenEnd::Close);
     EXPECT_EQ(prompter.last().title, QStringLiteral("見積書登録確認"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("現在の概算見積書を登録します。\nよろしいですか。"));
     EXPECT_EQ(estCell(QStringLiteral("SELECT 見積No FROM D概算見積")).toInt(), 1);
@@ -179,11 +179,11 @@ TEST_F(EstScreenTest, ReferenceChangeAndCopyOfAnIssuedEstimate)
     ASSERT_TRUE(open(s));
     EXPECT_EQ(s.estNo, 2);
     // 参照, 参照のみ: the lines come back with the header's values; the group buttons refuse.
-    EstCmd_Reference(s);
+    EstCmd_Reference(s, estPorts());
     ASSERT_TRUE(s.windows.open[WinIssued]);
     EXPECT_EQ(s.mode, 1);
     EXPECT_FALSE(s.registerShown);
-    ASSERT_TRUE(EstIssued_Select(s, 0));
+    ASSERT_TRUE(EstIssued_Select(s, 0, estPorts()));
     EXPECT_EQ(s.estNo, 1);
     EXPECT_EQ(s.panel[0], QStringLiteral("0000001"));
     EXPECT_EQ(s.model.lineCount[GrpBasic], 1);
@@ -192,10 +192,10 @@ TEST_F(EstScreenTest, ReferenceChangeAndCopyOfAnIssuedEstimate)
     EXPECT_FALSE(s.editingShown);
     EXPECT_EQ(cellNumber(s.svc.lines[0][col::SMark]), 1); // the maintenance line marks its part
     prompter.asked.clear();
-    EXPECT_EQ(EstGroup_Click(s, 0, 0), EstGroupOpen::Nothing);
+    EXPECT_EQ(EstGroup_Click(s, 0, 0, prompter), EstGroupOpen::Nothing);
     EXPECT_EQ(prompter.last().text, QStringLiteral("参照モード実行時、このボタンは無効です。"));
     // Printing in reference mode stores nothing and leaves the counter.
-    EXPECT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Close);
+    EXPECT_EQ(EstCmd_Print(s, nullptr, estPorts()).end, ScreenEnd::Close);
     EXPECT_EQ(headers(), 1);
     EXPECT_EQ(setting(), QStringLiteral("2"));
     EXPECT_EQ(pdfs().size(), 1);
@@ -203,11 +203,11 @@ TEST_F(EstScreenTest, ReferenceChangeAndCopyOfAnIssuedEstimate)
     // 参照後、修正 with 旧見積No.: a change under its own number; the counter stays.
     EstScreen change;
     ASSERT_TRUE(open(change));
-    EstCmd_Reference(change);
+    EstCmd_Reference(change, estPorts());
     EstIssued_Option(change, 1);
     EXPECT_TRUE(change.optModify);
     EXPECT_FALSE(change.optNewNo);
-    ASSERT_TRUE(EstIssued_Select(change, 0));
+    ASSERT_TRUE(EstIssued_Select(change, 0, estPorts()));
     EXPECT_EQ(change.mode, 2);
     EXPECT_TRUE(change.registerShown);
     EstLine_Delete(change.model, GrpDiscount, 0);
@@ -227,14 +227,14 @@ TEST_F(EstScreenTest, ReferenceChangeAndCopyOfAnIssuedEstimate)
     // A change loaded first (its issue count 1) does not lend its count to the copy.
     EstScreen copy;
     ASSERT_TRUE(open(copy));
-    EstCmd_Reference(copy);
+    EstCmd_Reference(copy, estPorts());
     EstIssued_Option(copy, 1);
-    ASSERT_TRUE(EstIssued_Select(copy, 0));
+    ASSERT_TRUE(EstIssued_Select(copy, 0, estPorts()));
     EXPECT_EQ(copy.issueCount, 1);
-    EstCmd_Reference(copy);
+    EstCmd_Reference(copy, estPorts());
     EstIssued_Option(copy, 1);
     EstIssued_Option(copy, 3);
-    ASSERT_TRUE(EstIssued_Select(copy, 0));
+    ASSERT_TRUE(EstIssued_Select(copy, 0, estPorts()));
     EXPECT_EQ(copy.mode, 3);
     EXPECT_EQ(copy.estNo, 2);
     EXPECT_EQ(copy.panel[1], QStringLiteral("令和 06年06月03日"));
@@ -264,19 +264,19 @@ TEST_F(EstScreenTest, TheTaxCorrectedByHandIsStoredWithTheEstimateAndReprinted)
             ASSERT_TRUE(TaxField_Enter(s.model, field, 16)) << what;
             ASSERT_EQ(s.model.totals.grandTotal, 166) << what;
             s.person = 1;
-            ASSERT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Close) << what;
+            ASSERT_EQ(EstCmd_Print(s, nullptr, estPorts()).end, ScreenEnd::Close) << what;
 
             settings::mitsumoriIni().TaxDisplay = read;
             EstScreen again;
             ASSERT_TRUE(open(again));
-            EstCmd_Reference(again);
+            EstCmd_Reference(again, estPorts());
             ASSERT_FALSE(again.issued.isEmpty());
-            ASSERT_TRUE(EstIssued_Select(again, int(again.issued.size()) - 1));
+            ASSERT_TRUE(EstIssued_Select(again, int(again.issued.size()) - 1, estPorts()));
             EXPECT_EQ(again.model.totals.grandTotal, 166) << what;
             EXPECT_EQ(read == 0 ? again.model.shown.includedTaxField : again.model.shown.maintTaxField, 16)
                 << what;
             printer::RecordingDevice preview;
-            EXPECT_EQ(EstCmd_Print(again, &preview).end, ScreenEnd::Stay);
+            EXPECT_EQ(EstCmd_Print(again, &preview, estPorts()).end, ScreenEnd::Stay);
             QStringList texts;
             for (const printer::PrintOp& op : preview.pages().value(0))
                 if (op.kind == printer::PrintOp::Text)
@@ -296,13 +296,13 @@ TEST_F(EstScreenTest, FailuresKeepTheScreenAndStoreNothing)
     EstScreen s;
     ASSERT_TRUE(open(s));
     // 参照 without issued estimates.
-    EstCmd_Reference(s);
+    EstCmd_Reference(s, estPorts());
     EXPECT_EQ(prompter.last().text, QStringLiteral("発行済み見積書はありません。"));
     EXPECT_EQ(s.mode, 0);
     // Print without a person in charge: nothing saved or printed.
     fillEstimate(s);
     s.person = -1;
-    EXPECT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Stay);
+    EXPECT_EQ(EstCmd_Print(s, nullptr, estPorts()).end, ScreenEnd::Stay);
     EXPECT_EQ(prompter.last().text, QStringLiteral("担当者が設定されていません。"));
     EXPECT_EQ(headers(), 0);
     // A save that fails: 登録 and 印字 keep the screen open and print nothing.
@@ -311,15 +311,15 @@ TEST_F(EstScreenTest, FailuresKeepTheScreenAndStoreNothing)
     db->execute(QStringLiteral("ALTER TABLE D値引き RENAME TO D値引き_退避"));
     db->close();
     prompter.answer(AnsYes);
-    EXPECT_EQ(EstCmd_Register(s).end, ScreenEnd::Stay);
+    EXPECT_EQ(EstCmd_Register(s, estPorts()).end, ScreenEnd::Stay);
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("D値引き")));
-    EXPECT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Stay);
+    EXPECT_EQ(EstCmd_Print(s, nullptr, estPorts()).end, ScreenEnd::Stay);
     EXPECT_EQ(headers(), 0);
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_EQ(setting(), QStringLiteral("1"));
     // An open window refuses the commands, naming it.
-    ASSERT_EQ(EstGroup_Click(s, 3, 0), EstGroupOpen::PickList);
-    EXPECT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Stay);
+    ASSERT_EQ(EstGroup_Click(s, 3, 0, prompter), EstGroupOpen::PickList);
+    EXPECT_EQ(EstCmd_Print(s, nullptr, estPorts()).end, ScreenEnd::Stay);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("｢その他項目選択｣窓が開いているためこのボタンは無効です。"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("概算見積金額"));
@@ -333,11 +333,11 @@ TEST_F(EstScreenTest, FailuresKeepTheScreenAndStoreNothing)
     EstScreen other;
     ASSERT_TRUE(open(other));
     fillEstimate(other);
-    EstCmd_Reference(other);
+    EstCmd_Reference(other, estPorts());
     auto gone = dao::Database::open(estimateDb());
     gone->execute(QStringLiteral("DELETE FROM D概算見積"));
     gone->close();
-    EXPECT_FALSE(EstIssued_Select(other, 0));
+    EXPECT_FALSE(EstIssued_Select(other, 0, estPorts()));
     EXPECT_EQ(prompter.last().text, QStringLiteral("該当するﾃﾞｰﾀが存在しません。"));
     EXPECT_EQ(other.model.lineCount[GrpBasic], 1);
     EXPECT_EQ(other.model.lineCount[GrpDiscount], 1);
@@ -384,6 +384,59 @@ TEST_F(EstScreenTest, ThePrintStoresAndTakesItsTargetThroughItsPorts)
     EXPECT_EQ(headers(), 1) << "the preview stores nothing";
 }
 
+// The commands ask and tell the clerk through the prompter they are handed, never through the installed
+// one: 参照 without issued estimates, 印字 refused while a window is open and without a person, 登録's
+// question, the print's question and that of its second sheet, a group button in reference mode.
+TEST_F(EstScreenTest, TheCommandsAskThroughThePrompterTheyAreHanded)
+{
+    ScriptedPrompter handed{ScriptedPrompter::NotInstalled{}};
+    handed.defaultAnswer = AnsOk;
+    EstPorts ports = EstPorts_Program();
+    ports.prompter = &handed;
+    EstScreenPorts screen;
+    screen.prompter = &handed;
+    screen.openWindow = [](int, int) {};
+    screen.showState = [](int, int) {};
+
+    EstScreen s;
+    ASSERT_TRUE(open(s));
+    prompter.asked.clear();
+    EstCmd_Reference(s, ports);
+    fillEstimate(s);
+    ASSERT_EQ(EstGroup_Click(s, 3, 0, handed), EstGroupOpen::PickList);
+    EXPECT_EQ(EstCmd_Print(s, nullptr, ports).end, ScreenEnd::Stay);
+    EstPick_End(s);
+    s.person = -1;
+    EXPECT_EQ(EstCmd_Print(s, nullptr, ports).end, ScreenEnd::Stay);
+    s.person = 0;
+    handed.answer(AnsNo);
+    EXPECT_EQ(EstCmd_Register(s, ports).end, ScreenEnd::Stay);
+    for (int i = 0; i < 40; ++i)
+        EstPick_Insert(s.model, GrpBasic, {qint16(0), QStringLiteral("追加%1").arg(i), 100, {}, {}});
+    EXPECT_EQ(EstCmd_Print(s, nullptr, ports).end, ScreenEnd::Close);
+    EXPECT_EQ(headers(), 1);
+
+    EstScreen again;
+    ASSERT_TRUE(open(again));
+    EstCmd_Reference(again, ports);
+    ASSERT_TRUE(EstIssued_Select(again, 0, ports));
+    EstGroupFlow_Click(again, 0, 0, screen);
+
+    EXPECT_EQ(
+        handed.titledTexts(),
+        (QStringList{QStringLiteral("概算見積書|発行済み見積書はありません。"),
+                     QStringLiteral("概算見積金額|｢その他項目選択｣窓が開いているためこのボタンは無効です。"),
+                     QStringLiteral("見積書印字|担当者が設定されていません。"),
+                     QStringLiteral("見積書登録確認|現在の概算見積書を登録します。\nよろしいですか。"),
+                     QStringLiteral("見積書印字確認|概算見積書を印字します｡\r\nﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態"
+                                    "にして下さい｡"),
+                     QStringLiteral("見積書印字確認|2枚目の概算見積書を印字します｡\r\nﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし"
+                                    "印字可状態にして下さい｡"),
+                     QStringLiteral("概算見積金額|参照モード実行時、このボタンは無効です。")}));
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_GT(handed.beeps, 0) << "the handed prompter beeps as the installed one would";
+}
+
 TEST_F(EstScreenTest, PaperPrintSavesThenPrintsEveryPageAndThePreviewSavesNothing)
 {
     EstScreen s;
@@ -393,19 +446,19 @@ TEST_F(EstScreenTest, PaperPrintSavesThenPrintsEveryPageAndThePreviewSavesNothin
         EstPick_Insert(s.model, GrpBasic, {qint16(0), QStringLiteral("追加%1").arg(i), 100, {}, {}});
     // The preview: page 1 drawn, nothing stored; its buttons page through and back.
     printer::RecordingDevice preview;
-    EXPECT_EQ(EstCmd_Print(s, &preview).end, ScreenEnd::Stay);
+    EXPECT_EQ(EstCmd_Print(s, &preview, estPorts()).end, ScreenEnd::Stay);
     EXPECT_EQ(headers(), 0);
     EXPECT_EQ(s.printRun.pageCount, 2);
-    EstPreview_Button(s, preview, 1);
+    EstPreview_Button(s, preview, 1, estPorts());
     EXPECT_EQ(s.printRun.page, 2);
-    EstPreview_Button(s, preview, 1);
+    EstPreview_Button(s, preview, 1, estPorts());
     EXPECT_EQ(s.printRun.page, 2);
-    EstPreview_Button(s, preview, 0);
+    EstPreview_Button(s, preview, 0, estPorts());
     EXPECT_EQ(s.printRun.page, 1);
-    EstPreview_Button(s, preview, 2);
+    EstPreview_Button(s, preview, 2, estPorts());
     // Paper: the question, the save, page 1, the question of the second sheet, page 2.
     prompter.asked.clear();
-    EXPECT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Close);
+    EXPECT_EQ(EstCmd_Print(s, nullptr, estPorts()).end, ScreenEnd::Close);
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("見積書印字確認"));
     EXPECT_EQ(prompter.asked[0].text,
@@ -419,7 +472,7 @@ TEST_F(EstScreenTest, PaperPrintSavesThenPrintsEveryPageAndThePreviewSavesNothin
     ASSERT_TRUE(open(again));
     again.person = 0;
     prompter.answer(AnsCancel);
-    EXPECT_EQ(EstCmd_Print(again, nullptr).end, ScreenEnd::Stay);
+    EXPECT_EQ(EstCmd_Print(again, nullptr, estPorts()).end, ScreenEnd::Stay);
     EXPECT_EQ(headers(), 1);
 }
 
@@ -434,7 +487,7 @@ TEST_F(EstScreenTest, PreprintedSheetWhenTheLayoutIsThere)
     EXPECT_TRUE(s.hasLayout);
     EXPECT_EQ(s.paperName, QStringLiteral("見積書"));
     s.person = 0;
-    EXPECT_EQ(EstCmd_Print(s, nullptr).end, ScreenEnd::Close);
+    EXPECT_EQ(EstCmd_Print(s, nullptr, estPorts()).end, ScreenEnd::Close);
     EXPECT_EQ(prompter.asked[0].text,
               QStringLiteral("概算見積書を印字します｡\r\nﾌﾟﾘﾝﾀに見積書をｾｯﾄし印字可状態にして下さい｡"));
     ASSERT_EQ(pdfs().size(), 1);

@@ -242,11 +242,11 @@ TEST(EstStoredTest, GuardNamesTheOpenWindow)
 {
     ScriptedPrompter prompter;
     EstWindows w;
-    EXPECT_FALSE(EstWindow_Refuse(w));
+    EXPECT_FALSE(EstWindow_Refuse(w, prompter));
     EstWindow_Show(w, WinWeightTax, QStringLiteral("　自動車重量税"));
     EstWindow_Show(w, WinPick, QStringLiteral("　基本料金項目選択"));
     EXPECT_EQ(EstWindow_Open(w), WinPick); // one window open at a time
-    EXPECT_TRUE(EstWindow_Refuse(w));
+    EXPECT_TRUE(EstWindow_Refuse(w, prompter));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].text,
               QStringLiteral("｢基本料金項目選択｣窓が開いているためこのボタンは無効です。"));
