@@ -7,6 +7,7 @@
 #include "app/menu_commands.h"
 #include "store/index_table.h"
 #include "support/save_cases.h"
+#include "support/stored_row.h"
 
 namespace lm::test::app_menu_save_cases_test
 {
@@ -21,15 +22,7 @@ class MenuSaveCasesTest : public AppTest
 protected:
     JobRows other; // the rows as the second writer left them
 
-    IndexRec board()
-    {
-        IndexRec rec;
-        rec.車両ID = kCarId;
-        int showMsg = 0;
-        EXPECT_EQ(Index_Access(ModeRead, rec, showMsg), DbOk);
-        AllDB_Close();
-        return rec;
-    }
+    static IndexRec board() { return StoredRowOf<IndexRec>(kCarId); }
     void meanwhile()
     {
         JobRows_ChangeEverything(
