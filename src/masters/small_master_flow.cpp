@@ -65,6 +65,11 @@ SmOutcome changeWeightTax(OtherMstSnapshot& s, const QString& title, const QStri
 
 } // namespace
 
+QString OtherMst_FieldText(const OtherMstSnapshot& s, SmField f)
+{
+    return s.fields[size_t(f)].toString().trimmed();
+}
+
 bool SmallMaster_WaitFree(const QString& dbPath)
 {
     return Db_WaitUnlocked(dbPath) != 0;
@@ -127,7 +132,9 @@ SmOutcome SmallMasterFlow_Command(OtherMstSnapshot& s, int index,
         SmallMaster_CommandTitle(s.list[s.shown.position].caption, QString::fromUtf8(kCommandTags[index]));
     try {
         if (SmallMaster_Kind(s.shown.kind).group == SmKindGroup::WeightTax)
-            return index == 0 ? changeWeightTax(s, title, s.key, s.amounts[0], s.amounts[1], wait)
+            return index == 0 ? changeWeightTax(s, title, s.fields[size_t(SmField::Text1_0)].toString(),
+                                                s.fields[size_t(SmField::Number1)],
+                                                s.fields[size_t(SmField::Number2)], wait)
                               : gridAgain(s);
         // A renamed or removed car name would leave the vehicles and databases that name it behind; a
         // removed one also those that name it by its code.

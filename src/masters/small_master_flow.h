@@ -34,16 +34,21 @@ struct OtherMstSnapshot {
     SmTableHold hold;          // this workstation's hold of the shown table
     SmDesignLayout design;     // the designed places, before anything moves
     bool firstActivate = true;
-    bool laidOut = false;            // the entry fields are laid out for the kind shown
-    QVector<QVariantList> rows;      // the cells of the rows the grid shows, in its columns
-    int row = -1;                    // the grid's current row, -1 none
-    QString key;                     // the weight-tax row's 車種 as its field shows it
-    std::array<QVariant, 2> amounts; // 自家用 and 営業用 as their fields show them (none: empty)
-    bool busy = false;               // a command works: the row copy leaves the fields alone
-    bool filling = false;            // the kind list is being filled: no switch
-    std::array<bool, 3> edited{};    // a number field was typed into since it was entered
-    std::optional<QString> standOn;  // the code of the row the grid stands on when the rows are read again
+    bool laidOut = false;       // the entry fields are laid out for the kind shown
+    QVector<QVariantList> rows; // the cells of the rows the grid shows, in its columns
+    int row = -1;               // the grid's current row, -1 none
+    // What each entry field shows, by SmField: a text field its text, a number field its number (none:
+    // empty), handed in as they change.
+    std::array<QVariant, 7> fields{};
+    bool busy = false;              // a command works: the row copy leaves the fields alone
+    bool filling = false;           // the kind list is being filled: no switch
+    std::array<bool, 3> edited{};   // a number field was typed into since it was entered
+    std::optional<QString> standOn; // the code of the row the grid stands on when the rows are read again
 };
+
+// What entry field `f` shows as the state holds it: a text field's text trimmed, a number field's number
+// (empty for none).
+QString OtherMst_FieldText(const OtherMstSnapshot& s, SmField f);
 
 // Waits on a database another workstation holds; false when the clerk gave up.
 bool SmallMaster_WaitFree(const QString& dbPath);

@@ -34,6 +34,18 @@ namespace
 
 using ScreenFormTest = test::ScreenFormFixture;
 
+// The entry side's checks passing and the paper side (the layout, the certificate, the sticker and the
+// record-book column) answering printed, each certificate counted in `printed`.
+void paperAnswers(IssueHooks& hooks, int& printed)
+{
+    hooks.checks.checkDates = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.checks.checkMileage = [](HotekiSnapshot&, const QString&) { return true; };
+    hooks.checks.upgradeLayout = [](HotekiSnapshot&) {};
+    hooks.ports.printCertificate = [&printed](HotekiSnapshot&) { return ++printed > 0; };
+    hooks.ports.printSticker = [](HotekiSnapshot&) { return true; };
+    hooks.ports.printNumberItems = [](HotekiSnapshot&, const QString&) { return true; };
+}
+
 TEST_F(ScreenFormTest, OpensFilledForTheBoardsJob)
 {
     open();
@@ -401,19 +413,13 @@ TEST_F(ScreenFormTest, ClosingWithTypedEntriesAsksWhateverClosesIt)
 TEST_F(ScreenFormTest, ClosingAfterAPrintAsksNothing)
 {
     IssueHooks& hooks = links.issueHooks;
-    hooks.checks.checkDates = [](HotekiSnapshot&, const QString&) { return true; };
-    hooks.checks.checkMileage = [](HotekiSnapshot&, const QString&) { return true; };
-    // The paper side: the layout the sheet takes, the certificate, the sticker and the record-book column.
-    hooks.checks.upgradeLayout = [](HotekiSnapshot&) {};
     int stored = 0, printed = 0;
+    paperAnswers(hooks, printed);
     hooks.ports.store = [&stored, store = IssueHooks_Default().ports.store](HotekiSnapshot& s, int i) {
         const bool ok = store(s, i);
         stored += ok ? 1 : 0;
         return ok;
     };
-    hooks.ports.printCertificate = [&printed](HotekiSnapshot&) { return ++printed > 0; };
-    hooks.ports.printSticker = [](HotekiSnapshot&) { return true; };
-    hooks.ports.printNumberItems = [](HotekiSnapshot&, const QString&) { return true; };
     openActive();
     ASSERT_TRUE(form);
     ImText* bond = form->imText1[5];
@@ -442,13 +448,8 @@ TEST_F(ScreenFormTest, ThePrintAsksThroughThePrompterTheScreenWasHanded)
     handed.defaultAnswer = AnsOk;
     IssueHooks& hooks = links.issueHooks;
     hooks.ports.prompter = &handed;
-    hooks.checks.checkDates = [](HotekiSnapshot&, const QString&) { return true; };
-    hooks.checks.checkMileage = [](HotekiSnapshot&, const QString&) { return true; };
-    hooks.checks.upgradeLayout = [](HotekiSnapshot&) {};
     int printed = 0;
-    hooks.ports.printCertificate = [&printed](HotekiSnapshot&) { return ++printed > 0; };
-    hooks.ports.printSticker = [](HotekiSnapshot&) { return true; };
-    hooks.ports.printNumberItems = [](HotekiSnapshot&, const QString&) { return true; };
+    paperAnswers(hooks, printed);
     openActive();
     ASSERT_TRUE(form);
     prompter.defaultAnswer = AnsOk;
@@ -470,14 +471,8 @@ TEST_F(ScreenFormTest, ThePrintAsksThroughThePrompterTheScreenWasHanded)
 // job again with the stored name in its box.
 TEST_F(ScreenFormTest, APrintOverANameChangedElsewhereIsRefusedAndTheScreenOpensAgain)
 {
-    IssueHooks& hooks = links.issueHooks;
-    hooks.checks.checkDates = [](HotekiSnapshot&, const QString&) { return true; };
-    hooks.checks.checkMileage = [](HotekiSnapshot&, const QString&) { return true; };
-    hooks.checks.upgradeLayout = [](HotekiSnapshot&) {};
     int printed = 0;
-    hooks.ports.printCertificate = [&printed](HotekiSnapshot&) { return ++printed > 0; };
-    hooks.ports.printSticker = [](HotekiSnapshot&) { return true; };
-    hooks.ports.printNumberItems = [](HotekiSnapshot&, const QString&) { return true; };
+    paperAnswers(links.issueHooks, printed);
     openActive();
     ASSERT_TRUE(form);
     ASSERT_EQ(form->imText1[2]->Text(), QStringLiteral("山田太郎"));

@@ -61,6 +61,13 @@ protected:
         db->close();
         return disp;
     }
+    // Changes the customers as a statement on the master file.
+    void execute(const QString& sql)
+    {
+        auto db = dao::Database::open(dbFile(dbname::Kakushu));
+        db->execute(sql);
+        db->close();
+    }
     // Opens the screen, handed the code lists the test answers (none: a list takes nothing).
     void open(const CodeListPorts& lists = {})
     {
@@ -84,11 +91,7 @@ TEST_F(UserMstFormTest, ListSearchAndChange)
 {
     customer(1, QDate(2024, 3, 3), QStringLiteral("O'Brien"));
     customer(2, QDate(2021, 3, 3), QStringLiteral("OBrien"));
-    {
-        auto db = dao::Database::open(dbFile(dbname::Kakushu));
-        db->execute(QStringLiteral("UPDATE F顧客 SET 受付日1 = NULL"));
-        db->close();
-    }
+    execute(QStringLiteral("UPDATE F顧客 SET 受付日1 = NULL"));
     open();
     ASSERT_EQ(form->rows().size(), 2);
     EXPECT_EQ(form->rows()[0].受付日[0], dao::zeroDate()) << "repaired at opening";
@@ -289,11 +292,7 @@ TEST_F(UserMstFormTest, TheSearchTakesTheConditionsThePanelShows)
     customer(2, QDate(2023, 1, 5), QStringLiteral("山本"));
     customer(3, QDate(2024, 6, 20), QStringLiteral("佐藤"));
     customer(4, QDate(2024, 5, 15), QStringLiteral("山口"));
-    {
-        auto db = dao::Database::open(dbFile(dbname::Kakushu));
-        db->execute(QStringLiteral("UPDATE F顧客 SET 受付店舗 = '本店' WHERE 使用者 = '佐藤'"));
-        db->close();
-    }
+    execute(QStringLiteral("UPDATE F顧客 SET 受付店舗 = '本店' WHERE 使用者 = '佐藤'"));
     open();
     ASSERT_EQ(form->rows().size(), 4);
     const auto users = [&] {

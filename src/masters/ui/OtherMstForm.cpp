@@ -179,12 +179,14 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(ScreenId::OtherMstForm, par
                 numberRule(i, valueOf(n));
         });
     }
-    // The weight-tax row's 車種 and its two amounts hand what they show into the state as it changes: 変更
-    // reads the state.
-    Value_Follow(this, imText1[0], snap_.key);
-    for (int i : {1, 2}) {
+    // The entry fields hand what they show into the state as it changes: the commands read the state.
+    for (SmField f : {SmField::Text2, SmField::Text1_0, SmField::Text1_1, SmField::Text1_2})
+        Control_OnChange(this, field(f), [this, f] { snap_.fields[size_t(f)] = field(f)->text(); });
+    for (int i = 0; i < 3; ++i) {
         ImNumber* n = ImNumber1[size_t(i)];
-        const auto follow = [this, i, n] { snap_.amounts[size_t(i - 1)] = numberIn(n); };
+        const auto follow = [this, i, n] {
+            snap_.fields[size_t(SmField::Number0) + size_t(i)] = numberIn(n);
+        };
         Control_OnChange(this, static_cast<QLineEdit*>(n), follow);
         Control_OnChange(this, n, follow);
     }
@@ -461,10 +463,7 @@ void OtherMstForm::imText1_LostFocus(int index)
 
 QString OtherMstForm::codeText() const
 {
-    QLineEdit* code = field(SmallMaster_Layout(snap_.shown.kind).codeField);
-    if (auto* number = qobject_cast<ImNumber*>(code))
-        return numberIn(number).toString();
-    return code->text().trimmed();
+    return OtherMst_FieldText(snap_, SmallMaster_Layout(snap_.shown.kind).codeField);
 }
 
 void OtherMstForm::findRow(const std::optional<QString>& key)
@@ -515,9 +514,10 @@ void OtherMstForm::runDialog(int operation)
     d.CodeMaxValue = k.textCode ? QVariant() : QVariant(k.codeMax);
     d.NameLength = k.nameLength;
     d.Code = operation == 0 ? QString() : before;
-    d.Name = operation == 0 ? QString() : field(SmallMaster_Layout(k.kind).nameField)->text();
-    d.Address = k.kind == 3 && operation != 0 ? imText1[1]->text() : QString();
-    d.ExtraCode = k.kind == 14 && operation != 0 ? imText1[2]->text() : QString();
+    const auto shown = [this](SmField f) { return snap_.fields[size_t(f)].toString(); };
+    d.Name = operation == 0 ? QString() : shown(SmallMaster_Layout(k.kind).nameField);
+    d.Address = k.kind == 3 && operation != 0 ? shown(SmField::Text1_1) : QString();
+    d.ExtraCode = k.kind == 14 && operation != 0 ? shown(SmField::Text1_2) : QString();
     d.CarNameList = k.kind == 1 ? settings::sysIni().CarModelDbList : QString();
     // The row as the grid shows it from the table, whatever the fields were typed over with.
     const int row = snap_.row;

@@ -52,8 +52,9 @@ protected:
     {
         snap.rows = row ? QVector<QVariantList>{*row} : QVector<QVariantList>{};
         snap.row = row ? 0 : -1;
-        snap.key = key;
-        snap.amounts = {privateUse, businessUse};
+        snap.fields[size_t(SmField::Text1_0)] = key;
+        snap.fields[size_t(SmField::Number1)] = privateUse;
+        snap.fields[size_t(SmField::Number2)] = businessUse;
         return SmallMasterFlow_Command(snap, index, free, [this] { ++dialogs; });
     }
     SmOutcome change(const QString& key, const QVariant& privateUse, const QVariant& businessUse)

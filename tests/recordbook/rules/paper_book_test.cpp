@@ -628,6 +628,27 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
     EXPECT_TRUE(std::any_of(cut.begin(), cut.end(), [](const QString& item) {
         return item.contains(QStringLiteral("住所"));
     })) << (layout + u':' + cut.join(u',')).toStdString();
+    // The longest work names, company and remark lines, advice names and engine model an older database or
+    // settings file holds (their boxes took 50, 30, 40, 50 and 24 before their limits): fitted, never over
+    // another item or off the paper; the company lines (every book prints them) drawn whole or named as cut.
+    const QString company = test::PaperDistinct(30, QStringLiteral("会社"));
+    ctx.sagyo = SagyoRec{};
+    for (int r = 0; r < 17; ++r) {
+        ctx.sagyo.区分[size_t(r)] = QStringLiteral("C");
+        ctx.sagyo.指示名[size_t(r)] = test::PaperDistinct(50, QStringLiteral("依頼"));
+    }
+    ctx.settings.KirokuboCompany = QStringList(5, company);
+    for (int k = 0; k < 5; ++k)
+        ctx.settings.RemarkLines[size_t(k)] = QStringList(10, test::PaperDistinct(40, QStringLiteral("欄")));
+    for (QString& a : ctx.kensa.アドバイス)
+        a = test::PaperDistinct(50, QStringLiteral("助言"));
+    ctx.carModel.原動機型式 = QString(24, u'W');
+    rec.abortDoc();
+    open(layout);
+    Print_Nuke(ctx);
+    EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" stored longest lines")));
+    EXPECT_TRUE(
+        test::ValuesWholeOrNamed(rec.pages(), {company}, layout + QStringLiteral(" stored longest lines")));
 }
 
 // A user address over a book's two lines takes both down together before the second is cut: where the
