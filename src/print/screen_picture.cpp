@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -102,6 +103,34 @@ QRect ScreenPicture_Cell(const QVector<ScreenPlace>& places, const ScreenPlace& 
     if (item.labelWidth > 0)
         return field.adjusted(-item.labelWidth / kTwipsPerPixel - 2, -2, 2, 2);
     return field.adjusted(-2, -18, 2, 2);
+}
+
+QRect ScreenPicture_Beside(const QVector<ScreenPlace>& places, const ScreenPlace& item, int pictureWidth)
+{
+    const QRect cell = ScreenPicture_Cell(places, item);
+    // Inside the picture's own two-pixel frame, or before the nearest frame that begins right of this
+    // one and shares some of its height (a place the screen shows by a rule of its own counts too).
+    int right = pictureWidth - 4;
+    for (const ScreenPlace& o : places) {
+        if (o.area != item.area || o.label.isEmpty())
+            continue;
+        const QRect other = ScreenPicture_Cell(places, o);
+        if (other.left() > cell.right() && other.top() <= cell.bottom() && other.bottom() >= cell.top())
+            right = qMin(right, other.left() - 2);
+    }
+    const int left = cell.right() + 2;
+    return QRect(left, item.top / kTwipsPerPixel, qMax(right - left + 1, 0), item.height / kTwipsPerPixel);
+}
+
+QFont ScreenPicture_FitType(QFont font, const QString& text, int width, int minPixels)
+{
+    for (int pixels = QFontInfo(font).pixelSize();
+         QFontMetrics(font).horizontalAdvance(text) > width && pixels > minPixels;)
+        font.setPixelSize(--pixels);
+    // Narrower glyphs before a type too small to read.
+    for (int stretch = 100; QFontMetrics(font).horizontalAdvance(text) > width && stretch > 50;)
+        font.setStretch(stretch -= 5);
+    return font;
 }
 
 namespace

@@ -3,6 +3,7 @@
 // picture from the same table, so that every field sits where the picture shows its item. Places are in
 // twips (15 a pixel).
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -41,6 +42,12 @@ const ScreenPlace* ScreenPlaces_Find(const QVector<ScreenPlace>& places, const Q
 // choice, a bracketed second value), the label strip above (or left of it, by the place's labelWidth).
 // Check boxes and buttons carry their own caption and stay outside.
 QRect ScreenPicture_Cell(const QVector<ScreenPlace>& places, const ScreenPlace& item);
+// The room on the picture right of a place's frame for a word that follows its value (a unit): from
+// just after the frame to just before the next frame of its row (or the picture's own frame at
+// `pictureWidth` pixels), as high as the place's field.
+QRect ScreenPicture_Beside(const QVector<ScreenPlace>& places, const ScreenPlace& item, int pictureWidth);
+// `font` made to fit `text` within `width` pixels: smaller down to `minPixels`, then condensed.
+QFont ScreenPicture_FitType(QFont font, const QString& text, int width, int minPixels);
 // Pixel size of a label's type in its cell: 12, smaller (not below 8) when the label would not fit.
 int ScreenPicture_LabelSize(const QString& label, const QRect& cell);
 

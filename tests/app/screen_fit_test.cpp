@@ -1,5 +1,6 @@
 // Every screen built into the program, opened in a main window of 1024×768: each button it shows lies
-// inside the work area or can be scrolled there, so that no screen needs maximising to be finished.
+// inside the work area as the screen first shows (a screen known to be larger can be scrolled there), so
+// that no screen needs maximising or scrolling to be finished.
 #include "demo_window_fixture.h"
 
 #include "app/LmMDIForm.h"
@@ -35,6 +36,7 @@ protected:
         QString name;
         QRect at;
         bool inside = false;
+        bool seen = false; // in the work area as the screen first shows, without scrolling
     };
 
     // Opens the screen in the main window at `size` and reads its buttons; nothing when the screen closed
@@ -74,14 +76,39 @@ protected:
         for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
             if (!b->isVisibleTo(screen))
                 continue;
+            const bool seen = visibleAsShown(b, sub, area);
             for (QWidget* w = b->parentWidget(); w && w != sub; w = w->parentWidget())
                 if (auto* scroll = qobject_cast<QScrollArea*>(w))
                     scroll->ensureWidgetVisible(b, 0, 0);
             const QRect at(b->mapTo(viewport, QPoint(0, 0)), b->size());
-            out.push_back({b->objectName() + u'「' + b->text() + u'」', at, area.contains(at)});
+            out.push_back({b->objectName() + u'「' + b->text() + u'」', at, area.contains(at), seen});
         }
         return out;
     }
+
+    // The button lies whole in the work area and in every scrolled view around it, where it stands now.
+    static bool visibleAsShown(QWidget* b, QMdiSubWindow* sub, const QRect& area)
+    {
+        QWidget* viewport = sub->mdiArea()->viewport();
+        const QRect at(b->mapTo(viewport, QPoint(0, 0)), b->size());
+        if (!area.contains(at))
+            return false;
+        for (QWidget* w = b->parentWidget(); w && w != sub; w = w->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+                const QRect view(scroll->viewport()->mapTo(viewport, QPoint(0, 0)),
+                                 scroll->viewport()->size());
+                if (!view.contains(at))
+                    return false;
+            }
+        return true;
+    }
+};
+
+// Screens larger than the work area of a 1024×768 window, whose buttons are reached by scrolling.
+const QStringList kScrollingScreens = {
+    QStringLiteral("ReserveListForm"), QStringLiteral("MeasIniForm1"),   QStringLiteral("MeasIniForm2"),
+    QStringLiteral("CodeDefForm"),     QStringLiteral("PrtIniForm1"),    QStringLiteral("PrtIniForm1A"),
+    QStringLiteral("PrtIniForm1B"),    QStringLiteral("OCRFormK1_2009"),
 };
 
 // Each button lies in the work area or can be scrolled there, and is as tall as in a window with room
@@ -108,10 +135,18 @@ TEST_F(ScreenFit, EveryScreenKeepsItsButtonsWithinReachInA1024By768Window)
                 cut << b.name;
         }
         EXPECT_EQ(cut, QStringList{});
+        QStringList hidden;
+        for (const Shown& b : *small)
+            if (!b.seen)
+                hidden << b.name;
+        if (!kScrollingScreens.contains(name))
+            EXPECT_EQ(hidden, QStringList{}) << "buttons out of sight until scrolled";
+        else if (hidden.isEmpty())
+            ADD_FAILURE() << "fits now: take it out of the screens that scroll";
     }
     // The sample job opens the work screens, the sample masters the master and settings screens.
     for (const char* opened : {"MeasIniForm1", "MeasIniForm2", "SysIniForm", "PrtIniForm1", "DoitForm",
-                               "SoubiForm", "KirokuboNewForm", "CarMstForm", "ReserveListForm"})
+                               "SoubiForm", "KirokuboNewForm", "CarMstForm", "ReserveListForm", "SokkeyForm"})
         EXPECT_TRUE(checked.contains(QString::fromUtf8(opened))) << opened;
 }
 

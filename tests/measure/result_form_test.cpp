@@ -135,6 +135,51 @@ TEST_F(ResultFormTest, TheNkgUnitStaysWithinItsBoxBeforeTheNextCaption)
     delete form;
 }
 
+// Every unit stands beside its value's frame on the sheet, between that frame and the next one of its
+// row, never over a frame (kg and % used to straddle the frame's right edge, N/㎏ ran past it); every
+// value is drawn in a type whose height its box holds, in % and in N.
+TEST_F(ResultFormTest, EveryUnitStandsBesideItsFrameAndEveryValueFitsItsBoxHeight)
+{
+    const QVector<print::ScreenPlace> places =
+        print::ScreenPlaces_Load(QStringLiteral(":/screens/ResultForm.tsv"));
+    for (int unitKind : {0, 1}) {
+        SCOPED_TRACE(unitKind == 0 ? "percent" : "N/kg");
+        brakeUnit = unitKind;
+        addJob(0x50000000u);
+        QPointer<ResultForm> form = open();
+        ASSERT_TRUE(form);
+        QVector<QRect> frames;
+        for (const print::ScreenPlace& p : places)
+            if (p.area == u'4' && !p.label.isEmpty() && !p.hidden)
+                frames.append(print::ScreenPicture_Cell(places, p));
+        QWidget* picture = form->Label1(0)->parentWidget();
+        const QRect sheet = picture->rect();
+        for (int i = 0; i < 26; ++i) {
+            QLabel* u = form->Label3(i);
+            if (u->isHidden() || u->parentWidget() != picture)
+                continue;
+            const QRect r = u->geometry();
+            EXPECT_TRUE(sheet.contains(r)) << "unit " << i;
+            EXPECT_LE(u->fontMetrics().horizontalAdvance(u->text()), r.width()) << "unit " << i;
+            for (const QRect& f : frames)
+                EXPECT_FALSE(r.intersects(f))
+                    << "unit " << i << " 「" << u->text().toStdString() << "」 at " << r.x() << "-"
+                    << r.right() << " over the frame " << f.x() << "-" << f.right();
+        }
+        for (int j = 0; j < 91; ++j) {
+            QLabel* w = form->Label1(j);
+            if (w->isHidden() || w->text().isEmpty())
+                continue;
+            const QFontMetrics fm(w->font());
+            EXPECT_LE(fm.height(), w->height()) << "value " << j;
+            EXPECT_GE(QFontInfo(w->font()).pixelSize(), QFontInfo(picture->font()).pixelSize())
+                << "value " << j << " 「" << w->text().toStdString()
+                << "」 drawn smaller than the sheet's type";
+        }
+        delete form;
+    }
+}
+
 TEST_F(ResultFormTest, FiveDigitValuesShowWholeAndAnUnknownRearWeightIsNotJudged)
 {
     addJob(0x50000000u);

@@ -122,6 +122,31 @@ TEST(ScreenTables, PicturesHoldTheirPlacesWithoutOverlap)
     }
 }
 
+// The room after each labelled place a picture shows, where a unit follows its value, lies on the picture
+// and touches no frame drawn there, on every picture of every table.
+TEST(ScreenTables, TheRoomAfterAPlaceTouchesNoFrame)
+{
+    for (const ScreenPictureFile& f : ScreenPicture_Files()) {
+        SCOPED_TRACE(f.picture.toStdString());
+        const QVector<ScreenPlace> places = table(f.table);
+        const QRect picture(0, 0, f.widthTwips / kTwipsPerPixel, f.heightTwips / kTwipsPerPixel);
+        QVector<QRect> frames;
+        for (const ScreenPlace& p : places)
+            if (p.area == f.area && !p.label.isEmpty() && !p.hidden)
+                frames << ScreenPicture_Cell(places, p);
+        for (const ScreenPlace& p : places) {
+            if (p.area != f.area || p.label.isEmpty() || p.hidden)
+                continue;
+            const QRect room = ScreenPicture_Beside(places, p, picture.width());
+            if (room.isEmpty())
+                continue;
+            EXPECT_TRUE(picture.adjusted(2, 2, -2, -2).contains(room)) << p.control.toStdString() << p.index;
+            for (const QRect& frame : frames)
+                EXPECT_FALSE(room.intersects(frame)) << p.control.toStdString() << p.index;
+        }
+    }
+}
+
 TEST(ScreenTables, ButtonPicturesOfTheNewScreens)
 {
     for (const char* name : {"注意.gif", "通信.gif", "編集.gif", "取消.gif"}) {

@@ -88,8 +88,9 @@ SokkeyForm::SokkeyForm(GaugePorts gauge, BoardSelectionPorts board)
 {
     setWindowTitle(QStringLiteral("測定キー入力"));
     guardsEntries = true;
-    resize(1000, 700);
-    setMinimumSize(1000, 700);
+    // Fits the work area of a 1024×768 main window with its buttons in sight.
+    resize(1000, 676);
+    setMinimumSize(1000, 676);
     auto* carFrame = new QGroupBox(QStringLiteral("【 車両登録番号 】"), this);
     carFrame->setGeometry(8, 4, 260, 52);
     SSFrame1_[0] = carFrame;
@@ -109,14 +110,14 @@ SokkeyForm::SokkeyForm(GaugePorts gauge, BoardSelectionPorts board)
     for (int i : {0, 2, 3, 4, 5, 6}) {
         auto* pic = new QLabel(this);
         pic->setObjectName(QStringLiteral("Picture1_%1").arg(i));
-        pic->setGeometry(i == 0 ? 484 : i == 2 ? 8 : 300 + 24 * i, i == 2 ? 648 : 14, 36, 36);
+        pic->setGeometry(i == 0 ? 484 : i == 2 ? 8 : 300 + 24 * i, i == 2 ? 628 : 14, 36, 36);
         pic->setScaledContents(true);
         pic->setVisible(i < 3);
         Picture1s_[size_t(i)] = pic;
     }
     SSTab1_ = new QTabWidget(this);
     SSTab1_->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1_->setGeometry(8, 60, 984, 580);
+    SSTab1_->setGeometry(8, 60, 984, 560);
     const char* tabs[4] = {"検査機器等による検査結果", "目視による検査結果", "騒音規制の判定基準",
                            "走行テスト/H測定不可"};
     std::array<QWidget*, 4> pages{};
@@ -143,7 +144,7 @@ SokkeyForm::SokkeyForm(GaugePorts gauge, BoardSelectionPorts board)
         auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
         b->setToolTip(QString::fromUtf8(tips[i]));
-        b->setGeometry(600 + 98 * i, 648, 92, 44);
+        b->setGeometry(600 + 98 * i, 626, 92, 44);
         const QString file = cfgpath::join(settings::paths().BmpDir, QString::fromUtf8(pictures[i]));
         if (*pictures[i] != 0)
             b->setIcon(QIcon(QPixmap(file))); // none when the picture is missing
@@ -161,11 +162,11 @@ SokkeyForm::SokkeyForm(GaugePorts gauge, BoardSelectionPorts board)
 void SokkeyForm::buildItems(QWidget* tab)
 {
     auto* frame = new QGroupBox(QStringLiteral("【検査結果】"), tab);
-    frame->setGeometry(4, 4, 540, 540);
+    frame->setGeometry(4, 4, 540, 524);
     SSFrame1_[20] = frame;
     for (int i = 0; i < 8; ++i) {
         auto* f = new QGroupBox(QString::fromUtf8(kItems[i].caption), frame);
-        f->setGeometry(6 + (i % 2) * 266, 18 + (i / 2) * 130, 260, 126);
+        f->setGeometry(6 + (i % 2) * 266, 18 + (i / 2) * 126, 260, 122);
         SSFrame1_[size_t(i + 2)] = f;
         auto* c = new LvChoice(f);
         c->setObjectName(QStringLiteral("LvChoice1_%1").arg(i));
@@ -374,7 +375,7 @@ void SokkeyForm::tyreTabOrder()
 void SokkeyForm::buildMarks(QWidget* tab)
 {
     auto* frame = new QGroupBox(QStringLiteral("【 完成検査目視項目 】"), tab);
-    frame->setGeometry(4, 4, 960, 540);
+    frame->setGeometry(4, 4, 960, 524);
     Picture1_ = new QLabel(frame);
     Picture1s_[1] = Picture1_;
     Picture1_->setGeometry(8, 20, 8850 / print::kTwipsPerPixel, 4800 / print::kTwipsPerPixel);
@@ -416,7 +417,7 @@ void SokkeyForm::buildMarks(QWidget* tab)
 void SokkeyForm::buildNoise(QWidget* tab)
 {
     auto* frame = new QGroupBox(tab);
-    frame->setGeometry(4, 4, 960, 540);
+    frame->setGeometry(4, 4, 960, 524);
     SSTab2_ = new QTabBar(frame);
     SSTab2_->setGeometry(8, 8, 940, 28);
     for (int p = 0; p < 10; ++p)

@@ -107,6 +107,7 @@ void ResultPanel::show(const ResultState& s)
 void ResultPanel::place(const ResultState& s)
 {
     const QChar area = Result_PlaceArea(s.layout.layoutName);
+    area_ = area;
     const QChar smoke = Result_SmokePlaceArea(s.kensa.オパシ計測);
     for (int i = 0; i < 91; ++i) {
         const bool inSmoke = i >= 67 && i <= 69;
@@ -136,46 +137,28 @@ void ResultPanel::placeMarks()
     }
 }
 
-void ResultPanel::fitType(ResultLabelWidget* value)
+QRect ResultPanel::unitBeside(int valueIndex, const ResultView& v, QLabel* unit)
 {
-    QFont font = Picture1_->font();
-    const int room = value->width() - 2 * value->margin();
-    for (int pixels = QFontInfo(font).pixelSize();
-         QFontMetrics(font).horizontalAdvance(value->text()) > room && pixels > 6;) {
-        font.setPixelSize(--pixels);
-    }
-    value->setFont(font);
-}
-
-QRect ResultPanel::unitBeside(int valueIndex, const ResultView& v, QLabel* unit, bool shown)
-{
-    // The unit follows its value in the gap between the value's box and the next box of the sheet. A unit
-    // wider than the gap (N/㎏) takes the room its value's box holds beyond the value's text, then a
-    // smaller type of its own; only a unit that fits neither way takes more of the value's box, never room
-    // from the caption before it: the value keeps its left edge and its type wherever its text fits.
+    // The unit follows its value's frame on the sheet, in the room before the next frame of the row; a
+    // unit wider than that room (N/㎏) takes a smaller, then narrower type of its own. The value keeps its
+    // box and its type.
     ResultLabelWidget* value = Label1_[size_t(valueIndex)];
     const ResultLabel& m = v.Label1[size_t(valueIndex)];
     const int ownLeft = m.left >= 0 ? m.left / kTw : baseLeft_[size_t(valueIndex)];
     value->move(ownLeft, value->y());
-    const int valueText = value->fontMetrics().horizontalAdvance(value->text()) + 2 * value->margin() + 2;
-    const int spare = std::max(0, value->width() - valueText);
-    QFont type = Picture1_->font();
-    const auto widthAt = [&unit](const QFont& f) {
-        return std::max(QFontMetrics(f).horizontalAdvance(unit->text()) + 2, kUnitMinWidth);
-    };
-    for (int pixels = QFontInfo(type).pixelSize();
-         shown && 3 + widthAt(type) > kUnitRoom + spare && pixels > kUnitMinPixels;)
-        type.setPixelSize(--pixels);
-    unit->setFont(type);
-    const int unitWidth = widthAt(type);
-    const int excess = shown ? std::max(0, 3 + unitWidth - kUnitRoom) : 0;
-    if (excess > 0) {
-        value->resize(std::max(value->width() - excess, 8), value->height());
-        if (excess > spare)
-            fitType(value);
-    }
-    const QRect r = value->geometry();
-    return QRect(r.right() + 3, r.top(), unitWidth, r.height());
+    const print::ScreenPlace* p = nullptr;
+    for (const print::ScreenPlace& q : places())
+        if (q.control == QStringLiteral("Label1") && q.index == valueIndex && q.area == area_)
+            p = &q;
+    QRect room = p ? print::ScreenPicture_Beside(places(), *p, Picture1_->width())
+                   : QRect(value->geometry().right() + 3, value->y(), kUnitRoom, value->height());
+    // A value wider than its place (a five-digit force) pushes its unit on.
+    room.setLeft(std::max(room.left(), value->geometry().right() + 2));
+    unit->setFont(
+        print::ScreenPicture_FitType(Picture1_->font(), unit->text(), room.width(), kUnitMinPixels));
+    const int unitWidth =
+        std::min(std::max(unit->fontMetrics().horizontalAdvance(unit->text()), kUnitMinWidth), room.width());
+    return QRect(room.left(), value->y(), std::max(unitWidth, 1), value->height());
 }
 
 void ResultPanel::bind(const ResultView& v)
@@ -209,7 +192,7 @@ void ResultPanel::bind(const ResultView& v)
             w->setGeometry(m.left >= 0 ? m.left / kTw : r.right() + 3, m.top >= 0 ? m.top / kTw : r.top(),
                            unitWidth, r.height());
         } else {
-            w->setGeometry(unitBeside(kUnitLabelOf[size_t(i)], v, w, m.visible));
+            w->setGeometry(unitBeside(kUnitLabelOf[size_t(i)], v, w));
         }
         w->setVisible(m.visible);
     }

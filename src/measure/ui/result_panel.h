@@ -60,10 +60,8 @@ protected:
 private:
     void place(const ResultState& s);
     void placeMarks();
-    // Where the unit of a value stands, its value moved left when the unit would reach the next box.
-    // A smaller type for a value whose text does not fit its box.
-    void fitType(ResultLabelWidget* value);
-    QRect unitBeside(int valueIndex, const ResultView& v, QLabel* unit, bool shown);
+    // Where the unit of a value stands: after the value's frame on the sheet, before the next frame.
+    QRect unitBeside(int valueIndex, const ResultView& v, QLabel* unit);
 
     QLabel* Picture1_ = nullptr;
     QLabel* Picture3_ = nullptr;
@@ -71,6 +69,7 @@ private:
     std::array<QLabel*, 26> Label3_{};
     std::array<int, 91> baseWidth_{};
     std::array<int, 91> baseLeft_{};
+    QChar area_ = u'4'; // the sheet's area of the position table
     std::array<QLabel*, 3> Label4_{};
 };
 
