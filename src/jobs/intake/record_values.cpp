@@ -294,4 +294,27 @@ void RecordValues_Fill(DoitSnapshot& snap, const QString& id, const QDate& today
     h.使用本拠地 = vb::Trim(f.CSComboBox1[0].Text);
 }
 
+void RecordValues_ModelRows(DoitState& s, const IndexRec& board)
+{
+    ShashuRec_Sync(s.CurCarModel, s.shashuRec, true);
+    CarModel_NormalizeSideSlip(s.shashuRec, 1);
+    if (!HasStep(board.進捗状況1, print::prog1::Equipment))
+        s.kensaRec.オパシ計測 = 1;
+    else if (s.shashuRec.オパシ車種 == 9)
+        s.kensaRec.オパシ計測 = 0;
+}
+
+void RecordValues_KeepShown(DoitSnapshot& snap, const QString& id, const QDate& today)
+{
+    DoitSnapshot shown = snap;
+    RecordValues_Fill(shown, id, today);
+    RecordValues_ModelRows(shown.s, snap.s.indexRec);
+    DoitState::Opened& o = snap.s.opened;
+    o.kokyakuShown = shown.s.kokyakuRec;
+    o.sharyoShown = shown.s.sharyoRec;
+    o.shashuShown = shown.s.shashuRec;
+    o.hokenShown = shown.s.hokenRec;
+    o.kensaShown = shown.s.kensaRec;
+}
+
 } // namespace lm::intake

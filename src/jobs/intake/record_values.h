@@ -43,6 +43,15 @@ void RecordValues_BoardOwn(IndexRec& ix);
 // the plate fields, `today` the reception day for the insurance expiry.
 void RecordValues_Fill(DoitSnapshot& snap, const QString& id, const QDate& today);
 
+// The job's model row from the car model the fill made, and the visit's opacity measuring that follows
+// from it and from the equipment step of `board` (the board row as the screen opened on it: a value worked
+// out from another row's stored bit is a proposal too, never a change of the clerk's).
+void RecordValues_ModelRows(DoitState& s, const IndexRec& board);
+
+// The rows the registration would write from the boxes as they show them now, kept in `snap.s.opened`
+// (kokyakuShown ... kensaShown) for the save to judge which derived values the clerk's changes moved.
+void RecordValues_KeepShown(DoitSnapshot& snap, const QString& id, const QDate& today);
+
 // The car-model members derived from the screen (part of the fill above).
 void RecordValues_CarModel(DoitSnapshot& snap);
 
