@@ -478,7 +478,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
                 s.hokenRec.車両ID = id;
                 Hoken_Access(ModeClear, s.hokenRec, msg);
             }
-            RecordValues_Fill(snap, id, today);
+            RecordValues_Fill(snap, id, today, openedIndex);
             progressBits(snap, s.indexRec);
             if (takesSystemCode(snap))
                 takeSystemCode(snap, *attached.noDesignation);

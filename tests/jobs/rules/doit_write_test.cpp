@@ -9,6 +9,7 @@
 #include "jobs/intake/intake_fixture.h"
 
 #include "platform/env/env.h"
+#include "print/marks.h"
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/older_service.h"
@@ -462,6 +463,44 @@ TEST_F(DoitWriteTest, TheInsuranceRowKeepsAFirstRegistrationStoredElsewhereOverT
     EXPECT_EQ(insurance("初度登録月無効").toInt(), 2) << "the other's flag";
     EXPECT_EQ(insurance("用途").toInt(), vehicleUse) << "unchanged elsewhere: the vehicle's, as proposed";
     EXPECT_EQ(vehicle("最終走行距離").toInt(), 52500) << "the clerk's change";
+}
+
+// The insurance row's expiry and tally mark are worked out from the expiry box and the board's steps: with
+// the board's steps as the screen opened on them, so that the insurance printed on another workstation
+// meanwhile (its step, its expiry, its tally mark) never makes the values read at opening look like the
+// clerk's change and go back over the other's.
+TEST_F(DoitWriteTest, TheInsuranceExpiryAndTallyPrintedElsewhereMeanwhileStayOverTheValuesReadAtOpening)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    first.f.imDate1[2].Value = QDate(2024, 6, 20); // inside the renewal window of Today
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    const QString key = RegNo_Convert(CarA, 1);
+    const auto insurance = [&](const char* column) {
+        return cell(dbname::Index, QStringLiteral("F保険"),
+                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(QString::fromUtf8(column)),
+                    {key});
+    };
+    const auto store = [&](const QDateTime& expiry, int tally) {
+        exec(dbname::Index, QStringLiteral("F保険"),
+             QStringLiteral("UPDATE %T SET 車検満了日 = ?, 集計識別 = ? WHERE 車両ID = ?"),
+             {expiry, tally, key});
+    };
+    // At opening the insurance row holds an older expiry and a tally mark the intake's boxes would reset.
+    store(QDateTime(QDate(2022, 6, 20), QTime()), 1);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    Nyuko_Check(snap, Today, ExhaustRelation{});
+    ASSERT_EQ(snap.f.imDate1[2].Value, QDate(2024, 6, 20));
+    // Meanwhile another workstation prints the insurance: its step, its expiry, its tally mark.
+    const QDateTime printed(QDate(2026, 6, 20), QTime());
+    store(printed, 2);
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況1 = 進捗状況1 | ? WHERE 車両ID = ?"),
+         {int(print::prog1::InsurancePrinted), key});
+    snap.f.imNumber2.Value = 52500;
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    EXPECT_EQ(insurance("車検満了日").toDateTime(), printed) << "the other's expiry";
+    EXPECT_EQ(insurance("集計識別").toInt(), 2) << "the other's tally mark";
 }
 
 // A check box shows any stored flag but 0 ticked: a flag stored in another form that the clerk left alone

@@ -33,7 +33,8 @@ protected:
             ASSERT_EQ(Doit_Write(first, Today), DbOk);
             registered = true;
         }
-        snap = typedPlate(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("1234"));
+        snap = typedPlate(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                          QStringLiteral("1234"));
         ASSERT_TRUE(Doit_Read(1, snap));
         Nyuko_Check(snap, Today, ExhaustRelation{});
         AllDB_Close();
@@ -48,7 +49,8 @@ protected:
     }
     QStringList lost(bool touch)
     {
-        QStringList edited{QStringLiteral("Fインデックス.進捗状況1"), QStringLiteral("Fインデックス.進捗状況2"),
+        QStringList edited{QStringLiteral("Fインデックス.進捗状況1"),
+                           QStringLiteral("Fインデックス.進捗状況2"),
                            QStringLiteral("Fインデックス.指示書番号")};
         if (touch)
             edited << QStringLiteral("F車両.最終走行距離") << QStringLiteral("F車両.走行距離1")
