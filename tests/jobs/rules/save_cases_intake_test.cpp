@@ -70,6 +70,18 @@ protected:
              .meanwhile = [this] { other = JobRows_ChangeEverything(CarA, 1); },
              .run = [this](bool touch) { return registerJob(touch); },
              .check = [this](bool touch) { return lost(touch); }},
+            // The default inspection items follow the registration while the visit is before its
+            // acceptance check (the board's first word left as it was): item lists another writer changed
+            // meanwhile stay.
+            {.save = "jobs/intake/doit_write.cpp:defaultItems",
+             .screen = "intake: 登録's default inspection items of a visit before its acceptance check",
+             .open = [this] { openJob(); },
+             .meanwhile =
+                 [this] {
+                     other = JobRows_ChangeEverything(CarA, 1, {QStringLiteral("Fインデックス.進捗状況1")});
+                 },
+             .run = [this](bool touch) { return registerJob(touch); },
+             .check = [this](bool touch) { return lost(touch); }},
         };
     }
 };
