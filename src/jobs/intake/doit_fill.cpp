@@ -276,6 +276,7 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
     // The board row as read and as its boxes show it now.
     s.opened.index = s.opened.indexShown = s.indexRec;
     RecordValues_Board(f, s.opened.indexShown);
+    RecordValues_KeepShown(snap, CarID_MakeFrom(f), today);
 }
 
 void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation, ModelSource source)

@@ -97,6 +97,12 @@ void readRecords(DoitState& s)
     s.YoyakuFound = flagOf(Yoyaku_Access(ModeRead, s.yoyakuRec, msg, QString(), quiet));
     s.opened = {s.kokyakuRec, s.sharyoRec,  s.kensaRec,  s.sagyoRec,      s.buhinRec,
                 s.hokenRec,   s.serviceRec, s.shashuRec, s.service7y0Rec, s.aftMenteRec};
+    // Until the boxes show the rows (Nyuko_Check keeps what they show), the rows as read stand for it.
+    s.opened.kokyakuShown = s.kokyakuRec;
+    s.opened.sharyoShown = s.sharyoRec;
+    s.opened.shashuShown = s.shashuRec;
+    s.opened.hokenShown = s.hokenRec;
+    s.opened.kensaShown = s.kensaRec;
 }
 
 // The board's answer for this vehicle (step 3): false when the board is full (reported) or its free row

@@ -161,6 +161,15 @@ struct DoitState {
         // customer row are proposals for it).
         IndexRec index{};
         IndexRec indexShown{};
+        // The rows the registration makes from the boxes as they showed them (RecordValues_KeepShown):
+        // every column the boxes fill or the register works out from them (the model's opacity and engine
+        // kinds, the customer's plate, the insurance expiry ...) is a proposal judged against the row as
+        // read.
+        KokyakuRec kokyakuShown{};
+        SharyoRec sharyoShown{};
+        ShashuRec shashuShown{};
+        HokenRec hokenShown{};
+        KensaRec kensaShown{};
     } opened;
     // The car model as the boxes showed it once the model was loaded (the job's copy or the master's row):
     // the register writes into the car-model master only the columns the clerk changed from it.

@@ -207,38 +207,36 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, cons
         const QDateTime shownDay = Shown_Date(openedIndex.受付日);
         customerForms << [slot, shownDay](KokyakuRec& r) { r.受付日[slot] = r.受付日[0] = shownDay; };
     }
-    s.kokyakuRec = JobRow_Save(Row_AsShown(o.kokyaku, customerForms), s.kokyakuRec);
+    // Every row the boxes fill: a column whose box the clerk left alone holds what the boxes showed, a
+    // proposal written only where the row still stores what it did at opening; a value derived from a box
+    // the clerk changed is written as the change.
+    s.kokyakuRec = JobRow_SaveProposed(Row_AsShown(o.kokyaku, customerForms),
+                                       Row_AsShown(o.kokyakuShown, customerForms), s.kokyakuRec);
     afterWrite(ports, QStringLiteral("F顧客"));
     s.sharyoRec.車両ID = id;
-    s.sharyoRec = JobRow_Save(Row_AsShown(o.sharyo, Intake_VehicleShown()), s.sharyoRec);
+    s.sharyoRec = JobRow_SaveProposed(Row_AsShown(o.sharyo, Intake_VehicleShown()),
+                                      Row_AsShown(o.sharyoShown, Intake_VehicleShown()), s.sharyoRec);
     afterWrite(ports, QStringLiteral("F車両"));
-    ShashuRec_Sync(s.CurCarModel, s.shashuRec, true);
+    RecordValues_ModelRows(s, openedIndex);
     s.shashuRec.車両ID = id;
-    CarModel_NormalizeSideSlip(s.shashuRec, 1);
-    s.shashuRec = JobRow_Save(Row_AsShown(o.shashu, Intake_CarModelShown(s.DispUnitKw)), s.shashuRec);
+    const ShownForms<ShashuRec> modelForms = Intake_CarModelShown(s.DispUnitKw);
+    s.shashuRec = JobRow_SaveProposed(Row_AsShown(o.shashu, modelForms),
+                                      Row_AsShown(o.shashuShown, modelForms), s.shashuRec);
     afterWrite(ports, QStringLiteral("F車種"));
     s.hokenRec.車両ID = id;
-    // The insurance row takes the first registration, its month flag and the use from the vehicle's boxes:
-    // what those showed is a proposal for it, written where it still stores what it did at opening (another
-    // workstation's value stored there since stays, unless the clerk changed the box).
-    const HokenRec hokenShown = Row_AsShown(o.hoken, Intake_InsuranceShown());
-    const SharyoRec vehicleShown = Row_AsShown(o.sharyo, Intake_VehicleShown());
-    HokenRec hokenProposed = hokenShown;
-    hokenProposed.初度登録 = vehicleShown.初度登録;
-    hokenProposed.初度登録月無効 = vehicleShown.初度登録月無効;
-    hokenProposed.用途 = vehicleShown.用途;
-    s.hokenRec = JobRow_SaveProposed(hokenShown, hokenProposed, s.hokenRec);
+    // The insurance row takes the first registration, its month flag, the use, the model's values and the
+    // expiry from the vehicle's boxes: proposals as above.
+    s.hokenRec = JobRow_SaveProposed(Row_AsShown(o.hoken, Intake_InsuranceShown()),
+                                     Row_AsShown(o.hokenShown, Intake_InsuranceShown()), s.hokenRec);
     afterWrite(ports, QStringLiteral("F保険"));
     // A visit that moved the history on is a new visit: nothing of its rows was shown, so every column
     // the save holds is its own. The screen shows no line of the visit: its lines as read are as shown.
     s.kensaRec.車両ID = id;
     s.kensaRec.VisitSlot = slot;
-    if (!HasStep(s.indexRec.進捗状況1, print::prog1::Equipment))
-        s.kensaRec.オパシ計測 = 1;
-    else if (s.shashuRec.オパシ車種 == 9)
-        s.kensaRec.オパシ計測 = 0;
-    s.kensaRec =
-        JobRow_Save(historyMoved ? KensaRec{} : Row_AsShown(o.kensa, Intake_VisitShown()), s.kensaRec);
+    s.kensaRec = historyMoved
+                     ? JobRow_Save(KensaRec{}, s.kensaRec)
+                     : JobRow_SaveProposed(Row_AsShown(o.kensa, Intake_VisitShown()),
+                                           Row_AsShown(o.kensaShown, Intake_VisitShown()), s.kensaRec);
     afterWrite(ports, QStringLiteral("F検査"));
     s.buhinRec.車両ID = id;
     s.buhinRec.入庫回数 = slot;
@@ -480,7 +478,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
                 s.hokenRec.車両ID = id;
                 Hoken_Access(ModeClear, s.hokenRec, msg);
             }
-            RecordValues_Fill(snap, id, today);
+            RecordValues_Fill(snap, id, today, openedIndex);
             progressBits(snap, s.indexRec);
             if (takesSystemCode(snap))
                 takeSystemCode(snap, *attached.noDesignation);
@@ -512,6 +510,7 @@ int Doit_Write(DoitSnapshot& screen, const QDate& today, const DoitWritePorts& p
     w.opened.indexShown = w.indexRec;
     RecordValues_Board(screen.f, w.opened.indexShown);
     w.opened.index = Row_OpenedAfterSave(before.index, w.opened.indexShown, w.indexRec, Index_Fields());
+    RecordValues_KeepShown(screen, id, today);
     afterWrite(ports, QStringLiteral("committed"));
     try {
         afterCommit(screen.s);

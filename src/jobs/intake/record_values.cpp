@@ -194,13 +194,13 @@ void RecordValues_CarModel(DoitSnapshot& snap)
         CarModel_SideSlipDefaults(m);
 }
 
-QDateTime InsuranceExpiry(const DoitSnapshot& snap, const QDate& today)
+QDateTime InsuranceExpiry(const DoitSnapshot& snap, const QDate& today, const IndexRec& board)
 {
     const DoitState& s = snap.s;
     const QDateTime kept = s.hokenRec.車検満了日;
     using namespace print;
-    if (HasStep(s.indexRec.進捗状況1, prog1::CertIssued | prog1::CertEntered | prog1::InsurancePrinted) ||
-        HasStep(s.indexRec.進捗状況2, prog2::InsuranceEntered))
+    if (HasStep(board.進捗状況1, prog1::CertIssued | prog1::CertEntered | prog1::InsurancePrinted) ||
+        HasStep(board.進捗状況2, prog2::InsuranceEntered))
         return kept;
     const QDate expiry = snap.f.imDate1[2].Value;
     if (!expiry.isValid() || isNoDate(expiry))
@@ -233,7 +233,7 @@ void RecordValues_BoardOwn(IndexRec& ix)
     ix.指示書番号 = QStringLiteral("0000000000");
 }
 
-void RecordValues_Fill(DoitSnapshot& snap, const QString& id, const QDate& today)
+void RecordValues_Fill(DoitSnapshot& snap, const QString& id, const QDate& today, const IndexRec& board)
 {
     const DoitFields& f = snap.f;
     DoitState& s = snap.s;
@@ -287,11 +287,34 @@ void RecordValues_Fill(DoitSnapshot& snap, const QString& id, const QDate& today
     h.積載量2 = s.CurCarModel.積載量2;
     h.車両重量 = s.CurCarModel.車両重量;
     h.定員文字 = s.CurCarModel.定員文字;
-    h.車検満了日 = InsuranceExpiry(snap, today);
-    if (!HasStep(ix.進捗状況1, print::prog1::InsurancePrinted) &&
-        !HasStep(ix.進捗状況2, print::prog2::InsuranceEntered))
+    h.車検満了日 = InsuranceExpiry(snap, today, board);
+    if (!HasStep(board.進捗状況1, print::prog1::InsurancePrinted) &&
+        !HasStep(board.進捗状況2, print::prog2::InsuranceEntered))
         h.集計識別 = 0;
     h.使用本拠地 = vb::Trim(f.CSComboBox1[0].Text);
+}
+
+void RecordValues_ModelRows(DoitState& s, const IndexRec& board)
+{
+    ShashuRec_Sync(s.CurCarModel, s.shashuRec, true);
+    CarModel_NormalizeSideSlip(s.shashuRec, 1);
+    if (!HasStep(board.進捗状況1, print::prog1::Equipment))
+        s.kensaRec.オパシ計測 = 1;
+    else if (s.shashuRec.オパシ車種 == 9)
+        s.kensaRec.オパシ計測 = 0;
+}
+
+void RecordValues_KeepShown(DoitSnapshot& snap, const QString& id, const QDate& today)
+{
+    DoitSnapshot shown = snap;
+    RecordValues_Fill(shown, id, today, snap.s.indexRec);
+    RecordValues_ModelRows(shown.s, snap.s.indexRec);
+    DoitState::Opened& o = snap.s.opened;
+    o.kokyakuShown = shown.s.kokyakuRec;
+    o.sharyoShown = shown.s.sharyoRec;
+    o.shashuShown = shown.s.shashuRec;
+    o.hokenShown = shown.s.hokenRec;
+    o.kensaShown = shown.s.kensaRec;
 }
 
 } // namespace lm::intake

@@ -9,6 +9,7 @@
 #include "jobs/intake/intake_fixture.h"
 
 #include "platform/env/env.h"
+#include "print/marks.h"
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/older_service.h"
@@ -27,37 +28,6 @@ using namespace lm::intake;
 class DoitWriteTest : public IntakeTest
 {
 protected:
-    static void code(TextField& f, const QString& text, int code)
-    {
-        f.Text = text;
-        f.Tag = QStringLiteral("%1000").arg(code, 5, 10, QLatin1Char('0'));
-    }
-    // The screen of a private passenger car whose plate is `serial`, loaded as the screen loads it.
-    DoitSnapshot loaded(const QString& serial)
-    {
-        DoitSnapshot snap =
-            typedPlate(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), serial);
-        EXPECT_TRUE(Doit_Read(1, snap));
-        DoitFields& f = snap.f;
-        code(f.imText1[4], QStringLiteral("普通"), 1);
-        code(f.imText1[5], QStringLiteral("乗用"), 1);
-        code(f.imText1[6], QStringLiteral("自家用"), 0);
-        code(f.imText1[7], QStringLiteral("箱型"), 1);
-        code(f.imText1[8], QStringLiteral("ルメスタ自動車"), 1);
-        code(f.imText2[3], QStringLiteral("自家用乗用"), 0);
-        code(f.imText2[4], QStringLiteral("継続検査"), 0);
-        f.imText1[13].Text = snap.s.KatashikiShitei;
-        f.imText1[21].Text = snap.s.RuibetsuKubun;
-        f.imText1[9].Text = QStringLiteral("DBA-ZRE142G");
-        f.imText1[10].Text = QStringLiteral("ZRE142-0001");
-        f.ImText3.Text = QStringLiteral("5");
-        f.ImNumber1[4].Value = 1300;
-        f.ImNumber1[5].Value = 1575;
-        f.ImDate2[0].Value = Today;
-        f.imDate1[1].Value = QDate(2015, 4, 1);
-        f.imNumber2.Value = 52000;
-        return snap;
-    }
     QVariant indexValue(const QString& column, const QString& car)
     {
         return cell(dbname::Index, QStringLiteral("Fインデックス"),
@@ -493,6 +463,44 @@ TEST_F(DoitWriteTest, TheInsuranceRowKeepsAFirstRegistrationStoredElsewhereOverT
     EXPECT_EQ(insurance("初度登録月無効").toInt(), 2) << "the other's flag";
     EXPECT_EQ(insurance("用途").toInt(), vehicleUse) << "unchanged elsewhere: the vehicle's, as proposed";
     EXPECT_EQ(vehicle("最終走行距離").toInt(), 52500) << "the clerk's change";
+}
+
+// The insurance row's expiry and tally mark are worked out from the expiry box and the board's steps: with
+// the board's steps as the screen opened on them, so that the insurance printed on another workstation
+// meanwhile (its step, its expiry, its tally mark) never makes the values read at opening look like the
+// clerk's change and go back over the other's.
+TEST_F(DoitWriteTest, TheInsuranceExpiryAndTallyPrintedElsewhereMeanwhileStayOverTheValuesReadAtOpening)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    first.f.imDate1[2].Value = QDate(2024, 6, 20); // inside the renewal window of Today
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    const QString key = RegNo_Convert(CarA, 1);
+    const auto insurance = [&](const char* column) {
+        return cell(dbname::Index, QStringLiteral("F保険"),
+                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(QString::fromUtf8(column)),
+                    {key});
+    };
+    const auto store = [&](const QDateTime& expiry, int tally) {
+        exec(dbname::Index, QStringLiteral("F保険"),
+             QStringLiteral("UPDATE %T SET 車検満了日 = ?, 集計識別 = ? WHERE 車両ID = ?"),
+             {expiry, tally, key});
+    };
+    // At opening the insurance row holds an older expiry and a tally mark the intake's boxes would reset.
+    store(QDateTime(QDate(2022, 6, 20), QTime()), 1);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    Nyuko_Check(snap, Today, ExhaustRelation{});
+    ASSERT_EQ(snap.f.imDate1[2].Value, QDate(2024, 6, 20));
+    // Meanwhile another workstation prints the insurance: its step, its expiry, its tally mark.
+    const QDateTime printed(QDate(2026, 6, 20), QTime());
+    store(printed, 2);
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況1 = 進捗状況1 | ? WHERE 車両ID = ?"),
+         {int(print::prog1::InsurancePrinted), key});
+    snap.f.imNumber2.Value = 52500;
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    EXPECT_EQ(insurance("車検満了日").toDateTime(), printed) << "the other's expiry";
+    EXPECT_EQ(insurance("集計識別").toInt(), 2) << "the other's tally mark";
 }
 
 // A check box shows any stored flag but 0 ticked: a flag stored in another form that the clerk left alone

@@ -35,11 +35,6 @@ protected:
         IntakeTest::TearDown();
     }
 
-    static void code(TextField& f, const QString& text, int code)
-    {
-        f.Text = text;
-        f.Tag = QStringLiteral("%1000").arg(code, 5, 10, QLatin1Char('0'));
-    }
     // Registers a new private passenger car with plate CarA and the service values the screen holds.
     void registerCarA(int sindanLimit)
     {

@@ -102,7 +102,7 @@ TEST(RecordValuesTest, InsuranceExpiryMovesOnOnlyInsideTheRenewalWindow)
         snap.f.imDate1[2].Value = c.expiry;
         const QDateTime kept(QDate(2000, 1, 1), QTime(0, 0));
         snap.s.hokenRec.車検満了日 = kept;
-        const QDateTime got = InsuranceExpiry(snap, ValuesToday);
+        const QDateTime got = InsuranceExpiry(snap, ValuesToday, snap.s.indexRec);
         EXPECT_EQ(got.date(), c.expected.isValid() ? c.expected : kept.date())
             << c.expiry.toString().toStdString();
     }
@@ -120,7 +120,7 @@ TEST(RecordValuesTest, SpeedJudgementBoundaryAndOldPlate)
         {QDate(2006, 12, 31), 0}, {QDate(2007, 1, 1), 1}, {QDate(2024, 6, 1), 1}, {QDate(), 0}};
     for (const auto& [first, kind] : cases) {
         snap.f.imDate1[1].Value = first;
-        RecordValues_Fill(snap, id, ValuesToday);
+        RecordValues_Fill(snap, id, ValuesToday, snap.s.indexRec);
         EXPECT_EQ(snap.s.sharyoRec.速度判定種別, kind) << first.toString().toStdString();
     }
     EXPECT_EQ(snap.s.kokyakuRec.車両No, id.mid(5, 4) + id.left(5) + id.mid(9));
