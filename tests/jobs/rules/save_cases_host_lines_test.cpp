@@ -135,9 +135,11 @@ protected:
                      QStringList lines;
                      for (int i = 0; i < LineCount; ++i)
                          if (!now.コード[size_t(i)].trimmed().isEmpty())
-                             lines << now.コード[size_t(i)].trimmed() + u' ' + now.指示名[size_t(i)].trimmed();
+                             lines << now.コード[size_t(i)].trimmed() + u' ' +
+                                          now.指示名[size_t(i)].trimmed();
                      lines.sort();
-                     const QStringList expected{QStringLiteral("A01 前の指示"), QStringLiteral("A02 二番目の指示"),
+                     const QStringList expected{QStringLiteral("A01 前の指示"),
+                                                QStringLiteral("A02 二番目の指示"),
                                                 QStringLiteral("H01 他端末の指示")};
                      return lines == expected ? QStringList() : QStringList{lines.join(u',')};
                  },

@@ -44,12 +44,14 @@ protected:
     QStringList jobLost(const QStringList& own)
     {
         const JobRows now = JobRows_Stored(CarA);
-        const uint32_t bits = p1::PrePassed | p1::PreFailed | p1::CompPassed | p1::CompFailed | p1::DiagEntered;
+        const uint32_t bits =
+            p1::PrePassed | p1::PreFailed | p1::CompPassed | p1::CompFailed | p1::DiagEntered;
         QStringList lost;
         if (((uint32_t(now.index.進捗状況1) ^ uint32_t(other.index.進捗状況1)) & ~bits) != 0)
             lost << QStringLiteral("Fインデックス.進捗状況1 (a bit not the save's: %1)")
                         .arg(uint32_t(now.index.進捗状況1) ^ uint32_t(other.index.進捗状況1), 0, 16);
-        return lost + JobRows_Lost(other, CarA, 1, own + QStringList{QStringLiteral("Fインデックス.進捗状況1")});
+        return lost +
+               JobRows_Lost(other, CarA, 1, own + QStringList{QStringLiteral("Fインデックス.進捗状況1")});
     }
     QStringList diagnosisLost(bool touch)
     {
@@ -70,6 +72,61 @@ protected:
                     lost << QStringLiteral("F検査.タイヤ溝[%1]: %2").arg(i).arg(double(k.タイヤ溝[i]));
         }
         return lost;
+    }
+
+    // ---- the follow-up's 登録 over the visit's parts lines, stored by a final save: another workstation
+    // changes the quantity of a line the register leaves as it read it (S0000003), or of the engine oil's
+    // line, whose state code the register changes (both changed: refused, nothing written) ----
+    void openOverLines()
+    {
+        openScreen(false);
+        Grid_DblClick(job, 0, ColName);
+        ASSERT_EQ(Skr_DataSave(job, 0), DbOk);
+        openScreen(true);
+    }
+    static int lineOf(const BuhinRec& b, const QString& code)
+    {
+        for (int i = 0; i < LineCount; ++i)
+            if (b.コード[size_t(i)].trimmed() == code)
+                return i;
+        return -1;
+    }
+    BuhinRec otherParts;
+    void changeLine(const QString& code)
+    {
+        BuhinRec b = storedParts();
+        const int i = lineOf(b, code);
+        ASSERT_GE(i, 0) << code.toStdString();
+        b.数量[size_t(i)] = 3.0f;
+        storePartsLinesElsewhere(CarA, 1, b);
+        otherParts = storedParts();
+    }
+    // The lines as the other left them but the register's own change of the oil's state code, when it
+    // was written.
+    QStringList linesLost(bool written)
+    {
+        const BuhinRec b = storedParts();
+        QStringList lost;
+        for (const QString& code : {QStringLiteral("S0000001"), QStringLiteral("S0000002"),
+                                    QStringLiteral("S0000003"), QStringLiteral("S0000004")}) {
+            const int i = lineOf(b, code), o = lineOf(otherParts, code);
+            if (i < 0 || o < 0) {
+                lost << code + QStringLiteral(" went");
+                continue;
+            }
+            if (b.数量[size_t(i)] != otherParts.数量[size_t(o)])
+                lost << code + QStringLiteral(" quantity %1").arg(double(b.数量[size_t(i)]));
+            if (!(written && code == QStringLiteral("S0000001")) &&
+                b.区分[size_t(i)] != otherParts.区分[size_t(o)])
+                lost << code + QStringLiteral(" 区分 ") + b.区分[size_t(i)];
+        }
+        return lost;
+    }
+    DbResult followUp(bool touch)
+    {
+        if (touch)
+            job.engine.wear[0] = 7.0f;
+        return AfterMente_Register(job);
     }
 
     QVector<SaveCase> cases()
@@ -114,6 +171,23 @@ protected:
                      return AfterMente_Register(job);
                  },
              .check = [this](bool touch) { return followUpLost(touch); }},
+            {.save = "AfterMente_Register",
+             .screen =
+                 "follow-up: 登録 over a parts line another workstation changed (the first tyre's wear)",
+             .open = [this] { openOverLines(); },
+             .meanwhile = [this] { changeLine(QStringLiteral("S0000003")); },
+             .run = [this](bool touch) { return followUp(touch); },
+             .check = [this](bool) { return linesLost(true); }},
+            {.save = "AfterMente_Register",
+             .screen = "follow-up: 登録 over the oil's line another workstation changed, its state code "
+                       "changed here",
+             .open = [this] { openOverLines(); },
+             .meanwhile = [this] { changeLine(QStringLiteral("S0000001")); },
+             .run = [this](bool touch) { return followUp(touch); },
+             .check = [this](bool written) { return linesLost(written); },
+             .overBoth = DbChangedElsewhere,
+             .meanwhileBut = [this] { changeLine(QStringLiteral("S0000003")); },
+             .untouched = DbChangedElsewhere},
         };
     }
 };

@@ -28,8 +28,9 @@ protected:
     {
         exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T"));
         addJob(0, p1::Registered);
-        exec(dbname::Index, QStringLiteral("F車両"),
-             QStringLiteral("UPDATE %T SET 車種DB = 'ルメスタ自動車', 型式指定 = '12345', 類別区分 = '0001'"));
+        exec(
+            dbname::Index, QStringLiteral("F車両"),
+            QStringLiteral("UPDATE %T SET 車種DB = 'ルメスタ自動車', 型式指定 = '12345', 類別区分 = '0001'"));
         s = opened();
         confirmAll(s);
     }
