@@ -126,7 +126,13 @@ protected:
     {
         if (touch)
             job.engine.wear[0] = 7.0f;
-        return AfterMente_Register(job);
+        prompter.asked.clear();
+        const DbResult r = AfterMente_Register(job);
+        // A refusal is told, naming the line.
+        if (r == DbChangedElsewhere &&
+            (prompter.asked.isEmpty() || !prompter.asked.last().text.contains(QStringLiteral("S0000001"))))
+            return DbNotFound;
+        return r;
     }
 
     QVector<SaveCase> cases()
