@@ -53,6 +53,13 @@ protected:
         return lost +
                JobRows_Lost(other, CarA, 1, own + QStringList{QStringLiteral("Fインデックス.進捗状況1")});
     }
+    // 登録 (button 0) or 一時保存 (2); `touch` the home phone typed.
+    DbResult diagnosisSave(bool touch, int button)
+    {
+        if (touch)
+            job.phoneHome = QStringLiteral("03-5555-5555");
+        return Skr_DataSave(job, button);
+    }
     QStringList diagnosisLost(bool touch)
     {
         QStringList lost = jobLost(touch ? QStringList{QStringLiteral("F顧客.依頼者電話")} : QStringList());
@@ -142,23 +149,13 @@ protected:
              .screen = "diagnosis: 一時保存 (the home phone)",
              .open = [this] { openScreen(false); },
              .meanwhile = [this] { other = JobRows_ChangeEverything(CarA); },
-             .run =
-                 [this](bool touch) {
-                     if (touch)
-                         job.phoneHome = QStringLiteral("03-5555-5555");
-                     return Skr_DataSave(job, 2);
-                 },
+             .run = [this](bool touch) { return diagnosisSave(touch, 2); },
              .check = [this](bool touch) { return diagnosisLost(touch); }},
             {.save = "Skr_DataSave",
              .screen = "diagnosis: 登録 (the home phone; the visual marks worked out on the stored ones)",
              .open = [this] { openScreen(false); },
              .meanwhile = [this] { other = JobRows_ChangeEverything(CarA); },
-             .run =
-                 [this](bool touch) {
-                     if (touch)
-                         job.phoneHome = QStringLiteral("03-5555-5555");
-                     return Skr_DataSave(job, 0);
-                 },
+             .run = [this](bool touch) { return diagnosisSave(touch, 0); },
              .check =
                  [this](bool touch) {
                      QStringList lost = diagnosisLost(touch);
