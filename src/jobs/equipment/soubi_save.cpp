@@ -394,8 +394,15 @@ SaveResult Soubi_Save(SoubiState& s, bool sendMarkOnly, int button)
         }))
         return *failed;
     AllDB_Close();
-    // The equipment columns the clerk changed go to the car-model master (read there again).
-    const QStringList equipment = Row_Changed(s.model, model, CarModel_FieldList());
+    // The equipment columns the clerk changed go to the car-model master (read there again): judged
+    // against the model as the boxes showed it at opening, so that a form the screen shows (the default
+    // side-slip limits of a model that stores none) is never carried over the master's values.
+    CarModelRec shownModel = s.model;
+    if (s.opened) {
+        shownModel = s.opened->model;
+        Soubi_FillModel(*s.opened, shownModel);
+    }
+    const QStringList equipment = Row_Changed(shownModel, model, CarModel_FieldList());
     s.index = index;
     s.addBits1 = s.dropBits1 = s.addBits2 = s.dropBits2 = 0;
     s.kokyaku = kokyaku;

@@ -305,12 +305,14 @@ DbResult AfterMente_Register(SkrJob& job)
         // A vehicle without a visit has no visit rows to hold the parts lines and the values.
         if (slot < 1)
             return;
-        // The parts lines of the visit as stored now take the parts of this register.
+        // The register's parts set over the lines the screen read at opening, merged line by line with the
+        // lines as stored now (as the diagnosis save does): a line another workstation added or changed that
+        // the register leaves as it was stays; one both changed refuses the register, naming it.
+        w.parts = job.parts;
         w.parts.車両ID = w.carId;
         w.parts.入庫回数 = uint8_t(slot);
-        JobRow_ReadInto(w.parts);
         Skr_PartsLines(w, false);
-        JobRow_Write(w.parts);
+        w.parts = JobRow_Save(Row_AsShown(job.parts, {}), w.parts);
         w.kensa.車両ID = w.carId;
         w.kensa.VisitSlot = uint8_t(slot);
         w.kensa = JobRow_Save(Row_AsShown(job.kensa, {}), w.kensa);
