@@ -75,7 +75,8 @@ protected:
             edited << QStringLiteral("F車両.電子保適") << QStringLiteral("Fインデックス.進捗状況2");
         QStringList out = test::JobRows_Lost(other, job.carId, 1, edited);
         const JobRows now = test::JobRows_Stored(job.carId);
-        if (wasPrinted && uint32_t(now.index.進捗状況1) != (uint32_t(other.index.進捗状況1) | print::prog1::OcrPrinted))
+        if (wasPrinted &&
+            uint32_t(now.index.進捗状況1) != (uint32_t(other.index.進捗状況1) | print::prog1::OcrPrinted))
             out << QStringLiteral("進捗状況1 not the other's with the printed mark: ") +
                        QString::number(now.index.進捗状況1, 16);
         if (touch) {
@@ -101,7 +102,8 @@ protected:
              .meanwhileBut = [this] { other = test::JobRows_ChangeEverything(job.carId, 1, printed()); },
              .untouched = DbChangedElsewhere},
             {.save = "markPrinted",
-             .screen = "OCR sheet 印字: the board row marked printed over a change committed while it printed",
+             .screen =
+                 "OCR sheet 印字: the board row marked printed over a change committed while it printed",
              .open = [this] { openSheet(); },
              .meanwhile = [] {},
              .run =

@@ -60,8 +60,13 @@ protected:
         db->close();
         state = AdrState{};
         ASSERT_EQ(Address_JurisdictionEnsure(state, QStringLiteral("東京")), JurisOpen::Ready);
-        shown = {QStringLiteral("13"), QStringLiteral("09"), QStringLiteral("0001"), QStringLiteral("001"),
-                 QString(), QString(), QString()};
+        shown = {QStringLiteral("13"),
+                 QStringLiteral("09"),
+                 QStringLiteral("0001"),
+                 QStringLiteral("001"),
+                 QString(),
+                 QString(),
+                 QString()};
         QString jurisdiction;
         ASSERT_TRUE(Address_FromCode(state, shown, jurisdiction));
         ASSERT_EQ(shown[6], QStringLiteral("大井一丁目"));
@@ -115,7 +120,8 @@ protected:
              .open = [this] { openTown(); },
              .meanwhile = [this] { renameAll(); },
              .run = [this](bool) { return deleteTown(); },
-             .check = [this](bool deleted) { return town().lostOrStays(otherTown, deleted) + neighboursLost(); },
+             .check =
+                 [this](bool deleted) { return town().lostOrStays(otherTown, deleted) + neighboursLost(); },
              .overBoth = DbChangedElsewhere,
              .meanwhileBut = [this] { renameNeighbours(); },
              .untouched = DbChangedElsewhere},
