@@ -1,8 +1,8 @@
 // The table of save cases of the address-code master (tests/support/save_cases.h): a town looked up by its
 // code, a second writer renaming the town, the city and a neighbouring town meanwhile. 登録 with no box
 // touched writes nothing over the renames; with the town's name box changed it writes that name alone
-// (after the question that names the stored one). 削除 of the town renamed meanwhile deletes nothing; over
-// the neighbours changed it deletes the town alone.
+// (after the question that names the stored one). 削除 of the town renamed meanwhile deletes nothing and
+// names the name stored now; over the neighbours changed it deletes the town alone.
 #include "masters/masters_fixture.h"
 
 #include "masters/address_codes.h"
@@ -92,10 +92,18 @@ protected:
             b[6] = typed();
         return Address_Register(state, b) ? DbOk : DbChangedElsewhere;
     }
+    // 削除: the town gone (DbOk), or refused with the message naming the name stored now
+    // (DbChangedElsewhere); a town that stays without that message is a refusal not told as one.
     DbResult deleteTown()
     {
+        prompter.asked.clear();
         Address_Delete(state, shown);
-        return town().stored().isEmpty() ? DbOk : DbChangedElsewhere;
+        const RowValues now = town().stored();
+        if (now.isEmpty())
+            return DbOk;
+        const QString named = QStringLiteral("町村小字名【") + now[0].second.toString() + u'】';
+        return !prompter.asked.isEmpty() && prompter.last().text.contains(named) ? DbChangedElsewhere
+                                                                                 : DbNotFound;
     }
     QStringList neighboursLost() const
     {

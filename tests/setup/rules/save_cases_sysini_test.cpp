@@ -57,9 +57,10 @@ protected:
     void openSettings()
     {
         writeIni(dataFile(QStringLiteral("SYSINIT.ini")),
-                 QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n") + monoKey() +
-                     QStringLiteral("=1\n"));
-        writeIni(dataFile(QStringLiteral("PRTINIT.ini")), QStringLiteral("[印字条件1]\n作業指示手書記入=0\n"));
+                 QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n") +
+                     monoKey() + QStringLiteral("=1\n"));
+        writeIni(dataFile(QStringLiteral("PRTINIT.ini")),
+                 QStringLiteral("[印字条件1]\n作業指示手書記入=0\n"));
         read();
         // An earlier registration: every key the screen writes stands in the files.
         SysIniSnapshot first;
