@@ -27,37 +27,6 @@ using namespace lm::intake;
 class DoitWriteTest : public IntakeTest
 {
 protected:
-    static void code(TextField& f, const QString& text, int code)
-    {
-        f.Text = text;
-        f.Tag = QStringLiteral("%1000").arg(code, 5, 10, QLatin1Char('0'));
-    }
-    // The screen of a private passenger car whose plate is `serial`, loaded as the screen loads it.
-    DoitSnapshot loaded(const QString& serial)
-    {
-        DoitSnapshot snap =
-            typedPlate(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), serial);
-        EXPECT_TRUE(Doit_Read(1, snap));
-        DoitFields& f = snap.f;
-        code(f.imText1[4], QStringLiteral("普通"), 1);
-        code(f.imText1[5], QStringLiteral("乗用"), 1);
-        code(f.imText1[6], QStringLiteral("自家用"), 0);
-        code(f.imText1[7], QStringLiteral("箱型"), 1);
-        code(f.imText1[8], QStringLiteral("ルメスタ自動車"), 1);
-        code(f.imText2[3], QStringLiteral("自家用乗用"), 0);
-        code(f.imText2[4], QStringLiteral("継続検査"), 0);
-        f.imText1[13].Text = snap.s.KatashikiShitei;
-        f.imText1[21].Text = snap.s.RuibetsuKubun;
-        f.imText1[9].Text = QStringLiteral("DBA-ZRE142G");
-        f.imText1[10].Text = QStringLiteral("ZRE142-0001");
-        f.ImText3.Text = QStringLiteral("5");
-        f.ImNumber1[4].Value = 1300;
-        f.ImNumber1[5].Value = 1575;
-        f.ImDate2[0].Value = Today;
-        f.imDate1[1].Value = QDate(2015, 4, 1);
-        f.imNumber2.Value = 52000;
-        return snap;
-    }
     QVariant indexValue(const QString& column, const QString& car)
     {
         return cell(dbname::Index, QStringLiteral("Fインデックス"),

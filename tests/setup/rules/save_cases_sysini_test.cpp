@@ -18,31 +18,13 @@ namespace
 
 using namespace lm::setup;
 
-class SysIniSaveCasesTest : public SetupTest
+class SysIniSaveCasesTest : public SysIniScreenTest
 {
 protected:
     void SetUp() override
     {
-        SetupTest::SetUp();
-        QDir().mkpath(path(QStringLiteral("database")));
-        schema::Schema_CreateMasters(path(QStringLiteral("database")));
-        writeFile(path(QStringLiteral("database/インデックス.mdb")), "");
+        SysIniScreenTest::SetUp();
         prompter.defaultAnswer = AnsYes;
-    }
-    SysIniContext context() const
-    {
-        SysIniContext c;
-        c.printers = {QStringLiteral("Office-Laser"), QStringLiteral("Shop-Inkjet")};
-        c.currentPrinter = c.printers[0];
-        c.japaneseFonts = {kFontStandard, kFontDisplay};
-        c.LineCpuActive = settings::sysIni().LineCpuActive;
-        c.ModemPc = settings::sysIni().key.I[settings::sysinit::kModem];
-        c.ComPortNo = {3, 5};
-        c.DataDir = path(QStringLiteral("data"));
-        c.DataBaseDir = path(QStringLiteral("database"));
-        c.ProgramDir = path(QStringLiteral("program/"));
-        c.TerminalName = QStringLiteral("WS1");
-        return c;
     }
     static SysIniSink sink()
     {
