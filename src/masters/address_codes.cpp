@@ -519,11 +519,21 @@ bool Address_Delete(AdrState& state, const AdrBoxes& b)
             openTable(db, kTowns);
             opened = true;
             const QVariantList key{b[0].trimmed(), b[1].trimmed(), townCode(b), b[6]};
+            const QString column = QStringLiteral("町村小字名");
             dao::Recordset rs =
                 db.openQuery(QStringLiteral("SELECT 町村小字名 FROM M町村小字 WHERE 都道府県コード = ? "
-                                            "AND 市区郡コード = ? AND 町村小字コード = ? AND 町村小字名 = ?"),
-                             key);
-            if (rs.eof()) {
+                                            "AND 市区郡コード = ? AND 町村小字コード = ?"),
+                             {key[0], key[1], key[2]});
+            // A town renamed on another workstation since the lookup showed it is not the town the clerk
+            // chose: nothing goes, and the name stored now is told.
+            if (!rs.eof() && !b[6].isEmpty() && rs.value(0).toString() != b[6]) {
+                const QStringList changed =
+                    Row_ChangedNow(RowValues{{column, b[6]}}, Row_ValuesIn(rs, {column}));
+                rs.close();
+                Msg_Exclamation(Row_DeleteRefusalText(changed), QString());
+                return true;
+            }
+            if (rs.eof() || rs.value(0).toString() != b[6]) {
                 // A code whose town is gone (the lookup left the name box empty) is named by its code.
                 const QString sub = b[3].trimmed();
                 const QString town =
@@ -542,7 +552,6 @@ bool Address_Delete(AdrState& state, const AdrBoxes& b)
             // The town as the question named it, read again by its code inside the delete: renamed on another
             // workstation while the question was open, it stays and the new name is told; deleted there,
             // nothing went.
-            const QString column = QStringLiteral("町村小字名");
             const RowGuard g = Row_DeleteIfUnchanged(
                 db, RowValues{{column, storedName}},
                 [&]() -> std::optional<RowValues> {

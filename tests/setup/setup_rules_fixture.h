@@ -9,6 +9,8 @@
 #include "lmstool/link_programs.h"
 #include "platform/dao/dao.h"
 #include "settings/mesinit_table.h"
+#include "settings/sysinit_settings.h"
+#include "setup/sysini_snapshot.h"
 #include "store/job_db.h"
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
@@ -127,6 +129,36 @@ protected:
 
     QSet<QString> openWindows;
     QStringList startedPrograms, closedWindows;
+};
+
+// The operating-environment screen's tests: a database folder with the masters, and the screen's context
+// on this workstation (two printers, its ports, folders and name).
+class SysIniScreenTest : public SetupTest
+{
+protected:
+    void SetUp() override
+    {
+        SetupTest::SetUp();
+        QDir().mkpath(path(QStringLiteral("database")));
+        schema::Schema_CreateMasters(path(QStringLiteral("database")));
+        writeFile(path(QStringLiteral("database/インデックス.mdb")), "");
+    }
+    setup::SysIniContext context() const
+    {
+        setup::SysIniContext c;
+        c.printers = {QStringLiteral("Office-Laser"), QStringLiteral("Shop-Inkjet")};
+        c.currentPrinter = c.printers[0];
+        c.japaneseFonts = {setup::kFontStandard, setup::kFontDisplay};
+        c.LineCpuActive = settings::sysIni().LineCpuActive;
+        c.ClassAlphabet = 0;
+        c.ModemPc = settings::sysIni().key.I[settings::sysinit::kModem];
+        c.ComPortNo = {3, 5};
+        c.DataDir = path(QStringLiteral("data"));
+        c.DataBaseDir = path(QStringLiteral("database"));
+        c.ProgramDir = path(QStringLiteral("program/"));
+        c.TerminalName = QStringLiteral("WS1");
+        return c;
+    }
 };
 
 } // namespace lm::test

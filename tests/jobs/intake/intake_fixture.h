@@ -108,7 +108,8 @@ protected:
         f.Text = text;
         f.Tag = QStringLiteral("%1000").arg(code, 5, 10, QLatin1Char('0'));
     }
-    // The screen of a private passenger car whose plate is `serial`, loaded as the screen loads it.
+    // The screen of a private passenger car without a designation number whose plate is `serial`, loaded
+    // as the screen loads it.
     intake::DoitSnapshot loaded(const QString& serial)
     {
         intake::DoitSnapshot snap =
@@ -134,6 +135,7 @@ protected:
         f.imNumber2.Value = 52000;
         return snap;
     }
+
     // A known vehicle off the board: its vehicle record (plate CarA) with the expiry and record-book kind 0,
     // and the system car model it names.
     void knownVehicle(const QDate& expiry)

@@ -51,20 +51,13 @@ struct SysIniRecord {
     QSet<QString> present; // paths the probe finds
 };
 
-class SysIniRulesTest : public SetupTest
+class SysIniRulesTest : public SysIniScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        SetupTest::SetUp();
-        QDir().mkpath(path(QStringLiteral("database")));
-        schema::Schema_CreateMasters(path(QStringLiteral("database")));
-        writeFile(path(QStringLiteral("database/インデックス.mdb")), "");
-    }
     void TearDown() override
     {
         printer::setPaperQuery({});
-        SetupTest::TearDown();
+        SysIniScreenTest::TearDown();
     }
     // SYSINIT.ini and PRTINIT.ini as given, read by the loaders.
     void load(const QString& sysinit, int refreshTime = 30)
@@ -78,22 +71,6 @@ protected:
         settings::SysIni_Read();
         settings::PrtIni_Read();
         prompter.asked.clear();
-    }
-    SysIniContext context() const
-    {
-        SysIniContext c;
-        c.printers = {QStringLiteral("Office-Laser"), QStringLiteral("Shop-Inkjet")};
-        c.currentPrinter = c.printers[0];
-        c.japaneseFonts = {kFontStandard, kFontDisplay};
-        c.LineCpuActive = settings::sysIni().LineCpuActive;
-        c.ClassAlphabet = 0;
-        c.ModemPc = settings::sysIni().key.I[settings::sysinit::kModem];
-        c.ComPortNo = {3, 5};
-        c.DataDir = path(QStringLiteral("data"));
-        c.DataBaseDir = path(QStringLiteral("database"));
-        c.ProgramDir = path(QStringLiteral("program/"));
-        c.TerminalName = QStringLiteral("WS1");
-        return c;
     }
     SysIniSnapshot snapshot() { return filled(context()); }
     // The settings screen's snapshot as the screen holds it once opened.
