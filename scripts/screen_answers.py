@@ -152,41 +152,31 @@ def line_of(code, position):
     return code.count("\n", 0, position) + 1
 
 
-def operand_before(code, position):
-    """Where the operand that ends at position starts: back over balanced brackets to an operator, a comma
-    or an opening bracket of the enclosing expression."""
+OPERATOR_STOPS = ",;{}?!&|=<>+*/%^~"
+
+
+def operand_edge(code, position, step):
+    """Where the operand next to position ends, going back (step -1: where it starts) or forward (step 1):
+    over balanced brackets to an operator, a comma or a bracket of the enclosing expression. Going back, a
+    keyword before it (return) is no part of it, nor a label's colon (a scope's :: is)."""
+    opening, closing = ("([", ")]") if step > 0 else (")]", "([")
     depth, at = 0, position
-    while at > 0:
-        char = code[at - 1]
-        if char in ")]":
+    while 0 < at < len(code) if step < 0 else at < len(code):
+        char = code[at if step > 0 else at - 1]
+        if char in opening:
             depth += 1
-        elif char in "([":
+        elif char in closing:
             if depth == 0:
                 break
             depth -= 1
-        elif depth == 0 and (char in ",;{}?!&|=<>+*/%^~" or (char == ":" and code[at - 2:at] != "::"
-                                                              and code[at:at + 1] != ":")):
+        elif depth == 0 and (char in OPERATOR_STOPS or (step < 0 and char == ":" and code[at - 2:at] != "::"
+                                                        and code[at:at + 1] != ":")):
             break
-        at -= 1
+        at += step
+    if step > 0:
+        return at
     keyword = re.match(r"\s*(?:return|co_return|case|throw)\b", code[at:position])
     return at + keyword.end() if keyword else at
-
-
-def operand_after(code, position):
-    """Where the operand that starts at position ends (see operand_before)."""
-    depth, at = 0, position
-    while at < len(code):
-        char = code[at]
-        if char in "([":
-            depth += 1
-        elif char in ")]":
-            if depth == 0:
-                break
-            depth -= 1
-        elif depth == 0 and char in ",;{}?!&|=<>+*/%^~":
-            break
-        at += 1
-    return at
 
 
 def answers_in(code, functions, kinds, own_functions):
@@ -251,13 +241,13 @@ def answers_in(code, functions, kinds, own_functions):
             found.append((line_of(code, match.start()), "result switch", f"switch ({what})"))
     # a comparison with an enumerator, its operand written over several lines or holding nested calls
     for match in re.finditer(rf"(?:==|!=)\s*(?:{IDENT}::)+{IDENT}\b", code):
-        start = operand_before(code, match.start())
+        start = operand_edge(code, match.start(), -1)
         what = decides(code[start:match.start()])
         if what:
             found.append((line_of(code, start + len(code[start:match.start()]) - len(
                 code[start:match.start()].lstrip())), "result switch", f"{what} compared"))
     for match in re.finditer(rf"(?<![\w:])(?:{IDENT}::)+{IDENT}\s*(?:==|!=)", code):
-        end = operand_after(code, match.end())
+        end = operand_edge(code, match.end(), 1)
         what = decides(code[match.end():end])
         if what:
             found.append((line_of(code, match.start()), "result switch", f"{what} compared"))
