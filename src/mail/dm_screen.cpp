@@ -202,19 +202,34 @@ void DmScreen_FillParts(DmScreen& s, int row)
     DmParts_FillForRow(s.DmPlan, s.DmRows[row], s.DmParts);
 }
 
-DmSearchDone DmScreen_Search(DmScreen& s, const DmSearchPlan& plan)
+namespace
+{
+
+// The rows found shown again, with `label` under them.
+DmOutcome resultsShown(DmScreen& s, const QString& label)
+{
+    s.resultsToShow = true;
+    s.resultLabel = label;
+    DmOutcome out;
+    out.request.reload = true;
+    return out;
+}
+
+} // namespace
+
+DmOutcome DmScreen_Search(DmScreen& s, const DmSearchPlan& plan)
 {
     if (plan.action == DmSearchPlan::NoVehicles) {
         // No part selected: no query can find a vehicle.
         s.DmPlan = plan;
         s.DmRows.clear();
         DmParts_Clear(s.DmParts);
-        return {.searched = true, .label = DmResult_CountText(0)};
+        return resultsShown(s, DmResult_CountText(0));
     }
     const DmBuild b = DmResult_Build(plan, s.shown.kind, s.shown.condition, s.shown.personChoice,
                                      settings::prtIni().VintraMode());
     if (b.outcome.closes())
-        return {.outcome = ScreenOutcome<>::close()};
+        return DmOutcome::close();
     if (!b.ok) {
         DmDbError_Show(DbSqlError, b.error);
         return {};
@@ -222,10 +237,10 @@ DmSearchDone DmScreen_Search(DmScreen& s, const DmSearchPlan& plan)
     s.DmPlan = plan;
     s.DmRows = b.rows;
     DmScreen_FillParts(s, 0);
-    return {.searched = true, .label = b.label};
+    return resultsShown(s, b.label);
 }
 
-DmSearchDone DmSearchFlow_Run(DmScreen& s, const std::function<void()>& searching)
+DmOutcome DmSearchFlow_Run(DmScreen& s, const std::function<void()>& searching)
 {
     const DmSearchPlan plan = DmSearch_Plan(DmScreen_SearchInput(s));
     if (plan.action == DmSearchPlan::Nothing)

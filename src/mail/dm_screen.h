@@ -55,6 +55,9 @@ struct DmScreen {
     DmControls shown;
     // The kind's message was made the shown one again: the screen shows it in its boxes.
     bool messageToShow = false;
+    // A search read new rows: the screen shows them, and the label of their count.
+    bool resultsToShow = false;
+    QString resultLabel;
 };
 
 // The source of every output: the last search and the choices shown.
@@ -86,17 +89,13 @@ DmSearchInput DmScreen_SearchInput(const DmScreen& s);
 // The part schedule of result row `row` (later maintenance) into the shown parts; cleared otherwise.
 void DmScreen_FillParts(DmScreen& s, int row);
 
-// The search of `plan` (DmSearch_Plan of the controls, a search of vehicles) into the rows; a failed query
-// is reported and keeps the last rows. The label is the count of vehicles found.
-struct DmSearchDone {
-    ScreenOutcome<> outcome{};
-    bool searched = false;
-    QString label{};
-};
-DmSearchDone DmScreen_Search(DmScreen& s, const DmSearchPlan& plan);
+// The search of `plan` (DmSearch_Plan of the controls, a search of vehicles) into the rows, shown again
+// (reload, with the count of vehicles found as the label: resultsToShow); a failed query is reported and
+// keeps the last rows.
+DmOutcome DmScreen_Search(DmScreen& s, const DmSearchPlan& plan);
 // The search of the controls shown: nothing when they make no search (a month empty, a list without a
 // selection); else `searching` shows the screen's note before the search runs (DmScreen_Search).
-DmSearchDone DmSearchFlow_Run(DmScreen& s, const std::function<void()>& searching);
+DmOutcome DmSearchFlow_Run(DmScreen& s, const std::function<void()>& searching);
 
 // The question before an output (0 the list, 1 the address side, 3 the message side, 5 the e-mail, 7 the
 // tack seals): true when it goes on; on a preview target it goes on after Cancel too, on paper Cancel is

@@ -156,18 +156,43 @@ bool ReserveList_RowChosen(int row, const QString& title)
     return false;
 }
 
+namespace
+{
+
+// How a list command leaves the screen open: the list read again (the row made current after it), the
+// grid taking the focus.
+struct After {
+    bool rowsRead = false;
+    int current = -1;
+    bool focusList = false;
+};
+
+// The outcome of `after`: a screen that stays shows its counts again, and its list when it was read.
+ReserveListOutcome stays(ReserveListScreen& s, const After& after = {})
+{
+    s.rowsRead = after.rowsRead;
+    s.current = after.current;
+    ReserveListOutcome out;
+    out.request.reload = true;
+    if (after.focusList)
+        out.request.focus = Control<ReserveListControl>{ReserveListControl::TDBGrid1, 0};
+    return out;
+}
+
+} // namespace
+
 ReserveListOutcome ReserveListFlow_CheckIn(ReserveListScreen& s, int row)
 {
     const QString title = QStringLiteral("入庫(個別)");
     if (!ReserveList_RowChosen(row, title))
-        return {};
+        return stays(s);
     const QString id = s.rows[row].車両No;
     if (Msg_Question(QStringLiteral("[") + id + QStringLiteral("] の入庫処理を行ないます。") + u'\r' +
                          QStringLiteral("よろしいですか？"),
                      title) != AnsYes)
-        return {};
+        return stays(s);
     if (Db_WaitUnlocked(JobDb_Path(dbname::Kakushu)) == 0)
-        return {};
+        return stays(s);
     try {
         const BookingStep step = Reserve_CheckIn(id);
         AllDB_Close();
@@ -178,34 +203,34 @@ ReserveListOutcome ReserveListFlow_CheckIn(ReserveListScreen& s, int row)
         e.raise();
         DbError_Report(title);
         AllDB_Close();
-        return {.outcome = ScreenOutcome<>::close()};
+        return ReserveListOutcome::close();
     } catch (const dao::DaoError& e) {
         Err_Raise(Frame_ResultOf(e), kSource, kListTable);
         DbError_Report(title);
         AllDB_Close();
-        return {.outcome = ScreenOutcome<>::close()};
+        return ReserveListOutcome::close();
     }
     AllDB_Close();
     ReserveList_RefreshCounts(s);
     rereadList(s);
-    return {.rowsRead = true};
+    return stays(s, {.rowsRead = true});
 }
 
 ReserveListOutcome ReserveListFlow_Cancel(ReserveListScreen& s, int row)
 {
     const QString title = QStringLiteral("予約取消");
     if (!ReserveList_RowChosen(row, title))
-        return {};
+        return stays(s);
     const QString no = s.rows[row].車両No;
     const YoyakuRec shown = ReserveRow_Booking(s.rows[row]);
     if (Msg_Question(QStringLiteral("[") + no + QStringLiteral("] の予約を取消してよろしいですか。"),
                      title) != AnsYes) {
         s.shownCount = int(s.rows.size());
         ReserveList_RefreshCounts(s);
-        return {};
+        return stays(s);
     }
     if (Db_WaitUnlocked(JobDb_Path(dbname::Kakushu)) == 0)
-        return {};
+        return stays(s);
     try {
         // Only the booking as the list shows it is cancelled: one checked in or changed meanwhile stays.
         const BookingStep step = Reserve_Cancel(no, shown);
@@ -220,12 +245,12 @@ ReserveListOutcome ReserveListFlow_Cancel(ReserveListScreen& s, int row)
         DbError_Report(title);
     }
     AllDB_Close();
-    ReserveListOutcome out{.rowsRead = true};
+    After after{.rowsRead = true};
     // The highlight stays where the row was, on the new last row when it was the last.
     if (rereadList(s))
-        out.current = std::min(row, int(s.rows.size()) - 1);
+        after.current = std::min(row, int(s.rows.size()) - 1);
     ReserveList_RefreshCounts(s);
-    return out;
+    return stays(s, after);
 }
 
 bool ReserveList_SelectPaper()
@@ -237,11 +262,11 @@ ReserveListOutcome ReserveListFlow_Print(ReserveListScreen& s, const QString& ca
 {
     const print::PrintTargetScope paper;
     if (!startRun(s, caption))
-        return {.focusList = true};
+        return stays(s, {.focusList = true});
     if (Msg_Exclamation(QStringLiteral("現在表示されている入庫予定車両情報を印字します。") + u'\r' +
                             setPaperText(),
                         kConfirmTitle, 1) != AnsOk)
-        return {.focusList = true};
+        return stays(s, {.focusList = true});
     PageRun run;
     run.title = kConfirmTitle;
     run.selectPrinter = [] { return ReserveList_SelectPaper(); };
@@ -253,18 +278,20 @@ ReserveListOutcome ReserveListFlow_Print(ReserveListScreen& s, const QString& ca
         return QString::number(page) + QStringLiteral("枚目の入庫予定車両情報を印字します。") + u'\n' +
                setPaperText();
     };
-    return {.outcome = ScreenOutcome<>::closeWhen(Pages_Print(run) == PageRunResult::NoPrinter)};
+    if (Pages_Print(run) == PageRunResult::NoPrinter)
+        return ReserveListOutcome::close();
+    return stays(s);
 }
 
 ReserveListOutcome ReserveListFlow_Preview(ReserveListScreen& s, const QString& caption,
                                            const std::function<bool()>& startPreview)
 {
     if (!startRun(s, caption))
-        return {.focusList = true};
+        return stays(s, {.focusList = true});
     if (!startPreview())
-        return {.outcome = ScreenOutcome<>::close()};
+        return ReserveListOutcome::close();
     ReserveList_PrintPage(s.run);
-    return {};
+    return stays(s);
 }
 
 } // namespace lm::reservations

@@ -33,6 +33,10 @@ struct ReserveListScreen {
     // What the screen was handed; a command sets in it what the screen it opens on closing is handed.
     ReserveHandover handover;
     ReserveListRun run;
+    // The last command read the list again: the grid shows it from its first row, then makes `current`
+    // the current row (-1: as the reading leaves it).
+    bool rowsRead = false;
+    int current = -1;
 };
 
 // The counts of `day` (and, at the first activation, of all, the week from `today` and those left over)
@@ -50,14 +54,16 @@ bool ReserveList_CheckPeriod(const QDate& from, const QDate& to);
 // A command that works on the chosen row: false (said under `title`) when none is chosen.
 bool ReserveList_RowChosen(int row, const QString& title);
 
-// What the screen does after a command.
-struct ReserveListOutcome {
-    ScreenOutcome<> outcome{};
-    bool rowsRead = false;  // the list was read again: the grid shows it from its first row
-    int current = -1;       // the row made current afterwards (-1: as rowsRead leaves it)
-    bool focusList = false; // the grid takes the focus
-    bool operator==(const ReserveListOutcome&) const = default;
-};
+// The list screen's control a command puts the focus in: the grid.
+enum class ReserveListControl { TDBGrid1 };
+inline constexpr ControlArrayNames<1> kReserveListControlNames{{{"TDBGrid1", true}}};
+inline ControlArrayName ControlArray_Name(ReserveListControl a)
+{
+    return kReserveListControlNames[size_t(a)];
+}
+// What the screen does after a command: a command that leaves the screen open has it show its counts again
+// (reload), with the list too when it was read again (ReserveListScreen::rowsRead, current).
+using ReserveListOutcome = ScreenOutcome<ReserveListControl>;
 
 // 入庫(個別) of row `row`: the question, the check-in of the booking on a free database, and the counts and
 // the list read again. A failed store is reported and closes the screen.

@@ -50,9 +50,9 @@ protected:
         shown.request.reload = true;
         shown.request.focus = Control<mail::DmControl>{mail::DmControl::imDate1, 0};
         EXPECT_EQ(mail::DmFlow_LoadParts(s, dataDir), shown) << "parts and message shown, the month focused";
-        const mail::DmSearchDone done =
-            mail::DmScreen_Search(s, mail::DmSearch_Plan(mail::DmScreen_SearchInput(s)));
-        EXPECT_TRUE(done.searched);
+        shown.request.focus.reset();
+        EXPECT_EQ(mail::DmScreen_Search(s, mail::DmSearch_Plan(mail::DmScreen_SearchInput(s))), shown);
+        EXPECT_TRUE(s.resultsToShow);
         return s;
     }
     // The preview of the flows: the recorder, and the sizes it was opened at.

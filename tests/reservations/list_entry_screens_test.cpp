@@ -196,6 +196,33 @@ TEST_F(ListAndEntry, CheckInAndCancel)
     EXPECT_EQ(prompter.last().title, QStringLiteral("詳細情報表示"));
 }
 
+// After a cancel the highlight stays where the row was and the counts are read again; a print refused for
+// an empty list gives the list the focus.
+TEST_F(ListAndEntry, ACancelKeepsTheHighlightAndARefusedPrintGivesTheListTheFocus)
+{
+    ReserveListForm* l = openList();
+    l->SSCommand2[2]->click();
+    const QStringList before = listed(l);
+    ASSERT_GE(before.size(), 3);
+    const QString all = count(l, 2);
+    l->setCurrentRow(1);
+    prompter.answer(AnsYes);
+    l->SSCommand1[2]->click();
+    QStringList after = before;
+    after.removeAt(1);
+    EXPECT_EQ(listed(l), after);
+    EXPECT_EQ(l->currentRow(), 1);
+    EXPECT_EQ(count(l, 2), QString::number(all.toInt() - 1));
+
+    l->imCalendar1->setValue(QDate(2024, 6, 4));
+    l->SSCommand2[0]->click();
+    ASSERT_TRUE(listed(l).isEmpty());
+    l->SSCommand3[0]->setFocus();
+    l->SSCommand3_Click(0);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("入庫予定車両がないため印字できません。"));
+    EXPECT_EQ(QApplication::focusWidget(), l->TDBGrid1);
+}
+
 TEST_F(ListAndEntry, ACorrectionComesBackToTheSameList)
 {
     ReserveListForm* l = nullptr;

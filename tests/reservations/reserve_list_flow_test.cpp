@@ -22,6 +22,17 @@ namespace reserve_list_flow_test
 using namespace reservations;
 
 // Today is Monday 2024-06-03.
+// A command that leaves the screen open has it show its counts (and a list read again), the grid taking
+// the focus when asked.
+ReserveListOutcome shownAgain(bool focusList = false)
+{
+    ReserveListOutcome out;
+    out.request.reload = true;
+    if (focusList)
+        out.request.focus = Control<ReserveListControl>{ReserveListControl::TDBGrid1, 0};
+    return out;
+}
+
 class ReserveListFlow : public ReserveScreenTest
 {
 protected:
@@ -80,11 +91,12 @@ TEST_F(ReserveListFlow, CheckInAsksAndReadsTheListAgainAndNoRowIsSaid)
 {
     ReserveListScreen s = opened();
     prompter.answer(AnsNo);
-    EXPECT_EQ(ReserveListFlow_CheckIn(s, 1), ReserveListOutcome{});
+    EXPECT_EQ(ReserveListFlow_CheckIn(s, 1), shownAgain());
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), car(2)), 0);
 
     prompter.answer(AnsYes);
-    EXPECT_EQ(ReserveListFlow_CheckIn(s, 1), ReserveListOutcome{.rowsRead = true});
+    EXPECT_EQ(ReserveListFlow_CheckIn(s, 1), shownAgain());
+    EXPECT_EQ(std::pair(s.rowsRead, s.current), std::pair(true, -1));
     EXPECT_EQ(prompter.titledTexts().mid(0, 2),
               (QStringList{QStringLiteral("入庫(個別)|[") + car(2) +
                                QStringLiteral("] の入庫処理を行ないます。\rよろしいですか？"),
@@ -96,7 +108,7 @@ TEST_F(ReserveListFlow, CheckInAsksAndReadsTheListAgainAndNoRowIsSaid)
     EXPECT_EQ(s.counts[5], 0) << "the loan car went with the checked-in booking";
 
     prompter.asked.clear();
-    EXPECT_EQ(ReserveListFlow_CheckIn(s, -1), ReserveListOutcome{});
+    EXPECT_EQ(ReserveListFlow_CheckIn(s, -1), shownAgain());
     EXPECT_EQ(prompter.titledTexts(), QStringList{QStringLiteral("入庫(個別)|車両が選択されていません。")});
 }
 
@@ -104,11 +116,12 @@ TEST_F(ReserveListFlow, ACancelKeepsTheHighlightAndLeavesABookingCheckedInMeanwh
 {
     ReserveListScreen s = opened();
     prompter.answer(AnsNo);
-    EXPECT_EQ(ReserveListFlow_Cancel(s, 1), ReserveListOutcome{});
+    EXPECT_EQ(ReserveListFlow_Cancel(s, 1), shownAgain());
     EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F予約"), car(2)), 1);
 
     prompter.answer(AnsYes);
-    EXPECT_EQ(ReserveListFlow_Cancel(s, 1), (ReserveListOutcome{.rowsRead = true, .current = 0}));
+    EXPECT_EQ(ReserveListFlow_Cancel(s, 1), shownAgain());
+    EXPECT_EQ(std::pair(s.rowsRead, s.current), std::pair(true, 0));
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("[") + car(2) + QStringLiteral("] の予約を取消してよろしいですか。"));
     EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F予約"), car(2)), 0);
@@ -119,7 +132,8 @@ TEST_F(ReserveListFlow, ACancelKeepsTheHighlightAndLeavesABookingCheckedInMeanwh
     AllDB_Close();
     prompter.asked.clear();
     prompter.answer(AnsYes);
-    EXPECT_EQ(ReserveListFlow_Cancel(s, 0), (ReserveListOutcome{.rowsRead = true, .current = -1}));
+    EXPECT_EQ(ReserveListFlow_Cancel(s, 0), shownAgain());
+    EXPECT_EQ(std::pair(s.rowsRead, s.current), std::pair(true, -1));
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[1].title, QStringLiteral("予約取消"));
     EXPECT_EQ(prompter.asked[1].text, BookingStep_Text(BookingStep::Arrived, car(3)));
@@ -151,14 +165,14 @@ TEST_F(ReserveListFlow, TheListPrintsAfterItsQuestionAndPreviewsItsFirstPage)
 {
     ReserveListScreen s = opened();
     prompter.answer(AnsCancel);
-    EXPECT_EQ(ReserveListFlow_Print(s, QStringLiteral("06月03日")), ReserveListOutcome{.focusList = true});
+    EXPECT_EQ(ReserveListFlow_Print(s, QStringLiteral("06月03日")), shownAgain(true));
     EXPECT_EQ(pdfCount(), 0);
     EXPECT_EQ(prompter.last().title, QStringLiteral("入庫予定車両情報印字確認"));
     EXPECT_TRUE(prompter.last().text.startsWith(
         QStringLiteral("現在表示されている入庫予定車両情報を印字します。\r")));
 
     prompter.answer(AnsOk);
-    EXPECT_EQ(ReserveListFlow_Print(s, QStringLiteral("06月03日")), ReserveListOutcome{});
+    EXPECT_EQ(ReserveListFlow_Print(s, QStringLiteral("06月03日")), shownAgain());
     EXPECT_EQ(pdfCount(), 1);
     EXPECT_EQ(s.run.caption, QStringLiteral("06月03日"));
     EXPECT_EQ(s.run.count, 2);
@@ -169,14 +183,13 @@ TEST_F(ReserveListFlow, TheListPrintsAfterItsQuestionAndPreviewsItsFirstPage)
         return ReserveList_SelectPaper();
     };
     prompter.asked.clear();
-    EXPECT_EQ(ReserveListFlow_Preview(s, QStringLiteral("06月03日"), onRecorder), ReserveListOutcome{});
+    EXPECT_EQ(ReserveListFlow_Preview(s, QStringLiteral("06月03日"), onRecorder), shownAgain());
     EXPECT_TRUE(prompter.asked.isEmpty()) << "a preview asks nothing";
     bool shown = false;
     for (const printer::PrintOp& op : rec.texts())
         shown = shown || op.text.contains(car(3).right(4).trimmed());
     EXPECT_TRUE(shown);
-    EXPECT_EQ(ReserveListFlow_Preview(s, QString(), [] { return false; }),
-              ReserveListOutcome{.outcome = ScreenOutcome<>::close()})
+    EXPECT_EQ(ReserveListFlow_Preview(s, QString(), [] { return false; }), ReserveListOutcome::close())
         << "no paper for the preview closes the screen";
 }
 
@@ -188,14 +201,14 @@ TEST_F(ReserveListFlow, NothingListedOrAPaperTooShortIsRefusedBeforeAnything)
         prompter.asked.clear();
         const ReserveListOutcome out = preview ? ReserveListFlow_Preview(s, QString(), [] { return true; })
                                                : ReserveListFlow_Print(s, QString());
-        EXPECT_EQ(out, ReserveListOutcome{.focusList = true});
+        EXPECT_EQ(out, shownAgain(true));
         EXPECT_EQ(
             prompter.titledTexts(),
             QStringList{QStringLiteral("入庫予定車両情報印字|予約情報の用紙が短いため印字できません。")});
     }
     s.shownCount = 0;
     prompter.asked.clear();
-    EXPECT_EQ(ReserveListFlow_Print(s, QString()), ReserveListOutcome{.focusList = true});
+    EXPECT_EQ(ReserveListFlow_Print(s, QString()), shownAgain(true));
     EXPECT_EQ(prompter.titledTexts(),
               QStringList{QStringLiteral("入庫予定車両情報印字|入庫予定車両がないため印字できません。")});
     EXPECT_EQ(pdfCount(), 0);

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The screen-answer check on a small tree: a widget that switches on a rule's plan or compares its step, that
-switches on a rule's enumeration, or that reads a …Outcome of the logic without a ScreenOutcome is found;
-an answer holding its outcome, an outcome itself, a plain number, a control's index, a widget's own handler
-of a rule's name, comments, strings and the platform layer are not, and a known list."""
+switches on a rule's enumeration, or that reads a …Outcome of the logic without a ScreenOutcome is found,
+also where the answer arrives as a parameter or a loop variable, or is compared over two lines or around a
+nested call. An answer holding its outcome, an outcome itself, a plain number, a control's index, the
+screen's own state or numbering of fields handed in, a widget's own handler of a rule's name, comments,
+strings and the platform layer are not; and a known list."""
 
 import os
 import sys
@@ -40,15 +42,33 @@ class ScreenAnswers(unittest.TestCase):
         for text in ("quiet/", "platform/", "RunResult"):
             self.assertNotIn(text, out)
 
+    def test_an_answer_arriving_otherwise_than_in_a_local_is_listed(self):
+        code, out = run(TREE)
+        for line in (f"{FORM}:58: result switch: switch (l)",  # a lambda's parameter
+                     f"{FORM}:68: result switch: light compared",  # a function's parameter
+                     f"{FORM}:75: result switch: rule compared",  # each of a list of answers
+                     f"{FORM}:77: result switch: Leave_Rule(…) compared",  # around a nested call
+                     f"{FORM}:79: result switch: Leave_Rule(…) compared"):  # over two lines
+            with self.subTest(line=line):
+                self.assertIn(line, out)
+
+    def test_a_screens_own_state_or_numbering_handed_in_is_no_answer(self):
+        code, out = run(TREE)
+        # The state's shade mapped to a colour; the screen's own fields beside a store template's name.
+        for number in range(84, 97):
+            with self.subTest(line=number):
+                self.assertNotIn(f"{FORM}:{number}:", out)
+
     def test_a_known_file_is_listed_without_failing(self):
         each = [f"{FORM} switch (p.step)", f"{FORM} p.step compared", f"{FORM} Area_Save -> SaveOutcome",
-                f"{FORM} q.step compared", f"{FORM} switch (Leave_Rule(…))"]
+                f"{FORM} q.step compared", f"{FORM} switch (l)", f"{FORM} light compared",
+                f"{FORM} rule compared", f"{FORM} Leave_Rule(…) compared", f"{FORM} switch (Leave_Rule(…))"]
         cases = [
             (each, 0, f"known, to be moved: {FORM} switch (p.step)"),
             (each + ["# a comment", "quiet/ui/QuietForm.cpp switch (p.step)"], 0,
              "listed as known but without an answer now (take the line out): quiet/ui/QuietForm.cpp switch (p.step)"),
             # Known one by one: a new decision in a file whose others are known fails.
-            (each[:4], 1, f"decides what a rule's answer means: {FORM} switch (Leave_Rule(…))"),
+            (each[:-1], 1, f"decides what a rule's answer means: {FORM} switch (Leave_Rule(…))"),
         ]
         for lines, expected, text in cases:
             with self.subTest(known=lines):

@@ -134,6 +134,34 @@ void IssuerList_Paint(HotekiFields& f, ApprovalColour colour)
     paint(f.IssuerListApproved, f.IssuerListPending, colour);
 }
 
+namespace
+{
+
+QString backgroundOf(ApprovalColour colour)
+{
+    switch (colour) {
+    case ApprovalColour::Pending:
+        return QStringLiteral("#ff8000");
+    case ApprovalColour::Approved:
+        return QStringLiteral("#00ffff");
+    case ApprovalColour::NotInUse:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString Approval_Background(const Approval& a)
+{
+    return backgroundOf(Approval_Colour(a));
+}
+
+QString IssuerList_Background(const HotekiFields& f)
+{
+    return backgroundOf(IssuerList_Colour(f));
+}
+
 IdPasswordResult Approval_Ask(const ApprovalDialog& dialog, const IdPasswordRequest& request)
 {
     return dialog ? dialog(request) : IdPasswordResult{};

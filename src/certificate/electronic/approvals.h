@@ -25,6 +25,9 @@ ApprovalColour Approval_Colour(const Approval& a);
 void Approval_Paint(Approval& a, ApprovalColour colour);
 ApprovalColour IssuerList_Colour(const HotekiFields& f);
 void IssuerList_Paint(HotekiFields& f, ApprovalColour colour);
+// The background an approval panel and the issuer list show (#rrggbb), empty on the button face.
+QString Approval_Background(const Approval& a);
+QString IssuerList_Background(const HotekiFields& f);
 
 // The dialog that asks one person's login ID and password: the program's own (ApprovalDialog_Program of
 // the screens) or a test's. Unset, nobody is approved.

@@ -516,27 +516,19 @@ void HotekiForm::CSComboBox2_Change()
 // The approval panels and the issuer list: pending orange, approved cyan, not in use the button face.
 void HotekiForm::paintApprovals(const HotekiFields& f)
 {
-    const auto colour = [](ApprovalColour c) {
-        switch (c) {
-        case ApprovalColour::Pending:
-            return QStringLiteral("background-color: #ff8000;");
-        case ApprovalColour::Approved:
-            return QStringLiteral("background-color: #00ffff;");
-        case ApprovalColour::NotInUse:
-            break;
-        }
-        return QString();
+    const auto colour = [](const QString& background) {
+        return background.isEmpty() ? QString() : QStringLiteral("background-color: %1;").arg(background);
     };
     for (size_t i = 0; i < 4; ++i) {
         SSPanel4[i]->setProperty("tag", f.SSPanel4[i].PersonId);
         SSPanel4[i]->setEnabled(f.SSPanel4[i].Enabled);
         SSPanel4[i]->setVisible(f.SSPanel4[i].Visible);
-        SSPanel4[i]->setStyleSheet(colour(Approval_Colour(f.SSPanel4[i])));
+        SSPanel4[i]->setStyleSheet(colour(Approval_Background(f.SSPanel4[i])));
         if (!f.SSPanel4[i].ToolTip.isEmpty())
             SSPanel4[i]->setToolTip(f.SSPanel4[i].ToolTip);
     }
     CSComboBox2->setVisible(f.IssuerListVisible);
-    CSComboBox2->setStyleSheet(colour(IssuerList_Colour(f)));
+    CSComboBox2->setStyleSheet(colour(IssuerList_Background(f)));
 }
 
 // The request's choices as the required-data check left them: a missing one red with white text, the

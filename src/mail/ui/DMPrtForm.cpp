@@ -384,6 +384,11 @@ void DMPrtForm::reloadShown()
 {
     grids->reloadParts();
     showMessage();
+    if (!dm.resultsToShow)
+        return;
+    dm.resultsToShow = false;
+    Label1->setText(dm.resultLabel);
+    grids->reload();
 }
 
 void DMPrtForm::LvChoice1_Change(int index)
@@ -431,15 +436,11 @@ void DMPrtForm::DmSearch_Run()
 {
     if (firstActivation_ && dm.shown.personChoice < 0)
         return; // the lists are still being set up
-    const DmSearchDone done = DmSearchFlow_Run(dm, [this] {
+    applyOutcome(DmSearchFlow_Run(dm, [this] {
         Label1->setText(QStringLiteral("検索中です。しばらくお待ち下さい。"));
         Label1->repaint();
         DmGrid_Layout();
-    });
-    if (applyOutcome(done.outcome) || !done.searched)
-        return;
-    Label1->setText(done.label);
-    grids->reload();
+    }));
 }
 
 void DMPrtForm::fillParts(int row)

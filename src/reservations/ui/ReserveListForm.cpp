@@ -326,17 +326,14 @@ void ReserveListForm::showCounts()
             SSCommand2[size_t(i)]->setText(list.captions[size_t(i)]);
 }
 
-void ReserveListForm::apply(const ReserveListOutcome& outcome)
+void ReserveListForm::reloadShown()
 {
     showCounts();
-    if (applyOutcome(outcome.outcome))
+    if (!list.rowsRead)
         return;
-    if (outcome.rowsRead)
-        showRows();
-    if (outcome.current >= 0)
-        setCurrentRow(outcome.current);
-    if (outcome.focusList)
-        TDBGrid1->setFocus();
+    showRows();
+    if (list.current >= 0)
+        setCurrentRow(list.current);
 }
 
 void ReserveListForm::indicate(int mode)
@@ -487,9 +484,9 @@ void ReserveListForm::SSCommand1_Click(int index)
         list.OpenEntryOnClose = true;
         Screen_Close(this);
     } else if (index == 1) {
-        apply(ReserveListFlow_CheckIn(list, currentRow()));
+        applyOutcome(ReserveListFlow_CheckIn(list, currentRow()));
     } else if (index == 2) {
-        apply(ReserveListFlow_Cancel(list, currentRow()));
+        applyOutcome(ReserveListFlow_Cancel(list, currentRow()));
     }
 }
 
@@ -502,7 +499,7 @@ void ReserveListForm::Preview_PrevBtnClick(int btnNo)
 
 void ReserveListForm::printOnPaper()
 {
-    apply(ReserveListFlow_Print(list, SSCommand2[size_t(list.shown.mode)]->text()));
+    applyOutcome(ReserveListFlow_Print(list, SSCommand2[size_t(list.shown.mode)]->text()));
 }
 
 void ReserveListForm::SSCommand3_Click(int index)
@@ -531,7 +528,7 @@ void ReserveListForm::SSCommand3_Click(int index)
         Screen_Close(this);
         return;
     case 3:
-        apply(ReserveListFlow_Preview(list, SSCommand2[size_t(list.shown.mode)]->text(), [this] {
+        applyOutcome(ReserveListFlow_Preview(list, SSCommand2[size_t(list.shown.mode)]->text(), [this] {
             return Preview_Start(*preview, 15300, 10350, 90, [] { return ReserveList_SelectPaper(); });
         }));
         return;

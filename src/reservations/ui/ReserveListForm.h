@@ -79,10 +79,10 @@ private:
     // Lists the query: the rows, the mode's count label, and the list now shown.
     bool showList(int mode, const ReserveQuery& q);
     bool readRows(const ReserveQuery& q);
-    // The state's rows, counts and captions shown; the outcome of a command applied.
+    // The state's rows, counts and captions shown; after a command, the counts and a list read again.
     void showRows();
     void showCounts();
-    void apply(const ReserveListOutcome& outcome);
+    void reloadShown() override;
     void printOnPaper();
     bool firstActivation_ = true;
     ReserveListModel* model_ = nullptr;

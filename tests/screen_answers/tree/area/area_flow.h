@@ -24,3 +24,17 @@ ScreenOutcome<> Area_Close();
 std::optional<ScreenOutcome<>> Area_Load();
 int Area_Count();
 } // namespace lm
+namespace lm
+{
+enum class Shade { Dark, Pale };
+Shade Shade_Rule(int index);
+enum class Light { Off, On };
+Light Light_Rule(int index);
+std::vector<LeaveRule> Leave_Rules();
+struct AreaState {
+    Shade shade = Shade::Dark;
+};
+AreaState Area_Open();
+// The screen's own numbering of its fields, sharing its name with a template of the store.
+enum class Field { First, Second };
+} // namespace lm

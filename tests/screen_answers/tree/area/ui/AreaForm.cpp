@@ -49,3 +49,48 @@ void AreaForm::saved()
     const SaveOutcome q = Area_Save(2);
 }
 } // namespace lm
+namespace lm
+{
+// A rule's answer handed in as a parameter of a lambda, and one of a function.
+void AreaForm::lit()
+{
+    const auto style = [](Light l) {
+        switch (l) {
+        default:
+            return 1;
+        }
+    };
+    style(Light_Rule(1));
+}
+
+int shown(int index, const Light light)
+{
+    return light == Light::On ? index : 0;
+}
+
+// Each of a list of answers, and a comparison over two lines and around a nested call.
+void AreaForm::left()
+{
+    for (const auto rule : Leave_Rules())
+        if (rule == LeaveRule::Clear)
+            return;
+    if (Leave_Rule(Area_Count()) == LeaveRule::Keep)
+        return;
+    if (Leave_Rule(2) != LeaveRule::Clear)
+        return;
+}
+
+// The screen's own state shown as a colour, and its own numbering of fields: no rule's answer.
+int styleOf(Shade shade)
+{
+    switch (shade) {
+    default:
+        return shade == Shade::Pale ? 1 : 0;
+    }
+}
+
+int fieldCount(Field f)
+{
+    return f == Field::First ? 3 : 4;
+}
+} // namespace lm
