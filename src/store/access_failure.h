@@ -1,7 +1,7 @@
 #pragma once
-// What turned the last record access's work into a failing result: the engine's error with SQLite's
-// extended code, a value that does not fit its member ...; empty after a work that returned by itself
-// and after a failed open. The clerk's message names the table only; this says why.
+// What turned the last failing record access's work into its result: the engine's error with SQLite's
+// extended code, a value that does not fit its member ...; kept until the next failure, emptied by a
+// failed open (no work ran). The clerk's message names the table only; this says why.
 
 #include <QString>
 

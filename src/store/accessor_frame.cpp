@@ -86,8 +86,9 @@ DbResult Frame_RunOpen(JobDb db, const QString& dbName, const QString& table, in
     QString& why = lastFailure();
     try {
         const DbResult result = work(*JobDb_Handle(db));
+        // Kept after a work that returned by itself: an accessor that goes on to another pass (the
+        // history, the board) keeps its first failure's result, and the reason stays with it.
         Frame_Fail(DbOk, dbName, table, 0);
-        why.clear();
         return result;
     } catch (const dao::DaoError& e) {
         failure = Frame_ResultOf(e);

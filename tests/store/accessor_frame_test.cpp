@@ -86,7 +86,7 @@ TEST_F(AccessorFrameTest, ResultsAndReportsOfOneCall)
 }
 
 // A silent caller gets result 2 only; what the engine said, with SQLite's extended code, stays beside it
-// (and goes to the log with the clerk's message), until the next work returns by itself.
+// (and goes to the log with the clerk's message).
 TEST_F(AccessorFrameTest, AnEngineErrorKeepsSqlitesCodeAndMessageBesideItsResult)
 {
     auto badSql = [](dao::Database& db) -> DbResult {
@@ -100,9 +100,11 @@ TEST_F(AccessorFrameTest, AnEngineErrorKeepsSqlitesCodeAndMessageBesideItsResult
     EXPECT_TRUE(Frame_LastFailure().endsWith(QStringLiteral("(SQLite 1)")))
         << qPrintable(Frame_LastFailure());
 
+    // A later pass that returns by itself (an accessor's next database) leaves the reason of its result.
     int show = -1;
     EXPECT_EQ(Frame_Run(JobDb::Index, kIndexTable, show, writeRow), DbOk);
-    EXPECT_TRUE(Frame_LastFailure().isEmpty()) << qPrintable(Frame_LastFailure());
+    EXPECT_TRUE(Frame_LastFailure().endsWith(QStringLiteral("(SQLite 1)")))
+        << qPrintable(Frame_LastFailure());
 
     static QStringList logged;
     logged.clear();
