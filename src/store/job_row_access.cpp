@@ -3,6 +3,7 @@
 #include "platform/dao/dao_error.h"
 #include "platform/dao/dao_values.h"
 #include "platform/vb/vb.h"
+#include "store/access_failure.h"
 #include "store/index_table.h"
 #include "vehicle/vehicle_id.h"
 
@@ -181,6 +182,7 @@ DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg, CallRef<DbResult(
 {
     const QString name = JobDb_Name(db);
     if (const int opened = JobDb_Open(db, ShowMsg); opened != DbOk) {
+        Frame_ForgetFailure();
         Frame_Fail(opened, name, tableInHand ? *tableInHand : table, ShowMsg);
         storeState().AccTblName = table;
         return opened;

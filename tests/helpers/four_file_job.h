@@ -5,6 +5,7 @@
 // read of that job's four tokens. A job is whole when the four tokens agree.
 
 #include "platform/dao/dao.h"
+#include "store/access_failure.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
 #include "store/kokyaku_table.h"
@@ -17,6 +18,18 @@
 
 namespace lm::helpers
 {
+
+// A failing accessor result other than a lock, told on the worker's error output with what the store
+// saw (the engine's code and message); the result itself.
+inline int toldFailure(const QString& id, int result)
+{
+    if (result != DbLocked) {
+        const StoreState& st = storeState();
+        std::fprintf(stderr, "%s: result %d of %s %s: %s\n", qPrintable(id), result, qPrintable(st.AccDbName),
+                     qPrintable(st.AccTblName), qPrintable(Frame_LastFailure()));
+    }
+    return result;
+}
 
 inline QString jobVehicle(int n)
 {
@@ -74,7 +87,7 @@ inline int saveFourFileJob(const QString& id, const QString& token, int& counter
         index.車両ID = id;
         const int read = Index_Access(ModeRead, index, msg, QString(), 0);
         if (read != DbOk && read != DbNotFound)
-            return read;
+            return toldFailure(id, read);
         index.汎用フラグ2 += 1;
         index.受注番号 = token;
         index.入庫回数 = 1;
@@ -97,7 +110,7 @@ inline int saveFourFileJob(const QString& id, const QString& token, int& counter
         for (int r : {Index_Access(ModeWrite, index, msg), Kokyaku_Access(ModeWrite, customer, msg),
                       Sagyo_Access(ModeWrite, work, msg), Buhin_Access(ModeWrite, parts, msg)}) {
             if (r != DbOk)
-                return r;
+                return toldFailure(id, r);
         }
         if (beforeCommit)
             beforeCommit(index.汎用フラグ2);
@@ -138,7 +151,7 @@ inline int readFourFileJob(const QString& id, FourFileJob& out)
                                Buhin_Access(ModeRead, parts, msg)};
         for (int r : results)
             if (r != DbOk && r != DbNotFound)
-                return r;
+                return toldFailure(id, r);
         out.tokens = {results[0] == DbOk ? index.受注番号 : QString(),
                       results[1] == DbOk ? customer.メモ : QString(),
                       results[2] == DbOk ? work.指示名[0] : QString(),

@@ -1,3 +1,4 @@
+#include "store/access_failure.h"
 #include "store/accessor_frame.h"
 #include "store/index_recno.h"
 
@@ -82,6 +83,41 @@ TEST_F(AccessorFrameTest, ResultsAndReportsOfOneCall)
                   QString::fromUtf8(c.message) + QStringLiteral("\r\n作業を中断します｡"))
             << c.name;
     }
+}
+
+// A silent caller gets result 2 only; what the engine said, with SQLite's extended code, stays beside it
+// (and goes to the log with the clerk's message).
+TEST_F(AccessorFrameTest, AnEngineErrorKeepsSqlitesCodeAndMessageBesideItsResult)
+{
+    auto badSql = [](dao::Database& db) -> DbResult {
+        db.execute(QStringLiteral("INSERT INTO Fインデックス (無い列) VALUES (1)"));
+        return DbOk;
+    };
+    int quiet = 0;
+    EXPECT_EQ(Frame_Run(JobDb::Index, kIndexTable, quiet, badSql), DbTableError);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_TRUE(Frame_LastFailure().contains(QStringLiteral("無い列"))) << qPrintable(Frame_LastFailure());
+    EXPECT_TRUE(Frame_LastFailure().endsWith(QStringLiteral("(SQLite 1)")))
+        << qPrintable(Frame_LastFailure());
+
+    // A later pass that returns by itself (an accessor's next database) leaves the reason of its result.
+    int show = -1;
+    EXPECT_EQ(Frame_Run(JobDb::Index, kIndexTable, show, writeRow), DbOk);
+    EXPECT_TRUE(Frame_LastFailure().endsWith(QStringLiteral("(SQLite 1)")))
+        << qPrintable(Frame_LastFailure());
+
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+    EXPECT_EQ(Frame_Run(JobDb::Index, kIndexTable, show, badSql), DbTableError);
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾃｰﾌﾞﾙ[Fインデックス]が開けません｡\r\n作業を中断します｡"));
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("無い列")) &&
+                logged[0].contains(QStringLiteral("(SQLite 1)")))
+        << qPrintable(logged[0]);
 }
 
 TEST_F(AccessorFrameTest, OpenFailureIsOneAndAnAbandonedWaitStaysSilent)

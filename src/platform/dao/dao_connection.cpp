@@ -1,4 +1,5 @@
 #include "platform/dao/dao_connection.h"
+#include "platform/dao/engine_error.h"
 
 #include "platform/dao/lock_wait.h"
 #include "platform/dao/share_vfs.h"
@@ -438,8 +439,19 @@ void Query::finish()
 
 // ---- Errors and paths ---------------------------------------------------------------------------------
 
+namespace
+{
+thread_local EngineError lastEngine;
+} // namespace
+
+const EngineError& lastEngineError()
+{
+    return lastEngine;
+}
+
 DaoError daoErrorOf(int extended, const QString& text)
 {
+    lastEngine = {extended, text};
     const int code = extended & 0xff;
     const QString lower = text.toLower();
     auto has = [&](const char* s) { return lower.contains(QLatin1String(s)); };
