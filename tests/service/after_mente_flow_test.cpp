@@ -108,12 +108,7 @@ TEST_F(AfterMenteFlow, ARegisterRefusedOverAChangeElsewhereKeepsTheScreenWithThe
     job.engine.visitSlot = 1;
     job.engine.wear[0] = 7.0f;
     const SkrJob typed = job;
-    BuhinRec lines = storedParts();
-    for (size_t i = 0; i < lines.コード.size(); ++i)
-        if (lines.コード[i].trimmed() == QStringLiteral("S0000001"))
-            lines.数量[i] = 3.0f;
-    storePartsLinesElsewhere(CarA, 1, lines);
-    const BuhinRec other = storedParts();
+    const BuhinRec other = changeLineElsewhere(QStringLiteral("S0000001"));
     const KensaRec kensa = storedKensa();
 
     EXPECT_EQ(AfterMenteFlow_Register(job, shown, true, QStringLiteral("田中"), 41000), AfterOutcome{})
