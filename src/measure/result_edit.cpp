@@ -509,7 +509,7 @@ ScreenOutcome<> Result_Register(ResultState& s, const Collected& c, bool juryoTa
     }
     AllDB_Close();
     if (failed != DbOk)
-        return ScreenOutcome<>::closeWhen(failed != DbLocked);
+        return ScreenOutcome<>::closeWhen(!Save_KeepsEntries(failed));
     s.kensa = kensa;
     s.shownKensa = c.kensa;
     s.shownKensa.判定 = kensa.判定;

@@ -379,7 +379,7 @@ std::optional<ScreenOutcome<>> printOlderBook(OlderJob& j, OlderScreen& s, const
             j.ReloadAsked = PrintState_AskReload(fill);
             return ScreenOutcome<>::stay();
         }
-        return saved == DbLocked ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
+        return ScreenOutcome<>::closeWhen(!Save_KeepsEntries(saved));
     }
     c.sharyo = fill.records.sharyo;
     c.kensa = fill.records.kensa;

@@ -254,7 +254,7 @@ std::optional<ScreenOutcome<>> printBook(BookScreen& s)
             s.ReloadAsked = PrintState_AskReload(fill);
             return ScreenOutcome<>::stay();
         }
-        return saved == DbLocked ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
+        return ScreenOutcome<>::closeWhen(!Save_KeepsEntries(saved));
     }
     // The screen takes the records only now that they are stored.
     s.job.ctx.sharyo = fill.records.sharyo;

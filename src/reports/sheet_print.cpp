@@ -7,7 +7,7 @@ std::optional<ScreenOutcome<>> Sheet_Stored(DbResult saved)
 {
     if (saved == DbOk)
         return std::nullopt;
-    return saved == DbLocked ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
+    return ScreenOutcome<>::closeWhen(!Save_KeepsEntries(saved));
 }
 
 } // namespace lm::reports

@@ -32,6 +32,14 @@ inline constexpr DbResult DbAbort = 20; // abort without a text of its own
 // A save refused because another workstation changed meanwhile what it changes (the refusal names it).
 inline constexpr DbResult DbChangedElsewhere = 21;
 
+// Whether a save's failure leaves the screen open with the clerk's entries: the data was in use, or another
+// workstation changed meanwhile what the save changes (the refusal has named it). The clerk can then look,
+// and save again or cancel; any other failure ends the screen.
+inline bool Save_KeepsEntries(DbResult r)
+{
+    return r == DbLocked || r == DbChangedElsewhere;
+}
+
 // The current error, as one process-wide value.
 struct ErrState {
     int number = 0;

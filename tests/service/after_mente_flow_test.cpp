@@ -7,6 +7,7 @@
 
 #include "service/screens/after_mente.h"
 #include "service/screens/skr_rules.h"
+#include "service/screens/skr_save.h"
 
 namespace lm::test
 {
@@ -85,6 +86,45 @@ TEST_F(AfterMenteFlow, TheRegisterStoresTheScheduleWithTheInspectorAndMileageAnd
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.titledTexts().join(u'\n').toStdString();
     EXPECT_EQ(job.inspector, QStringLiteral("田中"));
     EXPECT_EQ(job.mileage, 41000);
+}
+
+// Another workstation changes the quantity of the engine oil's parts line while the screen is open, a line
+// whose state code the register changes too: the register is refused naming the line, and the screen stays
+// with what the clerk typed, for a look and another try or 中断.
+TEST_F(AfterMenteFlow, ARegisterRefusedOverAChangeElsewhereKeepsTheScreenWithTheEntries)
+{
+    job = loadJob();
+    Condition_Chosen(job, 0, 1);
+    Condition_Chosen(job, 1, 0);
+    Condition_Chosen(job, 2, 0);
+    Grid_DblClick(job, 0, ColName);
+    ASSERT_EQ(Skr_DataSave(job, 0), DbOk);
+    job = loadJob();
+    Condition_Chosen(job, 0, 1);
+    Condition_Chosen(job, 1, 0);
+    Condition_Chosen(job, 2, 0);
+    job.screen = SkrScreen::FollowUp;
+    SkrJob_SetMarks(job);
+    job.engine.visitSlot = 1;
+    job.engine.wear[0] = 7.0f;
+    const SkrJob typed = job;
+    const BuhinRec other = changeLineElsewhere(QStringLiteral("S0000001"));
+    const KensaRec kensa = storedKensa();
+
+    EXPECT_EQ(AfterMenteFlow_Register(job, shown, true, QStringLiteral("田中"), 41000), AfterOutcome{})
+        << "the screen stays";
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.asked.last().text.contains(QStringLiteral("S0000001")))
+        << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(job.engine.wear, typed.engine.wear);
+    for (int r = 0; r < job.engine.partCount(); ++r)
+        EXPECT_EQ(job.engine.work.PartRow[r].State, typed.engine.work.PartRow[r].State) << r;
+    EXPECT_EQ(job.engine.condition, typed.engine.condition);
+    EXPECT_EQ(job.inspector, QStringLiteral("田中"));
+    EXPECT_EQ(job.mileage, 41000);
+    EXPECT_EQ(storedParts().数量, other.数量) << "nothing written";
+    EXPECT_EQ(storedParts().区分, other.区分);
+    EXPECT_EQ(storedKensa().タイヤ溝, kensa.タイヤ溝);
 }
 
 TEST_F(AfterMenteFlow, TheAnnualMileageMustBeEnteredOnALineLinkedJob)

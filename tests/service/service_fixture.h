@@ -145,6 +145,17 @@ protected:
         AllDB_Close();
         return b;
     }
+    // Another workstation sets the quantity of the parts line `code` of visit 1 to 3: the lines as it left
+    // them.
+    BuhinRec changeLineElsewhere(const QString& code)
+    {
+        BuhinRec lines = storedParts();
+        for (size_t i = 0; i < lines.コード.size(); ++i)
+            if (lines.コード[i].trimmed() == code)
+                lines.数量[i] = 3.0f;
+        storePartsLinesElsewhere(CarA, 1, lines);
+        return storedParts();
+    }
     KensaRec storedKensa(int slot = 1)
     {
         KensaRec k;

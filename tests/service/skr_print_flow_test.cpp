@@ -98,5 +98,37 @@ TEST_F(SkrPrintFlow, ASheetThatDoesNotReachThePrinterIsToldAndLeavesTheJobUnmark
         << "the values were stored before the print";
 }
 
+// Another workstation changes the quantity of the engine oil's parts line while the screen is open, a line
+// whose state code this save changes too: the save is refused naming the line, nothing is printed or
+// stored, and the screen stays with what the clerk typed.
+TEST_F(SkrPrintFlow, ASaveRefusedOverAChangeElsewhereKeepsTheScreenWithTheEntries)
+{
+    ASSERT_EQ(Skr_DataSave(job, 0), DbOk);
+    job = loadJob();
+    Condition_Chosen(job, 0, 1);
+    Condition_Chosen(job, 1, 0);
+    Condition_Chosen(job, 2, 0);
+    Grid_DblClick(job, 0, ColName);
+    job.phoneHome = QStringLiteral("03-5555-5555");
+    job.engine.wear[0] = 7.0f;
+    const SkrJob typed = job;
+    const BuhinRec other = changeLineElsewhere(QStringLiteral("S0000001"));
+    const ServiceRec service = storedService();
+
+    prompter.answer(AnsOk);
+    EXPECT_FALSE(print(0)) << "the screen stays";
+    ASSERT_EQ(prompter.asked.size(), 2) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("S0000001")))
+        << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(job.phoneHome, QStringLiteral("03-5555-5555"));
+    EXPECT_EQ(job.engine.wear, typed.engine.wear);
+    for (int r = 0; r < job.engine.partCount(); ++r)
+        EXPECT_EQ(job.engine.work.PartRow[r].State, typed.engine.work.PartRow[r].State) << r;
+    EXPECT_EQ(pdfCount(), 0);
+    EXPECT_EQ(storedParts().数量, other.数量) << "nothing written";
+    EXPECT_EQ(storedParts().区分, other.区分);
+    EXPECT_EQ(storedService().最終実行日, service.最終実行日);
+}
+
 } // namespace skr_print_flow_test
 } // namespace lm::test

@@ -806,7 +806,7 @@ std::optional<ScreenOutcome<>> Hokprt_Save(HokprtSnap& s, const HokprtSettings& 
         return ScreenOutcome<>::stay();
     }
     if (r != DbOk)
-        return r == DbLocked ? ScreenOutcome<>::stay() : ScreenOutcome<>::close();
+        return ScreenOutcome<>::closeWhen(!Save_KeepsEntries(r));
     s.index = index;
     s.hoken = h;
     // The screen now shows the row it wrote: a later save judges its boxes and the stored row against it.

@@ -37,8 +37,7 @@ VintraSaveOutcome VintraFlow_Save(VintraSave save, VintraFamily family, const QS
     const DbResult r = ops.write(save, title);
     if (r == DbOk)
         return {true, ScreenOutcome<>::stay()};
-    // A lock keeps the screen and its entries for another try; any other failure closes it.
-    return {false, ScreenOutcome<>::closeWhen(r != DbLocked)};
+    return {false, ScreenOutcome<>::closeWhen(!Save_KeepsEntries(r))};
 }
 
 ScreenOutcome<> VintraFlow_Print(const QVector<VintraSheetAsk>& asks, bool marks, const QString& carId,

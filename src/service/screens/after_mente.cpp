@@ -54,7 +54,7 @@ AfterOutcome AfterMenteFlow_Register(SkrJob& job, const AfterMenteScreen& s, boo
     job.mileage = vb::CLng(mileage);
     const DbResult r = AfterMente_Register(job);
     AllDB_Close();
-    if (r == DbLocked || r == kSaveRefused)
+    if (r == kSaveRefused || Save_KeepsEntries(r))
         return {};
     return {.outcome = ScreenOutcome<>::close()};
 }

@@ -332,7 +332,7 @@ ScreenOutcome<> SkrFlow_PrintAndSave(SkrJob& job, int button, const std::functio
     takeBoxes();
     const DbResult saved = Skr_DataSave(job, button);
     AllDB_Close();
-    if (saved == DbLocked || saved == kSaveRefused)
+    if (saved == kSaveRefused || Save_KeepsEntries(saved))
         return ScreenOutcome<>::stay();
     if (saved != DbOk)
         return ScreenOutcome<>::close();
