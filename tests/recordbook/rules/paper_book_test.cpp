@@ -39,6 +39,22 @@ namespace lm::recordbook
 namespace
 {
 
+// The texts the print makes itself from a date or a setting (the bracketed copies of the inspection date,
+// the last application date with its words, the written-out displacement unit): its item holds them whole
+// at their widest, so none of them is ever cut.
+::testing::AssertionResult OwnTextsWhole(const QString& document)
+{
+    static const QStringList stems = {QStringLiteral("検査年月日"), QStringLiteral("最終検査申請日"),
+                                      QStringLiteral("総排気量(")};
+    QStringList cut;
+    for (const print::PrintCut& c : print::PrintCuts_Noted())
+        if (std::any_of(stems.begin(), stems.end(), [&](const QString& s) { return c.item.startsWith(s); }))
+            cut << QStringLiteral("%1 printed %2 of %3").arg(c.item, c.printed, c.value);
+    if (cut.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << document.toStdString() << ": " << cut.join(u'\n').toStdString();
+}
+
 const char* const kUses[5] = {"乗用", "貨物", "事業用", "二輪", "トレーラー"};
 
 // A record book: layout (KirokuboKind), use class and regulation edition (2 to 4).
@@ -752,6 +768,7 @@ TEST_P(EveryBook, TheBooksFillsDrawEveryItemOfItsLayout)
             test::DrawnItems fill(rec);
             printBook(c, fills[f].partsLines);
             EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(f)));
+            EXPECT_TRUE(OwnTextsWhole(layout + QStringLiteral(" fill %1").arg(f)));
             EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir)) << "fill " << f;
             drawn.clearTexts();
             // The plate, the chassis number, the mileage and the dates a reader takes from the book,
@@ -1096,6 +1113,7 @@ TEST_F(BookPaper, TheJointPrintsItemsArePrintedOnceInTheAllInOneRun)
         test::DrawnItems drawn(rec);
         printBook(c);
         EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" all in one, joint print")));
+        EXPECT_TRUE(OwnTextsWhole(layout + QStringLiteral(" all in one, joint print")));
         QHash<QString, int> times;
         for (const test::DrawnText& t : drawn.texts())
             ++times[print::loadedLayout().LayoutName.value(t.item).trimmed()];
