@@ -658,13 +658,28 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
         ctx.settings.RemarkLines[size_t(k)] = QStringList(10, test::PaperDistinct(40, QStringLiteral("欄")));
     for (QString& a : ctx.kensa.アドバイス)
         a = test::PaperDistinct(50, QStringLiteral("助言"));
-    ctx.carModel.原動機型式 = QString(24, u'W');
+    // (The engine model in letters none of the other values print, so that a run of it is its own.)
+    const QString engine = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX");
+    ctx.carModel.原動機型式 = engine;
     rec.abortDoc();
     open(layout);
     Print_Nuke(ctx);
     EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" stored longest lines")));
+    // The work, remark and advice lines and the engine model are checked where the layout has their items
+    // (a value without an item on a layout is no cut); the company lines have items on every book.
+    QStringList stored = {company};
+    const auto has = [](const QString& item) { return print::findPrintItem(item) != 0; };
+    if (has(QStringLiteral("原動機型式1")) || has(QStringLiteral("原動機型式A")) ||
+        has(QStringLiteral("原動機型式(中央)")))
+        stored << engine;
+    if (has(QStringLiteral("依頼事項1")))
+        stored << ctx.sagyo.指示名[0];
+    if (has(QStringLiteral("備考欄1")))
+        stored << ctx.settings.RemarkLines[0][0];
+    if (has(QStringLiteral("アドバイス(1)項目名")))
+        stored << ctx.kensa.アドバイス[0];
     EXPECT_TRUE(
-        test::ValuesWholeOrNamed(rec.pages(), {company}, layout + QStringLiteral(" stored longest lines")));
+        test::ValuesWholeOrNamed(rec.pages(), stored, layout + QStringLiteral(" stored longest lines")));
 }
 
 // A user address over a book's two lines takes both down together before the second is cut: where the
