@@ -263,8 +263,9 @@ const Rule kMarks[] = {
     {u"特殊な構造装置車1", bit(15), kAllUses, 20},
     {u"特殊な構造装置車2", bit(15), kAllUses, 20},
     {u"連結装置のルネット・アイの磨耗、亀裂、損傷", bit(11), use(2), 2},
-    {u"保安基準適合証№", kAllKinds, kAllUses, 12},
-    {u"保安基準適合証№(限定)", kAllKinds, kAllUses, 12},
+    // The certificate's issue number in full-width digits: its box takes eight.
+    {u"保安基準適合証№", kAllKinds, kAllUses, 16},
+    {u"保安基準適合証№(限定)", kAllKinds, kAllUses, 16},
     {u"保安基準適合証№(限定--)", kAllKinds, kAllUses, 12},
     {u"標章交付(有)", kAllKinds, kAllUses, 2},
     {u"標章交付(無)", kAllKinds, kAllUses, 2},
@@ -823,7 +824,7 @@ void addAxleRows(QVector<LayoutItemName>& out, int u)
             addOnce(out, f + QStringLiteral("軸重%単位N)"), d, 4);
         }
         if (u == 4) {
-            addOnce(out, f + QStringLiteral("%)"), d, 2);
+            addOnce(out, f + QStringLiteral("%)"), d, 4); // its unit: "%" or "N/kg"
             addOnce(out, f + QStringLiteral("==)"), d, 2);
             addOnce(out, kAxles[a] + QStringLiteral("ローラー湿潤"), d, 10);
         }

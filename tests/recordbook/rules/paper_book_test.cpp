@@ -40,15 +40,17 @@ namespace
 {
 
 // The texts the print makes itself from a date or a setting (the bracketed copies of the inspection date,
-// the last application date with its words, the written-out displacement unit): its item holds them whole
+// the last application date with its words, the written-out displacement unit, a trailer axle's brake
+// ratio unit, the certificate's issue number at the eight digits its box takes): its item holds them whole
 // at their widest, so none of them is ever cut.
 ::testing::AssertionResult OwnTextsWhole(const QString& document)
 {
     static const QStringList stems = {QStringLiteral("検査年月日"), QStringLiteral("最終検査申請日"),
-                                      QStringLiteral("総排気量(")};
+                                      QStringLiteral("総排気量("), QStringLiteral("保安基準適合証№")};
     QStringList cut;
     for (const print::PrintCut& c : print::PrintCuts_Noted())
-        if (std::any_of(stems.begin(), stems.end(), [&](const QString& s) { return c.item.startsWith(s); }))
+        if (c.item.endsWith(QStringLiteral("軸制動力(%)")) ||
+            std::any_of(stems.begin(), stems.end(), [&](const QString& s) { return c.item.startsWith(s); }))
             cut << QStringLiteral("%1 printed %2 of %3").arg(c.item, c.printed, c.value);
     if (cut.isEmpty())
         return ::testing::AssertionSuccess();
@@ -854,6 +856,7 @@ TEST_F(BookPaper, TheBrakeLimitBesideAnAxleOfUnknownWeightKeepsToItsRoomInEither
             printBook(c);
             const QString run = layout + QStringLiteral(" unit %1").arg(u.unit);
             EXPECT_TRUE(test::PaperIsClean(rec, run));
+            EXPECT_TRUE(OwnTextsWhole(run));
             EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
                 << run.toStdString();
             // The books whose form has the limit's place print it whole.
