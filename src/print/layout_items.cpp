@@ -639,9 +639,11 @@ const char16_t* const kAxleNames[4] = {u"前前", u"前後", u"後前", u"後後
 // Layout 12 has a vehicle-data routine of its own with era items of the first registration.
 void addLayout12(QVector<LayoutItemName>& out)
 {
-    for (const QString& f : {QStringLiteral("初度登録(年のみ)"), QStringLiteral("初度登録(年月)")}) {
-        addOnce(out, f + QStringLiteral("(元号)(アルファベット)"), LayoutDoc::VehicleData, 10);
-        addOnce(out, f + QStringLiteral("(元号)(漢字)"), LayoutDoc::VehicleData, 10);
+    // "令和99年" alone, or with its month "令和99年12月".
+    for (const auto& [f, chars] : {std::pair{QStringLiteral("初度登録(年のみ)"), 10},
+                                   std::pair{QStringLiteral("初度登録(年月)"), 12}}) {
+        addOnce(out, f + QStringLiteral("(元号)(アルファベット)"), LayoutDoc::VehicleData, chars);
+        addOnce(out, f + QStringLiteral("(元号)(漢字)"), LayoutDoc::VehicleData, chars);
     }
 }
 

@@ -41,12 +41,13 @@ namespace
 
 // The texts the print makes itself from a date or a setting (the bracketed copies of the inspection date,
 // the last application date with its words, the written-out displacement unit, a trailer axle's brake
-// ratio unit, the certificate's issue number at the eight digits its box takes): its item holds them whole
-// at their widest, so none of them is ever cut.
+// ratio unit, the certificate's issue number at the eight digits its box takes, the first registration's
+// era and month): its item holds them whole at their widest, so none of them is ever cut.
 ::testing::AssertionResult OwnTextsWhole(const QString& document)
 {
     static const QStringList stems = {QStringLiteral("検査年月日"), QStringLiteral("最終検査申請日"),
-                                      QStringLiteral("総排気量("), QStringLiteral("保安基準適合証№")};
+                                      QStringLiteral("総排気量("), QStringLiteral("保安基準適合証№"),
+                                      QStringLiteral("初度登録(")};
     QStringList cut;
     for (const print::PrintCut& c : print::PrintCuts_Noted())
         if (c.item.endsWith(QStringLiteral("軸制動力(%)")) ||
