@@ -162,8 +162,8 @@ const Rule kVehicleGeneral[] = {
     {u"幅2_2", kAllKinds & ~bit(12), kAllUses, 0},
     {u"高さ2_2", kAllKinds & ~bit(12), kAllUses, 0},
     {u"総排気量", kAllKinds & ~bit(12), kAllUses, 8},
-    {u"総排気量(kw)", kAllKinds & ~bit(12), kAllUses, 2},
-    {u"総排気量(l)", kAllKinds & ~bit(12), kAllUses, 2},
+    {u"総排気量(kw)", kAllKinds & ~(bit(5) | bit(12)), kAllUses, 2},
+    {u"総排気量(l)", kAllKinds & ~(bit(5) | bit(12)), kAllUses, 2},
     // Fuel.
     {u"燃料(ガソリン)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 2},
     {u"燃料(軽油)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 2},
@@ -242,6 +242,9 @@ const Rule kVehicleLayout5[] = {
     {u"有効期間満了日(日)", bit(5), kAllUses, 0},
     {u"燃料", bit(5), kAllUses, 12},
     {u"自/事", bit(5), kAllUses, 6},
+    // Layout 5 writes the unit out ("ｷﾛﾜｯﾄ", "ﾘｯﾄﾙ") where the others ring it.
+    {u"総排気量(kw)", bit(5), kAllUses, 5},
+    {u"総排気量(l)", bit(5), kAllUses, 5},
 };
 
 // Marks, other checks, advice, signatures and the certificate-number line: every record book.
@@ -260,12 +263,14 @@ const Rule kMarks[] = {
     {u"特殊な構造装置車1", bit(15), kAllUses, 20},
     {u"特殊な構造装置車2", bit(15), kAllUses, 20},
     {u"連結装置のルネット・アイの磨耗、亀裂、損傷", bit(11), use(2), 2},
-    {u"保安基準適合証№", kAllKinds, kAllUses, 12},
-    {u"保安基準適合証№(限定)", kAllKinds, kAllUses, 12},
+    // The certificate's issue number in full-width digits: its box takes eight.
+    {u"保安基準適合証№", kAllKinds, kAllUses, 16},
+    {u"保安基準適合証№(限定)", kAllKinds, kAllUses, 16},
     {u"保安基準適合証№(限定--)", kAllKinds, kAllUses, 12},
     {u"標章交付(有)", kAllKinds, kAllUses, 2},
     {u"標章交付(無)", kAllKinds, kAllUses, 2},
-    {u"最終検査申請日", kAllKinds, kAllUses, 24},
+    // "最終検査申請日 令和99年12月31日".
+    {u"最終検査申請日", kAllKinds, kAllUses, 31},
 };
 
 // The completion section, names that are no family. Layouts 5 and 19 print most of them too; they have
@@ -634,9 +639,11 @@ const char16_t* const kAxleNames[4] = {u"前前", u"前後", u"後前", u"後後
 // Layout 12 has a vehicle-data routine of its own with era items of the first registration.
 void addLayout12(QVector<LayoutItemName>& out)
 {
-    for (const QString& f : {QStringLiteral("初度登録(年のみ)"), QStringLiteral("初度登録(年月)")}) {
-        addOnce(out, f + QStringLiteral("(元号)(アルファベット)"), LayoutDoc::VehicleData, 10);
-        addOnce(out, f + QStringLiteral("(元号)(漢字)"), LayoutDoc::VehicleData, 10);
+    // "令和99年" alone, or with its month "令和99年12月".
+    for (const auto& [f, chars] : {std::pair{QStringLiteral("初度登録(年のみ)"), 10},
+                                   std::pair{QStringLiteral("初度登録(年月)"), 12}}) {
+        addOnce(out, f + QStringLiteral("(元号)(アルファベット)"), LayoutDoc::VehicleData, chars);
+        addOnce(out, f + QStringLiteral("(元号)(漢字)"), LayoutDoc::VehicleData, chars);
     }
 }
 
@@ -819,7 +826,7 @@ void addAxleRows(QVector<LayoutItemName>& out, int u)
             addOnce(out, f + QStringLiteral("軸重%単位N)"), d, 4);
         }
         if (u == 4) {
-            addOnce(out, f + QStringLiteral("%)"), d, 2);
+            addOnce(out, f + QStringLiteral("%)"), d, 4); // its unit: "%" or "N/kg"
             addOnce(out, f + QStringLiteral("==)"), d, 2);
             addOnce(out, kAxles[a] + QStringLiteral("ローラー湿潤"), d, 10);
         }
@@ -888,11 +895,14 @@ void addInspectionDates(QVector<LayoutItemName>& out)
     for (int n = 1; n <= 2; ++n) {
         addOnce(out, QStringLiteral("検査年月日%1(元号)(アルファベット)").arg(n), d, 4, R);
         addOnce(out, QStringLiteral("検査年月日%1(元号)(漢字)").arg(n), d, 4, R);
-        for (const QString& p : {QStringLiteral("(年)"), QStringLiteral("(月)"), QStringLiteral("(日)")}) {
+        // A copy's parts carry its brackets and their own units: "(令和99年", "12月", "31日)".
+        const std::pair<QString, int> parts[3] = {
+            {QStringLiteral("(年)"), 9}, {QStringLiteral("(月)"), 4}, {QStringLiteral("(日)"), 5}};
+        for (const auto& [p, chars] : parts) {
             const QString f = QStringLiteral("検査年月日") + p + QString::number(n);
-            addOnce(out, f, d, 3, R);
-            addOnce(out, f + QStringLiteral("(元号)(アルファベット)"), d, 3, R);
-            addOnce(out, f + QStringLiteral("(元号)(漢字)"), d, 3, R);
+            addOnce(out, f, d, chars, R);
+            addOnce(out, f + QStringLiteral("(元号)(アルファベット)"), d, chars, R);
+            addOnce(out, f + QStringLiteral("(元号)(漢字)"), d, chars, R);
         }
     }
 }

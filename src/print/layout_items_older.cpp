@@ -405,9 +405,10 @@ void completion(OlderNames& n, int kind)
              u"荷台容積比(記号4)", u"荷台容積比(基準値)"},
             kCompletionDoc, 10);
     n.texts({u"検査員"}, kCompletionDoc, 16);
-    n.texts({u"保安基準適合証№", u"保安基準適合証№(限定)", u"保安基準適合証№(限定--)"}, kCompletionDoc, 12);
+    n.texts({u"保安基準適合証№", u"保安基準適合証№(限定)"}, kCompletionDoc, 16);
+    n.texts({u"保安基準適合証№(限定--)"}, kCompletionDoc, 12);
     n.texts({u"標章交付(有)", u"標章交付(無)"}, kCompletionDoc, 2);
-    n.texts({u"最終検査申請日"}, kCompletionDoc, 30);
+    n.texts({u"最終検査申請日"}, kCompletionDoc, 31);
     for (int lines = 3; lines <= 7; ++lines)
         for (int k = 1; k <= lines; ++k)
             n.add(QStringLiteral("走行テスト%1-%2").arg(lines).arg(k), kCompletionDoc, 20);

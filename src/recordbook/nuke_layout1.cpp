@@ -52,10 +52,9 @@ void firstHalf(const RecordBookContext& ctx)
         clip(QStringLiteral("車台番号1"), chars(v, 1, 12));
         clip(QStringLiteral("車台番号2"), chars(v, 13, 20));
     }
-    clip(QStringLiteral("車名(中央)"), ctx.CarNameText.left(15));
-    clip(QStringLiteral("型式(中央)"), ctx.carModel.型式.left(15));
-    clip(QStringLiteral("原動機型式(中央)"),
-         ctx.BodyShapeClass == 1 ? naText(s) : ctx.carModel.原動機型式.left(8));
+    clip(QStringLiteral("車名(中央)"), ctx.CarNameText);
+    clip(QStringLiteral("型式(中央)"), ctx.carModel.型式);
+    clip(QStringLiteral("原動機型式(中央)"), ctx.BodyShapeClass == 1 ? naText(s) : ctx.carModel.原動機型式);
     const QDate first = ctx.sharyo.初度登録.date();
     if (ctx.sharyo.初度登録.isValid() && first.year() > 1900) {
         const int year = Wareki_Format(first, QStringLiteral("e")).toInt();
@@ -79,9 +78,9 @@ void optionsAndNames(const RecordBookContext& ctx)
     if (kind == 0 || kind == 1)
         clip(QStringLiteral("車体形状(") + ctx.BodyShapeName + QStringLiteral(")"), QStringLiteral("○"));
     else if (kind == 2)
-        printTwoLines(ctx.BodyShapeName, 10, 20, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
+        printTwoLines(ctx.BodyShapeName, 10, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
                       QStringLiteral("車体形状2_2"));
-    printTwoLines(ctx.CarNameText, 8, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
+    printTwoLines(ctx.CarNameText, 8, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
                   QStringLiteral("車名2_2"));
     printModelLines(ctx.carModel.型式, 8);
 }
@@ -119,7 +118,7 @@ void engineAndFuel(const RecordBookContext& ctx)
     if (ctx.BodyShapeClass == 1)
         clip(QStringLiteral("原動機型式1"), naText(s));
     else
-        printTwoLines(ctx.carModel.原動機型式, 9, 18, QStringLiteral("原動機型式1"),
+        printTwoLines(ctx.carModel.原動機型式, 9, QStringLiteral("原動機型式1"),
                       QStringLiteral("原動機型式2_1"), QStringLiteral("原動機型式2_2"));
     printDimensions(ctx);
     printDisplacement(ctx);
@@ -152,7 +151,7 @@ void datesAndCentre(const RecordBookContext& ctx)
     twoSlices(s.NameAddressLower == 0 ? k.使用者住所 : k.依頼者住所, 23, QStringLiteral("依頼者住所1"),
               QStringLiteral("依頼者住所2"));
     clip(QStringLiteral("車両登録番号(中央)"), ctx.CurChukoShinki ? QString(24, u'-') : ctx.RegNoText);
-    clip(QStringLiteral("車台番号(中央)"), ctx.sharyo.車台番号.left(18));
+    clip(QStringLiteral("車台番号(中央)"), ctx.sharyo.車台番号);
     const QString d = TypeDesignation_Text(ctx.sharyo.型式指定);
     if (!d.startsWith(u'9')) {
         clip(QStringLiteral("型式指定(中央)"), d);

@@ -90,9 +90,9 @@ void namesAndPairs(const RecordBookContext& ctx)
         clip(ctx.sharyo.自事 == 0 ? QStringLiteral("自/事(自)") : QStringLiteral("自/事(事)"),
              QStringLiteral("○"));
     clip(QStringLiteral("自/事"), ctx.PrivBizName);
-    printTwoLines(ctx.BodyShapeName, 9, 20, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
+    printTwoLines(ctx.BodyShapeName, 9, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
                   QStringLiteral("車体形状2_2"));
-    printTwoLines(ctx.CarNameText, 9, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
+    printTwoLines(ctx.CarNameText, 9, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
                   QStringLiteral("車名2_2"));
     printModelLines(m.型式, 11);
     Print_ValuePairs(ctx, {naText(s)});

@@ -258,7 +258,7 @@ void engineType(const RecordBookContext& ctx)
     const BookSettings& s = ctx.settings;
     const QString e = ctx.carModel.原動機型式;
     const int len = s.KirokuboKind == 15 || s.KirokuboKind == 18 ? 12 : 9;
-    const QString e1 = e.left(len), e2 = chars(e, len + 1, 18).trimmed();
+    const QString e1 = e.left(len), e2 = e.mid(len).trimmed();
     if (ctx.BodyShapeClass == 1) {
         clip(QStringLiteral("原動機型式1"), naText(s));
     } else if (!e2.isEmpty()) {
@@ -317,10 +317,12 @@ void printModelLines(const QString& model, int len)
     }
 }
 
-void printTwoLines(const QString& text, int len, int last, const QString& one, const QString& first,
+void printTwoLines(const QString& text, int len, const QString& one, const QString& first,
                    const QString& second)
 {
-    const QString a = text.left(len), b = chars(text, len + 1, last).trimmed();
+    // The second line takes the whole rest, fitted to its item (set smaller, cut only at the smallest size
+    // and named): a slice of its own would drop the text past it without a word.
+    const QString a = text.left(len), b = text.mid(len).trimmed();
     if (!b.isEmpty()) {
         clip(first, a);
         clip(second, b);

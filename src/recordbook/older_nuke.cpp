@@ -235,7 +235,7 @@ void valuesAndEngine(const OlderBook& b, bool capacityTextRight)
     if (trailer(b))
         text(QStringLiteral("原動機型式1"), dashes(6));
     else
-        printTwoLines(c.carModel.原動機型式, 9, 18, QStringLiteral("原動機型式1"),
+        printTwoLines(c.carModel.原動機型式, 9, QStringLiteral("原動機型式1"),
                       QStringLiteral("原動機型式2_1"), QStringLiteral("原動機型式2_2"));
     printDimensions(c);
     text(QStringLiteral("総排気量"), trailer(b) ? dashes(6) : c.carModel.排気量);
@@ -271,10 +271,10 @@ void layout1Certificate(const OlderBook& b)
     }
     rules::text(QStringLiteral("車両登録番号"), rules::regNo(b, 21, false));
     rules::chassis(b, false);
-    rules::text(QStringLiteral("車名(中央)"), c.CarNameText.left(15));
-    rules::text(QStringLiteral("型式(中央)"), c.carModel.型式.left(15));
+    rules::text(QStringLiteral("車名(中央)"), c.CarNameText);
+    rules::text(QStringLiteral("型式(中央)"), c.carModel.型式);
     rules::text(QStringLiteral("原動機型式(中央)"),
-                rules::trailer(b) ? rules::dashes(6) : c.carModel.原動機型式.left(8));
+                rules::trailer(b) ? rules::dashes(6) : c.carModel.原動機型式);
     if (rules::hasDate(c.sharyo.初度登録))
         rules::numberIfAbove0(QStringLiteral("初度登録(中央)"), rules::eraYear(c.sharyo.初度登録.date()));
 }
@@ -323,9 +323,9 @@ void layout1Specification(const OlderBook& b)
     if (kind == 0 || kind == 1)
         rules::circle(QStringLiteral("車体形状(") + c.BodyShapeName + QStringLiteral(")"));
     else if (kind == 2)
-        printTwoLines(c.BodyShapeName, 10, 20, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
+        printTwoLines(c.BodyShapeName, 10, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
                       QStringLiteral("車体形状2_2"));
-    printTwoLines(c.CarNameText, 8, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
+    printTwoLines(c.CarNameText, 8, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
                   QStringLiteral("車名2_2"));
     printModelLines(c.carModel.型式, 8);
     rules::valuesAndEngine(b, false);
@@ -344,7 +344,7 @@ void layout1Requester(const OlderBook& b)
     rules::pairLines(rules::lowerAddress(b), 23, QStringLiteral("依頼者住所1"),
                      QStringLiteral("依頼者住所2"));
     rules::text(QStringLiteral("車両登録番号(中央)"), c.CurChukoShinki ? rules::dashes(24) : c.RegNoText);
-    rules::text(QStringLiteral("車台番号(中央)"), c.sharyo.車台番号.left(18));
+    rules::text(QStringLiteral("車台番号(中央)"), c.sharyo.車台番号);
     const QString designation = rules::modelDesignation(b);
     if (!designation.startsWith(u'9')) {
         rules::text(QStringLiteral("型式指定(中央)"), designation);
@@ -411,9 +411,9 @@ void layout5Specification(const OlderBook& b)
     rules::text(QStringLiteral("用途"), c.UseName == QStringLiteral("2輪") ? rules::dashes(6) : c.UseName);
     rules::circle(QStringLiteral("自/事(") + privBizWord(b) + QStringLiteral(")"));
     rules::text(QStringLiteral("自/事"), c.PrivBizName);
-    printTwoLines(c.BodyShapeName, 9, 20, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
+    printTwoLines(c.BodyShapeName, 9, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
                   QStringLiteral("車体形状2_2"));
-    printTwoLines(c.CarNameText, 9, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
+    printTwoLines(c.CarNameText, 9, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
                   QStringLiteral("車名2_2"));
     printModelLines(c.carModel.型式, 11);
     rules::valuePairs(b, false);

@@ -145,10 +145,10 @@ void bodyNameModel(const OlderBook& b)
         else if (use == 1 || use == 2 || use == 4)
             ringOrText({u"ｷｬﾌﾞｵｰﾊﾞ", u"ﾊﾞﾝ", u"箱型", u"ﾀﾞﾝﾌﾟ"});
     } else {
-        printTwoLines(c.BodyShapeName, 10, 20, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
+        printTwoLines(c.BodyShapeName, 10, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
                       QStringLiteral("車体形状2_2"));
     }
-    printTwoLines(c.CarNameText, 8, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
+    printTwoLines(c.CarNameText, 8, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
                   QStringLiteral("車名2_2"));
     printModelLines(c.carModel.型式, 8);
 }

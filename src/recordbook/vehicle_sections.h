@@ -36,9 +36,9 @@ void printDimensions(const RecordBookContext& ctx);
 void printDisplacement(const RecordBookContext& ctx);
 // The model on one line at 型式1, or split at its dash (or after `len` characters) over 型式2_1 / 2_2.
 void printModelLines(const QString& model, int len);
-// A text whose characters `len`+1 to `last` overflow to a second line: `one` alone, or `first` and
-// `second`.
-void printTwoLines(const QString& text, int len, int last, const QString& one, const QString& first,
+// A text longer than `len` characters goes on to a second line, which takes all the rest (fitted to its
+// item): `one` alone, or `first` and `second`.
+void printTwoLines(const QString& text, int len, const QString& one, const QString& first,
                    const QString& second);
 
 // The sections of layout 1, layout 5 and layout 12.

@@ -428,9 +428,9 @@ void Siji_Prt(const SijiJob& job, const SijiInputs& in, const SijiPrintSettings&
     for (int n = 0; n < instructions.size(); ++n)
         clipKeeping(QStringLiteral("指示項目%1").arg(n + 1), instructions[n]);
     kindUseAndBusiness(job);
-    recordbook::printTwoLines(job.bodyShapeName, 10, 20, QStringLiteral("車体形状1"),
+    recordbook::printTwoLines(job.bodyShapeName, 10, QStringLiteral("車体形状1"),
                               QStringLiteral("車体形状2_1"), QStringLiteral("車体形状2_2"));
-    recordbook::printTwoLines(job.carName, 8, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
+    recordbook::printTwoLines(job.carName, 8, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
                               QStringLiteral("車名2_2"));
     if (b.ModelOneLine == 1)
         clip(QStringLiteral("型式"), job.model.型式);
@@ -440,7 +440,7 @@ void Siji_Prt(const SijiJob& job, const SijiInputs& in, const SijiPrintSettings&
     if (job.bodyShapeNo == 1)
         clip(QStringLiteral("原動機型式1"), kNa);
     else
-        recordbook::printTwoLines(job.model.原動機型式, 9, 18, QStringLiteral("原動機型式1"),
+        recordbook::printTwoLines(job.model.原動機型式, 9, QStringLiteral("原動機型式1"),
                                   QStringLiteral("原動機型式2_1"), QStringLiteral("原動機型式2_2"));
     const recordbook::RecordBookContext ctx = bookContext(job, in, b);
     recordbook::printDimensions(ctx);

@@ -39,6 +39,25 @@ namespace lm::recordbook
 namespace
 {
 
+// The texts the print makes itself from a date or a setting (the bracketed copies of the inspection date,
+// the last application date with its words, the written-out displacement unit, a trailer axle's brake
+// ratio unit, the certificate's issue number at the eight digits its box takes, the first registration's
+// era and month): its item holds them whole at their widest, so none of them is ever cut.
+::testing::AssertionResult OwnTextsWhole(const QString& document)
+{
+    static const QStringList stems = {QStringLiteral("検査年月日"), QStringLiteral("最終検査申請日"),
+                                      QStringLiteral("総排気量("), QStringLiteral("保安基準適合証№"),
+                                      QStringLiteral("初度登録(")};
+    QStringList cut;
+    for (const print::PrintCut& c : print::PrintCuts_Noted())
+        if (c.item.endsWith(QStringLiteral("軸制動力(%)")) ||
+            std::any_of(stems.begin(), stems.end(), [&](const QString& s) { return c.item.startsWith(s); }))
+            cut << QStringLiteral("%1 printed %2 of %3").arg(c.item, c.printed, c.value);
+    if (cut.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << document.toStdString() << ": " << cut.join(u'\n').toStdString();
+}
+
 const char* const kUses[5] = {"乗用", "貨物", "事業用", "二輪", "トレーラー"};
 
 // A record book: layout (KirokuboKind), use class and regulation edition (2 to 4).
@@ -642,13 +661,28 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
         ctx.settings.RemarkLines[size_t(k)] = QStringList(10, test::PaperDistinct(40, QStringLiteral("欄")));
     for (QString& a : ctx.kensa.アドバイス)
         a = test::PaperDistinct(50, QStringLiteral("助言"));
-    ctx.carModel.原動機型式 = QString(24, u'W');
+    // (The engine model in letters none of the other values print, so that a run of it is its own.)
+    const QString engine = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX");
+    ctx.carModel.原動機型式 = engine;
     rec.abortDoc();
     open(layout);
     Print_Nuke(ctx);
     EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" stored longest lines")));
+    // The work, remark and advice lines and the engine model are checked where the layout has their items
+    // (a value without an item on a layout is no cut); the company lines have items on every book.
+    QStringList stored = {company};
+    const auto has = [](const QString& item) { return print::findPrintItem(item) != 0; };
+    if (has(QStringLiteral("原動機型式1")) || has(QStringLiteral("原動機型式A")) ||
+        has(QStringLiteral("原動機型式(中央)")))
+        stored << engine;
+    if (has(QStringLiteral("依頼事項1")))
+        stored << ctx.sagyo.指示名[0];
+    if (has(QStringLiteral("備考欄1")))
+        stored << ctx.settings.RemarkLines[0][0];
+    if (has(QStringLiteral("アドバイス(1)項目名")))
+        stored << ctx.kensa.アドバイス[0];
     EXPECT_TRUE(
-        test::ValuesWholeOrNamed(rec.pages(), {company}, layout + QStringLiteral(" stored longest lines")));
+        test::ValuesWholeOrNamed(rec.pages(), stored, layout + QStringLiteral(" stored longest lines")));
 }
 
 // A user address over a book's two lines takes both down together before the second is cut: where the
@@ -752,6 +786,7 @@ TEST_P(EveryBook, TheBooksFillsDrawEveryItemOfItsLayout)
             test::DrawnItems fill(rec);
             printBook(c, fills[f].partsLines);
             EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" fill %1").arg(f)));
+            EXPECT_TRUE(OwnTextsWhole(layout + QStringLiteral(" fill %1").arg(f)));
             EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir)) << "fill " << f;
             drawn.clearTexts();
             // The plate, the chassis number, the mileage and the dates a reader takes from the book,
@@ -822,6 +857,7 @@ TEST_F(BookPaper, TheBrakeLimitBesideAnAxleOfUnknownWeightKeepsToItsRoomInEither
             printBook(c);
             const QString run = layout + QStringLiteral(" unit %1").arg(u.unit);
             EXPECT_TRUE(test::PaperIsClean(rec, run));
+            EXPECT_TRUE(OwnTextsWhole(run));
             EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
                 << run.toStdString();
             // The books whose form has the limit's place print it whole.
@@ -1096,6 +1132,7 @@ TEST_F(BookPaper, TheJointPrintsItemsArePrintedOnceInTheAllInOneRun)
         test::DrawnItems drawn(rec);
         printBook(c);
         EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" all in one, joint print")));
+        EXPECT_TRUE(OwnTextsWhole(layout + QStringLiteral(" all in one, joint print")));
         QHash<QString, int> times;
         for (const test::DrawnText& t : drawn.texts())
             ++times[print::loadedLayout().LayoutName.value(t.item).trimmed()];
