@@ -1,13 +1,17 @@
 #pragma once
 // Controls that show which of them holds the focus: the control taking the focus remembers its back
-// colour and turns cyan; losing the focus, it gets the remembered colour back. One remembered colour
-// serves all the controls watched by one object, since only one of them holds the focus at a time.
+// colour and turns cyan; losing the focus, it gets the remembered colour back. Only the control that
+// holds the focus shows it: a focus-in delivered after the focus moved on paints nothing, and at each
+// focus change every control painted that no longer holds the focus gets its own colour back, even
+// where its focus-out came before its focus-in or never reached it.
 // Buttons change their face; entry fields, watched with the base role, the colour behind their text. A
 // watched button that shows the focus takes Enter as a click, on a screen as in a dialog.
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QPalette>
+#include <QPointer>
 
 class QWidget;
 
@@ -35,8 +39,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void paint(QWidget* control, const QColor& colour);
+    // Gives every painted control that no longer holds the focus its remembered colour back.
+    void unpaintLeft();
+
     QPalette::ColorRole role_;
-    QColor SavedButtonColor;
+    QList<QPointer<QWidget>> painted_;
 };
 
 } // namespace lm

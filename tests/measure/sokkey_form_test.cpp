@@ -338,5 +338,45 @@ TEST_F(SokkeyFormTest, ATrailerHasNoMileageNorOdometerBox)
     EXPECT_FALSE(form->SSTab1()->isTabVisible(2)) << "no noise class for a trailer";
 }
 
+// A rule run on entering a control that hands the focus on at once (its filter runs before the screen's):
+// the control's focus-out comes before the screen sees its focus-in.
+class HandOnEntering : public QObject
+{
+public:
+    explicit HandOnEntering(QWidget* next) : next_(next) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched != next_)
+            next_->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+private:
+    QWidget* next_;
+};
+
+// Only the command button that holds the focus shows cyan, also where the focus only passed through one.
+TEST_F(SokkeyFormTest, OnlyTheButtonHoldingTheFocusShowsIt)
+{
+    addJob(p1::Registered | p1::AcceptVisual);
+    SokkeyForm* form = open();
+    showActive(form);
+    QWidget* enter = form->SSCommand1(0);
+    QWidget* stop = form->SSCommand1(1);
+    QWidget* print = form->SSCommand2(4); // a mark button
+    const auto cyan = [](QWidget* w) { return w->styleSheet().contains(QStringLiteral("#00ffff")); };
+    HandOnEntering handOn(stop);
+    enter->installEventFilter(&handOn);
+    enter->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(stop->hasFocus());
+    EXPECT_TRUE(cyan(stop));
+    EXPECT_FALSE(cyan(enter)) << "登録 only passed the focus on";
+    enter->removeEventFilter(&handOn);
+    print->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(cyan(print));
+    EXPECT_FALSE(cyan(enter));
+    EXPECT_FALSE(cyan(stop));
+}
+
 } // namespace
 } // namespace lm::test
