@@ -14,6 +14,7 @@ namespace
 {
 constexpr char kWatched[] = "lmButtonFocusWatched";
 constexpr char kSaved[] = "lmButtonFocusSavedColour";
+constexpr char kOwnColour[] = "lmButtonFocusOwnColour";
 } // namespace
 
 void ButtonFocusColour::watch(QWidget* control)
@@ -35,6 +36,11 @@ bool ButtonFocusColour::isWatched(const QWidget* control)
     return control->property(kWatched).toBool();
 }
 
+void ButtonFocusColour::paintsOwnFocus(QWidget* control)
+{
+    control->setProperty(kOwnColour, true);
+}
+
 bool ButtonFocusColour::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter on the button that shows the focus presses it, on a screen as in a dialog.
@@ -51,7 +57,7 @@ bool ButtonFocusColour::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
         return false;
     auto* control = qobject_cast<QWidget*>(watched);
-    if (!control)
+    if (!control || control->property(kOwnColour).toBool())
         return false;
     unpaintLeft();
     const bool painted = painted_.contains(control);

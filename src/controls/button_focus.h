@@ -32,6 +32,9 @@ public:
     void watchButtonsOf(QWidget* root);
     // Whether a control is watched by one of these objects.
     static bool isWatched(const QWidget* control);
+    // A control whose screen paints its focus colour itself (through a style sheet, which would give the
+    // palette it replaced back on being cleared): still watched for Enter, never painted here.
+    static void paintsOwnFocus(QWidget* control);
     // The back colour of the focused control (0xFFFF00 as the system writes it: blue, green, red).
     static QColor focusColour() { return QColor(0, 255, 255); }
 

@@ -364,7 +364,11 @@ TEST_F(SokkeyFormTest, OnlyTheButtonHoldingTheFocusShowsIt)
     QWidget* enter = form->SSCommand1(0);
     QWidget* stop = form->SSCommand1(1);
     QWidget* print = form->SSCommand2(4); // a mark button
-    const auto cyan = [](QWidget* w) { return w->styleSheet().contains(QStringLiteral("#00ffff")); };
+    // Cyan by its style sheet or by its palette (the shared focus colour).
+    const auto cyan = [](QWidget* w) {
+        return w->styleSheet().contains(QStringLiteral("#00ffff")) ||
+               w->palette().color(QPalette::Button) == QColor(0, 255, 255);
+    };
     HandOnEntering handOn(stop);
     enter->installEventFilter(&handOn);
     enter->setFocus(Qt::TabFocusReason);
