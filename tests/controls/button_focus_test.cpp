@@ -1,6 +1,7 @@
 // The buttons that show the focus: Enter on the focused one presses it on a plain screen as in a
 // dialog, and a disabled one takes nothing.
 #include "controls/button_focus.h"
+#include "support/gui/hand_on_entering.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -40,23 +41,6 @@ TEST(ButtonFocusTest, EnterPressesTheFocusedButtonOfAScreen)
     EXPECT_EQ(decided.count(), 0) << "a disabled button takes nothing";
 }
 
-// A rule run on entering a control that hands the focus on at once (its filter runs before the shared
-// one): the control's focus-out comes before the shared filter sees its focus-in.
-class HandOnEntering : public QObject
-{
-public:
-    explicit HandOnEntering(QWidget* next) : next_(next) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn && watched != next_)
-            next_->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-
-private:
-    QWidget* next_;
-};
-
 TEST(ButtonFocusTest, OnlyTheControlHoldingTheFocusShowsItWhenTheFocusIsHandedOnAsItIsEntered)
 {
     QWidget screen;
@@ -69,7 +53,7 @@ TEST(ButtonFocusTest, OnlyTheControlHoldingTheFocusShowsItWhenTheFocusIsHandedOn
     const QColor plain = decide->palette().color(QPalette::Button);
     ButtonFocusColour focus(&screen);
     focus.watchButtonsOf(&screen);
-    HandOnEntering handOn(stop);
+    test::HandOnEntering handOn(stop);
     decide->installEventFilter(&handOn); // installed later, so it runs before the shared filter
     screen.show();
     screen.activateWindow();

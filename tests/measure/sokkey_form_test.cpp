@@ -6,6 +6,7 @@
 #include "measure/ui/ResultForm.h"
 #include "measure/ui/SokkeyForm.h"
 #include "sokkey_form_fixture.h"
+#include "support/gui/hand_on_entering.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -337,23 +338,6 @@ TEST_F(SokkeyFormTest, ATrailerHasNoMileageNorOdometerBox)
     EXPECT_EQ(form->Label1(45)->text(), QStringLiteral("この車両には前照灯がありません"));
     EXPECT_FALSE(form->SSTab1()->isTabVisible(2)) << "no noise class for a trailer";
 }
-
-// A rule run on entering a control that hands the focus on at once (its filter runs before the screen's):
-// the control's focus-out comes before the screen sees its focus-in.
-class HandOnEntering : public QObject
-{
-public:
-    explicit HandOnEntering(QWidget* next) : next_(next) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn && watched != next_)
-            next_->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-
-private:
-    QWidget* next_;
-};
 
 // Only the command button that holds the focus shows cyan, also where the focus only passed through one.
 TEST_F(SokkeyFormTest, OnlyTheButtonHoldingTheFocusShowsIt)
