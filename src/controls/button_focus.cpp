@@ -13,7 +13,9 @@ namespace lm
 namespace
 {
 constexpr char kWatched[] = "lmButtonFocusWatched";
-}
+constexpr char kSaved[] = "lmButtonFocusSavedColour";
+constexpr char kOwnColour[] = "lmButtonFocusOwnColour";
+} // namespace
 
 void ButtonFocusColour::watch(QWidget* control)
 {
@@ -34,6 +36,11 @@ bool ButtonFocusColour::isWatched(const QWidget* control)
     return control->property(kWatched).toBool();
 }
 
+void ButtonFocusColour::paintsOwnFocus(QWidget* control)
+{
+    control->setProperty(kOwnColour, true);
+}
+
 bool ButtonFocusColour::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter on the button that shows the focus presses it, on a screen as in a dialog.
@@ -50,19 +57,40 @@ bool ButtonFocusColour::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
         return false;
     auto* control = qobject_cast<QWidget*>(watched);
-    if (!control)
+    if (!control || control->property(kOwnColour).toBool())
         return false;
-    QPalette p = control->palette();
-    if (event->type() == QEvent::FocusIn) {
-        SavedButtonColor = p.color(role_);
-        p.setColor(role_, focusColour());
-    } else {
-        // A control that loses the focus before any took it gets the plain colour of its kind.
-        p.setColor(role_, SavedButtonColor.isValid() ? SavedButtonColor
-                                                     : QApplication::palette(control).color(role_));
+    unpaintLeft();
+    const bool painted = painted_.contains(control);
+    if (event->type() == QEvent::FocusIn && control->hasFocus() && !painted) {
+        control->setProperty(kSaved, control->palette().color(role_));
+        paint(control, focusColour());
+        painted_.append(control);
+    } else if (event->type() == QEvent::FocusOut && !painted &&
+               control->palette().color(role_) == focusColour()) {
+        // A control that loses the focus showing it without having been painted here gets the plain
+        // colour of its kind.
+        paint(control, QApplication::palette(control).color(role_));
     }
-    control->setPalette(p);
     return false;
+}
+
+void ButtonFocusColour::paint(QWidget* control, const QColor& colour)
+{
+    QPalette p = control->palette();
+    p.setColor(role_, colour);
+    control->setPalette(p);
+}
+
+void ButtonFocusColour::unpaintLeft()
+{
+    for (qsizetype i = painted_.size() - 1; i >= 0; --i) {
+        QWidget* control = painted_.at(i);
+        if (control && control->hasFocus())
+            continue;
+        painted_.removeAt(i);
+        if (control)
+            paint(control, control->property(kSaved).value<QColor>());
+    }
 }
 
 } // namespace lm

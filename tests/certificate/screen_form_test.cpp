@@ -12,6 +12,7 @@
 #include "support/store_files.h"
 
 #include <QPushButton>
+#include <QTest>
 
 #include "base/messages.h"
 #include "controls/CSComboBox.h"
@@ -167,11 +168,12 @@ TEST_F(ScreenFormTest, CommandButtonsCarryTheirTipsAndShowTheFocus)
     EXPECT_EQ(form->SSCommand1[1]->toolTip(), QStringLiteral("保安基準適合証を中断します。"));
     EXPECT_EQ(form->SSCommand1[3]->toolTip(), QStringLiteral("保安基準適合証交付簿印字処理を行ないます。"));
     QPushButton* store = form->SSCommand1[0];
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(store, &in);
+    form->window()->show();
+    form->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
+    store->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(store->palette().color(QPalette::Button), ButtonFocusColour::focusColour());
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(store, &out);
+    form->SSCommand1[1]->setFocus(Qt::TabFocusReason);
     EXPECT_NE(store->palette().color(QPalette::Button), ButtonFocusColour::focusColour());
 }
 

@@ -339,15 +339,14 @@ TEST_F(SokkeyFormTest, CommandButtonsShowCyanWhileFocused)
     SokkeyForm* form = open();
     QPushButton* stop = form->SSCommand1(1);
     QPushButton* mark = form->SSCommand2(4);
+    showActive(form);
     stop->setStyleSheet(QStringLiteral("background-color: #123456;"));
-    QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
-    QApplication::sendEvent(stop, &in);
+    stop->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(stop->styleSheet().contains(QStringLiteral("#00ffff")));
-    QApplication::sendEvent(stop, &out);
+    mark->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(stop->styleSheet(), QStringLiteral("background-color: #123456;"));
-    QApplication::sendEvent(mark, &in);
     EXPECT_TRUE(mark->styleSheet().contains(QStringLiteral("#00ffff")));
-    QApplication::sendEvent(mark, &out);
+    form->SSCommand1(0)->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(mark->styleSheet().isEmpty());
 }
 

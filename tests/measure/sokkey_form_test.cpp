@@ -6,6 +6,7 @@
 #include "measure/ui/ResultForm.h"
 #include "measure/ui/SokkeyForm.h"
 #include "sokkey_form_fixture.h"
+#include "support/gui/hand_on_entering.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -336,6 +337,33 @@ TEST_F(SokkeyFormTest, ATrailerHasNoMileageNorOdometerBox)
     EXPECT_FALSE(form->SSCheck1()->isEnabled());
     EXPECT_EQ(form->Label1(45)->text(), QStringLiteral("この車両には前照灯がありません"));
     EXPECT_FALSE(form->SSTab1()->isTabVisible(2)) << "no noise class for a trailer";
+}
+
+// Only the command button that holds the focus shows cyan, also where the focus only passed through one.
+TEST_F(SokkeyFormTest, OnlyTheButtonHoldingTheFocusShowsIt)
+{
+    addJob(p1::Registered | p1::AcceptVisual);
+    SokkeyForm* form = open();
+    showActive(form);
+    QWidget* enter = form->SSCommand1(0);
+    QWidget* stop = form->SSCommand1(1);
+    QWidget* print = form->SSCommand2(4); // a mark button
+    // Cyan by its style sheet or by its palette (the shared focus colour).
+    const auto cyan = [](QWidget* w) {
+        return w->styleSheet().contains(QStringLiteral("#00ffff")) ||
+               w->palette().color(QPalette::Button) == QColor(0, 255, 255);
+    };
+    HandOnEntering handOn(stop);
+    enter->installEventFilter(&handOn);
+    enter->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(stop->hasFocus());
+    EXPECT_TRUE(cyan(stop));
+    EXPECT_FALSE(cyan(enter)) << "登録 only passed the focus on";
+    enter->removeEventFilter(&handOn);
+    print->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(cyan(print));
+    EXPECT_FALSE(cyan(enter));
+    EXPECT_FALSE(cyan(stop));
 }
 
 } // namespace

@@ -42,6 +42,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace lm::measure
 {
@@ -572,16 +573,25 @@ void SokkeyForm::ImNumber1_LostFocus(int index)
 
 bool SokkeyForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // The focused command button shows cyan and gets its colour back when the focus leaves.
+    // The command button that holds the focus shows cyan; every other gets its colour back at each focus
+    // change, also one whose focus-out came before its focus-in (the focus handed on as it was entered).
     const bool command = std::find(SSCommand1_.begin(), SSCommand1_.end(), watched) != SSCommand1_.end() ||
                          std::find(SSCommand2_.begin(), SSCommand2_.end(), watched) != SSCommand2_.end();
-    if (command && event->type() == QEvent::FocusIn) {
+    if (command && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const auto unpaint = [](QWidget* b) {
+            if (!b || b->hasFocus() || !b->property("focusPainted").toBool())
+                return;
+            b->setProperty("focusPainted", false);
+            b->setStyleSheet(b->property("savedStyle").toString());
+        };
+        std::for_each(SSCommand1_.begin(), SSCommand1_.end(), unpaint);
+        std::for_each(SSCommand2_.begin(), SSCommand2_.end(), unpaint);
         auto* b = static_cast<QWidget*>(watched);
-        b->setProperty("savedStyle", b->styleSheet());
-        paint(b, kJudgeCyan);
-    } else if (command && event->type() == QEvent::FocusOut) {
-        auto* b = static_cast<QWidget*>(watched);
-        b->setStyleSheet(b->property("savedStyle").toString());
+        if (event->type() == QEvent::FocusIn && b->hasFocus() && !b->property("focusPainted").toBool()) {
+            b->setProperty("savedStyle", b->styleSheet());
+            b->setProperty("focusPainted", true);
+            paint(b, kJudgeCyan);
+        }
     }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -7,6 +7,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
+#include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
 #include "measure/gauge_link.h"
@@ -150,6 +151,7 @@ SokkeyForm::SokkeyForm(GaugePorts gauge, BoardSelectionPorts board)
             b->setIcon(QIcon(QPixmap(file))); // none when the picture is missing
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
         b->installEventFilter(this);
+        ButtonFocusColour::paintsOwnFocus(b); // painted through style sheets, as the judged colours
         SSCommand1_[size_t(i)] = b;
     }
     buildClassCaptions();
@@ -395,6 +397,7 @@ void SokkeyForm::buildMarks(QWidget* tab)
         b->setGeometry(620, 20 + 36 * i, i == 4 ? 130 : 60, 30);
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
         b->installEventFilter(this);
+        ButtonFocusColour::paintsOwnFocus(b);
         SSCommand2_[size_t(i)] = b;
     }
     for (int i = 0; i < 2; ++i) {

@@ -101,7 +101,8 @@ void SokkeyForm::ImNumber1_GotFocus(int index)
     if (entry.restart)
         restartReadings(index);
     SavedBackColor2_ = n->styleSheet();
-    if (entry.highlight)
+    // A box the focus has already left (a rule run on entering handed it on) is not painted.
+    if (entry.highlight && n->hasFocus())
         Sokkey_Paint(n, kJudgeCyan, kJudgeBlack);
     apply(entry.req);
 }
@@ -174,7 +175,8 @@ void SokkeyForm::imDate1_KeyPress(int index, int keyAscii)
 void SokkeyForm::imNumber2_GotFocus()
 {
     SavedBackColor2_ = imNumber2_->styleSheet();
-    Sokkey_Paint(imNumber2_, kJudgeCyan);
+    if (imNumber2_->hasFocus())
+        Sokkey_Paint(imNumber2_, kJudgeCyan);
 }
 
 void SokkeyForm::imNumber2_LostFocus()

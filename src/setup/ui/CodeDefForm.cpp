@@ -262,17 +262,18 @@ void CodeDefForm::build()
     const char16_t* fuels[6] = {u"ガソリン", u"軽油", u"ＬＰＧ", u"その他", u"CNG", u"メタノール"};
     for (int k = 0; k < 6; ++k) {
         SSCheck1[size_t(k)] = checkBox(fuel, QStringLiteral("SSCheck1"), k, QString::fromUtf16(fuels[k]));
-        fl->addWidget(SSCheck1[size_t(k)], k, 0);
+        fl->addWidget(SSCheck1[size_t(k)], 0, k + 1);
         connect(SSCheck1[size_t(k)], &QCheckBox::clicked, this, [this, k] {
             if (!applying_)
                 SSCheck1_Click(k);
         });
     }
-    // The priority runs down the boxes: the first fuel a vehicle has decides.
-    fl->addWidget(new QLabel(QStringLiteral("優先順位  高"), fuel), 0, 1);
-    fl->addWidget(new QLabel(QStringLiteral("低"), fuel), 5, 1, Qt::AlignRight);
-    rg->addWidget(fuel, 1, 2);
-    rg->addWidget(registerButton(frames[4], 24), 2, 2);
+    // The priority runs along the boxes: the first fuel a vehicle has decides. The row stands under the
+    // two lists, so that the tab fits the window of a 1024x768 screen.
+    fl->addWidget(new QLabel(QStringLiteral("優先順位  高"), fuel), 0, 0);
+    fl->addWidget(new QLabel(QStringLiteral("低"), fuel), 0, 7);
+    rg->addWidget(fuel, 2, 0, 1, 2);
+    rg->addWidget(registerButton(frames[4], 24), 2, 2, Qt::AlignBottom);
     h2->addWidget(frames[4], 3);
     auto* now = new QGroupBox(QStringLiteral("現在設定されている排気ガス基準値"), tab2);
     auto* nv = new QVBoxLayout(now);

@@ -802,10 +802,13 @@ TEST_F(BoardForm, FocusedButtonTurnsCyanAndGetsItsColourBack)
     open();
     QPushButton* b = form->button(4);
     const QColor before = b->palette().color(QPalette::Button);
-    QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
-    QCoreApplication::sendEvent(b, &in);
+    form->window()->show();
+    form->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
+    b->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(b->palette().color(QPalette::Button), QColor(0, 255, 255));
-    QCoreApplication::sendEvent(b, &out);
+    ASSERT_TRUE(b->hasFocus());
+    form->grid()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(b->palette().color(QPalette::Button), before);
 }
 
@@ -869,8 +872,10 @@ TEST(ProcessListScreen, EnterMovesTheFocusThroughTheChoices)
     QCoreApplication::sendEvent(f.option(2), &enter);
     EXPECT_EQ(f.focusWidget(), f.option(6));
     // Its buttons show the focus as the board's do.
-    QFocusEvent in(QEvent::FocusIn);
-    QCoreApplication::sendEvent(f.button(2), &in);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.button(2)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(f.button(2)->palette().color(QPalette::Button), QColor(0, 255, 255));
 }
 

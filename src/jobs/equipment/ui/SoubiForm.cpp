@@ -539,9 +539,9 @@ bool SoubiForm::codeFieldEvent(int i, QEvent* event)
         return false;
     }
     case QEvent::MouseButtonPress:
+        f->setFocus(Qt::MouseFocusReason);
         highlight(f);
         codeSelectLater(i);
-        f->setFocus(Qt::MouseFocusReason);
         s_.Confirmed[size_t(kCodeConfirm[i])] = true;
         return false;
     case QEvent::KeyPress:
@@ -626,7 +626,9 @@ void SoubiForm::highlight(QWidget* focused)
     for (int i = 0; i < 5; ++i)
         if (imText1[size_t(i)]->isEnabled())
             paint(imText1[size_t(i)], kPlainColour);
-    paint(focused, kFocusColour);
+    // A control the focus has already left (handed on as it was entered) stays plain.
+    if (focused->hasFocus())
+        paint(focused, kFocusColour);
 }
 
 void SoubiForm::codeSelectLater(int index)
