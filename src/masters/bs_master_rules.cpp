@@ -393,6 +393,14 @@ const MasterRow* BsMst_ListedRow(const BsScreen& s, const QString& code)
     return nullptr;
 }
 
+QString BsMst_NameToWrite(const BsScreen& s)
+{
+    if (s.boxes.name == s.keptName)
+        if (const MasterRow* listed = BsMst_ListedRow(s, s.boxes.code))
+            return listed->name;
+    return s.boxes.name;
+}
+
 ScreenOutcome<BsControl> BsMstFlow_ChangeMarkWork(BsScreen& s, const QString& path, const QString& code,
                                                   const QString& name, qint64 price)
 {

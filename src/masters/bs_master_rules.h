@@ -163,6 +163,10 @@ void BsMst_TellInUse(const QString& table, const BsMode& mode);
 // The list row of a code, as read from the table; none when the list does not hold it.
 const MasterRow* BsMst_ListedRow(const BsScreen& s, const QString& code);
 
+// The name a change of the row writes: the name box's text, or the stored name while the box still shows
+// the head of a name stored longer than the box (left as it is, the stored name stays).
+QString BsMst_NameToWrite(const BsScreen& s);
+
 // The change of a visual-mark row's name and price after its question, over the row as the list read it.
 // The grid takes the focus when answered No, and after the change, when the rows are read again standing
 // on the code's row; while the database is held, and over a row changed meanwhile, nothing happens (what

@@ -419,12 +419,7 @@ void BSMstForm::changeMarkWork()
 {
     // A mode without a price box writes no price.
     const qint64 price = bs.mode.priceLabel.isEmpty() ? 0 : bs.boxes.price;
-    // A name stored longer than the box shows its head: left as it is, the stored name stays.
-    QString name = bs.boxes.name;
-    if (name == bs.keptName)
-        if (const MasterRow* listed = BsMst_ListedRow(bs, bs.boxes.code))
-            name = listed->name;
-    applyOutcome(BsMstFlow_ChangeMarkWork(bs, masterPath(), bs.boxes.code, name, price));
+    applyOutcome(BsMstFlow_ChangeMarkWork(bs, masterPath(), bs.boxes.code, BsMst_NameToWrite(bs), price));
 }
 
 void BSMstForm::reloadShown()
