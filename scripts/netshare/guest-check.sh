@@ -187,7 +187,9 @@ check_dbmend() {
 check_load() {
     # The logs land beside the details as they are written (outside the guest), so that a run that does
     # not end still shows where it stood.
-    local D=$MA/load R=$OUT/load i; seed $D; rm -rf $R; mkdir -p $R
+    # (a load run named again in CHECKS runs again: the details of each run before are kept as load-<n>)
+    local D=$MA/load R=$OUT/load i n=1; seed $D
+    while [ -d $R ]; do [ -d $OUT/load-$n ] && n=$((n + 1)) || mv $R $OUT/load-$n; done; mkdir -p $R
     local DB=${D/#$MA/$MB} T="timeout -s KILL $((LOAD_SECS + 300))" pids=""
     for i in 0 1 2 3; do
         mkdir -p /tmp/load/t$i
