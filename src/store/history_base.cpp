@@ -29,7 +29,8 @@ template <class Rec> QVariantMap keptValues(const Rec& rec, const fields::FieldL
 // The record of `carIdDisp` with the kept columns; a column kept no more (the record lost a field) is
 // ignored, one the record gained since stays as the cleared record holds it.
 template <class Rec>
-std::optional<Rec> keptRecord(const QVariant& kept, const QString& carIdDisp, const fields::FieldList<Rec>& list)
+std::optional<Rec> keptRecord(const QVariant& kept, const QString& carIdDisp,
+                              const fields::FieldList<Rec>& list)
 {
     if (!kept.isValid())
         return std::nullopt;
@@ -49,6 +50,14 @@ void HistoryBase_Keep(const QString& carIdDisp, const HistoryBase& base)
     const std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Index);
     if (!db)
         throw dao::DaoError(dao::ErrFileNotFound, dbname::Index);
+    {
+        // A database not yet given the column (DbMend adds it) keeps nothing: the job then moves as the
+        // board holds it.
+        dao::Recordset present = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(kBoardTable) +
+                                               QStringLiteral(" LIMIT 0"));
+        if (present.ordinalOf(kHistoryBaseColumn) < 0)
+            return;
+    }
     QVariantMap rows;
     if (base.customer)
         rows.insert(kCustomer, keptValues(*base.customer, Kokyaku_Fields()));

@@ -26,7 +26,8 @@ struct HistoryBase {
 };
 
 // Keeps `base` with the board row of vehicle `carIdDisp`, inside the caller's transaction on the open index
-// database (the row is the one the caller has just added). A failing write throws dao::DaoError.
+// database (the row is the one the caller has just added); a database without the column keeps nothing. A
+// failing write throws dao::DaoError.
 void HistoryBase_Keep(const QString& carIdDisp, const HistoryBase& base);
 
 // The rows kept with the board row of `carIdDisp`, read on the open index database (inside the caller's

@@ -202,7 +202,8 @@ std::shared_ptr<dao::Database> openOlderFamily()
     }
 }
 
-void deleteFromIndex(JobRecords& j, const QString& id)
+// Deletes the job's customer, vehicle and car-model rows where the accessors find them.
+void deleteMasterCopies(JobRecords& j)
 {
     int msg = 0;
     expect(Kokyaku_Access(ModeDelete, j.customer, msg), {DbOk, DbNotFound});
@@ -211,6 +212,12 @@ void deleteFromIndex(JobRecords& j, const QString& id)
     probe(j, QStringLiteral("F車両"));
     expect(Shashu_Access(ModeDelete, j.model, msg), {DbOk, DbNotFound});
     probe(j, QStringLiteral("F車種"));
+}
+
+void deleteFromIndex(JobRecords& j, const QString& id)
+{
+    int msg = 0;
+    deleteMasterCopies(j);
     expect(Kensa_Access(ModeDelete, j.inspection, msg), {DbOk, DbNotFound});
     probe(j, QStringLiteral("F検査"));
     expect(Hoken_Access(ModeDelete, j.insurance, msg), {DbOk, DbNotFound});
@@ -251,12 +258,7 @@ void writeHistory(JobRecords& j, const QString& id, bool full, const BoardSettin
     const uint32_t s1 = uint32_t(j.index.進捗状況1), s2 = uint32_t(j.index.進捗状況2);
     const HistoryBase base = j.cameOnBoard.value_or(HistoryBase{});
     if (s.DelKokyakuSharyo == 1 || full) {
-        expect(Kokyaku_Access(ModeDelete, j.customer, msg), {DbOk, DbNotFound});
-        probe(j, QStringLiteral("F顧客"));
-        expect(Sharyo_Access(ModeDelete, j.car, msg), {DbOk, DbNotFound});
-        probe(j, QStringLiteral("F車両"));
-        expect(Shashu_Access(ModeDelete, j.model, msg), {DbOk, DbNotFound});
-        probe(j, QStringLiteral("F車種"));
+        deleteMasterCopies(j);
     } else {
         j.customer = JobRow_Move(base.customer, j.customer);
         probe(j, QStringLiteral("F顧客"));

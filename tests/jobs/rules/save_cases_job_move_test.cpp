@@ -170,5 +170,19 @@ TEST_F(JobMoveSaveCasesTest, TheMoveKeepsWhatAnotherWriterChangedInTheHistoryAnd
     SaveCases_Run(cases());
 }
 
+// A board database not yet given the column that keeps the rows a job came from (DbMend adds it): the
+// intake puts the job on the board all the same, and the job moves as the board holds it.
+TEST_F(JobMoveSaveCasesTest, ABoardWithoutTheColumnOfTheRowsAJobCameFromTakesAndMovesTheJob)
+{
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("ALTER TABLE %T DROP COLUMN 履歴控え"));
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk) << prompter.last().text.toStdString();
+    AllDB_Close();
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), CarA), 1);
+    ASSERT_TRUE(jobs::Delete_Job(CarA, true, false, jobs::boardSettings()));
+    EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F車両"), CarA), 1);
+}
+
 } // namespace
 } // namespace lm::test::job_move_save_cases_test
