@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <atomic>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -181,16 +180,12 @@ TEST_F(HokprtFormTest, ASaveRefusedMeanwhileKeepsTheScreenWithTheEntries)
     take(0, 1);
     take(1, 0);
     take(3, 1);
-    std::atomic<bool> tried{false};
-    LateCommit other(
-        dbFile(dbname::Index), QStringLiteral("UPDATE F保険 SET 証明書番号1 = 'J-4242'"),
-        [&tried] { return tried.load(); }, [] {});
-    prompter.asked.clear();
-    form->SSCommand1[2]->click();
-    QApplication::processEvents();
-    tried = true;
-    other.join();
-    ASSERT_TRUE(other.committed());
+    ASSERT_TRUE(Save_WhileAnotherCommits(dbFile(dbname::Index),
+                                         QStringLiteral("UPDATE F保険 SET 証明書番号1 = 'J-4242'"), [&] {
+                                             prompter.asked.clear();
+                                             form->SSCommand1[2]->click();
+                                             QApplication::processEvents();
+                                         }));
     ASSERT_TRUE(form && form->isVisible()) << "the screen closes with the clerk's entries";
     EXPECT_EQ(form->CSComboBox1[0]->currentText(), QStringLiteral("12ヶ月"));
     EXPECT_EQ(form->Label4[2]->text(), QStringLiteral("東京支店"));

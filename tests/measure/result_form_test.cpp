@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <atomic>
 
 namespace lm::test
 {
@@ -277,6 +276,18 @@ protected:
         ResultFormTest::SetUp();
         runState().ProductMode = false;
     }
+    // The completion stage's screen with the clerk's correction of a rear brake to 10 entered.
+    QPointer<ResultForm> openWithARearBrakeCorrected()
+    {
+        addJob(0x40000000u);
+        QPointer<ResultForm> form = open();
+        if (!form)
+            return form;
+        form->Label1_DblClick(16, Qt::ControlModifier | Qt::ShiftModifier);
+        form->ImNumber1()->setValue(10);
+        enter(*form);
+        return form;
+    }
 };
 
 // The correction's box takes the focus; a double-click on a value that takes no correction while it is open
@@ -391,12 +402,8 @@ TEST_F(ResultFormDebugTest, SignChosenFromTheCodeListJudgesTheSpeedometerAgain)
 
 TEST_F(ResultFormDebugTest, RegisterKeepsWhatAnotherStationStoredInTheVisitMeanwhile)
 {
-    addJob(0x40000000u);
-    QPointer<ResultForm> form = open();
+    QPointer<ResultForm> form = openWithARearBrakeCorrected();
     ASSERT_TRUE(form);
-    form->Label1_DblClick(16, Qt::ControlModifier | Qt::ShiftModifier);
-    form->ImNumber1()->setValue(10);
-    enter(*form);
     // Meanwhile another workstation issues the certificate and stores the acceptance marks.
     exec(dbname::Index, QStringLiteral("F検査"),
          QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242, 入検目視 = 'ﾚﾚx'"));
@@ -439,23 +446,15 @@ TEST_F(ResultFormDebugTest, AValueShownRoundedAndLeftAloneKeepsTheLinesResultSto
 // and the screen stays with the corrected value; the row holds the other's change and not the correction.
 TEST_F(ResultFormDebugTest, ASaveRefusedMeanwhileKeepsTheScreenWithTheEntries)
 {
-    addJob(0x40000000u);
-    QPointer<ResultForm> form = open();
+    QPointer<ResultForm> form = openWithARearBrakeCorrected();
     ASSERT_TRUE(form);
-    form->Label1_DblClick(16, Qt::ControlModifier | Qt::ShiftModifier);
-    form->ImNumber1()->setValue(10);
-    enter(*form);
     ASSERT_EQ(form->Label1(16)->text(), QStringLiteral("10"));
-    std::atomic<bool> tried{false};
-    LateCommit other(
-        dbFile(dbname::Index), QStringLiteral("UPDATE F検査 SET 適合証交付番号 = 4242"),
-        [&tried] { return tried.load(); }, [] {});
-    prompter.asked.clear();
-    form->SSCommand1(0)->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    tried = true;
-    other.join();
-    ASSERT_TRUE(other.committed());
+    ASSERT_TRUE(Save_WhileAnotherCommits(
+        dbFile(dbname::Index), QStringLiteral("UPDATE F検査 SET 適合証交付番号 = 4242"), [&] {
+            prompter.asked.clear();
+            form->SSCommand1(0)->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }));
     ASSERT_TRUE(form) << "the screen closes with the clerk's entries";
     EXPECT_EQ(form->Label1(16)->text(), QStringLiteral("10"));
     EXPECT_FALSE(prompter.asked.isEmpty()) << "the failure is not told";

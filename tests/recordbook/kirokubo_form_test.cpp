@@ -30,7 +30,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <atomic>
 
 using namespace lm;
 using namespace lm::recordbook;
@@ -231,15 +230,11 @@ TEST_F(KirokuboFormTest, ASaveRefusedMeanwhileKeepsTheScreenWithTheEntries)
     ASSERT_NE(form, nullptr);
     form->ImNumber1(0)->setValue(53000);
     prompter.defaultAnswer = 1;
-    std::atomic<bool> tried{false};
-    test::LateCommit other(
-        dbFile(dbname::Index), QStringLiteral("UPDATE F車両 SET 車台番号 = 'OTHER-1'"),
-        [&tried] { return tried.load(); }, [] {});
-    prompter.asked.clear();
-    form->SSCommand1(0)->click();
-    tried = true;
-    other.join();
-    ASSERT_TRUE(other.committed());
+    ASSERT_TRUE(test::Save_WhileAnotherCommits(dbFile(dbname::Index),
+                                               QStringLiteral("UPDATE F車両 SET 車台番号 = 'OTHER-1'"), [&] {
+                                                   prompter.asked.clear();
+                                                   form->SSCommand1(0)->click();
+                                               }));
     ASSERT_FALSE(watched.isNull());
     EXPECT_FALSE(form->closing()) << "the screen closes with the clerk's entries";
     EXPECT_EQ(form->ImNumber1(0)->Value(), 53000);

@@ -19,7 +19,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <atomic>
 
 namespace lm::test
 {
@@ -104,18 +103,14 @@ TEST_F(SijiScreenTest, ASaveRefusedMeanwhileKeepsTheScreenWithTheEntries)
     openFromMenu();
     const int32_t mileage = stored(keyed<SharyoRec>(), Sharyo_Access).走行距離[1];
     form->ImNumber1->setValue(41500);
-    std::atomic<bool> tried{false};
-    LateCommit other(
-        dbFile(dbname::Index),
-        QStringLiteral("UPDATE Fインデックス SET 進捗状況2 = 進捗状況2 | %1")
-            .arg(print::prog2::RequestsPrinted),
-        [&tried] { return tried.load(); }, [] {});
-    prompter.asked.clear();
-    prompter.answer(AnsOk);
-    form->SSCommand1_Click(0);
-    tried = true;
-    other.join();
-    ASSERT_TRUE(other.committed());
+    ASSERT_TRUE(Save_WhileAnotherCommits(dbFile(dbname::Index),
+                                         QStringLiteral("UPDATE Fインデックス SET 進捗状況2 = 進捗状況2 | %1")
+                                             .arg(print::prog2::RequestsPrinted),
+                                         [&] {
+                                             prompter.asked.clear();
+                                             prompter.answer(AnsOk);
+                                             form->SSCommand1_Click(0);
+                                         }));
     ASSERT_TRUE(form) << "the screen went";
     EXPECT_FALSE(form->closing()) << "the screen closes with the clerk's entries";
     EXPECT_EQ(form->ImNumber1->Value().toDouble(), 41500);

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <atomic>
 
 namespace lm::test
 {
@@ -150,17 +149,13 @@ TEST_F(ReportScreenTest, ASaveRefusedMeanwhileKeepsTheScreenWithTheEntries)
     open();
     form->imNumber2[4]->setValue(6.5);
     const std::array<float, 8> pads{5, 8, 0, 0, 0, 0, 4, 4};
-    std::atomic<bool> tried{false};
-    LateCommit other(
+    ASSERT_TRUE(Save_WhileAnotherCommits(
         dbFile(dbname::Index),
-        QStringLiteral("UPDATE F検査 SET パッド残り = '%1'").arg(kensa::TenthsDigits_Encode(pads)),
-        [&tried] { return tried.load(); }, [] {});
-    prompter.asked.clear();
-    prompter.answer(AnsOk);
-    form->SSCommand1_Click(0);
-    tried = true;
-    other.join();
-    ASSERT_TRUE(other.committed());
+        QStringLiteral("UPDATE F検査 SET パッド残り = '%1'").arg(kensa::TenthsDigits_Encode(pads)), [&] {
+            prompter.asked.clear();
+            prompter.answer(AnsOk);
+            form->SSCommand1_Click(0);
+        }));
     ASSERT_TRUE(form) << "the screen went";
     EXPECT_FALSE(form->closing()) << "the screen closes with the clerk's entries";
     EXPECT_EQ(form->imNumber2[4]->Value().toDouble(), 6.5);

@@ -25,7 +25,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <atomic>
 
 namespace lm::test
 {
@@ -392,17 +391,13 @@ TEST_F(VintraScreenTest, ASaveRefusedMeanwhileKeepsTheScreenWithTheEntries)
     form->TDBGrid1_DblClick(oil, 2);
     ASSERT_EQ(form->ops().state(oil), 3);
     const int gauge = form->LvGauge1[1]->Value();
-    std::atomic<bool> tried{false};
-    LateCommit other(
-        dbFile(dbname::Index),
-        QStringLiteral("UPDATE Fインデックス SET 進捗状況2 = 進捗状況2 | %1")
-            .arg(print::prog2::RequestsPrinted),
-        [&tried] { return tried.load(); }, [] {});
-    prompter.asked.clear();
-    form->SSCommand1_Click(0);
-    tried = true;
-    other.join();
-    ASSERT_TRUE(other.committed());
+    ASSERT_TRUE(Save_WhileAnotherCommits(dbFile(dbname::Index),
+                                         QStringLiteral("UPDATE Fインデックス SET 進捗状況2 = 進捗状況2 | %1")
+                                             .arg(print::prog2::RequestsPrinted),
+                                         [&] {
+                                             prompter.asked.clear();
+                                             form->SSCommand1_Click(0);
+                                         }));
     EXPECT_FALSE(form->closed()) << "the screen closes with the clerk's entries";
     EXPECT_FALSE(prompter.asked.isEmpty()) << "the failure is not told";
     EXPECT_EQ(form->ops().state(oil), 3);
