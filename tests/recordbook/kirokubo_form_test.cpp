@@ -14,6 +14,7 @@
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "support/gui/screen_of.h"
+#include "support/late_commit.h"
 #include "vehicle/reg_no_fill.h"
 
 #include <QApplication>
@@ -217,6 +218,36 @@ TEST_F(KirokuboFormTest, APrintOverAMileageChangedElsewhereIsRefusedAndTheScreen
     // Printed now, the stored mileage goes on the page and stays.
     form->SSCommand1(0)->click();
     EXPECT_EQ(pdfs().size(), 1);
+}
+
+// Another workstation's save of the vehicle in flight while the clerk prints (its connection holds the job
+// database past the wait, then commits): the print's save fails as a locked record and says so (it said
+// nothing), nothing is printed or stored, and the screen stays with the mileage the clerk typed.
+TEST_F(KirokuboFormTest, ASaveRefusedMeanwhileKeepsTheScreenWithTheEntries)
+{
+    addJob(0, 0x1 | 0x10);
+    KirokuboNewForm* form = open(0);
+    ASSERT_NE(form, nullptr);
+    form->ImNumber1(0)->setValue(53000);
+    prompter.defaultAnswer = 1;
+    ASSERT_TRUE(test::Save_WhileAnotherCommits(dbFile(dbname::Index),
+                                               QStringLiteral("UPDATE F車両 SET 車台番号 = 'OTHER-1'"), [&] {
+                                                   prompter.asked.clear();
+                                                   form->SSCommand1(0)->click();
+                                               }));
+    ASSERT_FALSE(watched.isNull());
+    EXPECT_FALSE(form->closing()) << "the screen closes with the clerk's entries";
+    EXPECT_EQ(form->ImNumber1(0)->Value(), 53000);
+    ASSERT_EQ(prompter.asked.size(), 2)
+        << "the failure is not told: " << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(prompter.last().title, QStringLiteral("記録簿印字"));
+    EXPECT_TRUE(pdfs().isEmpty()) << "printed";
+    EXPECT_EQ(
+        cell(dbname::Index, QStringLiteral("F車両"), QStringLiteral("SELECT 最終走行距離 FROM %T")).toInt(),
+        52000);
+    EXPECT_EQ(
+        cell(dbname::Index, QStringLiteral("F車両"), QStringLiteral("SELECT 車台番号 FROM %T")).toString(),
+        QStringLiteral("OTHER-1"));
 }
 
 TEST_F(KirokuboFormTest, CancelledPreviewStoresNothing)
