@@ -168,8 +168,9 @@ const Rule kVehicleGeneral[] = {
     {u"燃料(ガソリン)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 2},
     {u"燃料(軽油)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 2},
     {u"燃料(LPG)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 2},
-    {u"燃料(CNG)", kGeneralData & ~bit(2), kAllUses, 2},
-    {u"燃料(その他)", kGeneralData & ~bit(2), kAllUses, 2},
+    // A fuel that takes no circle prints its own name there, full-width ("ＣＮＧ", "その他").
+    {u"燃料(CNG)", kGeneralData & ~bit(2), kAllUses, 6},
+    {u"燃料(その他)", kGeneralData & ~bit(2), kAllUses, 6},
     {u"燃料(電気)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 4},
     {u"燃料(ﾒﾀﾉｰﾙ)", kGeneralData & ~bit(2), kAllUses, 10},
     {u"燃料(該当なし1)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 19},
@@ -297,7 +298,7 @@ const Rule kCompletionGeneral[] = {
     {u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ1", kAllKinds, kAllUses & ~use(3), 24},
     {u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ2", kAllKinds, kAllUses & ~use(3), 24},
     {u"2ﾃﾞﾌ車(良)", kAllKinds, kAllUses & ~use(3), 2},
-    {u"2ﾃﾞﾌ車(走行ﾃｽﾄ)", kAllKinds, kAllUses & ~use(3), 2},
+    {u"2ﾃﾞﾌ車(走行ﾃｽﾄ)", kAllKinds, kAllUses & ~use(3), 7},
     {u"分離制動力", kAllKinds, kAllUses, 0},
     {u"分離制動力(%)", kAllKinds, kAllUses, 0},
     {u"分離制動力(%単位N)", kAllKinds, kAllUses, 4},
@@ -418,13 +419,14 @@ const Rule kCompletionBoth[] = {
     {u"排気騒音", kAllKinds, kAllUses, 0},
     {u"警音器", kAllKinds, kAllUses, 0},
     {u"オパシ(タイトル)", kAllKinds, kAllUses, 10},
-    {u"オパシ基準値", kAllKinds, kAllUses, 24},
+    // "スクリーニング値=99.99m-1以下  閾値=99.99m-1以下".
+    {u"オパシ基準値", kAllKinds, kAllUses, 48},
     {u"黒煙", kAllKinds, kAllUses, 0},
     {u"黒煙(タイトル)", kAllKinds, kAllUses, 10},
     {u"NR装置(有)", kAllKinds, kAllUses, 2},
     {u"NR装置(無)", kAllKinds, kAllUses, 2},
-    {u"ﾄﾗｸﾀNR装置(不要)", kAllKinds, kAllUses, 2},
-    {u"ﾄﾗｸﾀNR装置(確認済)", kAllKinds, kAllUses, 2},
+    {u"ﾄﾗｸﾀNR装置(不要)", kAllKinds, kAllUses, 4},
+    {u"ﾄﾗｸﾀNR装置(確認済)", kAllKinds, kAllUses, 10},
     {u"リコール(対策済)", kAllKinds, kAllUses, 2},
     {u"リコール(非該当)", kAllKinds, kAllUses, 2},
     {u"ブレーキ計測結果", kAllKinds, kAllUses, 10},
@@ -955,10 +957,11 @@ void addCompletion(QVector<LayoutItemName>& out, int kind, int u)
         addOnce(out, QStringLiteral("新完検目視(%1)").arg(i), d, 2);
     // The lock marks end at their items on layout 4 and on layout 5's business book.
     const ItemAlign lock = kind == 4 || (kind == 5 && u == 2) ? R : L;
+    // Each prints "ﾛｯｸ".
     for (int i = 1; i <= 9; ++i)
-        addOnce(out, QStringLiteral("ブレーキロック%1").arg(i), d, 2, lock);
+        addOnce(out, QStringLiteral("ブレーキロック%1").arg(i), d, 3, lock);
     for (int i : {1, 3, 5, 7})
-        addOnce(out, QStringLiteral("ブレーキロック軸%1").arg(i), d, 2, lock);
+        addOnce(out, QStringLiteral("ブレーキロック軸%1").arg(i), d, 3, lock);
     for (int i = 1; i <= 6; ++i)
         addOnce(out, QStringLiteral("ﾄﾗｸﾀ枠%1").arg(i), d, 2);
     for (int i = 1; i <= 10; ++i)
