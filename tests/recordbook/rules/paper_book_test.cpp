@@ -5,6 +5,7 @@
 
 #include "print/box_limits.h"
 #include "print/kiroku_style.h"
+#include "print/layout_set.h"
 #include "print/print_cuts.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
@@ -1345,6 +1346,54 @@ TEST_F(SlipPaper, BothSlipsAtTheirWidestAndEmptiest)
                 EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), slip));
             }
         }
+}
+
+} // namespace
+} // namespace lm::recordbook
+
+namespace lm::recordbook
+{
+namespace
+{
+
+// The certificate's issue number at the eight digits its box takes (99999999; either bureau's padding
+// gives the same text), plain and limited, on every shipped layout that holds its item: the record books
+// of every edition, the periodic files and the chain's book, whichever the job or the certificate's own
+// print reaches. Each prints whole and clean. The layout is loaded once for both.
+TEST_F(BookPaper, TheIssueNumberAtItsEightDigitsPrintsWholeOnEveryLayoutThatHoldsIt)
+{
+    const QString number = issueNumberText(99999999, 0);
+    ASSERT_EQ(number, issueNumberText(99999999, 1));
+    int layouts = 0;
+    for (const print::ShippedLayout& l : print::shippedLayouts()) {
+        if (l.type != print::ShippedType::Book && l.type != print::ShippedType::Periodic)
+            continue;
+        print::Layout_Load(l.name, false);
+        int at = 0;
+        const bool items[2] = {print::Layout_FindItem(QStringLiteral("保安基準適合証№"), at),
+                               print::Layout_FindItem(QStringLiteral("保安基準適合証№(限定)"), at)};
+        if (!items[0] && !items[1])
+            continue;
+        ++layouts;
+        for (const bool ltd : {false, true}) {
+            if (!items[ltd ? 1 : 0])
+                continue;
+            rec.abortDoc();
+            openPreview();
+            print::PrintCuts_Clear();
+            CertificateColumn c;
+            c.number = true;
+            c.numberText = number;
+            c.limited = ltd;
+            c.markIssued = true;
+            c.bookUse = l.use;
+            Print_CertificateColumn(c);
+            const QString run = l.name + (ltd ? QStringLiteral(" limited") : QString());
+            EXPECT_TRUE(OwnTextsWhole(run));
+            EXPECT_TRUE(test::PaperIsClean(rec, run));
+        }
+    }
+    EXPECT_GT(layouts, 1000);
 }
 
 } // namespace
