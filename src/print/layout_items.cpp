@@ -250,7 +250,9 @@ const Rule kVehicleLayout5[] = {
 
 // Marks, other checks, advice, signatures and the certificate-number line: every record book.
 const Rule kMarks[] = {
-    {u"整備主任者", kAllKinds, kAllUses, 16},
+    // The chief's name, of the 20 columns its master takes (様式12 prints at a smaller size).
+    {u"整備主任者", kAllKinds & ~bit(12), kAllUses, 16},
+    {u"整備主任者", bit(12), kAllUses, 20},
     {u"整備主任者(ｺﾒ)", kAllKinds, kAllUses, 30},
     {u"走行距離", kAllKinds, kAllUses, 0},
     {u"会社名1", kAllKinds, kAllUses, 40},
@@ -389,7 +391,10 @@ const Rule kCompletionGeneral[] = {
     {u"ｴﾝｼﾞﾝ種類(特)", kAllKinds, kAllUses, 2},
     {u"走行テスト斜線1", kAllKinds, kAllUses, 2},
     {u"走行テスト斜線2", kAllKinds, kAllUses, 2},
-    {u"検査員", kAllKinds, kAllUses, 16},
+    // Up to three inspectors joined by 「、」, each of the 20 columns their master takes: 様式12 has the
+    // room for all three; the others hold the first (the item lies at the paper's edge on most).
+    {u"検査員", kAllKinds & ~bit(12), kAllUses, 16},
+    {u"検査員", bit(12), kAllUses, 64},
     {u"手書き記入", kAllKinds, kAllUses, 10},
     // The separate-brake frame's labels and the towing-vehicle remark of a trailer.
     {u"制動力", kAllKinds, kAllUses, 6},
