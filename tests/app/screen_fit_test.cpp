@@ -106,8 +106,10 @@ protected:
 
 // Screens larger than the work area of a 1024×768 window, whose buttons are reached by scrolling.
 const QStringList kScrollingScreens = {
-    QStringLiteral("MeasIniForm1"), QStringLiteral("MeasIniForm2"), QStringLiteral("PrtIniForm1"),
-    QStringLiteral("PrtIniForm1A"), QStringLiteral("PrtIniForm1B"),
+    QStringLiteral("MeasIniForm1"),
+    QStringLiteral("PrtIniForm1"),
+    QStringLiteral("PrtIniForm1A"),
+    QStringLiteral("PrtIniForm1B"),
 };
 
 // Each button lies in the work area or can be scrolled there, and is as tall as in a window with room
