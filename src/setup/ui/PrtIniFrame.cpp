@@ -13,8 +13,11 @@
 #include "settings/paths.h"
 #include "setup/ui/setup_widgets.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -91,6 +94,16 @@ void PrtIniFrame::addTopFrame(int tab, QWidget* frame)
 
 void PrtIniFrame::placeScrolled(int tab, QWidget* content)
 {
+    // The frames of a page stand close together, so that a page holds its settings without scrolling in
+    // a 1024×768 main window.
+    for (QLayout* l : content->findChildren<QLayout*>()) {
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(m.left(), qMin(m.top(), 3), m.right(), qMin(m.bottom(), 3));
+        if (auto* box = qobject_cast<QBoxLayout*>(l); box && box->direction() >= QBoxLayout::TopToBottom)
+            box->setSpacing(qMin(box->spacing(), 3));
+        else if (auto* grid = qobject_cast<QGridLayout*>(l))
+            grid->setVerticalSpacing(qMin(grid->verticalSpacing(), 3));
+    }
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
@@ -116,7 +129,36 @@ void PrtIniFrame::Form_Activate()
     SSTab1->setCurrentIndex(0);
     SSTab1_Click(0);
     fitWindow();
+    growToPages();
     placeInArea(topShare_);
+}
+
+void PrtIniFrame::growToPages()
+{
+    // The window takes the room its largest page needs, as far as the main window has it: a page scrolls
+    // only where the main window is too small for it.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* shown = SSTab1->currentWidget();
+    if (!sub || !sub->mdiArea() || !shown)
+        return;
+    const auto scrollOf = [](QWidget* page) {
+        const QList<QScrollArea*> scrolls = page->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly);
+        return scrolls.isEmpty() ? nullptr : scrolls.first();
+    };
+    QScrollArea* shownScroll = scrollOf(shown);
+    if (!shownScroll)
+        return;
+    // What a page gives its content: the page less the scroll area's frame and the page's margins.
+    const QSize around = shown->size() - shownScroll->viewport()->size();
+    QSize grow(0, 0);
+    for (int i = 0; i < SSTab1->count(); ++i)
+        if (QScrollArea* scroll = scrollOf(SSTab1->widget(i)); scroll && scroll->widget())
+            grow = grow.expandedTo(scroll->widget()->minimumSizeHint() + around - shown->size());
+    const QSize room = sub->mdiArea()->viewport()->size();
+    sub->resize((sub->size() + grow).boundedTo(room));
+    // A window placed lower down by the main window moves up as far as its grown size needs.
+    sub->move(qMax(0, qMin(sub->x(), room.width() - sub->width())),
+              qMax(0, qMin(sub->y(), room.height() - sub->height())));
 }
 
 void PrtIniFrame::SSTab1_Click(int tab)
