@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <memory>
@@ -91,6 +92,11 @@ protected:
             return std::nullopt;
         QStringList hidden;
         for (QTabWidget* tabs : sub->widget()->findChildren<QTabWidget*>()) {
+            // A tab control on a page of another is read with that page shown.
+            for (QWidget* w = tabs; w && w != sub->widget(); w = w->parentWidget())
+                if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                    if (auto* outer = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                        outer->setCurrentWidget(w);
             if (!tabs->isVisibleTo(sub->widget()))
                 continue;
             for (int t = 0; t < tabs->count(); ++t) {
@@ -155,7 +161,6 @@ protected:
 // Screens larger than the work area of a 1024×768 window, whose controls are reached by scrolling.
 const QStringList kScrollingScreens = {
     QStringLiteral("MeasIniForm1"),
-    QStringLiteral("PrtIniForm1"),
     QStringLiteral("HolidaySetForm"),
 };
 

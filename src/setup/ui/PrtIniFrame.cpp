@@ -123,6 +123,8 @@ void PrtIniFrame::Form_Activate()
     placeInArea(topShare_);
     if (!firstActivation_)
         return;
+    // Laid out at its size before the fill, whose questions come over the screen as it stays.
+    growToPages();
     fill();
     opened_ = PrtIni_Shown(shownKeys());
     firstActivation_ = false;
