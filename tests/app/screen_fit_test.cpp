@@ -43,26 +43,33 @@ protected:
         bool seen = false; // in the work area as the screen first shows, without scrolling
     };
 
-    // Opens the screen in the main window at `size` and reads its buttons; nothing when the screen closed
-    // itself while loading (with the sample job, or with the answers the scripted prompter gives).
-    std::optional<QVector<Shown>> open(const QString& name, const QSize& size)
+    // Opens the screen in the main window at `size`: its window, or none when the screen closed itself while
+    // loading (with the sample job, or with the answers the scripted prompter gives).
+    QMdiSubWindow* openWindow(const QString& name, const QSize& size)
     {
         main->resize(size);
         QApplication::processEvents();
         prompter.asked.clear();
         try {
             if (!main->loadForm(Screen_OpeningFor(ScreenOf(name), {.vehicle = VehicleRef{kJob}})))
-                return std::nullopt;
+                return nullptr;
             for (int i = 0; i < 5; ++i)
                 QApplication::processEvents();
         } catch (const std::exception&) {
-            return std::nullopt;
+            return nullptr;
         }
         QMdiSubWindow* sub = nullptr;
         for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
             if (w->widget() && w->widget()->objectName() == name)
                 sub = w;
-        if (!sub || !sub->isVisible())
+        return sub && sub->isVisible() ? sub : nullptr;
+    }
+
+    // Opens the screen in the main window at `size` and reads its buttons; nothing when it closed itself.
+    std::optional<QVector<Shown>> open(const QString& name, const QSize& size)
+    {
+        QMdiSubWindow* sub = openWindow(name, size);
+        if (!sub)
             return std::nullopt;
         QVector<Shown> shown = buttonsOf(sub);
         delete sub;
@@ -74,21 +81,8 @@ protected:
     // buttons out of sight until scrolled; nothing when the screen closed itself while loading.
     std::optional<QStringList> hiddenOnTabs(const QString& name)
     {
-        main->resize(QSize(1024, 768));
-        QApplication::processEvents();
-        try {
-            if (!main->loadForm(Screen_OpeningFor(ScreenOf(name), {.vehicle = VehicleRef{kJob}})))
-                return std::nullopt;
-            for (int i = 0; i < 5; ++i)
-                QApplication::processEvents();
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-        QMdiSubWindow* sub = nullptr;
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
-            if (w->widget() && w->widget()->objectName() == name)
-                sub = w;
-        if (!sub || !sub->isVisible())
+        QMdiSubWindow* sub = openWindow(name, QSize(1024, 768));
+        if (!sub)
             return std::nullopt;
         QStringList hidden;
         for (QTabWidget* tabs : sub->widget()->findChildren<QTabWidget*>()) {

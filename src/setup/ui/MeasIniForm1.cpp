@@ -286,14 +286,7 @@ void MeasIniForm1::build()
     orderColumn->addStretch(1);
     columns->addWidget(buildRight());
     // The frames stand close together, so that the screen holds every setting in a 1024×768 window.
-    for (QLayout* l : SSFrame1[0]->findChildren<QLayout*>()) {
-        const QMargins m = l->contentsMargins();
-        l->setContentsMargins(qMin(m.left(), 4), qMin(m.top(), 3), qMin(m.right(), 4), qMin(m.bottom(), 3));
-        if (auto* box = qobject_cast<QBoxLayout*>(l); box && box->direction() >= QBoxLayout::TopToBottom)
-            box->setSpacing(qMin(box->spacing(), 3));
-        else if (auto* grid = qobject_cast<QGridLayout*>(l))
-            grid->setVerticalSpacing(qMin(grid->verticalSpacing(), 3));
-    }
+    Frames_StandClose(SSFrame1[0], 4);
     outer->addWidget(SSFrame1[0]);
 
     auto* bottom = new QGridLayout;

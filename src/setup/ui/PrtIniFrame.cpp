@@ -13,7 +13,6 @@
 #include "settings/paths.h"
 #include "setup/ui/setup_widgets.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMdiArea>
@@ -96,14 +95,7 @@ void PrtIniFrame::placeScrolled(int tab, QWidget* content)
 {
     // The frames of a page stand close together, so that a page holds its settings without scrolling in
     // a 1024×768 main window.
-    for (QLayout* l : content->findChildren<QLayout*>()) {
-        const QMargins m = l->contentsMargins();
-        l->setContentsMargins(m.left(), qMin(m.top(), 3), m.right(), qMin(m.bottom(), 3));
-        if (auto* box = qobject_cast<QBoxLayout*>(l); box && box->direction() >= QBoxLayout::TopToBottom)
-            box->setSpacing(qMin(box->spacing(), 3));
-        else if (auto* grid = qobject_cast<QGridLayout*>(l))
-            grid->setVerticalSpacing(qMin(grid->verticalSpacing(), 3));
-    }
+    Frames_StandClose(content);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);

@@ -62,6 +62,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
         QApplication::processEvents(); // the hidden mark panel hands the activation back
     }
+    // The sheet of a job with every mark given, in a mode, shown and active.
+    void openActive(int mode)
+    {
+        addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+        open(mode);
+        ASSERT_TRUE(form->setUp());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+        QApplication::processEvents();
+    }
     void open(int mode)
     {
         form = new SeibiForm(hostLinks);
@@ -499,13 +510,7 @@ TEST_F(SeibiFormTest, Layout15FreeTextsTakeSeveralLinesAndDropOneClosingBreak)
 
 TEST_F(SeibiFormTest, FocusShowsInTheColoursOfFieldsListsAndButtons)
 {
-    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
-    open(ModeSiji);
-    ASSERT_TRUE(form->setUp());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(openActive(ModeSiji));
     const QColor cyan(0, 255, 255), listOn(192, 255, 255), listOff(224, 224, 224), lightRed(255, 128, 128);
     const auto face = [](QWidget* w) { return w->palette().color(QPalette::Button); };
     const auto base = [](QWidget* w) { return w->palette().color(QPalette::Base); };
@@ -563,12 +568,7 @@ TEST_F(SeibiFormTest, FocusShowsInTheColoursOfFieldsListsAndButtons)
 // a list is entered hands the focus on before the sheet sees the list's focus-in.
 TEST_F(SeibiFormTest, OnlyTheListHoldingTheFocusShowsIt)
 {
-    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
-    open(ModeSiji);
-    ASSERT_TRUE(form->setUp());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+    ASSERT_NO_FATAL_FAILURE(openActive(ModeSiji));
     form->SSTab1->setCurrentIndex(2);
     QApplication::processEvents();
     const QColor listOn(192, 255, 255), listOff(224, 224, 224);
@@ -593,9 +593,7 @@ TEST_F(SeibiFormTest, OnlyTheListHoldingTheFocusShowsIt)
 // its own, also where the focus only passed through one.
 TEST_F(SeibiFormTest, ANameBoxShowsTheFocusOnlyWhileItHoldsIt)
 {
-    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
-    open(ModeSeibi);
-    ASSERT_TRUE(form->setUp());
+    ASSERT_NO_FATAL_FAILURE(openActive(ModeSeibi));
     const SheetState& s = form->state();
     const BoxArray array = s.groupBoxes[4]; // the other checks' names
     ASSERT_NE(array, BoxArray::None);
@@ -607,9 +605,6 @@ TEST_F(SeibiFormTest, ANameBoxShowsTheFocusOnlyWhileItHoldsIt)
     for (int t = 0; t < form->SSTab1->count(); ++t)
         if (form->SSTab1->widget(t)->isAncestorOf(passed))
             form->SSTab1->setCurrentIndex(t);
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
     QApplication::processEvents();
     ASSERT_TRUE(passed->isVisible() && entered->isVisible());
     const uint32_t passedColour = s.box(array, first).colour, enteredColour = s.box(array, second).colour;
