@@ -200,11 +200,13 @@ ReserveListForm::ReserveListForm() : Screen(ScreenId::ReserveListForm)
     cautionPicture = new QLabel(this);
     cautionPicture->setObjectName(QStringLiteral("cautionPicture"));
     bottom->addWidget(cautionPicture);
-    bottom->addWidget(
+    // The hint takes two lines where the window is too narrow for one beside the buttons.
+    auto* hint =
         new QLabel(QStringLiteral("カレンダーをクリックすると選ばれた日付の入庫予定車両が表示されます。"
                                   "自動車登録番号をダブルクリックすると詳細情報が表示されます。"),
-                   this),
-        1);
+                   this);
+    hint->setWordWrap(true);
+    bottom->addWidget(hint, 1);
     const char16_t* c3[4] = {u" 印字", u"詳細情報", u" 終了", u""};
     const char16_t* t3[4] = {u"上記リストを印字します。", u"選択された車両の詳細情報を表示します。",
                              u"予約状況を終了します。", u"上記リストを印字します。"};

@@ -678,14 +678,14 @@ void SeibiForm::watchFocusColours()
     auto* searches = new ButtonFocusColour(this, QPalette::Base);
     for (ImText* box : imText1)
         searches->watch(box);
-}
-
-// The lists show in their columns whether they hold the focus.
-void SeibiForm::listFocusColour(QTableView* list, bool focused)
-{
-    QPalette p = list->palette();
-    p.setColor(QPalette::Base, focused ? QColor(192, 255, 255) : QColor(224, 224, 224));
-    list->setPalette(p);
+    // The lists show in their columns whether they hold the focus: pale cyan, grey otherwise.
+    auto* lists = new ButtonFocusColour(this, QPalette::Base, QColor(192, 255, 255));
+    for (QTableView* list : {TDBGrid1[0], TDBGrid1[1], TDBGrid2[0], TDBGrid2[1]}) {
+        QPalette p = list->palette();
+        p.setColor(QPalette::Base, QColor(224, 224, 224));
+        list->setPalette(p);
+        lists->watch(list);
+    }
 }
 
 bool SeibiForm::eventFilter(QObject* watched, QEvent* event)
@@ -694,11 +694,8 @@ bool SeibiForm::eventFilter(QObject* watched, QEvent* event)
         return Screen::eventFilter(watched, event);
     const bool focusIn = event->type() == QEvent::FocusIn;
     if (focusIn || event->type() == QEvent::FocusOut) {
-        for (QTableView* list : {TDBGrid1[0], TDBGrid1[1], TDBGrid2[0], TDBGrid2[1]})
-            if (watched == list)
-                listFocusColour(list, focusIn);
         for (int k = 0; k < 2; ++k)
-            if (focusIn && watched == SSCommand5[size_t(2 * k)]) {
+            if (focusIn && watched == SSCommand5[size_t(2 * k)] && SSCommand5[size_t(2 * k)]->hasFocus()) {
                 QPushButton* b = SSCommand5[size_t(2 * k)];
                 QPalette p = b->palette();
                 p.setColor(QPalette::Button, x_.s.searchBoxOpen[size_t(k)]
@@ -751,6 +748,9 @@ void SeibiForm::nameBoxEvent(BoxArray array, int p, QEvent* event)
     SheetState& s = x_.s;
     switch (event->type()) {
     case QEvent::FocusIn:
+        // A focus-in that arrives after a rule handed the focus on enters nothing and paints nothing.
+        if (!boxes[size_t(array)][size_t(p)]->hasFocus())
+            break;
         NameBox_GotFocus(s, array, p);
         showLabels();
         showBoxes();
