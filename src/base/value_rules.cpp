@@ -131,4 +131,9 @@ QString ValueRule_CodeRefusal(QStringView legend)
     return QStringLiteral("この欄に入るのは ") + codes.join(u'・') + QStringLiteral(" のどれか１字です｡");
 }
 
+QString ValueRule_DigitsRefusal()
+{
+    return QStringLiteral("この欄には数字だけが入ります｡");
+}
+
 } // namespace lm

@@ -32,5 +32,7 @@ bool ValueRule_Whole(ValueKind kind, const QString& text);
 std::optional<QString> ValueRule_Code(QStringView legend, const QString& text);
 // What a code box of the legend takes: "この欄に入るのは 1・2・3 のどれか１字です｡".
 QString ValueRule_CodeRefusal(QStringView legend);
+// What a box of digits only says when it refuses another character: "この欄には数字だけが入ります｡".
+QString ValueRule_DigitsRefusal();
 
 } // namespace lm

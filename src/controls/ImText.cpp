@@ -1,6 +1,7 @@
 #include "controls/ImText.h"
 
 #include "base/text_helpers.h"
+#include "base/value_rules.h"
 #include "controls/cp932_entry.h"
 #include "controls/entry_keys.h"
 #include "controls/entry_look.h"
@@ -146,7 +147,7 @@ QString ImText::formatRefusal() const
     if (!refusalText_.isEmpty() || conform_)
         return refusalText_;
     if (format_ == QStringLiteral("9"))
-        return QStringLiteral("この欄には数字だけが入ります｡");
+        return ValueRule_DigitsRefusal();
     if (format_ == QStringLiteral("9A"))
         return QStringLiteral("この欄には数字と英字だけが入ります｡");
     return {};

@@ -415,6 +415,31 @@ TEST_F(EntryControlsTest, ANoteSaidOnLeavingGoesWhenTheClerkMovesOnAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return RefusalNote_Of(box) != nullptr; }, 5000)) << "said again";
 }
 
+// A note said under a box that would lie over another box's note takes its place: the intake's mail note,
+// said as the box was left for 登録, was drawn over the postal code's note said by the refused save, and
+// neither could be read. A note elsewhere in the window stays.
+TEST_F(EntryControlsTest, ANoteOverAnotherBoxsNoteTakesItsPlace)
+{
+    add<QLineEdit>(); // the window shown
+    auto* upper = new QLineEdit(&window);
+    upper->setGeometry(10, 200, 150, 20);
+    auto* lower = new QLineEdit(&window);
+    lower->setGeometry(10, 206, 150, 20);
+    auto* apart = new QLineEdit(&window);
+    apart->setGeometry(10, 400, 150, 20);
+    window.resize(600, 500);
+    upper->show();
+    lower->show();
+    apart->show();
+    Entry_SayRefused(apart, QStringLiteral("離れた欄"));
+    Entry_SayRefused(upper, QStringLiteral("上の欄"));
+    ASSERT_TRUE(RefusalNote_Of(upper));
+    Entry_SayRefused(lower, QStringLiteral("下の欄"));
+    ASSERT_TRUE(RefusalNote_Of(lower));
+    EXPECT_FALSE(RefusalNote_Of(upper)) << "two notes drawn over each other";
+    EXPECT_TRUE(RefusalNote_Of(apart)) << "a note that lies elsewhere went";
+}
+
 // A refusal a box says on the status line (a number out of its range, no time, a paste cut) is read where
 // the clerk is when it is said, and goes when the clerk moves on from there, as a note under a box does:
 // 「99999を超える値を入力する事は出来ません｡」 stood on while the clerk went on through other boxes.

@@ -371,6 +371,28 @@ TEST_F(KarteScreenTest, TheSaveStoresTheTypedValueNotTheBoxReadBack)
 
 // The requester's postcode, phone and mail take the one rule of their kind: 「12a-00b34」, 「0a3-x1」 and a
 // full-width address were taken; a postcode left incomplete stops the save naming the box.
+// The chart's code boxes (依頼者 and 使用者 コード) take digits only; a letter typed there went without a
+// word, as in the intake's.
+TEST_F(KarteScreenTest, ALetterInACodeBoxIsSaidUnderIt)
+{
+    addVisits(1);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    for (const int box : {15, 18}) {
+        SCOPED_TRACE(box);
+        ImText* t = chart->imText1[size_t(box)];
+        t->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QString before = t->text();
+        const int beeps = prompter.beeps;
+        typeText(t, QStringLiteral("a"));
+        EXPECT_EQ(t->text(), before);
+        EXPECT_EQ(prompter.beeps, beeps + 1);
+        ASSERT_TRUE(RefusalNote_Of(t)) << "the letter was dropped without a word";
+        EXPECT_EQ(RefusalNote_Of(t)->text(), QStringLiteral("この欄には数字だけが入ります｡"));
+    }
+}
+
 TEST_F(KarteScreenTest, TheRequestersPostcodePhoneAndMailTakeTheRuleOfTheirKind)
 {
     addVisits(1);

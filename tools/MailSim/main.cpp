@@ -5,8 +5,10 @@
 //   MailSim <folder>                       runs the servers until Ctrl+C
 //   MailSim <folder> --form "2025/01/20 10:00" [office class kana serial]
 //                                          puts one web-form reservation request into the inbox
+//   MailSim <folder> --ports 20025 20110   runs the servers on other ports (a second demo on one machine;
+//                                          set EMSMTP and EMPOP of its var/data/MAILINIT.ini to match)
 //
-// The ports, the account and the address are those of data/samples/MAILINIT.ini.
+// The ports, the account and the address are by default those of data/samples/MAILINIT.ini.
 
 #include "mail_peer.h"
 
@@ -86,15 +88,28 @@ int main(int argc, char** argv)
         out << "request for " << args[3] << " put into " << folder << "/inbox\n";
         return 0;
     }
-    lm::test::MailPeer peer(10025, 10110);
+    quint16 smtpPort = 10025;
+    quint16 popPort = 10110;
+    if (args.size() > 2 && args[2] == QLatin1String("--ports")) {
+        bool smtpOk = false;
+        bool popOk = false;
+        smtpPort = args.value(3).toUShort(&smtpOk);
+        popPort = args.value(4).toUShort(&popOk);
+        if (!smtpOk || !popOk || smtpPort == 0 || popPort == 0) {
+            out << "usage: MailSim <folder> --ports <SMTP port> <POP3 port>\n";
+            return 2;
+        }
+    }
+    lm::test::MailPeer peer(smtpPort, popPort);
     if (!peer.listening()) {
-        out << "MailSim: ports 10025 and 10110 on 127.0.0.1 are not free\n";
+        out << "MailSim: ports " << smtpPort << " and " << popPort << " on 127.0.0.1 are not free\n";
         return 1;
     }
     peer.setSpool(folder);
     peer.setAccount("shop", "demo");
     peer.setDeliverTo({QStringLiteral("shop@example.jp")});
-    out << "MailSim: SMTP 127.0.0.1:10025, POP3 127.0.0.1:10110, mails in " << folder << "\n";
+    out << "MailSim: SMTP 127.0.0.1:" << smtpPort << ", POP3 127.0.0.1:" << popPort << ", mails in " << folder
+        << "\n";
     out.flush();
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

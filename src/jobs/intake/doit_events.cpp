@@ -95,12 +95,16 @@ TypedKeyRequest TypedKey_Filter(const DoitFields& f, int group, int index, const
     r.used = true;
     if (passed != 0)
         r.insert = QChar(passed);
+    else
+        r.refusal = group == 1 ? imText1_KeyRefusal(index) : imText2_KeyRefusal(index);
     return r;
 }
 
-bool CapacityKey_Refused(const QString& typed)
+QString CapacityKey_Refusal(const QString& typed)
 {
-    return typed.size() == 1 && typed[0].unicode() >= 32 && ImText3_KeyFilter(typed[0].unicode()) == 0;
+    const bool refused =
+        typed.size() == 1 && typed[0].unicode() >= 32 && ImText3_KeyFilter(typed[0].unicode()) == 0;
+    return refused ? ImText3_KeyRefusal() : QString();
 }
 
 void UserRow_FromRequester(DoitFields& f, DoitState& s, int index, bool baseLocationShown)

@@ -66,16 +66,18 @@ struct TextKeyRequest {
 };
 TextKeyRequest TextKey_Rule(const DoitFields& f, int group, int index, int key);
 
-// A character typed into a text field: passed on, replaced (`insert`) or discarded. The displacement
-// (imText1 20) forgets its raw value with every character.
+// A character typed into a text field: passed on, replaced (`insert`) or discarded, a discarded one with
+// what the field takes (`refusal`, said under it). The displacement (imText1 20) forgets its raw value with
+// every character.
 struct TypedKeyRequest {
     bool used = false;
     std::optional<QChar> insert;
     bool clearTag = false;
+    QString refusal;
 };
 TypedKeyRequest TypedKey_Filter(const DoitFields& f, int group, int index, const QString& typed);
-// The capacity field: a character it cannot hold is used up.
-bool CapacityKey_Refused(const QString& typed);
+// The capacity field: a character it cannot hold is used up; the text says what it takes (empty: taken).
+QString CapacityKey_Refusal(const QString& typed);
 
 // Enter in an empty 使用者 name copies the whole 依頼者 row (code, name, address) and asks for the focus
 // on the base location, or the expiry date when that is not shown; in an empty 使用者 address it copies

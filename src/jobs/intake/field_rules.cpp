@@ -4,6 +4,7 @@
 
 #include "base/messages.h"
 #include "base/text_helpers.h"
+#include "base/value_rules.h"
 #include "platform/vb/vb.h"
 #include "vehicle/capacity.h"
 #include "vehicle/plate_offices.h"
@@ -94,6 +95,29 @@ int ImText3_KeyFilter(int keyAscii)
     if (isDigitKey(k) || isControlKey(k))
         return k;
     return QStringLiteral("+/.()").contains(QChar(k)) ? k : 0;
+}
+
+QString imText1_KeyRefusal(int index)
+{
+    switch (index) {
+    case 1:
+        return QStringLiteral("分類番号の頭に入る英字は A～E です｡");
+    case 20:
+        return QStringLiteral("総排気量は数字と小数点１つか､ ロータリーエンジンの「６５３ｘ２」のように"
+                              "ローター数の記号ｘ１つで入れて下さい｡");
+    default:
+        return ValueRule_DigitsRefusal();
+    }
+}
+
+QString imText2_KeyRefusal(int index)
+{
+    return ValueRule_Refusal(index == 5 ? ValueKind::PostCode : ValueKind::Phone);
+}
+
+QString ImText3_KeyRefusal()
+{
+    return QStringLiteral("乗車定員は数字か､ 数字と + / . ( ) の計算式で入れて下さい｡");
 }
 
 QString Kana_Normalize(const QString& text)

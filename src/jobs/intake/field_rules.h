@@ -24,6 +24,10 @@ int imText1_KeyFilter(int index, const QString& text, int keyAscii);
 int imText2_KeyFilter(int index, int keyAscii);
 // The capacity field `ImText3`: digits and the formula characters "+", "/", ".", "(" and ")".
 int ImText3_KeyFilter(int keyAscii);
+// What field `index` says under it when its filter discards a key: what the field takes.
+QString imText1_KeyRefusal(int index);
+QString imText2_KeyRefusal(int index);
+QString ImText3_KeyRefusal();
 
 // ---- change and leave rules --------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/refusal_note.h"
+#include "jobs/intake/field_rules.h"
 #include "support/gui/typing.h"
 #include "support/qstring_printer.h"
 
@@ -143,6 +144,55 @@ TEST_F(DoitCodeTypingTest, AFuelTypedByItsNameRunsTheFuelRules)
     EXPECT_EQ(form->imText1[12]->text(), QStringLiteral("電気"));
     EXPECT_EQ(form->state().FuelCode, form->imText1[12]->Tag().left(5));
     EXPECT_EQ(form->LvChoice1->Value(), QStringLiteral("2")) << "kW";
+}
+
+// A character the screen's own key rules discard is said under the box with what the box takes (a letter
+// in 類別区分番号, 所有者コード, 乗車定員, 依頼者〒 and TEL went without a word), and the note goes with the
+// next character the box takes.
+TEST_F(DoitCodeTypingTest, AKeyTheScreenDiscardsIsSaidUnderTheBox)
+{
+    open();
+    ASSERT_TRUE(form);
+    struct Case {
+        const char* box;
+        ImText* w;
+        QString typed;
+        QString said;
+    };
+    const QString digits = QStringLiteral("この欄には数字だけが入ります｡");
+    // The model code boxes last: leaving them runs the model check, which opens the lists of the boxes after.
+    const Case cases[] = {
+        {"依頼者〒", form->imText2[5], QStringLiteral("a"),
+         QStringLiteral("郵便番号は数字7桁を「176-0012」のように入れて下さい｡")},
+        {"依頼者TEL", form->imText2[6], QStringLiteral("a"),
+         QStringLiteral("電話番号は数字11桁までを「03-1234-5678」のように入れて下さい｡")},
+        {"乗車定員", form->ImText3, QStringLiteral("a"), ImText3_KeyRefusal()},
+        {"分類番号", form->imText1[1], QStringLiteral("F"),
+         QStringLiteral("分類番号の頭に入る英字は A～E です｡")},
+        {"総排気量", form->imText1[20], QStringLiteral("k"), imText1_KeyRefusal(20)},
+        {"所有者コード", form->imText1[15], QStringLiteral("a"), digits},
+        {"類別区分番号", form->imText1[21], QStringLiteral("x"), digits},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        c.w->setText(QString());
+        c.w->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const int beeps = prompter.beeps;
+        const QString before = c.w->text(); // 乗車定員 shows 0 when entered
+        typeText(c.w, c.typed);
+        EXPECT_EQ(c.w->text(), before);
+        EXPECT_EQ(prompter.beeps, beeps + 1);
+        QLabel* note = RefusalNote_Of(c.w);
+        ASSERT_TRUE(note) << "the key was dropped without a word";
+        EXPECT_EQ(note->text(), c.said);
+        typeText(c.w, QStringLiteral("1"));
+        EXPECT_TRUE(c.w->text().endsWith(u'1')) << c.w->text().toStdString();
+        EXPECT_FALSE(RefusalNote_Of(c.w)) << "the note stayed after the box took a digit";
+        c.w->setText(QString());
+        if (c.w != form->imText1[21])
+            leave();
+    }
 }
 
 } // namespace

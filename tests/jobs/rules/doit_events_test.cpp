@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 using intake::AddressKey_Lookup;
 using intake::AxleBox_Click;
 using intake::AxleBoxOutcome;
-using intake::CapacityKey_Refused;
+using intake::CapacityKey_Refusal;
 using intake::ChassisNo_OnLeave;
 using intake::CompletionTime_Change;
 using intake::DoitFields;
@@ -177,11 +177,13 @@ TEST(DoitKeys, TypedCharactersArePassedReplacedOrDropped)
         EXPECT_EQ(r.used, c.used) << c.what;
         EXPECT_EQ(r.insert, c.insert) << c.what;
         EXPECT_EQ(r.clearTag, c.clearTag) << c.what;
+        // A discarded key says what the box takes; a passed or replaced one says nothing.
+        EXPECT_EQ(r.refusal.isEmpty(), !r.used || r.insert.has_value()) << c.what;
     }
     for (const QString& ok : {u"5"_s, u"+"_s, u"("_s, u")"_s, u"/"_s, u"."_s, u"\b"_s})
-        EXPECT_FALSE(CapacityKey_Refused(ok)) << ok.toStdString();
+        EXPECT_TRUE(CapacityKey_Refusal(ok).isEmpty()) << ok.toStdString();
     for (const QString& refused : {u"a"_s, u"-"_s, u"*"_s, u" "_s})
-        EXPECT_TRUE(CapacityKey_Refused(refused)) << refused.toStdString();
+        EXPECT_FALSE(CapacityKey_Refusal(refused).isEmpty()) << refused.toStdString();
 }
 
 DoitSnapshot withRequesterRow()

@@ -21,6 +21,7 @@
 #include "controls/field_apply.h"
 #include "controls/form_helpers.h"
 #include "controls/plate_entry.h"
+#include "controls/refusal_note.h"
 #include "jobs/board/board_grid.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/carno_change.h"
@@ -794,8 +795,11 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
         else if (type == QEvent::FocusOut)
             ImText3_LostFocus();
         else if (type == QEvent::KeyPress) {
-            if (CapacityKey_Refused(static_cast<QKeyEvent*>(event)->text()))
+            if (const QString why = CapacityKey_Refusal(static_cast<QKeyEvent*>(event)->text());
+                !why.isEmpty()) {
+                Entry_SayRefused(ImText3, why);
                 return true;
+            }
         }
     } else if (name == QStringLiteral("ImNumber1")) {
         if (type == QEvent::FocusIn)

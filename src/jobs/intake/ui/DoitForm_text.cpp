@@ -462,9 +462,12 @@ bool DoitForm::filterKey(ImText* field, int group, int index, const QString& typ
         (group == 1 ? snap_.f.imText1[size_t(index)] : snap_.f.imText2[size_t(index)]).Tag.clear();
         showState();
     }
-    // A replaced key is typed as its replacement: the box hands in what it then holds.
+    // A replaced key is typed as its replacement: the box hands in what it then holds. A discarded one is
+    // said under the box, as the box says its own refusals.
     if (r.insert)
         field->insert(QString(*r.insert));
+    else if (!r.refusal.isEmpty())
+        Entry_SayRefused(field, r.refusal);
     return r.used;
 }
 
