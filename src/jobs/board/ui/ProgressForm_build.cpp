@@ -211,12 +211,14 @@ void ProgressForm::buildControls()
     model_ = new BoardModel(snap_.table, snap_.DispType, this);
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
-    TDBGrid1->setModel(model_);
-    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The headers are hidden before the model comes: a shown header measures every section's caption
+    // in bold when the columns arrive.
     TDBGrid1->horizontalHeader()->setVisible(false);
     TDBGrid1->verticalHeader()->setVisible(false);
     TDBGrid1->verticalHeader()->setDefaultSectionSize(22);
+    TDBGrid1->setModel(model_);
+    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TDBGrid1->setWordWrap(false);
     TDBGrid1->installEventFilter(this);
     // A row dragged onto the delete button deletes its job.
