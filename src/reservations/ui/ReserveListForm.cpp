@@ -183,11 +183,11 @@ ReserveListForm::ReserveListForm() : Screen(ScreenId::ReserveListForm)
     model_ = new ReserveListModel(list.rows, this);
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
+    TDBGrid1->verticalHeader()->hide();
     TDBGrid1->setModel(model_);
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TDBGrid1->verticalHeader()->hide();
     const int widths[9] = {2250, 1140, 735, 2220, 3210, 1650, 750, 1050, 750};
     for (int c = 0; c < 9; ++c)
         TDBGrid1->setColumnWidth(c, widths[c] / 15);

@@ -257,11 +257,11 @@ QWidget* SeibiForm::buildListTab(int k)
     TDBGrid1[size_t(k)] = new QTableView(page);
     TDBGrid1[size_t(k)]->setObjectName(QStringLiteral("TDBGrid1_%1").arg(k));
     listModels_[size_t(k)] = new ListModel(x_.s, k, this);
+    TDBGrid1[size_t(k)]->verticalHeader()->hide();
     TDBGrid1[size_t(k)]->setModel(listModels_[size_t(k)]);
     TDBGrid1[size_t(k)]->setSelectionBehavior(QAbstractItemView::SelectRows);
     TDBGrid1[size_t(k)]->setSelectionMode(QAbstractItemView::SingleSelection);
     TDBGrid1[size_t(k)]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TDBGrid1[size_t(k)]->verticalHeader()->hide();
     TDBGrid1[size_t(k)]->setColumnHidden(1, runState().ProductMode);
     TDBGrid1[size_t(k)]->horizontalHeader()->setSectionResizeMode(k == 0 ? 3 : 2, QHeaderView::Stretch);
     if (k == 0 && x_.s.set.AutoSiji == 0)
@@ -368,11 +368,11 @@ QWidget* SeibiForm::buildListTab(int k)
     masterModels_[size_t(k)] = new MasterModel(
         m, m.nameColumn() == QStringLiteral("指示名") ? QStringLiteral("作業名") : QStringLiteral("部品名"),
         this);
+    TDBGrid2[size_t(k)]->verticalHeader()->hide();
     TDBGrid2[size_t(k)]->setModel(masterModels_[size_t(k)]);
     TDBGrid2[size_t(k)]->setSelectionBehavior(QAbstractItemView::SelectRows);
     TDBGrid2[size_t(k)]->setSelectionMode(QAbstractItemView::SingleSelection);
     TDBGrid2[size_t(k)]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TDBGrid2[size_t(k)]->verticalHeader()->hide();
     TDBGrid2[size_t(k)]->setColumnHidden(0, runState().ProductMode);
     TDBGrid2[size_t(k)]->horizontalHeader()->setStretchLastSection(true);
     TDBGrid2[size_t(k)]->installEventFilter(this);
