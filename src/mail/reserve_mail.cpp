@@ -214,6 +214,7 @@ std::optional<Decision> decideAndBook(MailRequest& req)
         req.rec.受付者 = QStringLiteral("メール予約");
         req.rec.入庫 = 0;
     };
+    const int reportsAtStart = DbError_ReportCount();
     try {
         dao::Transaction t = DaoWs().beginTrans();
         int msg = 0;
@@ -235,7 +236,7 @@ std::optional<Decision> decideAndBook(MailRequest& req)
             return d;
         } catch (const WriteFailed& f) {
             t.rollback();
-            WriteFailed_Report(f, QStringLiteral("各種データ データベース"));
+            WriteFailed_Report(f, QStringLiteral("各種データ データベース"), reportsAtStart);
             AllDB_Close();
             return std::nullopt;
         }

@@ -448,6 +448,7 @@ ScreenOutcome<> Result_Register(ResultState& s, const Collected& c, bool juryoTa
     IndexRec index;
     KensaRec kensa = c.kensa;
     DbResult failed = DbOk;
+    const int reportsAtStart = DbError_ReportCount();
     try {
         dao::Transaction t = DaoWs().beginTrans();
         int msg = -1;
@@ -505,7 +506,7 @@ ScreenOutcome<> Result_Register(ResultState& s, const Collected& c, bool juryoTa
         // The accessor told the user; the transaction was rolled back.
     } catch (const WriteFailed& e) {
         failed = e.result;
-        WriteFailed_Report(e);
+        WriteFailed_Report(e, QString(), reportsAtStart);
     }
     AllDB_Close();
     if (failed != DbOk)

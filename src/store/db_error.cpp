@@ -81,6 +81,17 @@ QString DbError_Text(const ErrState& err)
     }
 }
 
+namespace
+{
+
+int& reportCount()
+{
+    static int count = 0;
+    return count;
+}
+
+} // namespace
+
 void DbError_Report(const QString& title)
 {
     const ErrState& err = currentError();
@@ -91,8 +102,15 @@ void DbError_Report(const QString& title)
     } else {
         runState().WorkAbort = false;
     }
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
+        ++reportCount();
         Msg_Exclamation(text, title, 0);
+    }
+}
+
+int DbError_ReportCount()
+{
+    return reportCount();
 }
 
 } // namespace lm

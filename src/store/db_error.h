@@ -80,6 +80,9 @@ QString DbError_Text(const ErrState& err);
 // Shows the current error with Msg_Exclamation under `title`; appends the abort line and sets WorkAbort
 // unless the source is "****", which clears WorkAbort.
 void DbError_Report(const QString& title);
+// How many such messages were shown since the start: a save that reports a failure after its transaction
+// asks whether one was shown meanwhile (the board's probe tells its own), so that it is told once.
+int DbError_ReportCount();
 
 // Runs `body`; a DbError that leaves it becomes the current error and is reported under `title`.
 // False then, true when the body ended by itself.

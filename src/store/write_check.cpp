@@ -11,9 +11,9 @@ namespace lm
 namespace
 {
 
-void reportWriteFailure(const WriteFailed& failed, const QString& title)
+void reportWriteFailure(const WriteFailed& failed, const QString& title, int reportsAtStart)
 {
-    if (failed.told)
+    if (failed.told || (reportsAtStart >= 0 && DbError_ReportCount() != reportsAtStart))
         return;
     const StoreState& st = storeState();
     if (WriteFailed_ShowRefusal(failed, title.isEmpty() ? st.AccDbName : title))
@@ -32,6 +32,7 @@ void reportWriteFailure(const WriteFailed& failed, const QString& title)
 DbResult Writes_InTransactionQuiet(const std::function<void()>& body, const QString& title)
 {
     WriteFailed failed{DbOk};
+    const int reportsAtStart = DbError_ReportCount();
     try {
         dao::Transaction t = DaoWs().beginTrans();
         body();
@@ -43,13 +44,13 @@ DbResult Writes_InTransactionQuiet(const std::function<void()>& body, const QStr
         failed.result = Frame_ResultOf(e);
     }
     // After the rollback: the locks are free while the user reads the message.
-    reportWriteFailure(failed, title);
+    reportWriteFailure(failed, title, reportsAtStart);
     return failed.result;
 }
 
-void WriteFailed_Report(const WriteFailed& failed, const QString& title)
+void WriteFailed_Report(const WriteFailed& failed, const QString& title, int reportsAtStart)
 {
-    reportWriteFailure(failed, title);
+    reportWriteFailure(failed, title, reportsAtStart);
 }
 
 bool WriteFailed_ShowRefusal(const WriteFailed& failed, const QString& title)

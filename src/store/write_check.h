@@ -62,7 +62,8 @@ DbResult Writes_InTransactionQuiet(const std::function<void()>& body, const QStr
 void Write_Access(const std::function<DbResult(int& ShowMsg)>& access);
 
 // Reports a failed silent write as Writes_InTransactionQuiet does, after its transaction has rolled back:
-// under the database and table of the failing access (titled `title`, or by the database without one).
-void WriteFailed_Report(const WriteFailed& failed, const QString& title = QString());
+// under the database and table of the failing access (titled `title`, or by the database without one);
+// nothing when a message was shown since `reportsAtStart` (DbError_ReportCount() as the save began).
+void WriteFailed_Report(const WriteFailed& failed, const QString& title = QString(), int reportsAtStart = -1);
 
 } // namespace lm

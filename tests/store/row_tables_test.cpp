@@ -9,6 +9,7 @@
 #include "store/kokyaku_table.h"
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
+#include "store/write_check.h"
 #include "store/yoyaku_table.h"
 
 namespace lm::test
@@ -273,6 +274,20 @@ TEST_P(RowFailures, IndexProbeFailureEndsTheCall)
     EXPECT_EQ(storeState().AccTblName, acc.table);
     EXPECT_EQ(rowsOf(dbname::Kakushu, acc.table, CarA), 0);
     // The probe reports its own failure whatever the caller asked for.
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("インデックス データベース"));
+}
+
+// A save whose accessors run quiet tells its failure once: the board's probe has said it already.
+TEST_P(RowFailures, AQuietSaveWhoseProbeFailedTellsItOnce)
+{
+    const RowAccessor& acc = GetParam();
+    QFile::remove(dbFile(dbname::Index));
+    const DbResult r = Writes_InTransactionQuiet([&] {
+        int msg = 0;
+        Write_Check(acc.call(ModeWrite, CarA, msg, QString(), std::nullopt));
+    });
+    EXPECT_EQ(r, DbNotOpened);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("インデックス データベース"));
 }
