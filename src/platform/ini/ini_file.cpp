@@ -201,15 +201,15 @@ Cache& cache()
 constexpr qint64 kSettledNs = 2000000000;
 
 // The files held on this thread (HeldFile): the version the first read of each took, once taken.
-struct Held {
+struct IniHold {
     int holders = 0;
     bool taken = false;
     std::optional<Document> doc; // nullopt: the file was missing or could not be read
 };
 
-QHash<QString, Held>& heldFiles()
+QHash<QString, IniHold>& iniHolds()
 {
-    thread_local QHash<QString, Held> held;
+    thread_local QHash<QString, IniHold> held;
     return held;
 }
 
@@ -217,7 +217,7 @@ std::optional<Document> readFile(const QString& file);
 
 std::optional<Document> readDocument(const QString& file)
 {
-    auto& held = heldFiles();
+    auto& held = iniHolds();
     const auto it = held.isEmpty() ? held.end() : held.find(file);
     if (it == held.end())
         return readFile(file);
@@ -486,7 +486,7 @@ void forget(const QString& file)
         cache().entries.remove(file);
     }
     // This program wrote the file: a hold on this thread reads it again.
-    auto& held = heldFiles();
+    auto& held = iniHolds();
     if (const auto it = held.find(file); it != held.end()) {
         it->taken = false;
         it->doc.reset();
@@ -1058,12 +1058,12 @@ WriteReport WriteChoiceKeys(const QList<ProfileKey>& keys, const QString& file)
 
 HeldFile::HeldFile(const QString& file) : file_(file)
 {
-    ++heldFiles()[file_].holders;
+    ++iniHolds()[file_].holders;
 }
 
 HeldFile::~HeldFile()
 {
-    auto& held = heldFiles();
+    auto& held = iniHolds();
     if (const auto it = held.find(file_); it != held.end() && --it->holders <= 0)
         held.erase(it);
 }
