@@ -70,6 +70,8 @@ HolidaySettings HolidayIni_Load()
 
 HolidaySettings HolidayIni_Load(const QString& file)
 {
+    // Every key of the calendar from one version of the file.
+    const ini::HeldFile held(file);
     HolidaySettings s;
     s.ClosingWeekday[0] = intKey(k::kRule1, k::kWeekday, 1, file);
     s.ClosingWeeks[0] = intKey(k::kRule1, k::kWeeks, 0, file);

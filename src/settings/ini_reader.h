@@ -4,6 +4,7 @@
 // which the loader shows once at its end. A bad value never ends a load.
 
 #include "base/config_paths.h"
+#include "platform/ini/ini_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,7 +47,8 @@ bool makeFolderOrReport(const QString& configuredFolder, LoadReport& report);
 class IniReader
 {
 public:
-    IniReader(const QString& file, LoadReport& report) : file_(file), report_(report) {}
+    // The file is held while the reader lives (ini::HeldFile): every read sees one version of it.
+    IniReader(const QString& file, LoadReport& report) : file_(file), report_(report), held_(file) {}
     const QString& file() const { return file_; }
     LoadReport& report() { return report_; }
 
@@ -74,6 +76,7 @@ public:
 private:
     QString file_;
     LoadReport& report_;
+    ini::HeldFile held_;
 };
 
 // Tells the user that a settings file could not be written and that nothing was changed:

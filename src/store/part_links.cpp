@@ -259,6 +259,8 @@ int LinkMark_OfChar(const QString& markChar)
 
 QVector<PartLink> PartLinks_Load(const QString& file, const QString& section)
 {
+    // Every entry from one version of the file.
+    const ini::HeldFile held(file);
     return readSection(
         section, [&](const QString& s, const QString& key) { return IniStr_Get(s, key, kNotFound, file); },
         [&](const QString& s, const QString& key) { return ini::GetPrivateProfileInt(s, key, 0, file); });

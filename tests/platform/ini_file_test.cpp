@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <cstdio>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -63,6 +64,45 @@ TEST_F(IniFileTest, ReadsWithProfileSemantics)
     EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("d"),
                                            path(QStringLiteral("missing.ini"))),
               QStringLiteral("d"));
+}
+
+// Another workstation puts a new file in place (a new file renamed over the old one).
+void replaceElsewhere(const QString& file, const QString& text)
+{
+    const QString next = file + QStringLiteral(".next");
+    writeFile(next, cp932::encode(text));
+    ASSERT_TRUE(::rename(QFile::encodeName(next).constData(), QFile::encodeName(file).constData()) == 0);
+}
+
+// A loader holding a file reads one version of it, though another workstation replaces the file in the
+// middle of the load; its own write, and the end of the hold, read the file as it is then.
+TEST_F(IniFileTest, AHeldFileIsReadAsOneVersionUntilThisProgramWritesIt)
+{
+    writeText(QStringLiteral("[s]\r\na=1\r\n"));
+    {
+        const ini::HeldFile held(file());
+        EXPECT_EQ(get(QStringLiteral("s"), QStringLiteral("a")), QStringLiteral("1"));
+        replaceElsewhere(file(), QStringLiteral("[s]\r\na=2\r\nb=5\r\n"));
+        EXPECT_EQ(get(QStringLiteral("s"), QStringLiteral("a")), QStringLiteral("1"));
+        EXPECT_EQ(get(QStringLiteral("s"), QStringLiteral("b")), QStringLiteral("<def>"));
+        // This program's write ends the version held.
+        ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("s"), QStringLiteral("c"),
+                                                   QStringLiteral("7"), file()));
+        EXPECT_EQ(get(QStringLiteral("s"), QStringLiteral("a")), QStringLiteral("2"));
+        EXPECT_EQ(get(QStringLiteral("s"), QStringLiteral("c")), QStringLiteral("7"));
+        replaceElsewhere(file(), QStringLiteral("[s]\r\na=3\r\n"));
+        EXPECT_EQ(get(QStringLiteral("s"), QStringLiteral("a")), QStringLiteral("2"));
+    }
+    EXPECT_EQ(get(QStringLiteral("s"), QStringLiteral("a")), QStringLiteral("3"));
+    // A file missing when first read stays missing for the hold, and is there once it ends.
+    const QString other = path(QStringLiteral("MESINIT.ini"));
+    {
+        const ini::HeldFile held(other);
+        EXPECT_EQ(ini::GetPrivateProfileInt(QStringLiteral("s"), QStringLiteral("a"), -1, other), -1);
+        replaceElsewhere(other, QStringLiteral("[s]\r\na=4\r\n"));
+        EXPECT_EQ(ini::GetPrivateProfileInt(QStringLiteral("s"), QStringLiteral("a"), -1, other), -1);
+    }
+    EXPECT_EQ(ini::GetPrivateProfileInt(QStringLiteral("s"), QStringLiteral("a"), -1, other), 4);
 }
 
 TEST_F(IniFileTest, ValueIsCutToTheBufferInWholeCharacters)

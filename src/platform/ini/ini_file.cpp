@@ -200,7 +200,35 @@ Cache& cache()
 
 constexpr qint64 kSettledNs = 2000000000;
 
+// The files held on this thread (HeldFile): the version the first read of each took, once taken.
+struct IniHold {
+    int holders = 0;
+    bool taken = false;
+    std::optional<Document> doc; // nullopt: the file was missing or could not be read
+};
+
+QHash<QString, IniHold>& iniHolds()
+{
+    thread_local QHash<QString, IniHold> held;
+    return held;
+}
+
+std::optional<Document> readFile(const QString& file);
+
 std::optional<Document> readDocument(const QString& file)
+{
+    auto& held = iniHolds();
+    const auto it = held.isEmpty() ? held.end() : held.find(file);
+    if (it == held.end())
+        return readFile(file);
+    if (!it->taken) {
+        it->doc = readFile(file);
+        it->taken = true;
+    }
+    return it->doc;
+}
+
+std::optional<Document> readFile(const QString& file)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const auto before = stampOf(file);
@@ -453,8 +481,16 @@ std::unique_ptr<FileReplacement> prepareFile(const QString& file, const QByteArr
 
 void forget(const QString& file)
 {
-    std::lock_guard guard(cache().mutex);
-    cache().entries.remove(file);
+    {
+        std::lock_guard guard(cache().mutex);
+        cache().entries.remove(file);
+    }
+    // This program wrote the file: a hold on this thread reads it again.
+    auto& held = iniHolds();
+    if (const auto it = held.find(file); it != held.end()) {
+        it->taken = false;
+        it->doc.reset();
+    }
 }
 
 // The file as it stands (empty when missing); false when it cannot be read.
@@ -1018,6 +1054,18 @@ QString ExchangeFile_DroppedText(const WriteReport& refused, const QString& wher
 WriteReport WriteChoiceKeys(const QList<ProfileKey>& keys, const QString& file)
 {
     return WriteFiles({FileWrite{file, keys}});
+}
+
+HeldFile::HeldFile(const QString& file) : file_(file)
+{
+    ++iniHolds()[file_].holders;
+}
+
+HeldFile::~HeldFile()
+{
+    auto& held = iniHolds();
+    if (const auto it = held.find(file_); it != held.end() && --it->holders <= 0)
+        held.erase(it);
 }
 
 } // namespace lm::ini

@@ -221,6 +221,22 @@ bool EditProfileKeys(const QString& file, const std::function<QList<ProfileKey>(
                      WriteReport* report = nullptr);
 
 // Names of the sections of a file, and of the keys of one section, in file order.
+// While one lives, the reads of `file` on this thread see the file as the first of them found it: a loader's
+// hundreds of keys come from one version of the file, looked up once, even while another workstation
+// replaces it. A write of the file by this program (or its removal through this layer) ends the version
+// held: the next read takes the file as it is then. For a loader's span, on the stack.
+class HeldFile
+{
+public:
+    explicit HeldFile(const QString& file);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+private:
+    QString file_;
+};
+
 QStringList ProfileSectionNames(const QString& file);
 QStringList ProfileKeyNames(const QString& section, const QString& file);
 

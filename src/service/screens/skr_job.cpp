@@ -11,6 +11,8 @@ QVector<BuhinLink> BuhinLinks_Read(const QString& iniPath, const QString& sectio
     QVector<BuhinLink> links;
     if (section.isEmpty())
         return links;
+    // Every link of the list from one version of the file.
+    const ini::HeldFile held(iniPath);
     const int count = ini::GetPrivateProfileInt(section, QStringLiteral("登録数"), 0, iniPath);
     for (int n = 1; n <= count && n <= 10000; ++n) {
         const QString no = QString::number(n);
