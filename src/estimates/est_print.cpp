@@ -90,9 +90,9 @@ void text(int size, double x, double y, const QString& s, int align = 0)
 }
 
 // A text kept within `room` mm of its box (set smaller when wider).
-void fitted(int size, double x, double y, const QString& s, double room, int align = 0)
+void fitted(int size, double x, double y, const QString& s, double room, const QString& label, int align = 0)
 {
-    print::Print_TextFitted(size, float(x), float(y), s, float(room), false, align);
+    print::Print_TextFitted(size, float(x), float(y), s, float(room), false, align, label);
 }
 
 // A line's name from x, kept before the rule at `rule`: a longer one (stored before its box was limited)
@@ -198,7 +198,7 @@ void pageNo(const EstPrintRun& run, const EstPrintData& d)
          d.estimateNo + QStringLiteral("     P  ") + vb::Format(double(run.page), QStringLiteral("##0")) +
              QStringLiteral(" / ") + vb::Format(double(run.pageCount), QStringLiteral("##0")));
     text(10, 35, 12, d.issueDate);
-    fitted(10, 168, 11.5, d.category, kCategoryRoom);
+    fitted(10, 168, 11.5, d.category, kCategoryRoom, QStringLiteral("区分"));
 }
 
 // The requester's name and its 「様」, kept clear of the company block: a name too wide for the room left
@@ -254,15 +254,19 @@ void vehicle(const EstPrintData& d)
         int panel; // -1: the registration number
         double x, y, room;
         int align;
+        const char16_t* label; // the value as the print's confirmation names a cut of it
     };
     static const Field kFields[] = {
-        {5, 13, 60.5, 35, 0},   {6, 50, 60.5, 35, 0},      {-1, 91, 60.5, 44, 0}, {10, 137, 60.5, 30, 0},
-        {13, 169, 60.5, 29, 0}, {12, 13.5, 70.5, 25.5, 0}, {11, 41, 70.5, 52, 0}, {14, 95, 70.5, 49, 0},
-        {15, 146, 70.5, 26, 0}, {16, 198, 70.5, 24, 1},
+        {5, 13, 60.5, 35, 0, u"受付年月日"},   {6, 50, 60.5, 35, 0, u"完了年月日"},
+        {-1, 91, 60.5, 44, 0, u"登録番号"},    {10, 137, 60.5, 30, 0, u"型式"},
+        {13, 169, 60.5, 29, 0, u"原動機型式"}, {12, 13.5, 70.5, 25.5, 0, u"初度登録"},
+        {11, 41, 70.5, 52, 0, u"車名"},        {14, 95, 70.5, 49, 0, u"車台番号"},
+        {15, 146, 70.5, 26, 0, u"型式指定"},   {16, 198, 70.5, 24, 1, u"走行距離"},
     };
     for (const Field& f : kFields)
-        fitted(10, f.x, f.y, f.panel < 0 ? d.regNo : d.panel[size_t(f.panel)], f.room, f.align);
-    fitted(10, 174, 76.5, d.person, kPersonRoom);
+        fitted(10, f.x, f.y, f.panel < 0 ? d.regNo : d.panel[size_t(f.panel)], f.room,
+               QString::fromUtf16(f.label), f.align);
+    fitted(10, 174, 76.5, d.person, kPersonRoom, QStringLiteral("担当"));
 }
 
 // The list rows of a box: name left up to the box's amount column, amount right, closed up when they are
@@ -325,12 +329,12 @@ void totalsBoxes(const EstModel& m)
     printer::PrintDevice* target = print::printState().PrtTarget;
     target->setFontName(QStringLiteral("Times New Roman"));
     print::Print_TextFitted(14, 195, 246, amount(m.totals.grandTotal) + QStringLiteral(".-"), kGrandTotalRoom,
-                            true, 1);
+                            true, 1, QStringLiteral("お見積金額"));
     if (m.taxMode == 0)
         print::Print_TextFitted(14, 195, 252.5f,
                                 vb::Format(double(m.shown.includedTaxField), QStringLiteral("#,###,##0")) +
                                     QStringLiteral(".-"),
-                                kIncludedTaxRoom, true, 1);
+                                kIncludedTaxRoom, true, 1, QStringLiteral("内消費税"));
     target->setFontName(settings::sysIni().PrintFont);
 }
 

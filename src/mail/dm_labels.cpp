@@ -24,7 +24,7 @@ void labelText(const QString& item, const QPointF& corner, const QString& text, 
     float x = 0, y = 0;
     print::Layout_ItemValues(item, size, x, y);
     print::Print_TextFitted(size, x + float(corner.x()), y + float(corner.y()), text,
-                            print::loadedLayout().LayoutRoom.value(i), false, align);
+                            print::loadedLayout().LayoutRoom.value(i), false, align, item);
 }
 
 void drawLabel(const DmOutSlot& slot, const QPointF& corner, const DmPrintSettings& s)

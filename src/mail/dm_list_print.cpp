@@ -25,9 +25,9 @@ constexpr float kColumns[] = {20, 76, 120};
 constexpr float kRight = 190;
 
 // A text from x kept before `end` (set smaller when it is wider).
-void cell(int size, float x, double y, const QString& s, float end, bool bold = false)
+void cell(int size, float x, double y, const QString& s, float end, const QString& label, bool bold = false)
 {
-    print::Print_TextFitted(size, x, float(y), s, end - 1 - x, bold, print::AlignLeft);
+    print::Print_TextFitted(size, x, float(y), s, end - 1 - x, bold, print::AlignLeft, label);
 }
 
 int pageNumber()
@@ -63,14 +63,14 @@ void partLines(const DmListInput& in, const DmOutVehicle& v, const QVector<DmPar
     text(9, 70, y,
          QStringLiteral("前回入庫日から今回入庫日までの１ヶ月の平均走行距離は ") +
              vb::Format(average, QStringLiteral("#######")) + QStringLiteral(" km です。"));
-    cell(9, kColumns[0], y, v.staff, 70);
+    cell(9, kColumns[0], y, v.staff, 70, QStringLiteral("担当者"));
     y += 1;
     for (const DmPart& p : parts) {
         if (p.inPeriod != 1)
             continue;
         y += 3.4;
-        cell(9, 50, y, p.name, 110);
-        cell(9, 110, y, p.plan, 163);
+        cell(9, 50, y, p.name, 110, QStringLiteral("項目"));
+        cell(9, 110, y, p.plan, 163, QStringLiteral("予定"));
         const double km =
             DmMileage_Expected(v.car.走行距離[0], average, v.customer.受付日[0].date(), p.planned);
         text(9, 163, y, QString::number(km, 'f', 0), true);
@@ -81,23 +81,24 @@ void partLines(const DmListInput& in, const DmOutVehicle& v, const QVector<DmPar
 void block(const DmListInput& in, const DmOutVehicle& v, const QVector<DmPart>& parts, double& y)
 {
     y += 5;
-    cell(9, kColumns[0], y, v.regNoText, kColumns[1]);
-    cell(9, kColumns[1], y, ImDate_Format(QVariant(v.firstReg), v.firstRegFmt), kColumns[2]);
-    cell(9, kColumns[2], y, v.model, kRight);
+    cell(9, kColumns[0], y, v.regNoText, kColumns[1], QStringLiteral("登録番号"));
+    cell(9, kColumns[1], y, ImDate_Format(QVariant(v.firstReg), v.firstRegFmt), kColumns[2],
+         QStringLiteral("初度登録"));
+    cell(9, kColumns[2], y, v.model, kRight, QStringLiteral("型式"));
     y += 3.4;
-    cell(9, kColumns[0], y, v.custName, kColumns[1]);
-    cell(9, kColumns[1], y, v.carName, kColumns[2]);
-    cell(9, kColumns[2], y, v.chassisNo, kRight);
+    cell(9, kColumns[0], y, v.custName, kColumns[1], QStringLiteral("氏名"));
+    cell(9, kColumns[1], y, v.carName, kColumns[2], QStringLiteral("車名"));
+    cell(9, kColumns[2], y, v.chassisNo, kRight, QStringLiteral("車台番号"));
     y += 3.4;
-    cell(9, kColumns[0], y, v.custAddr, kRight);
+    cell(9, kColumns[0], y, v.custAddr, kRight, QStringLiteral("住所"));
     y += 3.4;
-    cell(9, kColumns[0], y, QStringLiteral("TEL ") + v.phone, kColumns[1]);
-    cell(9, kColumns[1], y, QStringLiteral("E-mail : ") + v.mailAddr, kRight);
+    cell(9, kColumns[0], y, QStringLiteral("TEL ") + v.phone, kColumns[1], QStringLiteral("電話番号"));
+    cell(9, kColumns[1], y, QStringLiteral("E-mail : ") + v.mailAddr, kRight, QStringLiteral("E-mail"));
     if (in.source.kind == DmLater) {
         partLines(in, v, parts, y);
     } else {
         y += 3.4;
-        cell(9, kColumns[0], y, v.staff, 150);
+        cell(9, kColumns[0], y, v.staff, 150, QStringLiteral("担当者"));
         text(9, 150, y,
              ImDate_Format(QVariant(v.dueDate), QStringLiteral("yyyy年 mm月")) +
                  DmList_DueSuffix(in.source.kind, in.source.condition, v.kirokubo));

@@ -79,7 +79,8 @@ const Rule kVehicleIdentity[] = {
     {u"車台番号2", kAllKinds & ~bit(5), kAllUses, 20},
     {u"車台番号A1", kGeneralData, kAllUses, 12},
     {u"車台番号A2", kGeneralData, kAllUses, 20},
-    {u"車名と型式", kAllKinds & ~bit(12), kAllUses, 30},
+    // The car name (20 columns in its master), a blank and the model (20).
+    {u"車名と型式", kAllKinds & ~bit(12), kAllUses, 41},
     {u"初度登録(年のみ)", kAllKinds & ~(bit(1) | bit(5)), kAllUses, 6},
     {u"初度登録(年月)", kAllKinds & ~bit(1), kAllUses, 10},
     {u"次回点検(=)", kGeneralData, kAllUses, 3},
@@ -98,8 +99,9 @@ const Rule kVehicleGeneral[] = {
     {u"種別(小型)", kAllKinds & ~(bit(2) | bit(12)), kAllUses, 2},
     {u"種別(軽)", kAllKinds & ~(bit(2) | bit(12)), kAllUses, 2},
     {u"種別(大特)", kGeneralData & ~bit(2), kAllUses, 2},
-    {u"種別", bit(5) | bit(10) | bit(14), kAllUses, 4},
-    {u"種別(北)", bit(2), kAllUses, 4},
+    // The kind's name from its code list, "該当なし" the longest.
+    {u"種別", bit(5) | bit(10) | bit(14), kAllUses, 8},
+    {u"種別(北)", bit(2), kAllUses, 8},
     {u"用途", kAllKinds & ~bit(12), kAllUses, 8},
     {u"用途(乗用)", bit(2) | bit(7) | bit(10) | bit(14) | bit(16), kAllUses, 2},
     {u"用途(貨物)", bit(2) | bit(7) | bit(10) | bit(14) | bit(16), kAllUses, 2},

@@ -38,9 +38,9 @@ qsizetype Text_ClusterCut(const QString& text, qsizetype count);
 
 void Print_TextAt(int size, float x, float y, const QString& text, bool bold, int align);
 // Print_TextAt kept within `width` mm: a wider text is set smaller to fit (cut only below the smallest
-// fitting size, the cut noted under `label`, print/print_cuts.h).
+// fitting size, the cut noted under `label`, print/print_cuts.h: the item as the confirmation names it).
 void Print_TextFitted(int size, float x, float y, const QString& text, float width, bool bold, int align,
-                      const QString& label = QString());
+                      const QString& label);
 // A text set downwards, a character a line; kept within `height` mm from `y` (0: no limit), a taller
 // column set smaller to fit, down to the smallest fitting size.
 void Print_TextVertical(int size, float x, float y, const QString& text, bool bold, float height = 0);

@@ -43,7 +43,7 @@ QString codeName(const QString& kind, int code)
 const float kListRules[] = {10, 40, 70, 160, 190, 260, 285};
 
 // A cell's text kept within its column: it ends 1.5 mm before the column's right rule.
-void cellText(int size, float x, float y, const QString& s)
+void cellText(int size, float x, float y, const QString& s, const QString& label)
 {
     float right = kListRules[std::size(kListRules) - 1];
     for (float rule : kListRules)
@@ -52,7 +52,7 @@ void cellText(int size, float x, float y, const QString& s)
             break;
         }
     if (!s.isEmpty())
-        print::Print_TextFitted(size, x, y, s, right - 1.5f - x, false, print::AlignLeft);
+        print::Print_TextFitted(size, x, y, s, right - 1.5f - x, false, print::AlignLeft, label);
 }
 
 } // namespace
@@ -142,7 +142,7 @@ void ReserveList_Draw(const ReserveListRun& run, const ReserveListPage& page)
                  {u"受付者", 262, 38}};
     // The four headings of the last column stand 4 mm apart: 10 points.
     for (const auto& h : heads)
-        cellText(h.x >= 260 ? 10 : 11, h.x, h.y, QString::fromUtf16(h.text));
+        cellText(h.x >= 260 ? 10 : 11, h.x, h.y, QString::fromUtf16(h.text), QString::fromUtf16(h.text));
     for (int r = 0; r < page.lines.size(); ++r) {
         const float top = 43 + 18.0f * float(r), bottom = top + 18;
         print::Print_SetColor(print::kBlack);
@@ -151,24 +151,24 @@ void ReserveList_Draw(const ReserveListRun& run, const ReserveListPage& page)
             line(x, top, x, bottom);
         print::Print_SetColor();
         const ReserveListLine& l = page.lines[r];
-        cellText(11, 12, top + 4, l.office);
-        cellText(11, 11, top + 10, l.rest);
-        cellText(10, 42, top + 4, l.day);
-        cellText(10, 51, top + 10, l.time);
-        cellText(10, 72, top + 1, l.requester);
-        cellText(10, 72, top + 5, l.address);
-        cellText(9, 72, top + 9.5f, l.phone);
-        cellText(10, 72, top + 13, l.memo);
-        cellText(10, 162, top + 3, l.firstReg);
-        cellText(10, 162, top + 8, l.expiry);
-        cellText(10, 162, top + 13, l.mileage);
-        cellText(10, 192, top + 3, l.modelNo);
-        cellText(10, 192, top + 8, l.carName);
-        cellText(10, 192, top + 13, l.model);
-        cellText(10, 262, top + 1, l.work);
-        cellText(10, 262, top + 5, l.arrival);
-        cellText(10, 262, top + 9, l.loanCar);
-        cellText(10, 262, top + 13, l.staff);
+        cellText(11, 12, top + 4, l.office, QStringLiteral("車両登録番号"));
+        cellText(11, 11, top + 10, l.rest, QStringLiteral("車両登録番号"));
+        cellText(10, 42, top + 4, l.day, QStringLiteral("入庫予定日"));
+        cellText(10, 51, top + 10, l.time, QStringLiteral("入庫予定時刻"));
+        cellText(10, 72, top + 1, l.requester, QStringLiteral("依頼者氏名"));
+        cellText(10, 72, top + 5, l.address, QStringLiteral("住所"));
+        cellText(9, 72, top + 9.5f, l.phone, QStringLiteral("電話番号"));
+        cellText(10, 72, top + 13, l.memo, QStringLiteral("メモ"));
+        cellText(10, 162, top + 3, l.firstReg, QStringLiteral("初度登録"));
+        cellText(10, 162, top + 8, l.expiry, QStringLiteral("車検証の満了日"));
+        cellText(10, 162, top + 13, l.mileage, QStringLiteral("走行距離"));
+        cellText(10, 192, top + 3, l.modelNo, QStringLiteral("型式・類別"));
+        cellText(10, 192, top + 8, l.carName, QStringLiteral("車名"));
+        cellText(10, 192, top + 13, l.model, QStringLiteral("型式"));
+        cellText(10, 262, top + 1, l.work, QStringLiteral("検査"));
+        cellText(10, 262, top + 5, l.arrival, QStringLiteral("入庫方法"));
+        cellText(10, 262, top + 9, l.loanCar, QStringLiteral("代車"));
+        cellText(10, 262, top + 13, l.staff, QStringLiteral("受付者"));
     }
     print::Print_EndDoc();
 }

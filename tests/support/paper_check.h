@@ -50,7 +50,7 @@ inline QStringList PaperWidestLines(print::Box box)
 }
 
 // A value that a box of the table takes at its widest prints whole on every document: a cut the print
-// noted of such a value is a box that takes more than its item holds.
+// noted of such a value is a box that takes more than its item holds. And every cut names its item.
 inline QString PaperWidest_Cuts()
 {
     QSet<QString> widest;
@@ -59,7 +59,10 @@ inline QString PaperWidest_Cuts()
             widest.insert(PaperWidest(box));
     QStringList lines;
     for (const print::PrintCut& c : print::PrintCuts_Noted())
-        if (widest.contains(c.value))
+        // The confirmation names each cut by its item: a cut noted without one tells the clerk nothing.
+        if (c.item.trimmed().isEmpty())
+            lines << QStringLiteral("a cut noted without its item: %1 printed of %2").arg(c.printed, c.value);
+        else if (widest.contains(c.value))
             lines << QStringLiteral("%1 printed %2 of the %3 characters its box takes: %4")
                          .arg(c.item)
                          .arg(c.printed.size())

@@ -62,7 +62,7 @@ void numbers(const ReportSnapshot& s)
         // A number ends 1 mm inside its column of 16 mm (the total's of 18) and keeps within it.
         for (const auto& [x, index] : columns)
             print::Print_TextFitted(14, x, y, Report_NumberText(index, s.grid[size_t(index)]),
-                                    x > 280 ? 16.5f : 14.5f, true, print::AlignRight);
+                                    x > 280 ? 16.5f : 14.5f, true, print::AlignRight, QStringLiteral("台数"));
     }
 }
 

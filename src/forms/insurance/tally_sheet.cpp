@@ -45,7 +45,8 @@ void thin()
 // spaced text is wider than its box).
 void tallyCaption(int size, float x, float y, const char16_t* text, float rule)
 {
-    print::Print_TextFitted(size, x, y, QString::fromUtf16(text), rule - 1 - x, false, print::AlignLeft);
+    print::Print_TextFitted(size, x, y, QString::fromUtf16(text), rule - 1 - x, false, print::AlignLeft,
+                            QString::fromUtf16(text));
 }
 
 // A value kept clear of the rule at `rule`: its head that fits, blanks and all, and the rest for the caller.

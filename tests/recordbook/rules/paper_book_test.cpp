@@ -44,15 +44,16 @@ namespace
 // the last application date with its words, the written-out displacement unit, a trailer axle's brake
 // ratio unit, the certificate's issue number at the eight digits its box takes, the first registration's
 // era and month) and its fixed words and marks (a lock's "ﾛｯｸ", the two-differential "走行ﾃｽﾄ", the
-// tractor's "不要" and "機能確認済", the opacity standard line, a fuel's own name): its item holds them
+// tractor's "不要" and "機能確認済", the opacity standard line, a fuel's own name), the kind's name of its
+// code list ("該当なし") and the car name with the model at their masters' widest: its item holds them
 // whole at their widest, so none of them is ever cut.
 ::testing::AssertionResult OwnTextsWhole(const QString& document)
 {
-    static const QStringList stems = {QStringLiteral("検査年月日"),   QStringLiteral("最終検査申請日"),
-                                      QStringLiteral("総排気量("),    QStringLiteral("保安基準適合証№"),
-                                      QStringLiteral("初度登録("),    QStringLiteral("ブレーキロック"),
-                                      QStringLiteral("2ﾃﾞﾌ車("),      QStringLiteral("ﾄﾗｸﾀNR装置"),
-                                      QStringLiteral("オパシ基準値"), QStringLiteral("燃料(")};
+    static const QStringList stems = {
+        QStringLiteral("検査年月日"),      QStringLiteral("最終検査申請日"), QStringLiteral("総排気量("),
+        QStringLiteral("保安基準適合証№"), QStringLiteral("初度登録("),      QStringLiteral("ブレーキロック"),
+        QStringLiteral("2ﾃﾞﾌ車("),         QStringLiteral("ﾄﾗｸﾀNR装置"),     QStringLiteral("オパシ基準値"),
+        QStringLiteral("燃料("),           QStringLiteral("種別"),           QStringLiteral("車名と型式")};
     QStringList cut;
     for (const print::PrintCut& c : print::PrintCuts_Noted())
         if (c.item.endsWith(QStringLiteral("軸制動力(%)")) ||
