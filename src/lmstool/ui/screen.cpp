@@ -94,6 +94,12 @@ void Screen::watchButtons()
     if (!buttonFocus_)
         buttonFocus_ = new ButtonFocusColour(this);
     buttonFocus_->watchButtonsOf(this);
+    // A box of several lines passes Tab on as every other box does: it never holds a tab character nor
+    // keeps the clerk in it.
+    for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>())
+        box->setTabChangesFocus(true);
+    for (QTextEdit* box : findChildren<QTextEdit*>())
+        box->setTabChangesFocus(true);
     // An entry taken in a combo box's drop-down moves the focus on, as one taken from a code list does.
     ComboLists_MoveOn(this);
 }
