@@ -126,8 +126,10 @@ QVariant shownValue(const QWidget* w)
 {
     if (const auto* e = qobject_cast<const QLineEdit*>(w))
         return e->text();
+    // A list by the entry it shows: one that settles later on the entry whose name it already showed (a
+    // stored name found in the list once its page is shown) is unchanged.
     if (const auto* c = qobject_cast<const QComboBox*>(w))
-        return QVariantList{c->currentIndex(), c->currentText()};
+        return c->currentText().isEmpty() ? QVariant(c->currentIndex()) : QVariant(c->currentText());
     if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
         return t->toPlainText();
     if (const auto* t = qobject_cast<const QTextEdit*>(w))
