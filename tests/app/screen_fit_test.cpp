@@ -10,6 +10,7 @@
 #include "base/run_state.h"
 #include "controls/widget_prompter.h"
 #include "lmstool/ui/screen.h"
+#include "settings/paths.h"
 #include "settings/settings_load.h"
 #include "store/job_db.h"
 #include "store/schema.h"
@@ -35,6 +36,14 @@ namespace
 class ScreenFit : public DemoWindowTest
 {
 protected:
+    void SetUp() override
+    {
+        DemoWindowTest::SetUp();
+        // The pictures the demo lays out with the program (the record sheet's styles among them): a screen
+        // that closes for a missing picture would go unchecked.
+        settings::paths().BmpDir = QStringLiteral(LM_SHIPPED_DATA_DIR);
+    }
+
     // A button as the clerk sees it: where it lies in the work area once scrolled to, and its height.
     struct Shown {
         QString name;
@@ -155,6 +164,8 @@ protected:
 // Screens larger than the work area of a 1024×768 window, whose controls are reached by scrolling.
 const QStringList kScrollingScreens = {
     QStringLiteral("HolidaySetForm"),
+    QStringLiteral("SeibiForm"),
+    QStringLiteral("SetMstForm"),
 };
 
 // Each button lies in the work area or can be scrolled there, and is as tall as in a window with room

@@ -12,9 +12,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTextEdit>
+#include <functional>
 #include <memory>
 
 namespace lm::test
@@ -51,6 +54,18 @@ protected:
             return loaded;
         } catch (const std::exception&) {
             return false;
+        }
+    }
+    // Opens every registered screen in turn and hands each one that opened, with its form name, to `check`.
+    void forEachOpenedScreen(const std::function<void(const QString&, QWidget*)>& check)
+    {
+        for (const ScreenId id : Screen_RegisteredIds(screens)) {
+            const QString name = ScreenId_Name(id);
+            const bool loaded = openById(id);
+            for (QMdiSubWindow* w : loaded ? main->mdiArea()->subWindowList() : QList<QMdiSubWindow*>{})
+                if (QWidget* screen = w->widget(); screen && screen->objectName() == name)
+                    check(name, screen);
+            closeAll();
         }
     }
 };
@@ -126,30 +141,61 @@ TEST_F(ProgramScreenRegistry, EnterOnTheFocusedButtonOfEveryScreenPressesIt)
 {
     QStringList deaf;
     int buttons = 0;
-    for (const ScreenId id : Screen_RegisteredIds(screens)) {
-        const QString name = ScreenId_Name(id);
-        const bool loaded = openById(id);
-        for (QMdiSubWindow* w : loaded ? main->mdiArea()->subWindowList() : QList<QMdiSubWindow*>{}) {
-            QWidget* screen = w->widget();
-            if (!screen || screen->objectName() != name)
+    forEachOpenedScreen([&](const QString& name, QWidget* screen) {
+        for (QPushButton* b : screen->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(screen) || !b->isEnabled() || b->focusPolicy() == Qt::NoFocus)
                 continue;
-            for (QPushButton* b : screen->findChildren<QPushButton*>()) {
-                if (!b->isVisibleTo(screen) || !b->isEnabled() || b->focusPolicy() == Qt::NoFocus)
-                    continue;
-                QObject::disconnect(b, nullptr, nullptr, nullptr);
-                int pressed = 0;
-                QObject::connect(b, &QAbstractButton::clicked, b, [&pressed] { ++pressed; });
-                b->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(b, Qt::Key_Return);
-                ++buttons;
-                if (pressed != 1)
-                    deaf << name + u'.' + b->objectName() + u' ' + b->text().trimmed();
-            }
+            QObject::disconnect(b, nullptr, nullptr, nullptr);
+            int pressed = 0;
+            QObject::connect(b, &QAbstractButton::clicked, b, [&pressed] { ++pressed; });
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(b, Qt::Key_Return);
+            ++buttons;
+            if (pressed != 1)
+                deaf << name + u'.' + b->objectName() + u' ' + b->text().trimmed();
         }
-        closeAll();
-    }
+    });
     EXPECT_EQ(deaf, QStringList{});
     EXPECT_GT(buttons, 0);
+}
+
+// Tab in a multi-line box of every screen moves the focus on and types nothing, as in every other box: a
+// box of several lines holds no tab character and never keeps the clerk's Tab.
+TEST_F(ProgramScreenRegistry, TabInEveryScreensMultiLineBoxMovesOnAndTypesNothing)
+{
+    QStringList kept;
+    int boxes = 0;
+    forEachOpenedScreen([&](const QString& name, QWidget* screen) {
+        QList<QAbstractScrollArea*> texts;
+        for (QPlainTextEdit* t : screen->findChildren<QPlainTextEdit*>())
+            if (!t->isReadOnly())
+                texts << t;
+        for (QTextEdit* t : screen->findChildren<QTextEdit*>())
+            if (!t->isReadOnly())
+                texts << t;
+        for (QAbstractScrollArea* box : texts) {
+            if (!box->isVisibleTo(screen) || !box->isEnabled())
+                continue;
+            main->activateWindow();
+            if (!QTest::qWaitForWindowActive(main.get()))
+                continue;
+            box->setFocus(Qt::TabFocusReason);
+            if (!box->hasFocus())
+                continue;
+            const auto text = [box] {
+                if (auto* p = qobject_cast<QPlainTextEdit*>(box))
+                    return p->toPlainText();
+                return static_cast<QTextEdit*>(box)->toPlainText();
+            };
+            const QString before = text();
+            QTest::keyClick(box, Qt::Key_Tab);
+            ++boxes;
+            if (box->hasFocus() || text() != before)
+                kept << name + u'.' + box->objectName();
+        }
+    });
+    EXPECT_EQ(kept, QStringList{});
+    EXPECT_GT(boxes, 0);
 }
 
 // A box in a grid's cell, which the grid's own keys move on from.

@@ -331,5 +331,25 @@ TEST_F(OcrLightChooserTest, TheLightListsOpenEachSheetOnTheBoardsJob)
     }
 }
 
+// A sheet the clerk only looked through holds nothing to drop: a key a box refused, then each page shown
+// (the prefecture list settles on the entry whose name it showed), leaves 中断 without a question.
+TEST_F(OcrLightScreenTest, ASheetOnlyLookedThroughHoldsNothingToDrop)
+{
+    OcrSheetForm* form = openLight(ocrSheetK1());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    settleLight();
+    EXPECT_EQ(enterBox(form, 0, QStringLiteral("Y"), false), QString());
+    for (int page = 0; page < form->SSTab1->count(); ++page) {
+        form->SSTab1->setCurrentIndex(page);
+        settleLight();
+        EXPECT_FALSE(form->hasUnsavedEntries()) << "page " << page;
+    }
+    prompter.asked.clear();
+    EXPECT_TRUE(form->mayDropEntries());
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "中断 asked on an unchanged sheet";
+}
+
 } // namespace
 } // namespace lm::forms::ocr_light_screen_test

@@ -94,6 +94,12 @@ void Screen::watchButtons()
     if (!buttonFocus_)
         buttonFocus_ = new ButtonFocusColour(this);
     buttonFocus_->watchButtonsOf(this);
+    // A box of several lines passes Tab on as every other box does: it never holds a tab character nor
+    // keeps the clerk in it.
+    for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>())
+        box->setTabChangesFocus(true);
+    for (QTextEdit* box : findChildren<QTextEdit*>())
+        box->setTabChangesFocus(true);
     // An entry taken in a combo box's drop-down moves the focus on, as one taken from a code list does.
     ComboLists_MoveOn(this);
 }
@@ -120,8 +126,10 @@ QVariant shownValue(const QWidget* w)
 {
     if (const auto* e = qobject_cast<const QLineEdit*>(w))
         return e->text();
+    // A list by the entry it shows: one that settles later on the entry whose name it already showed (a
+    // stored name found in the list once its page is shown) is unchanged.
     if (const auto* c = qobject_cast<const QComboBox*>(w))
-        return QVariantList{c->currentIndex(), c->currentText()};
+        return c->currentText().isEmpty() ? QVariant(c->currentIndex()) : QVariant(c->currentText());
     if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
         return t->toPlainText();
     if (const auto* t = qobject_cast<const QTextEdit*>(w))

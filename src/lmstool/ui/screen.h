@@ -212,8 +212,9 @@ private:
     void entryChosen();
     void followCodeLists();
     ScreenHostPorts host_;
-    // Every push button of the screen shows the focus and takes Enter through this one control, and every
-    // combo box moves the focus on after an entry taken in its drop-down.
+    // Every push button of the screen shows the focus and takes Enter through this one control, every
+    // combo box moves the focus on after an entry taken in its drop-down, and every box of several lines
+    // passes Tab on.
     void watchButtons();
     ButtonFocusColour* buttonFocus_ = nullptr;
     QWidget* scroll_ = nullptr; // the scroll area scrollContents made (once)

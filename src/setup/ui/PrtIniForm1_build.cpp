@@ -570,9 +570,12 @@ QWidget* PrtIniForm1::buildResults()
           new QLabel(QStringLiteral("を印字"), this), imText1[9]});
     line({new QLabel(QStringLiteral("ブレーキローラー湿潤時は"), this), imText2[3],
           new QLabel(QStringLiteral("を印字"), this)});
+    auto* apart = new QWidget(this);
+    apart->setFixedWidth(24);
     line({new QLabel(QStringLiteral("CO測定値が0の場合"), this), CSComboBox3[0],
-          new QLabel(QStringLiteral("と印字"), this), new QLabel(QStringLiteral("HC測定値が0の場合"), this),
-          CSComboBox3[1], new QLabel(QStringLiteral("と印字"), this)});
+          new QLabel(QStringLiteral("と印字"), this), apart,
+          new QLabel(QStringLiteral("HC測定値が0の場合"), this), CSComboBox3[1],
+          new QLabel(QStringLiteral("と印字"), this)});
     QGroupBox* colour =
         optionPair(this, QStringLiteral("SSPanel1_3"), QStringLiteral("検査員氏名を"), SSOption2,
                    QStringLiteral("SSOption2"), 2, QStringLiteral("黒"), QStringLiteral("赤"));

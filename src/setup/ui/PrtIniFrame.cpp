@@ -129,8 +129,8 @@ void PrtIniFrame::Form_Activate()
 
 void PrtIniFrame::growToPages()
 {
-    // The window takes the room its largest page needs, as far as the main window has it: a page scrolls
-    // only where the main window is too small for it.
+    // The window takes the room its largest page asks for, as far as the main window has it: a page is
+    // squeezed, then scrolls, only where the main window is too small for it.
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     QWidget* shown = SSTab1->currentWidget();
     if (!sub || !sub->mdiArea() || !shown)
@@ -147,7 +147,7 @@ void PrtIniFrame::growToPages()
     QSize grow(0, 0);
     for (int i = 0; i < SSTab1->count(); ++i)
         if (QScrollArea* scroll = scrollOf(SSTab1->widget(i)); scroll && scroll->widget())
-            grow = grow.expandedTo(scroll->widget()->minimumSizeHint() + around - shown->size());
+            grow = grow.expandedTo(scroll->widget()->sizeHint() + around - shown->size());
     const QSize room = sub->mdiArea()->viewport()->size();
     sub->resize((sub->size() + grow).boundedTo(room));
     // A window placed lower down by the main window moves up as far as its grown size needs.
