@@ -30,7 +30,7 @@ PACKAGES="qemu-system-x86 linux-image-amd64 busybox-static samba cifs-utils nfs-
 TASKSET=""
 INSTALL=0 JOBS=1 PROTOCOLS="smb nfs3 nfs4" CPUS=4 MEMORY=4096 WORK=$ROOT/build/netshare PROGRAMS=""
 export LOAD_SECS=120 CRASH_KILLS=30 CRASH_MAX_SECS=2700 VANISH_BOUND_SECS=100 BENCH_ROUNDS=10 BENCH_HISTORY=10000
-export CHECKS="dbmend load crash vanish refuse speed"
+export CHECKS="dbmend size load crash vanish refuse speed"
 while [ $# -gt 0 ]; do
     case $1 in
     --install) INSTALL=1 ;;
@@ -101,7 +101,7 @@ run_guest() {
     cat >"$G/out/cmd-01.sh" <<EOF
 export LOAD_SECS=$LOAD_SECS CRASH_KILLS=$CRASH_KILLS CRASH_MAX_SECS=$CRASH_MAX_SECS VANISH_BOUND_SECS=$VANISH_BOUND_SECS BENCH_ROUNDS=$BENCH_ROUNDS
 export BENCH_HISTORY=$BENCH_HISTORY CHECKS="$CHECKS" SMB_EXTRA="${SMB_EXTRA:-}" CRASH_TRACE="${CRASH_TRACE:-}"
-$(for v in SMB_OPTS NFS_OPTS SMB_REQUIRED NFS_REQUIRED LOAD_MIN_COMMITS HANG_SECS WAIT_MARGIN_MS VANISH_MAX_SECS VANISH_BOUND_SMB REFUSE_EXTRA LIVE_READS LM_VFS_TRACE RACE_SECS RACE_LET_GO OVERLAP_WAY; do [ -n "${!v+x}" ] && echo "export $v=\"${!v}\""; done)
+$(for v in SMB_OPTS NFS_OPTS SMB_REQUIRED NFS_REQUIRED LOAD_MIN_COMMITS HANG_SECS WAIT_MARGIN_MS VANISH_MAX_SECS VANISH_BOUND_SMB REFUSE_EXTRA LIVE_READS LM_VFS_TRACE RACE_SECS RACE_LET_GO OVERLAP_WAY SIZE_WAY SIZE_ROUNDS; do [ -n "${!v+x}" ] && echo "export $v=\"${!v}\""; done)
 bash $WORK/scripts/guest-check.sh $proto $WORK/build /mnt/out/details
 EOF
     $TASKSET qemu-system-x86_64 -accel tcg,thread=multi -cpu max -smp "$CPUS" -m "$MEMORY" -display none -monitor none \

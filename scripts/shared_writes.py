@@ -26,6 +26,9 @@ what the file holds then. The forms a write may take, and the only ones the chec
                     computed from one: `const bool mileage = in.mileage != job.shown.mileage`);
                   - a row whose every column the save owns (a JobRow<Rec> of store/job_rows.h without a
                     field list: the register row, the weight-tax tally row).
+    move        JobRow_Move(cameOnBoard, board): a job's row moved from the board into the history, the
+                history's row read again and given only what the job changed from the row it came onto the
+                board from (std::nullopt: a row the job owns whole).
     received    JobRow_Receive(key, put): values received from outside the program (a link's data, a return
                 file), which no box showed.
     guarded     the write handed to Row_SaveIfUnchanged, run only once the row proved unchanged.
@@ -97,8 +100,6 @@ FILE_REASONS = {
     ("mail/web_package.cpp", "packForm"):
         "the web form's package, made whole from the shared settings and masters alike on every workstation "
         "and streamed into its save file",
-    ("links/win_sock.cpp", "logWrite"):
-        "appends to the day's log: every writer's lines stay (the file is opened to append)",
 }
 FILE_OPEN = re.compile(r"(\w+)\s*(?:\.|->)\s*open\s*\(")
 WRITE_FLAGS = re.compile(r"\b(WriteOnly|Append|ReadWrite|Truncate)\b")
@@ -106,7 +107,7 @@ WRITE_FLAGS = re.compile(r"\b(WriteOnly|Append|ReadWrite|Truncate)\b")
 MECHANISMS = re.compile(r"(_Access|_ServiceRec|^JobRow_\w+|^Row_\w+|^access)$")
 # The calls a save function is known by.
 SAVE_FORMS = re.compile(
-    r"(?<![\w.>])(?:\w+::)*(JobRow_Save|JobRow_SavePrinted|JobRow_SaveProposed|JobRow_Update|JobRow_Receive|JobRow_Add|Row_SaveIfUnchanged|WriteFiles|EditProfileKeys|"
+    r"(?<![\w.>])(?:\w+::)*(JobRow_Save|JobRow_SavePrinted|JobRow_SaveProposed|JobRow_Update|JobRow_Receive|JobRow_Add|JobRow_Move|Row_SaveIfUnchanged|WriteFiles|EditProfileKeys|"
     r"WriteChoiceKeys|WriteExchangeFile|WriteExchangeKeys|Row_InsertColumns|Row_DeleteKeyed|Row_UpdateColumns|Row_SetColumnsFrom|"
     r"Row_FollowOnBoard|File_SaveExchange|File_SaveShared)\s*(?:<[^;{}()]*>)?\s*\(")
 SHOWN = re.compile(r"[Ss]hown")
@@ -754,8 +755,14 @@ def main():
                 failed = True
                 print(f"  a save without a case in the table: {relative}: {name}")
         every = set().union(*(names(*entry) for entry in entries)) if entries else set()
-        for name in sorted(unproven & rows):
-            print(f"listed as unproven but its case is in the table (take the line out): {name}")
+        # A listed line is done with once every save it stands for is proven, however the rows name them
+        # (a bare name proven by a "path:Function" row among them); a line that stands for no save is too.
+        for line in sorted(unproven):
+            stands = [entry for entry in entries if line in (f"{entry[0]}:{entry[1]}", entry[1])]
+            if line in rows or (stands and all(names(*entry) & rows for entry in stands)):
+                print(f"listed as unproven but its case is in the table (take the line out): {line}")
+            elif not stands:
+                print(f"listed as unproven but no save has that name (take the line out): {line}")
         for name in sorted(rows - every):
             failed = True
             if name in saves:

@@ -6,7 +6,7 @@
 # Run lengths come from the environment (defaults are the ones the check is judged by):
 #   LOAD_SECS=120 LOAD_VEHICLES=40 LOAD_MIN_COMMITS=3 (each worker) HANG_SECS=60 WAIT_MARGIN_MS=3000
 #   CRASH_KILLS=30 CRASH_MAX_SECS=2700 CRASH_VEHICLES=10 (the jobs the live workers read after each kill) VANISH_MAX_SECS=150
-#   VANISH_BOUND_SECS=100 (NFSv4; SMB: VANISH_BOUND_SMB=75) VANISH_AWAY_SECS=60 (NFSv3) BENCH_ROUNDS=10 BENCH_HISTORY=10000 CHECKS="dbmend load crash vanish refuse speed"
+#   VANISH_BOUND_SECS=100 (NFSv4; SMB: VANISH_BOUND_SMB=75) VANISH_AWAY_SECS=60 (NFSv3) BENCH_ROUNDS=10 BENCH_HISTORY=10000 CHECKS="dbmend size load crash vanish refuse speed"
 # SMB_OPTS and NFS_OPTS: the client mount options every workstation's mount takes besides its defaults
 # (by default the ones the program requires); a mount without them is among the refused ones.
 set -u
@@ -15,7 +15,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 LOAD_SECS=${LOAD_SECS:-120} LOAD_VEHICLES=${LOAD_VEHICLES:-40} CRASH_KILLS=${CRASH_KILLS:-30}
 CRASH_MAX_SECS=${CRASH_MAX_SECS:-2700} VANISH_MAX_SECS=${VANISH_MAX_SECS:-150}
 VANISH_BOUND_SECS=${VANISH_BOUND_SECS:-100} BENCH_ROUNDS=${BENCH_ROUNDS:-10} BENCH_HISTORY=${BENCH_HISTORY:-10000}
-CHECKS=${CHECKS:-dbmend load crash vanish refuse speed}
+CHECKS=${CHECKS:-dbmend size load crash vanish refuse speed}
 LOAD_MIN_COMMITS=${LOAD_MIN_COMMITS:-3} HANG_SECS=${HANG_SECS:-60} WAIT_MARGIN_MS=${WAIT_MARGIN_MS:-3000}
 # The options the program requires of a share's mount (share_mount.cpp), each a mount must carry.
 SMB_REQUIRED=${SMB_REQUIRED-nolease} NFS_REQUIRED=${NFS_REQUIRED-lookupcache=positive}
@@ -187,7 +187,9 @@ check_dbmend() {
 check_load() {
     # The logs land beside the details as they are written (outside the guest), so that a run that does
     # not end still shows where it stood.
-    local D=$MA/load R=$OUT/load i; seed $D; rm -rf $R; mkdir -p $R
+    # (a load run named again in CHECKS runs again: the details of each run before are kept as load-<n>)
+    local D=$MA/load R=$OUT/load i n=1; seed $D
+    while [ -d $R ]; do [ -d $OUT/load-$n ] && n=$((n + 1)) || mv $R $OUT/load-$n; done; mkdir -p $R
     local DB=${D/#$MA/$MB} T="timeout -s KILL $((LOAD_SECS + 300))" pids=""
     for i in 0 1 2 3; do
         mkdir -p /tmp/load/t$i
@@ -418,6 +420,18 @@ check_overlap() {
     python3 $HERE/lock_overlap.py $D/f.mdb ${D/#$MA/$MB}/f.mdb --way ${OVERLAP_WAY:-bytes} >$OUT/overlap.txt 2>&1
     local rc=$? s; s=$(tr '\n' ' ' <$OUT/overlap.txt | cut -c1-400)
     [ $rc = 0 ] && line "overlapping read locks of one mount (${OVERLAP_WAY:-bytes}): PASS $s" || line "overlapping read locks of one mount (${OVERLAP_WAY:-bytes}): FAIL $s"
+}
+
+# The other workstation grows a file and writes its new page count into the first page, as a commit does;
+# this one, under a read lock, reads the count and asks the size as the store does (on SMB a stat forced
+# to the server, on NFS the client's stat, which the lock refreshed): never short of the count (SQLite's
+# "database disk image is malformed"). SIZE_WAY=client (or server) judges that way instead.
+check_size() {
+    local D=$MA/size way=${SIZE_WAY:-}; fresh_db $D
+    [ -n "$way" ] || { [ "$PROTO" = smb ] && way=server || way=client; }
+    python3 $HERE/size_probe.py $D/f.mdb /tmp/onB.sh ${D/#$MA/$MB}/f.mdb --rounds ${SIZE_ROUNDS:-100} --way $way >$OUT/size.txt 2>&1
+    local rc=$? s; s=$(tr '\n' ' ' <$OUT/size.txt | cut -c1-300)
+    [ $rc = 0 ] && line "file size after another's save ($way): PASS $s" || line "file size after another's save ($way): FAIL $s"
 }
 
 check_speed() {

@@ -63,10 +63,9 @@ bool ButtonFocusColour::eventFilter(QObject* watched, QEvent* event)
     const bool painted = painted_.contains(control);
     if (event->type() == QEvent::FocusIn && control->hasFocus() && !painted) {
         control->setProperty(kSaved, control->palette().color(role_));
-        paint(control, focusColour());
+        paint(control, focus_);
         painted_.append(control);
-    } else if (event->type() == QEvent::FocusOut && !painted &&
-               control->palette().color(role_) == focusColour()) {
+    } else if (event->type() == QEvent::FocusOut && !painted && control->palette().color(role_) == focus_) {
         // A control that loses the focus showing it without having been painted here gets the plain
         // colour of its kind.
         paint(control, QApplication::palette(control).color(role_));

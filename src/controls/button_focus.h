@@ -22,8 +22,10 @@ class ButtonFocusColour : public QObject
 {
     Q_OBJECT
 public:
-    explicit ButtonFocusColour(QObject* parent, QPalette::ColorRole role = QPalette::Button)
-        : QObject(parent), role_(role)
+    // `focus` is the colour of the control holding the focus (the lists of a sheet show a paler one).
+    explicit ButtonFocusColour(QObject* parent, QPalette::ColorRole role = QPalette::Button,
+                               const QColor& focus = focusColour())
+        : QObject(parent), role_(role), focus_(focus)
     {
     }
     void watch(QWidget* control);
@@ -47,6 +49,7 @@ private:
     void unpaintLeft();
 
     QPalette::ColorRole role_;
+    QColor focus_;
     QList<QPointer<QWidget>> painted_;
 };
 

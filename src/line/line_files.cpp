@@ -120,24 +120,32 @@ bool LineReserveFile_Write(const QString& carNo)
     return writeWhole(cfgpath::join(dir, carNo), lineState().LineReserveBuf);
 }
 
-QString LineReserve_DropEarlier(const IndexRec& index)
+EarlierReservation LineReserve_DropEarlier(const IndexRec& index)
 {
     QStringList files;
     const QString name = Line_VehicleNo(index.車両ID, index.レコード);
     const QString dir = local(lineState().LineSendDir);
-    if (!dir.isEmpty() && FileName_IsSafe(name))
-        for (const QString& extension : {QString(), QStringLiteral(".ini"), QStringLiteral(".txt")})
+    QStringList reservations;
+    if (!dir.isEmpty() && FileName_IsSafe(name)) {
+        reservations << cfgpath::join(dir, name);
+        for (const QString& extension : {QStringLiteral(".ini"), QStringLiteral(".txt")})
             files << cfgpath::join(dir, name + extension);
+    }
     const QString held = local(filesSys().Line1OA2FADir);
     if (!held.isEmpty())
-        files << cfgpath::join(held, Reserve_HeldName(index.レコード));
+        reservations << cfgpath::join(held, Reserve_HeldName(index.レコード));
+    files = reservations + files;
     ini::WriteReport all;
+    EarlierReservation out;
     for (const QString& file : files) {
         const ini::WriteReport r = ini::DropExchangeFile(file);
         all.dropped << r.dropped;
         all.droppedFailed << r.droppedFailed;
+        if (!r.dropped.isEmpty() && reservations.contains(file))
+            out.reservationGone = true;
     }
-    return ini::ExchangeFile_DroppedText(all, QStringLiteral("予約ﾌｧｲﾙ"));
+    out.text = ini::ExchangeFile_DroppedText(all, QStringLiteral("予約ﾌｧｲﾙ"));
+    return out;
 }
 
 FrameStore LineFrame_Store(const QString& path, const QByteArray& bytes)

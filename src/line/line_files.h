@@ -36,9 +36,14 @@ int LineFolder_Count(const QString& folder);
 bool LineReserveFile_Write(const QString& carNo);
 // When a reservation of the job is refused or not written: the files of its earlier reservation that the
 // line would take for this one (the reservation and diagnosis files of LineSendDir, the held reservation of
-// its board row) removed under their locks. The line to add to the refusal (ini::ExchangeFile_DroppedText),
-// empty when there were none.
-QString LineReserve_DropEarlier(const IndexRec& index);
+// its board row) removed under their locks. `text` is the line to add to the refusal
+// (ini::ExchangeFile_DroppedText), empty when there were none; `reservationGone` says that a reservation
+// file (not only a diagnosis file) went, so the line holds no reservation the board's marks stand for.
+struct EarlierReservation {
+    QString text;
+    bool reservationGone = false;
+};
+EarlierReservation LineReserve_DropEarlier(const IndexRec& index);
 // A frame or list stored as its file for a reader that takes it later (the poll, the other account's
 // reception), whole: an earlier different one of that name the reader has not taken yet is never replaced
 // (Waiting: nothing written); the same bytes again stand as stored.

@@ -143,6 +143,14 @@ void Reserve_Marks(IndexRec& rec, uint32_t mark, int line, bool sideSlipDiagnosi
     rec.進捗状況2 = int32_t(p2);
 }
 
+void Reserve_MarksCleared(IndexRec& rec)
+{
+    rec.進捗状況1 = int32_t(uint32_t(rec.進捗状況1) & ~print::prog1::LineReservations);
+    rec.進捗状況2 =
+        int32_t(uint32_t(rec.進捗状況2) & ~(print::prog2::OnLine2 | print::prog2::SideSlipDiagnosis));
+    rec.汎用フラグ1 = int32_t(uint32_t(rec.汎用フラグ1) & ~print::general1::Items);
+}
+
 void Reserve_MarksWrite(const QString& carIdDisp, const std::function<void(IndexRec&)>& change)
 {
     IndexRec rec;
@@ -181,10 +189,17 @@ bool Reserve_Transfer(LineLink& link, int line, const LineJob& job, const Reserv
     in.model = job.model;
     in.kensa = job.kensa;
     // A reservation refused or not written leaves none of the job's earlier one for the line to take in
-    // its place (a held reservation is the board row's, whichever vehicle stood there before).
+    // its place (a held reservation is the board row's, whichever vehicle stood there before). Where its
+    // reservation file went, the line holds none for the job any more: the board row's marks, as stored
+    // now, say so too, and the board shows it (a file the line took already stands for its marks).
     const auto refused = [&](const QString& text) {
-        Msg_Exclamation(text + LineReserve_DropEarlier(job.index),
-                        lineLabel(line) + QStringLiteral("計測予約"));
+        const EarlierReservation earlier = LineReserve_DropEarlier(job.index);
+        Msg_Exclamation(text + earlier.text, lineLabel(line) + QStringLiteral("計測予約"));
+        if (earlier.reservationGone) {
+            Reserve_MarksWrite(job.index.車両ID, [](IndexRec& rec) { Reserve_MarksCleared(rec); });
+            if (link.ports().boardReload)
+                link.ports().boardReload();
+        }
         return false;
     };
     const auto built = Line_ReserveFrame(mes, env, in);

@@ -35,6 +35,9 @@ bool SideSlipDiagnosis_Offered(const CarModelRec& model, const settings::MesIniS
 void Reserve_Marks(IndexRec& rec, uint32_t mark, int line, bool sideSlipDiagnosis);
 // Writes the marks through a fresh read inside one transaction; raises DbError on a failed write.
 void Reserve_MarksWrite(const QString& carIdDisp, const std::function<void(IndexRec&)>& change);
+// The marks of a reservation the line no longer holds taken off: every reservation mark, line 2, the
+// side-slip diagnosis and the single test's items; every other bit stays.
+void Reserve_MarksCleared(IndexRec& rec);
 
 // Sends (serial, on the link's ports) or files (network) the frames of a reservation on a line: criteria 1,
 // criteria 9 (serial only with the in-house judgement; network always), then the reservation frame.

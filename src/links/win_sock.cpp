@@ -243,29 +243,36 @@ void clsWinSock::logWrite()
     const QString file = cfgpath::join(
         logPath_, QStringLiteral("Wsk") + now.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
     const QString sec = QStringLiteral("WSKLOG"), key = QStringLiteral("Count");
-    // The log's own counter; a text no count can be starts the count again.
-    // Counted under the log's lock on the count it holds then.
-    qint64 count = 1;
-    ini::EditProfileKeys(file, [&](const ini::ProfileView& now) {
-        count = vb::WholeIn(now.text(sec, key, QStringLiteral("0")), 0, 99999999).value_or(0) + 1;
-        return QList<ini::ProfileKey>{{sec, key, QString::number(count)}};
-    });
-    const QString crlf = QStringLiteral("\r\n");
-    QString text = crlf + QStringLiteral("[LOG") + QStringLiteral("%1").arg(count, 5, 10, QChar(u'0')) +
-                   u']' + crlf + QStringLiteral("API=") + current_.apiName + crlf + QStringLiteral("Date=") +
-                   now.toString(QStringLiteral("yyyy-MM-dd")) + crlf + QStringLiteral("Time=") +
-                   now.toString(QStringLiteral("hh:mm:ss.zzz")) + crlf + QStringLiteral("Server=") + hostIp_ +
-                   u':' + portText(hostPort_) + crlf + QStringLiteral("Client=") + localIp_ + u':' +
-                   portText(localPort_) + crlf;
+    // A log keeps every character: one CP932 lacks is written as its code point.
+    const auto kept = [](const QString& text) { return cp932::decode(cp932::encodeEscaped(text)); };
+    QList<std::pair<QString, QString>> entry{
+        {QStringLiteral("API"), kept(current_.apiName)},
+        {QStringLiteral("Date"), now.toString(QStringLiteral("yyyy-MM-dd"))},
+        {QStringLiteral("Time"), now.toString(QStringLiteral("hh:mm:ss.zzz"))},
+        {QStringLiteral("Server"), kept(hostIp_ + u':' + portText(hostPort_))},
+        {QStringLiteral("Client"), kept(localIp_ + u':' + portText(localPort_))}};
     if (seqNo_ != -1)
-        text += QStringLiteral("SequenceNo=") + QString::number(seqNo_) + crlf;
-    text += QStringLiteral("Message=") +
-            (current_.kind == 0 ? QStringLiteral("正常終了") : current_.errText + u' ' + current_.dllText) +
-            crlf;
-    QFile f(file);
-    if (f.open(QIODevice::Append))
-        // A log keeps every character: one CP932 lacks is written as its code point.
-        f.write(cp932::encodeEscaped(text));
+        entry.append({QStringLiteral("SequenceNo"), QString::number(seqNo_)});
+    entry.append(
+        {QStringLiteral("Message"),
+         kept(current_.kind == 0 ? QStringLiteral("正常終了") : current_.errText + u' ' + current_.dllText)});
+    // The count and the entry it numbers are one write under the log's lock, on the log as it stands then:
+    // two workstations never take one number, and the entries stand in the order of their numbers. The
+    // log's own counter; a text no count can be starts the count again, past the numbers already there.
+    ini::EditProfileKeys(file, [&](const ini::ProfileView& held) {
+        qint64 count = vb::WholeIn(held.text(sec, key, QStringLiteral("0")), 0, 99999999).value_or(0) + 1;
+        const auto section = [&] {
+            return QStringLiteral("LOG") + QStringLiteral("%1").arg(count, 5, 10, QChar(u'0'));
+        };
+        while (held.value(section(), QStringLiteral("API")))
+            ++count;
+        if (logProbe_)
+            logProbe_(count);
+        QList<ini::ProfileKey> keys{{sec, key, QString::number(count)}};
+        for (const auto& [name, value] : entry)
+            keys.append({section(), name, value});
+        return keys;
+    });
 }
 
 void clsWinSock::logClean()

@@ -114,6 +114,9 @@ public:
     // Shows every collected failure when `show`; true when there is none.
     bool ErrCol_Disp(bool show);
     const QVector<ErrColItem>& errors() const { return errors_; }
+    // Told the number of each log entry once it is taken, before the entry is in the log (a test's; unset in
+    // the program).
+    void setLogProbe(std::function<void(qint64 number)> probe) { logProbe_ = std::move(probe); }
 
 private:
     void begin(const QString& api);
@@ -137,6 +140,7 @@ private:
     QVector<ErrColItem> errors_;
     ErrColItem current_;
     bool peerClosed_ = false;
+    std::function<void(qint64 number)> logProbe_;
 };
 
 // The log clean-up on its own: deletes "Wsk*.log" files of `folder` dated earlier than 14 days before

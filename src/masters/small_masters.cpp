@@ -3,6 +3,7 @@
 #include "base/share_markers.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
+#include "print/box_limits.h"
 #include "settings/mesinit_settings.h"
 #include "store/job_db.h"
 #include "store/master_paths.h"
@@ -83,12 +84,19 @@ QVector<SmallMasterKind> buildKinds()
           << weightTaxKind(5, "重量税(エコカー以外)", "M重量税13年未満")
           << weightTaxKind(6, "重量税(13年経過)", "M重量税13年経過")
           << weightTaxKind(7, "重量税(18年経過)", "M重量税18年経過");
-    SmallMasterKind shop = numericKind(8, "受付店舗", "M受付店舗", 32767, 20, 7, "受付店舗");
+    // The staff and shop names print on the process lists and the record books: each takes what its items
+    // hold.
+    SmallMasterKind shop = numericKind(8, "受付店舗", "M受付店舗", 32767,
+                                       print::Box_LimitBytes(print::Box::ShopName), 7, "受付店舗");
     shop.variantCaption = QStringLiteral("車庫名");
-    SmallMasterKind clerk = numericKind(9, "受付者", "M受付者", 32767, 20, 8, "受付者");
+    SmallMasterKind clerk =
+        numericKind(9, "受付者", "M受付者", 32767, print::Box_LimitBytes(print::Box::ClerkName), 8, "受付者");
     clerk.variantCaption = QStringLiteral("局番号");
-    kinds << shop << clerk << numericKind(10, "検査員", "M検査員", 32767, 20, 9, "検査員")
-          << numericKind(11, "整備主任者", "M整備主任者", 32767, 20, 10, "整備主任者");
+    kinds << shop << clerk
+          << numericKind(10, "検査員", "M検査員", 32767, print::Box_LimitBytes(print::Box::InspectorName), 9,
+                         "検査員")
+          << numericKind(11, "整備主任者", "M整備主任者", 32767, print::Box_LimitBytes(print::Box::ChiefName),
+                         10, "整備主任者");
     kinds << eLinkKind(12, "損保車種", 3, 50, 11, true) << eLinkKind(13, "損保会社", 2, 50, 12, true)
           << eLinkKind(14, "本拠地", 3, 30, 13, false, 180) << eLinkKind(15, "特種用途", 2, 50, 14, false);
     return kinds;

@@ -260,6 +260,34 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Chars,
          {Box::CustomerAddress},
          QStringLiteral("重量税 > 住所, 受付・顧客 > 使用者住所")},
+        // The process lists' shop and clerk columns: 15 mm between their rules, 10 full-width characters
+        // at the smallest size.
+        {QStringLiteral("工程情報リスト"),
+         QStringLiteral("受付店舗"),
+         20,
+         Count::Columns,
+         {Box::ShopName},
+         QStringLiteral("受付 > 受付店舗, マスター > 受付店舗")},
+        {QStringLiteral("工程情報リスト"),
+         QStringLiteral("受付者"),
+         20,
+         Count::Columns,
+         {Box::ClerkName},
+         QStringLiteral("受付 > 受付者, マスター > 受付者")},
+        // The record books' staff: the chief's item, and the inspectors' item that joins up to three names
+        // with 「、」 (layout 12 holds the three; the others, at the paper's edge, the first whole).
+        {QStringLiteral("記録簿"),
+         QStringLiteral("整備主任者"),
+         20,
+         Count::Columns,
+         {Box::ChiefName},
+         QStringLiteral("記録簿印刷 > 整備主任者, マスター > 整備主任者")},
+        {QStringLiteral("記録簿"),
+         QStringLiteral("検査員 (each name)"),
+         20,
+         Count::Columns,
+         {Box::InspectorName},
+         QStringLiteral("記録簿印刷 > 検査員1～3, マスター > 検査員")},
     };
     return kItems;
 }

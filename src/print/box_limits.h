@@ -40,6 +40,10 @@ enum class Box {
     BookRequestLines, // 印字設定: 依頼事項欄 (a line each)
     BookRemarkLines,  // 印字設定: 備考欄 (a line each)
     TallyRemarks,     // 保険料集計表: 備考 (a line each)
+    ShopName,         // 受付 and マスター > 受付店舗: 受付店舗
+    ClerkName,        // 受付 and マスター > 受付者: 受付者
+    InspectorName,    // 記録簿印刷 and マスター > 検査員: 検査員 (each of the three)
+    ChiefName,        // 記録簿印刷 and マスター > 整備主任者: 整備主任者
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

@@ -168,8 +168,9 @@ const Rule kVehicleGeneral[] = {
     {u"燃料(ガソリン)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 2},
     {u"燃料(軽油)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 2},
     {u"燃料(LPG)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 2},
-    {u"燃料(CNG)", kGeneralData & ~bit(2), kAllUses, 2},
-    {u"燃料(その他)", kGeneralData & ~bit(2), kAllUses, 2},
+    // A fuel that takes no circle prints its own name there, full-width ("ＣＮＧ", "その他").
+    {u"燃料(CNG)", kGeneralData & ~bit(2), kAllUses, 6},
+    {u"燃料(その他)", kGeneralData & ~bit(2), kAllUses, 6},
     {u"燃料(電気)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 4},
     {u"燃料(ﾒﾀﾉｰﾙ)", kGeneralData & ~bit(2), kAllUses, 10},
     {u"燃料(該当なし1)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 19},
@@ -249,7 +250,9 @@ const Rule kVehicleLayout5[] = {
 
 // Marks, other checks, advice, signatures and the certificate-number line: every record book.
 const Rule kMarks[] = {
-    {u"整備主任者", kAllKinds, kAllUses, 16},
+    // The chief's name, of the 20 columns its master takes (様式12 prints at a smaller size).
+    {u"整備主任者", kAllKinds & ~bit(12), kAllUses, 16},
+    {u"整備主任者", bit(12), kAllUses, 20},
     {u"整備主任者(ｺﾒ)", kAllKinds, kAllUses, 30},
     {u"走行距離", kAllKinds, kAllUses, 0},
     {u"会社名1", kAllKinds, kAllUses, 40},
@@ -297,7 +300,7 @@ const Rule kCompletionGeneral[] = {
     {u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ1", kAllKinds, kAllUses & ~use(3), 24},
     {u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ2", kAllKinds, kAllUses & ~use(3), 24},
     {u"2ﾃﾞﾌ車(良)", kAllKinds, kAllUses & ~use(3), 2},
-    {u"2ﾃﾞﾌ車(走行ﾃｽﾄ)", kAllKinds, kAllUses & ~use(3), 2},
+    {u"2ﾃﾞﾌ車(走行ﾃｽﾄ)", kAllKinds, kAllUses & ~use(3), 7},
     {u"分離制動力", kAllKinds, kAllUses, 0},
     {u"分離制動力(%)", kAllKinds, kAllUses, 0},
     {u"分離制動力(%単位N)", kAllKinds, kAllUses, 4},
@@ -388,7 +391,10 @@ const Rule kCompletionGeneral[] = {
     {u"ｴﾝｼﾞﾝ種類(特)", kAllKinds, kAllUses, 2},
     {u"走行テスト斜線1", kAllKinds, kAllUses, 2},
     {u"走行テスト斜線2", kAllKinds, kAllUses, 2},
-    {u"検査員", kAllKinds, kAllUses, 16},
+    // Up to three inspectors joined by 「、」, each of the 20 columns their master takes: 様式12 has the
+    // room for all three; the others hold the first (the item lies at the paper's edge on most).
+    {u"検査員", kAllKinds & ~bit(12), kAllUses, 16},
+    {u"検査員", bit(12), kAllUses, 64},
     {u"手書き記入", kAllKinds, kAllUses, 10},
     // The separate-brake frame's labels and the towing-vehicle remark of a trailer.
     {u"制動力", kAllKinds, kAllUses, 6},
@@ -418,13 +424,14 @@ const Rule kCompletionBoth[] = {
     {u"排気騒音", kAllKinds, kAllUses, 0},
     {u"警音器", kAllKinds, kAllUses, 0},
     {u"オパシ(タイトル)", kAllKinds, kAllUses, 10},
-    {u"オパシ基準値", kAllKinds, kAllUses, 24},
+    // "スクリーニング値=99.99m-1以下  閾値=99.99m-1以下".
+    {u"オパシ基準値", kAllKinds, kAllUses, 48},
     {u"黒煙", kAllKinds, kAllUses, 0},
     {u"黒煙(タイトル)", kAllKinds, kAllUses, 10},
     {u"NR装置(有)", kAllKinds, kAllUses, 2},
     {u"NR装置(無)", kAllKinds, kAllUses, 2},
-    {u"ﾄﾗｸﾀNR装置(不要)", kAllKinds, kAllUses, 2},
-    {u"ﾄﾗｸﾀNR装置(確認済)", kAllKinds, kAllUses, 2},
+    {u"ﾄﾗｸﾀNR装置(不要)", kAllKinds, kAllUses, 4},
+    {u"ﾄﾗｸﾀNR装置(確認済)", kAllKinds, kAllUses, 10},
     {u"リコール(対策済)", kAllKinds, kAllUses, 2},
     {u"リコール(非該当)", kAllKinds, kAllUses, 2},
     {u"ブレーキ計測結果", kAllKinds, kAllUses, 10},
@@ -955,10 +962,11 @@ void addCompletion(QVector<LayoutItemName>& out, int kind, int u)
         addOnce(out, QStringLiteral("新完検目視(%1)").arg(i), d, 2);
     // The lock marks end at their items on layout 4 and on layout 5's business book.
     const ItemAlign lock = kind == 4 || (kind == 5 && u == 2) ? R : L;
+    // Each prints "ﾛｯｸ".
     for (int i = 1; i <= 9; ++i)
-        addOnce(out, QStringLiteral("ブレーキロック%1").arg(i), d, 2, lock);
+        addOnce(out, QStringLiteral("ブレーキロック%1").arg(i), d, 3, lock);
     for (int i : {1, 3, 5, 7})
-        addOnce(out, QStringLiteral("ブレーキロック軸%1").arg(i), d, 2, lock);
+        addOnce(out, QStringLiteral("ブレーキロック軸%1").arg(i), d, 3, lock);
     for (int i = 1; i <= 6; ++i)
         addOnce(out, QStringLiteral("ﾄﾗｸﾀ枠%1").arg(i), d, 2);
     for (int i = 1; i <= 10; ++i)

@@ -2,6 +2,7 @@
 
 #include "base/text_helpers.h"
 
+#include "base/files.h"
 #include "base/messages.h"
 #include "platform/codepage/codepage.h"
 #include "platform/env/env.h"
@@ -35,14 +36,21 @@ QStringList csvFiles(const QString& folder)
     return QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
 }
 
-QString firstLine(const QString& path)
+QByteArray readWhole(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw FileFailure{QStringLiteral("cannot read ") + path};
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw FileFailure{QStringLiteral("cannot read ") + path};
+    return bytes;
+}
+
+QString firstLine(QByteArray line)
+{
     // The request's line ends at its first CR or LF: a bare CR inside it would become a record break of
     // the upload file.
-    QByteArray line = f.readLine();
     for (const char end : {'\r', '\n'})
         if (const qsizetype at = line.indexOf(end); at >= 0)
             line.truncate(at);
@@ -84,17 +92,31 @@ void undo(const RunMoves& moves, const settings::EHotekiSettings& e)
 {
     if (!moves.uploadFile.isEmpty())
         QFile::remove(QDir(e.RequestDir).filePath(moves.uploadFile));
-    for (const QString& name : moves.requests)
-        QFile::rename(QDir(e.EHotekiAggregatedDir).filePath(name),
-                      QDir(e.EHotekiWaitUploadDir).filePath(name));
+    // A request rewritten meanwhile waits already: the copy the undone file carried goes.
+    for (const QString& name : moves.requests) {
+        const QString taken = QDir(e.EHotekiAggregatedDir).filePath(name);
+        const QString waiting = QDir(e.EHotekiWaitUploadDir).filePath(name);
+        if (!QFile::rename(taken, waiting) && QFile::exists(waiting))
+            QFile::remove(taken);
+    }
     for (const QString& name : moves.images)
         QFile::rename(QDir(e.RequestDir).filePath(name), QDir(e.EHotekiWaitUploadDir).filePath(name));
 }
 
+// A waiting request as the run read it.
+struct Request {
+    QString name;
+    QByteArray bytes;
+};
+
 // Marks the job of a request file and moves the request and its image; false when the vehicle is no
-// longer on the board (the files then stay waiting).
-bool takeRequest(const QString& name, const settings::EHotekiSettings& e, RunMoves& moves)
+// longer on the board (the files then stay waiting). The aggregated copy is the request as the upload file
+// carries it: one another workstation rewrote since the run read it is put back to wait for the next file
+// (its name added to `rewritten`), and the copy read is what the aggregated folder keeps.
+bool takeRequest(const Request& request, const settings::EHotekiSettings& e, RunMoves& moves,
+                 QStringList& rewritten)
 {
+    const QString& name = request.name;
     IndexRec rec;
     rec.車両ID = QFileInfo(name).completeBaseName().toUpper().left(15);
     try {
@@ -107,8 +129,22 @@ bool takeRequest(const QString& name, const settings::EHotekiSettings& e, RunMov
             return false;
         throw DbError::fromResult(e.result, storeState().AccDbName, storeState().AccTblName);
     }
-    moveReplacing(QDir(e.EHotekiWaitUploadDir).filePath(name), QDir(e.EHotekiAggregatedDir).filePath(name));
+    const QString waiting = QDir(e.EHotekiWaitUploadDir).filePath(name);
+    const QString aggregated = QDir(e.EHotekiAggregatedDir).filePath(name);
+    // The move takes whatever file stands under the name at that moment, whole; read again where it
+    // went, it is the one the upload file carries or it goes back.
+    moveReplacing(waiting, aggregated);
     moves.requests.append(name);
+    if (readWhole(aggregated) != request.bytes) {
+        // A newer one written in its place meanwhile supersedes the one moved.
+        if (!QFile::rename(aggregated, waiting) && !QFile::remove(aggregated))
+            throw FileFailure{QStringLiteral("cannot put back ") + aggregated};
+        moves.requests.removeLast();
+        rewritten << name;
+        if (!File_SaveOwn(aggregated, request.bytes))
+            throw FileFailure{QStringLiteral("cannot write ") + aggregated};
+        moves.requests.append(name);
+    }
     const QString image = name.left(name.size() - 4) + QStringLiteral(".png");
     const QString waitingImage = QDir(e.EHotekiWaitUploadDir).filePath(image);
     if (QFile::exists(waitingImage)) {
@@ -145,15 +181,16 @@ bool OcrUpload_MakeFiles()
                                                    QStringLiteral("アップロード用ファイル"))};
             return *b + "\r\n";
         };
-        QList<QPair<QString, QString>> lines; // request file, its first line
+        QList<Request> requests;
         for (const QString& name : csvFiles(e.EHotekiWaitUploadDir))
-            lines.append({name, firstLine(QDir(e.EHotekiWaitUploadDir).filePath(name))});
-        const int n = int(lines.size());
+            requests.append({name, readWhole(QDir(e.EHotekiWaitUploadDir).filePath(name))});
+        const int n = int(requests.size());
         QString first;
+        QStringList rewritten;
         if (n > 0) {
             QByteArray body;
-            for (const auto& [name, line] : std::as_const(lines))
-                body += cp932Line(line, name);
+            for (const Request& r : std::as_const(requests))
+                body += cp932Line(firstLine(r.bytes), r.name);
             // The workplace id is one field of the header line, taken as it stands: a separator in it would
             // split the field, and the format has no quoting.
             if (e.WorkplaceId.contains(u',') || e.WorkplaceId.contains(u'\r') ||
@@ -173,9 +210,13 @@ bool OcrUpload_MakeFiles()
 
             // The requests the file carries, and only those: one another workstation leaves in the folder
             // meanwhile waits for the next file.
-            for (const auto& [name, line] : std::as_const(lines))
-                takeRequest(name, e, moves);
+            for (const Request& r : std::as_const(requests))
+                takeRequest(r, e, moves, rewritten);
             first = QString::number(n) + QStringLiteral("台分のアップロード用ファイルを作成しました。");
+            for (const QString& name : std::as_const(rewritten))
+                first += QStringLiteral("\r\n要求ファイル『") + name +
+                         QStringLiteral(
+                             "』は読み込んだ後に書き換えられたため、次のアップロード用ファイルに入れます。");
         } else {
             first = QStringLiteral("新たに作成したアップロード用ファイルはありません。");
         }

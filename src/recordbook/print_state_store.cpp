@@ -137,17 +137,21 @@ void saveValues(PrintStateFill& f, const QString& carId)
 DbResult PrintState_SaveValues(PrintStateFill& f, const QString& carId)
 {
     f.changedElsewhere.clear();
-    return inTransaction([&] {
-        try {
-            saveValues(f, carId);
-        } catch (const WriteFailed& e) {
-            if (e.refusal.isEmpty())
-                throw;
-            // Asked by the screen once the transaction has let go of its locks.
-            f.changedElsewhere = e.refusal;
-            throw WriteFailed{e.result, QString(), true};
-        }
-    });
+    // Its accessors run without messages: a failed write (a database another workstation holds past the
+    // wait) is told once the transaction has let go, the screen then keeping the clerk's entries.
+    return Writes_InTransactionQuiet(
+        [&] {
+            try {
+                saveValues(f, carId);
+            } catch (const WriteFailed& e) {
+                if (e.refusal.isEmpty())
+                    throw;
+                // Asked by the screen once the transaction has let go of its locks.
+                f.changedElsewhere = e.refusal;
+                throw WriteFailed{e.result, QString(), true};
+            }
+        },
+        QStringLiteral("記録簿印字"));
 }
 
 bool PrintState_AskReload(const PrintStateFill& f)

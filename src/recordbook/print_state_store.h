@@ -10,8 +10,8 @@ namespace lm::recordbook
 
 // Writes what the screen changed in the vehicle, inspection and insurance copies the fill marked onto the
 // rows as stored now (the copies then hold the rows written), the order number and the verdict bits. Any
-// failing write rolls everything back and its result is returned (9 when locked); the accessor has
-// reported it. 0 when committed.
+// failing write rolls everything back and its result is returned (9 when locked), told once the
+// transaction has let go. 0 when committed.
 // A printed value the clerk left as shown that another workstation changed since the screen read it refuses
 // the save before anything is stored (DbChangedElsewhere, the values named in fill.changedElsewhere).
 DbResult PrintState_SaveValues(PrintStateFill& fill, const QString& carId);

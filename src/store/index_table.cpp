@@ -3,6 +3,7 @@
 #include "platform/dao/dao_error.h"
 #include "platform/dao/dao_values.h"
 #include "platform/dao/utf8_text.h"
+#include "store/history_base.h"
 #include "store/index_recno.h"
 #include "store/job_answers.h"
 #include "store/job_db.h"
@@ -378,6 +379,8 @@ schema::Table Index_TableDecl()
     t.uniqueKeys << QStringList{QStringLiteral("レコード")};
     // The answers kept for the job's questions (store/job_answers.h), read and written only there.
     t.columns << schema::Column{kJobAnswersColumn, dao::ColumnType::Memo};
+    // The history rows the job came onto the board from (store/history_base.h), read and written only there.
+    t.columns << schema::Column{kHistoryBaseColumn, dao::ColumnType::Memo};
     return t;
 }
 

@@ -20,6 +20,7 @@
 #include "store/yoyaku_table.h"
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 namespace lm
@@ -375,6 +376,24 @@ Rec JobRow_Receive(const Rec& key, const std::type_identity_t<std::function<void
                    int showMsg = 0)
 {
     return JobRow_Update(key, put, showMsg);
+}
+
+// The move of a job's row from the board into the history, inside the caller's transaction once the job's
+// board row is gone (the accessor then works on the history): the history's row is read again; the columns
+// in which the board's copy `board` differs from `cameOnBoard` (the history's row as the job came onto the
+// board from it: HistoryBase_Read, store/history_base.h) take the board's value, every other column keeps
+// what the history holds now (another workstation's change made while the job was on the board), a packed
+// column element by element. A row the job owns whole (the visit's rows, the job's insurance and
+// certificate records, its service rows) or one kept with no base (a job put on the board before bases were
+// kept) passes std::nullopt and is written as the board holds it; so is a row the history does not hold.
+// Returns the row written.
+template <class Rec> Rec JobRow_Move(const std::optional<Rec>& cameOnBoard, const Rec& board, int showMsg = 0)
+{
+    Rec now = board;
+    const bool stored = JobRow_ReadInto(now, showMsg);
+    Rec row = stored && cameOnBoard ? JobRow_Merge(*cameOnBoard, board, now) : board;
+    JobRow_Write(row, showMsg);
+    return row;
 }
 
 // The save of a row that the screen found missing and adds whole (a job put on the board): inside the

@@ -1,6 +1,7 @@
 // Every screen built into the program, opened in a main window of 1024×768: each button it shows lies
-// inside the work area as the screen first shows (a screen known to be larger can be scrolled there), so
-// that no screen needs maximising or scrolling to be finished.
+// inside the work area as the screen first shows and on every page of its tabs, and no page scrolls (a
+// screen known to be larger can be scrolled there), so that no screen needs maximising or scrolling to be
+// finished.
 #include "demo_window_fixture.h"
 
 #include "app/LmMDIForm.h"
@@ -19,6 +20,9 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -39,31 +43,75 @@ protected:
         bool seen = false; // in the work area as the screen first shows, without scrolling
     };
 
-    // Opens the screen in the main window at `size` and reads its buttons; nothing when the screen closed
-    // itself while loading (with the sample job, or with the answers the scripted prompter gives).
-    std::optional<QVector<Shown>> open(const QString& name, const QSize& size)
+    // Opens the screen in the main window at `size`: its window, or none when the screen closed itself while
+    // loading (with the sample job, or with the answers the scripted prompter gives).
+    QMdiSubWindow* openWindow(const QString& name, const QSize& size)
     {
         main->resize(size);
         QApplication::processEvents();
         prompter.asked.clear();
         try {
             if (!main->loadForm(Screen_OpeningFor(ScreenOf(name), {.vehicle = VehicleRef{kJob}})))
-                return std::nullopt;
+                return nullptr;
             for (int i = 0; i < 5; ++i)
                 QApplication::processEvents();
         } catch (const std::exception&) {
-            return std::nullopt;
+            return nullptr;
         }
         QMdiSubWindow* sub = nullptr;
         for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
             if (w->widget() && w->widget()->objectName() == name)
                 sub = w;
-        if (!sub || !sub->isVisible())
+        return sub && sub->isVisible() ? sub : nullptr;
+    }
+
+    // Opens the screen in the main window at `size` and reads its buttons; nothing when it closed itself.
+    std::optional<QVector<Shown>> open(const QString& name, const QSize& size)
+    {
+        QMdiSubWindow* sub = openWindow(name, size);
+        if (!sub)
             return std::nullopt;
         QVector<Shown> shown = buttonsOf(sub);
         delete sub;
         QApplication::processEvents();
         return shown;
+    }
+
+    // Opens the screen in a 1024×768 main window and reads, tab by tab of every tab control it shows, the
+    // buttons out of sight until scrolled; nothing when the screen closed itself while loading.
+    std::optional<QStringList> hiddenOnTabs(const QString& name)
+    {
+        QMdiSubWindow* sub = openWindow(name, QSize(1024, 768));
+        if (!sub)
+            return std::nullopt;
+        QStringList hidden;
+        for (QTabWidget* tabs : sub->widget()->findChildren<QTabWidget*>()) {
+            // A tab control on a page of another is read with that page shown.
+            for (QWidget* w = tabs; w && w != sub->widget(); w = w->parentWidget())
+                if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                    if (auto* outer = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                        outer->setCurrentWidget(w);
+            if (!tabs->isVisibleTo(sub->widget()))
+                continue;
+            for (int t = 0; t < tabs->count(); ++t) {
+                if (!tabs->isTabEnabled(t) || !tabs->isTabVisible(t))
+                    continue;
+                tabs->setCurrentIndex(t);
+                for (int i = 0; i < 3; ++i)
+                    QApplication::processEvents();
+                for (const Shown& b : buttonsOf(sub))
+                    if (!b.seen)
+                        hidden << tabs->tabText(t) + u':' + b.name;
+                // Nor any other control: no page scrolls.
+                for (QScrollArea* scroll : sub->widget()->findChildren<QScrollArea*>())
+                    if (scroll->isVisible() && (scroll->verticalScrollBar()->isVisible() ||
+                                                scroll->horizontalScrollBar()->isVisible()))
+                        hidden << tabs->tabText(t) + QStringLiteral(": scrolled ") + scroll->objectName();
+            }
+        }
+        delete sub;
+        QApplication::processEvents();
+        return hidden;
     }
 
     static QVector<Shown> buttonsOf(QMdiSubWindow* sub)
@@ -104,11 +152,9 @@ protected:
     }
 };
 
-// Screens larger than the work area of a 1024×768 window, whose buttons are reached by scrolling.
+// Screens larger than the work area of a 1024×768 window, whose controls are reached by scrolling.
 const QStringList kScrollingScreens = {
-    QStringLiteral("ReserveListForm"), QStringLiteral("MeasIniForm1"), QStringLiteral("MeasIniForm2"),
-    QStringLiteral("PrtIniForm1"),     QStringLiteral("PrtIniForm1A"), QStringLiteral("PrtIniForm1B"),
-    QStringLiteral("OCRFormK1_2009"),
+    QStringLiteral("HolidaySetForm"),
 };
 
 // Each button lies in the work area or can be scrolled there, and is as tall as in a window with room
@@ -139,6 +185,9 @@ TEST_F(ScreenFit, EveryScreenKeepsItsButtonsWithinReachInA1024By768Window)
         for (const Shown& b : *small)
             if (!b.seen)
                 hidden << b.name;
+        // Every page of a screen's tabs too.
+        if (const auto onTabs = hiddenOnTabs(name))
+            hidden << *onTabs;
         if (!kScrollingScreens.contains(name))
             EXPECT_EQ(hidden, QStringList{}) << "buttons out of sight until scrolled";
         else if (hidden.isEmpty())

@@ -15,6 +15,7 @@
 #include "lmstool/ui/CodeListDialog.h"
 #include "platform/env/env.h"
 #include "settings/prtinit_settings.h"
+#include "support/gui/hand_on_entering.h"
 #include "support/gui/leave_cases.h"
 #include "support/lists/scripted_code_lists.h"
 
@@ -591,6 +592,47 @@ TEST_F(ScreenWiringTest, DateFindingsAreColouredBeforeTheirMessageAndGoWhenABoxI
     EXPECT_NE(seen[0].title, QStringLiteral("日付データ不正！"));
     EXPECT_EQ(seen[0].backs, QList<QColor>({kEntry, kEntry, kEntry})) << seen[0].title.toStdString();
     prompter.onAsk = nullptr;
+}
+
+// Only the control holding the focus shows it, also where a rule run as a control is entered hands the
+// focus on before the screen sees the focus-in: the date box passed through keeps its finding's colour and
+// is not taken as entered, the button passed through keeps its face.
+TEST_F(ScreenWiringTest, OnlyTheControlHoldingTheFocusShowsItWhenTheFocusIsHandedOnAsItIsEntered)
+{
+    openActive();
+    QWidget* date = form->imDate1[3];
+    QPushButton* store = form->SSCommand1[0];
+    QPushButton* stop = form->SSCommand1[1];
+    focus(form->imDate1[2]);
+    HotekiSnapshot marked = form->snapshot();
+    marked.f.imDate1Mark[3] = kDateMarkFinding;
+    form->take(marked);
+    ASSERT_EQ(back(date), kRed);
+
+    test::HandOnEntering toStore(store);
+    date->installEventFilter(&toStore);
+    date->setFocus(Qt::TabFocusReason);
+    settle();
+    date->removeEventFilter(&toStore);
+    ASSERT_EQ(focused(), store);
+    EXPECT_EQ(back(date), kRed) << "the date box only passed the focus on";
+    EXPECT_EQ(form->state().DateFieldActive, 0);
+    EXPECT_EQ(face(store), kCyan);
+
+    test::HandOnEntering toStop(stop);
+    form->imText1[0]->setFocus(Qt::TabFocusReason);
+    settle();
+    store->installEventFilter(&toStop);
+    store->setFocus(Qt::TabFocusReason);
+    settle();
+    store->removeEventFilter(&toStop);
+    ASSERT_EQ(focused(), stop);
+    EXPECT_EQ(face(stop), kCyan);
+    EXPECT_NE(face(store), kCyan) << "登録 only passed the focus on";
+    form->imText1[0]->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_NE(face(stop), kCyan);
+    EXPECT_EQ(back(date), kRed);
 }
 
 TEST_F(ScreenWiringTest, CalendarClosingEntersTheDateFieldAgain)

@@ -15,6 +15,7 @@
 #include "support/gui/box_paste.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/screen_code_lists.h"
+#include "support/late_commit.h"
 #include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>
@@ -165,6 +166,33 @@ TEST_F(HokprtFormTest, FillsTheStandardFormAndComputesOnAPeriod)
     EXPECT_NE(steps(2) & print::prog2::InsuranceEntered, 0u);
     EXPECT_EQ(storedInsurance().保険会社名2, QStringLiteral("みどり海上火災保険"));
     EXPECT_FALSE(form && form->isVisible());
+}
+
+// Another workstation's save of the job in flight while the clerk registers (its connection holds the job
+// database past the wait, then commits): the save fails as a locked record, told, nothing is stored, and
+// the screen stays with the clerk's choices for another try.
+TEST_F(HokprtFormTest, ASaveRefusedMeanwhileKeepsTheScreenWithTheEntries)
+{
+    HokenRec h;
+    h.保険期間自控 = QDateTime(QDate(2023, 2, 28), QTime());
+    addInsuredJob(h);
+    openForm();
+    take(0, 1);
+    take(1, 0);
+    take(3, 1);
+    ASSERT_TRUE(Save_WhileAnotherCommits(dbFile(dbname::Index),
+                                         QStringLiteral("UPDATE F保険 SET 証明書番号1 = 'J-4242'"), [&] {
+                                             prompter.asked.clear();
+                                             form->SSCommand1[2]->click();
+                                             QApplication::processEvents();
+                                         }));
+    ASSERT_TRUE(form && form->isVisible()) << "the screen closes with the clerk's entries";
+    EXPECT_EQ(form->CSComboBox1[0]->currentText(), QStringLiteral("12ヶ月"));
+    EXPECT_EQ(form->Label4[2]->text(), QStringLiteral("東京支店"));
+    ASSERT_EQ(prompter.asked.size(), 1) << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(steps(2) & print::prog2::InsuranceEntered, 0u);
+    EXPECT_EQ(storedInsurance().証明書番号1, QStringLiteral("J-4242"));
+    EXPECT_NE(storedInsurance().保険会社名2, QStringLiteral("みどり海上火災保険"));
 }
 
 // A choice in the lists sends the focus where its rule says: 該当ﾅｼ of the period opens the hand entry with

@@ -107,9 +107,14 @@ inline int saveFourFileJob(const QString& id, const QString& token, int& counter
         parts.コード[0] = QStringLiteral("P1");
         parts.数量[0] = 1.0f;
         parts.部品名[0] = token;
-        for (int r : {Index_Access(ModeWrite, index, msg), Kokyaku_Access(ModeWrite, customer, msg),
-                      Sagyo_Access(ModeWrite, work, msg), Buhin_Access(ModeWrite, parts, msg)}) {
-            if (r != DbOk)
+        // One file after the other, as a save writes them: the first that fails ends the save, told with
+        // its own database, table and reason (the ones after it would put theirs in their place).
+        const std::function<int()> writes[] = {[&] { return Index_Access(ModeWrite, index, msg); },
+                                               [&] { return Kokyaku_Access(ModeWrite, customer, msg); },
+                                               [&] { return Sagyo_Access(ModeWrite, work, msg); },
+                                               [&] { return Buhin_Access(ModeWrite, parts, msg); }};
+        for (const auto& write : writes) {
+            if (const int r = write(); r != DbOk)
                 return toldFailure(id, r);
         }
         if (beforeCommit)
@@ -146,12 +151,16 @@ inline int readFourFileJob(const QString& id, FourFileJob& out)
         BuhinRec parts;
         parts.車両ID = id;
         parts.入庫回数 = 1;
-        const int results[] = {Index_Access(ModeRead, index, msg, QString(), 0),
-                               Kokyaku_Access(ModeRead, customer, msg), Sagyo_Access(ModeRead, work, msg),
-                               Buhin_Access(ModeRead, parts, msg)};
-        for (int r : results)
-            if (r != DbOk && r != DbNotFound)
-                return toldFailure(id, r);
+        // In turn, the first failing read told with its own names and reason.
+        const std::function<int()> reads[] = {
+            [&] { return Index_Access(ModeRead, index, msg, QString(), 0); },
+            [&] { return Kokyaku_Access(ModeRead, customer, msg); },
+            [&] { return Sagyo_Access(ModeRead, work, msg); },
+            [&] { return Buhin_Access(ModeRead, parts, msg); }};
+        int results[4] = {};
+        for (int i = 0; i < 4; ++i)
+            if (results[i] = reads[i](); results[i] != DbOk && results[i] != DbNotFound)
+                return toldFailure(id, results[i]);
         out.tokens = {results[0] == DbOk ? index.受注番号 : QString(),
                       results[1] == DbOk ? customer.メモ : QString(),
                       results[2] == DbOk ? work.指示名[0] : QString(),

@@ -1,14 +1,17 @@
 // The program's look: the standard buttons of a message box read in Japanese once the program has set
-// itself up, and its windows carry the program's own icon.
+// itself up, its windows carry the program's own icon, and its texts reach the mark glyphs from the first.
 #include "lmstool/ui/program_look.h"
 
 #include "base/messages.h"
 #include "controls/message_box_env.h"
 #include "platform/env/prompter.h"
 #include "print/button_pictures.h"
+#include "print/marks.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -47,6 +50,17 @@ TEST_F(ProgramLook, WindowsCarryTheProgramsIcon)
     const QImage shown = window.windowIcon().pixmap(print::kButtonPictureSize).toImage();
     EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
               print::ButtonPicture_Draw(print::kProgramPicture).convertToFormat(QImage::Format_RGB32));
+}
+
+// The main window's menus and status line are measured before any screen exists: the mark font is there
+// by then, so a text is measured once with the faces it is drawn with.
+TEST_F(ProgramLook, TheMarkFontIsThereBeforeTheFirstScreen)
+{
+    Program_InstallLook(*qApp);
+    const QString marks = QString::fromUtf16(print::kMarkGlyphFamily);
+    // Qt keeps the substitutes' names in lower case.
+    EXPECT_TRUE(QFont::substitutes(QApplication::font().family()).contains(marks, Qt::CaseInsensitive));
+    EXPECT_TRUE(QFontMetrics(QApplication::font()).inFontUcs4(print::kFirstMarkGlyph));
 }
 
 } // namespace

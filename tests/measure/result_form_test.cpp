@@ -7,6 +7,7 @@
 #include "result_form_fixture.h"
 #include "store/index_table.h"
 #include "support/gui/screen_code_lists.h"
+#include "support/late_commit.h"
 #include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>
@@ -275,6 +276,18 @@ protected:
         ResultFormTest::SetUp();
         runState().ProductMode = false;
     }
+    // The completion stage's screen with the clerk's correction of a rear brake to 10 entered.
+    QPointer<ResultForm> openWithARearBrakeCorrected()
+    {
+        addJob(0x40000000u);
+        QPointer<ResultForm> form = open();
+        if (!form)
+            return form;
+        form->Label1_DblClick(16, Qt::ControlModifier | Qt::ShiftModifier);
+        form->ImNumber1()->setValue(10);
+        enter(*form);
+        return form;
+    }
 };
 
 // The correction's box takes the focus; a double-click on a value that takes no correction while it is open
@@ -389,12 +402,8 @@ TEST_F(ResultFormDebugTest, SignChosenFromTheCodeListJudgesTheSpeedometerAgain)
 
 TEST_F(ResultFormDebugTest, RegisterKeepsWhatAnotherStationStoredInTheVisitMeanwhile)
 {
-    addJob(0x40000000u);
-    QPointer<ResultForm> form = open();
+    QPointer<ResultForm> form = openWithARearBrakeCorrected();
     ASSERT_TRUE(form);
-    form->Label1_DblClick(16, Qt::ControlModifier | Qt::ShiftModifier);
-    form->ImNumber1()->setValue(10);
-    enter(*form);
     // Meanwhile another workstation issues the certificate and stores the acceptance marks.
     exec(dbname::Index, QStringLiteral("F検査"),
          QStringLiteral("UPDATE %T SET 適合証交付番号 = 4242, 入検目視 = 'ﾚﾚx'"));
@@ -429,6 +438,29 @@ TEST_F(ResultFormDebugTest, AValueShownRoundedAndLeftAloneKeepsTheLinesResultSto
     const KensaRec k = storedKensa();
     EXPECT_FLOAT_EQ(k.SST[1][0], 3.12f);
     EXPECT_EQ(k.BT右[1][3], 10) << "the corrected value";
+    delete form;
+}
+
+// Another workstation's save of the visit in flight while the clerk registers a correction (its connection
+// holds the job database past the wait, then commits): the register fails as a locked record and says so,
+// and the screen stays with the corrected value; the row holds the other's change and not the correction.
+TEST_F(ResultFormDebugTest, ASaveRefusedMeanwhileKeepsTheScreenWithTheEntries)
+{
+    QPointer<ResultForm> form = openWithARearBrakeCorrected();
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->Label1(16)->text(), QStringLiteral("10"));
+    ASSERT_TRUE(Save_WhileAnotherCommits(
+        dbFile(dbname::Index), QStringLiteral("UPDATE F検査 SET 適合証交付番号 = 4242"), [&] {
+            prompter.asked.clear();
+            form->SSCommand1(0)->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }));
+    ASSERT_TRUE(form) << "the screen closes with the clerk's entries";
+    EXPECT_EQ(form->Label1(16)->text(), QStringLiteral("10"));
+    EXPECT_FALSE(prompter.asked.isEmpty()) << "the failure is not told";
+    const KensaRec k = storedKensa();
+    EXPECT_EQ(k.適合証交付番号, 4242);
+    EXPECT_NE(k.BT右[1][3], 10) << "the correction was stored";
     delete form;
 }
 

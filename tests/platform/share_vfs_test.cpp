@@ -707,6 +707,132 @@ struct ClientCache {
     }
 };
 
+// A workstation keeps the folder open while another one's saves grow the database file; its client answers
+// a stat of the file from what it saw a moment before (the cifs client keeps a file's attributes for a
+// second, and a lock refreshes nothing), while each read goes to the server. The first page then counted
+// more pages than the stat's size held: SQLite took the file for damaged ("database disk image is
+// malformed", seen in the guest at Samba's defaults on a save's read of the parts file). And the rollback
+// of a dead writer's journal by that size extended the file to its size before the save by a page of
+// zeros, written over the file's last page, which the save had not changed: the other rows were lost. On
+// an SMB share the size is asked of the server.
+TEST_F(ShareVfsTest, AWorkstationThatStaysOpenReadsAFileAnotherGrewWhateverItsClientSawOfItsSize)
+{
+    ASSERT_TRUE(makeTable());
+    {
+        sqlite3* setup = openRaw(ShareVfs_Name());
+        ASSERT_EQ(run(setup, "ALTER TABLE T ADD COLUMN pad BLOB; CREATE TABLE U (n INTEGER);"
+                             "INSERT INTO U VALUES (1)"),
+                  SQLITE_OK);
+        sqlite3_close(setup);
+    }
+    const bool wasSmb = ShareVfs_TreatAsSmb(true);
+    ShareVfs_SetReadLook(readAsSmbServer);
+    sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
+    ASSERT_NE(unixVfs, nullptr);
+    const auto clientOff = [&] { unixVfs->xSetSystemCall(unixVfs, "fstat", nullptr); };
+    const auto restore = qScopeGuard([&] {
+        ShareVfs_TreatAsSmb(wasSmb);
+        ShareVfs_SetReadLook(nullptr);
+        clientOff();
+    });
+    // This workstation's client: what it sees of the file now, and a stat answered from it later.
+    const std::string name = QFileInfo(file_).canonicalFilePath().toStdString();
+    const auto clientSees = [&] {
+        struct stat st {
+        };
+        ASSERT_EQ(::stat(name.c_str(), &st), 0);
+        ClientCache::seen.clear();
+        ClientCache::seen[name] = st;
+    };
+    const auto clientAnswers = [&] {
+        ASSERT_EQ(unixVfs->xSetSystemCall(unixVfs, "fstat",
+                                          reinterpret_cast<sqlite3_syscall_ptr>(ClientCache::fstat)),
+                  SQLITE_OK);
+    };
+    // Another workstation's save of a row large enough to add pages to the file.
+    const auto otherSaves = [&](int n) {
+        sqlite3* other = openRaw(ShareVfs_Name());
+        EXPECT_EQ(
+            run(other,
+                QStringLiteral("INSERT INTO T VALUES (%1, randomblob(40000))").arg(n).toUtf8().constData()),
+            SQLITE_OK)
+            << sqlite3_errmsg(other);
+        sqlite3_close(other);
+    };
+    // The file as the server has it: its integrity check and a digest of its rows.
+    const auto rowsNow = [&] {
+        sqlite3* look = openRaw("unix");
+        std::string said;
+        for (const char* sql : {"PRAGMA integrity_check", "SELECT group_concat(n || hex(pad)) FROM T"}) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(look, sql, -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0)) {
+                const std::string text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                said += said.empty() ? text : " rows " + std::to_string(std::hash<std::string>{}(text));
+            } else {
+                said += std::string(" ") + sqlite3_errmsg(look);
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(look);
+        return said;
+    };
+    const auto count = [](const std::shared_ptr<Database>& db, const char* where) {
+        try {
+            return db->openQuery(QStringLiteral("SELECT count(*) FROM T") + QLatin1String(where))
+                .value(0)
+                .toInt();
+        } catch (const DaoError& e) {
+            ADD_FAILURE() << where << ": " << e.number() << " " << e.description().toStdString();
+            return -1;
+        }
+    };
+
+    const auto here = Database::open(file_);
+    EXPECT_EQ(count(here, ""), 0);
+    clientSees();
+    otherSaves(1);
+    clientAnswers();
+    EXPECT_EQ(count(here, " WHERE n = 1"), 1) << "the read after the other's save";
+    clientOff();
+
+    // Another save; then a third workstation dies inside its commit of a change elsewhere in the file (its
+    // journal hot, the file's last page not in it), and this one rolls the journal back.
+    clientSees();
+    otherSaves(2);
+    const std::string rows = rowsNow();
+    ASSERT_EQ(rows.substr(0, 3), "ok ");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        for (const char* call : {"pwrite", "pwrite64"})
+            unixVfs->xSetSystemCall(
+                unixVfs, call,
+                reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* buf, size_t n, off_t at) {
+                    char link[4096] = {};
+                    const ssize_t got =
+                        ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
+                                   sizeof link - 1);
+                    if (got > 4 && std::strcmp(link + got - 4, ".mdb") == 0)
+                        std::raise(SIGKILL);
+                    return ::pwrite(fd, buf, n, at);
+                }));
+        sqlite3* dying = nullptr;
+        sqlite3_open_v2(QFile::encodeName(file_).constData(), &dying, SQLITE_OPEN_READWRITE, ShareVfs_Name());
+        sqlite3_exec(dying, "UPDATE U SET n = 10", nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_TRUE(::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status)) << "not killed inside its commit";
+    ASSERT_TRUE(QFile::exists(file_ + QStringLiteral("-journal")));
+    clientAnswers();
+    EXPECT_EQ(count(here, " WHERE n IN (1, 2)"), 2) << "the read after the dead writer";
+    clientOff();
+    EXPECT_FALSE(QFile::exists(file_ + QStringLiteral("-journal")));
+    EXPECT_EQ(rowsNow(), rows) << "rows the dead writer did not change were changed by its rollback";
+    EXPECT_EQ(count(here, " WHERE n = 2"), 1);
+}
+
 // A workstation killed at the point of its multi-file commit (both files written, their journals hot, the
 // super-journal not yet deleted): the next opener rolls each file back. On a share the next opener's
 // client still "sees" a journal it has itself deleted by the rollback of the first file (and, through

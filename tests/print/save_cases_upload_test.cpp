@@ -3,6 +3,7 @@
 // uploaded bit on its board row as stored now. Another workstation changes every column of a job's board
 // row and leaves a new request in the waiting folder while the run takes the requests: the row keeps every
 // change but the bit, and the new request, which the file does not carry, stays waiting for the next run.
+#include "base/files.h"
 #include "ocr_upload_fixture.h"
 #include "print/ocr_upload.h"
 #include "settings/ehoteki_settings.h"
@@ -116,6 +117,41 @@ protected:
 TEST_F(UploadSaveCasesTest, EverySaveKeepsWhatAnotherWriterChangedAndWritesOnlyTheBoxTouched)
 {
     SaveCases_Run(cases());
+}
+
+// Another workstation rewrites a request after the run read it and before its move (once the upload file
+// is made, while the run waits for the board's lock to mark the job): the upload file carries the request
+// as read, the aggregated folder keeps that one, and the rewritten request waits for the next file; the
+// clerk is told which.
+TEST_F(UploadSaveCasesTest, ARequestRewrittenAfterTheRunReadItWaitsForTheNextFile)
+{
+    open();
+    const QString file = wait(sent + QStringLiteral(".csv"));
+    const QByteArray asRead = readFile(file);
+    const QByteArray rewritten =
+        cp932::encode(QStringLiteral("D00,") + sent + QStringLiteral(",書き換え後")) + "\r\n";
+    storeState().workspace.reset();
+    dao::Workspace::setBusyTimeoutMs(10000);
+    const QString up = settings::eHotekiIni().RequestDir;
+    LateCommit late(
+        storeState().DataBaseDir + u'/' + dbname::Index + QStringLiteral(".mdb"),
+        QStringLiteral("UPDATE Fインデックス SET 進捗状況1 = 進捗状況1"),
+        [up] { return !QDir(up).entryList({QStringLiteral("UP*.csv")}, QDir::Files).isEmpty(); },
+        [&] { ASSERT_TRUE(File_SaveExchange(file, rewritten)); });
+    ASSERT_TRUE(OcrUpload_MakeFiles());
+    late.join();
+    ASSERT_TRUE(late.committed());
+
+    const QStringList lines =
+        cp932::decode(readFile(upload(QStringLiteral("UP20240603100000.csv")))).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[1], QStringLiteral("D00,") + sent);
+    EXPECT_EQ(readFile(aggregated(sent + QStringLiteral(".csv"))), asRead)
+        << "the aggregated request is not the one the upload file carries";
+    EXPECT_EQ(readFile(file), rewritten) << "the rewritten request does not wait for the next file";
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("要求ファイル『") + sent +
+                                              QStringLiteral(".csv』は読み込んだ後に書き換えられた")))
+        << prompter.last().text.toStdString();
 }
 
 } // namespace

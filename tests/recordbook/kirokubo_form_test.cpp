@@ -13,7 +13,9 @@
 #include "recordbook/ui/book_widgets.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "support/box_check.h"
 #include "support/gui/screen_of.h"
+#include "support/late_commit.h"
 #include "vehicle/reg_no_fill.h"
 
 #include <QApplication>
@@ -219,6 +221,36 @@ TEST_F(KirokuboFormTest, APrintOverAMileageChangedElsewhereIsRefusedAndTheScreen
     EXPECT_EQ(pdfs().size(), 1);
 }
 
+// Another workstation's save of the vehicle in flight while the clerk prints (its connection holds the job
+// database past the wait, then commits): the print's save fails as a locked record and says so (it said
+// nothing), nothing is printed or stored, and the screen stays with the mileage the clerk typed.
+TEST_F(KirokuboFormTest, ASaveRefusedMeanwhileKeepsTheScreenWithTheEntries)
+{
+    addJob(0, 0x1 | 0x10);
+    KirokuboNewForm* form = open(0);
+    ASSERT_NE(form, nullptr);
+    form->ImNumber1(0)->setValue(53000);
+    prompter.defaultAnswer = 1;
+    ASSERT_TRUE(test::Save_WhileAnotherCommits(dbFile(dbname::Index),
+                                               QStringLiteral("UPDATE F車両 SET 車台番号 = 'OTHER-1'"), [&] {
+                                                   prompter.asked.clear();
+                                                   form->SSCommand1(0)->click();
+                                               }));
+    ASSERT_FALSE(watched.isNull());
+    EXPECT_FALSE(form->closing()) << "the screen closes with the clerk's entries";
+    EXPECT_EQ(form->ImNumber1(0)->Value(), 53000);
+    ASSERT_EQ(prompter.asked.size(), 2)
+        << "the failure is not told: " << prompter.titledTexts().join(u'\n').toStdString();
+    EXPECT_EQ(prompter.last().title, QStringLiteral("記録簿印字"));
+    EXPECT_TRUE(pdfs().isEmpty()) << "printed";
+    EXPECT_EQ(
+        cell(dbname::Index, QStringLiteral("F車両"), QStringLiteral("SELECT 最終走行距離 FROM %T")).toInt(),
+        52000);
+    EXPECT_EQ(
+        cell(dbname::Index, QStringLiteral("F車両"), QStringLiteral("SELECT 車台番号 FROM %T")).toString(),
+        QStringLiteral("OTHER-1"));
+}
+
 TEST_F(KirokuboFormTest, CancelledPreviewStoresNothing)
 {
     addJob(0, 0x1 | 0x10);
@@ -265,6 +297,48 @@ TEST_F(KirokuboFormTest, TheRequiredInspectorsBoxIsMarkedWhileEmpty)
     EXPECT_NE(base(1), KirokuboNewForm::kRequiredColour);
     form->Combo1(1)->setEditText(QString());
     EXPECT_EQ(base(1), KirokuboNewForm::kRequiredColour);
+}
+
+// The chief's and the inspectors' boxes take what their items print, as the staff masters' names do: a
+// longer paste keeps its head and the screen says the cut, a key at a full box is refused, and a longer
+// name the program sets (one stored before) is shown as it is.
+TEST_F(KirokuboFormTest, TheChiefAndInspectorsBoxesTakeWhatTheirItemsPrint)
+{
+    addJob(0, 0x1 | 0x10);
+    KirokuboNewForm* form = open(1);
+    ASSERT_NE(form, nullptr);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    // Each box its own paste (the screen refuses an inspector named twice), full-width and half-width.
+    for (int i = 0; i <= 3; ++i) {
+        const print::Box box = i == 0 ? print::Box::ChiefName : print::Box::InspectorName;
+        QLineEdit* field = form->Combo1(i)->lineEdit();
+        // The chief's frame opens with the sheets that print it (not this job's): opened here.
+        form->Combo1(i)->parentWidget()->setEnabled(true);
+        for (const QString& paste : {QString(130, QChar(0x3042 + i)), QString(130, QChar(u'1' + i))}) {
+            field->setFocus();
+            ASSERT_TRUE(field->hasFocus()) << i;
+            field->clear();
+            field->insert(paste);
+            const std::string where = "Combo1(" + std::to_string(i) + ") " + paste.left(1).toStdString();
+            EXPECT_FALSE(field->text().isEmpty()) << where;
+            EXPECT_TRUE(test::BoxHeldWithinItsItems(box, field->text(), where.c_str()));
+            EXPECT_TRUE(field->toolTip().contains(QStringLiteral("切りました"))) << where;
+        }
+    }
+    QLineEdit* inspector = form->Combo1(1)->lineEdit();
+    const QString full(print::Box_Limit(print::Box::InspectorName).columns / 2, u'検');
+    inspector->clear();
+    inspector->insert(full);
+    ASSERT_EQ(inspector->text(), full);
+    inspector->setFocus();
+    inspector->end(false);
+    QTest::keyClicks(inspector, QStringLiteral("A"));
+    EXPECT_EQ(inspector->text(), full);
+    const QString stored(30, u'査');
+    form->SSCommand1(2)->setFocus();
+    form->Combo1(1)->setEditText(stored);
+    EXPECT_EQ(inspector->text(), stored);
 }
 
 TEST_F(KirokuboFormTest, CancelledScreenGoesBackToTheRecordSheet)

@@ -149,10 +149,15 @@ TEST_F(OlderFormTest, ALockedSaveKeepsTheScreenOpenAndStoresNothing)
     const QString before = test::storedRows(dbDir);
     {
         WriteLock lock(dbFile(dbname::Index));
+        prompter.asked.clear();
         form->SSCommand1(0)->click();
         EXPECT_FALSE(watched.isNull());
+        EXPECT_FALSE(form->closing());
+        ASSERT_FALSE(prompter.asked.isEmpty());
+        EXPECT_EQ(prompter.last().title, QStringLiteral("記録簿印字")) << "the failure is not told";
         form->SSCommand1(0)->click();
         EXPECT_FALSE(watched.isNull());
+        EXPECT_FALSE(form->closing());
     }
     EXPECT_EQ(test::storedRows(dbDir), before);
     EXPECT_TRUE(pdfs().isEmpty());

@@ -11,6 +11,7 @@
 #include "sheet_stand_in.h"
 #include "support/gui/date_refusal.h"
 #include "support/gui/screen_of.h"
+#include "support/late_commit.h"
 #include "support/pdf_text.h"
 
 #include <QApplication>
@@ -92,6 +93,33 @@ TEST_F(SijiScreenTest, PrintStoresDeliversAndThenMarks)
         texts << w.text;
     EXPECT_TRUE(texts.contains(QStringLiteral("エンジンオイル交換"))) << texts.join(u' ').toStdString();
     EXPECT_TRUE(form.isNull() || !form->isVisible()) << "the screen closed";
+}
+
+// Another workstation's save of the job in flight while the clerk prints (its connection holds the job
+// database past the wait, then commits): the save before the print fails as a locked record, told, and the
+// screen stays with what the clerk typed for another try; nothing is printed or stored but the other's step.
+TEST_F(SijiScreenTest, ASaveRefusedMeanwhileKeepsTheScreenWithTheEntries)
+{
+    openFromMenu();
+    const int32_t mileage = stored(keyed<SharyoRec>(), Sharyo_Access).走行距離[1];
+    form->ImNumber1->setValue(41500);
+    ASSERT_TRUE(Save_WhileAnotherCommits(dbFile(dbname::Index),
+                                         QStringLiteral("UPDATE Fインデックス SET 進捗状況2 = 進捗状況2 | %1")
+                                             .arg(print::prog2::RequestsPrinted),
+                                         [&] {
+                                             prompter.asked.clear();
+                                             prompter.answer(AnsOk);
+                                             form->SSCommand1_Click(0);
+                                         }));
+    ASSERT_TRUE(form) << "the screen went";
+    EXPECT_FALSE(form->closing()) << "the screen closes with the clerk's entries";
+    EXPECT_EQ(form->ImNumber1->Value().toDouble(), 41500);
+    EXPECT_EQ(prompter.asked.size(), 2) << messages().join(u'\n').toStdString();
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_EQ(stored(keyed<SharyoRec>(), Sharyo_Access).走行距離[1], mileage);
+    EXPECT_EQ(progress() & print::prog1::InstrPrinted, 0u);
+    EXPECT_NE(uint32_t(stored(keyed<IndexRec>(), Index_Access).進捗状況2) & print::prog2::RequestsPrinted,
+              0u);
 }
 
 TEST_F(SijiScreenTest, PreviewAndAnUndeliveredPageLeaveTheJobUnmarked)

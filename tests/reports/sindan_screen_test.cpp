@@ -8,6 +8,8 @@
 #include "reports/ui/report_screens.h"
 #include "reports_fixture.h"
 #include "service/screens/ui/skr_widgets.h"
+#include "store/kensa_codec.h"
+#include "support/late_commit.h"
 #include "support/pdf_text.h"
 
 #include <QApplication>
@@ -135,6 +137,32 @@ TEST_F(ReportScreenTest, CancellingTheConfirmationNeitherStoresNorPrints)
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_FLOAT_EQ(storedKensa().パッド残り[0], 8.0f);
     EXPECT_TRUE(form->ready()) << "the screen stays";
+}
+
+// Another workstation's save of the visit's pads in flight while the clerk prints (its connection holds the
+// job database past the wait, then commits): the save before the print fails as a locked record, told, and
+// the screen stays with what the clerk typed for another try; nothing is printed, and the row holds the
+// other's pads.
+TEST_F(ReportScreenTest, ASaveRefusedMeanwhileKeepsTheScreenWithTheEntries)
+{
+    settings::sysIni().NoLineLink = true;
+    open();
+    form->imNumber2[4]->setValue(6.5);
+    const std::array<float, 8> pads{5, 8, 0, 0, 0, 0, 4, 4};
+    ASSERT_TRUE(Save_WhileAnotherCommits(
+        dbFile(dbname::Index),
+        QStringLiteral("UPDATE F検査 SET パッド残り = '%1'").arg(kensa::TenthsDigits_Encode(pads)), [&] {
+            prompter.asked.clear();
+            prompter.answer(AnsOk);
+            form->SSCommand1_Click(0);
+        }));
+    ASSERT_TRUE(form) << "the screen went";
+    EXPECT_FALSE(form->closing()) << "the screen closes with the clerk's entries";
+    EXPECT_EQ(form->imNumber2[4]->Value().toDouble(), 6.5);
+    ASSERT_EQ(prompter.asked.size(), 2) << messages().join(u'\n').toStdString();
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_FLOAT_EQ(storedKensa().パッド残り[0], 5.0f);
+    EXPECT_EQ(uint32_t(stored(keyed<IndexRec>(), Index_Access).進捗状況1) & print::prog1::DiagPrinted, 0u);
 }
 
 } // namespace

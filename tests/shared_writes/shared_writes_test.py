@@ -7,7 +7,8 @@ X_Stored read of another table taken as the re-read, the store writing a record 
 exchange file's refusal dropped, a change handed on through a function); the accepted forms, reads,
 comments, strings and other objects' members not; a clean tree passes. The table of save cases: a save
 without a row fails, a listed unproven save does not, a row naming no save fails, a name two files give a
-save is proven only by a row naming its file; the known list."""
+save is proven only by a row naming its file; a listed unproven line whose saves are all proven (a bare name
+among them proven by a row naming its file) or that names no save is reported; the known list."""
 
 import os
 import sys
@@ -105,6 +106,13 @@ class SharedWrites(unittest.TestCase):
         self.assertIn("unproven, its case still to be written: flow.cpp: save", out)
         code, out = run("--table", os.path.join(TABLE, "cases.cpp"), "--unproven", known_file(["save"]), CLEAN)
         self.assertIn("listed as unproven but its case is in the table (take the line out): save", out)
+        # The bare name of a save that a row proves by its file, and a name no save has, are done with too.
+        code, out = run("--table", os.path.join(TABLE, "cases_named.cpp"), "--unproven",
+                        known_file(["save", "Gone_Save"]), CLEAN)
+        self.assertEqual(code, 0, out)
+        self.assertIn("proven: flow.cpp: save", out)
+        self.assertIn("listed as unproven but its case is in the table (take the line out): save", out)
+        self.assertIn("listed as unproven but no save has that name (take the line out): Gone_Save", out)
 
     def test_a_name_two_files_give_a_save_is_proven_only_by_a_case_naming_its_file(self):
         code, out = run("--table", os.path.join(TABLE, "twins_bare.cpp"), TWINS)

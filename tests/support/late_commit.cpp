@@ -66,4 +66,15 @@ void LateCommit::join()
         thread_.join();
 }
 
+bool Save_WhileAnotherCommits(const QString& file, const QString& sql, const std::function<void()>& save)
+{
+    std::atomic<bool> saved{false};
+    LateCommit other(
+        file, sql, [&saved] { return saved.load(); }, [] {});
+    save();
+    saved = true;
+    other.join();
+    return other.committed();
+}
+
 } // namespace lm::test

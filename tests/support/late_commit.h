@@ -37,4 +37,9 @@ private:
     bool committed_ = false;
 };
 
+// Runs `save` while another workstation's save is in flight: `sql` run on a connection of its own that holds
+// the database's write lock until `save` has returned, then commits. True when the other's commit went
+// through. A save that waits less long than it (the job-database tests wait 100 ms) fails as locked.
+bool Save_WhileAnotherCommits(const QString& file, const QString& sql, const std::function<void()>& save);
+
 } // namespace lm::test

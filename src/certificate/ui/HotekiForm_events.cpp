@@ -199,6 +199,10 @@ bool HotekiForm::controlEvent(QWidget* w, QEvent* event)
         // left or entered then.
         if (Focus_Passing(static_cast<QFocusEvent*>(event)->reason()))
             return false;
+        // A focus-in that arrives after a rule handed the focus on enters nothing: the control's rules
+        // (its colours, a list dropped down, keys typed) are for the control the clerk is in.
+        if (focusIn && !w->hasFocus())
+            return false;
     }
     auto* key = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
     if (key && key->key() == Qt::Key_Escape)

@@ -67,8 +67,11 @@ void captioned(float x, float valueX, float y, const QString& caption, const QSt
 
 const float kVRules[] = {12, 21, 59, 90, 139, 193};
 const float kVRulesRight[] = {273, 298, 312, 327, 342};
-// The room of a text in the shop and clerk columns: from its left margin to the next rule (mm).
-constexpr float kShopColumnWidth = 13.5f;
+// The shop and clerk columns (15 mm between their rules): a text starts half a millimetre past the rule and
+// has the room of the 10 full-width characters their boxes take at the smallest size, 0.3 mm short of the
+// next rule.
+constexpr float kShopColumnLeft = 312.5f, kClerkColumnLeft = 327.5f;
+constexpr float kShopColumnWidth = 14.2f;
 // The requester's line: 16 full-width characters at 9 points, before the marks' columns at 193.6.
 constexpr float kRequesterLineWidth = 16 * 9 * 25.4f / 72;
 
@@ -142,10 +145,10 @@ void boardListRow(int n, const BoardRow& row, const SharyoRec& car, const Kokyak
     // The shop and the clerk are free texts: each is kept to its column (set smaller, cut only below the
     // smallest size and the cut named), so that neither runs over the rule into the next column (or past
     // the frame).
-    print::Print_TextFitted(9, 313, y, row[20].toString(), kShopColumnWidth, false, print::AlignLeft,
-                            QStringLiteral("受付店舗"));
-    print::Print_TextFitted(9, 328, y, row[21].toString(), kShopColumnWidth, false, print::AlignLeft,
-                            QStringLiteral("受付者"));
+    print::Print_TextFitted(9, kShopColumnLeft, y, row[20].toString(), kShopColumnWidth, false,
+                            print::AlignLeft, QStringLiteral("受付店舗"));
+    print::Print_TextFitted(9, kClerkColumnLeft, y, row[21].toString(), kShopColumnWidth, false,
+                            print::AlignLeft, QStringLiteral("受付者"));
 }
 
 } // namespace

@@ -13,10 +13,12 @@
 #include "store/accessor_frame.h"
 #include "store/car_model_master.h"
 #include "store/db_error.h"
+#include "store/history_base.h"
 #include "store/hoken_table.h"
 #include "store/hoteki_table.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
+#include "store/job_rows.h"
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/older_service.h"
@@ -112,6 +114,9 @@ struct JobRecords {
     AftMenteRec aftMente;
     DbResult service7y0Read = DbNotFound;
     DbResult aftMenteRead = DbNotFound;
+    // The history's rows the job's customer, vehicle and model copies came onto the board from (nothing
+    // for a job put on the board before they were kept).
+    std::optional<HistoryBase> cameOnBoard;
     // Told the table of each step once it is done (a test's; unset in the program).
     DeleteStepProbe stepDone;
 };
@@ -165,6 +170,7 @@ void readJob(JobRecords& j, const QString& id)
     j.parts.入庫回数 = slot;
     expect(Buhin_Access(ModeRead, j.parts, msg), {DbOk, DbNotFound});
     expect(Service_Access(ModeRead, j.service, j.estimate, msg, id, std::nullopt, -1), {DbOk, DbNotFound});
+    j.cameOnBoard = HistoryBase_Read(id);
     j.olderFamily = QFile::exists(JobDb_Path(dbname::OlderFamily));
     if (j.olderFamily) {
         j.service7y0.車両ID = id;
@@ -176,19 +182,14 @@ void readJob(JobRecords& j, const QString& id)
     }
 }
 
-// Runs one mode on both older-family rows. A write skips a variant that had no row on the board:
-// an empty row would overwrite what LM7y0データ.mdb keeps of the vehicle's earlier visits.
-void olderFamily(int mode, JobRecords& j)
+// Deletes both older-family rows.
+void deleteOlderFamily(JobRecords& j)
 {
     int msg = 0;
-    if (mode != ModeWrite || j.service7y0Read == DbOk) {
-        expect(SKR_ServiceRec(mode, j.service7y0, msg), {DbOk, DbNotFound});
-        probe(j, QStringLiteral("Fサービス7y0"));
-    }
-    if (mode != ModeWrite || j.aftMenteRead == DbOk) {
-        expect(AftMente_ServiceRec(mode, j.aftMente, msg), {DbOk, DbNotFound});
-        probe(j, QStringLiteral("F後日整備"));
-    }
+    expect(SKR_ServiceRec(ModeDelete, j.service7y0, msg), {DbOk, DbNotFound});
+    probe(j, QStringLiteral("Fサービス7y0"));
+    expect(AftMente_ServiceRec(ModeDelete, j.aftMente, msg), {DbOk, DbNotFound});
+    probe(j, QStringLiteral("F後日整備"));
 }
 
 std::shared_ptr<dao::Database> openOlderFamily()
@@ -201,7 +202,8 @@ std::shared_ptr<dao::Database> openOlderFamily()
     }
 }
 
-void deleteFromIndex(JobRecords& j, const QString& id)
+// Deletes the job's customer, vehicle and car-model rows where the accessors find them.
+void deleteMasterCopies(JobRecords& j)
 {
     int msg = 0;
     expect(Kokyaku_Access(ModeDelete, j.customer, msg), {DbOk, DbNotFound});
@@ -210,6 +212,12 @@ void deleteFromIndex(JobRecords& j, const QString& id)
     probe(j, QStringLiteral("F車両"));
     expect(Shashu_Access(ModeDelete, j.model, msg), {DbOk, DbNotFound});
     probe(j, QStringLiteral("F車種"));
+}
+
+void deleteFromIndex(JobRecords& j, const QString& id)
+{
+    int msg = 0;
+    deleteMasterCopies(j);
     expect(Kensa_Access(ModeDelete, j.inspection, msg), {DbOk, DbNotFound});
     probe(j, QStringLiteral("F検査"));
     expect(Hoken_Access(ModeDelete, j.insurance, msg), {DbOk, DbNotFound});
@@ -223,7 +231,7 @@ void deleteFromIndex(JobRecords& j, const QString& id)
     expect(Service_Access(ModeDelete, j.service, j.estimate, msg, id, std::nullopt, -1), {DbOk, DbNotFound});
     probe(j, QStringLiteral("Fサービス"));
     if (j.olderFamily)
-        olderFamily(ModeDelete, j);
+        deleteOlderFamily(j);
     expect(Index_Access(ModeDelete, j.index, msg), {DbOk});
     probe(j, QStringLiteral("Fインデックス"));
 }
@@ -239,38 +247,71 @@ bool insuranceInHand(uint32_t s1, uint32_t s2)
            (s2 & prog2::InsuranceEntered) != 0;
 }
 
+// Moves the job's rows into the history once its board row is gone. The customer, vehicle and car-model
+// copies are the job's working copies of the history's rows: the history takes what the job changed from
+// the rows it came onto the board from, and keeps every other change made there meanwhile (JobRow_Move).
+// The visit's rows, the insurance and certificate records and the service rows are the job's own: written
+// as the board holds them.
 void writeHistory(JobRecords& j, const QString& id, bool full, const BoardSettings& s)
 {
     int msg = 0;
     const uint32_t s1 = uint32_t(j.index.進捗状況1), s2 = uint32_t(j.index.進捗状況2);
-    const int basic = s.DelKokyakuSharyo == 1 || full ? ModeDelete : ModeWrite;
-    expect(Kokyaku_Access(basic, j.customer, msg), {DbOk, DbNotFound});
-    probe(j, QStringLiteral("F顧客"));
-    expect(Sharyo_Access(basic, j.car, msg), {DbOk, DbNotFound});
-    probe(j, QStringLiteral("F車両"));
-    expect(Shashu_Access(basic, j.model, msg), {DbOk, DbNotFound});
-    probe(j, QStringLiteral("F車種"));
-    expect(Kensa_Access(s.DelKensa == 1 || full ? ModeDeleteAll : ModeWrite, j.inspection, msg),
-           {DbOk, DbNotFound});
+    const HistoryBase base = j.cameOnBoard.value_or(HistoryBase{});
+    if (s.DelKokyakuSharyo == 1 || full) {
+        deleteMasterCopies(j);
+    } else {
+        j.customer = JobRow_Move(base.customer, j.customer);
+        probe(j, QStringLiteral("F顧客"));
+        j.car = JobRow_Move(base.vehicle, j.car);
+        probe(j, QStringLiteral("F車両"));
+        j.model = JobRow_Move(base.model, j.model);
+        probe(j, QStringLiteral("F車種"));
+    }
+    if (s.DelKensa == 1 || full)
+        expect(Kensa_Access(ModeDeleteAll, j.inspection, msg), {DbOk, DbNotFound});
+    else
+        j.inspection = JobRow_Move(std::optional<KensaRec>(), j.inspection);
     probe(j, QStringLiteral("F検査"));
-    expect(Sagyo_Access(s.DelSagyo == 1 || full ? ModeDeleteAll : ModeWrite, j.work, msg),
-           {DbOk, DbNotFound});
+    if (s.DelSagyo == 1 || full)
+        expect(Sagyo_Access(ModeDeleteAll, j.work, msg), {DbOk, DbNotFound});
+    else
+        j.work = JobRow_Move(std::optional<SagyoRec>(), j.work);
     probe(j, QStringLiteral("F作業"));
-    expect(Buhin_Access(s.DelBuhin == 1 || full ? ModeDeleteAll : ModeWrite, j.parts, msg),
-           {DbOk, DbNotFound});
+    if (s.DelBuhin == 1 || full)
+        expect(Buhin_Access(ModeDeleteAll, j.parts, msg), {DbOk, DbNotFound});
+    else
+        j.parts = JobRow_Move(std::optional<BuhinRec>(), j.parts);
     probe(j, QStringLiteral("F部品"));
-    const bool insuranceKept = insuranceInHand(s1, s2);
-    expect(Hoken_Access(insuranceKept ? ModeWrite : ModeDelete, j.insurance, msg), {DbOk, DbNotFound});
+    if (insuranceInHand(s1, s2))
+        j.insurance = JobRow_Move(std::optional<HokenRec>(), j.insurance);
+    else
+        expect(Hoken_Access(ModeDelete, j.insurance, msg), {DbOk, DbNotFound});
     probe(j, QStringLiteral("F保険"));
-    expect(Hoteki_Access((s1 & (prog1::CertIssued | prog1::CertEntered)) != 0 ? ModeWrite : ModeDelete,
-                         j.certificate, msg),
-           {DbOk, DbNotFound});
+    if ((s1 & (prog1::CertIssued | prog1::CertEntered)) != 0)
+        j.certificate = JobRow_Move(std::optional<HotekiRec>(), j.certificate);
+    else
+        expect(Hoteki_Access(ModeDelete, j.certificate, msg), {DbOk, DbNotFound});
     probe(j, QStringLiteral("F保適"));
-    expect(Service_Access(full ? ModeDelete : ModeWrite, j.service, j.estimate, msg, id, std::nullopt, -1),
-           {DbOk, DbNotFound});
+    if (full)
+        expect(Service_Access(ModeDelete, j.service, j.estimate, msg, id, std::nullopt, -1),
+               {DbOk, DbNotFound});
+    else
+        j.service = JobRow_Move(std::optional<ServiceRec>(), j.service);
     probe(j, QStringLiteral("Fサービス"));
-    if (j.olderFamily)
-        olderFamily(full ? ModeDelete : ModeWrite, j);
+    if (j.olderFamily && full) {
+        deleteOlderFamily(j);
+    } else if (j.olderFamily) {
+        // Into LM7y0データ.mdb, skipping a variant that had no row on the board: an empty row would
+        // overwrite what LM7y0データ.mdb keeps of the vehicle's earlier visits.
+        if (j.service7y0Read == DbOk) {
+            j.service7y0 = JobRow_Move(std::optional<Service7y0Rec>(), j.service7y0);
+            probe(j, QStringLiteral("Fサービス7y0"));
+        }
+        if (j.aftMenteRead == DbOk) {
+            j.aftMente = JobRow_Move(std::optional<AftMenteRec>(), j.aftMente);
+            probe(j, QStringLiteral("F後日整備"));
+        }
+    }
     j.reservation.車両ID = id;
     expect(Yoyaku_Access(ModeDelete, j.reservation, msg), {DbOk, DbNotFound});
     probe(j, QStringLiteral("F予約"));
@@ -304,6 +345,9 @@ void reportFailure(const std::exception_ptr& failure, const QString& source)
         std::rethrow_exception(failure);
     } catch (const DbError& e) {
         e.raise();
+    } catch (const WriteFailed& e) {
+        // A move's write, under the database and table of its accessor.
+        DbError::fromResult(e.result, storeState().AccDbName, storeState().AccTblName).raise();
     } catch (const dao::DaoError& e) {
         Err_FromDao(e, source);
     } catch (const vb::VbError& e) {

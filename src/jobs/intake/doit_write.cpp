@@ -14,6 +14,7 @@
 #include "settings/prtinit_settings.h"
 #include "store/car_model_fields.h"
 #include "store/db_error.h"
+#include "store/history_base.h"
 #include "store/job_maintenance.h"
 #include "store/job_row_access.h"
 #include "store/job_rows.h"
@@ -196,6 +197,11 @@ void writeRecords(DoitSnapshot& snap, const QString& id, bool historyMoved, cons
                                          });
     } else {
         s.indexRec = JobRow_Add(s.indexRec, QStringLiteral("入庫データ【") + id + u'】');
+        // The history's rows the job's copies start from: the move back into the history writes only what
+        // the job changed from them.
+        HistoryBase_Keep(id, HistoryBase{s.KokyakuFound ? std::optional(o.kokyaku) : std::nullopt,
+                                         s.SharyoFound ? std::optional(o.sharyo) : std::nullopt,
+                                         s.ShashuFound ? std::optional(o.shashu) : std::nullopt});
     }
     afterWrite(ports, QStringLiteral("Fインデックス"));
     s.kokyakuRec.車両ID = id;

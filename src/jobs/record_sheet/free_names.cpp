@@ -116,8 +116,10 @@ bool NameBox_GotFocus(SheetState& s, BoxArray a, int p)
         }
     }
     ItemBox& b = s.box(a, p);
-    s.FocusBackColor = b.colour;
-    s.FocusToolTip = b.toolTip;
+    if (b.colour != print::kColourSelected) {
+        b.colourBeforeFocus = b.colour;
+        b.toolTipBeforeFocus = b.toolTip;
+    }
     b.colour = print::kColourSelected;
     b.toolTip = kNameListHint;
     if (pictureBox)
@@ -130,8 +132,8 @@ void NameBox_LostFocus(SheetState& s, BoxArray a, int p)
     ItemBox& b = s.box(a, p);
     if (b.colour != print::kColourSelected)
         return;
-    b.colour = s.FocusBackColor;
-    b.toolTip = s.FocusToolTip;
+    b.colour = b.colourBeforeFocus;
+    b.toolTip = b.toolTipBeforeFocus;
 }
 
 std::optional<print::Box> NameBox_Printed(const SheetState& s, BoxArray a, int p)

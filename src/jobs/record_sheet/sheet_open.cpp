@@ -192,7 +192,9 @@ OtherItemsTab OtherItems_Setup(SheetState& s, const ItemNameLookup& names)
                         0xE0E0E0,
                         kOtherItemTip,
                         QRect(150, 150 + n * step, 4215 - 150, kOtherRowHeight),
-                        50};
+                        50,
+                        0xE0E0E0,
+                        QString()};
         }
         if (s.set.KirokuboVersion == 4 && kind != 4) {
             t.severeFrameHeight = 1390;
@@ -226,7 +228,9 @@ OtherItemsTab OtherItems_Setup(SheetState& s, const ItemNameLookup& names)
                         0xE0E0E0,
                         kOtherItemTip,
                         QRect(right ? 5565 : 735, 150 + r * step, 4150, kOtherRowHeight),
-                        50};
+                        50,
+                        0xE0E0E0,
+                        QString()};
         }
     }
     OtherMarks_Rebuild(s, true, names);

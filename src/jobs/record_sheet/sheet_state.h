@@ -91,6 +91,9 @@ struct ItemBox {
     QString toolTip;
     QRect place;
     int maxLength = 50;
+    // The colour and tip the box shows again when it loses the focus, each box its own.
+    uint32_t colourBeforeFocus = 0xE0E0E0;
+    QString toolTipBeforeFocus;
 };
 
 // A row of the work list: 番号, コード, 記号 (shown mark), 作業名, 処置 (word) and the mark code beside it.
@@ -232,9 +235,6 @@ struct SheetState {
     QString MarkTextCodes, PopupMarkList;
     int CurGroup = 0, PopupGroup = 0;
     bool PairClickActive = false;
-    // The colour and tip of the name box that has the focus, given back when it loses it.
-    uint32_t FocusBackColor = 0xE0E0E0;
-    QString FocusToolTip;
 
     // Lists.
     QVector<SagyoRow> sagyoRows;

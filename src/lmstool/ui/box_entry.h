@@ -5,11 +5,18 @@
 
 #include "print/box_limits.h"
 
+class QLineEdit;
+
 namespace lm
 {
 
 class ImText;
 
 void BoxEntry_Take(ImText* box, print::Box which);
+// The same for a plain line box (an editable combo's): what the clerk types or pastes takes the head that
+// fits, the text around it kept, and the box says what it cut; a key that adds nothing that fits is
+// refused. A text the program sets while the box has no focus (a stored name longer than the box) is shown
+// as it is.
+void BoxEntry_TakeLine(QLineEdit* box, print::Box which);
 
 } // namespace lm

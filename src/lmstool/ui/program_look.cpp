@@ -1,6 +1,7 @@
 #include "lmstool/ui/program_look.h"
 
 #include "print/button_pictures.h"
+#include "print/marks.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,6 +34,9 @@ QIcon Program_Icon()
 void Program_InstallLook(QApplication& app)
 {
     Program_LoadTranslations();
+    // The mark font before the first text is measured: registering a font empties Qt's font caches, and
+    // every face and fallback resolved before it would be looked up again.
+    print::MarkGlyphFont_Load();
     app.setWindowIcon(Program_Icon());
 }
 

@@ -45,7 +45,7 @@ namespace lm
 Screen::Screen(const QString& formName, QWidget* parent) : QWidget(parent)
 {
     // Labels, grid cells and pop-ups of the screens show the private-use mark glyphs through the
-    // program's own font, registered when the first screen is made rather than while the program starts.
+    // program's own font; the program registers it with its look, a screen made without it here.
     static const bool markFont = print::MarkGlyphFont_Load();
     (void)markFont;
     setObjectName(formName);

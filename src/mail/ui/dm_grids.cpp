@@ -35,6 +35,7 @@ QTableView* listView(QWidget* parent, const QString& name, RowsModel* model)
 {
     auto* v = new QTableView(parent);
     v->setObjectName(name);
+    v->verticalHeader()->hide();
     v->setModel(model);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -42,7 +43,6 @@ QTableView* listView(QWidget* parent, const QString& name, RowsModel* model)
     v->setAlternatingRowColors(true);
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    v->verticalHeader()->hide();
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     v->verticalHeader()->setDefaultSectionSize(235 / 15 + 4);
     v->horizontalHeader()->setSectionsMovable(false);

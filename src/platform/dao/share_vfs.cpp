@@ -24,6 +24,8 @@ namespace
 std::atomic<ShareLockCall> shareLockCall{&ShareVfs_SystemLock};
 std::atomic<ShareReadCall> readLookCall{nullptr};
 std::atomic<bool> treatAsSmb{false};
+bool attributesFromServer(int fd, struct statx& st);
+std::atomic<ShareSizeCall> sizeLookCall{&attributesFromServer};
 
 sqlite3_vfs* shareBase = nullptr; // the VFS whose file I/O this one uses
 sqlite3_vfs shareVfs;
@@ -669,11 +671,24 @@ int shareSync(sqlite3_file* f, int flags)
 // another workstation wrote it, and SQLite reads the super-journal's name at the end by it (a journal that
 // seems to name none keeps no super-journal alive: deleted, the other files' hot journals then count as a
 // commit gone through).
+//
+// A database file on an SMB share has the size the server has too. The cifs client answers a stat from
+// attributes it keeps for a second (its attribute cache; a byte-range lock refreshes nothing, unlike NFS's
+// locks), while every read goes to the server: after another workstation's save grew the file, the first
+// page (read from the server) counts more pages than the stat's size holds, and SQLite takes the file for
+// damaged ("database disk image is malformed", seen in the guest on a save's read of the parts file at
+// Samba's defaults); a rollback of a dead writer's journal by that size would write a page of zeros over
+// the file's last page to extend it. NFS refreshes a file's attributes when a lock is taken: its stat
+// stays the client's.
 int shareFileSize(sqlite3_file* f, sqlite3_int64* size)
 {
+    ShareFile* s = shareOf(f);
+    int fd = s->sizeFd;
+    if (fd < 0 && s->path && openLockFd(s) && s->smb)
+        fd = s->lockFd;
     struct statx st {
     };
-    if (shareOf(f)->sizeFd >= 0 && attributesFromServer(shareOf(f)->sizeFd, st)) {
+    if (fd >= 0 && sizeLookCall.load()(fd, st)) {
         *size = sqlite3_int64(st.stx_size);
         return SQLITE_OK;
     }
@@ -924,6 +939,11 @@ ShareLockCall ShareVfs_SetLockCall(ShareLockCall call)
 ShareReadCall ShareVfs_SetReadLook(ShareReadCall call)
 {
     return readLookCall.exchange(call);
+}
+
+ShareSizeCall ShareVfs_SetSizeLook(ShareSizeCall call)
+{
+    return sizeLookCall.exchange(call ? call : &attributesFromServer);
 }
 
 bool ShareVfs_TreatAsSmb(bool smb)

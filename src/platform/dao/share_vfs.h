@@ -15,6 +15,7 @@
 // holder keeps is refused with EAGAIN (a local disk, NFS) or EACCES (SMB): both are SQLITE_BUSY.
 
 #include <QString>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <fcntl.h>
@@ -66,6 +67,12 @@ int ShareVfs_SystemLock(int fd, int command, struct flock* lock);
 // through it whatever the file system); null gives back the system's, used on SMB shares only.
 using ShareReadCall = ssize_t (*)(int fd, void* buf, size_t n, off_t at);
 ShareReadCall ShareVfs_SetReadLook(ShareReadCall call);
+// How a file's size is asked of the file server (a journal opened to be read, a database file on an SMB
+// share): true and `st` filled (its size at least), false when it cannot be told (the client's stat then).
+// A test puts its own in place (to answer as the server while its stat answers as a client's cache);
+// null gives back the system's (statx forced to the server).
+using ShareSizeCall = bool (*)(int fd, struct statx& st);
+ShareSizeCall ShareVfs_SetSizeLook(ShareSizeCall call);
 // Every file whose locks are first taken from now on is taken as lying on an SMB share, whatever its file
 // system (a test's share, whose lock call answers as the cifs client does); the setting before is given
 // back.

@@ -6,6 +6,7 @@
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
 #include "controls/window_helpers.h"
+#include "lmstool/ui/box_entry.h"
 #include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
@@ -70,6 +71,8 @@ QComboBox* NameCombo_Build(int index, int chars)
     c->setObjectName(QStringLiteral("Combo1_%1").arg(index));
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(chars);
+    // A typed name takes what its item prints, as the staff masters' names do.
+    BoxEntry_TakeLine(c->lineEdit(), index == 0 ? print::Box::ChiefName : print::Box::InspectorName);
     return c;
 }
 

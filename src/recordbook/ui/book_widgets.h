@@ -44,7 +44,8 @@ QHBoxLayout* HeadRow_Build(BookFrames& frames, QLabel*& plate, std::array<QLineE
 // not linked, titled as the shop names them; true when shown.
 bool OrderFrame_Show(QGroupBox* frame);
 
-// An editable name list of the chief mechanic or an inspector (Combo1 `index`) as wide as `chars`.
+// An editable name list of the chief mechanic or an inspector (Combo1 `index`) as wide as `chars`; a typed
+// name takes what the staff master's names take (print/box_limits.h).
 QComboBox* NameCombo_Build(int index, int chars);
 
 // The frames "【走行距離（点検時/検査時）】" (12) with the two mileages to 9,999,999 km and the box

@@ -183,11 +183,11 @@ ReserveListForm::ReserveListForm() : Screen(ScreenId::ReserveListForm)
     model_ = new ReserveListModel(list.rows, this);
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
+    TDBGrid1->verticalHeader()->hide();
     TDBGrid1->setModel(model_);
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TDBGrid1->verticalHeader()->hide();
     const int widths[9] = {2250, 1140, 735, 2220, 3210, 1650, 750, 1050, 750};
     for (int c = 0; c < 9; ++c)
         TDBGrid1->setColumnWidth(c, widths[c] / 15);
@@ -200,11 +200,13 @@ ReserveListForm::ReserveListForm() : Screen(ScreenId::ReserveListForm)
     cautionPicture = new QLabel(this);
     cautionPicture->setObjectName(QStringLiteral("cautionPicture"));
     bottom->addWidget(cautionPicture);
-    bottom->addWidget(
+    // The hint takes two lines where the window is too narrow for one beside the buttons.
+    auto* hint =
         new QLabel(QStringLiteral("カレンダーをクリックすると選ばれた日付の入庫予定車両が表示されます。"
                                   "自動車登録番号をダブルクリックすると詳細情報が表示されます。"),
-                   this),
-        1);
+                   this);
+    hint->setWordWrap(true);
+    bottom->addWidget(hint, 1);
     const char16_t* c3[4] = {u" 印字", u"詳細情報", u" 終了", u""};
     const char16_t* t3[4] = {u"上記リストを印字します。", u"選択された車両の詳細情報を表示します。",
                              u"予約状況を終了します。", u"上記リストを印字します。"};

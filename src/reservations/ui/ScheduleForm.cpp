@@ -112,10 +112,10 @@ ScheduleForm::ScheduleForm() : Screen(ScreenId::ScheduleForm)
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     model_ = new ScheduleModel(this);
     model_->setGrid(&sched.grid);
+    TDBGrid1->verticalHeader()->hide();
     TDBGrid1->setModel(model_);
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TDBGrid1->verticalHeader()->hide();
     TDBGrid1->setColumnWidth(0, 100);
     for (int c = 1; c < 11; ++c)
         TDBGrid1->setColumnWidth(c, c % 2 == 1 ? 24 : 150);

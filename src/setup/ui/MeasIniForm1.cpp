@@ -69,6 +69,8 @@ QWidget* MeasIniForm1::buildOrder()
             auto* t = new QLineEdit(f);
             t->setObjectName(QStringLiteral("imText1_%1").arg(list * 10 + i));
             t->setReadOnly(true);
+            // As wide as the item buttons whose captions it takes.
+            t->setMaximumWidth(110);
             imText1[size_t(list * 10 + i)] = t;
             fl->addWidget(t);
         }
@@ -93,6 +95,9 @@ QWidget* MeasIniForm1::buildOrder()
                    panel);
     note->setObjectName(QStringLiteral("Label7"));
     note->setWordWrap(true);
+    // The note wraps to the width the lists give it and asks for none of its own.
+    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    note->setMinimumHeight(note->fontMetrics().lineSpacing() * 3);
     pl->addWidget(picture);
     pl->addWidget(note, 1);
     g->addWidget(panel, 1, 0, 1, 3);
@@ -103,7 +108,6 @@ QWidget* MeasIniForm1::buildOrder()
                                       QStringLiteral("バイナリー形式のファイルへ自動保存する"));
     ll->addWidget(SSCheck1[ChMeasureLog]);
     v->addWidget(log);
-    v->addStretch(1);
     return column;
 }
 
@@ -121,9 +125,10 @@ QWidget* MeasIniForm1::buildBrake()
     Label2[2] = new QLabel(QStringLiteral("予約時と検査時のホイールベース誤差"), testers);
     ImNumber1[1] = numberField(testers, QStringLiteral("ImNumber1"), 1);
     Label2[3] = new QLabel(QStringLiteral("㎜以上の場合に学習する"), testers);
-    tl->addWidget(Label2[2], 1, 0);
-    tl->addWidget(ImNumber1[1], 1, 1);
-    tl->addWidget(Label2[3], 1, 2);
+    // The caption over its value, so that the column stays narrow.
+    tl->addWidget(Label2[2], 1, 0, 1, 3);
+    tl->addWidget(ImNumber1[1], 2, 0);
+    tl->addWidget(Label2[3], 2, 1, 1, 2);
     v->addWidget(testers);
     QGroupBox* range = criteriaFrame(SSFrame1, 7, QStringLiteral("許容軸重"), brake);
     (new QVBoxLayout(range))->addWidget(combo(range, CbMaxRange));
@@ -161,12 +166,15 @@ QWidget* MeasIniForm1::buildBrake()
     return brake;
 }
 
-QWidget* MeasIniForm1::buildMiddle()
+QWidget* MeasIniForm1::buildMiddle(QVBoxLayout* under)
 {
     auto* column = new QWidget(SSFrame1[0]);
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(buildBrake());
+    v->addStretch(1);
+    // The speedometer and side-slip frames stand under the order column, where there is room.
+    v = under;
     QGroupBox* speedo = criteriaFrame(SSFrame1, 14, QStringLiteral("【 スピードメーター誤差 】"), column);
     QGroupBox* newRule = criteriaFrame(SSFrame1, 19, QStringLiteral("2007/1/1～製作車の新基準"), speedo);
     SSCheck1[ChSpeedoNew] = checkBox(newRule, QStringLiteral("SSCheck1"), ChSpeedoNew,
@@ -184,7 +192,6 @@ QWidget* MeasIniForm1::buildMiddle()
     sl->addWidget(SSCheck1[ChSstDiagnosis]);
     sl->addWidget(SSCheck1[ChSstRear]);
     v->addWidget(slip);
-    v->addStretch(1);
     return column;
 }
 
@@ -272,9 +279,14 @@ void MeasIniForm1::build()
     SSFrame1[0]->setObjectName(QStringLiteral("SSFrame1_0"));
     SSFrame1[0]->installEventFilter(this);
     auto* columns = new QHBoxLayout(SSFrame1[0]);
-    columns->addWidget(buildOrder());
-    columns->addWidget(buildMiddle());
+    QWidget* order = buildOrder();
+    auto* orderColumn = static_cast<QVBoxLayout*>(order->layout());
+    columns->addWidget(order);
+    columns->addWidget(buildMiddle(orderColumn));
+    orderColumn->addStretch(1);
     columns->addWidget(buildRight());
+    // The frames stand close together, so that the screen holds every setting in a 1024×768 window.
+    Frames_StandClose(SSFrame1[0], 4);
     outer->addWidget(SSFrame1[0]);
 
     auto* bottom = new QGridLayout;

@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace lm
 {
@@ -66,7 +67,7 @@ private:
     void build();
     QWidget* buildOrder();
     QWidget* buildBrake();
-    QWidget* buildMiddle();
+    QWidget* buildMiddle(QVBoxLayout* under);
     QWidget* buildRight();
     // Each control's value into the snapshot as it changes, and the snapshot onto the controls.
     void followValues();

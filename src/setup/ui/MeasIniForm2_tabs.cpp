@@ -326,6 +326,8 @@ static void lampRows(QGroupBox* frame, std::initializer_list<LampRow> rows,
                      const std::function<QWidget*(QWidget*, int, const QString&, const QString&)>& pair)
 {
     auto* g = new QGridLayout(frame);
+    // Rows close together: the dipped beam's two frames and its lamp choice stand on one page.
+    g->setVerticalSpacing(0);
     heads(g, frame, 1, 3, 2);
     int r = 1;
     for (const LampRow& row : rows) {
@@ -378,6 +380,7 @@ QWidget* MeasIniForm2::buildDippedBeamTab()
     auto* f = new QGroupBox(QStringLiteral("ヘッドライト（すれ違い灯）基準値"), page);
     tabFrames_[5] = f;
     auto* inner = new QVBoxLayout(f);
+    inner->setSpacing(2);
     const auto field = [this](QWidget* p, int i) { return makeField(p, Field::N3, i); };
     const auto pair = [this](QWidget* p, int first, const QString& a, const QString& b) {
         return optionPair(p, first, a, b);

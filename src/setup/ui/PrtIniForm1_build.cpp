@@ -202,6 +202,34 @@ QGroupBox* optionPair(QWidget* parent, const QString& panel, const QString& titl
     return box;
 }
 
+// The lines of a page in two columns side by side: the first `count` on the left, the rest on the right,
+// each column from the top.
+void twoColumns(QVBoxLayout* page, int count)
+{
+    QList<QLayoutItem*> items;
+    while (page->count() > 0)
+        items << page->takeAt(0);
+    auto* row = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    row->addLayout(left, 1);
+    row->addLayout(right, 1);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QVBoxLayout* column = i < count ? left : right;
+        QLayoutItem* item = items[i];
+        if (QLayout* l = item->layout()) {
+            column->addLayout(l);
+        } else if (QWidget* w = item->widget()) {
+            column->addWidget(w);
+            delete item;
+        } else {
+            column->addItem(item);
+        }
+    }
+    left->addStretch(1);
+    right->addStretch(1);
+    page->addLayout(row);
+}
 } // namespace
 
 void PrtIniForm1::build()
@@ -312,11 +340,14 @@ QWidget* PrtIniForm1::buildBasic1()
     addTopFrame(0, frame);
     auto* v = new QVBoxLayout(frame);
     auto* company = new QGroupBox(QStringLiteral("事業者の名称、事業場の所在地、指定(認証)番号"), frame);
-    auto* cv = new QVBoxLayout(company);
-    cv->addWidget(companyText);
-    auto* crow = new QHBoxLayout;
+    // The notes beside the text and the date settings in two rows: the page holds every setting in a
+    // 1024×768 window.
+    auto* cv = new QHBoxLayout(company);
+    cv->addWidget(companyText, 1);
+    auto* crow = new QVBoxLayout;
     crow->addWidget(new QLabel(QStringLiteral("※５行まで有効"), company));
     crow->addWidget(LvChoice1[23]);
+    crow->addStretch(1);
     cv->addLayout(crow);
     v->addWidget(company);
     auto* row = new QHBoxLayout;
@@ -337,11 +368,11 @@ QWidget* PrtIniForm1::buildBasic1()
     v->addLayout(row);
     auto* dates = new QGroupBox(QStringLiteral("日付"), frame);
     auto* dg = new QGridLayout(dates);
-    dg->addWidget(LvChoice3[21], 0, 0, 1, 2);
+    dg->addWidget(LvChoice3[21], 0, 0);
     const int pairs[3][2] = {{0, 14}, {1, 13}, {2, 12}};
-    for (int r = 0; r < 3; ++r) {
-        dg->addWidget(LvChoice1[size_t(pairs[r][0])], r + 1, 0);
-        dg->addWidget(LvChoice3[size_t(pairs[r][1])], r + 1, 1);
+    for (int c = 0; c < 3; ++c) {
+        dg->addWidget(LvChoice1[size_t(pairs[c][0])], 0, c + 1);
+        dg->addWidget(LvChoice3[size_t(pairs[c][1])], 1, c + 1);
     }
     v->addWidget(dates);
     SSTab2 = new QTabWidget(frame);
@@ -415,6 +446,9 @@ QWidget* PrtIniForm1::buildBasic1()
         withText(LvChoice1[40], optionPair(this, QStringLiteral("SSPanel1_2"), QString(), SSOption2,
                                            QStringLiteral("SSOption2"), 4, QStringLiteral("アルファベット"),
                                            QStringLiteral("漢字"))));
+    // その他① and その他② in two columns each, so that the page holds them in a 1024×768 window.
+    twoColumns(other1, 11);
+    twoColumns(other2, 10);
     QVBoxLayout* other3 = page(QStringLiteral("その他③"));
     for (int i : {41, 30, 38, 32})
         other3->addWidget(LvChoice1[size_t(i)]);
@@ -531,21 +565,19 @@ QWidget* PrtIniForm1::buildResults()
     line({LvChoice3[26]});
     line({LvChoice3[23]});
     line({LvChoice3[36]});
+    // The short settings two to a line, so that the page holds them all in a 1024×768 window.
     line({new QLabel(QStringLiteral("光度値オーバースケール時は"), this), imText2[7],
-          new QLabel(QStringLiteral("を印字"), this)});
-    line({imText1[9]});
+          new QLabel(QStringLiteral("を印字"), this), imText1[9]});
     line({new QLabel(QStringLiteral("ブレーキローラー湿潤時は"), this), imText2[3],
           new QLabel(QStringLiteral("を印字"), this)});
     line({new QLabel(QStringLiteral("CO測定値が0の場合"), this), CSComboBox3[0],
-          new QLabel(QStringLiteral("と印字"), this)});
-    line({new QLabel(QStringLiteral("HC測定値が0の場合"), this), CSComboBox3[1],
-          new QLabel(QStringLiteral("と印字"), this)});
-    line({LvChoice3[37]});
+          new QLabel(QStringLiteral("と印字"), this), new QLabel(QStringLiteral("HC測定値が0の場合"), this),
+          CSComboBox3[1], new QLabel(QStringLiteral("と印字"), this)});
     QGroupBox* colour =
         optionPair(this, QStringLiteral("SSPanel1_3"), QStringLiteral("検査員氏名を"), SSOption2,
                    QStringLiteral("SSOption2"), 2, QStringLiteral("黒"), QStringLiteral("赤"));
     colour->layout()->addWidget(new QLabel(QStringLiteral("で印字"), colour));
-    v->addWidget(colour);
+    line({LvChoice3[37], colour});
     auto* run = new QGroupBox(QStringLiteral("走行テスト方法"), this);
     (new QVBoxLayout(run))->addWidget(runningTestText);
     v->addWidget(run);

@@ -15,6 +15,8 @@
 
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -91,6 +93,9 @@ void PrtIniFrame::addTopFrame(int tab, QWidget* frame)
 
 void PrtIniFrame::placeScrolled(int tab, QWidget* content)
 {
+    // The frames of a page stand close together, so that a page holds its settings without scrolling in
+    // a 1024×768 main window.
+    Frames_StandClose(content);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
@@ -110,13 +115,44 @@ void PrtIniFrame::Form_Activate()
     placeInArea(topShare_);
     if (!firstActivation_)
         return;
+    // Laid out at its size before the fill, whose questions come over the screen as it stays.
+    growToPages();
     fill();
     opened_ = PrtIni_Shown(shownKeys());
     firstActivation_ = false;
     SSTab1->setCurrentIndex(0);
     SSTab1_Click(0);
     fitWindow();
+    growToPages();
     placeInArea(topShare_);
+}
+
+void PrtIniFrame::growToPages()
+{
+    // The window takes the room its largest page needs, as far as the main window has it: a page scrolls
+    // only where the main window is too small for it.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* shown = SSTab1->currentWidget();
+    if (!sub || !sub->mdiArea() || !shown)
+        return;
+    const auto scrollOf = [](QWidget* page) {
+        const QList<QScrollArea*> scrolls = page->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly);
+        return scrolls.isEmpty() ? nullptr : scrolls.first();
+    };
+    QScrollArea* shownScroll = scrollOf(shown);
+    if (!shownScroll)
+        return;
+    // What a page gives its content: the page less the scroll area's frame and the page's margins.
+    const QSize around = shown->size() - shownScroll->viewport()->size();
+    QSize grow(0, 0);
+    for (int i = 0; i < SSTab1->count(); ++i)
+        if (QScrollArea* scroll = scrollOf(SSTab1->widget(i)); scroll && scroll->widget())
+            grow = grow.expandedTo(scroll->widget()->minimumSizeHint() + around - shown->size());
+    const QSize room = sub->mdiArea()->viewport()->size();
+    sub->resize((sub->size() + grow).boundedTo(room));
+    // A window placed lower down by the main window moves up as far as its grown size needs.
+    sub->move(qMax(0, qMin(sub->x(), room.width() - sub->width())),
+              qMax(0, qMin(sub->y(), room.height() - sub->height())));
 }
 
 void PrtIniFrame::SSTab1_Click(int tab)

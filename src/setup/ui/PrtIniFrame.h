@@ -34,6 +34,8 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
     void Form_Activate();
+    // Grows the window to what its largest page needs, within the main window.
+    void growToPages();
     // Entries made since the first fill (the frame watches every field of the tabs) and not registered.
     bool hasUnsavedEntries() const override;
     // 0 登録 (the registration's outcome: closed once its keys are written), 1 中断 (closes without

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLayout>
@@ -57,6 +58,19 @@ QRadioButton* radioButton(QWidget* parent, const QString& name, const QString& c
     auto* r = new QRadioButton(caption, parent);
     r->setObjectName(name);
     return r;
+}
+
+void Frames_StandClose(QWidget* root, int side)
+{
+    for (QLayout* l : root->findChildren<QLayout*>()) {
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(qMin(m.left(), side), qMin(m.top(), 3), qMin(m.right(), side),
+                              qMin(m.bottom(), 3));
+        if (auto* box = qobject_cast<QBoxLayout*>(l); box && box->direction() >= QBoxLayout::TopToBottom)
+            box->setSpacing(qMin(box->spacing(), 3));
+        else if (auto* grid = qobject_cast<QGridLayout*>(l))
+            grid->setVerticalSpacing(qMin(grid->verticalSpacing(), 3));
+    }
 }
 
 QLineEdit* textBox(QWidget* parent, const QString& name)

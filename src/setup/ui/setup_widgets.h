@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -40,6 +41,10 @@ QCheckBox* checkBox(QWidget* parent, const QString& array, int index, const QStr
 QGroupBox* frameOf(std::span<QGroupBox*> frames, const QString& array, int index, const QString& caption,
                    QWidget* parent);
 QRadioButton* radioButton(QWidget* parent, const QString& name, const QString& caption);
+// Sets the frames under `root` close together (little room above and below each, `side` at most beside
+// it; their own room beside them by default), so that a settings page holds its frames in a 1024×768
+// window.
+void Frames_StandClose(QWidget* root, int side = std::numeric_limits<int>::max());
 QLineEdit* textBox(QWidget* parent, const QString& name);
 // A multi-line text box of at most `height` pixels.
 QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, int height);

@@ -32,6 +32,19 @@ QString printCar(int n)
     return QStringLiteral("横浜　　 300 に %1").arg(n + 1, 4);
 }
 
+// The shop and the clerk of row `n` at the most their boxes take (print/box_limits.h): 'W' on the first two
+// rows, full-width on the others.
+QString shopAt(int n)
+{
+    return n < 2 ? PaperWidest(print::Box::ShopName)
+                 : PaperWide(print::Box_Limit(print::Box::ShopName).columns / 2);
+}
+QString clerkAt(int n)
+{
+    return n < 2 ? PaperWidest(print::Box::ClerkName)
+                 : PaperWide(print::Box_Limit(print::Box::ClerkName).columns / 2);
+}
+
 class ListPrint : public ProcessListPrintTest
 {
 protected:
@@ -233,8 +246,9 @@ TEST_F(ListPrint, BoardListPrintsTheCompletionAsDayAndTimeWhateverTheDateColumnS
 
 TEST_F(ListPrint, BoardListCutsTheShopAndTheClerkToTheirColumns)
 {
-    // A short name prints whole; a long one is cut before the next rule (the shop's at 327, the clerk's
-    // column ends at the frame, 342).
+    // A name its box takes prints whole (a short one, the clerk of 10 full-width characters); a longer one,
+    // stored before the box was limited, is cut before the next rule (the shop's at 327, the clerk's column
+    // ends at the frame, 342).
     const struct {
         const char* shop;
         const char* clerk;
@@ -258,8 +272,9 @@ TEST_F(ListPrint, BoardListCutsTheShopAndTheClerkToTheirColumns)
     jobs::Board_PrintList(t, QString(), {}, &rec);
     ASSERT_EQ(rec.finished().size(), 1);
     for (int n = 0; n < 3; ++n) {
-        for (const auto& [left, rule, full] : {std::tuple{313.0, 327.0, QString::fromUtf8(cases[n].shop)},
-                                               std::tuple{328.0, 342.0, QString::fromUtf8(cases[n].clerk)}}) {
+        for (const auto& [left, rule, full, box] :
+             {std::tuple{312.5, 327.0, QString::fromUtf8(cases[n].shop), print::Box::ShopName},
+              std::tuple{327.5, 342.0, QString::fromUtf8(cases[n].clerk), print::Box::ClerkName}}) {
             const printer::PrintOp* cell = nullptr;
             for (const printer::PrintOp& op : rec.finished().at(0))
                 if (op.kind == printer::PrintOp::Text && qFuzzyCompare(op.x1, left) &&
@@ -269,7 +284,7 @@ TEST_F(ListPrint, BoardListCutsTheShopAndTheClerkToTheirColumns)
             EXPECT_FALSE(cell->text.isEmpty());
             EXPECT_TRUE(full.startsWith(cell->text)) << cell->text.toStdString();
             EXPECT_LE(left + printer::measureTextWidth(cell->style, cell->text), rule) << full.toStdString();
-            if (n == 0)
+            if (print::Box_Holds(box, full))
                 EXPECT_EQ(cell->text, full);
             else
                 EXPECT_LT(cell->text.size(), full.size());
@@ -295,8 +310,10 @@ TEST_F(ListPrint, TheBoardListOnPaperAtItsWidestAndEmptiest)
                 t.rows[size_t(i)][2] = QStringLiteral("乗●");
                 for (int c = 3; c <= 19; ++c)
                     t.rows[size_t(i)][size_t(c)] = QStringLiteral("●");
-                t.rows[size_t(i)][20] = wide.left(20);
-                t.rows[size_t(i)][21] = wide.left(10);
+                // The shop and the clerk at the most their boxes take: 'W' on the first rows, full-width on
+                // the last.
+                t.rows[size_t(i)][20] = shopAt(i);
+                t.rows[size_t(i)][21] = clerkAt(i);
             }
             t.rows[size_t(i)][28] = 0;
         }
@@ -309,6 +326,10 @@ TEST_F(ListPrint, TheBoardListOnPaperAtItsWidestAndEmptiest)
         EXPECT_TRUE(PaperIsClean(rec.finished(), rec.paper().sizeMm(),
                                  full ? QStringLiteral("工程情報リスト widest")
                                       : QStringLiteral("工程情報リスト empty")));
+        if (full) {
+            EXPECT_TRUE(
+                ValuesDrawnWhole(rec.finished(), {shopAt(2), clerkAt(2)}, QStringLiteral("工程情報リスト")));
+        }
     }
     // The longest an older database holds: the requester, the shop and the clerk fitted to their columns,
     // each drawn whole or its cut named.
@@ -354,9 +375,9 @@ TEST_F(ListPrint, TheSelectionListOnPaperAtItsWidestAndEmptiest)
         list.choice.scope = c.scope;
         list.choice.dateText = QStringLiteral("2028/12/28");
         const bool full = c.rows != Rows::Empty, longest = c.rows == Rows::StoredLongest;
-        for (auto& row : list.rows) {
-            row[4] = full ? PaperWide(longest ? 40 : 20) : QString();
-            row[5] = full ? PaperWide(longest ? 40 : 10) : QString();
+        for (int r = 0; r < int(list.rows.size()); ++r) {
+            list.rows[r][4] = full ? longest ? PaperWide(40) : shopAt(r) : QString();
+            list.rows[r][5] = full ? longest ? PaperWide(40) : clerkAt(r) : QString();
         }
         const QVariant day = full ? QVariant(QDateTime(QDate(2028, 12, 28), QTime(23, 59))) : QVariant();
         list.planned = list.received = QVariantList(list.rows.size(), day);
@@ -372,11 +393,11 @@ TEST_F(ListPrint, TheSelectionListOnPaperAtItsWidestAndEmptiest)
         EXPECT_TRUE(PaperIsClean(rec.finished(), rec.paper().sizeMm(), document));
         // The requester, the chassis number, the shop and the receptionist drawn whole or their cut named.
         if (full) {
-            EXPECT_TRUE(
-                ValuesWholeOrNamed(rec.finished(),
-                                   {PaperWide(longest ? kStoredLongestName : 25),
-                                    QString(longest ? 30 : 20, u'W'), list.rows[0][4], list.rows[0][5]},
-                                   document));
+            EXPECT_TRUE(ValuesWholeOrNamed(rec.finished(),
+                                           {PaperWide(longest ? kStoredLongestName : 25),
+                                            QString(longest ? 30 : 20, u'W'), list.rows[0][4],
+                                            list.rows[0][5], list.rows.back()[4], list.rows.back()[5]},
+                                           document));
         }
         print::usePrinterTarget();
     }

@@ -15,6 +15,7 @@
 #include "sheet_fixture.h"
 #include "store/kensa_codec.h"
 #include "support/gui/box_paste.h"
+#include "support/gui/hand_on_entering.h"
 #include "support/gui/typing.h"
 #include "support/shipped_data.h"
 #include "support/stored_row.h"
@@ -60,6 +61,17 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
         QApplication::processEvents(); // the hidden mark panel hands the activation back
+    }
+    // The sheet of a job with every mark given, in a mode, shown and active.
+    void openActive(int mode)
+    {
+        addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+        open(mode);
+        ASSERT_TRUE(form->setUp());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+        QApplication::processEvents();
     }
     void open(int mode)
     {
@@ -498,13 +510,7 @@ TEST_F(SeibiFormTest, Layout15FreeTextsTakeSeveralLinesAndDropOneClosingBreak)
 
 TEST_F(SeibiFormTest, FocusShowsInTheColoursOfFieldsListsAndButtons)
 {
-    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
-    open(ModeSiji);
-    ASSERT_TRUE(form->setUp());
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(openActive(ModeSiji));
     const QColor cyan(0, 255, 255), listOn(192, 255, 255), listOff(224, 224, 224), lightRed(255, 128, 128);
     const auto face = [](QWidget* w) { return w->palette().color(QPalette::Button); };
     const auto base = [](QWidget* w) { return w->palette().color(QPalette::Base); };
@@ -556,6 +562,70 @@ TEST_F(SeibiFormTest, FocusShowsInTheColoursOfFieldsListsAndButtons)
     ASSERT_TRUE(form->ImNumber1[8]->hasFocus());
     EXPECT_EQ(base(tread), treadBase) << "the tread gets its colour back";
     EXPECT_EQ(base(form->ImNumber1[8]), cyan);
+}
+
+// Only the list holding the focus shows it, also where the focus only passed through one: a rule run as
+// a list is entered hands the focus on before the sheet sees the list's focus-in.
+TEST_F(SeibiFormTest, OnlyTheListHoldingTheFocusShowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openActive(ModeSiji));
+    form->SSTab1->setCurrentIndex(2);
+    QApplication::processEvents();
+    const QColor listOn(192, 255, 255), listOff(224, 224, 224);
+    const auto base = [](QWidget* w) { return w->palette().color(QPalette::Base); };
+    QTableView* master = form->TDBGrid2[0];
+    QTableView* list = form->TDBGrid1[0];
+    form->SSCommand3[1]->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(base(master), listOff);
+    HandOnEntering handOn(list);
+    master->installEventFilter(&handOn);
+    master->setFocus(Qt::TabFocusReason);
+    master->removeEventFilter(&handOn);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(base(list), listOn);
+    EXPECT_EQ(base(master), listOff) << "the master list only passed the focus on";
+    form->SSCommand3[1]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(base(list), listOff);
+    EXPECT_EQ(base(master), listOff);
+}
+
+// A name box shows the focus only while it holds it and then gets its own colour and tip back, each box
+// its own, also where the focus only passed through one.
+TEST_F(SeibiFormTest, ANameBoxShowsTheFocusOnlyWhileItHoldsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openActive(ModeSeibi));
+    const SheetState& s = form->state();
+    const BoxArray array = s.groupBoxes[4]; // the other checks' names
+    ASSERT_NE(array, BoxArray::None);
+    ASSERT_GE(s.groupCount[4], 2);
+    const int first = s.groupStart[4], second = first + 1;
+    ImText* passed = form->boxes[size_t(array)][size_t(first)];
+    ImText* entered = form->boxes[size_t(array)][size_t(second)];
+    ASSERT_TRUE(passed && entered);
+    for (int t = 0; t < form->SSTab1->count(); ++t)
+        if (form->SSTab1->widget(t)->isAncestorOf(passed))
+            form->SSTab1->setCurrentIndex(t);
+    QApplication::processEvents();
+    ASSERT_TRUE(passed->isVisible() && entered->isVisible());
+    const uint32_t passedColour = s.box(array, first).colour, enteredColour = s.box(array, second).colour;
+    const QString enteredTip = s.box(array, second).toolTip;
+    ASSERT_NE(passedColour, print::kColourSelected);
+    ASSERT_NE(enteredColour, print::kColourSelected);
+
+    HandOnEntering handOn(entered);
+    passed->installEventFilter(&handOn);
+    passed->setFocus(Qt::TabFocusReason);
+    passed->removeEventFilter(&handOn);
+    ASSERT_TRUE(entered->hasFocus());
+    EXPECT_EQ(s.box(array, second).colour, print::kColourSelected);
+    EXPECT_EQ(s.box(array, first).colour, passedColour) << "the first box only passed the focus on";
+
+    form->SSCommand1[0]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(s.box(array, second).colour, enteredColour) << "the box gets its own colour back";
+    EXPECT_EQ(s.box(array, second).toolTip, enteredTip);
+    EXPECT_EQ(s.box(array, first).colour, passedColour);
+    for (ImText* box : {passed, entered})
+        EXPECT_NE(box->palette().color(QPalette::Base), QColor(0, 255, 0)) << "no box left green";
 }
 
 } // namespace

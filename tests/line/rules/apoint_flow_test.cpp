@@ -228,6 +228,63 @@ TEST_F(ApointFlowTest, AFailedTransferClosesWithoutMarksAndFreesTheLine)
     EXPECT_EQ(reservationMarks(), 0u);
 }
 
+// A re-reservation refused (a frame the car model cannot make) where the earlier reservation's file still
+// waits in the line's folder: the file goes, so the line holds no reservation for the job, and the board
+// row's marks say so on the row as stored now (a step another workstation set meanwhile stays) and the
+// board is shown again. Where the line took the earlier file already, it holds that reservation and the
+// marks stay as they are.
+TEST_F(ApointFlowTest, ARefusedReReservationLeavesTheMarksAsTheLinesFilesHoldThemNow)
+{
+    struct Case {
+        const char* what;
+        bool fileWaits;
+        uint32_t marks;
+    };
+    const Case cases[] = {
+        {"the earlier file still waits", true, 0u},
+        {"the line took the earlier file", false, print::prog1::CompSingle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(dbname::Index, QStringLiteral("Fインデックス"),
+             QStringLiteral("UPDATE %T SET 進捗状況1 = 3, 進捗状況2 = 0, 汎用フラグ1 = 0"), {});
+        AllDB_Close();
+        prompter.asked.clear();
+        prompter.answer(AnsYes);
+        ASSERT_EQ(book(snapshot()), ScreenOutcome<>::close());
+        ASSERT_TRUE(reserved());
+        ASSERT_EQ(reservationMarks(), print::prog1::CompSingle);
+        ASSERT_NE(indexOf(BookedCar).汎用フラグ1 & int32_t(print::general1::Headlight), 0);
+        if (!c.fileWaits)
+            QFile::remove(oa() + BookedFile);
+        // Another workstation prints the record book's vehicle page meanwhile.
+        exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ?"),
+             {qint64(int32_t(uint32_t(indexOf(BookedCar).進捗状況1) | print::prog1::BookVehicle))});
+        AllDB_Close();
+
+        int reloads = 0;
+        LinePorts boardPorts;
+        boardPorts.boardReload = [&reloads] { ++reloads; };
+        LineLink boardLink(boardPorts);
+        ApointSnapshot again = snapshot();
+        again.job.model.・速度検出 = 5; // no measuring-order column: the frame is refused
+        prompter.asked.clear();
+        prompter.answer(AnsYes);
+        EXPECT_EQ(ApointFlow_Book(again, ApointPorts_Line(boardLink)), ScreenOutcome<>::close());
+        ASSERT_EQ(titles(), (QStringList{ConfirmTitle, QStringLiteral("検査ライン計測予約")}));
+        EXPECT_EQ(prompter.last().text.endsWith(QStringLiteral("以前の予約ﾌｧｲﾙは削除しました｡")), c.fileWaits)
+            << prompter.last().text.toStdString();
+        EXPECT_FALSE(reserved());
+        const IndexRec now = indexOf(BookedCar);
+        EXPECT_EQ(uint32_t(now.進捗状況1) & print::prog1::LineReservations, c.marks)
+            << "the board shows the job reserved while the line holds no reservation for it";
+        EXPECT_NE(uint32_t(now.進捗状況1) & print::prog1::BookVehicle, 0u) << "the other's step is lost";
+        EXPECT_EQ((uint32_t(now.汎用フラグ1) & print::general1::Headlight) != 0, c.fileWaits == false);
+        EXPECT_EQ(reloads, c.fileWaits ? 1 : 0);
+        EXPECT_FALSE(lineState().CommBusy);
+    }
+}
+
 TEST_F(ApointFlowTest, AJobGoneFromTheBoardIsReportedUnderTheBookingTitle)
 {
     const ApointSnapshot s = snapshot();

@@ -113,12 +113,28 @@ protected:
         writeFile(heldFile(), QByteArray(255, '\x01'));
     }
     QString reserveFile() const { return oa() + ReservedNo; }
+    // The board row's marks of the earlier reservation, as its caller writes them once it is handed over.
+    void markReserved()
+    {
+        Reserve_MarksWrite(Car,
+                           [](IndexRec& rec) { Reserve_Marks(rec, print::prog1::CompReserved2, 0, true); });
+    }
+    // A refusal that took the earlier reservation's file away leaves no mark of it on the board row.
+    QStringList marksGone()
+    {
+        const IndexRec now = indexOf(Car);
+        if ((uint32_t(now.進捗状況1) & print::prog1::LineReservations) != 0 ||
+            (uint32_t(now.進捗状況2) & print::prog2::SideSlipDiagnosis) != 0)
+            return {QStringLiteral("the board row still shows the reservation whose file went")};
+        return {};
+    }
     void openHeld()
     {
         setLine(0, 0, 5);
         prompter.asked.clear();
         ASSERT_TRUE(transfer(0));
         ASSERT_EQ(readFile(heldFile()).size(), 255);
+        markReserved();
     }
     void openNetworked()
     {
@@ -129,6 +145,7 @@ protected:
         ASSERT_EQ(readFile(reserveFile()).size(), 765);
         ASSERT_TRUE(writeDiagnosis(QStringLiteral("見本　花子")));
         writeFile(reserveFile(), QByteArray(765, '\0'));
+        markReserved();
     }
     QStringList reservationIsThisOne()
     {
@@ -230,9 +247,10 @@ protected:
              .check =
                  [this](bool) {
                      return goneAndTold({reserveFile(), diagnosisFile()},
-                                        QStringLiteral("以前の予約ﾌｧｲﾙは削除しました｡"));
+                                        QStringLiteral("以前の予約ﾌｧｲﾙは削除しました｡")) +
+                            marksGone();
                  },
-             .writes = "nothing: the job's earlier reservation and diagnosis files go"},
+             .writes = "nothing: the job's earlier reservation and diagnosis files go, and its marks"},
             {.save = "Reserve_Transfer",
              .screen = "line reservation held for a serial line: a frame refused",
              .open = [this] { openHeld(); },
@@ -240,9 +258,10 @@ protected:
              .run = [this](bool) { return transfer(5) ? DbNotFound : DbOk; },
              .check =
                  [this](bool) {
-                     return goneAndTold({heldFile()}, QStringLiteral("以前の予約ﾌｧｲﾙは削除しました｡"));
+                     return goneAndTold({heldFile()}, QStringLiteral("以前の予約ﾌｧｲﾙは削除しました｡")) +
+                            marksGone();
                  },
-             .writes = "nothing: the board row's held reservation goes"},
+             .writes = "nothing: the board row's held reservation goes, and the job's marks"},
             {.save = "Reserve_Transfer",
              .screen = "line reservation sent over a serial line",
              .open = [this] { openSent(); },

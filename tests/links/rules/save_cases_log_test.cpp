@@ -5,10 +5,14 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/ini/ini_file.h"
+#include "platform/ini/write_lock.h"
 #include "store/job_db_fixture.h"
 #include "support/save_cases.h"
 
 #include <QDir>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace lm::test::log_save_cases_test
 {
@@ -81,6 +85,57 @@ protected:
 TEST_F(LogSaveCasesTest, EverySaveKeepsWhatAnotherWriterChangedAndWritesOnlyTheBoxTouched)
 {
     SaveCases_Run(cases());
+}
+
+// Whether `fd` has a byte to read within `ms`; the byte is taken.
+bool byteWithin(int fd, int ms)
+{
+    pollfd p{fd, POLLIN, 0};
+    char c = 0;
+    return poll(&p, 1, ms) == 1 && read(fd, &c, 1) == 1;
+}
+
+// One workstation has taken the number of its entry and not yet written the entry when another logs a
+// call: the log's lock is held from the number to its entry, so the other's call takes the next number
+// and the entries stand in the order of their numbers.
+TEST_F(LogSaveCasesTest, AnotherWorkstationLogsOnlyOnceTheEntryWhoseNumberWasTakenIsInTheLog)
+{
+    int taken[2], go[2];
+    ASSERT_EQ(pipe(taken), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        clsWinSock s;
+        s.setLogPath(logDir);
+        s.setLogProbe([&](qint64) {
+            const char c = 1;
+            (void)!write(taken[1], &c, 1);
+            byteWithin(go[0], 10000);
+        });
+        _exit(s.WSK_Initalize() ? 0 : 1);
+    }
+    ASSERT_TRUE(byteWithin(taken[0], 10000)) << "the first workstation took no number";
+    // The second workstation now: the log is its to write only when nobody holds its lock.
+    std::unique_ptr<ini::WriteLock> free = ini::WriteLock::take(logFile(), 0);
+    const bool heldMeanwhile = !free;
+    free.reset();
+    if (!heldMeanwhile)
+        logOnce();
+    const char c = 1;
+    ASSERT_EQ(write(go[1], &c, 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (heldMeanwhile)
+        logOnce();
+    EXPECT_TRUE(heldMeanwhile) << "another workstation could write the log between a number and its entry";
+    EXPECT_EQ(
+        ini::ProfileSectionNames(logFile()),
+        (QStringList{QStringLiteral("WSKLOG"), QStringLiteral("LOG00001"), QStringLiteral("LOG00002")}));
+    EXPECT_EQ(ini::GetPrivateProfileInt(QStringLiteral("WSKLOG"), QStringLiteral("Count"), 0, logFile()), 2);
+    for (int fd : {taken[0], taken[1], go[0], go[1]})
+        ::close(fd);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "print/box_limits.h"
 #include "print/kiroku_style.h"
+#include "print/layout_set.h"
 #include "print/print_cuts.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
@@ -42,16 +43,25 @@ namespace
 // The texts the print makes itself from a date or a setting (the bracketed copies of the inspection date,
 // the last application date with its words, the written-out displacement unit, a trailer axle's brake
 // ratio unit, the certificate's issue number at the eight digits its box takes, the first registration's
-// era and month): its item holds them whole at their widest, so none of them is ever cut.
+// era and month) and its fixed words and marks (a lock's "ﾛｯｸ", the two-differential "走行ﾃｽﾄ", the
+// tractor's "不要" and "機能確認済", the opacity standard line, a fuel's own name): its item holds them
+// whole at their widest, so none of them is ever cut.
 ::testing::AssertionResult OwnTextsWhole(const QString& document)
 {
-    static const QStringList stems = {QStringLiteral("検査年月日"), QStringLiteral("最終検査申請日"),
-                                      QStringLiteral("総排気量("), QStringLiteral("保安基準適合証№"),
-                                      QStringLiteral("初度登録(")};
+    static const QStringList stems = {QStringLiteral("検査年月日"),   QStringLiteral("最終検査申請日"),
+                                      QStringLiteral("総排気量("),    QStringLiteral("保安基準適合証№"),
+                                      QStringLiteral("初度登録("),    QStringLiteral("ブレーキロック"),
+                                      QStringLiteral("2ﾃﾞﾌ車("),      QStringLiteral("ﾄﾗｸﾀNR装置"),
+                                      QStringLiteral("オパシ基準値"), QStringLiteral("燃料(")};
     QStringList cut;
     for (const print::PrintCut& c : print::PrintCuts_Noted())
         if (c.item.endsWith(QStringLiteral("軸制動力(%)")) ||
-            std::any_of(stems.begin(), stems.end(), [&](const QString& s) { return c.item.startsWith(s); }))
+            std::any_of(stems.begin(), stems.end(), [&](const QString& s) { return c.item.startsWith(s); }) ||
+            // The staff names at the widest their master takes: the chief whole, and of the inspectors
+            // joined by 「、」 at least the first whole (two or three at their widest fill no layout's room).
+            c.item == QStringLiteral("整備主任者") ||
+            (c.item == QStringLiteral("検査員") &&
+             !c.printed.startsWith(c.value.section(QStringLiteral("、"), 0, 0))))
             cut << QStringLiteral("%1 printed %2 of %3").arg(c.item, c.printed, c.value);
     if (cut.isEmpty())
         return ::testing::AssertionSuccess();
@@ -233,6 +243,7 @@ protected:
         open(layout);
         printBook(c, partsLines);
         EXPECT_TRUE(test::PaperIsClean(rec, layout + run));
+        EXPECT_TRUE(OwnTextsWhole(layout + run));
         EXPECT_TRUE(test::ValuesKeepToTheirRoom(drawn, rec.pages(), layout, ctx.dataDir))
             << (layout + run).toStdString();
         drawn.clearTexts();
@@ -1340,6 +1351,54 @@ TEST_F(SlipPaper, BothSlipsAtTheirWidestAndEmptiest)
                 EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), slip));
             }
         }
+}
+
+} // namespace
+} // namespace lm::recordbook
+
+namespace lm::recordbook
+{
+namespace
+{
+
+// The certificate's issue number at the eight digits its box takes (99999999; either bureau's padding
+// gives the same text), plain and limited, on every shipped layout that holds its item: the record books
+// of every edition, the periodic files and the chain's book, whichever the job or the certificate's own
+// print reaches. Each prints whole and clean. The layout is loaded once for both.
+TEST_F(BookPaper, TheIssueNumberAtItsEightDigitsPrintsWholeOnEveryLayoutThatHoldsIt)
+{
+    const QString number = issueNumberText(99999999, 0);
+    ASSERT_EQ(number, issueNumberText(99999999, 1));
+    int layouts = 0;
+    for (const print::ShippedLayout& l : print::shippedLayouts()) {
+        if (l.type != print::ShippedType::Book && l.type != print::ShippedType::Periodic)
+            continue;
+        print::Layout_Load(l.name, false);
+        int at = 0;
+        const bool items[2] = {print::Layout_FindItem(QStringLiteral("保安基準適合証№"), at),
+                               print::Layout_FindItem(QStringLiteral("保安基準適合証№(限定)"), at)};
+        if (!items[0] && !items[1])
+            continue;
+        ++layouts;
+        for (const bool ltd : {false, true}) {
+            if (!items[ltd ? 1 : 0])
+                continue;
+            rec.abortDoc();
+            openPreview();
+            print::PrintCuts_Clear();
+            CertificateColumn c;
+            c.number = true;
+            c.numberText = number;
+            c.limited = ltd;
+            c.markIssued = true;
+            c.bookUse = l.use;
+            Print_CertificateColumn(c);
+            const QString run = l.name + (ltd ? QStringLiteral(" limited") : QString());
+            EXPECT_TRUE(OwnTextsWhole(run));
+            EXPECT_TRUE(test::PaperIsClean(rec, run));
+        }
+    }
+    EXPECT_GT(layouts, 1000);
 }
 
 } // namespace

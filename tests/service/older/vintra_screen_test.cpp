@@ -15,6 +15,7 @@
 #include "support/gui/code_list_windows.h"
 #include "support/gui/screen_code_lists.h"
 #include "support/gui/screen_of.h"
+#include "support/late_commit.h"
 #include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>
@@ -373,6 +374,40 @@ TEST_F(VintraScreenTest, ALockedSaveKeepsTheScreenForAnotherTry)
     form->SSCommand1_Click(0);
     EXPECT_TRUE(form->closed());
     EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection | print::prog1::DiagEntered);
+}
+
+// Another workstation's save of the job in flight while the clerk saves the schedule (its connection holds
+// the job database past the wait, then commits): the save fails as a locked record and says so, and the
+// screen stays with the clerk's driving condition and the part replaced today; nothing of it is stored,
+// the other's step is.
+TEST_F(VintraScreenTest, ASaveRefusedMeanwhileKeepsTheScreenWithTheEntries)
+{
+    setSindanLimit(1);
+    addVehicle();
+    open(QStringLiteral("SKR7y0Form1"));
+    ASSERT_TRUE(form && !form->closed());
+    form->Label6_Click(2);
+    const int oil = rowOf(QStringLiteral("エンジンオイル"));
+    form->TDBGrid1_DblClick(oil, 2);
+    ASSERT_EQ(form->ops().state(oil), 3);
+    const int gauge = form->LvGauge1[1]->Value();
+    ASSERT_TRUE(Save_WhileAnotherCommits(dbFile(dbname::Index),
+                                         QStringLiteral("UPDATE Fインデックス SET 進捗状況2 = 進捗状況2 | %1")
+                                             .arg(print::prog2::RequestsPrinted),
+                                         [&] {
+                                             prompter.asked.clear();
+                                             form->SSCommand1_Click(0);
+                                         }));
+    EXPECT_FALSE(form->closed()) << "the screen closes with the clerk's entries";
+    EXPECT_FALSE(prompter.asked.isEmpty()) << "the failure is not told";
+    EXPECT_EQ(form->ops().state(oil), 3);
+    EXPECT_EQ(form->LvGauge1[1]->Value(), gauge);
+    EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection);
+    storedService<Service7y0Rec>(DbNotFound);
+    EXPECT_NE(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT 進捗状況2 FROM %T"))
+                      .toLongLong() &
+                  print::prog2::RequestsPrinted,
+              0);
 }
 
 } // namespace

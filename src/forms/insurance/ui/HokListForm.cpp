@@ -201,8 +201,8 @@ QWidget* HokListForm::buildTally()
             return v;
         },
         this);
-    TDBGrid1->setModel(grid_);
     TDBGrid1->verticalHeader()->hide();
+    TDBGrid1->setModel(grid_);
     TDBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     TDBGrid1->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
     TDBGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -75,8 +75,8 @@ QTableView* grid(const QString& name, RowsModel* model)
 {
     auto* g = new QTableView;
     g->setObjectName(name);
-    g->setModel(model);
     g->verticalHeader()->hide();
+    g->setModel(model);
     g->verticalHeader()->setDefaultSectionSize(20);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -79,6 +79,24 @@ const ButtonDesign kButtons[12] = {
 
 const char16_t* kLampCaptions[8] = {u"LINE", u"CD", u"SD", u"RD", u"DTR", u"DSR", u"RTS", u"CTS"};
 
+// A header panel: its caption wraps inside the size the layout gives it. Once that size is fixed in both
+// directions the layout takes it as it stands, so the panel does not measure its wrapped caption for
+// hints the layout bounds to that size anyway (a wrapped text is laid out again at every measure).
+class HeaderPanel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return fixed() ? minimumSize() : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override { return fixed() ? minimumSize() : QLabel::minimumSizeHint(); }
+    bool hasHeightForWidth() const override
+    {
+        return minimumHeight() != maximumHeight() && QLabel::hasHeightForWidth();
+    }
+
+private:
+    bool fixed() const { return minimumSize() == maximumSize(); }
+};
+
 } // namespace
 
 void Board_SetPicture(QPushButton* b, const QString& file)
@@ -181,7 +199,7 @@ void ProgressForm::buildControls()
     auto* headers = new QHBoxLayout;
     headers->setSpacing(0);
     for (int i = 0; i < 21; ++i) {
-        auto* p = new QLabel(QString::fromUtf16(kPanels[i].caption), this);
+        auto* p = new HeaderPanel(QString::fromUtf16(kPanels[i].caption), this);
         p->setObjectName(QStringLiteral("SSPanel1_%1").arg(i));
         p->setProperty("Tag", QString::fromUtf16(kPanels[i].tag));
         p->setToolTip(i >= 18 ? QString::fromUtf16(kPanels[i].tag) : QString());
@@ -211,12 +229,14 @@ void ProgressForm::buildControls()
     model_ = new BoardModel(snap_.table, snap_.DispType, this);
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
-    TDBGrid1->setModel(model_);
-    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The headers are hidden before the model comes: a shown header measures every section's caption
+    // in bold when the columns arrive.
     TDBGrid1->horizontalHeader()->setVisible(false);
     TDBGrid1->verticalHeader()->setVisible(false);
     TDBGrid1->verticalHeader()->setDefaultSectionSize(22);
+    TDBGrid1->setModel(model_);
+    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TDBGrid1->setWordWrap(false);
     TDBGrid1->installEventFilter(this);
     // A row dragged onto the delete button deletes its job.
@@ -280,6 +300,8 @@ void ProgressForm::buildControls()
         SSCommand1[size_t(i)]->setVisible(false);
     buttons->addStretch();
     top->addLayout(buttons);
+    // The panels take the design's widths at once, as the layout of the first activation will set them.
+    applyLayout();
 }
 
 void ProgressForm::applyLayout()

@@ -217,6 +217,8 @@ void DoitForm::setUpFields()
     for (size_t i = 0; i < imText2.size(); ++i)
         if (imText2[i])
             imText2[i]->setMaxLength(kText2Length[i]);
+    BoxEntry_Take(imText2[1], print::Box::ShopName);
+    BoxEntry_Take(imText2[2], print::Box::ClerkName);
     // The requester's post code and telephone number show whole in their narrow places.
     for (size_t i : {5, 6})
         EntryLook_FitLength(imText2[i], imText2[i]->MaxLength());

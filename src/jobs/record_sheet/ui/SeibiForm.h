@@ -155,7 +155,6 @@ private:
     void nameBoxEvent(BoxArray array, int index, QEvent* event);
     void openNameList(BoxArray array, int index);
     void gridKey(QTableView* grid, QKeyEvent* event);
-    void listFocusColour(QTableView* list, bool focused);
     void gridDrop(QTableView* from, QTableView* to);
     void runListCommand(int index);
     void printHandOver();

@@ -257,11 +257,11 @@ QWidget* SeibiForm::buildListTab(int k)
     TDBGrid1[size_t(k)] = new QTableView(page);
     TDBGrid1[size_t(k)]->setObjectName(QStringLiteral("TDBGrid1_%1").arg(k));
     listModels_[size_t(k)] = new ListModel(x_.s, k, this);
+    TDBGrid1[size_t(k)]->verticalHeader()->hide();
     TDBGrid1[size_t(k)]->setModel(listModels_[size_t(k)]);
     TDBGrid1[size_t(k)]->setSelectionBehavior(QAbstractItemView::SelectRows);
     TDBGrid1[size_t(k)]->setSelectionMode(QAbstractItemView::SingleSelection);
     TDBGrid1[size_t(k)]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TDBGrid1[size_t(k)]->verticalHeader()->hide();
     TDBGrid1[size_t(k)]->setColumnHidden(1, runState().ProductMode);
     TDBGrid1[size_t(k)]->horizontalHeader()->setSectionResizeMode(k == 0 ? 3 : 2, QHeaderView::Stretch);
     if (k == 0 && x_.s.set.AutoSiji == 0)
@@ -368,11 +368,11 @@ QWidget* SeibiForm::buildListTab(int k)
     masterModels_[size_t(k)] = new MasterModel(
         m, m.nameColumn() == QStringLiteral("指示名") ? QStringLiteral("作業名") : QStringLiteral("部品名"),
         this);
+    TDBGrid2[size_t(k)]->verticalHeader()->hide();
     TDBGrid2[size_t(k)]->setModel(masterModels_[size_t(k)]);
     TDBGrid2[size_t(k)]->setSelectionBehavior(QAbstractItemView::SelectRows);
     TDBGrid2[size_t(k)]->setSelectionMode(QAbstractItemView::SingleSelection);
     TDBGrid2[size_t(k)]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TDBGrid2[size_t(k)]->verticalHeader()->hide();
     TDBGrid2[size_t(k)]->setColumnHidden(0, runState().ProductMode);
     TDBGrid2[size_t(k)]->horizontalHeader()->setStretchLastSection(true);
     TDBGrid2[size_t(k)]->installEventFilter(this);
@@ -678,14 +678,14 @@ void SeibiForm::watchFocusColours()
     auto* searches = new ButtonFocusColour(this, QPalette::Base);
     for (ImText* box : imText1)
         searches->watch(box);
-}
-
-// The lists show in their columns whether they hold the focus.
-void SeibiForm::listFocusColour(QTableView* list, bool focused)
-{
-    QPalette p = list->palette();
-    p.setColor(QPalette::Base, focused ? QColor(192, 255, 255) : QColor(224, 224, 224));
-    list->setPalette(p);
+    // The lists show in their columns whether they hold the focus: pale cyan, grey otherwise.
+    auto* lists = new ButtonFocusColour(this, QPalette::Base, QColor(192, 255, 255));
+    for (QTableView* list : {TDBGrid1[0], TDBGrid1[1], TDBGrid2[0], TDBGrid2[1]}) {
+        QPalette p = list->palette();
+        p.setColor(QPalette::Base, QColor(224, 224, 224));
+        list->setPalette(p);
+        lists->watch(list);
+    }
 }
 
 bool SeibiForm::eventFilter(QObject* watched, QEvent* event)
@@ -694,11 +694,8 @@ bool SeibiForm::eventFilter(QObject* watched, QEvent* event)
         return Screen::eventFilter(watched, event);
     const bool focusIn = event->type() == QEvent::FocusIn;
     if (focusIn || event->type() == QEvent::FocusOut) {
-        for (QTableView* list : {TDBGrid1[0], TDBGrid1[1], TDBGrid2[0], TDBGrid2[1]})
-            if (watched == list)
-                listFocusColour(list, focusIn);
         for (int k = 0; k < 2; ++k)
-            if (focusIn && watched == SSCommand5[size_t(2 * k)]) {
+            if (focusIn && watched == SSCommand5[size_t(2 * k)] && SSCommand5[size_t(2 * k)]->hasFocus()) {
                 QPushButton* b = SSCommand5[size_t(2 * k)];
                 QPalette p = b->palette();
                 p.setColor(QPalette::Button, x_.s.searchBoxOpen[size_t(k)]
@@ -751,6 +748,9 @@ void SeibiForm::nameBoxEvent(BoxArray array, int p, QEvent* event)
     SheetState& s = x_.s;
     switch (event->type()) {
     case QEvent::FocusIn:
+        // A focus-in that arrives after a rule handed the focus on enters nothing and paints nothing.
+        if (!boxes[size_t(array)][size_t(p)]->hasFocus())
+            break;
         NameBox_GotFocus(s, array, p);
         showLabels();
         showBoxes();

@@ -16,8 +16,9 @@ public:
     using BookForm::BookForm;
 
 protected:
-    // The result of storing the values before the print: true to print; a locked record keeps the
-    // screen open, any other fault (told already) closes it.
+    // The result of storing the values before the print: true to print; a locked record or a refusal
+    // over a change elsewhere keeps the screen open with the entries (Save_KeepsEntries), any other fault
+    // (told already) closes it.
     bool storedForPrint(DbResult saved);
 };
 

@@ -151,10 +151,10 @@ QWidget* VintraScreen::buildSchedule()
     model_ = new VintraGridModel(s_.engine, s_.grid, s_.variant.partHeader, this);
     TDBGrid1 = new QTableView;
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
+    TDBGrid1->verticalHeader()->hide();
     TDBGrid1->setModel(model_);
     TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TDBGrid1->verticalHeader()->hide();
     TDBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     TDBGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
     TDBGrid1->horizontalHeader()->setFixedHeight(kHeaderHeight);

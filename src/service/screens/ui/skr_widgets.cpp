@@ -185,11 +185,11 @@ SkrSchedulePanel::SkrSchedulePanel(const SkrJob& job, bool tips, QWidget* parent
     TDBGrid1 = new QTableView(this);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
     model = new SkrGridModel(job, tips, this);
+    TDBGrid1->verticalHeader()->setVisible(false);
     TDBGrid1->setModel(model);
     TDBGrid1->setItemDelegateForColumn(ColBar, new LvGaugeDelegate(24, this));
     TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TDBGrid1->verticalHeader()->setVisible(false);
     TDBGrid1->verticalHeader()->setDefaultSectionSize(17);
     TDBGrid1->setColumnHidden(ColDiagnosis, true);
     const int widths[GridColumns] = {22, 0, 196, 80, 60, 80, 216, 56, 36, 58, 36, 64};
