@@ -464,6 +464,14 @@ TEST_F(EntryControlsTest, ANoteOverAnotherBoxsNoteTakesItsPlace)
     ASSERT_TRUE(RefusalNote_Of(lower));
     EXPECT_FALSE(RefusalNote_Of(upper)) << "two notes drawn over each other";
     EXPECT_TRUE(RefusalNote_Of(apart)) << "a note that lies elsewhere went";
+
+    // The note of the box the clerk is in stands over one said later of a box left: the refused save put
+    // the clerk in 依頼者〒 with its note, and the mail box's note said on leaving it hid that.
+    focus(lower);
+    Entry_SayRefused(lower, QStringLiteral("下の欄"));
+    Entry_SayRefused(upper, QStringLiteral("上の欄"));
+    EXPECT_TRUE(RefusalNote_Of(lower)) << "the note of the box the clerk is in went";
+    EXPECT_FALSE(RefusalNote_Of(upper));
 }
 
 // A refusal a box says on the status line (a number out of its range, no time, a paste cut) is read where
