@@ -8,6 +8,7 @@
 #include "app/line_wiring.h"
 #include "app/links_wiring.h"
 #include "certificate/ui/certificate_screens.h"
+#include "controls/cp932_entry.h"
 #include "controls/toolkit_queues.h"
 #include "controls/wheel_guard.h"
 #include "controls/widget_prompter.h"
@@ -45,6 +46,8 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter, ScreenRegistry
     ToolkitQueues_Install();
     // The wheel turns only the list the clerk is in; over any other it scrolls the page.
     WheelGuard_Install(app);
+    // A plain box given a length says what it cuts from a key or a paste.
+    Entry_WatchLengthCuts(app);
     // One table of screens per area, each filling the program's registry.
     masters::registerScreens(screens);
     jobs::registerScreens(

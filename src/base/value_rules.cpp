@@ -66,6 +66,11 @@ std::optional<QString> ValueRule_Typed(ValueKind kind, const QString& text)
         return phone(t);
     case ValueKind::MailAddress:
         return mailAddress(t);
+    case ValueKind::Digits:
+        for (const QChar c : t)
+            if (!digit(c))
+                return std::nullopt;
+        return t;
     }
     return std::nullopt;
 }
@@ -104,6 +109,8 @@ bool ValueRule_Whole(ValueKind kind, const QString& text)
         const qsizetype at = t.indexOf(u'@');
         return at > 0 && at < t.size() - 1 && !t.endsWith(u'.');
     }
+    case ValueKind::Digits:
+        return true;
     }
     return false;
 }
@@ -117,6 +124,8 @@ QString ValueRule_Refusal(ValueKind kind)
         return QStringLiteral("電話番号は数字11桁までを「03-1234-5678」のように入れて下さい｡");
     case ValueKind::MailAddress:
         return QStringLiteral("メールアドレスは半角の英数字と記号で「info@example.jp」のように入れて下さい｡");
+    case ValueKind::Digits:
+        return ValueRule_DigitsRefusal();
     }
     return {};
 }

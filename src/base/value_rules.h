@@ -15,6 +15,7 @@ enum class ValueKind {
     PostCode,    // 3 digits, a hyphen and 4 digits (or 2, or the 3 alone): "176-0012"
     Phone,       // at most 11 digits, with half-width separators between them: "03-1234-5678"
     MailAddress, // half-width characters of an address, one @, no blanks: "info@example.jp"
+    Digits,      // digits only, as many as the box holds: a code printed in digit boxes ("12345")
 };
 
 std::optional<QString> ValueRule_Typed(ValueKind kind, const QString& text);

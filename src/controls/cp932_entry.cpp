@@ -2,12 +2,17 @@
 
 #include "controls/refusal_note.h"
 
+#include "base/text_helpers.h"
+
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 
 #include <algorithm>
 #include <memory>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -105,6 +110,51 @@ void Entry_SayCut(QWidget* box, int cut, const QString& room)
                            QStringLiteral("に入りきらないため切りました｡");
     box->setToolTip(notice);
     Entry_SayInStatus(box, notice);
+}
+
+namespace
+{
+
+// A plain line edit cuts what passes its length without a word; this says it, before the box cuts.
+class LengthCutWatch final : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* box = qobject_cast<QLineEdit*>(receiver);
+        // Only a plain box: the program's own controls (ImText and the rest) hold and say their lengths.
+        if (!box || box->metaObject() != &QLineEdit::staticMetaObject || box->isReadOnly() ||
+            box->maxLength() >= 32767 || !box->hasFocus())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        QString put;
+        if (key->matches(QKeySequence::Paste))
+            put = QApplication::clipboard()->text().split(u'\n').value(0);
+        else if (!key->text().isEmpty() && key->text().at(0).isPrint())
+            put = key->text();
+        if (put.isEmpty())
+            return false;
+        int caret = 0;
+        const qsizetype over = Entry_TextWithPut(box, put, caret).size() - box->maxLength();
+        if (over <= 0)
+            return false;
+        if (over >= put.size())
+            Entry_SayRefused(box, Entry_FullText());
+        else
+            Entry_SayCut(box, int(over),
+                         QStringLiteral("この欄(%1まで)").arg(Text_RoomWords(box->maxLength(), 0)));
+        return false;
+    }
+};
+
+} // namespace
+
+void Entry_WatchLengthCuts(QApplication& app)
+{
+    app.installEventFilter(new LengthCutWatch(&app));
 }
 
 void Cp932Entry_Guard(QLineEdit* box, int maxChars)

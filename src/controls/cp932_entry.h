@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QApplication;
 class QLineEdit;
 class QWidget;
 class QPlainTextEdit;
@@ -41,6 +42,10 @@ std::optional<EntryFit> Entry_FitPut(const QString& before, const QString& after
 // Tells the clerk that `cut` characters did not fit `room` (what the box prints, e.g.
 // "この欄(25文字まで印字)"): on the status line and in the box's tip, with a beep.
 void Entry_SayCut(QWidget* box, int cut, const QString& room);
+// Every plain one-line box of the program given a length (`QLineEdit::setMaxLength`) says what it drops: a
+// key or a paste past the length is cut by the box to the head that fits, and said as `Entry_SayCut` says
+// it (a key into a full box as the full box's refusal). The program's own entry controls say theirs.
+void Entry_WatchLengthCuts(QApplication& app);
 // A multi-line box: the characters CP932 lacks are taken out of what the clerk typed or pasted, with a
 // beep; the program's own assignments are left as they are.
 void Cp932Entry_Guard(QPlainTextEdit* box);

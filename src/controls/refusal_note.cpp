@@ -239,11 +239,22 @@ void Entry_SayRefused(QWidget* box, const QString& why)
         at.setY(box->mapTo(top, QPoint(0, 0)).y() - note->height() - 2);
     at.setX(qBound(0, at.x(), qMax(0, top->width() - note->width())));
     note->move(at);
-    // A note of another box that this one would lie over goes: the newer refusal is the one to read, and
-    // two notes drawn over each other read as neither.
-    for (QLabel* other : top->findChildren<QLabel*>(QLatin1String(kNoteName), Qt::FindDirectChildrenOnly))
-        if (other != note && other->isVisible() && other->geometry().intersects(note->geometry()))
-            other->hide();
+    // Two notes drawn over each other read as neither: of the two, the note of the box the clerk is in
+    // stands (a note said as another box was left comes after the refusal that put the clerk there), else
+    // the newer.
+    const QVariant focused = QVariant::fromValue(quintptr(QApplication::focusWidget()));
+    QList<QLabel*> under;
+    for (QLabel* other : top->findChildren<QLabel*>(QLatin1String(kNoteName), Qt::FindDirectChildrenOnly)) {
+        if (other == note || !other->isVisible() || !other->geometry().intersects(note->geometry()))
+            continue;
+        if (other->property(kBoxProperty) == focused && !box->hasFocus()) {
+            note->hide();
+            return;
+        }
+        under << other;
+    }
+    for (QLabel* other : under)
+        other->hide();
     note->raise();
     note->show();
     if (!box->hasFocus())

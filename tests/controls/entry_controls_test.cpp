@@ -415,6 +415,32 @@ TEST_F(EntryControlsTest, ANoteSaidOnLeavingGoesWhenTheClerkMovesOnAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return RefusalNote_Of(box) != nullptr; }, 5000)) << "said again";
 }
 
+// A plain box given a length says what a key or a paste past it lost (Qt's line edit cut it without a word:
+// the staff master's 名称 kept 20 of 27 pasted characters in silence); a box of the program's own controls
+// is left to say its own.
+TEST_F(EntryControlsTest, APlainBoxGivenALengthSaysWhatItCut)
+{
+    static const bool installed = (Entry_WatchLengthCuts(*qApp), true);
+    (void)installed;
+    auto* plain = add<QLineEdit>();
+    plain->setMaxLength(5);
+    focus(plain);
+    const auto last = [&] { return prompter.statuses.isEmpty() ? QString() : prompter.statusTexts().last(); };
+    QTest::keyClicks(plain, QStringLiteral("abc"));
+    EXPECT_TRUE(last().isEmpty()) << "said while it fits";
+    QApplication::clipboard()->setText(QStringLiteral("defgh"));
+    const int beeps = prompter.beeps;
+    QTest::keyClick(plain, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(plain->text(), QStringLiteral("abcde")) << "the head that fits is kept";
+    EXPECT_EQ(last(), QStringLiteral(
+                          "入力した文字のうち後ろの3文字はこの欄(5文字まで)に入りきらないため切りました｡"));
+    EXPECT_EQ(prompter.beeps, beeps + 1);
+    QTest::keyClick(plain, Qt::Key_X);
+    EXPECT_EQ(plain->text(), QStringLiteral("abcde"));
+    ASSERT_TRUE(RefusalNote_Of(plain)) << "a key into the full box went without a word";
+    EXPECT_EQ(RefusalNote_Of(plain)->text(), Entry_FullText());
+}
+
 // A note said under a box that would lie over another box's note takes its place: the intake's mail note,
 // said as the box was left for 登録, was drawn over the postal code's note said by the refused save, and
 // neither could be read. A note elsewhere in the window stays.
@@ -438,6 +464,14 @@ TEST_F(EntryControlsTest, ANoteOverAnotherBoxsNoteTakesItsPlace)
     ASSERT_TRUE(RefusalNote_Of(lower));
     EXPECT_FALSE(RefusalNote_Of(upper)) << "two notes drawn over each other";
     EXPECT_TRUE(RefusalNote_Of(apart)) << "a note that lies elsewhere went";
+
+    // The note of the box the clerk is in stands over one said later of a box left: the refused save put
+    // the clerk in 依頼者〒 with its note, and the mail box's note said on leaving it hid that.
+    focus(lower);
+    Entry_SayRefused(lower, QStringLiteral("下の欄"));
+    Entry_SayRefused(upper, QStringLiteral("上の欄"));
+    EXPECT_TRUE(RefusalNote_Of(lower)) << "the note of the box the clerk is in went";
+    EXPECT_FALSE(RefusalNote_Of(upper));
 }
 
 // A refusal a box says on the status line (a number out of its range, no time, a paste cut) is read where

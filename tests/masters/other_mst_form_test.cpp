@@ -2,6 +2,7 @@
 // kind opens on its rows, a receptionist is added, renamed and deleted through the entry dialog, a car name
 // in use is refused, a weight-tax amount is changed, and the reserved rows keep their buttons off.
 #include "controls/ImNumber.h"
+#include "controls/cp932_entry.h"
 #include "masters/ui/MasterEditDialog.h"
 #include "masters/ui/OtherMstForm.h"
 #include "masters_fixture.h"
@@ -10,6 +11,7 @@
 #include "support/gui/leave_cases.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -89,6 +91,41 @@ TEST_F(OtherMstFormTest, EveryKindOpensOnItsRowsWithItsEntrySelected)
     EXPECT_EQ(form->Combo1->count(), 14);
     EXPECT_EQ(form->Combo1->currentIndex(), -1) << "kind 12 is not listed";
     EXPECT_FALSE(form->SSCommand1[2]->isEnabled());
+}
+
+// Every kind's boxes of a length say what a paste past it lost: the receptionist's 名称 kept 20 of 27
+// pasted characters without a word.
+TEST_F(OtherMstFormTest, EveryBoxOfALengthSaysWhatAPasteLost)
+{
+    static const bool installed = (Entry_WatchLengthCuts(*qApp), true);
+    (void)installed;
+    int boxes = 0;
+    for (int kind = 0; kind < 16; ++kind) {
+        open(kind);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
+            if (e->metaObject() != &QLineEdit::staticMetaObject || !e->isVisible() || e->isReadOnly() ||
+                e->maxLength() >= 32767 || !e->isEnabled())
+                continue;
+            SCOPED_TRACE(kind);
+            SCOPED_TRACE(e->objectName().toStdString());
+            ++boxes;
+            e->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            e->clear();
+            QApplication::clipboard()->setText(QString(e->maxLength() + 3, u'1'));
+            const qsizetype said = prompter.statuses.size();
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_GT(prompter.statuses.size(), said) << "the cut went without a word";
+            EXPECT_TRUE(
+                prompter.statusTexts().last().startsWith(QStringLiteral("入力した文字のうち後ろの3文字は")))
+                << prompter.statusTexts().last().toStdString();
+            e->clear();
+        }
+        form.reset();
+    }
+    EXPECT_GT(boxes, 0);
 }
 
 TEST_F(OtherMstFormTest, ButtonsShowTheShippedPictures)

@@ -7,6 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
+#include "controls/refusal_note.h"
 #include "platform/printer/printer_papers.h"
 #include "settings/prtinit_settings.h"
 #include "setup/prtini_common.h"
@@ -15,12 +16,14 @@
 #include "setup/ui/PrtIniForm1A.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,24 @@ TEST_F(OcrScreen, AnEmptyFileShowsTheDefaultsAndRegisteringWritesTheChangedKeys)
     f = openWith(QStringLiteral("[印字条件2]\n整備工場コード=[1 -34   ]\n"));
     EXPECT_EQ(f->workshop[0]->text(), QStringLiteral("1"));
     EXPECT_EQ(f->workshop[1]->text(), QStringLiteral("34"));
+}
+
+// The workshop code prints in the OCR sheets' digit boxes: a letter is refused and said (「x」 was kept and
+// written to PRTINIT.ini).
+TEST_F(OcrScreen, TheWorkshopCodeTakesDigitsOnly)
+{
+    PrtIniForm1A* f = openWith(QString());
+    ASSERT_TRUE(f);
+    for (QLineEdit* box : f->workshop) {
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClicks(box, QStringLiteral("1x"));
+        EXPECT_EQ(box->text(), QStringLiteral("1"));
+        ASSERT_TRUE(RefusalNote_Of(box)) << "the letter was taken or refused without a word";
+        EXPECT_EQ(RefusalNote_Of(box)->text(), QStringLiteral("この欄には数字だけが入ります｡"));
+        QTest::keyClicks(box, QStringLiteral("2"));
+        EXPECT_EQ(box->text(), QStringLiteral("12"));
+    }
 }
 
 TEST_F(OcrScreen, ChassisRuleLinkedOffsetsAndThePicker)

@@ -5,6 +5,7 @@
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
 #include "controls/button_focus.h"
+#include "controls/value_entry.h"
 #include "controls/value_follow.h"
 #include "settings/sysinit_settings.h"
 #include "setup/prtini_common.h"
@@ -104,6 +105,8 @@ QWidget* PrtIniForm1A::buildCommon()
     for (int i = 0; i < 2; ++i) {
         workshop[size_t(i)] = textBox(code, QStringLiteral("ImText4_%1").arg(3 + i));
         workshop[size_t(i)]->setMaxLength(i == 0 ? 2 : 5);
+        // The code prints in the OCR sheets' digit boxes: digits only.
+        ValueEntry_Guard(workshop[size_t(i)], ValueKind::Digits, QStringLiteral("整備工場コード"));
         workshop[size_t(i)]->setMaximumWidth(i == 0 ? 40 : 80);
         workshop[size_t(i)]->setToolTip(
             QStringLiteral("OCR申請書へ印字するにはプログラムを更新する必要があります！"));
