@@ -211,12 +211,15 @@ function(lm_add_library name)
     lm_light_moc_collection(${name} ${sources})
 endfunction()
 
-# lm_add_test(<name> DIRS <folders...> LINKS <targets...> SUPPORT <test support targets...> [LOCK <resource>])
+# lm_add_test(<name> DIRS <folders...> LINKS <targets...> SUPPORT <test support targets...> [LOCK <resource>]
+#             [OPTIMISED])
 # One GoogleTest executable per source library, discovered by CTest. SUPPORT names the test support of
 # the test's layer (its fixtures and its main). LOCK names a resource that its tests take one at a time
-# (for example a companion program that refuses to run twice).
+# (for example a companion program that refuses to run twice). OPTIMISED compiles the program's own
+# sources with -Og (and its own precompiled header, as the shared ones hold -O0): for a program whose
+# tests spend their time in the checks written in the test sources rather than in the libraries.
 function(lm_add_test name)
-    cmake_parse_arguments(ARG "" "LOCK" "DIRS;LINKS;SUPPORT" ${ARGN})
+    cmake_parse_arguments(ARG "OPTIMISED" "LOCK" "DIRS;LINKS;SUPPORT" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
@@ -238,10 +241,17 @@ function(lm_add_test name)
     # Every test source sees the same value printers (one inconsistent source would win at link time):
     # they are part of the tests' shared precompiled header.
     lm_use_test_flags(${name})
+    set(pch_owner lm_pch_test)
+    set(pch_headers ${LM_PCH_TEST_HEADERS})
     if("lm_test_gui_main" IN_LIST ARG_SUPPORT)
-        target_precompile_headers(${name} REUSE_FROM lm_pch_gui_test)
+        set(pch_owner lm_pch_gui_test)
+        list(APPEND pch_headers ${LM_PCH_GUI_TEST_HEADERS})
+    endif()
+    if(ARG_OPTIMISED AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+        target_compile_options(${name} PRIVATE -Og)
+        target_precompile_headers(${name} PRIVATE ${pch_headers})
     else()
-        target_precompile_headers(${name} REUSE_FROM lm_pch_test)
+        target_precompile_headers(${name} REUSE_FROM ${pch_owner})
     endif()
     lm_light_moc_collection(${name} ${sources})
     set(lock)

@@ -1,6 +1,7 @@
 #include "platform/codepage/codepage.h"
 #include "platform/ini/ini_file.h"
 #include "platform/ini/write_lock.h"
+#include "support/permissions.h"
 #include "support/processes.h"
 #include "support/test_env.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -332,6 +334,29 @@ TEST_F(IniFileTest, WritingWhatTheFileHoldsNeedsNoLock)
                                                file()));
     EXPECT_TRUE(ini::DeleteProfileKey(QStringLiteral("S"), QStringLiteral("none"), file()));
     other.reset();
+    EXPECT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"),
+                                               file()));
+    EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("2"));
+}
+
+// A folder that refuses to hold the lock file (read-only here) fails the write at once, as a missing folder
+// does: no wait makes it hold one. The wait asked for outlasts any run, so a take that waited never returns.
+TEST_F(IniFileTest, AFolderThatRefusesTheLockFileFailsTheWriteAtOnce)
+{
+    writeText(QStringLiteral("[S]\r\nk=1\r\n"));
+    const QString folder = QFileInfo(file()).absolutePath();
+    lm::test::PermissionsObeyed obeyed;
+    ASSERT_TRUE(obeyed.ok()) << obeyed.why().toStdString();
+    lm::test::setReadOnly(folder, true);
+    const bool taken = ini::WriteLock::take(file(), std::numeric_limits<int>::max()) != nullptr;
+    const bool written =
+        ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"), file());
+    lm::test::setReadOnly(folder, false);
+    EXPECT_FALSE(taken);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("1"));
+    EXPECT_FALSE(QFileInfo::exists(ini::WriteLock::pathFor(file())));
+    // Writable again, the same write goes through.
     EXPECT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"),
                                                file()));
     EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("2"));

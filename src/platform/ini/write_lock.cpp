@@ -17,15 +17,22 @@ namespace lm::ini
 namespace
 {
 
-enum class Try { Taken, Busy, Gone, Failed };
+enum class Try { Taken, Busy, Gone, Refused, Failed };
 
 Try tryTake(const QByteArray& path, int& fdOut)
 {
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
+    if (fd < 0) {
+        const int error = errno;
         // A lock file this user may not open is another user's, held or left by a writer that died: its
-        // holder removes it, so it counts as held while the wait lasts.
-        return errno == EACCES || errno == EINTR ? Try::Busy : Try::Failed;
+        // holder removes it, so it counts as held while the wait lasts. With no lock file there, it is the
+        // folder that refuses to hold one (read-only, or not this user's to write in).
+        struct stat there {
+        };
+        if (error == EACCES && ::lstat(path.constData(), &there) != 0 && errno == ENOENT)
+            return Try::Refused;
+        return error == EACCES || error == EINTR ? Try::Busy : Try::Failed;
+    }
     if (!env::FileLock_Try(fd, F_WRLCK)) {
         const int error = errno;
         ::close(fd);
@@ -59,6 +66,7 @@ std::unique_ptr<WriteLock> WriteLock::take(const QString& file, int waitMs)
     // Short steps: several workstations writing one file in turn each hold it for milliseconds, and a
     // waiter that backed off for longer and longer would miss every turn.
     const QDeadlineTimer deadline(waitMs);
+    bool refusedOnce = false;
     for (;;) {
         int fd = -1;
         const Try result = tryTake(path, fd);
@@ -67,6 +75,13 @@ std::unique_ptr<WriteLock> WriteLock::take(const QString& file, int waitMs)
             return std::unique_ptr<WriteLock>(new WriteLock(path, fd));
         case Try::Failed:
             return nullptr;
+        case Try::Refused:
+            // No wait makes the folder take the file. Asked again at once first: another user's lock file
+            // that its holder removed between the open and the look is not a refusal.
+            if (refusedOnce)
+                return nullptr;
+            refusedOnce = true;
+            continue;
         case Try::Gone: // its holder has just let go: the name is free or taken anew
         case Try::Busy:
             break;
