@@ -201,10 +201,12 @@ protected:
             db->execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(QLatin1String(t)));
         }
     }
-    // A dying for saveKilled: at the first write of the second file, b.mdb (the first one written and
-    // synced).
-    static void dieAtSecondFile(sqlite3_vfs* unixVfs)
+    // The process dies at its first write of the file whose path ends in `tail` ("/b.mdb": its journal
+    // written and synced, the file not yet).
+    static inline const char* dyingAt = nullptr;
+    static void dieAtFirstWriteOf(sqlite3_vfs* unixVfs, const char* tail)
     {
+        dyingAt = tail;
         for (const char* call : {"pwrite", "pwrite64"})
             unixVfs->xSetSystemCall(
                 unixVfs, call,
@@ -213,11 +215,15 @@ protected:
                     const ssize_t got =
                         ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
                                    sizeof link - 1);
-                    if (got > 6 && std::strcmp(link + got - 6, "/b.mdb") == 0)
+                    const ssize_t t = ssize_t(std::strlen(dyingAt));
+                    if (got > t && std::strcmp(link + got - t, dyingAt) == 0)
                         std::raise(SIGKILL);
                     return ::pwrite(fd, buf, n, at);
                 }));
     }
+    // A dying for saveKilled: at the first write of the second file, b.mdb (the first one written and
+    // synced).
+    static void dieAtSecondFile(sqlite3_vfs* unixVfs) { dieAtFirstWriteOf(unixVfs, "/b.mdb"); }
     QString file_;
     ShareLockCall previous_ = nullptr;
 };
@@ -805,18 +811,7 @@ TEST_F(ShareVfsTest, AWorkstationThatStaysOpenReadsAFileAnotherGrewWhateverItsCl
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        for (const char* call : {"pwrite", "pwrite64"})
-            unixVfs->xSetSystemCall(
-                unixVfs, call,
-                reinterpret_cast<sqlite3_syscall_ptr>(+[](int fd, const void* buf, size_t n, off_t at) {
-                    char link[4096] = {};
-                    const ssize_t got =
-                        ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
-                                   sizeof link - 1);
-                    if (got > 4 && std::strcmp(link + got - 4, ".mdb") == 0)
-                        std::raise(SIGKILL);
-                    return ::pwrite(fd, buf, n, at);
-                }));
+        dieAtFirstWriteOf(unixVfs, "/a.mdb");
         sqlite3* dying = nullptr;
         sqlite3_open_v2(QFile::encodeName(file_).constData(), &dying, SQLITE_OPEN_READWRITE, ShareVfs_Name());
         sqlite3_exec(dying, "UPDATE U SET n = 10", nullptr, nullptr, nullptr);
