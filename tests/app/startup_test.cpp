@@ -77,6 +77,8 @@ protected:
     {
         main = std::make_unique<app::LmMDIForm>(screens);
         main->startupEnv() = startupEnv;
+        if (windowWatch)
+            main->installEventFilter(windowWatch);
         prompter.asked.clear();
         const QString db = dbFolder.isEmpty() ? path(QStringLiteral("db")) : dbFolder;
         auto code = main->MDIForm_Load(
@@ -98,6 +100,7 @@ protected:
         ini::WritePrivateProfileString(section, key, value, dataFile(QStringLiteral("SYSINIT.ini")));
     }
     QString premiumDb() const { return path(QStringLiteral("db/保険料.mdb")); }
+    QObject* windowWatch = nullptr; // watches the events of each start's main window
 
     QByteArray oldXdg;
     const QString oldName = QCoreApplication::applicationName();
@@ -118,6 +121,34 @@ TEST_F(StartUp, FreshInstallationAsksRunsTheCheckAndTheNextStartAsksNothing)
     ASSERT_FALSE(start().has_value());
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
     EXPECT_EQ(main->windowTitle(), kCaption);
+}
+
+// The window takes no input while the check program runs; a start that runs no check leaves it enabled
+// throughout (disabling it changes every menu, and guards nothing when no wait runs the events).
+TEST_F(StartUp, TheWindowIsDisabledOnlyWhileTheCheckProgramRuns)
+{
+    struct EnabledChanges : QObject {
+        QList<bool> seen;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::EnabledChange)
+                seen << static_cast<QWidget*>(watched)->isEnabled();
+            return false;
+        }
+    } changes;
+    windowWatch = &changes;
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value());
+    ASSERT_EQ(titles(), QStringList{kCheckTitle});
+    EXPECT_EQ(changes.seen, (QList<bool>{false, true}));
+    EXPECT_TRUE(main->isEnabled());
+
+    changes.seen.clear();
+    ASSERT_FALSE(start().has_value());
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
+    EXPECT_EQ(changes.seen, QList<bool>{});
+    EXPECT_TRUE(main->isEnabled());
+    windowWatch = nullptr;
 }
 
 // The window shows as soon as its folders are known: a settings file's fault is reported over the shown

@@ -340,9 +340,12 @@ bool DbCheck_Run(bool needCheck, const StartupEnv& env)
             }
         }
     }
-    if (env.enableWindow)
-        env.enableWindow(false);
     if (runCheck) {
+        // The window takes no input while the check program runs (its wait runs the events); disabling
+        // it otherwise costs every menu's change and guards nothing, as nothing else here runs the events
+        // but a modal box.
+        if (env.enableWindow)
+            env.enableWindow(false);
         const QStringList messages = {
             QStringLiteral("データベース整合性でエラーが発生しました｡") + kCrLf +
                 QStringLiteral("ルメスタシステムの実行に不具合が発生する場合があります｡") + kCrLf + kCrLf,
@@ -359,12 +362,12 @@ bool DbCheck_Run(bool needCheck, const StartupEnv& env)
             settings::SysIni_Read();
             settings::ShikibetsuIni_Read();
         }
+        if (env.enableWindow)
+            env.enableWindow(true);
     }
     // The database password step of the original has no counterpart: our databases carry none.
     if (QFile::exists(JobDb_Path(dbname::Index)))
         Data_DeleteOrphans();
-    if (env.enableWindow)
-        env.enableWindow(true);
     return true;
 }
 

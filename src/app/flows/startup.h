@@ -12,7 +12,7 @@ namespace lm::app
 // What the checks need of the running program: the main window hands its own (a test plays them).
 struct StartupEnv {
     std::function<bool()> shiftHeld;        // the Shift key is held
-    std::function<void(bool)> enableWindow; // disables the main window during the check
+    std::function<void(bool)> enableWindow; // disables the main window while the check program runs
     // The folder of a drive root ("E:\\") as mounted here, "" while the drive holds no medium.
     std::function<QString(const QString& driveRoot)> driveFolder;
     void reset() { *this = StartupEnv{}; }
