@@ -22,6 +22,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
@@ -395,6 +396,80 @@ TEST_F(ShareVfsTest, APendingByteThatCannotBeLetGoIsNotKeptUntilTheFileCloses)
     EXPECT_EQ(run(reader, "SELECT count(*) FROM T"), SQLITE_OK) << sqlite3_errmsg(reader);
     sqlite3_close(writer);
     sqlite3_close(reader);
+}
+
+// A journal whose making the server refuses for a while: its name, deleted by this workstation's last
+// save, is still held by another workstation's open (its look at the journal, delete pending on the
+// server). The save goes through once the name is free; while it stays held, the save is told the file is
+// in use (a lock, result 9 in the store), never "unable to open database file" (result 2).
+struct HeldJournalName {
+    static inline int refusals = 0; // the makings of a journal still refused
+    static inline int asked = 0;    // the makings of a journal asked for
+    static int open(const char* path, int flags, int mode)
+    {
+        const size_t n = std::strlen(path);
+        if ((flags & O_CREAT) && n > 8 && std::strcmp(path + n - 8, "-journal") == 0) {
+            ++asked;
+            if (refusals != 0) {
+                refusals -= refusals > 0 ? 1 : 0;
+                errno = ENOENT;
+                return -1;
+            }
+        }
+        return ::open(path, flags, mode);
+    }
+};
+
+TEST_F(ShareVfsTest, AJournalWhoseNameAnotherWorkstationStillHoldsIsWaitedForThenToldAsALock)
+{
+    ASSERT_TRUE(makeTable());
+    sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
+    ASSERT_NE(unixVfs, nullptr);
+    const bool wasSmb = ShareVfs_TreatAsSmb(true);
+    ASSERT_EQ(unixVfs->xSetSystemCall(unixVfs, "open",
+                                      reinterpret_cast<sqlite3_syscall_ptr>(HeldJournalName::open)),
+              SQLITE_OK);
+    const auto restore = qScopeGuard([&] {
+        unixVfs->xSetSystemCall(unixVfs, "open", nullptr);
+        ShareVfs_TreatAsSmb(wasSmb);
+    });
+    const struct {
+        const char* what;
+        int refusals; // -1: all along
+        bool saved;
+    } cases[] = {{"the name let go after three refusals", 3, true}, {"the name held all along", -1, false}};
+    int rows = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeldJournalName::refusals = c.refusals;
+        HeldJournalName::asked = 0;
+        std::optional<int> refused;
+        {
+            Workspace ws;
+            auto db = ws.openDatabase(file_, QStringLiteral("ja"));
+            try {
+                Transaction t = ws.beginTrans();
+                db->execute(QStringLiteral("INSERT INTO T VALUES (1)"));
+                t.commit();
+            } catch (const DaoError& e) {
+                refused = e.number();
+            }
+        }
+        HeldJournalName::refusals = 0;
+        EXPECT_EQ(!refused, c.saved) << "refused with " << refused.value_or(0);
+        if (refused) {
+            EXPECT_EQ(*refused, ErrCannotLock) << "the save was not told the file is in use";
+            EXPECT_GT(HeldJournalName::asked, 3) << "the journal was not tried again";
+        }
+        rows += c.saved ? 1 : 0;
+        sqlite3* check = openRaw(ShareVfs_Name());
+        sqlite3_stmt* q = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(check, "SELECT count(*) FROM T", -1, &q, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(q, 0), rows);
+        sqlite3_finalize(q);
+        sqlite3_close(check);
+    }
 }
 
 // A workstation that ends without the program's reset, its workspace and a database still open inside a

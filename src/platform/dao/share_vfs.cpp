@@ -817,6 +817,12 @@ const sqlite3_io_methods* methodsFor(const sqlite3_io_methods* real)
     return &shareMethodsBy[version - 1];
 }
 
+// How often, and how far apart, a journal's making is tried again on an SMB share while the server keeps
+// the deleted one's name for another workstation's open of it (a look is a few round trips): a second in
+// all, within the busy time.
+constexpr int kJournalMakeTries = 50;
+constexpr useconds_t kJournalMakeGapUs = 20000;
+
 int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
     ShareFile* f = shareOf(file);
@@ -838,7 +844,25 @@ int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
         if (!here.empty() && !(f->openedAs = sqlite3_mprintf("%s", here.c_str())))
             return SQLITE_NOMEM;
     }
-    const int rc = shareBase->xOpen(shareBase, f->openedAs ? f->openedAs : name, f->real, flags, outFlags);
+    int rc = shareBase->xOpen(shareBase, f->openedAs ? f->openedAs : name, f->real, flags, outFlags);
+    // A journal made on an SMB share while another workstation's open still holds the name of the one
+    // deleted just before (its look whether a journal is there, the hot-journal check of SQLite): the
+    // server keeps that name, delete pending, until the other handle closes, and refuses every open of it
+    // meanwhile. Seen in the guest at Samba's defaults: a save refused with "unable to open database file"
+    // (result 2) while another workstation waited on the file and looked at its journal again and again.
+    // Tried again for the moment of such an open; still refused, the save is told the file is in use.
+    if (rc == SQLITE_CANTOPEN && name && (flags & SQLITE_OPEN_MAIN_JOURNAL) && (flags & SQLITE_OPEN_CREATE) &&
+        folderOnSmb(name)) {
+        for (int tries = 0; rc == SQLITE_CANTOPEN && tries < kJournalMakeTries; ++tries) {
+            if (f->real->pMethods)
+                f->real->pMethods->xClose(f->real);
+            std::memset(f->real, 0, size_t(shareBase->szOsFile));
+            ::usleep(kJournalMakeGapUs);
+            rc = shareBase->xOpen(shareBase, name, f->real, flags, outFlags);
+        }
+        if (rc == SQLITE_CANTOPEN)
+            rc = SQLITE_BUSY;
+    }
     if (rc != SQLITE_OK) {
         if (f->real->pMethods)
             f->real->pMethods->xClose(f->real);
