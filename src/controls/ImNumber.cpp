@@ -319,6 +319,10 @@ bool ImNumber::takes(const QString& put) const
     const QValidator* v = validator();
     int caret = 0;
     QString text = Entry_TextWithPut(this, put, caret);
+    // A box that holds no value below nought takes no minus: said as it is typed, not turned round or
+    // refused only when the box is left.
+    if (min_ >= 0 && text.contains(u'-'))
+        return false;
     return !v || v->validate(text, caret) != QValidator::Invalid;
 }
 

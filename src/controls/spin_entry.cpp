@@ -72,7 +72,19 @@ private:
             return true;
         int caret = 0;
         QString text = Entry_TextWithPut(e, put, caret);
+        // A box that holds no value below nought takes no minus: the box's own check lets a minus stand while
+        // the clerk types (its least value is nought too) and the value then ends as nought or turned round.
+        if (minimum() >= 0 && text.contains(QLatin1Char('-')))
+            return false;
         return box_->validate(text, caret) != QValidator::Invalid;
+    }
+    double minimum() const
+    {
+        if (const auto* d = qobject_cast<const QDoubleSpinBox*>(box_))
+            return d->minimum();
+        if (const auto* i = qobject_cast<const QSpinBox*>(box_))
+            return i->minimum();
+        return -1;
     }
 
     QAbstractSpinBox* box_;

@@ -7,12 +7,14 @@
 #include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
 #include "controls/refusal_note.h"
+#include "controls/spin_entry.h"
 #include "controls/value_entry.h"
 #include "support/qstring_printer.h"
 #include "support/scripted_prompter.h"
 
 #include "support/test_env.h"
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -808,6 +810,39 @@ TEST_F(EntryControlsTest, ImNumberSaysWhatItTakesWhenItRefusesAKey)
     leave();
     EXPECT_FALSE(RefusalNote_Of(n));
     EXPECT_EQ(n->Value(), QVariant(12.4));
+}
+
+// A number box that holds no value below nought (a mileage, a weight, a margin) refuses a minus as it is
+// typed and says what it takes, typed or pasted: the box's own check let it stand, and the value was then
+// turned round or refused only as the box was left.
+TEST_F(EntryControlsTest, ABoxThatHoldsNoValueBelowNoughtRefusesAMinusWithAWord)
+{
+    auto* n = add<ImNumber>();
+    n->setRange(0, 9999999);
+    auto* spin = add<QDoubleSpinBox>();
+    spin->setRange(0, 9999999);
+    spin->setDecimals(0);
+    SpinEntry_SayRefusals(spin);
+    const QString said = QStringLiteral("この欄に入るのは 0～9,999,999 の数です｡");
+    QApplication::clipboard()->setText(QStringLiteral("-5"));
+    for (QWidget* box : {static_cast<QWidget*>(n), static_cast<QWidget*>(spin)}) {
+        SCOPED_TRACE(box->metaObject()->className());
+        focus(box);
+        QLineEdit* line =
+            qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box) : box->findChild<QLineEdit*>();
+        ASSERT_TRUE(line);
+        line->selectAll();
+        const QString before = line->text();
+        QTest::keyClick(box, Qt::Key_Minus);
+        ASSERT_TRUE(RefusalNote_Of(box)) << "the minus is said";
+        EXPECT_EQ(RefusalNote_Of(box)->text(), said);
+        EXPECT_EQ(line->text(), before);
+        line->selectAll();
+        QTest::keySequence(box, QKeySequence::Paste);
+        ASSERT_TRUE(RefusalNote_Of(box)) << "a pasted minus is said";
+        EXPECT_EQ(line->text(), before);
+        leave();
+    }
 }
 
 // The value a number box shows is taken whole as the box is entered, by Tab, by the program or by a click

@@ -5,8 +5,10 @@
 #include "setup_fixture.h"
 
 #include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
+#include "controls/refusal_note.h"
 #include "platform/dao/dao.h"
 #include "platform/ini/ini_file.h"
 #include "platform/printer/printer_papers.h"
@@ -393,11 +395,19 @@ TEST_F(CertScreen, RegisterLayoutWithoutSubtotalsAndTheMargins)
     EXPECT_EQ(f->SSPanel10->text(), QStringLiteral("台帳A"));
     EXPECT_TRUE(f->LvChoice10[6]->isEnabled());
     EXPECT_EQ(f->LvChoice10[6]->Value(), QStringLiteral("1"));
-    // Margins: only with both sides printed; a negative margin is taken as its amount.
+    // Margins: only with both sides printed; a margin is a size, so a minus typed is refused and said (it was
+    // turned round in silence).
     EXPECT_FALSE(f->marginFrames[0]->isEnabled());
     f->LvChoice10[5]->setValue(QStringLiteral("1"));
     EXPECT_TRUE(f->marginFrames[0]->isEnabled());
-    f->ImNumber10[2]->setValue(-5.0);
+    ImNumber* margin = f->ImNumber10[2]->number();
+    margin->setFocus();
+    margin->selectAll();
+    QTest::keyClick(margin, Qt::Key_Minus);
+    ASSERT_TRUE(RefusalNote_Of(margin)) << "the minus is refused with a word";
+    EXPECT_EQ(RefusalNote_Of(margin)->text(), QStringLiteral("この欄に入るのは 0.0～99.9 の数です｡"));
+    QTest::keyClick(margin, Qt::Key_5);
+    QTest::keyClick(margin, Qt::Key_Return);
     EXPECT_EQ(f->ImNumber10[2]->value(), 5.0);
     // The standard form puts F-610 back and locks the panel and both sides.
     f->LvChoice10[4]->setValue(QStringLiteral("1"));

@@ -377,12 +377,12 @@ ListOutcome::ListOutcome(ListFocus focus, bool ran) : ranToEnd(ran)
     }
 }
 
-ListOutcome SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts,
-                             const ListDialogs& dialogs)
+namespace
 {
-    const JobDbSession session;
-    if (!s.FormLoading)
-        s.DataChanged = true;
+
+ListOutcome runCommand(SheetState& s, int index, MasterList& work, MasterList& parts,
+                       const ListDialogs& dialogs)
+{
     switch (index) {
     case 0:
         return deleteWork(s);
@@ -403,6 +403,19 @@ ListOutcome SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterL
     default:
         return {ListFocus::Unchanged, false};
     }
+}
+
+} // namespace
+
+ListOutcome SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts,
+                             const ListDialogs& dialogs)
+{
+    const JobDbSession session;
+    const ListsStored before = ListsStored_Of(s);
+    const ListOutcome out = runCommand(s, index, work, parts, dialogs);
+    if (!s.FormLoading && ListsStored_Of(s) != before)
+        s.DataChanged = true;
+    return out;
 }
 
 } // namespace lm::seibi

@@ -48,7 +48,8 @@ struct ListOutcome {
 };
 
 // The command of SSCommand3(index): 0 delete work, 1 add work from the master, 2 delete parts, 3 add
-// parts from the master, 4 typed work, 5 typed part.
+// parts from the master, 4 typed work, 5 typed part. Sets DataChanged (outside the loading) only when the
+// command changed a list or a mark it stores.
 ListOutcome SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts,
                              const ListDialogs& dialogs);
 

@@ -169,10 +169,13 @@ QString SagyoTreat_Next(const QString& word)
     return word;
 }
 
+ListsStored ListsStored_Of(const SheetState& s)
+{
+    return {s.sagyoRows, s.buhinRows, s.AcceptMarks, s.ResultMarks};
+}
+
 void Row_Move(SheetState& s, int button)
 {
-    if (!s.FormLoading)
-        s.DataChanged = true;
     if (button < 0 || button > 3)
         return;
     const int list = button / 2;
@@ -205,6 +208,8 @@ void Row_Move(SheetState& s, int button)
         std::swap(a.kindCode, b.kindCode);
         s.buhinCurrent = target;
     }
+    if (!s.FormLoading)
+        s.DataChanged = true;
 }
 
 int FixedPartsRows(const SheetState& s)

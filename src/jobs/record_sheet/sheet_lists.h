@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <array>
 #include <utility>
 
 namespace lm::seibi
@@ -38,9 +39,20 @@ int ListRow_Index(const SheetState& s, int list, int offset);
 // Double-click on the 処置 cell: 今回 → 依頼 → 後日 → 今回; other words stay.
 QString SagyoTreat_Next(const QString& word);
 
-// Row moves: button 0 work up, 1 work down, 2 parts up, 3 parts down. Sets DataChanged (outside the
-// loading) and, for the work list, SijiListChanged. Without a current row, or past either end, the
-// lists keep every line.
+// What the list commands change of what the sheet stores: the rows of both lists and the marks a part's
+// link sets. A command that leaves it as it was (a dialog cancelled, nothing chosen, a full list) changed
+// nothing the clerk could lose, so leaving the sheet asks nothing.
+struct ListsStored {
+    QVector<SagyoRow> sagyo;
+    QVector<BuhinRow> buhin;
+    std::array<QString, kGroupCount> accept, result;
+    bool operator==(const ListsStored&) const = default;
+};
+ListsStored ListsStored_Of(const SheetState& s);
+
+// Row moves: button 0 work up, 1 work down, 2 parts up, 3 parts down. A move sets DataChanged (outside
+// the loading) and, for the work list, SijiListChanged. Without a current row, or past either end, the
+// lists keep every line and nothing is changed.
 void Row_Move(SheetState& s, int button);
 // The enabled state of the up and down buttons of a list for its current row.
 std::pair<bool, bool> RowMove_Enabled(const SheetState& s, int list);

@@ -104,6 +104,7 @@ struct SagyoRow {
     QString name;
     QString treat;
     QString markCode;
+    bool operator==(const SagyoRow&) const = default;
 };
 
 // A row of the parts list: 番号, コード, 部品名, 数量, 識別 (word), and the classification code the row
@@ -115,6 +116,7 @@ struct BuhinRow {
     float qty = 0;
     QString kind;
     QString kindCode;
+    bool operator==(const BuhinRow&) const = default;
 };
 
 // The entry fields of the dates, mileage, tyre and pad tabs (controls named as on the screen).

@@ -143,14 +143,13 @@ ReserveForm::ReserveForm() : Screen(ScreenId::ReserveForm)
     ImNumber1->setObjectName(QStringLiteral("ImNumber1"));
     ImNumber1->setProperty("Tag", QStringLiteral("走行距離"));
     ImNumber1->setDisplayFormat(QStringLiteral("######0 km"));
-    // Negative values are taken and turned positive; values past the limit are told off on leaving.
-    ImNumber1->setRange(-99999999, 99999999);
+    // A mileage holds no sign (a minus is refused as it is typed); values past the limit are told off on
+    // leaving.
+    ImNumber1->setRange(0, 99999999);
     ImNumber1->installEventFilter(this);
     connect(ImNumber1, &ImNumber::Change, this, [this] {
         if (applying_)
             return;
-        if (const QVariant v = ImNumber1->Value(); !v.isNull() && v.toDouble() < 0)
-            ImNumber1->setValue(-v.toDouble());
         read();
     });
     SSCheck1 = new QCheckBox(QStringLiteral("要"), this);

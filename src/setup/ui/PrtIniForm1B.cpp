@@ -355,12 +355,8 @@ QWidget* PrtIniForm1B::buildRegister()
         for (int d = 0; d < 2; ++d) {
             OffsetAdjuster* a = ImNumber10[size_t(2 + 2 * side + d)];
             a->setParent(marginFrames[size_t(side)]);
-            a->setLimits(-99.9, 99.9, QStringLiteral("#0.0"));
-            // A margin is a size: a negative one is taken as its amount.
-            connect(a, &OffsetAdjuster::Change, this, [a] {
-                if (a->value() < 0)
-                    a->setValue(-a->value());
-            });
+            // A margin is a size: it holds no sign (a minus is refused as it is typed).
+            a->setLimits(0, 99.9, QStringLiteral("#0.0"));
             ml->addWidget(
                 new QLabel(d == 0 ? QStringLiteral("上") : QStringLiteral("左"), marginFrames[size_t(side)]));
             ml->addWidget(a);

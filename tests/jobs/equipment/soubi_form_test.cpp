@@ -423,22 +423,29 @@ TEST_F(SoubiFormTest, ANumberBoxSaysWhyItRefusesAKeyAndTakesWhatItsItemHolds)
     ASSERT_TRUE(a.active);
     jobs::SoubiForm& form = a.form;
     runQueued();
+    constexpr double kUnchanged = -1.0;
     const struct {
         int box;
         const char* typed;
         double taken; // what the box holds after the keys
         const char* range;
-    } cases[] = {{soubi::NRight, "99999", 999.0, "-999.8～999.8"},
-                 {soubi::NWheelbase, "26500x", 26500.0, "-32,767～32,767"},
-                 {soubi::NWheelbase, "99999", 9999.0, "-32,767～32,767"},
-                 {soubi::NMileage, "123456789", 1234567.0, "-9,999,999～9,999,999"}};
+    } cases[] = {{soubi::NRight, "99999", 999.0, "0.0～999.8"},
+                 {soubi::NWheelbase, "26500x", 26500.0, "0～32,767"},
+                 {soubi::NWheelbase, "99999", 9999.0, "0～32,767"},
+                 {soubi::NMileage, "123456789", 1234567.0, "0～9,999,999"},
+                 // No box holds a sign: a minus is refused and said (it was turned round in silence), and
+                 // the box keeps what it held (kUnchanged).
+                 {soubi::NWheelbase, "-", kUnchanged, "0～32,767"},
+                 {soubi::NLeft, "-", kUnchanged, "0.0～999.8"},
+                 {soubi::NMileage, "-", kUnchanged, "0～9,999,999"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(QString::number(c.box).toStdString() + " " + c.typed);
         QDoubleSpinBox* n = form.ImNumber1[size_t(c.box)];
         ASSERT_TRUE(n->isEnabled());
         n->setFocus(Qt::TabFocusReason);
         n->selectAll();
         const int beeps = prompter.beeps;
+        const double held = form.state().num[size_t(c.box)];
         QTest::keyClicks(n, QString::fromLatin1(c.typed));
         ASSERT_TRUE(RefusalNote_Of(n)) << "the refusal is said";
         EXPECT_EQ(RefusalNote_Of(n)->text(), QStringLiteral("この欄に入るのは ") +
@@ -447,7 +454,7 @@ TEST_F(SoubiFormTest, ANumberBoxSaysWhyItRefusesAKeyAndTakesWhatItsItemHolds)
         QTest::keyClick(n, Qt::Key_Tab);
         runQueued();
         EXPECT_FALSE(RefusalNote_Of(n)) << "the note goes with the box";
-        EXPECT_EQ(form.state().num[size_t(c.box)], c.taken);
+        EXPECT_EQ(form.state().num[size_t(c.box)], c.taken == kUnchanged ? held : c.taken);
     }
 }
 

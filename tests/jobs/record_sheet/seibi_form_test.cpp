@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 namespace lm::test::seibi_form_test
 {
@@ -357,6 +358,48 @@ TEST_F(SeibiFormTest, ATypedEntryDialogLeavesTheButtonsAsTheyWere)
         EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
         EXPECT_EQ(print->isEnabled(), printOn) << "印字 keeps its state in 整備結果";
         EXPECT_EQ(form->sheet().work->chosen(), table) << "the work master's table is chosen again";
+    }
+}
+
+// A list command that changes nothing (a typed-entry dialog cancelled, a delete or a move with no row, an
+// add with no table chosen) leaves nothing to lose: 中断 closes the sheet without a question.
+TEST_F(SeibiFormTest, AListCommandThatChangedNothingLeavesNothingToAskAbout)
+{
+    const struct {
+        int mode, tab;
+        const char* what;
+        std::function<void(SeibiForm&)> act;
+    } cases[] = {
+        {ModeBuhin, 1, "任意の部品名 cancelled",
+         [](SeibiForm& f) {
+             DialogWatch<FreeEntryDialog> watch([](FreeEntryDialog* d) { d->reject(); });
+             QTest::mouseClick(f.SSCommand3[5], Qt::LeftButton);
+             EXPECT_EQ(watch.shown, 1);
+         }},
+        {ModeSiji, 0, "任意の作業名 cancelled",
+         [](SeibiForm& f) {
+             DialogWatch<FreeEntryDialog> watch([](FreeEntryDialog* d) { d->reject(); });
+             QTest::mouseClick(f.SSCommand3[4], Qt::LeftButton);
+             EXPECT_EQ(watch.shown, 1);
+         }},
+        {ModeBuhin, 1, "削除 on the empty list",
+         [](SeibiForm& f) { QTest::mouseClick(f.SSCommand3[2], Qt::LeftButton); }},
+        {ModeBuhin, 1, "▲ with no row", [](SeibiForm& f) { f.SSCommand6_Click(2); }},
+    };
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(c.mode);
+        ASSERT_TRUE(form->setUp());
+        form->SSTab1->setCurrentIndex(c.tab);
+        c.act(*form);
+        EXPECT_FALSE(form->state().DataChanged);
+        const qsizetype asked = messages().size();
+        QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(form.isNull()) << "中断 closed the sheet";
+        EXPECT_EQ(messages().size(), asked) << messages().last().toStdString();
+        delete form.data();
     }
 }
 

@@ -61,8 +61,8 @@ ImNumber* weightField(QWidget* parent, int index)
 {
     auto* n = new ImNumber(parent);
     n->setObjectName(QStringLiteral("ImNumber1_%1").arg(index));
-    // A negative entry is taken and turned positive; the field holds at most 99,999 kg.
-    n->setRange(-99999, 99999);
+    // A weight holds no sign (a minus is refused as it is typed) and at most 99,999 kg.
+    n->setRange(0, 99999);
     n->setDisplayFormat(QStringLiteral("####0"));
     n->setCaption(QStringLiteral("kg"));
     n->setFixedWidth(90);
@@ -202,7 +202,7 @@ QWidget* JuryoForm::buildFacsimile()
     Label1[27] = juryoCaption(QStringLiteral("納付税額"), SSFrame1[1]);
     ImNumber1[0] = new ImNumber(SSFrame1[1]);
     ImNumber1[0]->setObjectName(QStringLiteral("ImNumber1_0"));
-    ImNumber1[0]->setRange(-999999, 999999);
+    ImNumber1[0]->setRange(0, 999999);
     ImNumber1[0]->setCaption(QStringLiteral("円"));
     ImNumber1[0]->setFixedWidth(120);
     g->addWidget(Label1[27], row, 0);
@@ -605,10 +605,6 @@ void JuryoForm::ImNumber1_Change(int index)
     const QVariant v = ImNumber1[size_t(index)]->Value();
     if (v.isNull())
         return;
-    if (v.toDouble() < 0) {
-        ImNumber1[size_t(index)]->setValue(-v.toDouble());
-        return;
-    }
     if (index == 0) {
         // An amount typed into the tax field stands until an input changes.
         if (taxFocused_) {

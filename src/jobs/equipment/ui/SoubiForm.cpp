@@ -154,7 +154,8 @@ void SoubiForm::build()
     for (int i = 0; i < 8; ++i) {
         auto* n = ImNumber1[size_t(i)] =
             i == soubi::NRight || i == soubi::NLeft ? new LampHeightBox : new QDoubleSpinBox;
-        // Each box takes what its item holds; a minus typed first still turns round. A lamp height goes to
+        // Each box takes what its item holds, none of them a sign (the side-slip direction is chosen beside
+        // it): a minus is refused and said as any other key the box does not take. A lamp height goes to
         // the line as tenths in two bytes and the car-model master holds up to its marker for none (shown
         // empty); the wheelbase is kept in a 16-bit whole number; a side-slip centre or tolerance goes to
         // the line as tenths in two bytes, centre and tolerance together; the mileage takes the seven
@@ -163,10 +164,9 @@ void SoubiForm::build()
                             : i == soubi::NWheelbase                ? 32767.0
                             : i == soubi::NMileage                  ? 9999999.0
                                                                     : 999.9;
-        n->setRange(-most, most);
+        n->setRange(0.0, most);
         n->setDecimals(i == soubi::NMileage || i == soubi::NWheelbase ? 0 : 1);
-        // The value is taken when the entry is finished, so that a minus typed first is not turned
-        // round while the clerk is still typing the digits.
+        // The value is taken when the entry is finished, not at each digit typed.
         n->setKeyboardTracking(false);
         connect(n, &QDoubleSpinBox::valueChanged, this, [this, i](double v) { numberChanged(i, v); });
         SpinEntry_SayRefusals(n);
@@ -672,11 +672,6 @@ void SoubiForm::numberChanged(int index, double value)
 {
     if (filling_)
         return;
-    if (value < 0) {
-        // A negative entry turns positive; the field's own change then carries the value on.
-        ImNumber1[size_t(index)]->setValue(-value);
-        return;
-    }
     if (index >= soubi::NSstCentre) {
         Soubi_SstNumber(s_, index, value);
         showState();
