@@ -288,6 +288,14 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Columns,
          {Box::InspectorName},
          QStringLiteral("記録簿印刷 > 検査員1～3, マスター > 検査員")},
+        // The word of a diesel's smoke seen prints in the small exhaust box's GSM: three full-width
+        // characters at the smallest size on 様式12.
+        {QStringLiteral("記録簿"),
+         QStringLiteral("GSM"),
+         3,
+         Count::Chars,
+         {Box::DieselVisualText},
+         QStringLiteral("印字設定 > 視認文字(ディーゼル)")},
     };
     return kItems;
 }

@@ -44,6 +44,7 @@ enum class Box {
     ClerkName,        // 受付 and マスター > 受付者: 受付者
     InspectorName,    // 記録簿印刷 and マスター > 検査員: 検査員 (each of the three)
     ChiefName,        // 記録簿印刷 and マスター > 整備主任者: 整備主任者
+    DieselVisualText, // 印字設定: 視認文字(ディーゼル), a diesel's smoke seen
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

@@ -198,6 +198,10 @@ const Rule kVehicleGeneral[] = {
     {u"完成予定(月)", kAllKinds & ~(bit(1) | bit(12)), kAllUses, 0},
     {u"完成予定(日)", kAllKinds & ~(bit(1) | bit(12)), kAllUses, 0},
     {u"完成予定(時)", kAllKinds & ~(bit(1) | bit(12)), kAllUses, 0},
+    // The business books of layouts 0 and 3 print the request lines right of the requester's name: its
+    // lines end before them.
+    {u"依頼者氏名1", bit(0) | bit(3), use(2), 50},
+    {u"依頼者氏名2", bit(0) | bit(3), use(2), 50},
     {u"依頼者氏名1", kAllKinds & ~bit(12), kAllUses, 60},
     {u"依頼者氏名2", kAllKinds & ~(bit(5) | bit(12)), kAllUses, 60},
     {u"依頼者住所1", kAllKinds & ~bit(12), kAllUses, 60},

@@ -475,8 +475,9 @@ void Print_ItemSlices(const QStringList& items, const QString& text, int lineCha
     printer::PrintDevice* t = target();
     if (!t || lines.isEmpty() || text.isEmpty())
         return;
-    // Each line but the last takes its characters; the last the rest, all within the width of a line's
-    // characters at full width.
+    // Each line but the last takes its characters; the last the rest. Each line is kept within the room
+    // the layout gives its item (what the item holds), else within the width of a line's characters at
+    // full width: set smaller, a line takes what its room holds, not the count it takes at its size.
     QStringList parts;
     QList<float> widths;
     QString rest = text;
@@ -487,7 +488,7 @@ void Print_ItemSlices(const QStringList& items, const QString& text, int lineCha
         const int i = findPrintItem(lines[k]);
         const float room = i < loadedLayout().LayoutRoom.size() ? loadedLayout().LayoutRoom[i] : 0.0f;
         const float full = float(textWidthMm(QString(chars, QChar(0x3042))));
-        widths << (room > 0 && room < full ? room : full);
+        widths << (room > 0 ? room : full);
         const qsizetype n = k + 1 < lines.size() ? Text_ClusterCut(rest, chars) : rest.size();
         parts << rest.left(n);
         rest = rest.mid(n);

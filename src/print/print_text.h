@@ -80,10 +80,11 @@ LinesTogether Text_ShrinkTogether(const QString& text, const QStringList& lines,
 void Print_ItemsTogether(const QStringList& items, const QString& text, const QStringList& lines);
 // A text over the lines `items` of `lineChars` characters each (the layout's lines of a name or an
 // address): each line of the layout but its last takes its characters, the last takes the rest, set
-// smaller down to the smallest size within the width of `lineChars` full-width characters and cut there
-// (the cut noted for the print's confirmation). A line the layout lacks is passed over. With `firstChars`
-// the first line takes that many characters. When the last line cannot hold its rest at the smallest size,
-// all the lines are set smaller together first (Text_ShrinkTogether).
+// smaller down to the smallest size within the room the layout gives its item (without one, the width of
+// `lineChars` full-width characters) and cut there (the cut noted for the print's confirmation). A line the
+// layout lacks is passed over. With `firstChars` the first line takes that many characters. When the last
+// line cannot hold its rest at the smallest size, all the lines are set smaller together first
+// (Text_ShrinkTogether), each line then taking what its room holds at that size.
 void Print_ItemSlices(const QStringList& items, const QString& text, int lineChars, int firstChars = 0);
 void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, int firstLen, int firstAlign,
                      int midAlign, int lastAlign);

@@ -168,6 +168,29 @@ TEST_F(PrtIniForm1Test, TheCompanyRemarkAndRequestLinesTakeWhatTheirItemsHold)
     }
 }
 
+// The word of a diesel's smoke seen prints in the record books' GSM item: a longer paste keeps the head
+// that item holds, and typing past it adds nothing.
+TEST_F(PrtIniForm1Test, TheDieselSmokeWordTakesWhatItsPrintedItemHolds)
+{
+    auto* f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=3\n記録簿の種類=1\n"));
+    ASSERT_TRUE(f);
+    QLineEdit* box = f->imText1[6];
+    const int chars = print::Box_Limit(print::Box::DieselVisualText).chars;
+    ASSERT_GT(chars, 0);
+    box->setEnabled(true);
+    for (int t = 0; t < f->SSTab1->count(); ++t)
+        if (f->SSTab1->widget(t)->isAncestorOf(box))
+            f->SSTab1->setCurrentIndex(t);
+    ASSERT_TRUE(box->isVisible());
+    box->clear();
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(QStringLiteral("異常なし良好です"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("異常なし良好です").left(chars));
+    QTest::keyClicks(box, QStringLiteral("X"));
+    EXPECT_EQ(box->text(), QStringLiteral("異常なし良好です").left(chars));
+}
+
 // With the expiry in the remarks column the remarks frame says that the remarks start on its second
 // line and that the tenth does not print; in the margin it says nothing.
 TEST_F(PrtIniForm1Test, TheRemarksFrameSaysWhatTheExpiryInTheColumnLeavesOfIt)

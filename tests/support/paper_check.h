@@ -57,12 +57,24 @@ inline QString PaperWidest_Cuts()
     for (const print::PrintedItem& item : print::PrintedItems())
         for (const print::Box box : item.fedBy)
             widest.insert(PaperWidest(box));
+    // The name and the address at their widest as the contact fills have them: a value split over an
+    // item's lines hands each later line a tail of it, and a cut tail is as much a box past its paper.
+    QStringList split;
+    for (const print::Box box : {print::Box::CustomerName, print::Box::CustomerAddress})
+        split << PaperWide(print::Box_Limit(box).chars);
+    for (const QString& w : std::as_const(widest))
+        if (std::any_of(w.begin(), w.end(), [](QChar ch) { return ch != u'W'; }))
+            split << w;
+    const auto tailOfWidest = [&](const QString& v) {
+        return v.size() > 1 &&
+               std::any_of(split.begin(), split.end(), [&](const QString& w) { return w.endsWith(v); });
+    };
     QStringList lines;
     for (const print::PrintCut& c : print::PrintCuts_Noted())
         // The confirmation names each cut by its item: a cut noted without one tells the clerk nothing.
         if (c.item.trimmed().isEmpty())
             lines << QStringLiteral("a cut noted without its item: %1 printed of %2").arg(c.printed, c.value);
-        else if (widest.contains(c.value))
+        else if (widest.contains(c.value) || tailOfWidest(c.value))
             lines << QStringLiteral("%1 printed %2 of the %3 characters its box takes: %4")
                          .arg(c.item)
                          .arg(c.printed.size())

@@ -11,6 +11,7 @@
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
 #include "controls/form_helpers.h"
+#include "lmstool/ui/box_entry.h"
 #include "print/box_limits.h"
 #include "settings/prtinit_settings.h"
 #include "setup/ui/setup_widgets.h"
@@ -298,6 +299,8 @@ void PrtIniForm1::build()
     const char16_t* prompts[4] = {u"前部霧灯", u"排気騒音など", u"ディーゼル排煙", u"タイヤロック"};
     for (int i = 0; i < 4; ++i)
         imText1[size_t(4 + i)]->setPlaceholderText(QString::fromUtf16(prompts[i]));
+    // The diesel's smoke seen prints in the exhaust box's GSM item: the box takes what it holds.
+    BoxEntry_TakeLine(imText1[6], print::Box::DieselVisualText);
 
     addTab(QStringLiteral("基本 ①"));
     addTab(QStringLiteral("基本 ②"));
