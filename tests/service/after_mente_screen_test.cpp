@@ -43,6 +43,16 @@ protected:
         for (int i = 0; i < 6; ++i)
             QApplication::processEvents();
     }
+    // Opens the screen on the vehicle the board's search chose, handed `windows` as its code lists.
+    void openWith(const CodeListWindows& windows)
+    {
+        form = qobject_cast<AfterMenteForm*>(Screen_Create<ScreenId::AfterMenteForm>(
+            screens, FollowOpen{PickedVehicle{CarA, {}}}, WithCodeLists({}, windows.ports())));
+        ASSERT_TRUE(form);
+        form->load();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form && form->isActiveWindow(); }));
+        settle();
+    }
     QPointer<AfterMenteForm> form;
 };
 
@@ -64,12 +74,8 @@ TEST_F(AfterMenteScreenTest, TheOfficeListClosedWithNothingChosenOpensNoSecondLi
     // The board's search has chosen the vehicle: the screen opens without its own search, handed the list
     // windows as its code lists.
     const CodeListWindows windows;
-    form = qobject_cast<AfterMenteForm*>(Screen_Create<ScreenId::AfterMenteForm>(
-        screens, FollowOpen{PickedVehicle{CarA, {}}}, WithCodeLists({}, windows.ports())));
-    ASSERT_TRUE(form);
-    form->load();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form && form->isActiveWindow(); }));
-    settle();
+    openWith(windows);
+    ASSERT_TRUE(form && form->isActiveWindow());
     ImText* office = form->imText1[0];
     ASSERT_TRUE(CodeListWindows::enterEmptyAndClose(office));
     EXPECT_EQ(windows.opened(), 1);
@@ -82,12 +88,8 @@ TEST_F(AfterMenteScreenTest, TheOfficeListClosedWithNothingChosenOpensNoSecondLi
 TEST_F(AfterMenteScreenTest, AnEmptyOfficeBoxTheFocusIsHandedOnFromOpensNoList)
 {
     const CodeListWindows windows(0);
-    form = qobject_cast<AfterMenteForm*>(Screen_Create<ScreenId::AfterMenteForm>(
-        screens, FollowOpen{PickedVehicle{CarA, {}}}, WithCodeLists({}, windows.ports())));
-    ASSERT_TRUE(form);
-    form->load();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form && form->isActiveWindow(); }));
-    settle();
+    openWith(windows);
+    ASSERT_TRUE(form && form->isActiveWindow());
     ImText* office = form->imText1[0];
     QWidget* next = form->imText1[3];
     next->setFocus(Qt::TabFocusReason);
