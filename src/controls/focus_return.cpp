@@ -101,6 +101,12 @@ void Focus_WatchLeavingWhilePassing(QWidget* box, std::function<void()> left)
     new LeavingWatch(box, std::move(left));
 }
 
+bool Focus_InNotHeld(const QObject* control, const QEvent* event)
+{
+    const auto* w = qobject_cast<const QWidget*>(control);
+    return w && event->type() == QEvent::FocusIn && !w->hasFocus();
+}
+
 bool Focus_Passes(const QObject* field, const QEvent* event)
 {
     const auto* w = qobject_cast<const QWidget*>(field);

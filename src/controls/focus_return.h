@@ -20,6 +20,12 @@ namespace lm
 // focus comes back to the field such a FocusOut took it from.
 bool Focus_Passes(const QObject* field, const QEvent* event);
 
+// True for a FocusIn of a control that no longer holds the focus: a rule run as it was entered (a filter
+// before the screen's, a list opened) handed the focus on. The control was not entered: a screen's entry
+// rules (its colours, a list dropped down, a look-up) skip it, so that only the control the clerk is in
+// shows the focus.
+bool Focus_InNotHeld(const QObject* control, const QEvent* event);
+
 // For a box whose edit goes on while a passing window or popup has the focus: `left` runs when the focus,
 // back in the box's window, lands on another control without coming back to the box (the program moved it
 // while a message box was in front, a list's choice moved on): the box was left, and its edit ends as on

@@ -163,7 +163,6 @@ protected:
 
 // Screens larger than the work area of a 1024×768 window, whose controls are reached by scrolling.
 const QStringList kScrollingScreens = {
-    QStringLiteral("HolidaySetForm"),
     QStringLiteral("SeibiForm"),
     QStringLiteral("SetMstForm"),
 };

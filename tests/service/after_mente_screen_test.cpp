@@ -7,6 +7,7 @@
 #include "service/screens/ui/AfterMenteForm.h"
 #include "service/ui/service_screens.h"
 #include "support/gui/code_list_windows.h"
+#include "support/gui/hand_on_entering.h"
 #include "support/gui/screen_code_lists.h"
 
 #include <QApplication>
@@ -42,6 +43,16 @@ protected:
         for (int i = 0; i < 6; ++i)
             QApplication::processEvents();
     }
+    // Opens the screen on the vehicle the board's search chose, handed `windows` as its code lists.
+    void openWith(const CodeListWindows& windows)
+    {
+        form = qobject_cast<AfterMenteForm*>(Screen_Create<ScreenId::AfterMenteForm>(
+            screens, FollowOpen{PickedVehicle{CarA, {}}}, WithCodeLists({}, windows.ports())));
+        ASSERT_TRUE(form);
+        form->load();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form && form->isActiveWindow(); }));
+        settle();
+    }
     QPointer<AfterMenteForm> form;
 };
 
@@ -63,17 +74,35 @@ TEST_F(AfterMenteScreenTest, TheOfficeListClosedWithNothingChosenOpensNoSecondLi
     // The board's search has chosen the vehicle: the screen opens without its own search, handed the list
     // windows as its code lists.
     const CodeListWindows windows;
-    form = qobject_cast<AfterMenteForm*>(Screen_Create<ScreenId::AfterMenteForm>(
-        screens, FollowOpen{PickedVehicle{CarA, {}}}, WithCodeLists({}, windows.ports())));
-    ASSERT_TRUE(form);
-    form->load();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form && form->isActiveWindow(); }));
-    settle();
+    openWith(windows);
+    ASSERT_TRUE(form && form->isActiveWindow());
     ImText* office = form->imText1[0];
     ASSERT_TRUE(CodeListWindows::enterEmptyAndClose(office));
     EXPECT_EQ(windows.opened(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(office->hasFocus());
+}
+
+// The empty office box the focus only passed through (a rule run as it was entered handed it on) opens no
+// list: the entry rule is for the box the clerk is in.
+TEST_F(AfterMenteScreenTest, AnEmptyOfficeBoxTheFocusIsHandedOnFromOpensNoList)
+{
+    const CodeListWindows windows(0);
+    openWith(windows);
+    ASSERT_TRUE(form && form->isActiveWindow());
+    ImText* office = form->imText1[0];
+    QWidget* next = form->imText1[3];
+    next->setFocus(Qt::TabFocusReason);
+    settle();
+    const int before = windows.opened();
+    office->clear();
+    HandOnEntering handOn(next);
+    office->installEventFilter(&handOn);
+    office->setFocus(Qt::TabFocusReason);
+    settle();
+    office->removeEventFilter(&handOn);
+    ASSERT_TRUE(next->hasFocus());
+    EXPECT_EQ(windows.opened(), before);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "service/screens/ui/skr_widgets.h"
 #include "service/ui/service_screens.h"
 #include "service_fixture.h"
+#include "support/gui/hand_on_entering.h"
 
 #include <QApplication>
 #include <QDir>
@@ -167,6 +168,30 @@ TEST_F(DiagnosisScreenTest, WithoutAMileageTheConditionsAndTheTabsGoBackToTheMil
     form->Combo1[3]->setFocus();
     form->Combo1_Click(0, 1);
     EXPECT_TRUE(form->SSTab1->isAncestorOf(form->focusWidget())) << "the tabs' bar has the focus";
+}
+
+// The mileage box the focus only passed through (a rule run as it was entered handed it on) was not
+// entered: its entry rule (the limit it takes from the vehicle's mileage) does not run.
+TEST_F(DiagnosisScreenTest, TheMileageBoxTheFocusIsHandedOnFromRunsNoEntryRule)
+{
+    open();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QWidget* next = form->Combo1[3];
+    next->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    // A limit of its own, which the entry rule would replace by the vehicle's.
+    form->ImNumber1->setRange(0, 5);
+    HandOnEntering handOn(next);
+    form->ImNumber1->installEventFilter(&handOn);
+    form->ImNumber1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    form->ImNumber1->removeEventFilter(&handOn);
+    ASSERT_TRUE(next->hasFocus());
+    EXPECT_EQ(form->ImNumber1->MaxValue(), 5);
+    form->ImNumber1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_NE(form->ImNumber1->MaxValue(), 5) << "entered, it takes the vehicle's limit";
 }
 
 // A tread typed deeper than a measurement can give (99.9 mm) is refused and said; 勤務先 TEL takes no letter

@@ -111,6 +111,10 @@ HolidaySetForm::HolidaySetForm() : Screen(ScreenId::HolidaySetForm)
     auto* left = new QVBoxLayout;
     imCalendar1 = new BusinessCalendarWidget(12, false, days);
     imCalendar1->setObjectName(QStringLiteral("imCalendar1"));
+    // The year's twelve months stand whole beside the frames in a 1024×768 window: the days a little
+    // narrower, never cut at the right.
+    imCalendar1->setCellSize(20, 18);
+    imCalendar1->setMinimumSize(imCalendar1->sizeHint());
     left->addWidget(imCalendar1);
     auto* calendarRow = new QHBoxLayout;
     SSCommand4[0] = button(days, QStringLiteral("年間カレンダー"),
@@ -130,6 +134,8 @@ HolidaySetForm::HolidaySetForm() : Screen(ScreenId::HolidaySetForm)
     for (int r = 0; r < 2; ++r) {
         auto* frame = new QGroupBox(r == 0 ? QStringLiteral("定休日-１") : QStringLiteral("定休日-２"), days);
         auto* g = new QGridLayout(frame);
+        // The rows of the page's three frames stand close, so that the page fits a 1024×768 window.
+        g->setVerticalSpacing(2);
         auto* combo = new CSComboBox(frame);
         combo->setObjectName(QStringLiteral("CSComboBox1_%1").arg(r));
         combo->setToolTip(QStringLiteral("定休日の曜日を選択します。"));
@@ -153,6 +159,7 @@ HolidaySetForm::HolidaySetForm() : Screen(ScreenId::HolidaySetForm)
     }
     auto* special = new QGroupBox(QStringLiteral("特別な休日"), days);
     auto* sg = new QGridLayout(special);
+    sg->setVerticalSpacing(3);
     CSComboBox2 = new CSComboBox(special);
     CSComboBox2->setObjectName(QStringLiteral("CSComboBox2"));
     CSComboBox2->addItems({QStringLiteral("会社の休日"), QStringLiteral("国民の祝日")});

@@ -15,6 +15,7 @@
 #include "lmstool/code_list.h"
 #include "lmstool/ui/CodeListDialog.h"
 #include "platform/vb/vb.h"
+#include "support/gui/hand_on_entering.h"
 #include "support/qstring_printer.h"
 
 #include <QAbstractButton>
@@ -94,6 +95,27 @@ TEST_F(DoitFieldsFocus, FocusedFieldIsCyanAndLeftFieldTakesItsRestingColour)
     EXPECT_EQ(vbColorOf(form->imText1[9]->palette().color(QPalette::Text)), FocusForeColor);
     focus(form->imText1[14]);
     EXPECT_EQ(vbColorOf(form->imText1[9]->palette().color(QPalette::Text)), 0u);
+}
+
+// Only the field holding the focus shows it: a field a rule handed the focus on from as it was entered keeps
+// its resting colour and writes no help.
+TEST_F(DoitFieldsFocus, AFieldTheFocusIsHandedOnFromAsItIsEnteredShowsNoFocus)
+{
+    open();
+    focus(form->imText1[17]);
+    QWidget* passed = form->imText1[0];
+    QWidget* next = form->imText1[14];
+    HandOnEntering handOn(next);
+    passed->installEventFilter(&handOn);
+    passed->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    passed->removeEventFilter(&handOn);
+    ASSERT_TRUE(next->hasFocus());
+    EXPECT_EQ(back(passed), RestPink);
+    EXPECT_EQ(back(next), FocusBackColor);
+    focus(form->imText1[17]);
+    EXPECT_EQ(back(passed), RestPink);
+    EXPECT_NE(back(next), FocusBackColor);
 }
 
 TEST_F(DoitFieldsFocus, ButtonFaceFieldsAndCaptionsFollowTheFocus)

@@ -46,6 +46,19 @@ protected:
     // it for a while.
     void returnFromWindow(QWidget* w)
     {
+        // The focus stands in `w` when the window gives it back (the program moved it there meanwhile,
+        // while the fields saw nothing); then `w` hears the focus come back.
+        struct Quiet : QObject {
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                return event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+            }
+        } quiet;
+        for (QWidget* f : form->findChildren<QWidget*>())
+            f->installEventFilter(&quiet);
+        w->setFocus(Qt::OtherFocusReason);
+        for (QWidget* f : form->findChildren<QWidget*>())
+            f->removeEventFilter(&quiet);
         QFocusEvent e(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(w, &e);
         QApplication::processEvents();

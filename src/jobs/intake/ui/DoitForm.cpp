@@ -19,6 +19,7 @@
 #include "controls/cp932_entry.h"
 #include "controls/entry_keys.h"
 #include "controls/field_apply.h"
+#include "controls/focus_return.h"
 #include "controls/form_helpers.h"
 #include "controls/plate_entry.h"
 #include "controls/refusal_note.h"
@@ -727,6 +728,10 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
         field.Tag = static_cast<const ImText*>(w)->Tag();
         return Screen::eventFilter(watched, event);
     }
+    // A focus-in the control no longer holds (a rule run as it was entered handed the focus on) enters
+    // nothing: no colour, help line or list for a control the clerk is not in.
+    if (Focus_InNotHeld(w, event))
+        return Screen::eventFilter(watched, event);
     if (type == QEvent::FocusOut || type == QEvent::FocusIn) {
         FocusEventFacts facts;
         facts.focusIn = type == QEvent::FocusIn;

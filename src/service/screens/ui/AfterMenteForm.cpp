@@ -366,6 +366,10 @@ void AfterMenteForm::Screen_Clear()
 bool AfterMenteForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
+    // A focus-in the control no longer holds (a rule run as it was entered handed the focus on) enters
+    // nothing: no list opens and no look-up runs for a box the clerk is not in.
+    if (Focus_InNotHeld(watched, event))
+        return Screen::eventFilter(watched, event);
     for (int i = 0; i < 4; ++i) {
         if (watched != imText1[size_t(i)])
             continue;

@@ -8,6 +8,7 @@
 #include "controls/ImText.h"
 #include "controls/Preview.h"
 #include "controls/date_forms.h"
+#include "controls/focus_return.h"
 #include "controls/twips.h"
 #include "controls/value_entry.h"
 #include "lmstool/ui/form_dropdowns.h"
@@ -250,6 +251,10 @@ void SKRMainForm::ImNumber1_LostFocus()
 bool SKRMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
+    // A focus-in the control no longer holds (a rule run as it was entered handed the focus on) enters
+    // nothing.
+    if (Focus_InNotHeld(watched, event))
+        return Screen::eventFilter(watched, event);
     if (watched == SSPanel1[5] && (t == QEvent::Enter || t == QEvent::Leave)) {
         showPrevious(SSPanel1[5], t == QEvent::Enter);
     } else if (watched == SSCommand1[1] && (t == QEvent::Enter || t == QEvent::Leave)) {
