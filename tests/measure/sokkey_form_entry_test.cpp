@@ -267,15 +267,20 @@ TEST_F(SokkeyFormTest, DoubleTyresAndChangedValuesSwitchCaptionsAndTimings)
     click(form->iCheck2(8));
     EXPECT_TRUE(form->SSOption1(3)->isChecked()) << "a new pad ticked";
 
-    // Typed thicknesses below zero or above the field's maximum are refused.
+    // Typed thicknesses above the field's maximum or not a number are refused; a thickness holds no value
+    // below nought, so a typed minus is refused at its key and the digits after it are taken.
     ImNumber* pad = form->ImNumber1(15);
-    for (const char* typed : {"-2", "150", "abc"}) {
+    for (const char* typed : {"150", "abc"}) {
         pad->setText(QString());
         QTest::keyClicks(pad, QString::fromUtf8(typed));
         QTest::keyClick(pad, Qt::Key_Return);
         EXPECT_DOUBLE_EQ(pad->Value().toDouble(), 0.0) << typed;
     }
     EXPECT_FALSE(form->SSOption1(2)->isChecked());
+    pad->setText(QString());
+    QTest::keyClicks(pad, QStringLiteral("-2"));
+    QTest::keyClick(pad, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(pad->Value().toDouble(), 2.0) << "the minus refused, the 2 taken";
 }
 
 TEST_F(SokkeyFormTest, APrivateCarsOuterAxlesTakeNoDoubleTyres)
