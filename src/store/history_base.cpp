@@ -43,6 +43,15 @@ std::optional<Rec> keptRecord(const QVariant& kept, const QString& carIdDisp,
     return rec;
 }
 
+// Whether the board database has the column yet (DbMend adds it): one without it keeps nothing, and its
+// jobs move as the board holds them.
+bool holdsBaseColumn(dao::Database& db)
+{
+    dao::Recordset present = db.openQuery(QStringLiteral("SELECT * FROM ") + db.qualified(kBoardTable) +
+                                          QStringLiteral(" LIMIT 0"));
+    return present.ordinalOf(kHistoryBaseColumn) >= 0;
+}
+
 } // namespace
 
 void HistoryBase_Keep(const QString& carIdDisp, const HistoryBase& base)
@@ -50,14 +59,8 @@ void HistoryBase_Keep(const QString& carIdDisp, const HistoryBase& base)
     const std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Index);
     if (!db)
         throw dao::DaoError(dao::ErrFileNotFound, dbname::Index);
-    {
-        // A database not yet given the column (DbMend adds it) keeps nothing: the job then moves as the
-        // board holds it.
-        dao::Recordset present = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(kBoardTable) +
-                                               QStringLiteral(" LIMIT 0"));
-        if (present.ordinalOf(kHistoryBaseColumn) < 0)
-            return;
-    }
+    if (!holdsBaseColumn(*db))
+        return;
     QVariantMap rows;
     if (base.customer)
         rows.insert(kCustomer, keptValues(*base.customer, Kokyaku_Fields()));
@@ -81,18 +84,16 @@ std::optional<HistoryBase> HistoryBase_Read(const QString& carIdDisp)
     const std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Index);
     if (!db)
         return std::nullopt;
-    QString kept;
-    try {
-        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT ") + dao::quoteIdent(kHistoryBaseColumn) +
-                                              QStringLiteral(" FROM ") + db->qualified(kBoardTable) +
-                                              QStringLiteral(" WHERE \"車両ID\" = ?"),
-                                          {RegNo_Convert(carIdDisp, 1)});
-        if (rs.eof())
-            return std::nullopt;
-        kept = rs.value(0).toString();
-    } catch (const dao::DaoError&) {
-        return std::nullopt; // a database without the column yet
-    }
+    if (!holdsBaseColumn(*db))
+        return std::nullopt;
+    // Any other failure of the read is the move's own: it ends the move's transaction as its other reads do.
+    dao::Recordset rs = db->openQuery(QStringLiteral("SELECT ") + dao::quoteIdent(kHistoryBaseColumn) +
+                                          QStringLiteral(" FROM ") + db->qualified(kBoardTable) +
+                                          QStringLiteral(" WHERE \"車両ID\" = ?"),
+                                      {RegNo_Convert(carIdDisp, 1)});
+    if (rs.eof())
+        return std::nullopt;
+    const QString kept = rs.value(0).toString();
     if (kept.isEmpty())
         return std::nullopt;
     QVariantMap rows;

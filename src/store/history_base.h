@@ -32,7 +32,7 @@ void HistoryBase_Keep(const QString& carIdDisp, const HistoryBase& base);
 
 // The rows kept with the board row of `carIdDisp`, read on the open index database (inside the caller's
 // transaction); nothing kept (a job put on the board before the rows were kept, a database without the
-// column yet) reads as nothing.
+// column yet) reads as nothing; an engine error is thrown (dao::DaoError) to the caller's transaction.
 std::optional<HistoryBase> HistoryBase_Read(const QString& carIdDisp);
 
 // The column of Fインデックス that keeps them.
