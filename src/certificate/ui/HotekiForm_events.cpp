@@ -20,6 +20,7 @@
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
 #include "controls/entry_keys.h"
+#include "controls/focus_return.h"
 #include "controls/form_helpers.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/code_field.h"
@@ -201,7 +202,7 @@ bool HotekiForm::controlEvent(QWidget* w, QEvent* event)
             return false;
         // A focus-in that arrives after a rule handed the focus on enters nothing: the control's rules
         // (its colours, a list dropped down, keys typed) are for the control the clerk is in.
-        if (focusIn && !w->hasFocus())
+        if (Focus_InNotHeld(w, event))
             return false;
     }
     auto* key = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
