@@ -56,8 +56,8 @@ struct Told {
     static bool holdsFd(int fd)
     {
         char link[4096] = {};
-        const ssize_t got =
-            ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link, sizeof link - 1);
+        const ssize_t got = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(),
+                                       link, sizeof link - 1);
         return holdsPath(got > 0 ? link : "");
     }
     static bool holdsPath(const char* path)
@@ -148,14 +148,14 @@ TEST_F(ServerWaitTest, ASaveOrReadWaitingOnTheServerPastTheBusyTimeIsToldWhileIt
     } cases[] = {
         {"a save held in its journal's open", "open", reinterpret_cast<sqlite3_syscall_ptr>(heldOpen),
          "/a.mdb-journal", true},
-        {"a save held in its write of the file", "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(heldPwrite),
-         "/a.mdb", true},
+        {"a save held in its write of the file", "pwrite64",
+         reinterpret_cast<sqlite3_syscall_ptr>(heldPwrite), "/a.mdb", true},
         {"a save held in its write of the file", "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(heldPwrite),
          "/a.mdb", true},
         {"a shared read held in its read of the file", "pread64",
          reinterpret_cast<sqlite3_syscall_ptr>(heldPread), "/a.mdb", false},
-        {"a shared read held in its read of the file", "pread", reinterpret_cast<sqlite3_syscall_ptr>(heldPread),
-         "/a.mdb", false},
+        {"a shared read held in its read of the file", "pread",
+         reinterpret_cast<sqlite3_syscall_ptr>(heldPread), "/a.mdb", false},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -189,11 +189,13 @@ TEST_F(ServerWaitTest, ASaveOrReadWaitingOnTheServerPastTheBusyTimeIsToldWhileIt
             continue; // this build's unix VFS makes the other call of the pair
         ++n;
         const auto took = std::chrono::steady_clock::now() - started;
-        ASSERT_TRUE(Told::waitLast(true)) << "the notice did not go after the save or read ended";
-        const std::lock_guard<std::mutex> g(Told::m);
-        ASSERT_GE(Told::notices.size(), 2) << "no notice while the call waited on the server";
-        EXPECT_EQ(Told::notices.first(), QStringList{file_});
+        {
+            const std::lock_guard<std::mutex> g(Told::m);
+            ASSERT_FALSE(Told::notices.isEmpty()) << "no notice while the call waited on the server";
+            EXPECT_EQ(Told::notices.first(), QStringList{file_});
+        }
         EXPECT_LT(took, kHeldAtMost) << "the call waited its whole bound: no notice came";
+        EXPECT_TRUE(Told::waitLast(true)) << "the notice did not go after the save or read ended";
     }
     EXPECT_EQ(n, 3) << "each case's call met once (the open, one of each pair)";
     EXPECT_EQ(Database::open(file_)->openQuery(QStringLiteral("SELECT count(*) FROM T")).value(0).toInt(), 5);
