@@ -266,6 +266,16 @@ private:
     static int busyWait(void* self, int count);
     qint64 busySince_ = -1; // when the open unit's first wait began, -1 before it
     void commitWaiting(Held& held);
+    // The watch of a save or shared read that waits on the file server (platform/dao/server_wait.h): told
+    // when the outermost transaction or shared read begins and ends, with the databases it may wait on
+    // (the attached files, kept, made again when an attachment comes or goes).
+    void watchBegin();
+    void watchEnd();
+    void watchFilesChanged();
+    const QStringList& watchFiles();
+    QStringList watchFiles_;
+    bool watchFilesKnown_ = false;
+    bool watched_ = false;
     // Every file of the open transaction lets go the pending byte its refused commit holds.
     void yieldPending();
     friend class Query;
