@@ -274,8 +274,8 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Columns,
          {Box::ClerkName},
          QStringLiteral("受付 > 受付者, マスター > 受付者")},
-        // The record books' staff: the chief's item, and the inspectors' item that joins up to three names
-        // with 「、」 (layout 12 holds the three; the others, at the paper's edge, the first whole).
+        // The record books' staff: the chief's item, and the inspectors' (layout 12 joins up to three names
+        // with 「、」 on its one line, the others print a name a line).
         {QStringLiteral("記録簿"),
          QStringLiteral("整備主任者"),
          20,
