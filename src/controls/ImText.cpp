@@ -192,12 +192,6 @@ void ImText::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
 }
 
-void ImText::focusOutEvent(QFocusEvent* event)
-{
-    RefusalNote_Hide(this);
-    QLineEdit::focusOutEvent(event);
-}
-
 void ImText::keyPressEvent(QKeyEvent* event)
 {
     if (EnterKey_MovesOnNow(this, event)) {
