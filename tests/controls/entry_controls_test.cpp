@@ -444,6 +444,33 @@ TEST_F(EntryControlsTest, APlainBoxGivenALengthSaysWhatItCut)
     EXPECT_EQ(RefusalNote_Of(plain)->text(), Entry_FullText());
 }
 
+// A paste over the box's whole text that ends as the text did keeps the head of the paste, not a head of it
+// joined to the old text's end: 「光軸測定不可のため目視で良好」 pasted over 「目視良好」 in a box of 10
+// columns kept 「光軸測良好」.
+TEST_F(EntryControlsTest, APasteOverTheWholeTextKeepsTheHeadOfThePaste)
+{
+    auto* guarded = add<QLineEdit>();
+    Cp932Entry_Guard(guarded, 5);
+    auto* text = add<ImText>();
+    text->setMaxLength(5);
+    for (QLineEdit* box : {guarded, static_cast<QLineEdit*>(text)}) {
+        SCOPED_TRACE(box->metaObject()->className());
+        focus(box);
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("aa"));
+        box->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("bbbbbbbaa"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QStringLiteral("bbbbb"));
+        // Put in before the text's end, the text after the caret stays.
+        box->setText(QStringLiteral("ab"));
+        box->setCursorPosition(1);
+        QApplication::clipboard()->setText(QStringLiteral("xyzxyzb"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QStringLiteral("axyzb"));
+    }
+}
+
 // A note said in a box goes when the clerk moves on from it, whatever box said it: 「この欄はいっぱいです｡」
 // stood under the record book's 検査員2 (a combo's edit) while the clerk pasted into 検査員3. A message box
 // in front for a while is no moving on.

@@ -39,7 +39,7 @@ public:
         if (print::Box_Holds(which_, input))
             return Acceptable;
         const auto holds = [this](const QString& text) { return print::Box_Holds(which_, text); };
-        const std::optional<EntryFit> fit = Entry_FitPut(held_, input, holds);
+        const std::optional<EntryFit> fit = Entry_FitPut(held_, input, holds, pos);
         if (!fit) {
             // Nothing of what was put in fits (a key at a full box); taking something out of a longer
             // stored name is no putting in.
