@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "jobs/intake/field_rules.h"
+#include "jobs/intake/weight_rules.h"
 #include "lmstool/code_list.h"
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
@@ -189,11 +190,16 @@ IdentFields Ident_Fields(const intake::DoitSnapshot& snap)
     f.jiji = codeField(d.imText1[6]);
     f.recordBook = codeField(d.imText2[3]);
     f.capacity = d.ImText3.Text;
-    // Number fields always hold a value (0 when nothing is entered).
-    f.maxLoad = QString::number(d.ImNumber1[2].Value);
-    f.maxLoadBracketed = QString::number(d.ImNumber1[3].Value);
-    f.gross = QString::number(d.ImNumber1[5].Value);
-    f.grossBracketed = QString::number(d.ImNumber1[6].Value);
+    // Number fields always hold a value (0 when nothing is entered); a weight the car model does not know
+    // shows empty and holds its field's maximum only to be stored so: to the rules it is nothing entered.
+    const auto weight = [&d](int index) {
+        return QString::number(intake::NumberField_AnyUnknown(d, {index}) ? 0
+                                                                          : d.ImNumber1[size_t(index)].Value);
+    };
+    f.maxLoad = weight(2);
+    f.maxLoadBracketed = weight(3);
+    f.gross = weight(5);
+    f.grossBracketed = weight(6);
     f.shapeKind = snap.s.ShapeKind;
     return f;
 }

@@ -182,6 +182,38 @@ TEST_F(DoitFieldsFocus, DateTimeNumberAndBoxFieldsWriteTheirHelp)
     EXPECT_EQ(vbColorOf(form->LvChoice1->palette().color(QPalette::Window)), before);
 }
 
+// Every number box takes no more than the maximum its help line names: one more, typed, is refused and not
+// taken (the axles named 32767 and took five digits).
+TEST_F(DoitFieldsFocus, EveryNumberBoxTakesNoMoreThanTheMaximumItsHelpNames)
+{
+    open();
+    QList<ImNumber*> boxes = {form->imNumber2};
+    for (ImNumber* n : form->ImNumber1)
+        if (n)
+            boxes << n;
+    int checked = 0;
+    for (ImNumber* box : boxes) {
+        if (!box->isVisible() || !box->isEnabled())
+            continue;
+        SCOPED_TRACE(box->objectName().toStdString() + " " + std::to_string(box->property("index").toInt()));
+        focus(box);
+        const QString help = form->Label1[0]->text().normalized(QString::NormalizationForm_KC);
+        const qsizetype at = help.indexOf(QStringLiteral("最大値は"));
+        if (at < 0)
+            continue;
+        bool ok = false;
+        const qint64 named = help.mid(at + 4).section(u'で', 0, 0).toLongLong(&ok);
+        ASSERT_TRUE(ok) << help.toStdString();
+        box->selectAll();
+        typeKeys(box, QString::number(named + 1));
+        focus(form->imText1[14]);
+        EXPECT_NE(box->Value(), QVariant(double(named + 1))) << "named " << named;
+        EXPECT_LE(box->Value().toDouble(), double(named));
+        ++checked;
+    }
+    EXPECT_GE(checked, 12) << "the weights, dimensions, axles and the mileage";
+}
+
 TEST_F(DoitFieldsFocus, SecondRowStandsOverTheBracketedValuesInItsSmallerType)
 {
     open();

@@ -3,6 +3,7 @@
 // and the record-book kind.
 #include "jobs/intake/shikibetsu_apply.h"
 
+#include "jobs/intake/weight_rules.h"
 #include "settings/prtinit_settings.h"
 #include "settings/shikibetsu_settings.h"
 #include "store/job_db.h"
@@ -92,6 +93,36 @@ TEST_F(IdentChain, TheSnapshotsFieldsFollowTheRules)
     snap.f.ImNumber1[5].Value = 8000;
     Shikibetsu_Apply(snap, ShikibetsuTrigger::WeightLeft);
     EXPECT_EQ(snap.f.imText2[3].Text, QStringLiteral("事業用"));
+    settings::shikibetsuIni().reset();
+}
+
+// A weight the car model does not know shows empty and holds its field's maximum for storing: to the
+// rules it is nothing entered, so a passenger car keeps its record book when the clerk leaves the capacity
+// or a weight, and a known gross weight still decides.
+TEST_F(IdentChain, AWeightTheCarModelDoesNotKnowDecidesNoRecordBook)
+{
+    settings::shikibetsuIni().ShikibetsuRules = ctx.rules;
+    for (const ShikibetsuTrigger trigger : {ShikibetsuTrigger::CapacityLeft, ShikibetsuTrigger::WeightLeft}) {
+        for (const int32_t gross : {1375, 9000}) {
+            SCOPED_TRACE(gross);
+            intake::DoitSnapshot snap;
+            snap.s.KirokuboKindList = QStringLiteral("記録簿2021");
+            snap.f.imText1[0].Text = QStringLiteral("札幌");
+            snap.f.imText1[1].Text = QStringLiteral("330");
+            Shikibetsu_Apply(snap, ShikibetsuTrigger::ClassNo);
+            snap.f.imText1[2].Text = QStringLiteral("せ");
+            Shikibetsu_Apply(snap, ShikibetsuTrigger::Kana);
+            ASSERT_EQ(snap.f.imText2[3].Text, QStringLiteral("自家用乗用"));
+            snap.f.ImText3.Text = QStringLiteral("5");
+            snap.f.ImNumber1[4].Value = 1100;
+            snap.f.ImNumber1[5].Value = gross;
+            for (const int unknown : {3, 6})
+                snap.f.ImNumber1[size_t(unknown)].Value = *intake::NumberField_UnknownMarker(unknown);
+            Shikibetsu_Apply(snap, trigger);
+            EXPECT_EQ(snap.f.imText2[3].Text,
+                      gross >= 8000 ? QStringLiteral("事業用") : QStringLiteral("自家用乗用"));
+        }
+    }
     settings::shikibetsuIni().reset();
 }
 

@@ -102,13 +102,12 @@ constexpr int kText2Length[9] = {0, 20, 20, 0, 0, 11, 16, 50, 20};
 struct NumberDecl {
     int index;
     const char16_t* format;
-    int digits;
 };
 constexpr NumberDecl kNumber1[] = {
-    {1, u"#0", 2},     {20, u"#0", 2},    {2, u"####0", 5},     {3, u"####0", 5},    {21, u"####0", 5},
-    {4, u"####0", 5},  {22, u"####0", 5}, {5, u"#####0", 6},    {6, u"#####0", 6},   {23, u"#####0", 6},
-    {7, u"###0", 4},   {8, u"##0", 3},    {9, u"##0", 3},       {10, u"####0", 5},   {11, u"####0", 5},
-    {12, u"####0", 5}, {13, u"####0", 5}, {14, u"( ###0 )", 4}, {15, u"( ##0 )", 3}, {16, u"( ##0 )", 3},
+    {1, u"#0"},     {20, u"#0"},    {2, u"####0"},     {3, u"####0"},    {21, u"####0"},
+    {4, u"####0"},  {22, u"####0"}, {5, u"#####0"},    {6, u"#####0"},   {23, u"#####0"},
+    {7, u"###0"},   {8, u"##0"},    {9, u"##0"},       {10, u"####0"},   {11, u"####0"},
+    {12, u"####0"}, {13, u"####0"}, {14, u"( ###0 )"}, {15, u"( ##0 )"}, {16, u"( ##0 )"},
 };
 
 } // namespace
@@ -240,12 +239,14 @@ void DoitForm::setUpFields()
         if (!c)
             continue;
         c->setDisplayFormat(QString::fromUtf16(n.format));
-        c->setRange(0, std::pow(10.0, n.digits) - 1);
+        // The box takes what its help line names as its maximum (the axles' 16-bit record columns hold
+        // less than their five digits).
+        c->setRange(0, double(NumberField_Maximum(n.index)));
     }
     for (int i : {14, 15, 16})
         ImNumber1[size_t(i)]->setNullText(QStringLiteral("( - )"));
     imNumber2->setDisplayFormat(QStringLiteral("######0"));
-    imNumber2->setRange(0, 9999999);
+    imNumber2->setRange(0, double(MileageMaximum));
     ImNumber3->setDisplayFormat(QStringLiteral("##0"));
     ImNumber3->setRange(0, 999);
     ImNumber3->setToolTip(QStringLiteral("車検証記載値に5dBを加算した値"));
