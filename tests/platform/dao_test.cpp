@@ -2598,6 +2598,27 @@ TEST_F(DaoTest, ALaterConnectionSeesTheTableAsTheFileHoldsItNow)
     EXPECT_EQ(typesOf(file), QVector<ColumnType>(6, ColumnType::Long));
 }
 
+// A connection keeps the names of a file's tables while the file's schema stays as it was: a table made
+// or dropped by another connection meanwhile is seen at the next question, by name in any width or case.
+TEST_F(DaoTest, TheTablesAnotherConnectionMakesOrDropsAreSeenAtTheNextQuestion)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    ASSERT_TRUE(db->hasTable(QStringLiteral("t")));
+    ASSERT_FALSE(db->hasTable(QStringLiteral("U")));
+    {
+        auto other = Database::open(file);
+        other->execute(QStringLiteral("CREATE TABLE U (\"車両ID\" VARCHAR(12), \"数\" INTEGER)"));
+        other->execute(QStringLiteral("DROP TABLE T"));
+        other->close();
+    }
+    EXPECT_TRUE(db->hasTable(QStringLiteral("Ｕ")));
+    EXPECT_FALSE(db->hasTable(QStringLiteral("T")));
+    EXPECT_EQ(db->tableNames(), QStringList{"U"});
+    Recordset rs = db->openRecordset(QStringLiteral("u"), dbReadOnly);
+    EXPECT_EQ(rs.fieldCount(), 2);
+}
+
 TEST_F(DaoTest, RollbackJournalNeverWal)
 {
     const QString file = makeDb("a.mdb");
