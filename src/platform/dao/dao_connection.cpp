@@ -1780,6 +1780,7 @@ QString Connection::attach(const QString& path, const QString& alias, bool readO
     }
     Attachment& a = attached_[alias];
     a = Attachment{path, std::move(lock), false, readOnly, 0};
+    keptNames_.erase(alias); // a file put in the place of one of the same version is read anew
     if (depth_ > 0 && !readOnly)
         a.claimed = transactionSerial_; // reserveWrite took its write lock above
     watchFilesChanged();
@@ -1870,6 +1871,7 @@ void Connection::detachNow(const QString& alias)
     }
     attached_.erase(alias);
     watchFilesChanged();
+    keptNames_.erase(alias);
     forgetRecentTables();
     journals_.clear();
     // Entries of the main schema follow no file; every other entry is checked again at its next use.
@@ -1903,17 +1905,37 @@ int Connection::attachedCount() const
     return n;
 }
 
-QStringList Connection::tableNames(const QString& schema)
+const Connection::KeptNames& Connection::namesOf(const QString& schema)
 {
+    const auto att = attached_.find(schema);
+    const QString path = att != attached_.end() ? att->second.path : QString();
+    const int version = schemaVersion(schema);
+    KeptNames& kept = keptNames_[schema];
+    if (kept.version == version && kept.path == path)
+        return kept;
+    kept = KeptNames{};
     Query q = query(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY name")
                         .arg(detail::quoteIdent(schema)));
-    QStringList names;
     while (q.next()) {
         const QString n = q.value(0).toString();
         if (!n.startsWith(QLatin1String("sqlite_")) && n != QLatin1String(detail::kMetaTable))
-            names << n;
+            kept.names << n;
     }
-    return names;
+    for (const QString& n : std::as_const(kept.names))
+        kept.byNorm.insert(normalizedName(n), n);
+    kept.path = path;
+    kept.version = version;
+    return kept;
+}
+
+QStringList Connection::tableNames(const QString& schema)
+{
+    return namesOf(schema).names;
+}
+
+QString Connection::tableNamed(const QString& schema, const QString& table)
+{
+    return namesOf(schema).byNorm.value(normalizedName(table));
 }
 
 // A table of a file as one description serves every connection: the file (by its path and the file it
@@ -2035,9 +2057,7 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
             }
         }
     }
-    for (const QString& n : tableNames(schema))
-        if (normalizedName(n) == normalizedName(tableName))
-            info.name = n;
+    info.name = tableNamed(schema, tableName);
     if (info.name.isEmpty())
         throw DaoError(ErrTableNotFound, QStringLiteral("テーブル '%1' が見つかりません。").arg(tableName));
     {

@@ -242,6 +242,9 @@ public:
     static void keepSharedTable(const SharedKey& key, const TableInfo& info);
     // Names of the tables of a schema (without the layer's own metadata table).
     QStringList tableNames(const QString& schema);
+    // The name of a schema's table as the schema spells it, matched without regard to width or case; empty
+    // when there is none.
+    QString tableNamed(const QString& schema, const QString& table);
     // Forgets every table description (a statement changed a table's columns or indexes).
     void forgetFields();
 
@@ -396,6 +399,19 @@ private:
     int nextRecent_ = 0;
     static quint64 newTablesEpoch();
     quint64 tablesEpoch_ = newTablesEpoch(); // see tablesEpoch(); a new one at every forgetRecentTables
+
+    // The table names of each schema as last read, with the file and the schema version they were read at:
+    // a schema whose version has moved on (a table made or dropped here or by another workstation) or a
+    // file attached in its place is read again. A start asks the index file for its tables' names about
+    // thirty times.
+    struct KeptNames {
+        QString path;
+        int version = -1;
+        QStringList names;
+        QHash<QString, QString> byNorm; // each name by its folded form
+    };
+    std::map<QString, KeptNames> keptNames_;
+    const KeptNames& namesOf(const QString& schema);
 
     const TableInfo& remember(const QString& schema, const QString& table, const TableInfo& info);
     void forgetRecentTables();
