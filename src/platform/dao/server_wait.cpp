@@ -34,7 +34,7 @@ qint64 watchNowMs()
         .count();
 }
 
-struct Slot : detail::ServerWaitCalls {
+struct WatchSlot : detail::ServerWaitCalls {
     // Written by the slot's thread (and `due` by the watch when it takes a notice back).
     std::atomic<qint64> due{0}; // when the busy time of the open save or read ends; 0 while none is open
     std::atomic<int> busyMs{0};
@@ -52,7 +52,7 @@ struct Slot : detail::ServerWaitCalls {
 struct Watch {
     std::mutex m; // the slots and the watch's sleep
     std::condition_variable wake;
-    std::vector<Slot*> slots;
+    std::vector<WatchSlot*> slots;
     std::atomic<bool> sleeping{false};
     std::atomic<bool> installed{false};
     bool started = false;
@@ -78,7 +78,7 @@ Watch& watch()
 
 // The thread's slot, made at its first save or read with a notice installed, gone with the thread.
 struct SlotOwner {
-    Slot* slot = nullptr;
+    WatchSlot* slot = nullptr;
     ~SlotOwner()
     {
         if (!slot)
@@ -112,7 +112,7 @@ void Watch::run()
         qint64 next = now + kActiveLookMs;
         bool open = false;
         QStringList waiting;
-        for (Slot* s : slots) {
+        for (WatchSlot* s : slots) {
             const qint64 due = s->due.load();
             bool show = false;
             if (due == 0) {
@@ -164,7 +164,7 @@ void Watch::run()
         // store, this after its own; so one of them sees the other's).
         sleeping.store(true);
         const bool begun =
-            std::any_of(slots.begin(), slots.end(), [](const Slot* s) { return s->due.load() != 0; });
+            std::any_of(slots.begin(), slots.end(), [](const WatchSlot* s) { return s->due.load() != 0; });
         if (!begun)
             wake.wait(lk);
         sleeping.store(false);
@@ -172,11 +172,11 @@ void Watch::run()
     }
 }
 
-Slot* threadSlot()
+WatchSlot* threadSlot()
 {
-    Slot* s = slotOwner.slot;
+    WatchSlot* s = slotOwner.slot;
     if (!s) {
-        s = new Slot;
+        s = new WatchSlot;
         {
             const std::lock_guard<std::mutex> g(watch().m);
             watch().slots.push_back(s);
@@ -212,7 +212,7 @@ void ServerWait_Begin(const QStringList& files, int busyMs)
     Watch& w = watch();
     if (!w.installed.load(std::memory_order_relaxed))
         return;
-    Slot* s = threadSlot();
+    WatchSlot* s = threadSlot();
     if (s->units++ > 0)
         return;
     {
@@ -227,7 +227,7 @@ void ServerWait_Begin(const QStringList& files, int busyMs)
 
 void ServerWait_End()
 {
-    Slot* s = slotOwner.slot;
+    WatchSlot* s = slotOwner.slot;
     if (!s || s->units == 0 || --s->units > 0)
         return;
     s->due.store(0);
@@ -237,7 +237,7 @@ void ServerWait_End()
 
 void ServerWait_Files(const QStringList& files)
 {
-    Slot* s = slotOwner.slot;
+    WatchSlot* s = slotOwner.slot;
     if (!s || s->units == 0)
         return;
     const std::lock_guard<std::mutex> g(s->filesMutex);
@@ -246,7 +246,7 @@ void ServerWait_Files(const QStringList& files)
 
 ServerWait_BoxUp::ServerWait_BoxUp()
 {
-    Slot* s = slotOwner.slot;
+    WatchSlot* s = slotOwner.slot;
     if (!s)
         return;
     ++s->boxes;
@@ -256,7 +256,7 @@ ServerWait_BoxUp::ServerWait_BoxUp()
 
 ServerWait_BoxUp::~ServerWait_BoxUp()
 {
-    Slot* s = slotOwner.slot;
+    WatchSlot* s = slotOwner.slot;
     if (!s)
         return;
     // The busy time begins anew where the box closed (the clerk saw the wait through).
