@@ -18,8 +18,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-using namespace lm;
-
+namespace lm
+{
 namespace
 {
 
@@ -140,3 +140,4 @@ TEST_F(ServerWaitNoticeTest, ASaveWaitingOnTheServerShowsTheProgramsNoticeUntilI
 }
 
 } // namespace
+} // namespace lm

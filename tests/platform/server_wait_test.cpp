@@ -1,8 +1,8 @@
-// A save or shared read whose thread waits in a call to the file server past the busy time: the watch
-// tells the installed notice, on its own thread, while the call still waits (here a call of the unix VFS
-// held until the notice is told, at most a bound), and the notice goes once the save or read ended. A
-// save that keeps its transaction open past the busy time while its thread waits on nothing of the
-// server (it works, or a question waits for the clerk) tells nothing.
+// A save, a shared read or an open of a database whose thread waits in a call to the file server past the
+// busy time: the watch tells the installed notice, on its own thread, while the call still waits (here a
+// call of the unix VFS held until the notice is told, at most a bound), and the notice goes once the save,
+// read or open ended. A save that keeps its transaction open past the busy time while its thread waits on
+// nothing of the server (it works, or a question waits for the clerk) tells nothing.
 
 #include "platform/dao/dao.h"
 #include "platform/dao/server_wait.h"
@@ -133,51 +133,59 @@ protected:
     int busyWas_ = 0;
 };
 
-// The thread of a save held in its journal's open, in its write of the file, and of a shared read held
-// in its read of the file: told while held, gone after, the save stored.
+// The thread of a save held in its journal's open, in its write of the file, of a shared read held in its
+// read of the file, and of a command's open of the file held there: told while held, gone after, the save
+// stored.
 TEST_F(ServerWaitTest, ASaveOrReadWaitingOnTheServerPastTheBusyTimeIsToldWhileItWaits)
 {
     sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
     ASSERT_NE(unixVfs, nullptr);
-    const struct {
+    const struct Case {
         const char* what;
         const char* call;
         sqlite3_syscall_ptr held;
         const char* tail;
-        bool save;
+        enum { Save, Read, Open } kind;
     } cases[] = {
         {"a save held in its journal's open", "open", reinterpret_cast<sqlite3_syscall_ptr>(heldOpen),
-         "/a.mdb-journal", true},
+         "/a.mdb-journal", Case::Save},
         {"a save held in its write of the file", "pwrite64",
-         reinterpret_cast<sqlite3_syscall_ptr>(heldPwrite), "/a.mdb", true},
+         reinterpret_cast<sqlite3_syscall_ptr>(heldPwrite), "/a.mdb", Case::Save},
         {"a save held in its write of the file", "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(heldPwrite),
-         "/a.mdb", true},
+         "/a.mdb", Case::Save},
         {"a shared read held in its read of the file", "pread64",
-         reinterpret_cast<sqlite3_syscall_ptr>(heldPread), "/a.mdb", false},
+         reinterpret_cast<sqlite3_syscall_ptr>(heldPread), "/a.mdb", Case::Read},
         {"a shared read held in its read of the file", "pread",
-         reinterpret_cast<sqlite3_syscall_ptr>(heldPread), "/a.mdb", false},
+         reinterpret_cast<sqlite3_syscall_ptr>(heldPread), "/a.mdb", Case::Read},
+        {"a command's open of the file held in its open", "open",
+         reinterpret_cast<sqlite3_syscall_ptr>(heldOpen), "/a.mdb", Case::Open},
     };
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " (" + c.call + ")");
         Workspace ws;
-        auto db = ws.openDatabase(file_, QStringLiteral("a"));
-        db->openQuery(QStringLiteral("SELECT count(*) FROM T"));
+        std::shared_ptr<Database> db;
+        if (c.kind != Case::Open) {
+            db = ws.openDatabase(file_, QStringLiteral("a"));
+            db->openQuery(QStringLiteral("SELECT count(*) FROM T"));
+        }
         // A read of the file as another workstation changed it: its pages are read again.
-        if (!c.save)
+        if (c.kind != Case::Save)
             Database::open(file_)->execute(QStringLiteral("INSERT INTO T VALUES (2)"));
         // Only the call the unix VFS makes (pread or pread64, pwrite or pwrite64) is held.
         Told::reset(c.tail);
         ASSERT_EQ(unixVfs->xSetSystemCall(unixVfs, c.call, c.held), SQLITE_OK);
         const auto restore = qScopeGuard([&] { unixVfs->xSetSystemCall(unixVfs, c.call, nullptr); });
         const auto started = std::chrono::steady_clock::now();
-        if (c.save) {
+        if (c.kind == Case::Save) {
             Transaction t = ws.beginTrans();
             db->execute(QStringLiteral("INSERT INTO T VALUES (1)"));
             t.commit();
-        } else {
+        } else if (c.kind == Case::Read) {
             Workspace::ReadTogether together(ws);
             db->openQuery(QStringLiteral("SELECT count(*) FROM T"));
+        } else {
+            db = ws.openDatabase(file_, QStringLiteral("a"));
         }
         unixVfs->xSetSystemCall(unixVfs, c.call, nullptr);
         bool wasHeld = false;
@@ -197,8 +205,8 @@ TEST_F(ServerWaitTest, ASaveOrReadWaitingOnTheServerPastTheBusyTimeIsToldWhileIt
         EXPECT_LT(took, kHeldAtMost) << "the call waited its whole bound: no notice came";
         EXPECT_TRUE(Told::waitLast(true)) << "the notice did not go after the save or read ended";
     }
-    EXPECT_EQ(n, 3) << "each case's call met once (the open, one of each pair)";
-    EXPECT_EQ(Database::open(file_)->openQuery(QStringLiteral("SELECT count(*) FROM T")).value(0).toInt(), 5);
+    EXPECT_EQ(n, 4) << "each case's call met once (the opens, one of each pair)";
+    EXPECT_EQ(Database::open(file_)->openQuery(QStringLiteral("SELECT count(*) FROM T")).value(0).toInt(), 6);
 }
 
 // Past the busy time with the transaction open, the thread away from the server (it works, or waits for

@@ -34,7 +34,7 @@ qint64 watchNowMs()
         .count();
 }
 
-struct Slot : detail::ServerWaitCalls {
+struct WatchSlot : detail::ServerWaitCalls {
     // Written by the slot's thread (and `due` by the watch when it takes a notice back).
     std::atomic<qint64> due{0}; // when the busy time of the open save or read ends; 0 while none is open
     std::atomic<int> busyMs{0};
@@ -49,10 +49,10 @@ struct Slot : detail::ServerWaitCalls {
     unsigned lookedCalls = 0;
 };
 
-struct Watch {
+struct ServerWatch {
     std::mutex m; // the slots and the watch's sleep
     std::condition_variable wake;
-    std::vector<Slot*> slots;
+    std::vector<WatchSlot*> slots;
     std::atomic<bool> sleeping{false};
     std::atomic<bool> installed{false};
     bool started = false;
@@ -70,16 +70,16 @@ struct Watch {
 };
 
 // Never destroyed: the watch thread may still look at it while the process exits.
-Watch& watch()
+ServerWatch& watch()
 {
-    static Watch* const w = new Watch;
+    static ServerWatch* const w = new ServerWatch;
     return *w;
 }
 
 // The thread's slot, made at its first save or read with a notice installed, gone with the thread.
-struct SlotOwner {
-    Slot* slot = nullptr;
-    ~SlotOwner()
+struct WatchSlotOwner {
+    WatchSlot* slot = nullptr;
+    ~WatchSlotOwner()
     {
         if (!slot)
             return;
@@ -91,9 +91,9 @@ struct SlotOwner {
         delete slot;
     }
 };
-thread_local SlotOwner slotOwner;
+thread_local WatchSlotOwner slotOwner;
 
-void Watch::tell(const QStringList& files)
+void ServerWatch::tell(const QStringList& files)
 {
     const std::lock_guard<std::mutex> g(noticeMutex);
     if (files == told)
@@ -103,7 +103,7 @@ void Watch::tell(const QStringList& files)
         notice(files);
 }
 
-void Watch::run()
+void ServerWatch::run()
 {
     std::unique_lock<std::mutex> lk(m);
     qint64 lastOpen = watchNowMs();
@@ -112,7 +112,7 @@ void Watch::run()
         qint64 next = now + kActiveLookMs;
         bool open = false;
         QStringList waiting;
-        for (Slot* s : slots) {
+        for (WatchSlot* s : slots) {
             const qint64 due = s->due.load();
             bool show = false;
             if (due == 0) {
@@ -164,7 +164,7 @@ void Watch::run()
         // store, this after its own; so one of them sees the other's).
         sleeping.store(true);
         const bool begun =
-            std::any_of(slots.begin(), slots.end(), [](const Slot* s) { return s->due.load() != 0; });
+            std::any_of(slots.begin(), slots.end(), [](const WatchSlot* s) { return s->due.load() != 0; });
         if (!begun)
             wake.wait(lk);
         sleeping.store(false);
@@ -172,11 +172,11 @@ void Watch::run()
     }
 }
 
-Slot* threadSlot()
+WatchSlot* threadSlot()
 {
-    Slot* s = slotOwner.slot;
+    WatchSlot* s = slotOwner.slot;
     if (!s) {
-        s = new Slot;
+        s = new WatchSlot;
         {
             const std::lock_guard<std::mutex> g(watch().m);
             watch().slots.push_back(s);
@@ -191,7 +191,7 @@ Slot* threadSlot()
 
 void ServerWait_Install(ServerWaitNotice notice)
 {
-    Watch& w = watch();
+    ServerWatch& w = watch();
     {
         const std::lock_guard<std::mutex> g(w.noticeMutex);
         if (!w.told.isEmpty() && w.notice)
@@ -209,10 +209,10 @@ void ServerWait_Install(ServerWaitNotice notice)
 
 void ServerWait_Begin(const QStringList& files, int busyMs)
 {
-    Watch& w = watch();
+    ServerWatch& w = watch();
     if (!w.installed.load(std::memory_order_relaxed))
         return;
-    Slot* s = threadSlot();
+    WatchSlot* s = threadSlot();
     if (s->units++ > 0)
         return;
     {
@@ -227,7 +227,7 @@ void ServerWait_Begin(const QStringList& files, int busyMs)
 
 void ServerWait_End()
 {
-    Slot* s = slotOwner.slot;
+    WatchSlot* s = slotOwner.slot;
     if (!s || s->units == 0 || --s->units > 0)
         return;
     s->due.store(0);
@@ -237,7 +237,7 @@ void ServerWait_End()
 
 void ServerWait_Files(const QStringList& files)
 {
-    Slot* s = slotOwner.slot;
+    WatchSlot* s = slotOwner.slot;
     if (!s || s->units == 0)
         return;
     const std::lock_guard<std::mutex> g(s->filesMutex);
@@ -246,7 +246,7 @@ void ServerWait_Files(const QStringList& files)
 
 ServerWait_BoxUp::ServerWait_BoxUp()
 {
-    Slot* s = slotOwner.slot;
+    WatchSlot* s = slotOwner.slot;
     if (!s)
         return;
     ++s->boxes;
@@ -256,7 +256,7 @@ ServerWait_BoxUp::ServerWait_BoxUp()
 
 ServerWait_BoxUp::~ServerWait_BoxUp()
 {
-    Slot* s = slotOwner.slot;
+    WatchSlot* s = slotOwner.slot;
     if (!s)
         return;
     // The busy time begins anew where the box closed (the clerk saw the wait through).

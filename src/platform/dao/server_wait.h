@@ -33,6 +33,17 @@ void ServerWait_End();
 // The databases of the open save or read of this thread changed (a file attached meanwhile).
 void ServerWait_Files(const QStringList& files);
 
+// A unit of its own while one lives (the open of a database file outside a save or read: its lock-file
+// entry, the catalogue's read), or one within the open save or read.
+class ServerWait_Unit
+{
+public:
+    ServerWait_Unit(const QStringList& files, int busyMs) { ServerWait_Begin(files, busyMs); }
+    ~ServerWait_Unit() { ServerWait_End(); }
+    ServerWait_Unit(const ServerWait_Unit&) = delete;
+    ServerWait_Unit& operator=(const ServerWait_Unit&) = delete;
+};
+
 namespace detail
 {
 // What a thread's calls of the VFS write for the watch: set on the thread once its first save or read
