@@ -5,12 +5,17 @@
 // nothing of the server (it works, or a question waits for the clerk) tells nothing.
 
 #include "platform/dao/dao.h"
+#include "platform/dao/lock_wait.h"
 #include "platform/dao/server_wait.h"
 #include "platform/dao/share_vfs.h"
 
 #include "support/test_env.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <chrono>
 #include <condition_variable>
@@ -222,6 +227,68 @@ TEST_F(ServerWaitTest, ASaveThatKeepsItsTransactionOpenWithoutWaitingOnTheServer
     t.commit();
     const std::lock_guard<std::mutex> g(Told::m);
     EXPECT_TRUE(Told::notices.isEmpty()) << "told " << Told::notices.value(0).join(u',').toStdString();
+}
+
+// The notice of a save held in its journal's open, which then waits at its commit for another workstation's
+// reader: the lock wait's box takes over (it names who holds the file), the notice gone while it is up.
+TEST_F(ServerWaitTest, ALockWaitBoxThatComesLaterTakesOverFromTheNotice)
+{
+    sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
+    ASSERT_NE(unixVfs, nullptr);
+    Workspace ws;
+    auto db = ws.openDatabase(file_, QStringLiteral("a"));
+    db->openQuery(QStringLiteral("SELECT count(*) FROM T"));
+    // Another workstation reads the file from now on (its read lock held until its input closes).
+    QProcess reader;
+    const QString helpers = qEnvironmentVariable("LM_TEST_HELPER_DIR");
+    reader.start(
+        (helpers.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/helpers") : helpers) +
+            QStringLiteral("/lm_db_holder"),
+        {QFileInfo(file_).absolutePath(), QStringLiteral("read")});
+    ASSERT_TRUE(reader.waitForStarted());
+    const auto letGo = qScopeGuard([&] {
+        reader.closeWriteChannel();
+        reader.waitForFinished(30000);
+    });
+    for (const QDeadlineTimer deadline(60000);
+         !reader.canReadLine() && reader.state() == QProcess::Running && !deadline.hasExpired();)
+        reader.waitForReadyRead(100);
+    ASSERT_TRUE(reader.readLine().startsWith("held"));
+    bool goneWhileBoxUp = false, boxShown = false;
+    // The box polls as the program's does (each poll a try of the commit, calls to the server), until the
+    // notice went (at most the bound); then the clerk gives up.
+    LockWait_Install([&](const QString&, const std::function<bool()>& poll) {
+        boxShown = true;
+        for (const QDeadlineTimer deadline(
+                 std::chrono::duration_cast<std::chrono::milliseconds>(kHeldAtMost));
+             !goneWhileBoxUp && !deadline.hasExpired();) {
+            if (poll())
+                break;
+            const std::lock_guard<std::mutex> g(Told::m);
+            goneWhileBoxUp = !Told::notices.isEmpty() && Told::notices.last().isEmpty();
+        }
+        return false; // 中止
+    });
+    const auto uninstall = qScopeGuard([] { LockWait_Install({}); });
+    Told::reset("/a.mdb-journal");
+    ASSERT_EQ(unixVfs->xSetSystemCall(unixVfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(heldOpen)),
+              SQLITE_OK);
+    const auto restore = qScopeGuard([&] { unixVfs->xSetSystemCall(unixVfs, "open", nullptr); });
+    int refused = 0;
+    try {
+        Transaction t = ws.beginTrans();
+        db->execute(QStringLiteral("INSERT INTO T VALUES (1)"));
+        t.commit();
+    } catch (const DaoError& e) {
+        refused = e.number();
+    }
+    EXPECT_EQ(refused, ErrCannotLock) << "the commit waited for the reader and the clerk gave up";
+    {
+        const std::lock_guard<std::mutex> g(Told::m);
+        ASSERT_FALSE(Told::notices.isEmpty()) << "no notice while the journal's open waited on the server";
+    }
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(goneWhileBoxUp) << "the notice stayed while the lock wait's box was up";
 }
 
 } // namespace
