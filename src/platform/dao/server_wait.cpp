@@ -13,7 +13,7 @@ namespace lm::dao
 {
 namespace detail
 {
-thread_local ServerWaitCalls* serverWaitCalls = nullptr;
+[[gnu::tls_model("initial-exec")]] thread_local constinit ServerWaitCalls* serverWaitCalls = nullptr;
 } // namespace detail
 
 namespace

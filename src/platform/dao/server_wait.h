@@ -52,7 +52,9 @@ struct ServerWaitCalls {
     std::atomic<unsigned> calls{0}; // odd while a call of the VFS is under way on the thread
     int depth = 0;                  // calls under way on the thread (one within another), the thread's own
 };
-extern thread_local ServerWaitCalls* serverWaitCalls;
+// (constinit and the initial-exec model: a call of the VFS reads it straight, with no call of a TLS
+// wrapper or of the dynamic loader; the store is linked into programs, never into a module loaded later)
+[[gnu::tls_model("initial-exec")]] extern thread_local constinit ServerWaitCalls* serverWaitCalls;
 } // namespace detail
 
 // While one lives, this thread is at the file server (each call of the share VFS holds one).
