@@ -50,34 +50,27 @@ namespace detail
 // began with a notice installed.
 struct ServerWaitCalls {
     std::atomic<unsigned> calls{0}; // odd while a call of the VFS is under way on the thread
-    int depth = 0;                  // calls under way on the thread (one within another), the thread's own
 };
 // (constinit and the initial-exec model: a call of the VFS reads it straight, with no call of a TLS
 // wrapper or of the dynamic loader; the store is linked into programs, never into a module loaded later)
 [[gnu::tls_model("initial-exec")]] extern thread_local constinit ServerWaitCalls* serverWaitCalls;
 } // namespace detail
 
-// While one lives, this thread is at the file server (each call of the share VFS holds one).
+// While one lives, this thread is at the file server (each call of the share VFS holds one; they never
+// nest: no call of the VFS makes another).
 class ServerWait_Call
 {
 public:
-    ServerWait_Call() : calls_(detail::serverWaitCalls)
-    {
-        if (calls_ && calls_->depth++ == 0)
-            step();
-    }
-    ~ServerWait_Call()
-    {
-        if (calls_ && --calls_->depth == 0)
-            step();
-    }
+    ServerWait_Call() : calls_(detail::serverWaitCalls) { step(); }
+    ~ServerWait_Call() { step(); }
     ServerWait_Call(const ServerWait_Call&) = delete;
     ServerWait_Call& operator=(const ServerWait_Call&) = delete;
 
 private:
     void step()
     {
-        calls_->calls.store(calls_->calls.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+        if (calls_)
+            calls_->calls.store(calls_->calls.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     }
     detail::ServerWaitCalls* const calls_;
 };
