@@ -257,7 +257,8 @@ check_load() {
     slow=$(cat $R/w?.log | awk -v b=$busy '$1=="T" && $3>b && $4==0{n++; if($3>m)m=$3; k[$2 (p=="F" ? " refused" : ($2=="save" ? " committed" : " read"))]++}
         {p=$1} END{if(n){printf "%d (longest %.1f s:", n, m/1000; for(x in k) printf " %s %d", x, k[x]; printf ")"}}')
     late=$(cat $R/w?.log | awk -v b=$busy '$1=="B" && $2>b{n++; if($2>m)m=$2} END{if(n) printf "%d (latest %.1f s)", n, m/1000}')
-    local boxes; boxes=$(cat $R/w?.log | awk '$1=="B"{n++; t+=$2; if($2>m)m=$2} END{if(n) printf "%d, at %.1f s on average, %.1f s at most", n, t/n/1000, m/1000; else print 0}')
+    # (a box is the lock wait's, "B <ms> lock", or the notice of a wait on the file server, "B <ms> server")
+    local boxes; boxes=$(cat $R/w?.log | awk '$1=="B"{n++; t+=$2; if($2>m)m=$2; if($3=="server")s++} END{if(n) printf "%d (%d of a wait on the server), at %.1f s on average, %.1f s at most", n, s, t/n/1000, m/1000; else print 0}')
     local c; c=$(grep CHECK $R/check.txt)
     local said="half-read jobs $halfreads; commits a worker: $(for i in 0 1 2 3; do grep -c "^C " $R/w$i.log 2>/dev/null; done | tr '\n' '/' | sed 's#/$##'); refusals: ${refusals:-none}; wait boxes: $boxes; waits past $((busy / 1000)) s without the box: ${slow:-0}, boxes shown after it: ${late:-0}"
     if [ $rc = 0 ] && [ "$halfreads" = 0 ] && [ "$stuck" = 0 ] && [ -z "$hung" ] && [ -z "$few" ] && [ "$untold" = 0 ] && [ -z "$slow" ] && [ -z "$late" ]; then

@@ -18,7 +18,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-namespace lm::test
+namespace lm
 {
 namespace
 {
@@ -140,4 +140,4 @@ TEST_F(ServerWaitNoticeTest, ASaveWaitingOnTheServerShowsTheProgramsNoticeUntilI
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm

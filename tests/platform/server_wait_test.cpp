@@ -1,16 +1,21 @@
-// A save or shared read whose thread waits in a call to the file server past the busy time: the watch
-// tells the installed notice, on its own thread, while the call still waits (here a call of the unix VFS
-// held until the notice is told, at most a bound), and the notice goes once the save or read ended. A
-// save that keeps its transaction open past the busy time while its thread waits on nothing of the
-// server (it works, or a question waits for the clerk) tells nothing.
+// A save, a shared read or an open of a database whose thread waits in a call to the file server past the
+// busy time: the watch tells the installed notice, on its own thread, while the call still waits (here a
+// call of the unix VFS held until the notice is told, at most a bound), and the notice goes once the save,
+// read or open ended. A save that keeps its transaction open past the busy time while its thread waits on
+// nothing of the server (it works, or a question waits for the clerk) tells nothing.
 
 #include "platform/dao/dao.h"
+#include "platform/dao/lock_wait.h"
 #include "platform/dao/server_wait.h"
 #include "platform/dao/share_vfs.h"
 
 #include "support/test_env.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <chrono>
 #include <condition_variable>
@@ -133,51 +138,59 @@ protected:
     int busyWas_ = 0;
 };
 
-// The thread of a save held in its journal's open, in its write of the file, and of a shared read held
-// in its read of the file: told while held, gone after, the save stored.
+// The thread of a save held in its journal's open, in its write of the file, of a shared read held in its
+// read of the file, and of a command's open of the file held there: told while held, gone after, the save
+// stored.
 TEST_F(ServerWaitTest, ASaveOrReadWaitingOnTheServerPastTheBusyTimeIsToldWhileItWaits)
 {
     sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
     ASSERT_NE(unixVfs, nullptr);
-    const struct {
+    const struct Case {
         const char* what;
         const char* call;
         sqlite3_syscall_ptr held;
         const char* tail;
-        bool save;
+        enum { Save, Read, Open } kind;
     } cases[] = {
         {"a save held in its journal's open", "open", reinterpret_cast<sqlite3_syscall_ptr>(heldOpen),
-         "/a.mdb-journal", true},
+         "/a.mdb-journal", Case::Save},
         {"a save held in its write of the file", "pwrite64",
-         reinterpret_cast<sqlite3_syscall_ptr>(heldPwrite), "/a.mdb", true},
+         reinterpret_cast<sqlite3_syscall_ptr>(heldPwrite), "/a.mdb", Case::Save},
         {"a save held in its write of the file", "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(heldPwrite),
-         "/a.mdb", true},
+         "/a.mdb", Case::Save},
         {"a shared read held in its read of the file", "pread64",
-         reinterpret_cast<sqlite3_syscall_ptr>(heldPread), "/a.mdb", false},
+         reinterpret_cast<sqlite3_syscall_ptr>(heldPread), "/a.mdb", Case::Read},
         {"a shared read held in its read of the file", "pread",
-         reinterpret_cast<sqlite3_syscall_ptr>(heldPread), "/a.mdb", false},
+         reinterpret_cast<sqlite3_syscall_ptr>(heldPread), "/a.mdb", Case::Read},
+        {"a command's open of the file held in its open", "open",
+         reinterpret_cast<sqlite3_syscall_ptr>(heldOpen), "/a.mdb", Case::Open},
     };
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " (" + c.call + ")");
         Workspace ws;
-        auto db = ws.openDatabase(file_, QStringLiteral("a"));
-        db->openQuery(QStringLiteral("SELECT count(*) FROM T"));
+        std::shared_ptr<Database> db;
+        if (c.kind != Case::Open) {
+            db = ws.openDatabase(file_, QStringLiteral("a"));
+            db->openQuery(QStringLiteral("SELECT count(*) FROM T"));
+        }
         // A read of the file as another workstation changed it: its pages are read again.
-        if (!c.save)
+        if (c.kind != Case::Save)
             Database::open(file_)->execute(QStringLiteral("INSERT INTO T VALUES (2)"));
         // Only the call the unix VFS makes (pread or pread64, pwrite or pwrite64) is held.
         Told::reset(c.tail);
         ASSERT_EQ(unixVfs->xSetSystemCall(unixVfs, c.call, c.held), SQLITE_OK);
         const auto restore = qScopeGuard([&] { unixVfs->xSetSystemCall(unixVfs, c.call, nullptr); });
         const auto started = std::chrono::steady_clock::now();
-        if (c.save) {
+        if (c.kind == Case::Save) {
             Transaction t = ws.beginTrans();
             db->execute(QStringLiteral("INSERT INTO T VALUES (1)"));
             t.commit();
-        } else {
+        } else if (c.kind == Case::Read) {
             Workspace::ReadTogether together(ws);
             db->openQuery(QStringLiteral("SELECT count(*) FROM T"));
+        } else {
+            db = ws.openDatabase(file_, QStringLiteral("a"));
         }
         unixVfs->xSetSystemCall(unixVfs, c.call, nullptr);
         bool wasHeld = false;
@@ -197,8 +210,8 @@ TEST_F(ServerWaitTest, ASaveOrReadWaitingOnTheServerPastTheBusyTimeIsToldWhileIt
         EXPECT_LT(took, kHeldAtMost) << "the call waited its whole bound: no notice came";
         EXPECT_TRUE(Told::waitLast(true)) << "the notice did not go after the save or read ended";
     }
-    EXPECT_EQ(n, 3) << "each case's call met once (the open, one of each pair)";
-    EXPECT_EQ(Database::open(file_)->openQuery(QStringLiteral("SELECT count(*) FROM T")).value(0).toInt(), 5);
+    EXPECT_EQ(n, 4) << "each case's call met once (the opens, one of each pair)";
+    EXPECT_EQ(Database::open(file_)->openQuery(QStringLiteral("SELECT count(*) FROM T")).value(0).toInt(), 6);
 }
 
 // Past the busy time with the transaction open, the thread away from the server (it works, or waits for
@@ -214,6 +227,68 @@ TEST_F(ServerWaitTest, ASaveThatKeepsItsTransactionOpenWithoutWaitingOnTheServer
     t.commit();
     const std::lock_guard<std::mutex> g(Told::m);
     EXPECT_TRUE(Told::notices.isEmpty()) << "told " << Told::notices.value(0).join(u',').toStdString();
+}
+
+// The notice of a save held in its journal's open, which then waits at its commit for another workstation's
+// reader: the lock wait's box takes over (it names who holds the file), the notice gone while it is up.
+TEST_F(ServerWaitTest, ALockWaitBoxThatComesLaterTakesOverFromTheNotice)
+{
+    sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
+    ASSERT_NE(unixVfs, nullptr);
+    Workspace ws;
+    auto db = ws.openDatabase(file_, QStringLiteral("a"));
+    db->openQuery(QStringLiteral("SELECT count(*) FROM T"));
+    // Another workstation reads the file from now on (its read lock held until its input closes).
+    QProcess reader;
+    const QString helpers = qEnvironmentVariable("LM_TEST_HELPER_DIR");
+    reader.start(
+        (helpers.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/helpers") : helpers) +
+            QStringLiteral("/lm_db_holder"),
+        {QFileInfo(file_).absolutePath(), QStringLiteral("read")});
+    ASSERT_TRUE(reader.waitForStarted());
+    const auto letGo = qScopeGuard([&] {
+        reader.closeWriteChannel();
+        reader.waitForFinished(30000);
+    });
+    for (const QDeadlineTimer deadline(60000);
+         !reader.canReadLine() && reader.state() == QProcess::Running && !deadline.hasExpired();)
+        reader.waitForReadyRead(100);
+    ASSERT_TRUE(reader.readLine().startsWith("held"));
+    bool goneWhileBoxUp = false, boxShown = false;
+    // The box polls as the program's does (each poll a try of the commit, calls to the server), until the
+    // notice went (at most the bound); then the clerk gives up.
+    LockWait_Install([&](const QString&, const std::function<bool()>& poll) {
+        boxShown = true;
+        for (const QDeadlineTimer deadline(
+                 std::chrono::duration_cast<std::chrono::milliseconds>(kHeldAtMost));
+             !goneWhileBoxUp && !deadline.hasExpired();) {
+            if (poll())
+                break;
+            const std::lock_guard<std::mutex> g(Told::m);
+            goneWhileBoxUp = !Told::notices.isEmpty() && Told::notices.last().isEmpty();
+        }
+        return false; // 中止
+    });
+    const auto uninstall = qScopeGuard([] { LockWait_Install({}); });
+    Told::reset("/a.mdb-journal");
+    ASSERT_EQ(unixVfs->xSetSystemCall(unixVfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(heldOpen)),
+              SQLITE_OK);
+    const auto restore = qScopeGuard([&] { unixVfs->xSetSystemCall(unixVfs, "open", nullptr); });
+    int refused = 0;
+    try {
+        Transaction t = ws.beginTrans();
+        db->execute(QStringLiteral("INSERT INTO T VALUES (1)"));
+        t.commit();
+    } catch (const DaoError& e) {
+        refused = e.number();
+    }
+    EXPECT_EQ(refused, ErrCannotLock) << "the commit waited for the reader and the clerk gave up";
+    {
+        const std::lock_guard<std::mutex> g(Told::m);
+        ASSERT_FALSE(Told::notices.isEmpty()) << "no notice while the journal's open waited on the server";
+    }
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(goneWhileBoxUp) << "the notice stayed while the lock wait's box was up";
 }
 
 } // namespace

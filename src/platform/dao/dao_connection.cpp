@@ -732,6 +732,7 @@ std::shared_ptr<Connection> Connection::forWorkspace(const QString& folder)
 
 std::shared_ptr<Connection> Connection::forFile(const QString& path, bool readOnly)
 {
+    const ServerWait_Unit opening({path}, busyTimeoutMs);
     requireExistingFile(path);
     std::shared_ptr<Connection> c(new Connection);
     c->openConnection(sqliteUri(path, readOnly));
@@ -1392,6 +1393,7 @@ void Connection::detachOrPark(const QString& alias)
 
 bool Connection::unpark(const QString& alias, const QString& path, QString* heldBy)
 {
+    const ServerWait_Unit opening({path}, busyTimeoutMs); // the file's identity, its lock-file entry
     const auto it = attached_.find(alias);
     if (it == attached_.end() || !it->second.parked)
         return false;
@@ -1445,6 +1447,7 @@ std::shared_ptr<Connection> Connection::forKeptFile(const QString& path, bool re
     if (heldBy)
         heldBy->clear();
     const QString full = QFileInfo(path).absoluteFilePath();
+    const ServerWait_Unit opening({full}, busyTimeoutMs);
     std::shared_ptr<Connection> c;
     {
         ParkedFiles& parked = parkedFiles();
@@ -1726,6 +1729,7 @@ bool Connection::reserveWrite(const QString& alias)
 
 QString Connection::attach(const QString& path, const QString& alias, bool readOnly, bool unlessHeld)
 {
+    const ServerWait_Unit opening({path}, busyTimeoutMs); // its lock-file entry, its catalogue's read
     if (const auto parked = attached_.find(alias); parked != attached_.end() && parked->second.parked)
         detachNow(alias); // a file kept between commands gives its alias to the one opened now
     forgetRecentTables();

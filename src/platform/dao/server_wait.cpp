@@ -13,7 +13,7 @@ namespace lm::dao
 {
 namespace detail
 {
-thread_local ServerWaitCalls* serverWaitCalls = nullptr;
+[[gnu::tls_model("initial-exec")]] thread_local constinit ServerWaitCalls* serverWaitCalls = nullptr;
 } // namespace detail
 
 namespace
@@ -49,7 +49,7 @@ struct WatchSlot : detail::ServerWaitCalls {
     unsigned lookedCalls = 0;
 };
 
-struct Watch {
+struct ServerWatch {
     std::mutex m; // the slots and the watch's sleep
     std::condition_variable wake;
     std::vector<WatchSlot*> slots;
@@ -70,16 +70,16 @@ struct Watch {
 };
 
 // Never destroyed: the watch thread may still look at it while the process exits.
-Watch& watch()
+ServerWatch& watch()
 {
-    static Watch* const w = new Watch;
+    static ServerWatch* const w = new ServerWatch;
     return *w;
 }
 
 // The thread's slot, made at its first save or read with a notice installed, gone with the thread.
-struct SlotOwner {
+struct WatchSlotOwner {
     WatchSlot* slot = nullptr;
-    ~SlotOwner()
+    ~WatchSlotOwner()
     {
         if (!slot)
             return;
@@ -91,9 +91,9 @@ struct SlotOwner {
         delete slot;
     }
 };
-thread_local SlotOwner slotOwner;
+thread_local WatchSlotOwner slotOwner;
 
-void Watch::tell(const QStringList& files)
+void ServerWatch::tell(const QStringList& files)
 {
     const std::lock_guard<std::mutex> g(noticeMutex);
     if (files == told)
@@ -103,7 +103,7 @@ void Watch::tell(const QStringList& files)
         notice(files);
 }
 
-void Watch::run()
+void ServerWatch::run()
 {
     std::unique_lock<std::mutex> lk(m);
     qint64 lastOpen = watchNowMs();
@@ -191,7 +191,7 @@ WatchSlot* threadSlot()
 
 void ServerWait_Install(ServerWaitNotice notice)
 {
-    Watch& w = watch();
+    ServerWatch& w = watch();
     {
         const std::lock_guard<std::mutex> g(w.noticeMutex);
         if (!w.told.isEmpty() && w.notice)
@@ -209,7 +209,7 @@ void ServerWait_Install(ServerWaitNotice notice)
 
 void ServerWait_Begin(const QStringList& files, int busyMs)
 {
-    Watch& w = watch();
+    ServerWatch& w = watch();
     if (!w.installed.load(std::memory_order_relaxed))
         return;
     WatchSlot* s = threadSlot();

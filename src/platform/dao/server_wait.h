@@ -33,38 +33,44 @@ void ServerWait_End();
 // The databases of the open save or read of this thread changed (a file attached meanwhile).
 void ServerWait_Files(const QStringList& files);
 
+// A unit of its own while one lives (the open of a database file outside a save or read: its lock-file
+// entry, the catalogue's read), or one within the open save or read.
+class ServerWait_Unit
+{
+public:
+    ServerWait_Unit(const QStringList& files, int busyMs) { ServerWait_Begin(files, busyMs); }
+    ~ServerWait_Unit() { ServerWait_End(); }
+    ServerWait_Unit(const ServerWait_Unit&) = delete;
+    ServerWait_Unit& operator=(const ServerWait_Unit&) = delete;
+};
+
 namespace detail
 {
 // What a thread's calls of the VFS write for the watch: set on the thread once its first save or read
 // began with a notice installed.
 struct ServerWaitCalls {
     std::atomic<unsigned> calls{0}; // odd while a call of the VFS is under way on the thread
-    int depth = 0;                  // calls under way on the thread (one within another), the thread's own
 };
-extern thread_local ServerWaitCalls* serverWaitCalls;
+// (constinit and the initial-exec model: a call of the VFS reads it straight, with no call of a TLS
+// wrapper or of the dynamic loader; the store is linked into programs, never into a module loaded later)
+[[gnu::tls_model("initial-exec")]] extern thread_local constinit ServerWaitCalls* serverWaitCalls;
 } // namespace detail
 
-// While one lives, this thread is at the file server (each call of the share VFS holds one).
+// While one lives, this thread is at the file server (each call of the share VFS holds one; they never
+// nest: no call of the VFS makes another).
 class ServerWait_Call
 {
 public:
-    ServerWait_Call() : calls_(detail::serverWaitCalls)
-    {
-        if (calls_ && calls_->depth++ == 0)
-            step();
-    }
-    ~ServerWait_Call()
-    {
-        if (calls_ && --calls_->depth == 0)
-            step();
-    }
+    ServerWait_Call() : calls_(detail::serverWaitCalls) { step(); }
+    ~ServerWait_Call() { step(); }
     ServerWait_Call(const ServerWait_Call&) = delete;
     ServerWait_Call& operator=(const ServerWait_Call&) = delete;
 
 private:
     void step()
     {
-        calls_->calls.store(calls_->calls.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+        if (calls_)
+            calls_->calls.store(calls_->calls.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     }
     detail::ServerWaitCalls* const calls_;
 };
