@@ -45,6 +45,9 @@ enum class Box {
     InspectorName,    // 記録簿印刷 and マスター > 検査員: 検査員 (each of the three)
     ChiefName,        // 記録簿印刷 and マスター > 整備主任者: 整備主任者
     DieselVisualText, // 印字設定: 視認文字(ディーゼル), a diesel's smoke seen
+    AuxVisualText,    // 印字設定: 視認文字(補助灯), an auxiliary lamp seen
+    HearingText,      // 印字設定: 聴感文字, a horn's or a noise heard
+    LockText,         // 印字設定: ブレーキロック文字, a wheel locked on the brake tester
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

@@ -299,8 +299,12 @@ void PrtIniForm1::build()
     const char16_t* prompts[4] = {u"前部霧灯", u"排気騒音など", u"ディーゼル排煙", u"タイヤロック"};
     for (int i = 0; i < 4; ++i)
         imText1[size_t(4 + i)]->setPlaceholderText(QString::fromUtf16(prompts[i]));
-    // The diesel's smoke seen prints in the exhaust box's GSM item: the box takes what it holds.
+    // The words of a result seen or heard print at the record books' result items: each box takes what
+    // its items hold (the diesel's smoke seen in the exhaust box's GSM item).
+    BoxEntry_TakeLine(imText1[4], print::Box::AuxVisualText);
+    BoxEntry_TakeLine(imText1[5], print::Box::HearingText);
     BoxEntry_TakeLine(imText1[6], print::Box::DieselVisualText);
+    BoxEntry_TakeLine(imText1[7], print::Box::LockText);
 
     addTab(QStringLiteral("基本 ①"));
     addTab(QStringLiteral("基本 ②"));
