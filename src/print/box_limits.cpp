@@ -297,25 +297,25 @@ const QVector<PrintedItem>& PrintedItems()
          {Box::DieselVisualText},
          QStringLiteral("印字設定 > 視認文字(ディーゼル)")},
         // The words of a result seen or heard: one of up to three characters prints at the row's own item,
-        // a longer one at its (文字) item, which holds eight full-width characters at the smallest size on
-        // the narrowest book (the chain's book, チェーン様式5).
+        // a longer one at its (文字) item, which holds five full-width characters at the smallest size on
+        // the narrowest book (様式12's of the 2007 books).
         {QStringLiteral("記録簿"),
          QStringLiteral("補助前照灯(文字)"),
-         8,
+         5,
          Count::Chars,
          {Box::AuxVisualText},
          QStringLiteral("印字設定 > 視認文字(補助灯)")},
         {QStringLiteral("記録簿"),
          QStringLiteral("警音器(文字)・定常走行騒音(文字)・排気騒音(文字)"),
-         8,
+         5,
          Count::Chars,
          {Box::HearingText},
          QStringLiteral("印字設定 > 聴感文字")},
-        // The word of a locked wheel prints in the lock boxes, four half-width columns at the smallest
-        // size on the chain's book.
+        // The word of a locked wheel prints in the lock boxes, three half-width columns (the shipped
+        // "ﾛｯｸ") at the smallest size on the narrowest book (様式12's of the 2007 books).
         {QStringLiteral("記録簿"),
          QStringLiteral("ブレーキロック1～9・ブレーキロック軸1/3/5/7"),
-         4,
+         3,
          Count::Columns,
          {Box::LockText},
          QStringLiteral("印字設定 > ブレーキロック文字")},
