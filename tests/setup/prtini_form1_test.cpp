@@ -13,6 +13,7 @@
 #include "setup/prtini_common.h"
 #include "setup/ui/PrtIniForm1.h"
 #include "support/box_check.h"
+#include "support/gui/typing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -199,7 +200,8 @@ TEST_F(PrtIniForm1Test, TheSeenAndHeardWordsTakeWhatTheirPrintedItemsHold)
         EXPECT_FALSE(kept.isEmpty()) << w.index;
         EXPECT_TRUE(test::BoxHeldWithinItsItems(w.box, kept, "imText1"));
         EXPECT_EQ(kept, print::Box_Head(w.box, test::BoxOverlong()));
-        QTest::keyClicks(box, QStringLiteral("X"));
+        // (A full-width character: the lock word's three columns leave one column after the paste's head.)
+        typeText(box, QStringLiteral("あ"));
         EXPECT_EQ(box->text(), kept) << w.index;
     }
 }
