@@ -319,6 +319,21 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Columns,
          {Box::LockText},
          QStringLiteral("印字設定 > ブレーキロック文字")},
+        // The order number: the record books' item holds the twelve full-width digits of a shop without a
+        // link (the intake stores them full-width) at the item's size; the process list's column the same
+        // set smaller.
+        {QStringLiteral("記録簿"),
+         QStringLiteral("オーダーNO"),
+         24,
+         Count::Columns,
+         {Box::OrderNumber},
+         QStringLiteral("受付 > 受注番号, 記録簿印刷 > 受注番号")},
+        {QStringLiteral("工程情報リスト"),
+         QStringLiteral("受注番号"),
+         40,
+         Count::Columns,
+         {Box::OrderNumber},
+         QStringLiteral("受付 > 受注番号")},
     };
     return kItems;
 }

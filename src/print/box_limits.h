@@ -48,6 +48,7 @@ enum class Box {
     AuxVisualText,    // 印字設定: 視認文字(補助灯), an auxiliary lamp seen
     HearingText,      // 印字設定: 聴感文字, a horn's or a noise heard
     LockText,         // 印字設定: ブレーキロック文字, a wheel locked on the brake tester
+    OrderNumber,      // 受付 and 記録簿印刷: 受注番号
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

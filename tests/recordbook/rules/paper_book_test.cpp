@@ -128,7 +128,7 @@ protected:
         for (size_t d = 0; d < ctx.controls.imDate1.size(); ++d)
             ctx.controls.imDate1[d].Value = QDate(2028, 12, 28 - 2 * int(d));
         ctx.controls.ImNumber1[0].Value = ctx.controls.ImNumber1[1].Value = 999999;
-        ctx.controls.imText1_0 = QString(20, u'8');
+        ctx.controls.imText1_0 = test::PaperWidest(print::Box::OrderNumber);
         ctx.controls.imText2 = test::PaperWide(30);
         ctx.controls.imText1_1 = QString(13, u'8');
         ctx.settings.KirokuboCompany = test::PaperWidestLines(print::Box::BookCompany);
