@@ -343,20 +343,25 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Columns,
          {Box::InspectKindText},
          QStringLiteral("印字設定 > 点検種別に印字する文字")},
-        {QStringLiteral("記録簿"),
-         QStringLiteral("警音器(文字)・排気騒音(文字)"),
-         10,
-         Count::Columns,
-         {Box::HearingText},
-         QStringLiteral("印字設定 > 聴感文字")},
+        // The words of a result seen or heard: one of up to three characters prints at the row's own item,
+        // a longer one at its (文字) item, which holds five full-width characters at the smallest size on
+        // the narrowest book (様式12's of the 2007 books).
         {QStringLiteral("記録簿"),
          QStringLiteral("補助前照灯(文字)"),
-         10,
-         Count::Columns,
+         5,
+         Count::Chars,
          {Box::AuxVisualText},
          QStringLiteral("印字設定 > 視認文字(補助灯)")},
         {QStringLiteral("記録簿"),
-         QStringLiteral("ブレーキロック1～・ブレーキロック軸1～"),
+         QStringLiteral("警音器(文字)・定常走行騒音(文字)・排気騒音(文字)"),
+         5,
+         Count::Chars,
+         {Box::HearingText},
+         QStringLiteral("印字設定 > 聴感文字")},
+        // The word of a locked wheel prints in the lock boxes, three half-width columns (the shipped
+        // "ﾛｯｸ") at the smallest size on the narrowest book (様式12's of the 2007 books).
+        {QStringLiteral("記録簿"),
+         QStringLiteral("ブレーキロック1～9・ブレーキロック軸1/3/5/7"),
          3,
          Count::Columns,
          {Box::LockText},
@@ -390,6 +395,21 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Chars,
          {Box::TargetVehicleText},
          QStringLiteral("印字設定 > 保適関連 > 検査対象自動車")},
+        // The order number: the record books' item holds the twelve full-width digits of a shop without a
+        // link (the intake stores them full-width) at the item's size; the process list's column the same
+        // set smaller.
+        {QStringLiteral("記録簿"),
+         QStringLiteral("オーダーNO"),
+         24,
+         Count::Columns,
+         {Box::OrderNumber},
+         QStringLiteral("受付 > 受注番号, 記録簿印刷 > 受注番号")},
+        {QStringLiteral("工程情報リスト"),
+         QStringLiteral("受注番号"),
+         40,
+         Count::Columns,
+         {Box::OrderNumber},
+         QStringLiteral("受付 > 受注番号")},
     };
     return kItems;
 }

@@ -59,6 +59,7 @@ enum class Box {
     NewTyreText,       // 印字設定: タイヤ/パッドの新品の文字
     FuelTankText,      // 印字設定: 燃料タンク印字対象車のその他欄の文字
     TargetVehicleText, // 印字設定 > 保適関連: 検査対象自動車
+    OrderNumber,       // 受付 and 記録簿印刷: 受注番号
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

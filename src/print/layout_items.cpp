@@ -63,7 +63,8 @@ const Rule kVehicleIdentity[] = {
     {u"類別区分(北)", bit(15), kAllUses, 4},
     {u"型式指定", bit(5) | bit(18), kAllUses, 5},
     {u"類別区分", bit(5) | bit(18), kAllUses, 4},
-    {u"オーダーNO", kAllKinds, kAllUses, 12},
+    // The order number at the twelve full-width digits the intake takes (a shop without a link).
+    {u"オーダーNO", kAllKinds, kAllUses, 24},
     {u"使用者氏名", kAllKinds & ~bit(5), kAllUses, 50},
     {u"使用者氏名1", kAllKinds & ~(bit(1) | bit(12)), kAllUses, 50},
     {u"使用者氏名2", kGeneralData, kAllUses, 50},

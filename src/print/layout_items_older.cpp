@@ -183,7 +183,7 @@ void layout5(OlderNames& n)
     n.numbers({u"初度登録(年)", u"初度登録(月)"}, V, 3);
     n.texts({u"初度登録(年月)"}, V, 10);
     n.dateParts(QStringLiteral("受付"), V);
-    n.texts({u"オーダーNO"}, V, 12);
+    n.texts({u"オーダーNO"}, V, 24);
     n.texts({u"依頼者氏名1", u"依頼者氏名2_1", u"依頼者氏名2_2"}, V, 42);
     n.texts({u"依頼者住所1", u"依頼者住所2_1", u"依頼者住所2_2"}, V, 70);
     n.texts({u"依頼者電話(自宅)", u"依頼者電話(勤務先)"}, V, 14);
@@ -195,7 +195,8 @@ void layout5(OlderNames& n)
 
 void certificateBlock(OlderNames& n, int kind, bool layout12)
 {
-    n.texts({u"型式類別", u"オーダーNO"}, V, 12);
+    n.texts({u"型式類別"}, V, 12);
+    n.texts({u"オーダーNO"}, V, 24);
     if (!layout12) {
         n.texts({u"型式類別(タイトル付)"}, V, 20);
         n.texts({u"型式指定(北)", u"類別区分(北)"}, V, 5);

@@ -341,6 +341,34 @@ TEST_F(KirokuboFormTest, TheChiefAndInspectorsBoxesTakeWhatTheirItemsPrint)
     EXPECT_EQ(inspector->text(), stored);
 }
 
+// The order number prints at the books' オーダーNO: a paste keeps the head that item holds and says the cut,
+// and a key at the full box is refused.
+TEST_F(KirokuboFormTest, TheOrderNumberBoxTakesWhatTheBooksItemPrints)
+{
+    addJob(0, 0x1 | 0x10);
+    KirokuboNewForm* form = open(1);
+    ASSERT_NE(form, nullptr);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto* field = form->findChild<QLineEdit*>(QStringLiteral("imText1_0"));
+    ASSERT_NE(field, nullptr);
+    // (The frame shows for a shop that numbers its orders: shown here.)
+    field->parentWidget()->show();
+    field->setEnabled(true);
+    field->setReadOnly(false);
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    field->clear();
+    field->insert(test::BoxOverlong());
+    EXPECT_FALSE(field->text().isEmpty());
+    EXPECT_TRUE(test::BoxHeldWithinItsItems(print::Box::OrderNumber, field->text(), "imText1_0"));
+    EXPECT_TRUE(field->toolTip().contains(QStringLiteral("切りました")));
+    const QString full = field->text();
+    field->end(false);
+    QTest::keyClicks(field, QStringLiteral("1"));
+    EXPECT_EQ(field->text(), full);
+}
+
 TEST_F(KirokuboFormTest, CancelledScreenGoesBackToTheRecordSheet)
 {
     addJob(0, 0x1 | 0x10 | 0x20);

@@ -12,6 +12,8 @@
 #include "settings/sysinit_settings.h"
 #include "setup/prtini_common.h"
 #include "setup/ui/PrtIniForm1.h"
+#include "support/box_check.h"
+#include "support/gui/typing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
+
 #include <gtest/gtest.h>
 
 namespace lm::test
@@ -168,27 +171,39 @@ TEST_F(PrtIniForm1Test, TheCompanyRemarkAndRequestLinesTakeWhatTheirItemsHold)
     }
 }
 
-// The word of a diesel's smoke seen prints in the record books' GSM item: a longer paste keeps the head
-// that item holds, and typing past it adds nothing.
-TEST_F(PrtIniForm1Test, TheDieselSmokeWordTakesWhatItsPrintedItemHolds)
+// The words of a result seen or heard print at the record books' result items (the diesel's smoke seen in
+// the GSM item, a long word at its (文字) item, the lock word in the lock boxes): a longer paste keeps the
+// head those items hold, and typing past it adds nothing.
+TEST_F(PrtIniForm1Test, TheSeenAndHeardWordsTakeWhatTheirPrintedItemsHold)
 {
     auto* f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=3\n記録簿の種類=1\n"));
     ASSERT_TRUE(f);
-    QLineEdit* box = f->imText1[6];
-    const int chars = print::Box_Limit(print::Box::DieselVisualText).chars;
-    ASSERT_GT(chars, 0);
-    box->setEnabled(true);
-    for (int t = 0; t < f->SSTab1->count(); ++t)
-        if (f->SSTab1->widget(t)->isAncestorOf(box))
-            f->SSTab1->setCurrentIndex(t);
-    ASSERT_TRUE(box->isVisible());
-    box->clear();
-    box->setFocus(Qt::TabFocusReason);
-    QApplication::clipboard()->setText(QStringLiteral("異常なし良好です"));
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box->text(), QStringLiteral("異常なし良好です").left(chars));
-    QTest::keyClicks(box, QStringLiteral("X"));
-    EXPECT_EQ(box->text(), QStringLiteral("異常なし良好です").left(chars));
+    const struct {
+        int index;
+        print::Box box;
+    } words[] = {{4, print::Box::AuxVisualText},
+                 {5, print::Box::HearingText},
+                 {6, print::Box::DieselVisualText},
+                 {7, print::Box::LockText}};
+    for (const auto& w : words) {
+        QLineEdit* box = f->imText1[size_t(w.index)];
+        box->setEnabled(true);
+        for (int t = 0; t < f->SSTab1->count(); ++t)
+            if (f->SSTab1->widget(t)->isAncestorOf(box))
+                f->SSTab1->setCurrentIndex(t);
+        ASSERT_TRUE(box->isVisible());
+        box->clear();
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText(test::BoxOverlong());
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        const QString kept = box->text();
+        EXPECT_FALSE(kept.isEmpty()) << w.index;
+        EXPECT_TRUE(test::BoxHeldWithinItsItems(w.box, kept, "imText1"));
+        EXPECT_EQ(kept, print::Box_Head(w.box, test::BoxOverlong()));
+        // (A full-width character: the lock word's three columns leave one column after the paste's head.)
+        typeText(box, QStringLiteral("あ"));
+        EXPECT_EQ(box->text(), kept) << w.index;
+    }
 }
 
 // With the expiry in the remarks column the remarks frame says that the remarks start on its second

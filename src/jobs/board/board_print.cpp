@@ -74,6 +74,8 @@ constexpr float kShopColumnLeft = 312.5f, kClerkColumnLeft = 327.5f;
 constexpr float kShopColumnWidth = 14.2f;
 // The requester's line: 16 full-width characters at 9 points, before the marks' columns at 193.6.
 constexpr float kRequesterLineWidth = 16 * 9 * 25.4f / 72;
+// The order number's column: from its text at 60 mm to half a millimetre short of the rule at 90.
+constexpr float kOrderWidth = 29.5f;
 
 void boardListHeader(int page, int pages, const QString& sortCaption, const std::array<QString, 16>& headers)
 {
@@ -121,7 +123,9 @@ void boardListRow(int n, const BoardRow& row, const SharyoRec& car, const Kokyak
         print::Print_Line(x, top, x, bottom, false);
     text(9, 13, y, vb::Format(row[0], QStringLiteral("000")));
     text(9, 22, y, row[1].toString());
-    text(9, 60, y, row[25].toString().left(22));
+    // The order number in its column to the rule at 90, set smaller for a long one (the cut named).
+    print::Print_TextFitted(9, 60, y, row[25].toString(), kOrderWidth, false, print::AlignLeft,
+                            QStringLiteral("受注番号"));
     text(9, 91, y, vb::StrConv(car.車台番号, vb::vbNarrow));
     // The requester over two lines of 16 characters; a longer rest is set smaller on the second line and
     // cut there only below the smallest size (the cut named), never dropped unsaid.

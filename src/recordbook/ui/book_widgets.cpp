@@ -47,6 +47,8 @@ QHBoxLayout* HeadRow_Build(BookFrames& frames, QLabel*& plate, std::array<QLineE
         texts[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
     }
     frames[1]->layout()->addWidget(texts[0]);
+    // The order number prints at the book's オーダーNO: a typed or pasted one takes what that item holds.
+    BoxEntry_TakeLine(texts[0], print::Box::OrderNumber);
     frames[1]->hide();
     head->addWidget(frames[1]);
     return head;

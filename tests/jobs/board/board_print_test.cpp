@@ -314,6 +314,8 @@ TEST_F(ListPrint, TheBoardListOnPaperAtItsWidestAndEmptiest)
                 // the last.
                 t.rows[size_t(i)][20] = shopAt(i);
                 t.rows[size_t(i)][21] = clerkAt(i);
+                // The order number at the most its box takes.
+                t.rows[size_t(i)][25] = PaperWidest(print::Box::OrderNumber);
             }
             t.rows[size_t(i)][28] = 0;
         }

@@ -12,6 +12,7 @@
 #include "links/cardeed.h"
 #include "platform/codepage/codepage.h"
 #include "platform/ini/ini_file.h"
+#include "print/box_limits.h"
 #include "settings/sysinit_keys.h"
 #include "support/qstring_printer.h"
 #include "vehicle/vehicle_id.h"
@@ -254,6 +255,18 @@ TEST_F(DoitLinksTest, AScannerRecordFillsTheScreenAndIsMarkedByItsOwnNumber)
     form->CarDeed_DataSet(std::nullopt, 3);
     EXPECT_EQ(form->LvCheck1[6]->Value(), QStringLiteral("1")) << "no record: the default of the weights";
     EXPECT_EQ(form->state().ScanRecordNo, 2) << "a record that was not read marks nothing";
+}
+
+// The order number's box holds the link's digits full-width, and never more than the record books' order
+// item prints (a digit count set in the settings file past the twelve of a shop without a link).
+TEST_F(DoitLinksTest, TheOrderNumberBoxTakesTheLinksDigitsAsFarAsTheBooksPrintThem)
+{
+    settings::sysIni().key.I[settings::sysinit::kLinkCpuKind] = 1;
+    settings::sysIni().key.I[settings::sysinit::kOrderDigits] = 20;
+    open();
+    ASSERT_TRUE(form);
+    ASSERT_LT(print::Box_LimitBytes(print::Box::OrderNumber), 40);
+    EXPECT_EQ(form->imText2[0]->MaxLength(), print::Box_LimitBytes(print::Box::OrderNumber));
 }
 
 TEST_F(DoitLinksTest, AnOrderNumberOnTheBoardLoadsThatJobAndShortNumbersAskNothing)

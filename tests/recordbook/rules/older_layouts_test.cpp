@@ -584,7 +584,7 @@ std::vector<OlderPass> olderPasses()
                            c.carModel.積載量2 = 200;
                            c.carModel.定員文字 = i == 0 ? QStringLiteral("5人") : QString();
                            c.kokyaku.受付店舗 = QStringLiteral("本店");
-                           c.controls.imText1_0 = QStringLiteral("12345");
+                           c.controls.imText1_0 = test::PaperWidest(print::Box::OrderNumber);
                            c.controls.SSOption5 = int(i % 2);
                            c.controls.imText1_1 = QStringLiteral("03-1234-5678");
                            c.controls.SSFrame1_19Enabled = false;

@@ -128,7 +128,7 @@ protected:
         for (size_t d = 0; d < ctx.controls.imDate1.size(); ++d)
             ctx.controls.imDate1[d].Value = QDate(2028, 12, 28 - 2 * int(d));
         ctx.controls.ImNumber1[0].Value = ctx.controls.ImNumber1[1].Value = 999999;
-        ctx.controls.imText1_0 = QString(20, u'8');
+        ctx.controls.imText1_0 = test::PaperWidest(print::Box::OrderNumber);
         ctx.controls.imText2 = test::PaperWide(30);
         ctx.controls.imText1_1 = QString(13, u'8');
         ctx.settings.KirokuboCompany = test::PaperWidestLines(print::Box::BookCompany);
@@ -381,8 +381,15 @@ protected:
                 r.測定キー = 0;
                 for (int code = 0; code < 8; ++code)
                     r.測定キー = int32_t(uint32_t(r.測定キー) | (uint32_t(1 + (k + code) % 3) << (2 * code)));
-                if (k % 2 == 0)
-                    c.HearingText = c.DieselVisualText = test::PaperWide(5);
+                // The words at the widest their boxes take (the table of printed items), and on the odd
+                // vehicles the lock word at its widest and the short words of three at the rows' own items.
+                if (k % 2 == 0) {
+                    c.HearingText = test::PaperWidest(print::Box::HearingText);
+                    c.DieselVisualText = test::PaperWidest(print::Box::DieselVisualText);
+                } else {
+                    c.LockText = test::PaperWidest(print::Box::LockText);
+                    c.HearingText = c.AuxVisualText = test::PaperWide(3);
+                }
                 c.ExhaustNoiseTitle = 1;
                 b.ChiefComment = 1;
                 m.・軸操舵 = uint8_t(k % 2);
@@ -427,12 +434,15 @@ protected:
                     c.TrailerSumNg = c.TrailerTowing = 1;
                     r.BT右[1] = r.BT左[1] = {1, 1, 1, 1};
                 }
-                // The long words at the (文字) items the even vehicles leave: the auxiliary lamp seen (k 4)
-                // and the noise row heard on k 5.
-                if (k == 4)
-                    c.AuxVisualText = test::PaperWide(5);
+                // The long words at the (文字) items the even vehicles leave: the auxiliary lamp seen at its
+                // widest (k 4), the diesel's smoke seen (k 4) and the noise row heard (k 5) at the longest an
+                // older settings file holds (fitted and named).
+                if (k == 4) {
+                    c.AuxVisualText = test::PaperWidest(print::Box::AuxVisualText);
+                    c.DieselVisualText = test::PaperWide(12);
+                }
                 if (k == 5)
-                    c.HearingText = test::PaperWide(5);
+                    c.HearingText = test::PaperWide(12);
                 // The tractor's noise-reduction frame.
                 c.TractorNr = k == 4 ? 1 : 0;
                 // A two-differential car whose parking brake falls short of the line's standard.

@@ -48,6 +48,7 @@
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
+#include "print/box_limits.h"
 #include "print/kiroku_style.h"
 #include "print/layout_file.h"
 #include "print/screen_picture.h"
@@ -71,6 +72,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace lm::intake
 {
@@ -381,8 +384,10 @@ void DoitForm::applyOrderNoSetup(const OrderNoSetup& o, int digits)
 {
     OrderNoSetup_Apply(snap_.f, o);
     showState();
-    // The field shows its characters full-width (two bytes each): it holds the order number's digits.
-    imText2[0]->setMaxLength(imText2[0]->Format() == QStringLiteral("Ｚ") ? 2 * digits : digits);
+    // The field shows its characters full-width (two bytes each): it holds the order number's digits, as
+    // many as the record books' order item prints.
+    imText2[0]->setMaxLength(std::min(imText2[0]->Format() == QStringLiteral("Ｚ") ? 2 * digits : digits,
+                                      print::Box_LimitBytes(print::Box::OrderNumber)));
     if (const std::optional<bool> window = OrderNo_WindowColour(o))
         Ctl_ForceColors(imText2[0], vbColorOf(palette().color(*window ? QPalette::Base : QPalette::Button)),
                         0);
