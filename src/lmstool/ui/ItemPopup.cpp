@@ -66,6 +66,8 @@ void ItemPopup::Popup_SetupDocked(const QString& markList, int textWidth)
 {
     takeMarks(markList, textWidth);
     rebuild();
+    // The row takes the room of its marks now, shown or not.
+    updateGeometry();
 }
 
 void ItemPopup::Popup_Setup(const QString& markList, int textWidth, const QPoint& corner, const QRect& bounds)
