@@ -27,15 +27,17 @@ double StylePicture_Scale(const QSize& content, const QSize& room)
 QRect StylePicture_Place(const QRect& twips, double scale)
 {
     const auto px = [scale](int t) { return int(std::floor(t * scale / kStyleTwipsPerPixel)); };
-    return QRect(px(twips.left()), px(twips.top()), std::max(1, px(twips.width())), std::max(1, px(twips.height())));
+    return QRect(px(twips.left()), px(twips.top()), std::max(1, px(twips.width())),
+                 std::max(1, px(twips.height())));
 }
 
 QPixmap StylePicture_Scaled(const QPixmap& picture, double scale)
 {
     if (picture.isNull() || scale >= 1.0)
         return picture;
-    return picture.scaled(std::max(1, int(picture.width() * scale)), std::max(1, int(picture.height() * scale)),
-                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture.scaled(std::max(1, int(picture.width() * scale)),
+                          std::max(1, int(picture.height() * scale)), Qt::IgnoreAspectRatio,
+                          Qt::SmoothTransformation);
 }
 
 double StylePicture_PointSize(double pointSize, double scale)
