@@ -410,6 +410,19 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Columns,
          {Box::OrderNumber},
          QStringLiteral("受付 > 受注番号")},
+        // The JA form's union number and name, as wide as the layouts' table holds them.
+        {QStringLiteral("自賠責共済申込書"),
+         QStringLiteral("組合支所番号"),
+         10,
+         Count::Columns,
+         {Box::JaBranchNo},
+         QStringLiteral("印字設定 > 重量税・自賠責 > JA共済組合番号")},
+        {QStringLiteral("自賠責共済申込書"),
+         QStringLiteral("組合名"),
+         30,
+         Count::Columns,
+         {Box::JaCoopName},
+         QStringLiteral("印字設定 > 重量税・自賠責 > JA共済組合名称")},
     };
     return kItems;
 }

@@ -60,6 +60,8 @@ enum class Box {
     FuelTankText,      // 印字設定: 燃料タンク印字対象車のその他欄の文字
     TargetVehicleText, // 印字設定 > 保適関連: 検査対象自動車
     OrderNumber,       // 受付 and 記録簿印刷: 受注番号
+    JaBranchNo,        // 印字設定 > 重量税・自賠責: JA共済組合番号
+    JaCoopName,        // 印字設定 > 重量税・自賠責: JA共済組合名称
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

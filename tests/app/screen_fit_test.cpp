@@ -100,9 +100,12 @@ protected:
                 if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
                     if (auto* outer = qobject_cast<QTabWidget*>(stack->parentWidget()))
                         outer->setCurrentWidget(w);
-            if (!tabs->isVisibleTo(sub->widget()))
+            if (!tabs->isVisibleTo(sub->widget()) || tabs->count() == 0)
                 continue;
-            for (int t = 0; t < tabs->count(); ++t) {
+            // Every page, and the first again: a page shown may change what stands around the tabs (the
+            // mark-set master's marks appear with its pictures' pages).
+            for (int step = 0; step <= tabs->count(); ++step) {
+                const int t = step % tabs->count();
                 if (!tabs->isTabEnabled(t) || !tabs->isTabVisible(t))
                     continue;
                 tabs->setCurrentIndex(t);

@@ -62,6 +62,15 @@ protected:
             return false;
         }
     }
+    // The main window active and the focus in `box`, as a clerk's click gives it; false when it cannot be.
+    bool focusInActiveWindow(QWidget* box)
+    {
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main.get()))
+            return false;
+        box->setFocus(Qt::TabFocusReason);
+        return box->hasFocus();
+    }
     // Opens every registered screen in turn and hands each one that opened, with its form name, to `check`.
     void forEachOpenedScreen(const std::function<void(const QString&, QWidget*)>& check)
     {
@@ -182,11 +191,7 @@ TEST_F(ProgramScreenRegistry, TabInEveryScreensMultiLineBoxMovesOnAndTypesNothin
         for (QAbstractScrollArea* box : texts) {
             if (!box->isVisibleTo(screen) || !box->isEnabled())
                 continue;
-            main->activateWindow();
-            if (!QTest::qWaitForWindowActive(main.get()))
-                continue;
-            box->setFocus(Qt::TabFocusReason);
-            if (!box->hasFocus())
+            if (!focusInActiveWindow(box))
                 continue;
             const auto text = [box] {
                 if (auto* p = qobject_cast<QPlainTextEdit*>(box))
@@ -232,11 +237,7 @@ TEST_F(ProgramScreenRegistry, EverySettingsScreensTextBoxTakesWhatItsValueIsAndS
             QApplication::processEvents();
             if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
                 continue;
-            main->activateWindow();
-            if (!QTest::qWaitForWindowActive(main.get()))
-                continue;
-            box->setFocus(Qt::TabFocusReason);
-            if (!box->hasFocus())
+            if (!focusInActiveWindow(box))
                 continue;
             screensChecked.insert(name);
             box->selectAll();

@@ -1,5 +1,6 @@
 #include "lmstool/ui/ItemPopup.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +66,8 @@ void ItemPopup::Popup_SetupDocked(const QString& markList, int textWidth)
 {
     takeMarks(markList, textWidth);
     rebuild();
+    // The row takes the room of its marks now, shown or not.
+    updateGeometry();
 }
 
 void ItemPopup::Popup_Setup(const QString& markList, int textWidth, const QPoint& corner, const QRect& bounds)
@@ -106,6 +109,9 @@ void ItemPopup::rebuild()
         b->setToolTip(m.text.trimmed().isEmpty() ? QStringLiteral("未処理(空欄)") : m.text);
         b->setFont(markFont_);
         b->setMinimumSize(44, 36);
+        // Docked, each mark as wide as its text, so that the row leaves its screen the room it needs.
+        if (docked_)
+            b->setFixedSize(std::max(44, QFontMetrics(markFont_).horizontalAdvance(b->text()) + 16), 36);
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, [this, m] { choose(m.text); });
         grid_->addWidget(b, i / columns, i % columns);

@@ -92,6 +92,8 @@ void SetMstForm::Form_Activate()
     const int mode0 = settings::prtIni().MarkMode(0);
     const int limit = setmst::sysKeyInt(settings::sysinit::kMarkInputLimit);
     MarkPalette->Popup_SetupDocked(SetPalette_Table(mode0, limit), mode0 != 0 && limit == 1 ? 2 : 1);
+    // Laid out with the marks' row before the pictures take the room the tabs are left.
+    layout()->activate();
     connect(MarkPalette, &ItemPopup::markChosen, this,
             [this](const QString&, const QString& code) { markChosen(code); });
     snap_.rows = {};

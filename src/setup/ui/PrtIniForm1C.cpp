@@ -160,9 +160,10 @@ QWidget* PrtIniForm1C::buildInsurance()
     };
     g->addWidget(groupOf(top, QStringLiteral("車両登録番号"), {lv(2, QStringLiteral("1;印字する(欄内)"))}), 0,
                  0);
-    for (int i = 0; i < 3; ++i)
-        ImText11[size_t(i)] = textBox(top, QStringLiteral("ImText11_%1").arg(i),
-                                      i == 2 ? kSettingPathChars : kSettingWordChars);
+    // The JA union's number and name print on the JA form; the third is the e-JIBAI return folder.
+    ImText11[0] = textBox(top, QStringLiteral("ImText11_0"), print::Box::JaBranchNo);
+    ImText11[1] = textBox(top, QStringLiteral("ImText11_1"), print::Box::JaCoopName);
+    ImText11[2] = textBox(top, QStringLiteral("ImText11_2"), kSettingPathChars);
     SSFrame11[2] = groupOf(top, QStringLiteral("JA共済組合番号"), {ImText11[0]});
     SSFrame11[3] = groupOf(top, QStringLiteral("JA共済組合名称"), {ImText11[1]});
     g->addWidget(groupOf(top, QStringLiteral("使用する様式"),
