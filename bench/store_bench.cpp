@@ -42,6 +42,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/dao/lock_file.h"
+#include "platform/dao/server_wait.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
 #include "store/job_row_access.h"
@@ -1395,6 +1396,11 @@ int main(int argc, char** argv)
     const int modeAt = int(args.indexOf(QStringLiteral("--index-db")));
     storeState().UseIndexDB =
         modeAt >= 0 && modeAt + 1 < args.size() && args[modeAt + 1] == QStringLiteral("0") ? 0 : -1;
+    // The program's watch of a save or read that waits on the file server, installed as the program
+    // installs it ("--server-wait 0": without it, to see what it costs a save).
+    const int waitAt = int(args.indexOf(QStringLiteral("--server-wait")));
+    if (!(waitAt >= 0 && waitAt + 1 < args.size() && args[waitAt + 1] == QStringLiteral("0")))
+        lm::dao::ServerWait_Install([](const QStringList&) {});
     Figures figures;
     // Under callgrind the figures run one round: the history is grown for that one, so that its re-saves
     // find the rows that round saved. Else twice the usual rounds: a save's time is mostly the disk's

@@ -77,6 +77,9 @@ int runProgram(int argc, char** argv)
     // The screens of the program, which the main window hands to every screen it opens.
     ScreenRegistry screens;
     Program_Prepare(app, prompter, screens);
+    // A save or read whose thread waits on the file server past the busy time is told by a notice of its
+    // own process (this program started with the notice switch), drawn while this thread waits.
+    Db_ServerWaitInstall(QApplication::applicationFilePath());
     int code = 0;
     {
         LmMDIForm window(screens);

@@ -35,13 +35,25 @@ bool dateCharacter(QChar c)
     return QStringLiteral("MTSHRmtshr./-年月日").contains(c);
 }
 
-// The text an edit put in: what `after` holds between the part it shares with `before` at the start and
-// the part it shares at the end (an edit replaces one stretch of the text).
-QString insertedText(const QString& before, const QString& after)
+bool eraLetter(QChar c)
+{
+    return QStringLiteral("MTSHRmtshr").contains(c);
+}
+
+// How many characters `before` and `after` share at the start: where an edit put its text in.
+qsizetype sharedHead(const QString& before, const QString& after)
 {
     qsizetype head = 0;
     while (head < before.size() && head < after.size() && before[head] == after[head])
         ++head;
+    return head;
+}
+
+// The text an edit put in: what `after` holds between the part it shares with `before` at the start and
+// the part it shares at the end (an edit replaces one stretch of the text).
+QString insertedText(const QString& before, const QString& after)
+{
+    const qsizetype head = sharedHead(before, after);
     qsizetype tail = 0;
     while (tail < before.size() - head && tail < after.size() - head &&
            before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
@@ -72,9 +84,9 @@ class DateTyping : public QValidator
 {
 public:
     explicit DateTyping(ImDate* box) : QValidator(box), box_(box) {}
-    State validate(QString& input, int& /*pos*/) const override
+    State validate(QString& input, int& pos) const override
     {
-        return box_->takesEdit(input) ? Acceptable : Invalid;
+        return box_->takesEdit(input, pos) ? Acceptable : Invalid;
     }
 
 private:
@@ -107,7 +119,7 @@ void ImDate::setText(const QString& text)
     setting_ = was;
 }
 
-bool ImDate::takesEdit(const QString& input)
+bool ImDate::takesEdit(QString& input, int& pos)
 {
     // The program's own text, and a text set while the field is not being edited, are shown as they
     // stand; a deletion is always taken.
@@ -125,6 +137,15 @@ bool ImDate::takesEdit(const QString& input)
             prompter().beep(0);
             return false;
         }
+    }
+    // An era letter typed or pasted straight behind the era letter the field starts with (the one an
+    // empty field is given, before the month and day put in behind it or alone) is the clerk's own era:
+    // it takes that letter's place, so that 「R091231」 typed into the empty field is that date, not
+    // 「RR091231」 refused.
+    if (!shown_.isEmpty() && eraLetter(shown_[0]) && eraLetter(inserted[0]) &&
+        sharedHead(shown_, input) == 1) {
+        input.remove(0, 1);
+        pos = qMax(0, pos - 1);
     }
     return true;
 }

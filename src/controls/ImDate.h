@@ -85,8 +85,9 @@ protected:
 
 private:
     friend class DateTyping;
-    // Whether an edit that turns the field's text into `input` is taken (the validator's answer).
-    bool takesEdit(const QString& input);
+    // Whether an edit that turns the field's text into `input` is taken (the validator's answer); an era
+    // letter put in behind the field's own takes its place in `input`, the caret `pos` with it.
+    bool takesEdit(QString& input, int& pos);
     // A refusal said: the beep, the note beside the field, the signal.
     void sayRefused();
     void hideNote();

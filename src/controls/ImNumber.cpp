@@ -292,7 +292,8 @@ void ImNumber::mousePressEvent(QMouseEvent* event)
 
 void ImNumber::focusOutEvent(QFocusEvent* event)
 {
-    RefusalNote_Hide(this);
+    // The note said in the box goes when the clerk moves on (controls/refusal_note), not while a message
+    // box is in front.
     const bool passing = Focus_Passing(event->reason()) || (calculator_ && calculator_->isVisible());
     if (!passing) {
         if (!takenOnLeaving_)

@@ -47,8 +47,10 @@ public:
             // What was put in (typed or pasted) takes what fits, the text around it kept; a key that adds
             // nothing that fits is refused. The line edit holds the edited text already: what it held
             // before is the last text it took.
+            // The caret stands where what was put in ends, while the conforming kept the text's length.
             const std::optional<EntryFit> fit = Entry_FitPut(
-                owner_->heldText(), *conformed, [this](const QString& text) { return owner_->holds(text); });
+                owner_->heldText(), *conformed, [this](const QString& text) { return owner_->holds(text); },
+                conformed->size() == input.size() ? pos : -1);
             if (!fit) {
                 owner_->noteRefused(Entry_FullText());
                 return Invalid;
@@ -190,12 +192,6 @@ void ImText::focusInEvent(QFocusEvent* event)
     if (!hasFocus())
         return;
     QLineEdit::focusInEvent(event);
-}
-
-void ImText::focusOutEvent(QFocusEvent* event)
-{
-    RefusalNote_Hide(this);
-    QLineEdit::focusOutEvent(event);
 }
 
 void ImText::keyPressEvent(QKeyEvent* event)

@@ -21,12 +21,9 @@ constexpr int kPreviewTwipsPerPixel = 15;
 constexpr double kPictureDpi = 200.0;
 } // namespace
 
-Preview::Preview(QWidget* parent) : QWidget(parent), printer_(QPrinter::ScreenResolution)
+Preview::Preview(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("印刷プレビュー"));
-    printer_.setFullPage(true);
-    view_ = new QPrintPreviewWidget(&printer_, this);
-    connect(view_, &QPrintPreviewWidget::paintRequested, this, &Preview::paintRequested);
 
     auto* bar = new QHBoxLayout;
     const QString captions[4] = {QStringLiteral("前ページ"), QStringLiteral("次ページ"),
@@ -38,9 +35,9 @@ Preview::Preview(QWidget* parent) : QWidget(parent), printer_(QPrinter::ScreenRe
     }
     // Pages of a multi-page document turn in the view as well; a paging screen redraws on the event.
     connect(buttons_[0], &QPushButton::clicked, this,
-            [this] { view_->setCurrentPage(view_->currentPage() - 1); });
+            [this] { view()->setCurrentPage(view()->currentPage() - 1); });
     connect(buttons_[1], &QPushButton::clicked, this,
-            [this] { view_->setCurrentPage(view_->currentPage() + 1); });
+            [this] { view()->setCurrentPage(view()->currentPage() + 1); });
     zoomBox_ = new QComboBox(this);
     for (int percent : {50, 70, 80, 90, 100, 125, 150, 200})
         zoomBox_->addItem(QStringLiteral("%1%").arg(percent), percent);
@@ -48,21 +45,35 @@ Preview::Preview(QWidget* parent) : QWidget(parent), printer_(QPrinter::ScreenRe
     connect(zoomBox_, &QComboBox::activated, this, [this](int index) {
         const int percent = zoomBox_->itemData(index).toInt();
         if (percent == 0)
-            view_->fitInView();
+            view()->fitInView();
         else
             setZoom(percent);
     });
     zoomBox_->setCurrentIndex(zoomBox_->findData(zoom_));
     bar->addWidget(zoomBox_);
     bar->addStretch();
-    auto* box = new QVBoxLayout(this);
-    box->addLayout(bar);
-    box->addWidget(view_, 1);
+    box_ = new QVBoxLayout(this);
+    box_->addLayout(bar);
+}
+
+QPrintPreviewWidget* Preview::view()
+{
+    if (!view_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        printer_->setFullPage(true);
+        view_ = new QPrintPreviewWidget(printer_.get(), this);
+        connect(view_, &QPrintPreviewWidget::paintRequested, this, &Preview::paintRequested);
+        view_->setZoomFactor(zoom_ / 100.0);
+        box_->addWidget(view_, 1);
+    }
+    return view_;
 }
 
 Preview::~Preview()
 {
     printer::PrintDevice_Released(*this);
+    // The view goes before the printer it draws on.
+    delete view_;
 }
 
 void Preview::setMainWindowSize(int widthTwips, int heightTwips)
@@ -83,7 +94,8 @@ void Preview::setFormHeight(int twips)
 void Preview::setZoom(int percent)
 {
     zoom_ = percent;
-    view_->setZoomFactor(percent / 100.0);
+    if (view_)
+        view_->setZoomFactor(percent / 100.0);
     // The list names the zoom in force; a zoom it does not offer is added in its order.
     int at = zoomBox_->findData(percent);
     if (at < 0) {
@@ -127,18 +139,19 @@ void Preview::Cls()
 
 void Preview::applyPaper()
 {
-    printer_.setPageLayout(QPageLayout(paper().pageSize, paper().orientation, QMarginsF()));
+    view();
+    printer_->setPageLayout(QPageLayout(paper().pageSize, paper().orientation, QMarginsF()));
 }
 
 bool Preview::endDoc()
 {
     shown_ = pages_;
     applyPaper();
-    view_->updatePreview();
-    view_->setZoomFactor(zoom_ / 100.0);
+    view()->updatePreview();
+    view()->setZoomFactor(zoom_ / 100.0);
     show();
     // The view opens at PreviewVpos (twips of the page at 100 %).
-    if (auto* scroll = view_->findChild<QAbstractScrollArea*>())
+    if (auto* scroll = view()->findChild<QAbstractScrollArea*>())
         scroll->verticalScrollBar()->setValue(vpos_ * zoom_ / 100 / kPreviewTwipsPerPixel);
     return true;
 }

@@ -2,15 +2,21 @@
 // The print preview of a printing screen: a print target that keeps the drawn pages and shows them in
 // Qt's print preview (zoom, pages), with the four buttons previous page, next page, close and print.
 // The preview never prints by itself: print raises PrevBtnClick(3) and the screen prints again on paper.
+// A screen makes its preview as it opens; the preview's printer (the system's print service, which the
+// platform asks for its default printer over the network) and its view are made only when a document is
+// first shown, so that no screen waits on the print service to open.
 
 #include "platform/printer/print_device.h"
 
 #include <QPrinter>
 #include <QWidget>
 
+#include <memory>
+
 class QPrintPreviewWidget;
 class QPushButton;
 class QComboBox;
+class QVBoxLayout;
 
 namespace lm
 {
@@ -48,6 +54,7 @@ public:
     // Writes the current page to a ".png" file; false when the path is not a .png or cannot be written.
     bool SavePicture(const QString& path) const;
 
+    // The view of the pages shown, or nullptr before a document was first shown.
     QPrintPreviewWidget* previewWidget() const { return view_; }
     QPushButton* button(int btnNo) const { return buttons_[btnNo]; }
     QComboBox* zoomBox() const { return zoomBox_; }
@@ -64,8 +71,11 @@ protected:
 private:
     void paintRequested(QPrinter* printer);
     void applyPaper();
-    QPrinter printer_;
+    // The printer and the view, made at the first document shown.
+    QPrintPreviewWidget* view();
+    std::unique_ptr<QPrinter> printer_;
     QPrintPreviewWidget* view_ = nullptr;
+    QVBoxLayout* box_ = nullptr;
     QPushButton* buttons_[4] = {};
     QComboBox* zoomBox_ = nullptr;
     QVector<printer::PrintPage> shown_;

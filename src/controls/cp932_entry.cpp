@@ -46,7 +46,7 @@ public:
         const auto holds = [this](const QString& text) { return maxChars_ <= 0 || text.size() <= maxChars_; };
         if (holds(input))
             return Acceptable;
-        const std::optional<EntryFit> fit = Entry_FitPut(held_, input, holds);
+        const std::optional<EntryFit> fit = Entry_FitPut(held_, input, holds, pos);
         if (!fit) {
             Entry_SayRefused(box_, Entry_FullText());
             return Invalid;
@@ -82,15 +82,19 @@ QString Entry_FullText()
 }
 
 std::optional<EntryFit> Entry_FitPut(const QString& before, const QString& after,
-                                     const std::function<bool(const QString&)>& holds)
+                                     const std::function<bool(const QString&)>& holds, int caret)
 {
-    // What was put in lies between the head and the tail the two texts share.
+    // What was put in lies between the head and the tail the two texts share, and ends at the caret.
+    const qsizetype end = caret >= 0 && caret <= after.size() ? caret : -1;
     qsizetype head = 0;
-    while (head < before.size() && head < after.size() && before.at(head) == after.at(head))
+    while (head < before.size() && head < after.size() && (end < 0 || head < end) &&
+           before.at(head) == after.at(head))
         ++head;
+    qsizetype most = std::min(before.size() - head, after.size() - head);
+    if (end >= 0)
+        most = std::min(most, after.size() - end);
     qsizetype tail = 0;
-    while (tail < before.size() - head && tail < after.size() - head &&
-           before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+    while (tail < most && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
         ++tail;
     const QString put = after.mid(head, after.size() - head - tail);
     const QString front = before.left(head), back = before.mid(before.size() - tail);

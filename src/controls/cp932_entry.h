@@ -31,14 +31,16 @@ void Cp932Entry_Guard(QLineEdit* box, int maxChars = 0);
 
 // An edit that made `before` into `after`, put in (typed or pasted) between their shared head and tail,
 // cut to the head of what was put in that keeps the whole within `holds`: the text, the cursor after it
-// and how many characters were cut. None when nothing of it fits.
+// and how many characters were cut. None when nothing of it fits. `caret`, where the cursor stands in
+// `after` once the edit is made (-1: not known), is where what was put in ends: a paste over the whole
+// text that happens to end as the text did (「…良好」 over 「目視良好」) is all put in, not its head alone.
 struct EntryFit {
     QString text;
     int pos = 0;
     int cut = 0;
 };
 std::optional<EntryFit> Entry_FitPut(const QString& before, const QString& after,
-                                     const std::function<bool(const QString&)>& holds);
+                                     const std::function<bool(const QString&)>& holds, int caret = -1);
 // Tells the clerk that `cut` characters did not fit `room` (what the box prints, e.g.
 // "この欄(25文字まで印字)"): on the status line and in the box's tip, with a beep.
 void Entry_SayCut(QWidget* box, int cut, const QString& room);

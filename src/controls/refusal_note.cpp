@@ -25,6 +25,8 @@ namespace
 
 const char* const kNoteName = "entryRefusal";
 const char* const kBoxProperty = "lmRefusalBox";
+// Said while the box held the focus: the note is read there, and goes when the clerk leaves the box.
+const char* const kSaidInBoxProperty = "lmRefusalSaidInBox";
 
 // The box's note among its window's own children (made on the window, so that no box clips it).
 QLabel* noteOf(const QWidget* box, bool make)
@@ -45,6 +47,18 @@ QLabel* noteOf(const QWidget* box, bool make)
     note->setStyleSheet(QStringLiteral("QLabel { color: #c00000; background: #fff8dc; }"));
     note->setAttribute(Qt::WA_TransparentForMouseEvents);
     QObject::connect(box, &QObject::destroyed, note, &QObject::deleteLater);
+    // A note said in the box goes when the clerk moves on to another control of its window, whichever box
+    // said it (a plain box, a combo's edit, a box of a kind): what it said was about the box left, and it
+    // stood under it while the clerk pasted into the next. A message box, a list or another window taking
+    // the focus for a while is no moving on.
+    QPointer<const QWidget> watched(box);
+    QObject::connect(qApp, &QApplication::focusChanged, note, [watched, note](QWidget*, QWidget* now) {
+        if (!watched || !note->isVisible() || !note->property(kSaidInBoxProperty).toBool())
+            return;
+        if (!now || now->window() != watched->window() || watched->hasFocus())
+            return;
+        note->hide();
+    });
     return note;
 }
 
@@ -231,6 +245,7 @@ void Entry_SayRefused(QWidget* box, const QString& why)
     if (!note)
         return;
     QWidget* top = note->parentWidget();
+    note->setProperty(kSaidInBoxProperty, box->hasFocus());
     note->setText(why);
     note->setFixedWidth(qMin(qMax(box->width(), 320), top->width()));
     note->adjustSize();

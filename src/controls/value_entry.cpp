@@ -26,8 +26,6 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type t = event->type();
-        if (watched == box_ && t == QEvent::FocusOut)
-            RefusalNote_Hide(box_);
         if (watched == box_ && !userEvent_ &&
             (t == QEvent::KeyPress || t == QEvent::InputMethod || t == QEvent::Drop)) {
             userEvent_ = true;

@@ -34,17 +34,31 @@ enum class Box {
     SpecialCheckName, // 記録シート and マスター > M目視８１: 特殊な構造・装置の点検項目名
     AdviceName, // 記録シート and マスター > M目視８２: メンテナンスに関するアドバイスの項目名
     WorkName, // 記録シート > 作業指示入力 and マスター > 作業指示・依頼事項: 作業名称
-    PartName,         // 記録シート > 交換部品入力 and マスター > 交換部品: 部品名称
-    EngineModel,      // 受付 and マスター > 車種: 原動機型式 (and the QR and car-deed readers')
-    BookCompany,      // 印字設定: 記録簿の会社名 (a line each)
-    BookRequestLines, // 印字設定: 依頼事項欄 (a line each)
-    BookRemarkLines,  // 印字設定: 備考欄 (a line each)
-    TallyRemarks,     // 保険料集計表: 備考 (a line each)
-    ShopName,         // 受付 and マスター > 受付店舗: 受付店舗
-    ClerkName,        // 受付 and マスター > 受付者: 受付者
-    InspectorName,    // 記録簿印刷 and マスター > 検査員: 検査員 (each of the three)
-    ChiefName,        // 記録簿印刷 and マスター > 整備主任者: 整備主任者
-    DieselVisualText, // 印字設定: 視認文字(ディーゼル), a diesel's smoke seen
+    PartName,          // 記録シート > 交換部品入力 and マスター > 交換部品: 部品名称
+    EngineModel,       // 受付 and マスター > 車種: 原動機型式 (and the QR and car-deed readers')
+    BookCompany,       // 印字設定: 記録簿の会社名 (a line each)
+    BookRequestLines,  // 印字設定: 依頼事項欄 (a line each)
+    BookRemarkLines,   // 印字設定: 備考欄 (a line each)
+    TallyRemarks,      // 保険料集計表: 備考 (a line each)
+    ShopName,          // 受付 and マスター > 受付店舗: 受付店舗
+    ClerkName,         // 受付 and マスター > 受付者: 受付者
+    InspectorName,     // 記録簿印刷 and マスター > 検査員: 検査員 (each of the three)
+    ChiefName,         // 記録簿印刷 and マスター > 整備主任者: 整備主任者
+    DieselVisualText,  // 印字設定: 視認文字(ディーゼル), a diesel's smoke seen
+    DesignationNo,     // 印字設定 > 保適関連: 指定番号
+    OverScaleText,     // 印字設定: 光度値オーバースケール時の文字
+    WetRollerText,     // 印字設定: ブレーキローラー湿潤時の文字
+    BookTitleText,     // 印字設定: 備考左下(左)・(右)、備考右下のタイトル
+    ClientSameText,    // 印字設定: 依頼者＝使用者の同一文字
+    InspectKindText,   // 印字設定: 点検種別に印字する文字
+    HearingText,       // 印字設定: 聴感文字
+    AuxVisualText,     // 印字設定: 視認文字(補助灯)
+    LockText,          // 印字設定: ブレーキロック文字
+    LampValueText,     // 印字設定: すれ違い主灯・4灯・走行灯副灯・H測定不可の文字
+    NaText,            // 印字設定: 非該当文字
+    NewTyreText,       // 印字設定: タイヤ/パッドの新品の文字
+    FuelTankText,      // 印字設定: 燃料タンク印字対象車のその他欄の文字
+    TargetVehicleText, // 印字設定 > 保適関連: 検査対象自動車
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

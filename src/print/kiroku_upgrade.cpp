@@ -94,10 +94,16 @@ QList<UpgradeGroup> earlyGroups(int k, int u, int v, bool userVariantA)
     const bool nat8 = national || k == 8;
     auto add = [&g](const QString& check, const QStringList& lines) { g.append({check, lines}); };
 
-    if (nat8)
-        add(QStringLiteral("速度並走試験"), linesOf({{u"整備主任者", "10", "255.0", "191.5"},
-                                                     {u"検査員", "10", "226.0", "368.0"},
-                                                     {u"速度並走試験", "10", "27.0", "287.5"}}));
+    if (nat8) {
+        QStringList lines = linesOf({{u"整備主任者", "10", "255.0", "191.5"},
+                                     {u"検査員", "10", "226.0", "368.0"},
+                                     {u"速度並走試験", "10", "27.0", "287.5"}});
+        // The later editions print the second and third inspectors a line each under the first (the
+        // first edition prints the first only).
+        if (v >= 2)
+            lines += linesOf({{u"検査員2", "10", "226.0", "372.4"}, {u"検査員3", "10", "226.0", "376.8"}});
+        add(QStringLiteral("速度並走試験"), lines);
+    }
     if (nat8) {
         QStringList lines;
         for (int i = 1; i <= 20; ++i)

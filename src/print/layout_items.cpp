@@ -397,9 +397,11 @@ const Rule kCompletionGeneral[] = {
     {u"ｴﾝｼﾞﾝ種類(特)", kAllKinds, kAllUses, 2},
     {u"走行テスト斜線1", kAllKinds, kAllUses, 2},
     {u"走行テスト斜線2", kAllKinds, kAllUses, 2},
-    // Up to three inspectors joined by 「、」, each of the 20 columns their master takes: 様式12 has the
-    // room for all three; the others hold the first (the item lies at the paper's edge on most).
+    // Up to three inspectors, each of the 20 columns their master takes: 様式12 joins them by 「、」 on
+    // its one line, which has the room for all three; the others print a name a line.
     {u"検査員", kAllKinds & ~bit(12), kAllUses, 16},
+    {u"検査員2", kAllKinds & ~bit(12), kAllUses, 16},
+    {u"検査員3", kAllKinds & ~bit(12), kAllUses, 16},
     {u"検査員", bit(12), kAllUses, 64},
     {u"手書き記入", kAllKinds, kAllUses, 10},
     // The separate-brake frame's labels and the towing-vehicle remark of a trailer.
@@ -599,6 +601,8 @@ const AlignRule kLayoutAlign[] = {
     {u"類別区分", bit(5), R, 4},
     {u"整備主任者", bit(14) | bit(15), C, 16},
     {u"検査員", bit(14) | bit(15) | bit(18), C, 16},
+    {u"検査員2", bit(14) | bit(15) | bit(18), C, 16},
+    {u"検査員3", bit(14) | bit(15) | bit(18), C, 16},
     // Layout 14 sets the needle's "振れ無し" or "デジタル" as a value; layout 1 as a label.
     {u"指示針の振れ(中央)", bit(14), R, 8},
 };

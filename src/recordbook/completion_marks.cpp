@@ -132,14 +132,19 @@ bool completionMarksForm(const BookSettings& s, int category)
     return s.MarkMode[size_t(category)] == 0;
 }
 
-QString inspectorJoin(const QString& box1, const QString& box2, const QString& box3)
+QStringList inspectorLines(const QString& box1, const QString& box2, const QString& box3)
 {
     const QString handwritten = QStringLiteral("手書き記入");
-    QString names = QString(box1).remove(handwritten);
+    QStringList names{QString(box1).remove(handwritten)};
     for (const QString* box : {&box2, &box3})
         if (!QString(*box).remove(handwritten).isEmpty())
-            names += QStringLiteral("、") + *box;
+            names << *box;
     return names;
+}
+
+QString inspectorJoin(const QString& box1, const QString& box2, const QString& box3)
+{
+    return inspectorLines(box1, box2, box3).join(QStringLiteral("、"));
 }
 
 void Kake_LockMarksAndVisual(const CompletionPage& p)
@@ -159,8 +164,20 @@ void Kake_Inspectors(const CompletionPage& p)
     const BookControls& c = p.ctx.controls;
     const int k = p.kind();
     const bool centred = p.family == CompletionFamily::General && (k == 14 || k == 15 || k == 18);
-    print::Print_ItemClip(QStringLiteral("検査員"), inspectorJoin(c.Combo1[1], c.Combo1[2], c.Combo1[3]), 0,
-                          centred ? print::AlignCenter : print::AlignLeft, 0, 0, false, -1);
+    const int align = centred ? print::AlignCenter : print::AlignLeft;
+    // A layout with a line for each name prints them one under another; one without (様式12, a shop's
+    // older layout) joins them on its one line.
+    int second = 0;
+    if (print::Layout_FindItem(QStringLiteral("検査員2"), second)) {
+        const QStringList names = inspectorLines(c.Combo1[1], c.Combo1[2], c.Combo1[3]);
+        const QString items[3] = {QStringLiteral("検査員"), QStringLiteral("検査員2"),
+                                  QStringLiteral("検査員3")};
+        for (qsizetype n = 0; n < names.size(); ++n)
+            print::Print_ItemClip(items[n], names[n], 0, align, 0, 0, false, -1);
+    } else {
+        print::Print_ItemClip(QStringLiteral("検査員"), inspectorJoin(c.Combo1[1], c.Combo1[2], c.Combo1[3]),
+                              0, align, 0, 0, false, -1);
+    }
     defaultColour();
 }
 

@@ -44,5 +44,8 @@ QString completionLookup(QChar code, bool marksForm);
 bool completionMarksForm(const BookSettings& s, int category);
 // The inspector names of the three boxes, handwritten entries left out, joined with "、".
 QString inspectorJoin(const QString& box1, const QString& box2, const QString& box3);
+// The same names a line each, for a layout that gives each its line: the first box's on the first line,
+// the other names after it in their order.
+QStringList inspectorLines(const QString& box1, const QString& box2, const QString& box3);
 
 } // namespace lm::recordbook

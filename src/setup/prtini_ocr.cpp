@@ -71,6 +71,17 @@ QString CertCode_Filter(const QString& legend, const QString& text)
     return out;
 }
 
+QString CertCode_Refusal(const QString& legend)
+{
+    const QStringList words =
+        QString(legend).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).split(u' ', Qt::SkipEmptyParts);
+    QStringList codes;
+    for (const QString& w : words)
+        if (w.size() == 1 && w[0].isDigit())
+            codes << w;
+    return QStringLiteral("この欄に入るのは ") + codes.join(u'・') + QStringLiteral(" の記号です｡");
+}
+
 PrtOcrSnapshot PrtOcr_Fill()
 {
     const settings::PrtIniSettings& p = prtIni();

@@ -44,6 +44,8 @@ QString WorkshopCode_Text(const QString& a, const QString& b);
 // The certificate-instruction codes a box takes: the words of its legend. `text` with every character
 // that is not one of them removed (typed or pasted alike).
 QString CertCode_Filter(const QString& legend, const QString& text);
+// What a certificate-instruction box says when it refuses a character: the codes of its legend.
+QString CertCode_Refusal(const QString& legend);
 // The legend of certificate-instruction box i (0-8), one code a line.
 QString CertCode_Legend(int i);
 

@@ -10,7 +10,8 @@ namespace lm
 
 bool ShareFolders_Allowed(const QStringList& folders, const QString& title)
 {
-    const QString refusal = dao::ShareMount_FirstRefusal(folders);
+    // One reading of the mount table answers for every folder, refusal and notices alike.
+    const auto [refusal, notice] = dao::ShareMount_Answer(folders);
     if (!refusal.isEmpty()) {
         // Logged as well as shown: a workstation that cannot start leaves its reason in the log too.
         qWarning().noquote() << title << ":" << refusal;
@@ -19,7 +20,6 @@ bool ShareFolders_Allowed(const QStringList& folders, const QString& title)
     }
     // A mount of a type this program does not know is used, and the clerk is told so (under a title of its
     // own: what goes on is not refused).
-    const QString notice = dao::ShareMount_Notices(folders);
     if (!notice.isEmpty())
         Msg_Exclamation(notice, QStringLiteral("共有フォルダーの接続"));
     return true;

@@ -162,10 +162,7 @@ protected:
 };
 
 // Screens larger than the work area of a 1024×768 window, whose controls are reached by scrolling.
-const QStringList kScrollingScreens = {
-    QStringLiteral("SeibiForm"),
-    QStringLiteral("SetMstForm"),
-};
+const QStringList kScrollingScreens = {};
 
 // Each button lies in the work area or can be scrolled there, and is as tall as in a window with room
 // to spare (not squeezed by a window too small for the screen).

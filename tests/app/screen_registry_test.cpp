@@ -2,13 +2,17 @@
 // its own id, made under its own form name, and opens in the main window's work area by its id.
 #include "demo_window_fixture.h"
 
+#include "base/messages.h"
 #include "base/screen_id.h"
 #include "controls/ImNumber.h"
 #include "controls/OffsetAdjuster.h"
+#include "controls/refusal_note.h"
 #include "lmstool/ui/screen.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
@@ -198,6 +204,62 @@ TEST_F(ProgramScreenRegistry, TabInEveryScreensMultiLineBoxMovesOnAndTypesNothin
     });
     EXPECT_EQ(kept, QStringList{});
     EXPECT_GT(boxes, 0);
+}
+
+// Every text box of the settings screens takes only what its value is: a paste longer than any setting
+// keeps at most the head its rule takes (the printed item's width, its kind, its length) and the box says
+// why, under it or on the status line. 保適関連's 指定番号 took 30 letters, 基本③'s 光度値オーバースケール
+// 12, without a word.
+TEST_F(ProgramScreenRegistry, EverySettingsScreensTextBoxTakesWhatItsValueIsAndSaysWhy)
+{
+    const QString overlong(300, QChar(0x3042));
+    QStringList silent;
+    QSet<QString> screensChecked;
+    forEachOpenedScreen([&](const QString& name, QWidget* screen) {
+        if (!name.startsWith(QStringLiteral("PrtIniForm")) &&
+            !name.startsWith(QStringLiteral("MeasIniForm")) && name != QStringLiteral("SysIniForm"))
+            return;
+        for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+            // A plain box of the screen's own: not the edit of a combo, a spin box or a control of the
+            // program's (each of those holds its own rule).
+            if (box->metaObject() != &QLineEdit::staticMetaObject || box->isHidden() ||
+                qobject_cast<QComboBox*>(box->parentWidget()) ||
+                qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+                continue;
+            // Its page shown, in every tab control around it.
+            for (QWidget* w = box; w && w != screen; w = w->parentWidget())
+                if (auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                        tabs->setCurrentWidget(w);
+            QApplication::processEvents();
+            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
+                continue;
+            main->activateWindow();
+            if (!QTest::qWaitForWindowActive(main.get()))
+                continue;
+            box->setFocus(Qt::TabFocusReason);
+            if (!box->hasFocus())
+                continue;
+            screensChecked.insert(name);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            const qsizetype said = prompter.statuses.size();
+            Status_Show(QString());
+            QApplication::clipboard()->setText(overlong);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            const bool told = RefusalNote_Of(box) || prompter.statuses.size() > said ||
+                              !main->statusText().trimmed().isEmpty();
+            if (box->text().size() >= overlong.size() || !told)
+                silent << QStringLiteral("%1.%2 took %3 of %4%5")
+                              .arg(name, box->objectName())
+                              .arg(box->text().size())
+                              .arg(overlong.size())
+                              .arg(told ? QString() : QStringLiteral(" without a word"));
+        }
+    });
+    EXPECT_EQ(silent, QStringList{});
+    for (const char* checked : {"PrtIniForm1", "PrtIniForm1A", "PrtIniForm1B", "PrtIniForm1C", "SysIniForm"})
+        EXPECT_TRUE(screensChecked.contains(QString::fromUtf8(checked))) << checked;
 }
 
 // A number box of every screen takes a minus only where its quantity has a sign (a print offset, a

@@ -15,6 +15,7 @@
 
 #include "support/test_env.h"
 #include <QClipboard>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -487,6 +488,75 @@ TEST_F(EntryControlsTest, ABoxTheClerkIsNotInShowsTheStartOfItsText)
         box->setSelection(3, 4);
         box->grab();
         EXPECT_EQ(box->selectedText(), QStringLiteral("DEFG"));
+    }
+}
+
+// A paste over the box's whole text that ends as the text did keeps the head of the paste, not a head of it
+// joined to the old text's end: 「光軸測定不可のため目視で良好」 pasted over 「目視良好」 in a box of 10
+// columns kept 「光軸測良好」.
+TEST_F(EntryControlsTest, APasteOverTheWholeTextKeepsTheHeadOfThePaste)
+{
+    auto* guarded = add<QLineEdit>();
+    Cp932Entry_Guard(guarded, 5);
+    auto* text = add<ImText>();
+    text->setMaxLength(5);
+    for (QLineEdit* box : {guarded, static_cast<QLineEdit*>(text)}) {
+        SCOPED_TRACE(box->metaObject()->className());
+        focus(box);
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("aa"));
+        box->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("bbbbbbbaa"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QStringLiteral("bbbbb"));
+        // Put in before the text's end, the text after the caret stays.
+        box->setText(QStringLiteral("ab"));
+        box->setCursorPosition(1);
+        QApplication::clipboard()->setText(QStringLiteral("xyzxyzb"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QStringLiteral("axyzb"));
+    }
+}
+
+// A note said in a box goes when the clerk moves on from it, whatever box said it: 「この欄はいっぱいです｡」
+// stood under the record book's 検査員2 (a combo's edit) while the clerk pasted into 検査員3. A message box
+// in front for a while is no moving on.
+TEST_F(EntryControlsTest, ANoteSaidInABoxGoesWhenTheClerkMovesOn)
+{
+    static const bool installed = (Entry_WatchLengthCuts(*qApp), true);
+    (void)installed;
+    auto* plain = add<QLineEdit>();
+    plain->setMaxLength(3);
+    auto* guarded = add<QLineEdit>();
+    Cp932Entry_Guard(guarded, 3);
+    auto* combo = add<QComboBox>();
+    combo->setEditable(true);
+    Cp932Entry_Guard(combo->lineEdit(), 3);
+    auto* number = add<ImNumber>();
+    number->setRange(0, 99);
+    const std::pair<QWidget*, QLineEdit*> boxes[] = {
+        {plain, plain}, {guarded, guarded}, {combo, combo->lineEdit()}, {number, number}};
+    for (const auto& [box, edit] : boxes) {
+        SCOPED_TRACE(box->metaObject()->className());
+        focus(box);
+        edit->clear();
+        QApplication::clipboard()->setText(QStringLiteral("abc"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, number == box ? Qt::Key_A : Qt::Key_D);
+        ASSERT_TRUE(RefusalNote_Of(edit)) << "nothing said";
+        QWidget front; // a message box for a while, the focus back in the box
+        front.show();
+        front.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+        front.close();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents();
+        EXPECT_TRUE(RefusalNote_Of(edit)) << "gone while a window was in front";
+        focus(other);
+        QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_FALSE(RefusalNote_Of(edit)) << "stayed after the paste into the next box";
+        other->clear();
     }
 }
 

@@ -169,6 +169,49 @@ TEST_F(ImDateTest, TheDefaultEraGoesOnlyIntoAnEmptyField)
     EXPECT_EQ(date->text(), QStringLiteral("R0813"));
 }
 
+// An era letter typed or pasted behind the one the empty field starts with is the clerk's era, in place of
+// the field's: the instruction sheet's 点検の年月日 made 「RR091345」 of a typed 「R091345」.
+TEST_F(ImDateTest, AnEraLetterTypedBehindTheFieldsOwnTakesItsPlace)
+{
+    struct Case {
+        QString prefilled; // what the field shows as it is entered (empty: the era letter alone)
+        QString typed;
+        bool paste;
+        QDate expected;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("R091231"), false, QDate(2027, 12, 31)},
+        {QString(), QStringLiteral("H301231"), false, QDate(2018, 12, 31)},
+        {QString(), QStringLiteral("r09.12.31"), false, QDate(2027, 12, 31)},
+        {QString(), QStringLiteral("R091231"), true, QDate(2027, 12, 31)},
+        {QStringLiteral("R.12.29"), QStringLiteral("R10"), false, QDate(2028, 12, 29)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.prefilled + u'|' + c.typed + (c.paste ? u'p' : u't')).toStdString());
+        date->setValue(QVariant());
+        focusDate();
+        ASSERT_EQ(date->text(), QStringLiteral("R"));
+        if (!c.prefilled.isEmpty()) {
+            date->setText(c.prefilled);
+            date->setCursorPosition(1);
+        }
+        if (c.paste) {
+            QApplication::clipboard()->setText(c.typed);
+            QTest::keyClick(date, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(date, c.typed);
+        }
+        ASSERT_GT(date->text().size(), 1);
+        EXPECT_FALSE(QStringLiteral("MTSHRmtshr").contains(date->text().at(1)))
+            << "two era letters: " << date->text().toStdString();
+        QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_TRUE(other->hasFocus()) << "refused: " << date->text().toStdString();
+        EXPECT_EQ(date->Value(), QVariant(c.expected));
+        EXPECT_FALSE(date->refusalNote());
+    }
+    EXPECT_EQ(prompter.beeps, 0);
+}
+
 TEST_F(ImDateTest, DigitsTypedOverTheWholeDateStartANewDateInTheDefaultEra)
 {
     date->setValue(QDate(2027, 1, 8));

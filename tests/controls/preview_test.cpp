@@ -9,6 +9,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <arpa/inet.h>
+#include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
 namespace lm::test
 {
 namespace
@@ -17,6 +24,67 @@ namespace
 class PreviewTest : public TestEnv
 {
 };
+
+// A print service on 127.0.0.1, named to the platform's print client by CUPS_SERVER: it counts the
+// connections made to it and closes each at once, so that a client asking it answers at once.
+class PrintServicePeer
+{
+public:
+    PrintServicePeer()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof at;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
+            ::listen(fd_, 8) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &length) != 0)
+            return;
+        port_ = ntohs(at.sin_port);
+        thread_ = std::thread([this] {
+            for (;;) {
+                const int c = ::accept(fd_, nullptr, nullptr);
+                if (c < 0)
+                    return;
+                ++connections_;
+                ::close(c);
+            }
+        });
+        qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(port_));
+    }
+    ~PrintServicePeer()
+    {
+        qunsetenv("CUPS_SERVER");
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        if (thread_.joinable())
+            thread_.join();
+    }
+    int port() const { return port_; }
+    int connections() const { return connections_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<int> connections_{0};
+    std::thread thread_;
+};
+
+// A screen makes its preview as it opens (自賠責, 保適, the record book …): the preview asks the print
+// service nothing until it shows a document, so that no screen's opening waits on it (the platform's print
+// client asked the service for its default printer on the screen's thread as the screen opened).
+TEST_F(PreviewTest, APreviewMadeAsItsScreenOpensAsksThePrintServiceNothing)
+{
+    PrintServicePeer service;
+    ASSERT_GT(service.port(), 0);
+    {
+        Preview preview;
+        preview.setZoom(80);
+        preview.setPaperName(QStringLiteral("A4"));
+        EXPECT_EQ(preview.previewWidget(), nullptr);
+    }
+    EXPECT_EQ(service.connections(), 0);
+}
 
 TEST_F(PreviewTest, ButtonsRaiseTheirNumbersAndNeverPrint)
 {

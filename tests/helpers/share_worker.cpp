@@ -11,9 +11,11 @@
 //       "F <result> save|read|open" for a refusal the accessors returned, "H <vehicle> <tokens>" for a
 //       read that found a job half-saved, and after each save and read "T save|read <ms> <box>": how long
 //       it took and whether the wait box would have shown (the program's wait is installed; here it
-//       logs "B <ms>" when it first shows, and closes by itself once the locks are free, as the box
-//       does; after 30 s of one save it gives up, as a clerk's 中止). SIGTERM ends it after the
-//       current step.
+//       logs "B <ms> lock" when it first shows, and closes by itself once the locks are free, as the
+//       box does; after 30 s of one save it gives up, as a clerk's 中止; and the program's notice of a
+//       wait on the file server, "B <ms> server" when it first shows, told by the store's watch while
+//       the step waits in a call to the server past the busy time). SIGTERM ends it after the current
+//       step.
 //       Prints "saved=<n> refused=<n> reads=<n> half-read=<n>".
 //   lm_share_worker live <dbdir> <computer> <vehicles> <seed> <log>
 //       as `worker` until SIGTERM, each save followed by the read of every job (a workstation that keeps
@@ -35,6 +37,7 @@
 #include "four_file_job.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/lock_wait.h"
+#include "platform/dao/server_wait.h"
 #include "platform/env/env.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
@@ -47,29 +50,58 @@
 #include <QFile>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QThread>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 
 using namespace lm;
 
 namespace
 {
 
-// The worker's log: each line written through at once, so that a kill leaves every line before it.
+// The worker's log: each line written through at once, so that a kill leaves every line before it (the
+// watch's thread writes the notice's line).
 class Log
 {
 public:
     explicit Log(const QString& path) : file_(path) { file_.open(QIODevice::Append | QIODevice::Text); }
     void line(const QString& text)
     {
+        const std::lock_guard<std::mutex> g(mutex_);
         file_.write(text.toUtf8() + '\n');
         file_.flush();
     }
     bool ok() const { return file_.isOpen(); }
 
 private:
+    std::mutex mutex_;
     QFile file_;
+};
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// One step (a save or a read): since when it runs, and whether a box showed in it, read by the watch's
+// thread too.
+struct Step {
+    std::atomic<qint64> since{0};
+    std::atomic<bool> boxShown{false};
+    void start()
+    {
+        boxShown = false;
+        since = steadyMs();
+    }
+    qint64 elapsed() const { return steadyMs() - since; }
+    // The first box of the step: its line.
+    bool firstBox() { return !boxShown.exchange(true); }
 };
 
 volatile std::sig_atomic_t stopAsked = 0;
@@ -90,12 +122,10 @@ int worker(int seconds, int vehicles, quint32 seed, const QString& logPath, bool
     std::signal(SIGTERM, askStop);
     // The program's wait box, as a clerk answers it with 中止: the moment it would show is logged, so that
     // the check can tell a wait the clerk was told of from a frozen screen.
-    QElapsedTimer step;
-    bool boxShown = false;
+    Step step;
     dao::LockWait_Install([&](const QString&, const std::function<bool()>& free) {
-        if (!boxShown)
-            log.line(QStringLiteral("B %1").arg(step.elapsed()));
-        boxShown = true;
+        if (step.firstBox())
+            log.line(QStringLiteral("B %1 lock").arg(step.elapsed()));
         // The box closes by itself once the locks are free (the save goes on); a clerk gives up after
         // half a minute of one save.
         while (step.elapsed() < kGiveUpMs && !stopAsked) {
@@ -105,11 +135,21 @@ int worker(int seconds, int vehicles, quint32 seed, const QString& logPath, bool
         }
         return false;
     });
+    // The program's notice of a wait on the file server, told on the watch's thread while the step waits
+    // in a call to the server past the busy time.
+    dao::ServerWait_Install([&](const QStringList& files) {
+        if (!files.isEmpty() && step.firstBox())
+            log.line(QStringLiteral("B %1 server").arg(step.elapsed()));
+    });
+    const auto uninstall = qScopeGuard([] { dao::ServerWait_Install({}); });
     const auto timed = [&](const char* what) {
-        log.line(
-            QStringLiteral("T %1 %2 %3").arg(QLatin1String(what)).arg(step.elapsed()).arg(int(boxShown)));
+        log.line(QStringLiteral("T %1 %2 %3")
+                     .arg(QLatin1String(what))
+                     .arg(step.elapsed())
+                     .arg(int(step.boxShown.load())));
     };
     int openLocked = 0;
+    step.start(); // a box of the open is timed from the worker's start
     if (!helpers::openJobDatabases(openLocked)) {
         log.line(QStringLiteral("F open"));
         return 4;
@@ -124,7 +164,6 @@ int worker(int seconds, int vehicles, quint32 seed, const QString& logPath, bool
         const QString token = QStringLiteral("%1-%2").arg(env::computerName()).arg(random.generate());
         int counter = 0;
         step.start();
-        boxShown = false;
         const int r = helpers::saveFourFileJob(helpers::jobVehicle(n), token, counter, [&](int next) {
             log.line(QStringLiteral("P %1 %2 %3").arg(n).arg(next).arg(token));
         });
@@ -143,7 +182,6 @@ int worker(int seconds, int vehicles, quint32 seed, const QString& logPath, bool
             helpers::FourFileJob job;
             int rr = DbLocked;
             step.start();
-            boxShown = false;
             {
                 dao::Workspace::ReadTogether together(DaoWs());
                 rr = helpers::readFourFileJob(helpers::jobVehicle(m), job);

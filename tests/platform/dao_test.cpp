@@ -2598,6 +2598,27 @@ TEST_F(DaoTest, ALaterConnectionSeesTheTableAsTheFileHoldsItNow)
     EXPECT_EQ(typesOf(file), QVector<ColumnType>(6, ColumnType::Long));
 }
 
+// A connection keeps the names of a file's tables while the file's schema stays as it was: a table made
+// or dropped by another connection meanwhile is seen at the next question, by name in any width or case.
+TEST_F(DaoTest, TheTablesAnotherConnectionMakesOrDropsAreSeenAtTheNextQuestion)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    ASSERT_TRUE(db->hasTable(QStringLiteral("t")));
+    ASSERT_FALSE(db->hasTable(QStringLiteral("U")));
+    {
+        auto other = Database::open(file);
+        other->execute(QStringLiteral("CREATE TABLE U (\"車両ID\" VARCHAR(12), \"数\" INTEGER)"));
+        other->execute(QStringLiteral("DROP TABLE T"));
+        other->close();
+    }
+    EXPECT_TRUE(db->hasTable(QStringLiteral("Ｕ")));
+    EXPECT_FALSE(db->hasTable(QStringLiteral("T")));
+    EXPECT_EQ(db->tableNames(), QStringList{"U"});
+    Recordset rs = db->openRecordset(QStringLiteral("u"), dbReadOnly);
+    EXPECT_EQ(rs.fieldCount(), 2);
+}
+
 TEST_F(DaoTest, RollbackJournalNeverWal)
 {
     const QString file = makeDb("a.mdb");
@@ -2953,3 +2974,50 @@ TEST_F(DaoTest, AHeldStatementsRunBindingFewerValuesThanItsTextHasLeavesTheOther
 
 } // namespace
 } // namespace lm::dao
+
+namespace
+{
+
+// A column's declared type read as the layer reads it: a text's size from "CHAR(n)" or "VARCHAR(n)" (ASCII
+// blanks before the bracket, ASCII digits), any other declaration by its name or SQLite's affinity.
+TEST(DeclaredType, TextSizesAndNamesReadAsDeclared)
+{
+    struct Case {
+        const char* declared;
+        lm::dao::ColumnType type;
+        int size; // -1: the size is left as it was
+    };
+    using lm::dao::ColumnType;
+    const Case cases[] = {
+        {"VARCHAR(12)", ColumnType::Text, 12},
+        {" varchar (4) ", ColumnType::Text, 4},
+        {"CHAR\t(255)", ColumnType::Text, 255},
+        {"char(0)", ColumnType::Text, 0},
+        {"VARCHAR()", ColumnType::Text, -1},
+        {"VARCHAR(1 2)", ColumnType::Text, -1},
+        {"NVARCHAR(5)", ColumnType::Text, -1},
+        {"CHARX(3)", ColumnType::Text, -1},
+        {"VARCHAR(１２)", ColumnType::Text, -1},
+        {"CHAR\u3000(3)", ColumnType::Text, -1},
+        {"VARCHAR(3) X", ColumnType::Text, -1},
+        {"LONGTEXT", ColumnType::Memo, -1},
+        {"bit", ColumnType::Boolean, -1},
+        {"TINYINT", ColumnType::Byte, -1},
+        {"SMALLINT", ColumnType::Integer, -1},
+        {"BIGINT", ColumnType::Long, -1},
+        {"DOUBLE PRECISION", ColumnType::Double, -1},
+        {"DATETIME", ColumnType::Date, -1},
+        {"CURRENCY", ColumnType::Currency, -1},
+        {"", ColumnType::Text, -1},
+    };
+    for (const Case& c : cases) {
+        int size = -1;
+        EXPECT_EQ(lm::dao::detail::typeFromDeclared(QString::fromUtf8(c.declared), &size), c.type)
+            << c.declared;
+        if (c.type == ColumnType::Text) {
+            EXPECT_EQ(size, c.size) << c.declared;
+        }
+    }
+}
+
+} // namespace

@@ -1,4 +1,6 @@
 #include "platform/dao/lock_file.h"
+#include "platform/env/file_lock.h"
+#include "platform/ini/write_lock.h"
 
 #include "support/test_env.h"
 #include "support/workstations.h"
@@ -10,7 +12,10 @@
 #include <QScopeGuard>
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace lm;
@@ -184,6 +189,77 @@ TEST_F(LockFileTest, HoldersAreNamedThroughAShareWhoseLocksRefuseReads)
     next.reset();
     EXPECT_EQ(own->otherHolders(), "");
     EXPECT_EQ(LockHolders_Text(lockPath()), "") << "only this computer's entry and stale ones";
+}
+
+// This workstation's client, which answers a look at a lock file's name from what it saw a moment ago (the
+// cifs client keeps a file's attributes for a second, NFS's client longer) unless the look is forced to the
+// server. Its first look is the check of a file just locked: the file was removed by another workstation
+// just before (between this one's open of it and its lock), which the client did not see.
+struct ClientNames {
+    static inline std::string removedFirst; // the lock file removed at the first look
+    static inline std::map<std::string, struct statx> seen;
+    static int look(const char* path, int flags, struct statx* st)
+    {
+        if (!removedFirst.empty() && removedFirst == path) {
+            struct statx before {
+            };
+            if (::statx(AT_FDCWD, path, 0, STATX_TYPE | STATX_INO | STATX_NLINK, &before) == 0)
+                seen[path] = before;
+            ::unlink(path);
+            removedFirst.clear();
+        }
+        // (once: the other workstations' clients never saw the removed file)
+        const auto it = seen.find(path);
+        if (!(flags & AT_STATX_FORCE_SYNC) && it != seen.end()) {
+            *st = it->second;
+            seen.erase(it);
+            return 0;
+        }
+        return ::statx(AT_FDCWD, path, flags, STATX_TYPE | STATX_INO | STATX_NLINK, st);
+    }
+};
+
+// A workstation that took its entry (or its turn at a settings file) in a lock file that another one removed
+// as unheld a moment before: its client still answered the name with the removed file, so the entry went
+// where no other workstation reads (the database's holders named nobody, a second writer of the settings
+// file took its turn at once). The name is asked of the file server: the entry goes into the file that the
+// name gives.
+TEST_F(LockFileTest, AnEntryGoesIntoTheFileOthersReadWhateverTheClientSawOfAFileRemovedMeanwhile)
+{
+    const QString settings = path("SYSINIT.ini");
+    const struct {
+        const char* what;
+        QString lockPath;
+    } cases[] = {{"a database's lock file", lockPath()},
+                 {"a settings file's turn", ini::WriteLock::pathFor(settings)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The lock file as a workstation before left it (nobody listed).
+        {
+            auto before = LockFileEntry::acquire(c.lockPath, "PC09");
+        }
+        if (!QFileInfo::exists(c.lockPath))
+            QFile(c.lockPath).open(QIODevice::WriteOnly);
+        ClientNames::seen.clear();
+        ClientNames::removedFirst = QFile::encodeName(c.lockPath).toStdString();
+        const auto was = env::FileLock_SetNameLook(&ClientNames::look);
+        const auto restore = qScopeGuard([&] { env::FileLock_SetNameLook(was); });
+        if (c.lockPath == lockPath()) {
+            auto own = LockFileEntry::acquire(c.lockPath, "PC01");
+            ASSERT_TRUE(own);
+            EXPECT_TRUE(ClientNames::removedFirst.empty())
+                << "the entry was taken without a look at the name";
+            const auto entries = dao::LockFile_Read(c.lockPath);
+            EXPECT_EQ(entries.size(), 1) << "the other workstations read no entry of this one";
+            EXPECT_EQ(entries.value(0).computer, "PC01");
+        } else {
+            auto own = ini::WriteLock::take(settings, 5000);
+            ASSERT_TRUE(own);
+            EXPECT_TRUE(ClientNames::removedFirst.empty()) << "the turn was taken without a look at the name";
+            EXPECT_FALSE(ini::WriteLock::take(settings, 0))
+                << "another writer took its turn at the same time";
+        }
+    }
 }
 
 } // namespace

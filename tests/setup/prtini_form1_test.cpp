@@ -373,7 +373,8 @@ TEST_F(PrtIniForm1Test, RegisteringWritesTheTypedValueNotTheBoxReadBack)
 {
     auto* f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=3\n記録簿の種類=14\n"));
     ASSERT_TRUE(f);
-    const QString typed = QStringLiteral("NO HEADLIGHT TEST");
+    // Within the 10 columns the headlight's value cells print.
+    const QString typed = QStringLiteral("NO HL TEST");
     typeThenChangeBehind(f->imText1[9], typed, QStringLiteral("別の文"));
     f->SSCommand1[0]->click();
     settle();

@@ -1,6 +1,7 @@
 #include "lmstool/ui/ItemPopup.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,6 +26,26 @@ ItemPopup::ItemPopup(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStays
     markFont_.setPointSize(14);
 }
 
+ItemPopup::ItemPopup(QWidget* screen, Docked) : QWidget(screen), docked_(true)
+{
+    setObjectName(QStringLiteral("ItemPopup"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    // The hint is the panel's tip: the row keeps its room for the pictures.
+    hint_ = new QLabel(this);
+    hint_->hide();
+    setToolTip(QStringLiteral("項目をクリックしてから記号を選んで下さい｡"));
+    grid_ = new QGridLayout;
+    grid_->setSpacing(2);
+    row->addLayout(grid_);
+    markFont_ = font();
+    markFont_.setPointSize(14);
+    // As wide as its marks, no wider; hidden, it keeps its room, so nothing beside it moves.
+    QSizePolicy keep(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    keep.setRetainSizeWhenHidden(true);
+    setSizePolicy(keep);
+}
+
 void ItemPopup::setMarkFont(const QFont& font)
 {
     markFont_ = font;
@@ -40,7 +61,24 @@ QPoint ItemPopup::Popup_Fit(const QSize& size, const QPoint& corner, const QRect
     return {x, y};
 }
 
+void ItemPopup::Popup_SetupDocked(const QString& markList, int textWidth)
+{
+    takeMarks(markList, textWidth);
+    rebuild();
+}
+
 void ItemPopup::Popup_Setup(const QString& markList, int textWidth, const QPoint& corner, const QRect& bounds)
+{
+    takeMarks(markList, textWidth);
+    rebuild();
+    adjustSize();
+    // The frame the window system adds lies outside the widget; it has to fit as well.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QPoint at = Popup_Fit(size() + frame, corner, bounds);
+    move(at);
+}
+
+void ItemPopup::takeMarks(const QString& markList, int textWidth)
 {
     marks_.clear();
     const int step = 1 + std::max(1, textWidth);
@@ -52,12 +90,6 @@ void ItemPopup::Popup_Setup(const QString& markList, int textWidth, const QPoint
         seen << m.text;
         marks_.append(m);
     }
-    rebuild();
-    adjustSize();
-    // The frame the window system adds lies outside the widget; it has to fit as well.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QPoint at = Popup_Fit(size() + frame, corner, bounds);
-    move(at);
 }
 
 void ItemPopup::rebuild()
@@ -65,7 +97,8 @@ void ItemPopup::rebuild()
     for (QPushButton* b : buttons_)
         delete b;
     buttons_.clear();
-    const int columns = 4;
+    // Floating, four marks a row; docked, all in the screen's row.
+    const int columns = docked_ ? std::max<int>(1, int(marks_.size())) : 4;
     for (int i = 0; i < marks_.size(); ++i) {
         const Mark m = marks_[i];
         auto* b = new QPushButton(m.text.trimmed().isEmpty() ? QStringLiteral("未") : m.text, this);

@@ -1,7 +1,10 @@
 #pragma once
-// The item panel that floats beside the record sheet's style picture: it offers the marks of the sheet's
-// input mode as buttons and, when the user picks one while items are selected, tells the sheet the mark's
-// text and code. Which items are selected the sheet says with a list of label indexes ("5:12:").
+// The item panel beside the record sheet's style picture: it offers the marks of the sheet's input mode as
+// buttons and, when the user picks one while items are selected, tells the sheet the mark's text and code.
+// Which items are selected the sheet says with a list of label indexes ("5:12:"). It floats over its owner,
+// or, docked, stands as a row of its screen's own, laid out with the screen's other controls, so that it
+// covers no part of the picture and the screen shows it whole in its window; a docked panel hidden keeps its
+// room, so that nothing around it moves.
 
 #include <QFont>
 #include <QString>
@@ -20,11 +23,16 @@ class ItemPopup : public QWidget
     Q_OBJECT
 public:
     explicit ItemPopup(QWidget* owner = nullptr);
+    enum class Docked { InRow };
+    // A panel of the screen's own: its hint and its marks in one row.
+    ItemPopup(QWidget* screen, Docked);
 
     // The marks offered: a list of code and text pairs, each text `textWidth` characters long; a text that
     // comes twice is offered once. `corner` is where the panel's lower-right corner goes (global pixels),
     // moved as little as needed to keep the whole panel inside `bounds` (the main window on the screen).
     void Popup_Setup(const QString& markList, int textWidth, const QPoint& corner, const QRect& bounds);
+    // The marks of a docked panel.
+    void Popup_SetupDocked(const QString& markList, int textWidth);
     // The top-left corner of a panel of `size` whose lower-right corner wants to be at `corner`, kept inside
     // `bounds` (its left and top edges win when the panel is larger than the bounds).
     static QPoint Popup_Fit(const QSize& size, const QPoint& corner, const QRect& bounds);
@@ -50,6 +58,8 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    void takeMarks(const QString& markList, int textWidth);
+    bool docked_ = false;
     QVector<Mark> marks_;
     QString selection_;
     QGridLayout* grid_ = nullptr;

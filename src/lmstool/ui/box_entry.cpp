@@ -4,6 +4,7 @@
 #include "controls/ImText.h"
 #include "controls/cp932_entry.h"
 #include "controls/refusal_note.h"
+#include "platform/codepage/codepage.h"
 
 #include <QLineEdit>
 #include <QValidator>
@@ -27,10 +28,18 @@ public:
     {
         // Only what the clerk puts in (the box has the focus): a text the program sets, a stored name
         // longer than the box among them, stands.
-        if (!box_->hasFocus() || print::Box_Holds(which_, input))
+        if (!box_->hasFocus())
+            return Acceptable;
+        // What the documents and the files cannot hold is refused first, whatever the box's length.
+        input = cp932::heldForm(input);
+        if (!Cp932_Holds(input)) {
+            Entry_SayRefused(box_, Cp932_RefusalText());
+            return Invalid;
+        }
+        if (print::Box_Holds(which_, input))
             return Acceptable;
         const auto holds = [this](const QString& text) { return print::Box_Holds(which_, text); };
-        const std::optional<EntryFit> fit = Entry_FitPut(held_, input, holds);
+        const std::optional<EntryFit> fit = Entry_FitPut(held_, input, holds, pos);
         if (!fit) {
             // Nothing of what was put in fits (a key at a full box); taking something out of a longer
             // stored name is no putting in.

@@ -91,11 +91,7 @@ void SetMstForm::Form_Activate()
     snap_.masterTablePos = {-1, -1};
     const int mode0 = settings::prtIni().MarkMode(0);
     const int limit = setmst::sysKeyInt(settings::sysinit::kMarkInputLimit);
-    MarkPalette = new ItemPopup(this);
-    MarkPalette->setObjectName(QStringLiteral("MarkPalette"));
-    MarkPalette->Popup_Setup(SetPalette_Table(mode0, limit), mode0 != 0 && limit == 1 ? 2 : 1,
-                             SSTab1->mapToGlobal(QPoint(SSTab1->width(), SSTab1->height())),
-                             window()->geometry());
+    MarkPalette->Popup_SetupDocked(SetPalette_Table(mode0, limit), mode0 != 0 && limit == 1 ? 2 : 1);
     connect(MarkPalette, &ItemPopup::markChosen, this,
             [this](const QString&, const QString& code) { markChosen(code); });
     snap_.rows = {};
@@ -232,13 +228,9 @@ bool SetMstForm::loadCategory(int index)
         for (int k = 0; k < 2; ++k)
             CSComboBox3_Click(k);
     snap_.style = style;
-    for (int i = 0; i < 4; ++i) {
-        const QString& file = snap_.style.pictures[size_t(i)];
-        Picture[size_t(i)]->setPixmap(file.isEmpty() ? QPixmap() : QPixmap(file));
-        Picture[size_t(i)]->adjustSize();
-    }
     SSFrame2[0]->setVisible(code != 4 || p.KirokuboKind() == 15);
     SSFrame2[2]->setVisible(!snap_.style.groups[GroupObd].isEmpty());
+    showPictures();
     makeHotspots();
     SetFlow_LoadLinks(snap_, paths.DataDir, code);
     if (MarkPalette)

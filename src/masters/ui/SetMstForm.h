@@ -99,6 +99,8 @@ private:
     QWidget* listTab(int kind);
     bool loadCategory(int index);
     void clearHotspots();
+    // The style's pictures, each at the scale at which its page shows it whole.
+    void showPictures();
     void makeHotspots();
     void paintHotspot(int group, int k, bool yellow);
     void showMarks();
@@ -128,6 +130,8 @@ private:
     bool closed_ = false; // the screen is closing: no command runs any more
     std::array<QVector<QLabel*>, 4> spots_;
     ItemPopup* MarkPalette = nullptr;
+    // The scale each picture is shown at, its hotspots with it.
+    std::array<double, 4> pictureScale_{1.0, 1.0, 1.0, 1.0};
 };
 
 } // namespace lm::masters

@@ -198,6 +198,12 @@ void SetMstForm::build()
     SSTab1->addTab(listTab(0), QStringLiteral("作業指示"));
     SSTab1->addTab(listTab(1), QStringLiteral("交換部品"));
     box->addWidget(SSTab1, 1);
+    // The marks stand in a row of the screen under the tabs, over no part of the pictures; the row keeps
+    // its room while the lists' tabs hide them.
+    MarkPalette = new ItemPopup(this, ItemPopup::Docked::InRow);
+    MarkPalette->setObjectName(QStringLiteral("MarkPalette"));
+    MarkPalette->hide();
+    box->addWidget(MarkPalette);
 
     connect(CSComboBox1, &QComboBox::currentIndexChanged, this, [this] { CSComboBox1_Click(); });
     connect(LvChoice1, &LvChoice::Change, this, [this] { LvChoice1_Click(); });

@@ -1,11 +1,14 @@
 // The set-pattern screen's hotspots over the record-book pictures and the marks given to them.
 #include "masters/ui/SetMstForm.h"
+
+#include "lmstool/ui/style_picture.h"
 #include "masters/ui/set_mst_form_parts.h"
 
 #include "lmstool/ui/ItemPopup.h"
 #include "settings/prtinit_settings.h"
 
 #include <QLabel>
+#include <QScrollArea>
 
 namespace lm::masters
 {
@@ -20,6 +23,42 @@ void SetMstForm::clearHotspots()
         y.clear();
 }
 
+void SetMstForm::showPictures()
+{
+    std::array<QPixmap, 4> drawn;
+    for (int i = 0; i < 4; ++i) {
+        const QString& file = snap_.style.pictures[size_t(i)];
+        drawn[size_t(i)] = file.isEmpty() ? QPixmap() : QPixmap(file);
+    }
+    // Each tab's pictures at the scale at which its page shows them whole: the acceptance picture above its
+    // select-all button, the inspections' frames side by side, each with its title and button.
+    const QSize room = StylePicture_PageRoom(SSTab1);
+    const int button = SSCommand2[0]->sizeHint().height() + 12;
+    pictureScale_[0] = StylePicture_Scale(drawn[0].size(), room - QSize(12, button + 12));
+    // The inspections' page: what its frames, titles and buttons take beside the pictures as drawn.
+    QSize pictures(0, 0);
+    for (int i = 1; i < 4; ++i) {
+        Picture[size_t(i)]->setPixmap(drawn[size_t(i)]);
+        Picture[size_t(i)]->adjustSize();
+        if (!drawn[size_t(i)].isNull() && !SSFrame2[size_t(i - 1)]->isHidden()) {
+            pictures.rwidth() += drawn[size_t(i)].width();
+            pictures.setHeight(std::max(pictures.height(), drawn[size_t(i)].height()));
+        }
+    }
+    double inspected = 1.0;
+    if (auto* scroll = qobject_cast<QScrollArea*>(SSTab1->widget(1)); scroll && scroll->widget()) {
+        const QSize whole = scroll->widget()->sizeHint();
+        const int frame = 2 * scroll->frameWidth();
+        inspected = StylePicture_Scale(pictures, room - QSize(frame, frame) - (whole - pictures));
+    }
+    for (int i = 1; i < 4; ++i)
+        pictureScale_[size_t(i)] = inspected;
+    for (int i = 0; i < 4; ++i) {
+        Picture[size_t(i)]->setPixmap(StylePicture_Scaled(drawn[size_t(i)], pictureScale_[size_t(i)]));
+        Picture[size_t(i)]->adjustSize();
+    }
+}
+
 void SetMstForm::makeHotspots()
 {
     clearHotspots();
@@ -31,11 +70,11 @@ void SetMstForm::makeHotspots()
             auto* l = new QLabel(Picture[size_t(h.picture)]);
             l->setObjectName(
                 QStringLiteral("%1_%2").arg(QString::fromLatin1(arrays[g]), QString::number(firsts[g] + k)));
-            l->setGeometry(h.rect.x() / 15, h.rect.y() / 15, std::max(1, h.rect.width() / 15),
-                           std::max(1, h.rect.height() / 15));
+            const double scale = pictureScale_[size_t(h.picture)];
+            l->setGeometry(StylePicture_Place(h.rect, scale));
             l->setAlignment(Qt::AlignCenter);
             QFont font = l->font();
-            font.setPointSizeF(std::max(6.0, h.fontSize * 0.75));
+            font.setPointSizeF(StylePicture_PointSize(std::max(6.0, h.fontSize * 0.75), scale));
             l->setFont(font);
             if (h.border)
                 l->setFrameShape(QFrame::Box);

@@ -236,13 +236,18 @@ QString charOfCode(int code)
 
 QString leftBytes(const QString& text, int maxBytes)
 {
+    // No character takes more than two bytes: a text of at most half as many characters is whole (a
+    // settings value read into its buffer nearly always is).
+    if (text.size() * 2 <= maxBytes)
+        return text;
     // A character outside the basic plane (a surrogate pair) is one character: never cut in two.
     int used = 0;
     int i = 0;
     while (i < text.size()) {
         const int units =
             text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-        const int n = units == 1 && charCode(text[i]) > 0xFF ? 2 : 1;
+        const bool ascii = text.at(i).unicode() < 0x80; // one byte, as the code page has it
+        const int n = units == 1 && !ascii && charCode(text[i]) > 0xFF ? 2 : 1;
         if (used + n > maxBytes)
             break;
         used += n;

@@ -567,11 +567,7 @@ int Database::execute(const QString& sql, const QVariantList& params)
 
 bool Database::hasTable(const QString& table) const
 {
-    const QString n = normalizedName(table);
-    for (const QString& t : tableNames())
-        if (normalizedName(t) == n)
-            return true;
-    return false;
+    return !d->connection().tableNamed(d->alias, table).isEmpty();
 }
 
 QStringList Database::tableNames() const

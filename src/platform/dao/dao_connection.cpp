@@ -2,6 +2,7 @@
 #include "platform/dao/engine_error.h"
 
 #include "platform/dao/lock_wait.h"
+#include "platform/dao/server_wait.h"
 #include "platform/dao/share_vfs.h"
 #include "platform/dao/stored_cell.h"
 #include "platform/dao/utf8_text.h"
@@ -830,6 +831,7 @@ Connection::~Connection()
         held_.clear();
         if (depth_ > 0)
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        watchEnd();
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -1139,7 +1141,13 @@ Transaction Connection::begin()
         // the files the transaction used, and one file commits through its own journal alone.
         static const QString deferred = QStringLiteral("BEGIN DEFERRED"),
                              immediate = QStringLiteral("BEGIN IMMEDIATE");
-        execOwn(beginHeld_, lazyWrites_ ? deferred : immediate);
+        watchBegin();
+        try {
+            execOwn(beginHeld_, lazyWrites_ ? deferred : immediate);
+        } catch (const DaoError&) {
+            watchEnd();
+            throw;
+        }
         ++transactionSerial_;
     } else
         exec(QStringLiteral("SAVEPOINT lm_sp%1").arg(depth_));
@@ -1176,14 +1184,17 @@ void Connection::commit(int depth)
                 sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             depth_ = 0;
             endOfTransaction();
+            watchEnd();
             throw;
         }
     } else {
         exec(QStringLiteral("RELEASE lm_sp%1").arg(depth_ - 1));
     }
     --depth_;
-    if (depth_ == 0)
+    if (depth_ == 0) {
         endOfTransaction();
+        watchEnd();
+    }
 }
 
 // The COMMIT, and past the busy time (readers of its files still there) the installed wait: each of
@@ -1269,8 +1280,42 @@ void Connection::rollback(int depth)
             throw;
     }
     --depth_;
-    if (depth_ == 0)
+    if (depth_ == 0) {
         endOfTransaction();
+        watchEnd();
+    }
+}
+
+const QStringList& Connection::watchFiles()
+{
+    if (!watchFilesKnown_) {
+        watchFiles_.clear();
+        for (const auto& [alias, a] : attached_)
+            if (!a.parked)
+                watchFiles_ << a.path;
+        watchFilesKnown_ = true;
+    }
+    return watchFiles_;
+}
+
+void Connection::watchBegin()
+{
+    if (std::exchange(watched_, true))
+        return;
+    ServerWait_Begin(watchFiles(), busyTimeoutMs);
+}
+
+void Connection::watchEnd()
+{
+    if (std::exchange(watched_, false))
+        ServerWait_End();
+}
+
+void Connection::watchFilesChanged()
+{
+    watchFilesKnown_ = false;
+    if (watched_)
+        ServerWait_Files(watchFiles());
 }
 
 void Connection::endOfTransaction()
@@ -1339,6 +1384,7 @@ void Connection::detachOrPark(const QString& alias)
         a.lock.reset();
         a.pendingDetach = false;
         a.parked = true;
+        watchFilesChanged();
         return;
     }
     detachNow(alias);
@@ -1370,6 +1416,7 @@ bool Connection::unpark(const QString& alias, const QString& path, QString* held
         a.lock = LockFileEntry::acquire(lockPath, env::computerName());
     }
     a.parked = false;
+    watchFilesChanged();
     forgetRecentTables();
     verifiedTables_.clear();
     return true;
@@ -1727,13 +1774,16 @@ QString Connection::attach(const QString& path, const QString& alias, bool readO
             exec(QStringLiteral("DETACH DATABASE ?"), {alias});
         } catch (const DaoError&) {
             attached_[alias] = Attachment{path, nullptr, true};
+            watchFilesChanged();
         }
         throw;
     }
     Attachment& a = attached_[alias];
     a = Attachment{path, std::move(lock), false, readOnly, 0};
+    keptNames_.erase(alias); // a file put in the place of one of the same version is read anew
     if (depth_ > 0 && !readOnly)
         a.claimed = transactionSerial_; // reserveWrite took its write lock above
+    watchFilesChanged();
     return {};
 }
 
@@ -1763,6 +1813,7 @@ void Connection::beginReading()
         freshBusyTime(); // the reads of one shared read wait within one busy time
         execOwn(beginReadHeld_, deferred);
         readOpen_ = true;
+        watchBegin();
         ++transactionSerial_;
         static const bool released = [] {
             Prompter_AddRelease([] {
@@ -1794,14 +1845,15 @@ void Connection::endRead()
     std::erase(sharingReads(), this);
     // Nothing was written: the end only lets the read locks go. SQLite may have ended it already after
     // an error.
-    if (sqlite3_get_autocommit(db_))
-        return;
-    try {
-        static const QString commitText = QStringLiteral("COMMIT");
-        execOwn(commitHeld_, commitText); // a walk of reads ends many shared reads
-    } catch (const DaoError&) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(db_)) {
+        try {
+            static const QString commitText = QStringLiteral("COMMIT");
+            execOwn(commitHeld_, commitText); // a walk of reads ends many shared reads
+        } catch (const DaoError&) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
     }
+    watchEnd(); // after the locks went: their release is a call to the file server too
 }
 
 void Connection::releaseAttachments()
@@ -1818,6 +1870,8 @@ void Connection::detachNow(const QString& alias)
         return; // still in use: stays attached, the next detach tries again
     }
     attached_.erase(alias);
+    watchFilesChanged();
+    keptNames_.erase(alias);
     forgetRecentTables();
     journals_.clear();
     // Entries of the main schema follow no file; every other entry is checked again at its next use.
@@ -1851,17 +1905,37 @@ int Connection::attachedCount() const
     return n;
 }
 
-QStringList Connection::tableNames(const QString& schema)
+const Connection::KeptNames& Connection::namesOf(const QString& schema)
 {
+    const auto att = attached_.find(schema);
+    const QString path = att != attached_.end() ? att->second.path : QString();
+    const int version = schemaVersion(schema);
+    KeptNames& kept = keptNames_[schema];
+    if (kept.version == version && kept.path == path)
+        return kept;
+    kept = KeptNames{};
     Query q = query(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY name")
                         .arg(detail::quoteIdent(schema)));
-    QStringList names;
     while (q.next()) {
         const QString n = q.value(0).toString();
         if (!n.startsWith(QLatin1String("sqlite_")) && n != QLatin1String(detail::kMetaTable))
-            names << n;
+            kept.names << n;
     }
-    return names;
+    for (const QString& n : std::as_const(kept.names))
+        kept.byNorm.insert(normalizedName(n), n);
+    kept.path = path;
+    kept.version = version;
+    return kept;
+}
+
+QStringList Connection::tableNames(const QString& schema)
+{
+    return namesOf(schema).names;
+}
+
+QString Connection::tableNamed(const QString& schema, const QString& table)
+{
+    return namesOf(schema).byNorm.value(normalizedName(table));
 }
 
 // A table of a file as one description serves every connection: the file (by its path and the file it
@@ -1983,9 +2057,7 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
             }
         }
     }
-    for (const QString& n : tableNames(schema))
-        if (normalizedName(n) == normalizedName(tableName))
-            info.name = n;
+    info.name = tableNamed(schema, tableName);
     if (info.name.isEmpty())
         throw DaoError(ErrTableNotFound, QStringLiteral("テーブル '%1' が見つかりません。").arg(tableName));
     {

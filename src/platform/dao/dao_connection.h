@@ -242,6 +242,9 @@ public:
     static void keepSharedTable(const SharedKey& key, const TableInfo& info);
     // Names of the tables of a schema (without the layer's own metadata table).
     QStringList tableNames(const QString& schema);
+    // The name of a schema's table as the schema spells it, matched without regard to width or case; empty
+    // when there is none.
+    QString tableNamed(const QString& schema, const QString& table);
     // Forgets every table description (a statement changed a table's columns or indexes).
     void forgetFields();
 
@@ -266,6 +269,16 @@ private:
     static int busyWait(void* self, int count);
     qint64 busySince_ = -1; // when the open unit's first wait began, -1 before it
     void commitWaiting(Held& held);
+    // The watch of a save or shared read that waits on the file server (platform/dao/server_wait.h): told
+    // when the outermost transaction or shared read begins and ends, with the databases it may wait on
+    // (the attached files, kept, made again when an attachment comes or goes).
+    void watchBegin();
+    void watchEnd();
+    void watchFilesChanged();
+    const QStringList& watchFiles();
+    QStringList watchFiles_;
+    bool watchFilesKnown_ = false;
+    bool watched_ = false;
     // Every file of the open transaction lets go the pending byte its refused commit holds.
     void yieldPending();
     friend class Query;
@@ -386,6 +399,19 @@ private:
     int nextRecent_ = 0;
     static quint64 newTablesEpoch();
     quint64 tablesEpoch_ = newTablesEpoch(); // see tablesEpoch(); a new one at every forgetRecentTables
+
+    // The table names of each schema as last read, with the file and the schema version they were read at:
+    // a schema whose version has moved on (a table made or dropped here or by another workstation) or a
+    // file attached in its place is read again. A start asks the index file for its tables' names about
+    // thirty times.
+    struct KeptNames {
+        QString path;
+        int version = -1;
+        QStringList names;
+        QHash<QString, QString> byNorm; // each name by its folded form
+    };
+    std::map<QString, KeptNames> keptNames_;
+    const KeptNames& namesOf(const QString& schema);
 
     const TableInfo& remember(const QString& schema, const QString& table, const TableInfo& info);
     void forgetRecentTables();

@@ -3,7 +3,7 @@
 #include "platform/vb/vb.h"
 
 #include <QHash>
-#include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -404,11 +404,27 @@ QString declaredTypeName(ColumnType type, int size)
 ColumnType typeFromDeclared(const QString& declared, int* size)
 {
     const QString d = declared.trimmed().toUpper();
-    static const QRegularExpression sized(QStringLiteral("^(VAR)?CHAR\\s*\\((\\d+)\\)$"));
-    if (const auto m = sized.match(d); m.hasMatch()) {
-        if (size)
-            *size = m.captured(2).toInt();
-        return ColumnType::Text;
+    // "CHAR(n)" or "VARCHAR(n)", blanks allowed before the bracket: read by hand, as every column of every
+    // table described goes through here.
+    {
+        const QStringView v(d);
+        qsizetype at = v.startsWith(u"VARCHAR") ? 7 : v.startsWith(u"CHAR") ? 4 : -1;
+        if (at > 0) {
+            // ASCII blanks and digits only, as a regular expression without Unicode properties reads them.
+            const auto blank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+            while (at < v.size() && blank(v[at]))
+                ++at;
+            const qsizetype open = at;
+            if (open < v.size() && v[open] == u'(' && v.endsWith(u')')) {
+                const QStringView digits = v.mid(open + 1, v.size() - open - 2);
+                if (!digits.isEmpty() && std::all_of(digits.begin(), digits.end(),
+                                                     [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+                    if (size)
+                        *size = digits.toInt();
+                    return ColumnType::Text;
+                }
+            }
+        }
     }
     struct Name {
         const char* name;

@@ -225,10 +225,9 @@ std::unique_ptr<LockFileEntry> LockFileEntry::take(const QString& lockPath, cons
             if (!tryLockSlot(fd, s, F_WRLCK))
                 continue;
             // The file may have been removed as unheld between open and lock (a removal holds the whole
-            // file until it has unlinked it): start again on the file the name gives now.
-            struct stat now {
-            };
-            if (fstat(fd, &now) != 0 || now.st_nlink == 0)
+            // file until it has unlinked it): start again on the file the name gives now (asked of the
+            // file server: the client's stat of the descriptor may be a second old).
+            if (!stillNamed(fd, lockPath))
                 break;
             QByteArray entry(kLockEntrySize, '\0');
             // The name is the holder's label: a character CP932 lacks is written as its code point.

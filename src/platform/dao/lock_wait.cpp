@@ -2,6 +2,7 @@
 
 #include "platform/dao/dao_connection.h"
 #include "platform/dao/lock_file.h"
+#include "platform/dao/server_wait.h"
 #include "platform/dao/share_vfs.h"
 
 #include <QFileInfo>
@@ -77,6 +78,7 @@ bool waitedFree(Connection& conn, const QStringList& files, bool& triedAgain)
         return !std::exchange(triedAgain, true);
     }
     triedAgain = false;
+    const ServerWait_BoxUp box; // it says what waits: no notice of a wait on the server meanwhile
     if (!installedWait()(heldText(held), [files] { return heldFiles(files).isEmpty(); }))
         return false;
     conn.freshBusyTime();
@@ -109,7 +111,10 @@ bool LockWait_ClaimAgain(Connection& conn, const QString& file, bool& triedAgain
 
 bool LockWait_Commit(const QStringList& files, const std::function<bool()>& tryOnce)
 {
-    return installedWait() && installedWait()(heldText(files), tryOnce);
+    if (!installedWait())
+        return false;
+    const ServerWait_BoxUp box;
+    return installedWait()(heldText(files), tryOnce);
 }
 
 } // namespace lm::dao

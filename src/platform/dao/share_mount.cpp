@@ -202,11 +202,19 @@ void Mount_SetInfoSource(std::function<QByteArray()> source)
     mountInfoSource() = std::move(source);
 }
 
-MountCheck Mount_Check(const QString& folder)
+namespace
 {
-    const QByteArray text = mountInfoSource() ? mountInfoSource()() : systemMountInfo();
+
+// The mount table as it is now, read and parsed once for every folder a question names.
+QVector<MountEntry> mountsNow()
+{
+    return Mount_Parse(mountInfoSource() ? mountInfoSource()() : systemMountInfo());
+}
+
+MountCheck checkIn(const QVector<MountEntry>& mounts, const QString& folder)
+{
     const QString path = resolvedFolder(folder);
-    const std::optional<MountEntry> mount = Mount_Holding(Mount_Parse(text), path, deviceOf(path));
+    const std::optional<MountEntry> mount = Mount_Holding(mounts, path, deviceOf(path));
     MountCheck check;
     // No mount table to read (not Linux, no /proc): the folder is taken as it is.
     if (!mount)
@@ -229,9 +237,8 @@ MountCheck Mount_Check(const QString& folder)
     return check;
 }
 
-QString ShareMount_Refusal(const QString& folder)
+QString refusalOf(const QString& folder, const MountCheck& check)
 {
-    const MountCheck check = Mount_Check(folder);
     if (check.kind == MountKind::Unknown)
         qCInfo(lcMount).noquote() << "folder" << folder << "lies on a mount of type" << check.mount.type
                                   << "(" << check.mount.source << "at" << check.mount.mountPoint
@@ -257,9 +264,8 @@ QString ShareMount_Refusal(const QString& folder)
            QStringLiteral("接続の設定から") + check.option + QStringLiteral("を外して接続し直して下さい｡");
 }
 
-QString ShareMount_Notice(const QString& folder)
+QString noticeOf(const QString& folder, const MountCheck& check)
 {
-    const MountCheck check = Mount_Check(folder);
     if (check.kind != MountKind::Unknown)
         return {};
     return QStringLiteral("フォルダー[") + QDir::toNativeSeparators(folder) +
@@ -270,25 +276,69 @@ QString ShareMount_Notice(const QString& folder)
            QStringLiteral("共有フォルダーはSMB(cifs)かNFSで接続して下さい｡");
 }
 
-QString ShareMount_Notices(const QStringList& folders)
+// Each named folder's check, in the folders' order, on one reading of the mount table (an empty name has
+// none).
+QVector<std::optional<MountCheck>> checksOf(const QStringList& folders)
+{
+    const QVector<MountEntry> mounts = mountsNow();
+    QVector<std::optional<MountCheck>> checks;
+    for (const QString& folder : folders)
+        checks << (folder.isEmpty() ? std::nullopt : std::optional<MountCheck>(checkIn(mounts, folder)));
+    return checks;
+}
+
+QString firstRefusal(const QStringList& folders, const QVector<std::optional<MountCheck>>& checks)
+{
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QString refusal = checks[i] ? refusalOf(folders[i], *checks[i]) : QString();
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    return {};
+}
+
+QString noticesOf(const QStringList& folders, const QVector<std::optional<MountCheck>>& checks)
 {
     QStringList notices;
-    for (const QString& folder : folders) {
-        const QString notice = folder.isEmpty() ? QString() : ShareMount_Notice(folder);
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QString notice = checks[i] ? noticeOf(folders[i], *checks[i]) : QString();
         if (!notice.isEmpty())
             notices << notice;
     }
     return notices.join(QStringLiteral("\r\n\r\n"));
 }
 
+} // namespace
+
+MountCheck Mount_Check(const QString& folder)
+{
+    return checkIn(mountsNow(), folder);
+}
+
+QString ShareMount_Refusal(const QString& folder)
+{
+    return refusalOf(folder, Mount_Check(folder));
+}
+
+QString ShareMount_Notice(const QString& folder)
+{
+    return noticeOf(folder, Mount_Check(folder));
+}
+
+QString ShareMount_Notices(const QStringList& folders)
+{
+    return noticesOf(folders, checksOf(folders));
+}
+
 QString ShareMount_FirstRefusal(const QStringList& folders)
 {
-    for (const QString& folder : folders) {
-        const QString refusal = folder.isEmpty() ? QString() : ShareMount_Refusal(folder);
-        if (!refusal.isEmpty())
-            return refusal;
-    }
-    return {};
+    return firstRefusal(folders, checksOf(folders));
+}
+
+ShareMountAnswer ShareMount_Answer(const QStringList& folders)
+{
+    const QVector<std::optional<MountCheck>> checks = checksOf(folders);
+    return {firstRefusal(folders, checks), noticesOf(folders, checks)};
 }
 
 } // namespace lm::dao

@@ -76,5 +76,11 @@ QString ShareMount_FirstRefusal(const QStringList& folders);
 QString ShareMount_Notice(const QString& folder);
 // The notices of the folders, one after the other ("" when there is none; an empty name is skipped).
 QString ShareMount_Notices(const QStringList& folders);
+// Both, on one reading of the mount table: the first refusal and the notices of the folders.
+struct ShareMountAnswer {
+    QString refusal;
+    QString notices;
+};
+ShareMountAnswer ShareMount_Answer(const QStringList& folders);
 
 } // namespace lm::dao

@@ -1,5 +1,7 @@
 #include "platform/dao/share_vfs.h"
 
+#include "platform/dao/server_wait.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -281,6 +283,7 @@ int lockExclusive(ShareFile* f)
 
 int shareLock(sqlite3_file* file, int level)
 {
+    const ServerWait_Call atServer;
     ShareFile* f = shareOf(file);
     if (f->level >= level)
         return SQLITE_OK;
@@ -311,6 +314,7 @@ int shareLock(sqlite3_file* file, int level)
 // before the read lock is taken, while the pending byte still keeps everyone else from the range.
 int shareUnlock(sqlite3_file* file, int level)
 {
+    const ServerWait_Call atServer;
     ShareFile* f = shareOf(file);
     if (f->level <= level)
         return SQLITE_OK;
@@ -375,6 +379,7 @@ int lookForWriter(int fd, bool smb, long long start, long long length, bool& hel
 // of this process, another process, another computer).
 int shareCheckReserved(sqlite3_file* file, int* out)
 {
+    const ServerWait_Call atServer;
     ShareFile* f = shareOf(file);
     *out = 0;
     if (f->level >= SQLITE_LOCK_RESERVED) {
@@ -633,6 +638,7 @@ std::string elsewhere(const char* name)
 
 int shareClose(sqlite3_file* file)
 {
+    const ServerWait_Call atServer;
     ShareFile* f = shareOf(file);
     // Closing the lock descriptor lets go every lock its description holds.
     if (f->lockFd >= 0)
@@ -652,18 +658,22 @@ int shareClose(sqlite3_file* file)
 }
 int shareRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 at)
 {
+    const ServerWait_Call atServer;
     return wrappedOf(f)->pMethods->xRead(wrappedOf(f), buf, n, at);
 }
 int shareWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at)
 {
+    const ServerWait_Call atServer;
     return wrappedOf(f)->pMethods->xWrite(wrappedOf(f), buf, n, at);
 }
 int shareTruncate(sqlite3_file* f, sqlite3_int64 size)
 {
+    const ServerWait_Call atServer;
     return wrappedOf(f)->pMethods->xTruncate(wrappedOf(f), size);
 }
 int shareSync(sqlite3_file* f, int flags)
 {
+    const ServerWait_Call atServer;
     return wrappedOf(f)->pMethods->xSync(wrappedOf(f), flags);
 }
 // A journal opened to be read (whether it is hot, its rollback, the super-journal it names at its end) has
@@ -682,6 +692,7 @@ int shareSync(sqlite3_file* f, int flags)
 // stays the client's.
 int shareFileSize(sqlite3_file* f, sqlite3_int64* size)
 {
+    const ServerWait_Call atServer;
     ShareFile* s = shareOf(f);
     int fd = s->sizeFd;
     if (fd < 0 && s->path && openLockFd(s) && s->smb)
@@ -696,6 +707,7 @@ int shareFileSize(sqlite3_file* f, sqlite3_int64* size)
 }
 int shareFileControl(sqlite3_file* f, int op, void* arg)
 {
+    const ServerWait_Call atServer;
     if (op == SQLITE_FCNTL_LOCKSTATE) {
         *static_cast<int*>(arg) = shareOf(f)->level;
         return SQLITE_OK;
@@ -825,6 +837,7 @@ constexpr useconds_t kJournalMakeGapUs = 20000;
 
 int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
+    const ServerWait_Call atServer;
     ShareFile* f = shareOf(file);
     f->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kHeaderRoom);
     std::memset(f->real, 0, size_t(shareBase->szOsFile));
@@ -908,6 +921,7 @@ int shareOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
 // the client finds one.
 int shareAccess(sqlite3_vfs*, const char* name, int flags, int* out)
 {
+    const ServerWait_Call atServer;
     if (flags != SQLITE_ACCESS_EXISTS || !isJournalName(name))
         return shareBase->xAccess(shareBase, name, flags, out);
     const bool rollbackJournal = !isWalName(name);
@@ -929,6 +943,7 @@ int shareAccess(sqlite3_vfs*, const char* name, int flags, int* out)
 // A super-journal another workstation named is deleted where it lies here.
 int shareDelete(sqlite3_vfs*, const char* name, int syncDir)
 {
+    const ServerWait_Call atServer;
     int rc = shareBase->xDelete(shareBase, name, syncDir);
     if (rc == SQLITE_IOERR_DELETE_NOENT && isJournalName(name)) {
         const std::string here = elsewhere(name);

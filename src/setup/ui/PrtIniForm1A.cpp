@@ -5,6 +5,7 @@
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
 #include "controls/button_focus.h"
+#include "controls/refusal_note.h"
 #include "controls/value_entry.h"
 #include "controls/value_follow.h"
 #include "settings/sysinit_settings.h"
@@ -103,10 +104,9 @@ QWidget* PrtIniForm1A::buildCommon()
     auto* code = new QGroupBox(QStringLiteral("整備工場コード"), frame);
     auto* ch = new QHBoxLayout(code);
     for (int i = 0; i < 2; ++i) {
-        workshop[size_t(i)] = textBox(code, QStringLiteral("ImText4_%1").arg(3 + i));
-        workshop[size_t(i)]->setMaxLength(i == 0 ? 2 : 5);
         // The code prints in the OCR sheets' digit boxes: digits only.
-        ValueEntry_Guard(workshop[size_t(i)], ValueKind::Digits, QStringLiteral("整備工場コード"));
+        workshop[size_t(i)] = textBox(code, QStringLiteral("ImText4_%1").arg(3 + i), ValueKind::Digits,
+                                      QStringLiteral("整備工場コード"), i == 0 ? 2 : 5);
         workshop[size_t(i)]->setMaximumWidth(i == 0 ? 40 : 80);
         workshop[size_t(i)]->setToolTip(
             QStringLiteral("OCR申請書へ印字するにはプログラムを更新する必要があります！"));
@@ -146,7 +146,7 @@ QWidget* PrtIniForm1A::buildClass(int c)
                         QStringLiteral("桁"));
     cb[2]->addEntries({QStringLiteral("0;左詰め(頭0印字しない)"), QStringLiteral("1;右詰め(頭0印字しない)"),
                        QStringLiteral("2;左詰め(頭0印字する)"), QStringLiteral("3;右詰め(頭0印字する)")});
-    office[size_t(c)] = textBox(frame, QStringLiteral("ImText%1_0").arg(array));
+    office[size_t(c)] = textBox(frame, QStringLiteral("ImText%1_0").arg(array), kSettingWordChars);
     auto& ch = chassis[size_t(c)];
     ch[0] = choiceOf(frame, QStringLiteral("LvChoice%1_0").arg(array),
                      QStringLiteral("0;\"-\"から後の\n1;\"-\"の前も含む\n2;無加工"));
@@ -219,7 +219,7 @@ QWidget* PrtIniForm1A::buildCertificates()
                                       QString::fromUtf16(forms[i]),
                                   frame);
         auto* h = new QHBoxLayout(box);
-        imText1[size_t(i)] = textBox(box, QStringLiteral("imText1_%1").arg(i));
+        imText1[size_t(i)] = textBox(box, QStringLiteral("imText1_%1").arg(i), kSettingWordChars);
         imText1[size_t(i)]->setMaximumWidth(50);
         auto* legend = new QLabel(
             QString(CertCode_Legend(i)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(), box);
@@ -230,8 +230,12 @@ QWidget* PrtIniForm1A::buildCertificates()
         // Only the codes of the legend are taken, typed or pasted.
         connect(imText1[size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString& text) {
             const QString kept = CertCode_Filter(CertCode_Legend(i), text);
-            if (kept != text)
-                imText1[size_t(i)]->setText(kept);
+            if (kept == text)
+                return;
+            imText1[size_t(i)]->setText(kept);
+            // A code the legend does not list is refused with a word, not dropped in silence.
+            if (imText1[size_t(i)]->hasFocus())
+                Entry_SayRefused(imText1[size_t(i)], CertCode_Refusal(CertCode_Legend(i)));
         });
     }
     return frame;

@@ -153,9 +153,9 @@ QWidget* PrtIniForm1B::buildCommon()
     g->addWidget(groupOf(frame, QStringLiteral("事業者の名称、事業場の名称と所在地"),
                          {ImText8[0], new QLabel(QStringLiteral("※５行まで有効"), frame), LvChoice8[0]}),
                  0, 1, 2, 1);
-    ImText8_1 = textBox(frame, QStringLiteral("ImText8_1"));
+    ImText8_1 = textBox(frame, QStringLiteral("ImText8_1"), print::Box::TargetVehicleText);
     g->addWidget(groupOf(frame, QStringLiteral("検査対象自動車"), {ImText8_1}), 2, 1);
-    ImText8_3 = textBox(frame, QStringLiteral("ImText8_3"));
+    ImText8_3 = textBox(frame, QStringLiteral("ImText8_3"), print::Box::DesignationNo);
     g->addWidget(groupOf(frame, QStringLiteral("指定番号"), {ImText8_3}), 3, 1);
     auto* tally = new QGroupBox(QStringLiteral("交付実績の集計"), frame);
     auto* tl = new QGridLayout(tally);
@@ -293,7 +293,7 @@ QWidget* PrtIniForm1B::buildKinds()
                                           u"該当しない車両総重量欄などには点線ではなく実線を印字する"}),
                             true);
     cl->addWidget(LvChoice9[2]);
-    ImText9 = textBox(common, QStringLiteral("ImText9"));
+    ImText9 = textBox(common, QStringLiteral("ImText9"), kSettingPathChars);
     auto* browse = commandButton(common, QStringLiteral("SSCommand2"), 0, QStringLiteral("参照"));
     const QString tip = QStringLiteral("適合証へ反映させるe-JiBAi戻しデータの場所");
     ImText9->setToolTip(tip);
@@ -389,8 +389,12 @@ QWidget* PrtIniForm1B::buildOnline()
         top->addWidget(SSCheck11[size_t(i)]);
     }
     v->addLayout(top);
+    // The addresses, the two folders, then the workplace's ID and the people's names, IDs and passwords.
     for (int i = 0; i < 35; ++i)
-        ImText11[size_t(i)] = textBox(frame, QStringLiteral("ImText11_%1").arg(i));
+        ImText11[size_t(i)] = textBox(frame, QStringLiteral("ImText11_%1").arg(i),
+                                      i == 0 || i == 34 ? kSettingAddressChars
+                                      : i <= 2          ? kSettingPathChars
+                                                        : kSettingWordChars);
     auto* paths = new QGridLayout;
     const char16_t* labels[3] = {u"URL", u"アップロード用パス", u"ダウンロード用パス"};
     for (int i = 0; i < 3; ++i) {
@@ -448,7 +452,7 @@ QWidget* PrtIniForm1B::buildOnline()
     auto* ol = new QHBoxLayout(SSFrame12);
     CSComboBox12 = codeCombo(SSFrame12, QStringLiteral("CSComboBox12"), 0);
     CSComboBox12->addEntries({QStringLiteral("0;なし"), QStringLiteral("1;OSS車検システム")});
-    imText12 = textBox(SSFrame12, QStringLiteral("imText12"));
+    imText12 = textBox(SSFrame12, QStringLiteral("imText12"), kSettingPathChars);
     SSCommand12 = commandButton(SSFrame12, QStringLiteral("SSCommand12"), 0, QStringLiteral("参照"));
     SSCommand12->setToolTip(QStringLiteral("連携用パス"));
     connect(SSCommand12, &QPushButton::clicked, this,

@@ -140,7 +140,7 @@ QWidget* PrtIniForm1C::buildTax()
     LvChoice7[4] = choice(top, QStringLiteral("LvChoice7"), 4, QStringLiteral("1;印字する"));
     g->addWidget(groupOf(top, QStringLiteral("トレーラー税額"), {LvChoice7[3]}), 1, 0);
     g->addWidget(groupOf(top, QStringLiteral("税額０円"), {LvChoice7[4]}), 1, 1);
-    ImText7_1 = textBox(top, QStringLiteral("ImText7_1"));
+    ImText7_1 = textBox(top, QStringLiteral("ImText7_1"), kSettingAddressChars);
     g->addWidget(groupOf(top, QStringLiteral("重量税計算ツールURL"), {ImText7_1}), 2, 0, 1, 2);
     auto* pos = new QGroupBox(QStringLiteral("印字位置微調整"), top);
     auto* ph = new QHBoxLayout(pos);
@@ -161,7 +161,8 @@ QWidget* PrtIniForm1C::buildInsurance()
     g->addWidget(groupOf(top, QStringLiteral("車両登録番号"), {lv(2, QStringLiteral("1;印字する(欄内)"))}), 0,
                  0);
     for (int i = 0; i < 3; ++i)
-        ImText11[size_t(i)] = textBox(top, QStringLiteral("ImText11_%1").arg(i));
+        ImText11[size_t(i)] = textBox(top, QStringLiteral("ImText11_%1").arg(i),
+                                      i == 2 ? kSettingPathChars : kSettingWordChars);
     SSFrame11[2] = groupOf(top, QStringLiteral("JA共済組合番号"), {ImText11[0]});
     SSFrame11[3] = groupOf(top, QStringLiteral("JA共済組合名称"), {ImText11[1]});
     g->addWidget(groupOf(top, QStringLiteral("使用する様式"),
@@ -250,7 +251,7 @@ QWidget* PrtIniForm1C::buildDm(QWidget* parent)
     SSPanel12[1] = layoutPanel(f6, QStringLiteral("SSPanel12_1"), QStringLiteral("DM表"));
     SSPanel12[2] = layoutPanel(f6, QStringLiteral("SSPanel12_2"), QStringLiteral("DM裏"));
     LvChoice12[4] = choice(f6, QStringLiteral("LvChoice12"), 4, QStringLiteral("1;宛名末尾に敬称を付加"));
-    imText12_0 = textBox(f6, QStringLiteral("imText12_0"));
+    imText12_0 = textBox(f6, QStringLiteral("imText12_0"), kSettingWordChars);
     LvChoice12[5] = choice(f6, QStringLiteral("LvChoice12"), 5, QStringLiteral("0;1列\r\n1;2列\r\n2;3列"));
     auto* panels = new QWidget(f6);
     auto* pg = new QGridLayout(panels);

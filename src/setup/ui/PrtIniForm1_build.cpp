@@ -34,6 +34,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace lm::setup
 {
@@ -252,10 +253,23 @@ void PrtIniForm1::build()
         CSComboBox1[size_t(i)] = codeCombo(this, QStringLiteral("CSComboBox1"), i);
     for (int i = 0; i < 2; ++i)
         CSComboBox3[size_t(i)] = codeCombo(this, QStringLiteral("CSComboBox3"), i);
+    // Each text box takes what the record book prints of it; the boxes no setting shows (their place taken
+    // by a multi-line box, or never shown) keep a settings word's length.
+    using print::Box;
+    const std::optional<Box> printed1[10] = {
+        std::nullopt,     std::nullopt,          Box::ClientSameText, std::nullopt,     Box::AuxVisualText,
+        Box::HearingText, Box::DieselVisualText, Box::LockText,       Box::NewTyreText, Box::LampValueText};
+    const std::optional<Box> printed2[14] = {
+        Box::LampValueText, Box::BookTitleText, Box::BookTitleText,   Box::WetRollerText, Box::BookTitleText,
+        Box::LampValueText, Box::LampValueText, Box::OverScaleText,   std::nullopt,       std::nullopt,
+        std::nullopt,       Box::NaText,        Box::InspectKindText, Box::FuelTankText};
+    const auto settingText = [this](const QString& name, const std::optional<Box>& printed) {
+        return printed ? textBox(this, name, *printed) : textBox(this, name, kSettingWordChars);
+    };
     for (int i = 0; i < 10; ++i)
-        imText1[size_t(i)] = textBox(this, QStringLiteral("imText1_%1").arg(i));
+        imText1[size_t(i)] = settingText(QStringLiteral("imText1_%1").arg(i), printed1[i]);
     for (int i = 0; i < 14; ++i)
-        imText2[size_t(i)] = textBox(this, QStringLiteral("imText2_%1").arg(i));
+        imText2[size_t(i)] = settingText(QStringLiteral("imText2_%1").arg(i), printed2[i]);
     for (int i = 0; i < 10; ++i) {
         ImText3[size_t(i)] = new QPlainTextEdit(this);
         ImText3[size_t(i)]->setObjectName(QStringLiteral("ImText3_%1").arg(i));
@@ -299,8 +313,6 @@ void PrtIniForm1::build()
     const char16_t* prompts[4] = {u"前部霧灯", u"排気騒音など", u"ディーゼル排煙", u"タイヤロック"};
     for (int i = 0; i < 4; ++i)
         imText1[size_t(4 + i)]->setPlaceholderText(QString::fromUtf16(prompts[i]));
-    // The diesel's smoke seen prints in the exhaust box's GSM item: the box takes what it holds.
-    BoxEntry_TakeLine(imText1[6], print::Box::DieselVisualText);
 
     addTab(QStringLiteral("基本 ①"));
     addTab(QStringLiteral("基本 ②"));

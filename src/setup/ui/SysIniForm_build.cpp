@@ -232,7 +232,7 @@ QWidget* SysIniForm::buildTools()
     auto* midLabel = new QLabel(QStringLiteral("中間ファイル位置"), reader);
     midLabel->setObjectName(QStringLiteral("Label4_7"));
     rl->addWidget(midLabel, 1, 0);
-    ImText4Reader = textBox(reader, QStringLiteral("ImText4_7"));
+    ImText4Reader = textBox(reader, QStringLiteral("ImText4_7"), kSettingPathChars);
     rl->addWidget(ImText4Reader, 1, 1, 1, 2);
     SSCommand4[4] = commandButton(reader, QStringLiteral("SSCommand4"), 4, QStringLiteral("参照"));
     rl->addWidget(SSCommand4[4], 1, 3);
@@ -276,7 +276,7 @@ QWidget* SysIniForm::buildTools()
     auto* ecoLabel = new QLabel(QStringLiteral("【連動フォルダー】"), eco);
     ecoLabel->setObjectName(QStringLiteral("Label4_6"));
     el->addWidget(ecoLabel, 1, 0, 1, 2);
-    ImText4Eco = textBox(eco, QStringLiteral("ImText4_6"));
+    ImText4Eco = textBox(eco, QStringLiteral("ImText4_6"), kSettingPathChars);
     SSCommand4[3] = commandButton(eco, QStringLiteral("SSCommand4"), 3, QStringLiteral("参照"));
     el->addWidget(ImText4Eco, 2, 0);
     el->addWidget(SSCommand4[3], 2, 1);
@@ -365,7 +365,7 @@ QWidget* SysIniForm::buildAids()
     (new QVBoxLayout(human))
         ->addWidget(box(human, 17, u"データ入力ミスが疑われる場合や検査結果が不適合の場合には処理を中断"));
     QGroupBox* recall = group(9, u"リコール情報検索URL");
-    ImText3 = textBox(recall, QStringLiteral("ImText3"));
+    ImText3 = textBox(recall, QStringLiteral("ImText3"), kSettingAddressChars);
     (new QVBoxLayout(recall))->addWidget(ImText3);
     QGroupBox* chassis = group(10, u"車台番号自動反映無効化");
     (new QVBoxLayout(chassis))
@@ -406,7 +406,7 @@ QWidget* SysIniForm::buildLink()
         g->addWidget(iCheck4[size_t(i)], 1 + (i - 1) / 2, (i - 1) % 2 * 2, 1, 2);
     }
     g->addWidget(new QLabel(QStringLiteral("ai21端末IPアドレス(xxx.xxx.xxx.xxx形式)"), link), 3, 0, 1, 2);
-    ImText4Host = textBox(link, QStringLiteral("ImText4_0"));
+    ImText4Host = textBox(link, QStringLiteral("ImText4_0"), kSettingAddressChars);
     g->addWidget(ImText4Host, 3, 2, 1, 2);
     const char16_t* numbers[2] = {u"ポート№", u"タイムアウト秒"};
     const char16_t* tips[2] = {u"指定可能範囲は1～65535です｡", u"指定可能範囲は95～3600です｡"};
@@ -417,7 +417,7 @@ QWidget* SysIniForm::buildLink()
         g->addWidget(ImNumber4[size_t(i)], 4, i * 2 + 1);
     }
     g->addWidget(new QLabel(QStringLiteral("通信ログ保存フォルダー"), link), 5, 0, 1, 4);
-    ImText4Log = textBox(link, QStringLiteral("ImText4_3"));
+    ImText4Log = textBox(link, QStringLiteral("ImText4_3"), kSettingPathChars);
     SSCommand4Log = SSCommand4[0] =
         commandButton(link, QStringLiteral("SSCommand4"), 0, QStringLiteral("参照"));
     g->addWidget(ImText4Log, 6, 0, 1, 3);
@@ -509,7 +509,7 @@ QWidget* SysIniForm::buildLine()
         auto* label = new QLabel(QString::fromUtf16(folderNames[i]), folders);
         label->setObjectName(QStringLiteral("Label5_f%1").arg(i));
         Label5f[size_t(i)] = label;
-        ImText5[size_t(i)] = textBox(folders, QStringLiteral("ImText5_%1").arg(i));
+        ImText5[size_t(i)] = textBox(folders, QStringLiteral("ImText5_%1").arg(i), kSettingPathChars);
         SSCommand5[size_t(1 + i)] =
             commandButton(folders, QStringLiteral("SSCommand5"), 1 + i, QStringLiteral("参照"));
         fl->addWidget(label, 2 * i, 0, 1, 2);
@@ -535,7 +535,7 @@ QWidget* SysIniForm::buildShare()
     for (int i = 0; i < 2; ++i) {
         const QString label = QString::fromUtf16(labels[i]);
         bl->addWidget(new QLabel(label, backup), 2 * i, 0, 1, 2);
-        ImText6[size_t(i)] = textBox(backup, QStringLiteral("ImText6_%1").arg(i));
+        ImText6[size_t(i)] = textBox(backup, QStringLiteral("ImText6_%1").arg(i), kSettingPathChars);
         SSCommand6[size_t(i)] =
             commandButton(backup, QStringLiteral("SSCommand6"), i, QStringLiteral("参照"));
         for (QWidget* w :
@@ -566,7 +566,7 @@ QWidget* SysIniForm::buildShare()
         checkBox(share, QStringLiteral("iCheck6"), 3, QStringLiteral("他端末のデータベースを共有"));
     sl->addWidget(iCheck6Share);
     sl->addWidget(new QLabel(QStringLiteral("共有データベース位置"), share));
-    ImText6Share = textBox(share, QStringLiteral("ImText6_2"));
+    ImText6Share = textBox(share, QStringLiteral("ImText6_2"), kSettingPathChars);
     sl->addWidget(ImText6Share);
     iCheck6Compact =
         checkBox(share, QStringLiteral("iCheck6"), 4, QStringLiteral("共有データベースもバックアップ"));

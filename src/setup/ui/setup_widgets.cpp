@@ -2,6 +2,8 @@
 #include "controls/form_helpers.h"
 
 #include "controls/cp932_entry.h"
+#include "controls/value_entry.h"
+#include "lmstool/ui/box_entry.h"
 
 #include "base/config_paths.h"
 #include "base/files.h"
@@ -73,12 +75,38 @@ void Frames_StandClose(QWidget* root, int side)
     }
 }
 
-QLineEdit* textBox(QWidget* parent, const QString& name)
+namespace
+{
+QLineEdit* settingsLine(QWidget* parent, const QString& name)
 {
     auto* t = new QLineEdit(parent);
     t->setObjectName(name);
-    // Every text of the settings screens goes into a CP932 settings file.
+    return t;
+}
+} // namespace
+
+QLineEdit* textBox(QWidget* parent, const QString& name, print::Box printed)
+{
+    QLineEdit* t = settingsLine(parent, name);
+    BoxEntry_TakeLine(t, printed);
+    return t;
+}
+
+QLineEdit* textBox(QWidget* parent, const QString& name, ValueKind kind, const QString& caption, int length)
+{
+    QLineEdit* t = settingsLine(parent, name);
+    t->setMaxLength(length);
+    ValueEntry_Guard(t, kind, caption);
+    return t;
+}
+
+QLineEdit* textBox(QWidget* parent, const QString& name, int length)
+{
+    QLineEdit* t = settingsLine(parent, name);
+    // Every text of the settings screens goes into a CP932 settings file; a key or a paste past the length
+    // is said (Entry_WatchLengthCuts).
     Cp932Entry_Guard(t);
+    t->setMaxLength(length);
     return t;
 }
 

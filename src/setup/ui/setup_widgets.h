@@ -3,6 +3,9 @@
 // show a screen's plain state on them: a code list with its rows, a number field with its format and
 // range, the locked look of a choice the line does not allow.
 
+#include "base/value_rules.h"
+#include "print/box_limits.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -45,7 +48,21 @@ QRadioButton* radioButton(QWidget* parent, const QString& name, const QString& c
 // it; their own room beside them by default), so that a settings page holds its frames in a 1024×768
 // window.
 void Frames_StandClose(QWidget* root, int side = std::numeric_limits<int>::max());
-QLineEdit* textBox(QWidget* parent, const QString& name);
+// A one-line text box of a settings screen, made with its value's rule; a box of the settings is never made
+// without one. Each takes only what its value is and says why it refuses or what it cut (the note under
+// it, the status line), and holds the text the CP932 settings file keeps:
+// - a text that prints: the head its printed items hold (print/box_limits.h);
+// - a value of one kind (a code of digits …), at most `length` characters;
+// - any other text the settings keep (a folder, an address, a name, an ID), at most `length` characters.
+QLineEdit* textBox(QWidget* parent, const QString& name, print::Box printed);
+QLineEdit* textBox(QWidget* parent, const QString& name, ValueKind kind, const QString& caption, int length);
+QLineEdit* textBox(QWidget* parent, const QString& name, int length);
+// The lengths of the settings' texts that print nowhere: a folder or file (the longest path Windows opens,
+// as the shared folders are written), an address on the network (a URL, a host) and a short word (an ID,
+// a name, a password).
+inline constexpr int kSettingPathChars = 259;
+inline constexpr int kSettingAddressChars = 255;
+inline constexpr int kSettingWordChars = 64;
 // A multi-line text box of at most `height` pixels.
 QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, int height);
 // An option control of "code;caption" lines; a tick list, or one asked to, reads down the page.

@@ -101,6 +101,25 @@ TEST_F(BoardForm, ANewBoardReturnsToTheJobSelectedWhenTheLastOneClosed)
     EXPECT_EQ(form->grid()->currentIndex().row(), 0);
 }
 
+// The board is the home screen: loaded as the main window loads it, it leaves the menus on (it switches
+// them on, as a work screen that closed may have left them off) and never switches them off, and its
+// closing leaves them as the screen that closed it set them (each switch lays the menu bar out again).
+TEST_F(BoardForm, TheBoardsLoadSwitchesTheMenusOnOnlyAndItsCloseLeavesThem)
+{
+    addJob(job(CarA), 1);
+    QStringList menus;
+    boardHost.menuEnable = [&](bool enabled, bool, bool) { menus << (enabled ? "board on" : "board off"); };
+    make();
+    ScreenHostPorts host = main.ports();
+    host.menuEnable = [&](bool enabled, bool&, bool) { menus << (enabled ? "screen on" : "screen off"); };
+    form->setHost(host);
+    form->load();
+    EXPECT_EQ(menus, QStringList{"board on"});
+    menus.clear();
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(menus, QStringList{});
+}
+
 TEST_F(BoardForm, PortLampsTakeTheSignalsAtActivationAndFollowTheLinkAfterwards)
 {
     settings::sysIni().key.I[settings::sysinit::kLineConnectMode] = 0;

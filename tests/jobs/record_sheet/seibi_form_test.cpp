@@ -531,9 +531,13 @@ TEST_F(SeibiFormTest, Layout15FreeTextsTakeSeveralLinesAndDropOneClosingBreak)
     QTest::keyClicks(special, QStringLiteral("LIFT"));
     QTest::keyClick(special, Qt::Key_Return);
     QTest::keyClick(special, Qt::Key_Return);
+    // A box that holds the focus hands its text on once the edit is through, as it is between a clerk's
+    // keys.
+    QApplication::processEvents();
     advice->setFocus();
     QTest::keyClicks(advice, QStringLiteral("BRAKE 2"));
     QTest::keyClick(advice, Qt::Key_Return);
+    QApplication::processEvents();
     EXPECT_TRUE(form->state().DataChanged);
     EXPECT_EQ(form->state().f.ImText4[0], QStringLiteral("AIR SUS\r\nLIFT\r\n\r\n"));
 

@@ -181,6 +181,26 @@ TEST_F(CompletionFrame, InspectorNamesLeaveOutHandwrittenEntries)
     EXPECT_TRUE(allTexts().isEmpty());
 }
 
+// A layout with a line for each inspector prints the names one under another, the first box's first and
+// the others after it in their order; each line holds a name its box takes whole.
+TEST_F(CompletionFrame, ALayoutWithALineForEachInspectorPrintsANameALine)
+{
+    const QString hw = QStringLiteral("手書き記入");
+    ctx.completion.InspectorPrint = 1;
+    const QString widest = QStringLiteral("東京都千代田区霞が関");
+    ctx.controls.Combo1 = {QString(), QStringLiteral("佐藤"), hw, widest};
+    layoutOf({QStringLiteral("検査員"), QStringLiteral("検査員2"), QStringLiteral("検査員3")});
+    ctx.settings.KirokuboKind = 0;
+    rerun();
+    ASSERT_EQ(at(QStringLiteral("検査員")).size(), 1);
+    EXPECT_EQ(at(QStringLiteral("検査員")).first().text, QStringLiteral("佐藤"));
+    ASSERT_EQ(at(QStringLiteral("検査員2")).size(), 1);
+    EXPECT_EQ(at(QStringLiteral("検査員2")).first().text, widest);
+    EXPECT_TRUE(at(QStringLiteral("検査員3")).isEmpty());
+    EXPECT_EQ(inspectorLines(hw, QStringLiteral("A"), QStringLiteral("B")),
+              QStringList({QString(), QStringLiteral("A"), QStringLiteral("B")}));
+}
+
 TEST_F(CompletionFrame, TheRunningTestPrintsItsLinesOrATrailersLockedAxles)
 {
     QStringList items = {QStringLiteral("走行テスト斜線1"), QStringLiteral("走行テスト斜線2")};

@@ -58,11 +58,10 @@ namespace
     for (const print::PrintCut& c : print::PrintCuts_Noted())
         if (c.item.endsWith(QStringLiteral("軸制動力(%)")) ||
             std::any_of(stems.begin(), stems.end(), [&](const QString& s) { return c.item.startsWith(s); }) ||
-            // The staff names at the widest their master takes: the chief whole, and of the inspectors
-            // joined by 「、」 at least the first whole (two or three at their widest fill no layout's room).
-            c.item == QStringLiteral("整備主任者") ||
-            (c.item == QStringLiteral("検査員") &&
-             !c.printed.startsWith(c.value.section(QStringLiteral("、"), 0, 0))))
+            // The staff names at the widest their master takes: the chief and the three inspectors whole
+            // (joined by 「、」 on one line, or a name a line).
+            c.item == QStringLiteral("整備主任者") || c.item == QStringLiteral("検査員") ||
+            c.item == QStringLiteral("検査員2") || c.item == QStringLiteral("検査員3"))
             cut << QStringLiteral("%1 printed %2 of %3").arg(c.item, c.printed, c.value);
     if (cut.isEmpty())
         return ::testing::AssertionSuccess();

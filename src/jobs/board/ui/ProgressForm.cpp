@@ -34,6 +34,9 @@ ProgressForm::ProgressForm(BoardHost host) : BoardScreen(ScreenId::ProgressForm)
 {
     setWindowTitle(QStringLiteral("作業進捗"));
     keepBoard = true;
+    // The home screen: its load switches the menus on (Form_Load) and never off, and its closing leaves them
+    // as the work screen that closed it set them. Each switch lays the menu bar out again.
+    togglesMenus = false;
     buildControls();
     Timer1.setInterval(10000);
     Timer2.setInterval(3000);

@@ -153,11 +153,11 @@ void SeibiForm::firstActivation()
     }
     SSPanel1[1]->setText(s.index.受注番号);
     SSFrame1[1]->setTitle(QStringLiteral("【 ") + s.set.OrderNoTitleLong + QStringLiteral(" 】"));
+    setUpPopup();
     buildTabs();
     watchFocusColours();
     placeItems();
     showModeLayout();
-    setUpPopup();
     if (s.inputMode != ModeBuhin && s.set.AutoSiji != 0)
         waku = new SijiWakuPanel(window(), kListRows);
     mirroring_ = true;
@@ -330,17 +330,16 @@ void SeibiForm::setUpPopup()
     const SheetState& s = x_.s;
     if (s.inputMode != ModeSiji && s.inputMode != ModeMokushi && s.inputMode != ModeSeibi)
         return;
-    popup = new ItemPopup(window());
+    // The marks stand in the row under the tabs, beside the legend: over no part of the pictures, and
+    // laid out before the pictures take the room the tabs are left.
+    popup = new ItemPopup(this, ItemPopup::Docked::InRow);
     popup->setMarkFont(font());
     connect(popup, &ItemPopup::markChosen, this, &SeibiForm::Popup_MarkChosen);
-    // The panel sits in the lower-right corner of the tabs and never leaves the main window or the screen.
-    const QPoint corner = SSTab1->mapToGlobal(QPoint(SSTab1->width() - 1, SSTab1->height() - 1));
-    QRect bounds = window()->frameGeometry();
-    if (const QScreen* screen = window()->screen())
-        bounds &= screen->availableGeometry();
     const int width = MaintSet_InForce(s) && s.wordForm() ? 2 : 1;
-    popup->Popup_Setup(s.PopupMarkList, width, corner, bounds);
-    popup->Popup_Show();
+    popup->Popup_SetupDocked(s.PopupMarkList, width);
+    bottomRow->addWidget(popup, 0, Qt::AlignRight | Qt::AlignVCenter);
+    popup->hide();
+    layout()->activate();
 }
 
 // ---- commands -------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@ class QCheckBox;
 class QFrame;
 class QPlainTextEdit;
 class QGroupBox;
+class QHBoxLayout;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -122,6 +123,11 @@ public:
     std::array<ImText*, 2> imText1{};
     ItemPopup* popup = nullptr;
     SijiWakuPanel* waku = nullptr;
+    // The row under the tabs: the colours' legend and the marks.
+    QHBoxLayout* bottomRow = nullptr;
+    // The scale each surface (the acceptance picture, the severe-condition picture, the other items'
+    // frame) is shown at, its items with it, so that each page shows whole in the main window.
+    std::array<double, 3> surfaceScale{1.0, 1.0, 1.0};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

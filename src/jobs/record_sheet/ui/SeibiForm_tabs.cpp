@@ -3,6 +3,8 @@
 // events that carry their changes into the sheet state.
 #include "jobs/record_sheet/ui/SeibiForm.h"
 
+#include "lmstool/ui/style_picture.h"
+
 #include "base/config_paths.h"
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -124,11 +126,17 @@ void SeibiForm::buildTop()
             "【灰色】 : ｢良好｣｢省略｣｢該当なし｣　【水色】 : ｢交換｣｢調整｣｢清掃｣｢修理｣｢締付け｣｢給油(水)｣　"
             "【黄色】 : ｢分解｣｢未処理｣"),
         this);
-    box->addWidget(legend);
+    legend->setWordWrap(true);
+    // The marks stand beside the legend, under the pictures (setUpPopup).
+    bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(legend, 1);
+    box->addLayout(bottomRow);
 }
 
 void SeibiForm::buildTabs()
 {
+    // The pictures take the room the sheet's layout leaves the tabs in the main window.
+    layout()->activate();
     SSTab1->addTab(buildPictureTab(), QStringLiteral("受入目視"));
     SSTab1->addTab(buildSevereTab(), QStringLiteral("シビアコンディション､他"));
     SSTab1->addTab(buildListTab(0), QStringLiteral("作業指示"));
@@ -147,8 +155,12 @@ QWidget* SeibiForm::buildPictureTab()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QPixmap pic(cfgpath::join(x_.s.set.BmpDir, x_.s.MaintStyleName + QStringLiteral(".gif")));
-    Picture1->setPixmap(pic);
-    Picture1->resize(pic.size());
+    // Shown whole in the page the main window gives it, its items at the same scale (placeItems).
+    surfaceScale[size_t(SheetSurface::Maintenance)] =
+        StylePicture_Scale(pic.size(), StylePicture_PageRoom(SSTab1) - QSize(4, 4));
+    const QPixmap shown = StylePicture_Scaled(pic, surfaceScale[size_t(SheetSurface::Maintenance)]);
+    Picture1->setPixmap(shown);
+    Picture1->resize(shown.size());
     scroll->setWidget(Picture1);
     return scroll;
 }
@@ -160,21 +172,37 @@ QWidget* SeibiForm::buildSevereTab()
     SSFrame2_0 = new QGroupBox(page);
     SSFrame2_0->setObjectName(QStringLiteral("SSFrame2_0"));
     const int frameW = s.severeFrame.width() > 0 ? s.severeFrame.width() : 5970;
-    SSFrame2_0->setGeometry(8, 8, frameW / kTabTwips + 12, s.severeFrame.height() / kTabTwips + 12);
-    Picture2 = new QLabel(SSFrame2_0);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPixmap pic(cfgpath::join(s.set.BmpDir, s.SevereStyleName + QStringLiteral(".gif")));
     if (!x_.otherTab.obdPicture.isEmpty())
         pic = QPixmap(x_.otherTab.obdPicture);
-    Picture2->setPixmap(pic);
-    Picture2->setGeometry(6, 6, pic.width(),
-                          s.picture2Height > 0 ? s.picture2Height / kTabTwips : pic.height());
+    // The pictures' frames as drawn, and the scale at which they stand whole beside the dates' panel in
+    // the page the main window gives; the panel keeps its size.
+    const int severeH = x_.otherTab.used && x_.otherTab.severeFrameHeight > 0 ? x_.otherTab.severeFrameHeight
+                                                                              : s.severeFrame.height();
+    QRect drawn(8, 8, frameW / kTabTwips + 12, severeH / kTabTwips + 12);
+    if (x_.otherTab.used)
+        drawn |= tabPixels(x_.otherTab.frame);
+    constexpr int kPanelWidth = 380;
+    const QSize room = StylePicture_PageRoom(SSTab1) - QSize(4, 4);
+    const double scale =
+        StylePicture_Scale(QSize(drawn.right() + 1, drawn.bottom() + 8), room - QSize(kPanelWidth + 24, 0));
+    surfaceScale[size_t(SheetSurface::SevereCondition)] = scale;
+    surfaceScale[size_t(SheetSurface::OtherItems)] = scale;
+    const auto scaled = [scale](int px) { return int(px * scale); };
+    SSFrame2_0->setGeometry(8, 8, scaled(frameW / kTabTwips) + 12,
+                            scaled(s.severeFrame.height() / kTabTwips) + 12);
+    Picture2 = new QLabel(SSFrame2_0);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QPixmap shown = StylePicture_Scaled(pic, scale);
+    Picture2->setPixmap(shown);
+    Picture2->setGeometry(6, 6, shown.width(),
+                          s.picture2Height > 0 ? scaled(s.picture2Height / kTabTwips) : shown.height());
     SSFrame2_10 = new QGroupBox(page);
     SSFrame2_10->setObjectName(QStringLiteral("SSFrame2_10"));
     SSFrame2_10->setVisible(x_.otherTab.used);
     if (x_.otherTab.used) {
-        SSFrame2_10->setGeometry(tabPixels(x_.otherTab.frame));
+        SSFrame2_10->setGeometry(StylePicture_Place(x_.otherTab.frame, scale));
         QPalette p = SSFrame2_10->palette();
         const uint32_t c = x_.otherTab.frameColour;
         p.setColor(QPalette::Window, QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
@@ -182,11 +210,13 @@ QWidget* SeibiForm::buildSevereTab()
         SSFrame2_10->setPalette(p);
         SSFrame2_0->setVisible(x_.otherTab.severeFrameHeight > 0);
         if (x_.otherTab.severeFrameHeight > 0)
-            SSFrame2_0->resize(SSFrame2_0->width(), x_.otherTab.severeFrameHeight / kTabTwips + 12);
+            SSFrame2_0->resize(SSFrame2_0->width(), scaled(x_.otherTab.severeFrameHeight / kTabTwips) + 12);
     }
     // Dates, mileage and the odometer check beside the pictures.
+    const int panelX =
+        std::max(SSFrame2_0->geometry().right(), x_.otherTab.used ? SSFrame2_10->geometry().right() : 0) + 16;
     auto* panel = new QGroupBox(QStringLiteral("【 点検日･整備日･検査日･走行距離 】"), page);
-    panel->setGeometry(720, 8, 380, 260);
+    panel->setGeometry(panelX, 8, kPanelWidth, 260);
     auto* form = new QGridLayout(panel);
     const char* const dateCaptions[3] = {"点検日", "整備日", "検査日"};
     for (int i = 0; i < 3; ++i) {
@@ -219,7 +249,9 @@ QWidget* SeibiForm::buildSevereTab()
                                    QStringLiteral("【 メンテナンスに関するアドバイス 】")};
     for (int i = 0; i < 2; ++i) {
         ImText4Frame[size_t(i)] = new QGroupBox(freeTitles[i], page);
-        ImText4Frame[size_t(i)]->setGeometry(720, 280 + 180 * i, 380, 170);
+        // Under the panel, as tall as the page leaves them.
+        const int freeHeight = std::clamp((room.height() - 292) / 2, 90, 170);
+        ImText4Frame[size_t(i)]->setGeometry(panelX, 276 + (freeHeight + 6) * i, kPanelWidth, freeHeight);
         ImText4Frame[size_t(i)]->setVisible(s.set.KirokuboKind == 15);
         ImText4[size_t(i)] = new QPlainTextEdit(ImText4Frame[size_t(i)]);
         ImText4[size_t(i)]->setObjectName(QStringLiteral("ImText4_%1").arg(i));
@@ -227,9 +259,13 @@ QWidget* SeibiForm::buildSevereTab()
         (new QVBoxLayout(ImText4Frame[size_t(i)]))->addWidget(ImText4[size_t(i)]);
         PlainEntry_AfterEdit(this, ImText4[size_t(i)], [this, i] { takeField(ImText4[size_t(i)]); });
     }
-    // The page reaches down to the other-items frame, so that its last rows can be scrolled to.
-    const int pageHeight = x_.otherTab.used ? std::max(640, tabPixels(x_.otherTab.frame).bottom() + 16) : 640;
-    page->setMinimumSize(1120, pageHeight);
+    // The page holds what stands on it and no more.
+    QRect content = SSFrame2_0->geometry() | panel->geometry();
+    if (x_.otherTab.used)
+        content |= SSFrame2_10->geometry();
+    if (s.set.KirokuboKind == 15)
+        content |= ImText4Frame[1]->geometry();
+    page->setMinimumSize(content.right() + 8, content.bottom() + 8);
     auto* scroll = new QScrollArea;
     scroll->setWidget(page);
     return scroll;
@@ -512,9 +548,10 @@ void SeibiForm::placeItems()
             if (!l.loaded)
                 continue;
             auto* w = new ItemLabelWidget(array, p, parent);
-            w->setGeometry(tabPixels(l.place));
+            const double scale = surfaceScale[size_t(Item_Surface(array))];
+            w->setGeometry(StylePicture_Place(l.place, scale));
             QFont f = w->font();
-            f.setPointSizeF(l.fontSize);
+            f.setPointSizeF(StylePicture_PointSize(l.fontSize, scale));
             w->setFont(f);
             w->setFrameStyle(l.border == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
             if (Label_IsBacking(array))
@@ -539,10 +576,11 @@ void SeibiForm::placeItems()
             auto* w = new ImText(parent);
             w->setObjectName(
                 QStringLiteral("%1_%2").arg(QString::fromUtf8(kArrayNames[a]), QString::number(p)));
-            w->setGeometry(tabPixels(b.place));
+            const double scale = surfaceScale[size_t(Item_Surface(array))];
+            w->setGeometry(StylePicture_Place(b.place, scale));
             w->setMaxLength(b.maxLength * 2);
             QFont f = w->font();
-            f.setPointSize(10);
+            f.setPointSizeF(StylePicture_PointSize(10, scale));
             w->setFont(f);
             w->installEventFilter(this);
             connect(w, &ImText::Change, this, [this, array, p] {
