@@ -9,6 +9,7 @@
 #include "app/links_wiring.h"
 #include "certificate/ui/certificate_screens.h"
 #include "controls/cp932_entry.h"
+#include "controls/entry_look.h"
 #include "controls/toolkit_queues.h"
 #include "controls/wheel_guard.h"
 #include "controls/widget_prompter.h"
@@ -48,6 +49,8 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter, ScreenRegistry
     WheelGuard_Install(app);
     // A plain box given a length says what it cuts from a key or a paste.
     Entry_WatchLengthCuts(app);
+    // A box the clerk is not in shows the start of its text.
+    EntryLook_ShowHeadWhenLeft(app);
     // One table of screens per area, each filling the program's registry.
     masters::registerScreens(screens);
     jobs::registerScreens(

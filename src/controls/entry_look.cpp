@@ -1,5 +1,6 @@
 #include "controls/entry_look.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -78,6 +79,36 @@ private:
 void EntryLook_FitLength(QLineEdit* box, int length)
 {
     new LengthFit(box, length);
+}
+
+namespace
+{
+
+// Puts the caret of a box the clerk is not in at the start of its text before the box is painted, so that
+// the view shows the head; QLineEdit leaves it where the last assignment or typing left it (the end).
+class HeadWhenLeft final : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        // Not in the box is not the focus widget of its window: a box whose window is only inactive for a
+        // while (a message box, a list over it) keeps its caret where the clerk types on.
+        auto* box = qobject_cast<QLineEdit*>(receiver);
+        if (box && box->window()->focusWidget() != box && !box->hasSelectedText() &&
+            box->cursorPosition() != 0)
+            box->setCursorPosition(0);
+        return false;
+    }
+};
+
+} // namespace
+
+void EntryLook_ShowHeadWhenLeft(QApplication& app)
+{
+    app.installEventFilter(new HeadWhenLeft(&app));
 }
 
 } // namespace lm

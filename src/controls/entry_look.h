@@ -4,6 +4,7 @@
 // screens' rest colours (the light grey of a field left, the button face of a locked one) are alike, so
 // the frame is what shows a filled box can still be changed.
 
+class QApplication;
 class QEvent;
 class QLineEdit;
 
@@ -17,5 +18,10 @@ void EntryLook_Changed(QLineEdit* box, const QEvent* event);
 // separators) takes a smaller type, just small enough that its longest text shows whole. The type follows
 // the place as the screen lays the box out.
 void EntryLook_FitLength(QLineEdit* box, int length);
+
+// Every one-line box of the program that the clerk is not in shows the start of its text: a text longer
+// than the box (filled by the program, or left after typing at its end) shows its head, never its tail
+// with the head cut off. A box holding a selection keeps it. Installed once at the start.
+void EntryLook_ShowHeadWhenLeft(QApplication& app);
 
 } // namespace lm

@@ -75,23 +75,45 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && main_ && watched->isWidgetType())
-            place(static_cast<QWidget*>(watched));
+        if (event->type() == QEvent::Show && main_ && watched->isWidgetType() &&
+            !place(static_cast<QWidget*>(watched)))
+            keepOnScreen(static_cast<QWidget*>(watched));
         return false;
     }
 
 private:
-    void place(QWidget* w) const
+    bool place(QWidget* w) const
     {
         const Qt::WindowType type = w->windowType();
         if (!w->isWindow() || w == main_ || w->parentWidget() || w->testAttribute(Qt::WA_Moved) ||
             (type != Qt::Window && type != Qt::Dialog) || w->property(kPlaced).toBool() ||
             !main_->isVisible())
-            return;
+            return false;
         w->setProperty(kPlaced, true);
-        const QScreen* screen = main_->screen();
-        const QRect room = screen ? screen->availableGeometry() : main_->frameGeometry();
-        w->move(Window_CentredPos(main_->frameGeometry(), w->frameGeometry().size(), room));
+        w->move(Window_CentredPos(main_->frameGeometry(), w->frameGeometry().size(), room(w)));
+        return true;
+    }
+    // A window the program placed itself (a list under its box, a window over its screen) lies whole on the
+    // screen: one that would hang past an edge is moved in, so that none of its buttons is cut off.
+    void keepOnScreen(QWidget* w) const
+    {
+        const Qt::WindowType type = w->windowType();
+        if (!w->isWindow() || w == main_ || (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
+            return;
+        const QRect frame = w->frameGeometry();
+        const QRect space = room(w);
+        if (space.contains(frame))
+            return;
+        QPoint at = frame.topLeft();
+        at.setX(std::clamp(at.x(), space.left(), std::max(space.left(), space.right() + 1 - frame.width())));
+        at.setY(std::clamp(at.y(), space.top(), std::max(space.top(), space.bottom() + 1 - frame.height())));
+        if (at != frame.topLeft())
+            w->move(at);
+    }
+    QRect room(const QWidget* w) const
+    {
+        const QScreen* screen = w->screen() ? w->screen() : main_->screen();
+        return screen ? screen->availableGeometry() : main_->frameGeometry();
     }
     static constexpr const char* kPlaced = "lmCentredOnMain";
     QPointer<QWidget> main_;

@@ -21,7 +21,8 @@ void Window_NoMinMax(QWidget* screen);
 // Where a window of `size` stands centred over `over`, kept inside `room` (the screen's free area).
 QPoint Window_CentredPos(const QRect& over, const QSize& size, const QRect& room);
 // From now on every window without a parent that the program opens without placing it (dialogs, the
-// print previews) opens centred on `main` and inside its screen, rather than at the screen's edge.
+// print previews) opens centred on `main` and inside its screen, rather than at the screen's edge; a window
+// the program placed itself (a code list under its box) that would hang past the screen's edge is moved in.
 void Window_CentreNewWindowsOn(QWidget* main);
 // From now on a window the program opens over another (a list, a message box, a dialog) gives the
 // activation back to the window that was active when it opened, once it closes while it still holds it.

@@ -282,8 +282,13 @@ bool DmPrint_Confirm(const DmScreen& s, int index)
     }
     // OK and Cancel, Cancel the default button.
     const bool ok = Msg_Exclamation(prompt, title, 257) != AnsCancel;
-    if (!ok && !previewing)
-        Msg_PrintCancelled(title);
+    if (!ok && !previewing) {
+        // The mail is sent, not printed: the clerk is told in the words of what was asked.
+        if (index == 5)
+            Msg_Info(QStringLiteral("送信を中止しました｡何も送信していません｡"), title);
+        else
+            Msg_PrintCancelled(title);
+    }
     return ok || previewing;
 }
 

@@ -15,8 +15,9 @@ namespace
 // A field in whole units or tenths, signed: a sign typed is dropped once the value is judged.
 FieldFormat wholeOrTenths(bool tenths, double whole)
 {
-    return {tenths ? QStringLiteral("##0.0") : QStringLiteral("##0"), -(whole + 0.9),
-            tenths ? whole + 0.9 : whole, std::nullopt};
+    // A noise or smoke reading is never below nought.
+    return {tenths ? QStringLiteral("##0.0") : QStringLiteral("##0"), 0, tenths ? whole + 0.9 : whole,
+            std::nullopt};
 }
 
 // The horn's weighting that does not suit the vehicle's first registration, told with its date.

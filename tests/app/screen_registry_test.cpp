@@ -4,6 +4,8 @@
 
 #include "base/messages.h"
 #include "base/screen_id.h"
+#include "controls/ImNumber.h"
+#include "controls/OffsetAdjuster.h"
 #include "controls/refusal_note.h"
 #include "lmstool/ui/screen.h"
 
@@ -259,6 +261,45 @@ TEST_F(ProgramScreenRegistry, EverySettingsScreensTextBoxTakesWhatItsValueIsAndS
     EXPECT_EQ(silent, QStringList{});
     for (const char* checked : {"PrtIniForm1", "PrtIniForm1A", "PrtIniForm1B", "PrtIniForm1C", "SysIniForm"})
         EXPECT_TRUE(screensChecked.contains(QString::fromUtf8(checked))) << checked;
+}
+
+// A number box of every screen takes a minus only where its quantity has a sign (a print offset, a
+// headlight's aim, the speed lamp's error, an estimate line that takes a discount): a count, a weight, a
+// mileage, a fee, a noise or a smoke reading starts at nought, so a typed minus is refused with the box's
+// note, never kept or turned round (the noise of 測定キー took 「-1000」).
+TEST_F(ProgramScreenRegistry, EveryScreensNumberBoxTakesAMinusOnlyForAQuantityWithASign)
+{
+    // Boxes of a quantity with a sign, by screen and the name of the box or of the control holding it.
+    // (A print offset is the box of an offset adjuster, on every print-environment page.)
+    QStringList withSign = {
+        QStringLiteral("MeasIniForm2.ImNumber3"), QStringLiteral("MitsumoriSetForm.ImNumber1_0"),
+        QStringLiteral("SokkeyForm.ImNumber1_6"), QStringLiteral("PrtIniForm1.ImNumber5_4"),
+        QStringLiteral("PrtIniForm1.ImNumber5_5")};
+    for (int scale = 50; scale < 70; ++scale) // the record books' and sheets' print scale corrections
+        withSign << QStringLiteral("PrtIniForm1.imNumber2_%1").arg(scale);
+    const auto known = [&withSign](const QString& name) {
+        for (const QString& w : withSign)
+            if (name == w || (!w.contains(u'_') && name.startsWith(w + u'_')))
+                return true;
+        return false;
+    };
+    QStringList signedBoxes;
+    int boxes = 0;
+    forEachOpenedScreen([&](const QString& name, QWidget* screen) {
+        for (const ImNumber* box : screen->findChildren<ImNumber*>()) {
+            if (box->isReadOnly() || box->focusPolicy() == Qt::NoFocus)
+                continue; // a read-out the clerk types nothing into
+            ++boxes;
+            if (qobject_cast<const OffsetAdjuster*>(box->parentWidget()))
+                continue;
+            const QString boxName = name + u'.' + box->objectName();
+            if (box->MinValue() < 0 && !known(boxName))
+                signedBoxes << boxName;
+        }
+    });
+    signedBoxes.removeDuplicates();
+    EXPECT_EQ(signedBoxes, QStringList{});
+    EXPECT_GT(boxes, 0);
 }
 
 // A box in a grid's cell, which the grid's own keys move on from.

@@ -5,6 +5,7 @@
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
 #include "controls/cp932_entry.h"
+#include "controls/entry_look.h"
 #include "controls/form_helpers.h"
 #include "controls/refusal_note.h"
 #include "controls/spin_entry.h"
@@ -442,6 +443,52 @@ TEST_F(EntryControlsTest, APlainBoxGivenALengthSaysWhatItCut)
     EXPECT_EQ(plain->text(), QStringLiteral("abcde"));
     ASSERT_TRUE(RefusalNote_Of(plain)) << "a key into the full box went without a word";
     EXPECT_EQ(RefusalNote_Of(plain)->text(), Entry_FullText());
+}
+
+// A box the clerk is not in shows the start of its text: a text longer than the box, filled by the program
+// or typed to its end and left, showed its tail with the head cut off (the certificate's 証書番号
+// 「CDEFGHIJKLMNOPQRST」 of ABCDEFGHIJKLMNOPQRST, the chart's E-MAIL 「o@example.jp」). A selection stays.
+TEST_F(EntryControlsTest, ABoxTheClerkIsNotInShowsTheStartOfItsText)
+{
+    static const bool installed = (EntryLook_ShowHeadWhenLeft(*qApp), true);
+    (void)installed;
+    const QString text = QStringLiteral("ABCDEFGHIJ1234567890ABCDEFGHIJ");
+    const std::array<QLineEdit*, 2> boxes{add<QLineEdit>(), add<ImText>()};
+    for (QLineEdit* box : boxes) {
+        SCOPED_TRACE(box->metaObject()->className());
+        box->setFixedWidth(80);
+        QApplication::processEvents();
+        const auto headShown = [box] {
+            box->grab(); // the box scrolls its text as it paints it
+            const QPoint left(box->contentsRect().left() + box->textMargins().left() + 4, box->height() / 2);
+            return box->cursorPositionAt(left) == 0;
+        };
+        focus(other);
+        box->setText(text);
+        EXPECT_TRUE(headShown()) << "filled while the clerk is elsewhere";
+        focus(box);
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_Z);
+        EXPECT_FALSE(headShown()) << "while typed in, the box shows where the caret is";
+        {
+            // Another window over it for a while: the clerk types on where the caret stood.
+            QWidget over;
+            over.show();
+            over.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+            box->grab();
+            over.close();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            QTest::keyClick(box, Qt::Key_Y);
+            EXPECT_EQ(box->text(), text + QStringLiteral("zy"));
+        }
+        focus(other);
+        EXPECT_TRUE(headShown()) << "left after typing at its end";
+        box->setSelection(3, 4);
+        box->grab();
+        EXPECT_EQ(box->selectedText(), QStringLiteral("DEFG"));
+    }
 }
 
 // A paste over the box's whole text that ends as the text did keeps the head of the paste, not a head of it

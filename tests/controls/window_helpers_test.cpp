@@ -62,6 +62,20 @@ TEST(WindowHelpersTest, ParentlessWindowsOpenCentredOnTheMainWindow)
     placed.setGeometry(10, 20, 100, 50);
     placed.show();
     EXPECT_EQ(placed.geometry().topLeft(), QPoint(10, 20));
+
+    // A list the program placed under its box near the screen's right edge (予約登録's 入庫方法: its
+    // キャンセル cut off past x 1024) is moved in whole; the same with a parent, and past the bottom.
+    const QRect room = main.screen()->availableGeometry();
+    for (const bool withParent : {false, true}) {
+        SCOPED_TRACE(withParent);
+        QDialog list(withParent ? &main : nullptr);
+        list.resize(278, 244);
+        list.move(room.right() - 200, room.bottom() - 100);
+        list.show();
+        EXPECT_TRUE(room.contains(list.frameGeometry()))
+            << list.frameGeometry().x() << "," << list.frameGeometry().y();
+        EXPECT_EQ(list.frameGeometry().right(), room.right()) << "moved in just far enough";
+    }
 }
 
 // A dialog closed over the main window gives it its activation back, so the focus the program moves after

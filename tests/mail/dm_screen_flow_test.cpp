@@ -130,6 +130,21 @@ TEST_F(DmScreenFlow, EachOutputAsksItsQuestionAndACancelOnPaperSaysNothingPrinte
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
+// The mail's question answered with キャンセル tells that nothing was sent, in the words of sending (it said
+// 「印刷を中止しました｡何も印刷していません｡」 for a mail).
+TEST_F(DmScreenFlow, TheMailCancelledSaysNothingWasSent)
+{
+    laterVehicle(QStringLiteral("1234"), 0);
+    DmScreen s = searched();
+    prompter.answer(AnsCancel);
+    bool sending = false;
+    EXPECT_EQ(mail::DmMailFlow_Run(s, [&sending](bool on) { sending = on; }), DmOutcome{});
+    ASSERT_EQ(prompter.asked.size(), 2);
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ送信確認"));
+    EXPECT_EQ(prompter.asked[1].text, QStringLiteral("送信を中止しました｡何も送信していません｡"));
+    EXPECT_FALSE(sending);
+}
+
 TEST_F(DmScreenFlow, TheListPrintsAfterOkAndNothingAfterCancelAndAnEmptySearchFocusesTheMonth)
 {
     DmScreen none;

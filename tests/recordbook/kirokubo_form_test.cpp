@@ -2,6 +2,7 @@
 // layouts and a PDF writer: the refusal of a vehicle without a style, the caption and first fields, a
 // print read back from the PDF with the printed bits stored, and the return to the opener.
 
+#include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
 #include "controls/window_helpers.h"
@@ -134,6 +135,36 @@ TEST_F(KirokuboFormTest, TheFirstCompletionPrintCarriesTheCompletionMarks)
         words.cbegin(), words.cend(), [](const test::PdfWord& w) { return w.text == QStringLiteral("レ"); });
     EXPECT_GE(ticks, 3);
     EXPECT_EQ(storedSteps() & 0x40u, 0x40u);
+}
+
+// The opening's check of the results (the headlight mode, the items measured) tells and asks over the
+// screen as it opens, filled and set: the work dates shown, 一括モード enabled, the requests button as
+// the screen keeps it (behind the message the dates stood empty, every box enabled and 一括モード
+// disabled, and after it the screen changed under the clerk).
+TEST_F(KirokuboFormTest, TheOpeningChecksMessagesComeOverTheFilledScreen)
+{
+    addJob(0, 0x1 | 0x10 | 0x20 | 0x40000000);
+    struct Shown {
+        QVariant workDate;
+        bool modeButton = false;
+        bool printButton = false;
+    };
+    std::optional<Shown> atMessage;
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (atMessage || !r.title.startsWith(QStringLiteral("記録簿の検査結果欄")))
+            return;
+        const KirokuboNewForm* f = area->findChild<KirokuboNewForm*>();
+        ASSERT_NE(f, nullptr);
+        atMessage =
+            Shown{f->imDate1(0)->Value(), f->SSCommand1(3)->isEnabled(), f->SSCommand1(0)->isEnabled()};
+    };
+    prompter.defaultAnswer = 6;
+    open(1);
+    ASSERT_TRUE(atMessage) << "the check tells of the results: "
+                           << prompter.titledTexts().join(u'/').toStdString();
+    EXPECT_EQ(atMessage->workDate, QVariant(QDate(2024, 5, 28))) << "the work date stood empty behind it";
+    EXPECT_TRUE(atMessage->modeButton) << "一括モード was disabled behind it";
+    EXPECT_TRUE(atMessage->printButton);
 }
 
 // A wheel lock ticked on the screen prints its lock mark in the completion part, as the older screen's

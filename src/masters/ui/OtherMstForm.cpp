@@ -94,6 +94,8 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(ScreenId::OtherMstForm, par
         ImNumber1[size_t(i)] = new ImNumber(entryFrame);
         ImNumber1[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
         ImNumber1[size_t(i)]->setInputDecimals(0);
+        // A master's number (a weight, an amount) is never below nought.
+        ImNumber1[size_t(i)]->setRange(0, 1e15);
     }
     // The weight-tax amounts show a yen mark and thousands separators while they are not being edited
     // (the mark as the program shows it everywhere, U+00A5).

@@ -74,12 +74,14 @@ const char* kAxleNames[4] = {"前々軸", "前後軸", "後前軸", "後々軸"}
 const char* kLockPanels[6] = {" 主前々ロック ", " 主前後ロック ", " 主後前ロック ",
                               " 主後々ロック ", " 駐車ロック ",   " 分離ロック "};
 
-ImNumber* number(QWidget* parent, const QRect& r, const QString& format, double maxValue)
+// A reading box; only a reading with a sign (the speed lamp's error) takes a value below nought.
+ImNumber* number(QWidget* parent, const QRect& r, const QString& format, double maxValue,
+                 bool withSign = false)
 {
     auto* n = new ImNumber(parent);
     n->setGeometry(r);
     n->setFormatAndDecimals(format);
-    n->setRange(-maxValue, maxValue);
+    n->setRange(withSign ? -maxValue : 0, maxValue);
     return n;
 }
 } // namespace
@@ -186,7 +188,7 @@ void SokkeyForm::buildItems(QWidget* tab)
             continue;
         // The speed-lamp error is read to a tenth; the other items in whole units.
         auto* n = number(f, QRect(6, 56, 100, 24), i == 6 ? QStringLiteral("#0.0") : QStringLiteral("##0"),
-                         i == 6 ? 99.9 : 9999);
+                         i == 6 ? 99.9 : 9999, i == 6);
         n->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
         n->setCaption(QString::fromUtf8(kItems[i].unit));
         n->installEventFilter(this);

@@ -12,6 +12,7 @@
 #include "controls/field_apply.h"
 #include "controls/value_follow.h"
 #include "lmstool/link_programs.h"
+#include "lmstool/ui/show_then_ask.h"
 #include "measure/preprint_check.h"
 #include "measure/result_view.h"
 #include "measure/ui/brake_panel_paint.h"
@@ -263,15 +264,19 @@ void KirokuboNewForm::Form_Activate()
     Dates_LeaveExpiry(s_.sel, dateInputs(), env::today());
     const int m = s_.sel.formMode;
     const bool completion = m == 1 || m == 3 || (m >= 8 && m <= 12);
-    if (completion && s_.sel.box[5] && s_.sel.boxEnabled[5] && !BookJob_PrePrintCheck(s_.job.ctx)) {
-        closeScreen();
-        return;
-    }
     // The completion screens may switch to the all-in-one mode, except with a dealer link and on the
     // layouts 5 and 12, which print the completion part with their vehicle data.
     const int layout = s_.in.layout;
     if (completion && s_.in.HhcType != 5 && s_.in.HhcType != 6 && layout != 5 && layout != 12)
         s_.sel.modeButton = true;
+    {
+        // The check's questions (the headlight mode) come over the screen filled and set as it opens.
+        const ShowThenAsk shown([this] { showSelection(); });
+        if (completion && s_.sel.box[5] && s_.sel.boxEnabled[5] && !BookJob_PrePrintCheck(s_.job.ctx)) {
+            closeScreen();
+            return;
+        }
+    }
     s_.sel.loading = false;
     loading_ = false;
     showSelection();

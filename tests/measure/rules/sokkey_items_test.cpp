@@ -69,8 +69,9 @@ TEST_F(SokkeyItems, TheSettingsDecideTheOlderLinkTheHintThePictureAndThePrintBut
 
 TEST_F(SokkeyItems, NoiseAndSmokeFieldsTakeTheirFormatsFromTheSettingsAndTheMeter)
 {
-    const FieldFormat whole{QStringLiteral("##0"), -999.9, 999, std::nullopt};
-    const FieldFormat tenths{QStringLiteral("##0.0"), -999.9, 999.9, std::nullopt};
+    // A reading is never below nought.
+    const FieldFormat whole{QStringLiteral("##0"), 0, 999, std::nullopt};
+    const FieldFormat tenths{QStringLiteral("##0.0"), 0, 999.9, std::nullopt};
     const QString perMetre = QStringLiteral("m-1");
     struct Case {
         int soundFormat, averageDisplay, smokeUnit;

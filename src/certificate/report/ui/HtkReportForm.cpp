@@ -115,7 +115,8 @@ QWidget* HtkReportForm::buildGrid()
             box->setFixedWidth(isCountIndex(index) ? 44 : 54);
             const bool count = isCountIndex(index);
             box->setDisplayFormat(count ? QStringLiteral("####0") : QStringLiteral("######0"));
-            box->setRange(count ? -32767 : -9999999, count ? 32767 : 9999999);
+            // A count of certificates is never below nought.
+            box->setRange(count ? 0 : -9999999, count ? 32767 : 9999999);
             box->setInputDecimals(0);
             if (!count) {
                 box->setReadOnly(true);
@@ -295,7 +296,7 @@ void HtkReportForm::apply()
         if (count) {
             // Sums of several months may pass a stored count's 16 bits: the fields take them whole.
             const double limit = s_.editable ? 32767 : 9999999;
-            box->setRange(-limit, limit);
+            box->setRange(0, limit);
             box->setReadOnly(!s_.editable);
             box->setDropDownEnabled(s_.editable);
             box->setFocusPolicy(s_.editable ? Qt::StrongFocus : Qt::NoFocus);

@@ -233,7 +233,8 @@ QWidget* HokListForm::buildTotals()
         const bool count = i <= 2;
         n->setDisplayFormat(count ? kCountFormat : kAmountFormat);
         n->setInputDecimals(0);
-        n->setRange(count ? 0 : -99999999, count ? 99999 : 99999999);
+        // The transfer fee typed is never below nought; a tallied amount shows as the tally gives it.
+        n->setRange(count || i == 7 ? 0 : -99999999, count ? 99999 : 99999999);
         // Only the seven-day count and the transfer fee are entered; the others follow the tally.
         if (i != 2 && i != 7) {
             n->setReadOnly(true);

@@ -385,6 +385,8 @@ QWidget* OcrSheetForm::buildChangeWindow()
         auto* n = new ImNumber(SSPanel5);
         n->setObjectName(QStringLiteral("ImNumber5_%1").arg(i));
         n->setDisplayFormat(QStringLiteral("###,##0"));
+        // The mileages of the change panel: what the sheet's check holds (0 to 999999 km).
+        n->setRange(0, 999999);
         grid->addWidget(n, i == 0 ? 2 : 4, 4);
         ImNumber5[size_t(i)] = n;
         widgets_[{ocrctl::ChangeNumber, i}] = n;
