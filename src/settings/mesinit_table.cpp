@@ -313,7 +313,6 @@ QString lookupName(const QString& section, const QString& key)
 
 struct Table {
     QVector<MesKeyDef> keys;
-    QHash<QString, int> index;
 };
 
 const Table& table()
@@ -333,8 +332,6 @@ const Table& table()
         manualKeys(b, k);
         Table out;
         out.keys = std::move(b.table);
-        for (int i = 0; i < out.keys.size(); ++i)
-            out.index.insert(lookupName(out.keys[i].section, out.keys[i].key), i);
         return out;
     }();
     return t;
@@ -463,8 +460,16 @@ const QVector<MesKeyDef>& MesKey_Table()
 const MesKeyDef* MesKey_Find(const QString& section, const QString& key)
 {
     const Table& t = table();
-    const auto it = t.index.constFind(lookupName(section, key));
-    return it == t.index.constEnd() ? nullptr : &t.keys[*it];
+    // The names' index is made at the first look-up by name (the settings screens' plans); the start's
+    // read walks the table in order and needs none.
+    static const QHash<QString, int> index = [&t] {
+        QHash<QString, int> out;
+        for (int i = 0; i < t.keys.size(); ++i)
+            out.insert(lookupName(t.keys[i].section, t.keys[i].key), i);
+        return out;
+    }();
+    const auto it = index.constFind(lookupName(section, key));
+    return it == index.constEnd() ? nullptr : &t.keys[*it];
 }
 
 QVector<const MesKeyDef*> MesIni_Plan(MesPlan plan)

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cstdio>
+
 using namespace lm;
 
 namespace
@@ -58,6 +60,34 @@ TEST_F(RegistryTest, SavingTheStoredValueAgainLeavesTheFileAlone)
     registry::SaveSetting(QStringLiteral("User"), QStringLiteral("Code"), QStringLiteral("12"));
     EXPECT_FALSE(untouched());
     EXPECT_TRUE(registry::GetBinary(QStringLiteral("User"), QStringLiteral("Code")).isEmpty());
+}
+
+// Another process (another program of the same user) replaces the store between two reads of this one:
+// each read sees the file as it stands then, names matched without case as ever, a removed value gone.
+TEST_F(RegistryTest, AStoreAnotherProcessReplacedIsReadAsItStandsNow)
+{
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"), QStringLiteral("/srv/a"));
+    registry::SaveSetting(QStringLiteral("Map"), QStringLiteral("MapDrive"), QStringLiteral("Z:"));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("PATH"), QStringLiteral("datadir")),
+              QStringLiteral("/srv/a"));
+    const auto replaced = [&](const QByteArray& text) {
+        const QString next = registryFile() + QStringLiteral(".new");
+        lm::test::writeFile(next, text);
+        return std::rename(QFile::encodeName(next).constData(),
+                           QFile::encodeName(registryFile()).constData()) == 0;
+    };
+    ASSERT_TRUE(replaced("[Path]\nDataDir=/srv/other-workstation\n"));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("path"), QStringLiteral("DATADIR")),
+              QStringLiteral("/srv/other-workstation"));
+    EXPECT_FALSE(registry::HasSetting(QStringLiteral("Map"), QStringLiteral("MapDrive")));
+    ASSERT_TRUE(replaced("[path]\ndatadir=/b\n[Map]\nMapDrive=Y:\n"));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("DataDir")), QStringLiteral("/b"));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Map"), QStringLiteral("MapDrive")), QStringLiteral("Y:"));
+    // A value this program saves now goes over what the file holds now, not over what it held before.
+    registry::SaveSetting(QStringLiteral("User"), QStringLiteral("Code"), QStringLiteral("12"));
+    QSettings raw(registryFile(), QSettings::IniFormat);
+    EXPECT_EQ(raw.value(QStringLiteral("Map/MapDrive")).toString(), QStringLiteral("Y:"));
+    EXPECT_EQ(raw.value(QStringLiteral("path/datadir")).toString(), QStringLiteral("/b"));
 }
 
 TEST_F(RegistryTest, ExportWritesRegedit4InCp932)

@@ -19,12 +19,25 @@ QString& storeFile()
     return path;
 }
 
-std::unique_ptr<QSettings> openStore()
+// The store object of this thread, kept while the store file stays: making a QSettings resolves its paths
+// and looks its file up again each time (the start reads about forty values). Each use syncs the kept
+// object first, which reads the file again when another process changed it, as a new object would.
+QSettings* openStore()
 {
-    if (!storeFile().isEmpty())
-        return std::make_unique<QSettings>(storeFile(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumesta"),
-                                       QStringLiteral("LMWIN"));
+    thread_local std::unique_ptr<QSettings> held;
+    thread_local QString heldFor;
+    if (held && heldFor == storeFile()) {
+        held->sync();
+        return held.get();
+    }
+    held.reset();
+    heldFor = storeFile();
+    if (!heldFor.isEmpty())
+        held = std::make_unique<QSettings>(heldFor, QSettings::IniFormat);
+    else
+        held = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                           QStringLiteral("Lumesta"), QStringLiteral("LMWIN"));
+    return held.get();
 }
 
 // Registry names match without regard to case: the stored spelling of a section or value name that
@@ -133,14 +146,14 @@ std::optional<QString> valueLine(const QString& name, const QVariant& value)
 
 QString GetSetting(const QString& section, const QString& key, const QString& def)
 {
-    auto s = openStore();
+    QSettings* const s = openStore();
     const QVariant v = s->value(storedKey(*s, section, key));
     return v.isValid() ? v.toString() : def;
 }
 
 void SaveSetting(const QString& section, const QString& key, const QString& value)
 {
-    auto s = openStore();
+    QSettings* const s = openStore();
     const QString stored = storedKey(*s, section, key);
     // A value stored already is not written again: the start saves its folders every time, and each
     // write rewrites and syncs the whole file.
@@ -153,20 +166,20 @@ void SaveSetting(const QString& section, const QString& key, const QString& valu
 
 void DeleteSetting(const QString& section, const QString& key)
 {
-    auto s = openStore();
+    QSettings* const s = openStore();
     s->remove(storedKey(*s, section, key));
     s->sync();
 }
 
 bool HasSetting(const QString& section, const QString& key)
 {
-    auto s = openStore();
+    QSettings* const s = openStore();
     return s->contains(storedKey(*s, section, key));
 }
 
 bool ExportReg(const QString& regFilePath)
 {
-    auto s = openStore();
+    QSettings* const s = openStore();
     QStringList lines{QStringLiteral("REGEDIT4"), QString(), QLatin1Char('[') + kRegRoot + QLatin1Char(']'),
                       QString()};
     for (const QString& group : exportOrder(s->childGroups())) {
@@ -197,7 +210,7 @@ namespace
 {
 QStringList typedValue(const QString& section, const QString& key, const QString& tag)
 {
-    auto s = openStore();
+    QSettings* const s = openStore();
     const QVariant v = s->value(storedKey(*s, section, key));
     const QStringList typed = v.toStringList();
     if (v.typeId() == QMetaType::QStringList && typed.size() == 2 && typed[0] == tag)
@@ -214,7 +227,7 @@ QByteArray GetBinary(const QString& section, const QString& key)
 
 void SaveBinary(const QString& section, const QString& key, const QByteArray& value)
 {
-    auto s = openStore();
+    QSettings* const s = openStore();
     s->setValue(storedKey(*s, section, key), QStringList{kBinaryTag, QString::fromLatin1(value.toHex())});
     s->sync();
 }
@@ -232,7 +245,7 @@ quint32 GetDword(const QString& section, const QString& key, quint32 def)
 
 void SaveDword(const QString& section, const QString& key, quint32 value)
 {
-    auto s = openStore();
+    QSettings* const s = openStore();
     s->setValue(storedKey(*s, section, key), QStringList{kDwordTag, QString::number(value)});
     s->sync();
 }
@@ -244,7 +257,7 @@ void SetStoreFile(const QString& path)
 
 void ClearAll()
 {
-    auto s = openStore();
+    QSettings* const s = openStore();
     s->clear();
     s->sync();
 }
