@@ -263,10 +263,7 @@ void KirokuboNewForm::Form_Activate()
     Dates_LeaveExpiry(s_.sel, dateInputs(), env::today());
     const int m = s_.sel.formMode;
     const bool completion = m == 1 || m == 3 || (m >= 8 && m <= 12);
-    if (completion && s_.sel.box[5] && s_.sel.boxEnabled[5] && !BookJob_PrePrintCheck(s_.job.ctx)) {
-        closeScreen();
-        return;
-    }
+    const bool checkResults = completion && s_.sel.box[5] && s_.sel.boxEnabled[5];
     // The completion screens may switch to the all-in-one mode, except with a dealer link and on the
     // layouts 5 and 12, which print the completion part with their vehicle data.
     const int layout = s_.in.layout;
@@ -276,6 +273,11 @@ void KirokuboNewForm::Form_Activate()
     loading_ = false;
     showSelection();
     markRequired();
+    // The screen stands filled, its buttons as they will stay, before the check asks over it.
+    if (checkResults && !BookJob_PrePrintCheck(s_.job.ctx)) {
+        closeScreen();
+        return;
+    }
     SSCommand1_[0]->setFocus();
 }
 
