@@ -126,8 +126,6 @@ bool OlderJob_Open(const QString& carId, int formMode, const QDate& today, Older
         readExtras(j, carId);
         BookParts_Read(b, carId, OlderParts_Lines(b.ctx.settings.KirokuboKind));
         if (completionOrBatch(formMode)) {
-            if (!BookJob_PrePrintCheck(b.ctx))
-                return false;
             const int kind = b.ctx.settings.KirokuboKind;
             j.batchAllowed = kind != 5 && kind != 12;
         }
@@ -154,6 +152,11 @@ bool OlderJob_Open(const QString& carId, int formMode, const QDate& today, Older
     Mode_Set(s, j.in);
     s.FirstActivate = false;
     return true;
+}
+
+bool OlderJob_CheckBeforePrint(OlderJob& j, int formMode)
+{
+    return !completionOrBatch(formMode) || BookJob_PrePrintCheck(j.job.ctx);
 }
 
 void OlderJob_Reread(OlderJob& j)

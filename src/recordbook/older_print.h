@@ -40,6 +40,9 @@ struct OlderTexts {
 // close (the reason has been shown; GoToMeasure in job.job.OpenMeasureKeys).
 bool OlderJob_Open(const QString& carId, int formMode, const QDate& today, OlderJob& job, OlderScreen& s,
                    OlderTexts& texts);
+// The check before a results print of the completion modes (its questions come over the filled screen):
+// false when the clerk stopped there and the screen must close.
+bool OlderJob_CheckBeforePrint(OlderJob& job, int formMode);
 // Back from the requests on the record sheet: the index row and the work lines again.
 void OlderJob_Reread(OlderJob& job);
 

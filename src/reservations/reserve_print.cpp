@@ -77,10 +77,10 @@ ReserveListLine ReserveList_Line(const ReserveRow& r, const QString& lightRule)
     l.rest = r.車両No.mid(4);
     l.day = vb::FormatDate(r.入庫予定日, QStringLiteral("ee年mm月dd日"));
     l.time = vb::FormatDate(r.入庫予定時刻, QStringLiteral("hh : nn"));
-    l.requester = r.依頼者.left(25);
-    l.address = r.依頼者住所.left(25);
+    l.requester = r.依頼者.left(kListTextChars);
+    l.address = r.依頼者住所.left(kListTextChars);
     l.phone = r.依頼者電話;
-    l.memo = r.メモ.left(25);
+    l.memo = r.メモ.left(kListTextChars);
     if (!undated(r.初度登録)) {
         // Light vehicles carry the year of first registration only.
         const bool light = lightRule.contains(r.車両No.mid(5, 3).trimmed());

@@ -23,6 +23,9 @@ int ReserveList_RowsPerPage(double paperHeightMm);
 // Pages of `rows` at `perPage` a page (0 when perPage is 0).
 int Print_PageCount(int rows, int perPage);
 
+// The characters of the requester's name, address and memo a reservation's block prints (their heads).
+inline constexpr int kListTextChars = 25;
+
 // One reservation as its block shows it.
 struct ReserveListLine {
     QString office, rest; // the vehicle ID: its office name, and the rest from its fifth character

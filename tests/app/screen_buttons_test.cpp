@@ -1,7 +1,8 @@
-// Every screen of the program keeps its command buttons where they stand behind its first question: what the
-// clerk sees there is where each button still stands, shown, once the question is answered and the screen
-// has settled. A button that cannot act is disabled in its
-// place, never moved, hidden or added, so that a click aimed at one never hits its neighbour.
+// Every screen of the program keeps its command buttons where and as they stand behind its first question:
+// what the clerk sees there is where each button still stands, shown, enabled or not, once the question is
+// answered and the screen has settled. A button that cannot act is disabled in its place before the
+// question, never moved, hidden, added or switched after it, so that a click aimed at one never hits its
+// neighbour nor a button that has just changed.
 #include "demo_window_fixture.h"
 #include "support/gui/screen_of.h"
 
@@ -30,6 +31,7 @@ namespace
 struct ButtonPlace {
     QRect rect;
     bool shown = false;
+    bool enabled = false;
     bool operator==(const ButtonPlace&) const = default;
 };
 using ButtonPlaces = std::map<QString, ButtonPlace>;
@@ -56,14 +58,16 @@ bool onAStackedPage(const QWidget* w, const QWidget* screen)
 ButtonPlaces placesOf(QWidget* screen)
 {
     // The layouts the screen asked for are applied before the clerk sees it (the question's own loop
-    // would apply them first).
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // would apply them first), a group's own after the boxes it holds.
+    for (int i = 0; i < 5; ++i)
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     ButtonPlaces out;
     for (QPushButton* b : screen->findChildren<QPushButton*>()) {
         if (b->window() != screen->window() || onAStackedPage(b, screen))
             continue;
         ButtonPlace p;
         p.shown = b->isVisibleTo(screen);
+        p.enabled = b->isEnabledTo(screen);
         p.rect = QRect(b->mapTo(screen, QPoint(0, 0)), b->size());
         QString name = buttonName(b);
         while (out.count(name))
@@ -74,7 +78,8 @@ ButtonPlaces placesOf(QWidget* screen)
 }
 
 // What moved, appeared or went between the first showing and the settled screen.
-QStringList moves(const ButtonPlaces& first, const ButtonPlaces& settled)
+// `asEnabled`: a button's enabled state counts too (behind a first question nothing has acted yet).
+QStringList moves(const ButtonPlaces& first, const ButtonPlaces& settled, bool asEnabled = false)
 {
     QStringList out;
     for (const auto& [name, was] : first) {
@@ -89,6 +94,8 @@ QStringList moves(const ButtonPlaces& first, const ButtonPlaces& settled)
                               .arg(was.rect.y())
                               .arg(it->second.rect.x())
                               .arg(it->second.rect.y());
+        else if (asEnabled && it->second.enabled != was.enabled)
+            out << name + (was.enabled ? QStringLiteral(" disabled") : QStringLiteral(" enabled"));
     }
     for (const auto& [name, now] : settled) {
         const auto it = first.find(name);
@@ -121,11 +128,14 @@ protected:
     {
         const QString name = ScreenId_Name(id);
         std::optional<ButtonPlaces> first;
-        prompter.onAsk = [&](const MessageRequest&) {
+        QString question;
+        prompter.onAsk = [&](const MessageRequest& r) {
             if (first)
                 return;
-            if (QWidget* s = shownScreen(name))
+            if (QWidget* s = shownScreen(name)) {
                 first = placesOf(s);
+                question = r.title;
+            }
         };
         try {
             main->loadForm(InModeNumber(id, mode, {.vehicle = VehicleRef{kJob}}));
@@ -137,7 +147,8 @@ protected:
         asked = first.has_value();
         QWidget* s = shownScreen(name);
         if (first && s)
-            out = moves(*first, placesOf(s));
+            for (const QString& m : moves(*first, placesOf(s), true))
+                out << m + QStringLiteral(" behind 「%1」").arg(question);
         prompter.onAsk = nullptr;
         closeAll();
         return out;
@@ -156,10 +167,21 @@ TEST_F(ProgramScreenButtons, EveryScreensButtonsStandWhereTheyStoodBehindItsFirs
         openings.emplace_back(ScreenId::ApointForm, mode);
     for (int mode : {0, 1})
         openings.emplace_back(ScreenId::SoubiForm, mode);
+    // The record books in their completion modes, where the check before a results print asks: the demo's
+    // job is not measured, so the check asks (and goes on) instead of stopping the screen.
+    const std::vector<std::pair<ScreenId, int>> checked = {
+        {ScreenId::KirokuboForm, 1},    {ScreenId::KirokuboForm, 3},    {ScreenId::KirokuboNewForm, 1},
+        {ScreenId::KirokuboNewForm, 3}, {ScreenId::KirokuboNewForm, 8},
+    };
+    openings.insert(openings.end(), checked.begin(), checked.end());
+    int& guard = settings::sysIni().key.I[size_t(settings::sysinit::kHumanErrorGuard)];
+    const int demoGuard = guard;
     QStringList moved, asking;
     for (const auto& [id, mode] : openings) {
         const QString name = ScreenId_Name(id) + QStringLiteral("(%1)").arg(mode);
         SCOPED_TRACE(name.toStdString());
+        const bool checking = std::find(checked.begin(), checked.end(), std::pair{id, mode}) != checked.end();
+        guard = checking ? 0 : demoGuard;
         prompter.asked.clear();
         bool asked = false;
         for (const QString& m : movesOf(id, mode, asked))
@@ -171,6 +193,7 @@ TEST_F(ProgramScreenButtons, EveryScreensButtonsStandWhereTheyStoodBehindItsFirs
     // Screens that ask as they open on the demo's job (the board, the certificate, the password and
     // settings screens, the weight tax ...): the check has questions to look behind.
     EXPECT_GE(asking.size(), 5) << asking.join(u' ').toStdString();
+    EXPECT_TRUE(asking.contains(QStringLiteral("KirokuboForm(1)"))) << asking.join(u' ').toStdString();
 }
 
 // The certificate printed for real (the PDF writer as the printer) and printed again: every button stands

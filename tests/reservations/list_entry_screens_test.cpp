@@ -13,6 +13,7 @@
 #include "controls/refusal_note.h"
 #include "controls/window_helpers.h"
 #include "lmstool/ui/CodeListDialog.h"
+#include "reservations/reserve_print.h"
 #include "reservations/ui/ReserveForm.h"
 #include "reservations/ui/ReserveListForm.h"
 #include "support/gui/box_paste.h"
@@ -398,6 +399,28 @@ TEST_F(ListAndEntry, AMileagePastTheLimitIsToldWhenTheBoxIsLeft)
     settle();
     EXPECT_EQ(prompter.asked.size(), asked);
     EXPECT_EQ(entry->ImNumber1->Value(), QVariant(9999999.0));
+}
+
+// The memo takes more than the list of bookings prints: the screen says beside the box how much the list
+// prints, the count the list's block cuts it to.
+TEST_F(ListAndEntry, TheMemoSaysAtEntryHowMuchTheListPrints)
+{
+    ReserveForm* entry = openNewEntry();
+    ASSERT_TRUE(entry);
+    const auto* note = entry->findChild<QLabel*>(QStringLiteral("MemoPrints"));
+    ASSERT_TRUE(note) << "nothing says what the list prints";
+    EXPECT_TRUE(note->isVisibleTo(entry));
+    EXPECT_EQ(note->parentWidget(), entry->imText1[kMemo]->parentWidget()) << "not beside the memo";
+    const QString memo = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    ASSERT_GT(memo.size(), kListTextChars);
+    typeText(entry->imText1[kMemo], memo);
+    EXPECT_EQ(entry->imText1[kMemo]->text(), memo) << "the box keeps the memo whole";
+    ReserveRow row;
+    row.メモ = memo;
+    const QString printed = ReserveList_Line(row, QString()).memo;
+    EXPECT_TRUE(note->text().contains(QString::number(printed.size()) + QStringLiteral("文字")))
+        << note->text().toStdString() << " / " << printed.toStdString();
+    EXPECT_EQ(printed, memo.left(printed.size()));
 }
 
 // Tab goes through the booking's boxes the way Enter goes: from 入庫予定日 on to 入庫予定時刻, 入庫方法, 代車

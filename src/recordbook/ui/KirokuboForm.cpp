@@ -247,6 +247,11 @@ void KirokuboForm::Form_Activate()
     }
     showLists();
     apply();
+    // The screen stands filled, its buttons as they will stay, before the check asks over it.
+    if (!older::OlderJob_CheckBeforePrint(job_, s_.FormMode)) {
+        closeScreen();
+        return;
+    }
     SSCommand1_[0]->setFocus();
 }
 

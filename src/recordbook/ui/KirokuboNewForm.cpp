@@ -12,7 +12,6 @@
 #include "controls/field_apply.h"
 #include "controls/value_follow.h"
 #include "lmstool/link_programs.h"
-#include "lmstool/ui/show_then_ask.h"
 #include "measure/preprint_check.h"
 #include "measure/result_view.h"
 #include "measure/ui/brake_panel_paint.h"
@@ -264,23 +263,21 @@ void KirokuboNewForm::Form_Activate()
     Dates_LeaveExpiry(s_.sel, dateInputs(), env::today());
     const int m = s_.sel.formMode;
     const bool completion = m == 1 || m == 3 || (m >= 8 && m <= 12);
+    const bool checkResults = completion && s_.sel.box[5] && s_.sel.boxEnabled[5];
     // The completion screens may switch to the all-in-one mode, except with a dealer link and on the
     // layouts 5 and 12, which print the completion part with their vehicle data.
     const int layout = s_.in.layout;
     if (completion && s_.in.HhcType != 5 && s_.in.HhcType != 6 && layout != 5 && layout != 12)
         s_.sel.modeButton = true;
-    {
-        // The check's questions (the headlight mode) come over the screen filled and set as it opens.
-        const ShowThenAsk shown([this] { showSelection(); });
-        if (completion && s_.sel.box[5] && s_.sel.boxEnabled[5] && !BookJob_PrePrintCheck(s_.job.ctx)) {
-            closeScreen();
-            return;
-        }
-    }
     s_.sel.loading = false;
     loading_ = false;
     showSelection();
     markRequired();
+    // The screen stands filled, its buttons as they will stay, before the check asks over it.
+    if (checkResults && !BookJob_PrePrintCheck(s_.job.ctx)) {
+        closeScreen();
+        return;
+    }
     SSCommand1_[0]->setFocus();
 }
 

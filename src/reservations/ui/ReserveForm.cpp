@@ -19,6 +19,7 @@
 #include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
+#include "reservations/reserve_print.h"
 #include "reservations/ui/reserve_chain.h"
 #include "settings/paths.h"
 
@@ -246,7 +247,10 @@ ReserveForm::ReserveForm() : Screen(ScreenId::ReserveForm)
     single(row5, QStringLiteral("車名"), {imText1[kCarName]});
     single(row5, QStringLiteral("型式"), {imText1[kModel]});
     single(row5, QStringLiteral("予約受付者"), {imText1[kStaff]});
-    single(row5, QStringLiteral("メモ"), {imText1[kMemo]});
+    // The memo is kept whole, but the list of bookings prints its head only: said beside the box.
+    auto* memoPrints = new QLabel(QStringLiteral("※一覧表には先頭%1文字まで印字").arg(kListTextChars), this);
+    memoPrints->setObjectName(QStringLiteral("MemoPrints"));
+    single(row5, QStringLiteral("メモ"), {imText1[kMemo], memoPrints});
     layout->addLayout(row5);
 
     auto* buttons = new QHBoxLayout;
