@@ -67,6 +67,33 @@ TEST_F(MeasIniForm2Test, AnInHouseLimitBelowTheStatutoryOneIsRefusedWithTheFocus
     EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[12]);
 }
 
+// The opening's notice comes over the criteria as the line's file holds them, their unit shown: behind it
+// the boxes stood empty and the unit 「%」, and they filled under it after OK.
+TEST_F(MeasIniForm2Test, TheOpeningNoticeComesOverTheFilledCriteria)
+{
+    line(0, QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力前輪和=50\n"));
+    QString valueAtNotice;
+    bool unitAtNotice = false;
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (r.title != QStringLiteral("設定を変更する場合の注意"))
+            return;
+        const MeasIniForm2* shown = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (!shown)
+                shown = qobject_cast<MeasIniForm2*>(w);
+        ASSERT_NE(shown, nullptr);
+        valueAtNotice = shown->ImNumber1[2]->text();
+        unitAtNotice = !shown->LvChoice1->Value().isEmpty();
+    };
+    MeasIniForm2* f = open<MeasIniForm2>(QStringLiteral("MeasIniForm2"));
+    ASSERT_TRUE(f);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("設定を変更する場合の注意"));
+    EXPECT_EQ(valueAtNotice, f->ImNumber1[2]->text()) << "the box filled under the notice";
+    EXPECT_FALSE(valueAtNotice.isEmpty());
+    EXPECT_TRUE(unitAtNotice) << "no unit chosen behind the notice";
+}
+
 TEST_F(MeasIniForm2Test, TheSmokeTitlesAreEditedFromTheirHeadingAndRegisteredAtOnce)
 {
     line(0, QString());

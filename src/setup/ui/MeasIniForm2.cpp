@@ -153,10 +153,10 @@ void MeasIniForm2::firstFill()
         return;
     filling_ = true;
     snap_.historyJudge = snap_.mes.HistoryJudge;
-    apply();
-    MeasCriteria_HistoryWarning(snap_);
     MeasCriteria_FillFirst(snap_);
     apply();
+    // The notice comes over the criteria as they stand, not over empty boxes that fill under it.
+    MeasCriteria_HistoryWarning(snap_);
     if (const std::optional<ScreenOutcome<>> stopped = TitlesFlow_Fill(snap_)) {
         filling_ = false;
         // A stopped wait: the next activation fills the screen again; a failure ends it unfilled.

@@ -52,6 +52,19 @@ protected:
         f.kana = QString::fromUtf8(kana);
         Ident_Run(f, ctx, ShikibetsuTrigger::Kana);
     }
+    // The screen's snapshot with the loaded rule strings and its plate typed, as the fields' rules run.
+    static intake::DoitSnapshot typedSnapshot(const char* list, const char* office, const char* classNo,
+                                              const char* kana)
+    {
+        intake::DoitSnapshot snap;
+        snap.s.KirokuboKindList = QString::fromUtf8(list);
+        snap.f.imText1[0].Text = QString::fromUtf8(office);
+        snap.f.imText1[1].Text = QString::fromUtf8(classNo);
+        Shikibetsu_Apply(snap, ShikibetsuTrigger::ClassNo);
+        snap.f.imText1[2].Text = QString::fromUtf8(kana);
+        Shikibetsu_Apply(snap, ShikibetsuTrigger::Kana);
+        return snap;
+    }
     IdentFields f;
     IdentContext ctx;
 };
@@ -77,13 +90,7 @@ TEST_F(IdentChain, ClassNumberAndKanaDeriveEveryKindField)
 TEST_F(IdentChain, TheSnapshotsFieldsFollowTheRules)
 {
     settings::shikibetsuIni().ShikibetsuRules = ctx.rules;
-    intake::DoitSnapshot snap;
-    snap.s.KirokuboKindList = QStringLiteral("記録簿2007");
-    snap.f.imText1[0].Text = QStringLiteral("品川");
-    snap.f.imText1[1].Text = QStringLiteral("300");
-    Shikibetsu_Apply(snap, ShikibetsuTrigger::ClassNo);
-    snap.f.imText1[2].Text = QStringLiteral("さ");
-    Shikibetsu_Apply(snap, ShikibetsuTrigger::Kana);
+    intake::DoitSnapshot snap = typedSnapshot("記録簿2007", "品川", "300", "さ");
     EXPECT_EQ(snap.f.imText1[5].Text, QStringLiteral("乗用"));
     EXPECT_EQ(snap.f.imText1[4].Text, QStringLiteral("普通"));
     EXPECT_EQ(snap.f.imText1[6].Text, QStringLiteral("自家用"));
@@ -105,13 +112,7 @@ TEST_F(IdentChain, AWeightTheCarModelDoesNotKnowDecidesNoRecordBook)
     for (const ShikibetsuTrigger trigger : {ShikibetsuTrigger::CapacityLeft, ShikibetsuTrigger::WeightLeft}) {
         for (const int32_t gross : {1375, 9000}) {
             SCOPED_TRACE(gross);
-            intake::DoitSnapshot snap;
-            snap.s.KirokuboKindList = QStringLiteral("記録簿2021");
-            snap.f.imText1[0].Text = QStringLiteral("札幌");
-            snap.f.imText1[1].Text = QStringLiteral("330");
-            Shikibetsu_Apply(snap, ShikibetsuTrigger::ClassNo);
-            snap.f.imText1[2].Text = QStringLiteral("せ");
-            Shikibetsu_Apply(snap, ShikibetsuTrigger::Kana);
+            intake::DoitSnapshot snap = typedSnapshot("記録簿2021", "札幌", "330", "せ");
             ASSERT_EQ(snap.f.imText2[3].Text, QStringLiteral("自家用乗用"));
             snap.f.ImText3.Text = QStringLiteral("5");
             snap.f.ImNumber1[4].Value = 1100;
