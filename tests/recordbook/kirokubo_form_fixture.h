@@ -28,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTest>
 
 #include <functional>
 #include <optional>
@@ -153,6 +154,17 @@ protected:
     KirokuboNewForm* open(int mode, const QString& opener = QString(), QSize areaSize = QSize(1400, 900))
     {
         return openScreen<KirokuboNewForm>(QStringLiteral("KirokuboNewForm"), mode, opener, areaSize);
+    }
+    // Opens the screen on a completion job as the clerk finds it: its window active (a paste goes where the
+    // focus is); nullptr when it did not open or its window did not become active.
+    KirokuboNewForm* openActive(int mode)
+    {
+        addJob(0, 0x1 | 0x10);
+        KirokuboNewForm* form = open(mode);
+        if (!form)
+            return nullptr;
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form) ? form : nullptr;
     }
     // Opens a record-book print screen of that form name on CarA; nullptr when it closed itself while
     // opening.

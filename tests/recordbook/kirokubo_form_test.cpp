@@ -335,11 +335,8 @@ TEST_F(KirokuboFormTest, TheRequiredInspectorsBoxIsMarkedWhileEmpty)
 // name the program sets (one stored before) is shown as it is.
 TEST_F(KirokuboFormTest, TheChiefAndInspectorsBoxesTakeWhatTheirItemsPrint)
 {
-    addJob(0, 0x1 | 0x10);
-    KirokuboNewForm* form = open(1);
+    KirokuboNewForm* form = openActive(1);
     ASSERT_NE(form, nullptr);
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     // Each box its own paste (the screen refuses an inspector named twice), full-width and half-width.
     for (int i = 0; i <= 3; ++i) {
         const print::Box box = i == 0 ? print::Box::ChiefName : print::Box::InspectorName;
@@ -376,11 +373,8 @@ TEST_F(KirokuboFormTest, TheChiefAndInspectorsBoxesTakeWhatTheirItemsPrint)
 // and a key at the full box is refused.
 TEST_F(KirokuboFormTest, TheOrderNumberBoxTakesWhatTheBooksItemPrints)
 {
-    addJob(0, 0x1 | 0x10);
-    KirokuboNewForm* form = open(1);
+    KirokuboNewForm* form = openActive(1);
     ASSERT_NE(form, nullptr);
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     auto* field = form->findChild<QLineEdit*>(QStringLiteral("imText1_0"));
     ASSERT_NE(field, nullptr);
     // (The frame shows for a shop that numbers its orders: shown here.)
