@@ -9,15 +9,34 @@
 #include "forms/ocr/ocr_entry_rules.h"
 #include "forms/ocr/ocr_load.h"
 #include "forms/ocr/ocr_sheet_state.h"
+#include "platform/codepage/codepage.h"
 #include "print/layout_file.h"
 #include "store/master_samples.h"
 #include "support/lists/scripted_code_lists.h"
+#include "support/test_env.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace lm::test
 {
+
+// Removes the lines of `items` from a layout file; the lines removed, in file order.
+inline QStringList OcrLayout_StripItems(const QString& file, const QStringList& items)
+{
+    const QList<QByteArray> lines = test::readFile(file).split('\n');
+    QList<QByteArray> kept;
+    QStringList removed;
+    for (const QByteArray& l : lines) {
+        const QString name = cp932::decode(l).section(u',', 0, 0).trimmed();
+        if (items.contains(name))
+            removed << cp932::decode(l).trimmed();
+        else
+            kept << l;
+    }
+    test::writeFile(file, kept.join('\n'));
+    return removed;
+}
 
 // The values of a job the tests vary.
 struct OcrJob {

@@ -307,32 +307,15 @@ TEST_F(OcrLightLoadTest, TheEditionPicksTheLayoutAndTheDocumentName)
     }
 }
 
-// Removes the lines of `items` from a layout file; the lines removed, in file order.
-QStringList lightStripItems(const QString& file, const QStringList& items)
-{
-    const QList<QByteArray> lines = test::readFile(file).split('\n');
-    QList<QByteArray> kept;
-    QStringList removed;
-    for (const QByteArray& l : lines) {
-        const QString name = cp932::decode(l).section(u',', 0, 0).trimmed();
-        if (items.contains(name))
-            removed << cp932::decode(l).trimmed();
-        else
-            kept << l;
-    }
-    test::writeFile(file, kept.join('\n'));
-    return removed;
-}
-
 TEST_F(OcrLightLoadTest, TheSpecialSheetsOlderLayoutGetsItsEightLinesOnce)
 {
     addOcrJob(lightJob());
     cfg.edition2019 = 0;
     const QString file = print::layoutFilePath(QStringLiteral("OCR(軽専用2号2009)"));
-    lightStripItems(file,
-                    {QStringLiteral("OCR会社名5"), QStringLiteral("OCR会社名6"), QStringLiteral("OCR会社名7"),
-                     QStringLiteral("法人名称"), QStringLiteral("法人名称1"), QStringLiteral("法人名称2"),
-                     QStringLiteral("法人代表者"), QStringLiteral("電子保適")});
+    test::OcrLayout_StripItems(file, {QStringLiteral("OCR会社名5"), QStringLiteral("OCR会社名6"),
+                                      QStringLiteral("OCR会社名7"), QStringLiteral("法人名称"),
+                                      QStringLiteral("法人名称1"), QStringLiteral("法人名称2"),
+                                      QStringLiteral("法人代表者"), QStringLiteral("電子保適")});
     const QByteArray before = test::readFile(file);
     open(ocrSheetK2S());
     const QStringList added = {QStringLiteral("OCR会社名5         ,  10,     233,   143.5"),
@@ -358,7 +341,7 @@ TEST_F(OcrLightLoadTest, TheSpecialSheetsOlderLayoutGetsItsEightLinesOnce)
     EXPECT_EQ(test::readFile(shipped), three);
     cfg.edition2019 = 1;
     const QString newer = print::layoutFilePath(QStringLiteral("OCR(軽専用2号2019)"));
-    lightStripItems(newer, {QStringLiteral("電子保適")});
+    test::OcrLayout_StripItems(newer, {QStringLiteral("電子保適")});
     const QByteArray stripped = test::readFile(newer);
     open(ocrSheetK2S());
     EXPECT_EQ(test::readFile(newer), stripped);
@@ -369,7 +352,7 @@ TEST_F(OcrLightLoadTest, AnOlderLayoutWithoutTheCertificateInstructionHidesItsBo
     addOcrJob(lightJob());
     cfg.edition2019 = 0;
     for (const char* name : {"OCR(軽1号2009)", "OCR(軽2号2009)", "OCR(軽3号2009)", "OCR(軽専用2号2009)"})
-        lightStripItems(
+        test::OcrLayout_StripItems(
             print::layoutFilePath(QString::fromUtf8(name)),
             {QStringLiteral("証明書指示"), QStringLiteral("証明書指示1"), QStringLiteral("電子保適")});
     const OcrSheetState one = open(ocrSheetK1());

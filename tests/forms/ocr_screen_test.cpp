@@ -18,6 +18,7 @@
 #include "print/print_target.h"
 #include "settings/paper_sizes.h"
 #include "support/box_check.h"
+#include "support/gui/date_refusal.h"
 #include "support/gui/leave_cases.h"
 #include "support/paper_tables.h"
 #include "support/store_files.h"
@@ -33,6 +34,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 
 namespace lm::forms::ocr_screen_test
 {
@@ -226,6 +228,116 @@ TEST_F(OcrScreenTest, ABoxTakesWhatItsFieldHoldsAndRefusesTheRestWithABeepAndANo
     }
     EXPECT_EQ(form->state().Label3(156), print::kLabelMarked) << "a kana in the lot number is marked";
     EXPECT_EQ(form->state().Label3(155), print::kLabelWhite);
+}
+
+// A code of two digits over two boxes is taken whole only when the legend the sheet prints holds it, on
+// every sheet and every paper of a sheet: each box's own legend holds its place's digits, the pair is
+// judged with what the other box holds whichever box is typed last, and a refusal names the pair's codes.
+TEST_F(OcrScreenTest, ATwoBoxCodeTakesOnlyTheCodesItsLegendPrints)
+{
+    addOcrJob();
+    QStringList withPairs;
+    for (const OcrSheetTraits& (*sheet)() :
+         {ocrSheet1, ocrSheet3, ocrSheet3S, ocrSheetK1, ocrSheetK2, ocrSheetK3, ocrSheetK2S})
+        for (const int edition :
+             {0, 1, 2}) { // the older paper with its certificate instruction, without, 2019
+            if (edition > 0 && sheet().layoutName2019.isEmpty())
+                continue;
+            if (edition == 1) {
+                const QString older = print::layoutFilePath(sheet().layoutName);
+                const QByteArray shipped = test::readFile(older);
+                test::OcrLayout_StripItems(older, {sheet().certItem});
+                ASSERT_NE(test::readFile(older), shipped);
+            }
+            settings::prtIni().cond4.I[settings::prtinit::c4::kLightOcr2019] = edition == 2 ? 1 : 0;
+            OcrSheetForm* form = openSheet(sheet());
+            ASSERT_TRUE(form->isVisible());
+            const QString where = form->objectName() + (edition == 2   ? QStringLiteral(" 2019")
+                                                        : edition == 1 ? QStringLiteral(" without")
+                                                                       : QString());
+            SCOPED_TRACE(where.toStdString());
+            // The pairs as the sheet's captions write them (a caption of a code of two digits), and the codes
+            // of the captions the sheet shows.
+            QMap<int, QList<int>> shown;
+            QList<int> pairs;
+            for (const int i : form->state().indices(Caption)) {
+                const OcrCtl& c = form->state().at(Caption, i);
+                const QStringList tag = c.Tag.split(u',');
+                if (tag.size() != 2 || tag[0].trimmed().isEmpty() || tag[1].trimmed().isEmpty())
+                    continue;
+                const int box = tag[0].trimmed().toInt(), code = tag[1].trimmed().toInt();
+                if (code >= 10 && !pairs.contains(box))
+                    pairs << box;
+                if (c.Visible)
+                    shown[box] << code;
+            }
+            if (!pairs.isEmpty())
+                withPairs << where;
+            const auto type = [&](int index, const QString& digit) {
+                if (form->SSTab1)
+                    form->SSTab1->setCurrentIndex(form->state().at(Box, index).Area.digitValue());
+                ImText* box = form->box(index);
+                box->setFocus();
+                box->selectAll();
+                const int beeps = prompter.beeps;
+                test::date_refusal::typeToFocus(digit);
+                settle();
+                const bool taken = box->text() == digit.trimmed();
+                EXPECT_EQ(prompter.beeps, beeps + (taken ? 0 : 1)) << index << " " << digit.toStdString();
+                return taken;
+            };
+            for (const int tens : pairs) {
+                QList<int> codes = shown.value(tens);
+                std::sort(codes.begin(), codes.end());
+                QStringList legend;
+                for (const int c : codes)
+                    legend << QString::number(c);
+                for (int code = 1; code <= 99; ++code)
+                    for (const bool tensFirst : {true, false}) {
+                        SCOPED_TRACE(std::to_string(code) + (tensFirst ? " tens first" : " units first"));
+                        ASSERT_TRUE(type(tens + 1, QStringLiteral(" ")));
+                        ASSERT_TRUE(type(tens, QStringLiteral(" ")));
+                        const QString tensDigit = code >= 10 ? QString::number(code / 10) : QString();
+                        const QString unitsDigit = QString::number(code % 10);
+                        const int first = tensFirst ? tens : tens + 1, second = tensFirst ? tens + 1 : tens;
+                        const QString firstDigit = tensFirst ? tensDigit : unitsDigit;
+                        const QString secondDigit = tensFirst ? unitsDigit : tensDigit;
+                        bool taken = firstDigit.isEmpty() || type(first, firstDigit);
+                        if (!taken)
+                            EXPECT_TRUE(RefusalNote_Of(form->box(first)));
+                        else if (!secondDigit.isEmpty() && !type(second, secondDigit)) {
+                            taken = false;
+                            // What the first box holds stands: the refusal names the pair's codes.
+                            QLabel* note = RefusalNote_Of(form->box(second));
+                            ASSERT_TRUE(note) << "a refusal says nothing visible";
+                            EXPECT_TRUE(note->isVisibleTo(form));
+                            if (!OcrBox_Conform(form->state().traits(), second, secondDigit))
+                                continue; // the box's own digit refused: its own legend said
+                            EXPECT_EQ(
+                                note->text(),
+                                sheet().screen == ScreenId::OCRForm1
+                                    ? QStringLiteral("業務種別に %1 はありません｡入るのは %2 のどれかです｡")
+                                          .arg(code)
+                                          .arg(legend.join(u'・'))
+                                    : QStringLiteral("燃料の種類に %1 はありません｡入るのは %2 のどれかです｡")
+                                          .arg(code)
+                                          .arg(legend.join(u'・')));
+                        }
+                        EXPECT_EQ(taken, codes.contains(code));
+                        const QString held =
+                            (form->box(tens)->text() + form->box(tens + 1)->text()).trimmed();
+                        EXPECT_EQ(held == QString::number(code), codes.contains(code)) << held.toStdString();
+                        EXPECT_EQ(form->state().imText2(tens) + form->state().imText2(tens + 1),
+                                  form->box(tens)->text() + form->box(tens + 1)->text());
+                    }
+            }
+            test::Screens_DeleteAll();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    // Sheet no. 1's business kind and the light sheet no. 2's fuel, on every paper of the light sheet.
+    EXPECT_EQ(withPairs,
+              (QStringList{QStringLiteral("OCRForm1"), QStringLiteral("OCRFormK2_2009"),
+                           QStringLiteral("OCRFormK2_2009 without"), QStringLiteral("OCRFormK2_2009 2019")}));
 }
 
 TEST_F(OcrScreenTest, TheSheetFillsItselfAndTakesTheClerksEntries)

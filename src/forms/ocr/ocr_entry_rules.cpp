@@ -8,6 +8,7 @@
 #include "print/ocr_change_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lm::forms
 {
@@ -118,6 +119,46 @@ void selectTab(OcrSheetState& st, int tab)
     OcrTab_Click(st);
 }
 
+// The codes of a two-box code the sheet shows now: a code whose printed caption is hidden is none.
+QVector<int> shownPairCodes(const OcrSheetState& st, const OcrCodePair& pair)
+{
+    QVector<int> hidden;
+    for (const int i : st.indices(ocrctl::Caption)) {
+        const OcrCtl& c = st.at(ocrctl::Caption, i);
+        const qsizetype comma = c.Tag.indexOf(u',');
+        if (!c.Visible && comma > 0 && c.Tag.left(comma).trimmed().toInt() == pair.tens)
+            hidden << c.Tag.mid(comma + 1).trimmed().toInt();
+    }
+    QVector<int> codes;
+    for (const int code : pair.codes)
+        if (!hidden.contains(code))
+            codes << code;
+    return codes;
+}
+
+// Whether a two-box code's boxes may hold `tens` and `units` (empty: a blank box): both, a code; the first
+// alone, the tens of a code that its second box is still to complete; the second alone, a one-digit code.
+// A box holding something other than a digit is its own rule's to judge.
+bool pairMayHold(const QVector<int>& codes, const QString& tens, const QString& units)
+{
+    if (units.isEmpty() && tens.isEmpty())
+        return true;
+    if ((!tens.isEmpty() && !digitsOnly(tens)) || (!units.isEmpty() && !digitsOnly(units)))
+        return true;
+    if (units.isEmpty())
+        return std::any_of(codes.begin(), codes.end(), [t = tens.toInt()](int c) { return c / 10 == t; });
+    return codes.contains((tens.isEmpty() ? 0 : tens.toInt()) * 10 + units.toInt());
+}
+
+// The pair's two texts with `taken` in box `index`.
+std::pair<QString, QString> pairWith(const OcrSheetState& st, const OcrCodePair& pair, int index,
+                                     const QString& taken)
+{
+    const QString tens = index == pair.tens ? taken : narrowed(st.imText2(pair.tens).trimmed());
+    const QString units = index == pair.tens + 1 ? taken : narrowed(st.imText2(pair.tens + 1).trimmed());
+    return {tens, units};
+}
+
 QString rightAligned2(const QString& s)
 {
     return (QStringLiteral("  ") + s).right(2);
@@ -158,6 +199,33 @@ std::optional<QString> OcrBox_Conform(const OcrSheetTraits& t, int index, const 
     if (c.size() == 1 && ((ch >= u'0' && ch <= u'9') || (ch >= u'A' && ch <= u'Z')))
         return c;
     return std::nullopt;
+}
+
+std::optional<QString> OcrBox_Conform(const OcrSheetState& st, int index, const QString& typed)
+{
+    std::optional<QString> taken = OcrBox_Conform(st.traits(), index, typed);
+    const OcrCodePair pair = OcrBox_CodePair(st.traits().screen, index);
+    // Emptying a box is always taken: the clerk clears a pair box by box.
+    if (!taken || taken->isEmpty() || pair.tens < 0)
+        return taken;
+    const auto [tens, units] = pairWith(st, pair, index, *taken);
+    if (!pairMayHold(shownPairCodes(st, pair), tens, units))
+        return std::nullopt;
+    return taken;
+}
+
+QString OcrBox_RefusalText(const OcrSheetState& st, int index, const QString& typed)
+{
+    const std::optional<QString> own = OcrBox_Conform(st.traits(), index, typed);
+    const OcrCodePair pair = OcrBox_CodePair(st.traits().screen, index);
+    if (!own || pair.tens < 0)
+        return OcrBox_RefusalText(st.traits(), index);
+    const auto [tens, units] = pairWith(st, pair, index, *own);
+    QStringList codes;
+    for (const int c : shownPairCodes(st, pair))
+        codes << QString::number(c);
+    return pair.field + QStringLiteral("に ") + tens + units + QStringLiteral(" はありません｡入るのは ") +
+           codes.join(u'・') + QStringLiteral(" のどれかです｡");
 }
 
 QString OcrBox_RefusalText(const OcrSheetTraits& t, int index)

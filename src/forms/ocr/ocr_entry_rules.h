@@ -61,6 +61,11 @@ void OcrPanel_Click(OcrSheetState& st, int index);
 std::optional<QString> OcrBox_Conform(const OcrSheetTraits& t, int index, const QString& typed);
 // What the box takes, said under it when it refuses an edit.
 QString OcrBox_RefusalText(const OcrSheetTraits& t, int index);
+// The same on the sheet as it stands: a box of a two-box code (OcrBox_CodePair) takes a digit only where,
+// with what the other box holds, the pair stays one of the codes the sheet prints (a code whose caption
+// the sheet's paper hides is none); its refusal names the pair and its codes.
+std::optional<QString> OcrBox_Conform(const OcrSheetState& st, int index, const QString& typed);
+QString OcrBox_RefusalText(const OcrSheetState& st, int index, const QString& typed);
 
 // A box character that needs no mark: a digit, a blank or "-" (half-width after narrowing), or none.
 bool OcrPlainCharacter(const QString& text);

@@ -1,5 +1,7 @@
 #include "forms/ocr/ocr_legends.h"
 
+#include <initializer_list>
+
 namespace lm::forms
 {
 namespace
@@ -173,7 +175,28 @@ constexpr FieldBoxes kFieldBoxes[] = {
     {ScreenId::OCRFormK2S_2009, 10, 39},  // 定期点検, 受検形態, 装置名等コード
 };
 
+struct PairLegend {
+    ScreenId sheet;
+    int tens;
+    const char16_t* field;
+    std::initializer_list<int> codes;
+};
+
+// By sheet, the two-box codes and their whole legends (the captions' tags write the same codes).
+const PairLegend kPairs[] = {
+    {ScreenId::OCRForm1, 0, u"業務種別", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}},
+    {ScreenId::OCRFormK2_2009, 23, u"燃料の種類", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 99}},
+};
+
 } // namespace
+
+OcrCodePair OcrBox_CodePair(ScreenId sheet, int box)
+{
+    for (const PairLegend& p : kPairs)
+        if (p.sheet == sheet && (box == p.tens || box == p.tens + 1))
+            return {QString::fromUtf16(p.field), p.tens, QVector<int>(p.codes.begin(), p.codes.end())};
+    return {};
+}
 
 QString OcrBox_Legend(ScreenId sheet, int box)
 {

@@ -7,6 +7,7 @@
 #include "base/screen_id.h"
 
 #include <QString>
+#include <QVector>
 
 namespace lm::forms
 {
@@ -17,5 +18,16 @@ QString OcrBox_Legend(ScreenId sheet, int box);
 // count, a date, an address code, an equipment code ...), "-" for the bar of 番号指示; a null text: the box
 // takes what the sheet's general rule gives.
 QString OcrBox_FieldTakes(ScreenId sheet, int box);
+
+// A code of two digits over two boxes, right-aligned (a one-digit code in the second box alone): its
+// field's name, its first box and every code of its printed legend. Each box's own legend holds only the
+// digits of its place; the pair is taken whole only when it is one of these codes.
+struct OcrCodePair {
+    QString field;
+    int tens = -1; // the first box (-1: the box is in no pair); the second is the next
+    QVector<int> codes;
+};
+// The pair box imText2(box) of the sheet is in (tens -1: none).
+OcrCodePair OcrBox_CodePair(ScreenId sheet, int box);
 
 } // namespace lm::forms

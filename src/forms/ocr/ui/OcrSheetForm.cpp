@@ -182,8 +182,13 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
         auto* e = new ImText(page);
         // One character, converted to what the box's field takes; anything else is refused with a beep and
         // the note under the box that says what it takes.
-        e->setConform(
-            [this, i = p.index](const QString& typed) { return OcrBox_Conform(state_.traits(), i, typed); });
+        // A box of a two-box code is judged with what the other box holds, and its refusal says so.
+        e->setConform([this, e, i = p.index](const QString& typed) {
+            std::optional<QString> taken = OcrBox_Conform(state_, i, typed);
+            if (!taken)
+                e->setRefusalText(OcrBox_RefusalText(state_, i, typed));
+            return taken;
+        });
         e->setRefusalText(OcrBox_RefusalText(state_.traits(), p.index));
         e->setAlignment(Qt::AlignCenter);
         e->setFont(sized(e->font(), 10));
