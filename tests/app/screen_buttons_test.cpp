@@ -174,13 +174,24 @@ TEST_F(ProgramScreenButtons, EveryScreensButtonsStandWhereTheyStoodBehindItsFirs
         {ScreenId::KirokuboNewForm, 3}, {ScreenId::KirokuboNewForm, 8},
     };
     openings.insert(openings.end(), checked.begin(), checked.end());
+    // The screens whose opening checks the job before a print (the certificate, the insurance
+    // application, the weight-tax slip, the OCR sheets) open in their first mode with the guard off as
+    // well, so that the check asks over the screen and goes on.
+    const std::vector<ScreenId> checkedFirst = {
+        ScreenId::HotekiForm,     ScreenId::HokprtForm,     ScreenId::JuryoForm,
+        ScreenId::OCRForm1,       ScreenId::OCRForm3_2005,  ScreenId::OCRForm3S,
+        ScreenId::OCRFormK1_2009, ScreenId::OCRFormK2_2009, ScreenId::OCRFormK2S_2009,
+        ScreenId::OCRFormK3_2009,
+    };
     int& guard = settings::sysIni().key.I[size_t(settings::sysinit::kHumanErrorGuard)];
     const int demoGuard = guard;
     QStringList moved, asking;
     for (const auto& [id, mode] : openings) {
         const QString name = ScreenId_Name(id) + QStringLiteral("(%1)").arg(mode);
         SCOPED_TRACE(name.toStdString());
-        const bool checking = std::find(checked.begin(), checked.end(), std::pair{id, mode}) != checked.end();
+        const bool checking =
+            std::find(checked.begin(), checked.end(), std::pair{id, mode}) != checked.end() ||
+            (mode == -1 && std::find(checkedFirst.begin(), checkedFirst.end(), id) != checkedFirst.end());
         guard = checking ? 0 : demoGuard;
         prompter.asked.clear();
         bool asked = false;
@@ -194,6 +205,7 @@ TEST_F(ProgramScreenButtons, EveryScreensButtonsStandWhereTheyStoodBehindItsFirs
     // settings screens, the weight tax ...): the check has questions to look behind.
     EXPECT_GE(asking.size(), 5) << asking.join(u' ').toStdString();
     EXPECT_TRUE(asking.contains(QStringLiteral("KirokuboForm(1)"))) << asking.join(u' ').toStdString();
+    EXPECT_TRUE(asking.contains(QStringLiteral("HotekiForm(-1)"))) << asking.join(u' ').toStdString();
 }
 
 // The certificate printed for real (the PDF writer as the printer) and printed again: every button stands

@@ -3,6 +3,7 @@
 // of another entry selects that entry as a choice in the list does.
 #include "doit_form_fixture.h"
 
+#include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/refusal_note.h"
@@ -193,6 +194,28 @@ TEST_F(DoitCodeTypingTest, AKeyTheScreenDiscardsIsSaidUnderTheBox)
         if (c.w != form->imText1[21])
             leave();
     }
+}
+
+// A mileage past what the box holds, typed in a new job and left by Tab, is told: it is neither dropped
+// without a word nor taken.
+TEST_F(DoitCodeTypingTest, AMileagePastTheBoxsLimitIsToldWhenItIsLeft)
+{
+    open();
+    ASSERT_TRUE(form);
+    ImNumber* km = form->imNumber2;
+    km->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    km->selectAll();
+    const qsizetype before = prompter.statuses.size();
+    typeText(km, QStringLiteral("12345678"));
+    QTest::keyClick(km, Qt::Key_Tab);
+    QApplication::processEvents();
+    bool said = RefusalNote_Of(km) != nullptr;
+    for (qsizetype i = before; i < prompter.statuses.size(); ++i)
+        said = said || prompter.statuses[i].text.contains(QStringLiteral("9999999"));
+    EXPECT_TRUE(said) << km->text().toStdString();
+    EXPECT_NE(km->Value(), QVariant(12345678.0));
+    EXPECT_NE(form->snapshot().f.imNumber2.Value, 12345678);
 }
 
 } // namespace
