@@ -61,6 +61,14 @@ protected:
         return form->TDBGrid1->model()->index(row, column).data().toString();
     }
     void select(int row) { form->TDBGrid1->setCurrentIndex(form->TDBGrid1->model()->index(row, 0)); }
+    // The grid's row of a code, -1 where it lists none.
+    int rowOf(const QString& code) const
+    {
+        for (int r = 0; r < rows(); ++r)
+            if (cellText(r, 0) == code)
+                return r;
+        return -1;
+    }
     // Runs a button whose entry dialog is filled by `fill` and confirmed.
     void withDialog(int button, const std::function<void(MasterEditDialog&)>& fill)
     {
@@ -184,10 +192,7 @@ TEST_F(OtherMstFormTest, TheEntryDialogWritesOnlyWhatWasChangedAndIsRefusedOverA
         QStringLiteral(
             "INSERT INTO Mディーラー (コード, 名称, 住所) VALUES (777, '旧ディーラー', '旧住所')"));
     open(3);
-    int row = -1;
-    for (int r = 0; r < rows(); ++r)
-        if (cellText(r, 0) == QStringLiteral("777"))
-            row = r;
+    const int row = rowOf(QStringLiteral("777"));
     ASSERT_GE(row, 0);
     select(row);
     const auto dealer = [&] {
@@ -684,10 +689,7 @@ TEST_F(OtherMstFormTest, APrintedNameTakesWhatItsItemsHoldAndAStoredLongerOneIsK
         run(QStringLiteral("各種マスター.mdb"),
             QStringLiteral("INSERT INTO %1 (コード, 名称) VALUES (777, ?)").arg(table), {stored});
         open(k.kind);
-        int row = -1;
-        for (int r = 0; r < rows(); ++r)
-            if (cellText(r, 0) == QStringLiteral("777"))
-                row = r;
+        const int row = rowOf(QStringLiteral("777"));
         ASSERT_GE(row, 0);
         select(row);
         EXPECT_EQ(form->imText1[0]->text(), stored) << "the window shows the stored name whole";
