@@ -147,8 +147,14 @@ QString MasterEdit_ExtraColumn(int masterNo)
 
 MasterEditOk MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditTyped& typed, const QString& title)
 {
-    const QString problem = MasterEdit_Check(r.Operation, typed.code, typed.name, r.CodeLength, r.CodeFormat,
-                                             r.CodeMaxValue, r.NameLength);
+    QString problem = MasterEdit_Check(r.Operation, typed.code, typed.name, r.CodeLength, r.CodeFormat,
+                                       r.CodeMaxValue, r.NameBox ? 0 : r.NameLength);
+    // A name the clerk changed takes what its printed items hold; one left as the row stores it stands.
+    const QString storedName = r.Stored ? r.Stored->name : r.Name;
+    if (problem.isEmpty() && r.NameBox && r.Operation != 2 &&
+        !(r.Operation == 1 && typed.name.trimmed() == storedName.trimmed()) &&
+        !print::Box_Holds(*r.NameBox, typed.name.trimmed()))
+        problem = QStringLiteral("名称が長すぎます！");
     if (!problem.isEmpty()) {
         Msg_Exclamation(problem, title);
         return {};

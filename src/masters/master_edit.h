@@ -6,6 +6,8 @@
 
 #include "base/screen_outcome.h"
 
+#include "print/box_limits.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,6 +42,9 @@ struct MasterEditRequest {
     QString CodeFormat;
     QVariant CodeMaxValue;
     int NameLength = 0;
+    // A name that prints: the box of the table of printed items it takes what its items hold from, in
+    // place of `NameLength` (a stored name longer than the box is kept while it is left as it was).
+    std::optional<print::Box> NameBox;
     int Operation = 0; // 0 add, 1 change, 2 delete
     QString Name, Address, ExtraCode, CarNameList;
     std::optional<MasterEditShown> Stored;

@@ -60,8 +60,11 @@ SmKindLayout SmallMaster_Layout(int kind)
             l.fields << SmFieldPlace{
                 .field = SmField::Number0, .top = 360, .widthW = places.codeW, .rangeMax = k.codeMax};
         }
-        l.fields << SmFieldPlace{
-            .field = SmField::Text1_0, .top = 900, .widthW = places.nameW, .maxLength = k.nameLength};
+        l.fields << SmFieldPlace{.field = SmField::Text1_0,
+                                 .top = 900,
+                                 .widthW = places.nameW,
+                                 .maxLength =
+                                     k.nameBox ? 0 : k.nameLength}; // a printed name: its box (the window's)
         if (k.group == SmKindGroup::CodeNameExtra) {
             l.labels << SmLabelPlace{2, kind == 2 ? QStringLiteral("種類") : QStringLiteral("住所"), 270,
                                      1530, 930};

@@ -38,6 +38,14 @@ SmallMasterKind numericKind(int kind, const char* caption, const char* table, in
     return k;
 }
 
+// A kind whose names print: its name box takes what the items it feeds hold.
+SmallMasterKind printedKind(SmallMasterKind k, print::Box box)
+{
+    k.nameBox = box;
+    k.nameLength = print::Box_LimitBytes(box);
+    return k;
+}
+
 SmallMasterKind weightTaxKind(int kind, const char* caption, const char* table)
 {
     SmallMasterKind k = numericKind(kind, caption, table, 0, 30, 0, "", 180);
@@ -72,8 +80,10 @@ QVector<SmallMasterKind> buildKinds()
     SmallMasterKind branch = numericKind(0, "陸運支局名", "M支局名", 0, 8, 3, "支局名");
     branch.textCode = true;
     branch.codeLength = 4;
-    kinds << branch << numericKind(1, "車名", "M車名", 32767, 20, 4, "車名");
-    SmallMasterKind shape = numericKind(2, "車体形状", "M車体形状", 32767, 36, 5, "車体形状", 180);
+    // The maker and the body print on the record books (from the car model's codes).
+    kinds << branch << printedKind(numericKind(1, "車名", "M車名", 32767, 0, 4, "車名"), print::Box::CarName);
+    SmallMasterKind shape = printedKind(numericKind(2, "車体形状", "M車体形状", 32767, 0, 5, "車体形状", 180),
+                                        print::Box::BodyShape);
     shape.group = SmKindGroup::CodeNameExtra;
     SmallMasterKind dealer =
         numericKind(3, "ディーラー(所有者)", "Mﾃﾞｨｰﾗｰ", 99999, 50, 6, "ディーラー(所有者)", 0);
@@ -86,17 +96,17 @@ QVector<SmallMasterKind> buildKinds()
           << weightTaxKind(7, "重量税(18年経過)", "M重量税18年経過");
     // The staff and shop names print on the process lists and the record books: each takes what its items
     // hold.
-    SmallMasterKind shop = numericKind(8, "受付店舗", "M受付店舗", 32767,
-                                       print::Box_LimitBytes(print::Box::ShopName), 7, "受付店舗");
+    SmallMasterKind shop =
+        printedKind(numericKind(8, "受付店舗", "M受付店舗", 32767, 0, 7, "受付店舗"), print::Box::ShopName);
     shop.variantCaption = QStringLiteral("車庫名");
     SmallMasterKind clerk =
-        numericKind(9, "受付者", "M受付者", 32767, print::Box_LimitBytes(print::Box::ClerkName), 8, "受付者");
+        printedKind(numericKind(9, "受付者", "M受付者", 32767, 0, 8, "受付者"), print::Box::ClerkName);
     clerk.variantCaption = QStringLiteral("局番号");
     kinds << shop << clerk
-          << numericKind(10, "検査員", "M検査員", 32767, print::Box_LimitBytes(print::Box::InspectorName), 9,
-                         "検査員")
-          << numericKind(11, "整備主任者", "M整備主任者", 32767, print::Box_LimitBytes(print::Box::ChiefName),
-                         10, "整備主任者");
+          << printedKind(numericKind(10, "検査員", "M検査員", 32767, 0, 9, "検査員"),
+                         print::Box::InspectorName)
+          << printedKind(numericKind(11, "整備主任者", "M整備主任者", 32767, 0, 10, "整備主任者"),
+                         print::Box::ChiefName);
     kinds << eLinkKind(12, "損保車種", 3, 50, 11, true) << eLinkKind(13, "損保会社", 2, 50, 12, true)
           << eLinkKind(14, "本拠地", 3, 30, 13, false, 180) << eLinkKind(15, "特種用途", 2, 50, 14, false);
     return kinds;

@@ -5,6 +5,7 @@
 // row into the entry fields, the row count, the in-use check of a car name and the weight-tax change.
 
 #include "platform/dao/dao.h"
+#include "print/box_limits.h"
 
 #include <QString>
 #include <QVariant>
@@ -31,6 +32,9 @@ struct SmallMasterKind {
     int codeMax = 0;       // numeric codes: largest code; 0 for the others
     int codeLength = 0;    // text codes: at most so many characters
     int nameLength = 0;
+    // The box of the table of printed items a name of the kind prints from: the entry dialog's name box
+    // takes what its items hold (unset: the kind's name prints nowhere, `nameLength` characters).
+    std::optional<print::Box> nameBox;
     int raise = 0; // twips the lower area moves up
     // What the entry dialog is told.
     int masterNo = 0; // 0: the kind never reaches the dialog

@@ -423,6 +423,35 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Columns,
          {Box::JaCoopName},
          QStringLiteral("印字設定 > 重量税・自賠責 > JA共済組合名称")},
+        // The car model's maker and body from their masters, on the record books' items (over two lines
+        // where the layout has them) at the smallest size the layout allows: 車名 holds 14 full-width
+        // characters on the 愛知 books (様式8's 車名と型式 sets it smaller beside a 20-column model),
+        // 車体形状
+        // 14 on the association's 別表3 and 別表4.
+        {QStringLiteral("記録簿"),
+         QStringLiteral("車名"),
+         14,
+         Count::Chars,
+         {Box::CarName},
+         QStringLiteral("マスター > 車名 > 名称")},
+        {QStringLiteral("記録簿"),
+         QStringLiteral("車名"),
+         28,
+         Count::Columns,
+         {Box::CarName},
+         QStringLiteral("マスター > 車名 > 名称")},
+        {QStringLiteral("記録簿"),
+         QStringLiteral("車体形状"),
+         14,
+         Count::Chars,
+         {Box::BodyShape},
+         QStringLiteral("マスター > 車体形状 > 名称")},
+        {QStringLiteral("記録簿"),
+         QStringLiteral("車体形状"),
+         28,
+         Count::Columns,
+         {Box::BodyShape},
+         QStringLiteral("マスター > 車体形状 > 名称")},
     };
     return kItems;
 }

@@ -62,6 +62,8 @@ enum class Box {
     OrderNumber,       // 受付 and 記録簿印刷: 受注番号
     JaBranchNo,        // 印字設定 > 重量税・自賠責: JA共済組合番号
     JaCoopName,        // 印字設定 > 重量税・自賠責: JA共済組合名称
+    CarName,           // マスター > 車名: 車名 (the maker the car model names)
+    BodyShape,         // マスター > 車体形状: 車体形状
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

@@ -44,6 +44,7 @@ protected:
         r.CodeFormat = k.textCode ? QString() : QStringLiteral("9");
         r.CodeMaxValue = k.textCode ? QVariant() : QVariant(k.codeMax);
         r.NameLength = k.nameLength;
+        r.NameBox = k.nameBox;
         r.Operation = operation;
         r.Name = name;
         r.Address = extra;

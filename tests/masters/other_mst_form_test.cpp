@@ -8,6 +8,7 @@
 #include "masters_fixture.h"
 #include "masters_screen_fixture.h"
 #include "store/job_db.h"
+#include "support/box_check.h"
 #include "support/gui/leave_cases.h"
 
 #include <QApplication>
@@ -60,6 +61,14 @@ protected:
         return form->TDBGrid1->model()->index(row, column).data().toString();
     }
     void select(int row) { form->TDBGrid1->setCurrentIndex(form->TDBGrid1->model()->index(row, 0)); }
+    // The grid's row of a code, -1 where it lists none.
+    int rowOf(const QString& code) const
+    {
+        for (int r = 0; r < rows(); ++r)
+            if (cellText(r, 0) == code)
+                return r;
+        return -1;
+    }
     // Runs a button whose entry dialog is filled by `fill` and confirmed.
     void withDialog(int button, const std::function<void(MasterEditDialog&)>& fill)
     {
@@ -183,10 +192,7 @@ TEST_F(OtherMstFormTest, TheEntryDialogWritesOnlyWhatWasChangedAndIsRefusedOverA
         QStringLiteral(
             "INSERT INTO Mディーラー (コード, 名称, 住所) VALUES (777, '旧ディーラー', '旧住所')"));
     open(3);
-    int row = -1;
-    for (int r = 0; r < rows(); ++r)
-        if (cellText(r, 0) == QStringLiteral("777"))
-            row = r;
+    const int row = rowOf(QStringLiteral("777"));
     ASSERT_GE(row, 0);
     select(row);
     const auto dealer = [&] {
@@ -510,7 +516,7 @@ TEST_F(OtherMstFormTest, EachKindShowsItsFieldsTakingWhatItTakesUnderItsCaptions
     settings::prtIni().cond4.I[settings::prtinit::c4::kEJibaiLink] = 1;
     struct Field {
         const char* name;
-        int maxLength; // 32767: none
+        int maxLength; // 32767: none (or a printed name's box: BoxEntry_TakeLine)
         bool shownOnly;
     };
     struct Case {
@@ -520,17 +526,15 @@ TEST_F(OtherMstFormTest, EachKindShowsItsFieldsTakingWhatItTakesUnderItsCaptions
         bool addAndDelete;
     };
     const SmallMasterKind& branch = SmallMaster_Kind(0);
-    const SmallMasterKind& shape = SmallMaster_Kind(2);
     const SmallMasterKind& dealer = SmallMaster_Kind(3);
     const SmallMasterKind& home = SmallMaster_Kind(14);
-    const SmallMasterKind& clerk = SmallMaster_Kind(9);
     const Case cases[] = {
         {0,
          {{"imText2", branch.codeLength, false}, {"imText1_0", branch.nameLength, false}},
          {QStringLiteral("コード"), QStringLiteral("名称")},
          true},
         {2,
-         {{"ImNumber1_0", 32767, false}, {"imText1_0", shape.nameLength, false}, {"imText1_1", 32767, false}},
+         {{"ImNumber1_0", 32767, false}, {"imText1_0", 32767, false}, {"imText1_1", 32767, false}},
          {QStringLiteral("コード"), QStringLiteral("名称"), QStringLiteral("種類")},
          true},
         {3,
@@ -549,7 +553,7 @@ TEST_F(OtherMstFormTest, EachKindShowsItsFieldsTakingWhatItTakesUnderItsCaptions
           QStringLiteral("ＪＡ　　　　　　　　　（省略可能）")},
          true},
         {9,
-         {{"ImNumber1_0", 32767, false}, {"imText1_0", clerk.nameLength, false}},
+         {{"ImNumber1_0", 32767, false}, {"imText1_0", 32767, false}},
          {QStringLiteral("コード"), QStringLiteral("名称")},
          true},
     };
@@ -585,7 +589,7 @@ TEST_F(OtherMstFormTest, EachKindShowsItsFieldsTakingWhatItTakesUnderItsCaptions
     // The bounds of the numbers: a kind's code up to its largest, the weight-tax amounts up to 32767; the
     // amounts' captions stand over them, as wide as they are.
     form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), 9));
-    EXPECT_EQ(form->ImNumber1[0]->MaxValue(), clerk.codeMax);
+    EXPECT_EQ(form->ImNumber1[0]->MaxValue(), SmallMaster_Kind(9).codeMax);
     form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), 5));
     for (int i : {1, 2}) {
         EXPECT_EQ(form->ImNumber1[size_t(i)]->MaxValue(), 32767);
@@ -657,6 +661,68 @@ TEST_F(OtherMstFormTest, ItsFrameGoesWhenItCloses)
     auto* form = new OtherMstForm;
     form->prepare({OtherMasterKind::Receptionist});
     EXPECT_TRUE(FrameGoesWith<OtherMstForm>(form, [](OtherMstForm& f) { f.SSCommand2->click(); }));
+}
+
+// The names that print (the maker and the body of the record books, the shop and the staff of the lists and
+// the books) take what their items hold: a paste into the entry dialog's name keeps the head that fits and
+// says the cut, and a name stored longer than that (an older master) is shown and kept whole while it is
+// left as it was.
+TEST_F(OtherMstFormTest, APrintedNameTakesWhatItsItemsHoldAndAStoredLongerOneIsKept)
+{
+    static const bool installed = (Entry_WatchLengthCuts(*qApp), true);
+    (void)installed;
+    const struct {
+        int kind;
+        const char* table;
+        print::Box box;
+    } kinds[] = {{1, "M車名", print::Box::CarName},          {2, "M車体形状", print::Box::BodyShape},
+                 {8, "M受付店舗", print::Box::ShopName},     {9, "M受付者", print::Box::ClerkName},
+                 {10, "M検査員", print::Box::InspectorName}, {11, "M整備主任者", print::Box::ChiefName}};
+    const QString stored(40, u'長');
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.table);
+        const QString table = QString::fromUtf8(k.table);
+        const auto name = [&](int code) {
+            return values(QStringLiteral("各種マスター.mdb"),
+                          QStringLiteral("SELECT 名称 FROM %1 WHERE コード = ?").arg(table), {code});
+        };
+        run(QStringLiteral("各種マスター.mdb"),
+            QStringLiteral("INSERT INTO %1 (コード, 名称) VALUES (777, ?)").arg(table), {stored});
+        open(k.kind);
+        const int row = rowOf(QStringLiteral("777"));
+        ASSERT_GE(row, 0);
+        select(row);
+        EXPECT_EQ(form->imText1[0]->text(), stored) << "the window shows the stored name whole";
+        // 変更 with the name left as stored: written as it was, no refusal.
+        const qsizetype asked = prompter.asked.size();
+        QString shown;
+        withDialog(0, [&](MasterEditDialog& d) { shown = d.nameEdit->text(); });
+        EXPECT_EQ(shown, stored) << "the dialog shows the stored name whole";
+        EXPECT_EQ(prompter.asked.size(), asked) << prompter.last().text.toStdString();
+        EXPECT_EQ(name(777), QVariantList{stored});
+
+        // 追加 with a paste longer than the box: the head that fits, the cut said, and the head stored.
+        QString held;
+        qsizetype said = 0;
+        withDialog(2, [&](MasterEditDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            d.codeEdit->setText(QStringLiteral("778"));
+            d.nameEdit->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            said = prompter.statuses.size();
+            QApplication::clipboard()->setText(BoxOverlong());
+            QTest::keyClick(d.nameEdit, Qt::Key_V, Qt::ControlModifier);
+            held = d.nameEdit->text();
+        });
+        EXPECT_FALSE(held.isEmpty());
+        EXPECT_TRUE(BoxHeldWithinItsItems(k.box, held, "名称"));
+        ASSERT_GT(prompter.statuses.size(), said) << "the cut went without a word";
+        EXPECT_TRUE(prompter.statusTexts().last().startsWith(QStringLiteral("入力した文字のうち後ろの")))
+            << prompter.statusTexts().last().toStdString();
+        EXPECT_EQ(name(778), QVariantList{held});
+        form.reset();
+    }
 }
 
 } // namespace

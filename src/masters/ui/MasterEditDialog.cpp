@@ -1,6 +1,7 @@
 #include "masters/ui/MasterEditDialog.h"
 
 #include "controls/cp932_entry.h"
+#include "lmstool/ui/box_entry.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -52,9 +53,18 @@ void MasterEditDialog::Show(int style)
     codeEdit->setText(Operation == 0 ? QString() : Code);
     codeEdit->setReadOnly(Operation != 0); // a row keeps its code
     codeEdit->setMaxLength(CodeLength > 0 ? CodeLength : 32767);
+    // A name that prints takes the head its items hold, a paste's cut said; a stored name longer than that
+    // is shown whole and stands until the clerk changes it.
+    delete nameEdit->validator();
+    if (NameBox) {
+        nameEdit->setMaxLength(32767);
+        BoxEntry_TakeLine(nameEdit, *NameBox);
+    } else {
+        nameEdit->setMaxLength(NameLength > 0 ? NameLength : 32767);
+        Cp932Entry_Guard(nameEdit);
+    }
     nameEdit->setText(Operation == 0 ? QString() : Name);
     nameEdit->setReadOnly(Operation == 2);
-    nameEdit->setMaxLength(NameLength > 0 ? NameLength : 32767);
     const QString extra = extraColumn();
     extraLabel->setVisible(!extra.isEmpty());
     extraEdit->setVisible(!extra.isEmpty());
@@ -84,6 +94,7 @@ void MasterEditDialog::ok()
     r.CodeFormat = CodeFormat;
     r.CodeMaxValue = CodeMaxValue;
     r.NameLength = NameLength;
+    r.NameBox = NameBox;
     r.Operation = Operation;
     r.Name = Name;
     r.Address = Address;

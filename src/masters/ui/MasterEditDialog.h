@@ -28,6 +28,8 @@ public:
     QString CodeFormat;
     QVariant CodeMaxValue;
     int NameLength = 0;
+    // A name that prints takes what its items hold (in place of NameLength).
+    std::optional<print::Box> NameBox;
     QString NameCaption, NameField;
     bool MaintenanceMode = false;
     int Operation = 0;

@@ -6,6 +6,7 @@
 #include "controls/form_helpers.h"
 #include "controls/twips.h"
 #include "controls/value_follow.h"
+#include "lmstool/ui/box_entry.h"
 #include "lmstool/ui/screen_close.h"
 #include "masters/small_master_layout.h"
 #include "masters/ui/MasterEditDialog.h"
@@ -332,6 +333,11 @@ void OtherMstForm::layoutFor(int kind)
         }
         backColour(e, backs[size_t(p.back)]);
     }
+    // A name that prints takes what its items hold (the entry dialog starts from what this field shows); a
+    // stored name longer than that is shown whole.
+    delete imText1[0]->validator();
+    if (k.nameBox)
+        BoxEntry_TakeLine(imText1[0], *k.nameBox);
     for (QLabel* l : Label1)
         l->setVisible(false);
     for (const SmLabelPlace& p : layout.labels) {
@@ -515,6 +521,7 @@ void OtherMstForm::runDialog(int operation)
     d.CodeFormat = k.kind == 0 ? QStringLiteral("A9") : k.textCode ? QString() : QStringLiteral("9");
     d.CodeMaxValue = k.textCode ? QVariant() : QVariant(k.codeMax);
     d.NameLength = k.nameLength;
+    d.NameBox = k.nameBox;
     d.Code = operation == 0 ? QString() : before;
     const auto shown = [this](SmField f) { return snap_.fields[size_t(f)].toString(); };
     d.Name = operation == 0 ? QString() : shown(SmallMaster_Layout(k.kind).nameField);

@@ -224,7 +224,8 @@ protected:
             c.carModel.型式 = QString(20, u'W');
             c.carModel.原動機型式 = test::PaperWidest(print::Box::EngineModel);
             c.RegNoText = QStringLiteral("尾張小牧 330 あ 12-34");
-            c.CarNameText = wide.left(10);
+            c.CarNameText = test::PaperWidest(print::Box::CarName);
+            c.BodyShapeName = test::PaperWidest(print::Box::BodyShape);
             const int company = print::Box_Limit(print::Box::BookCompany).chars;
             c.settings.KirokuboCompany = {wide.left(company), wide.left(company), wide.left(company)};
             // The expiry in the remarks column, every remark line filled as wide as the column.

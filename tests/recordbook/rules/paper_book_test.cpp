@@ -110,9 +110,9 @@ protected:
         ctx.sharyo.交付日 = QDateTime(QDate(2028, 12, 28), QTime());
         ctx.sharyo.走行距離[0] = ctx.sharyo.走行距離[1] = 999999;
         ctx.RegNoText = QStringLiteral("尾張小牧 330 あ 12-34");
-        ctx.CarNameText = test::PaperWide(10);
+        ctx.CarNameText = test::PaperWidest(print::Box::CarName);
         ctx.KindName = ctx.UseName = ctx.FuelName = ctx.PrivBizName = test::PaperWide(4);
-        ctx.BodyShapeName = test::PaperWide(10);
+        ctx.BodyShapeName = test::PaperWidest(print::Box::BodyShape);
         test::PaperWidest_Model(ctx.carModel);
         ctx.kensa.入検目視 = ctx.kensa.整備結果 = QString(140, QChar(u'ﾚ'));
         ctx.kensa.OBD診断入検目視 = ctx.kensa.OBD診断整備結果 = QStringLiteral("ﾚ");
@@ -1329,7 +1329,7 @@ TEST_F(SlipPaper, BothSlipsAtTheirWidestAndEmptiest)
             BuhinRec parts;
             if (full) {
                 h.RegNoText = QStringLiteral("尾張小牧 330 あ 12-34");
-                h.CarNameText = test::PaperWide(10);
+                h.CarNameText = test::PaperWidest(print::Box::CarName);
                 h.model = QString(20, u'W');
                 h.engine = QString(24, u'W');
                 h.chassis = QString(20, u'W');
