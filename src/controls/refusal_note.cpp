@@ -2,20 +2,38 @@
 
 #include "platform/env/prompter.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
+#include <QSet>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QVariant>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace lm
 {
@@ -27,6 +45,72 @@ const char* const kNoteName = "entryRefusal";
 const char* const kBoxProperty = "lmRefusalBox";
 // Said while the box held the focus: the note is read there, and goes when the clerk leaves the box.
 const char* const kSaidInBoxProperty = "lmRefusalSaidInBox";
+
+// The band a window of its own was grown by at its foot for a note, kept on the note until the note goes.
+const char* const kGrownProperty = "lmRefusalGrownBy";
+// The window's own greatest height, where the band took it past it.
+const char* const kMaxHeightProperty = "lmRefusalMaxHeight";
+
+// The window's foot made `band` taller (or shorter), its controls staying where they stand: the layout's
+// margin at the foot takes the band.
+void growFoot(QWidget* top, int band)
+{
+    const int height = top->height() + band;
+    QLayout* layout = top->layout();
+    if (layout) {
+        QMargins m = layout->contentsMargins();
+        m.setBottom(qMax(0, m.bottom() + band));
+        layout->setContentsMargins(m);
+        // Taking the band back lowers the least height the layout sets before the window shrinks.
+        if (band < 0)
+            layout->activate();
+    }
+    if (band > 0 && top->maximumHeight() < height) {
+        top->setProperty(kMaxHeightProperty, top->maximumHeight());
+        top->setMaximumHeight(height);
+    }
+    top->resize(top->width(), height);
+    if (layout)
+        layout->activate();
+    if (const QVariant max = top->property(kMaxHeightProperty); band < 0 && max.isValid()) {
+        top->setMaximumHeight(max.toInt());
+        top->setProperty(kMaxHeightProperty, QVariant());
+    }
+}
+
+// A window grown for the note takes its own size again.
+void shrinkBack(QLabel* note)
+{
+    const int band = note->property(kGrownProperty).toInt();
+    if (band <= 0)
+        return;
+    note->setProperty(kGrownProperty, 0);
+    growFoot(note->parentWidget(), -band);
+}
+// A note goes with its window's hiding (it would stand again at the window's next showing, over whatever
+// the window then holds), and a window grown for it takes its own size when it goes.
+class NoteWatch : public QObject
+{
+public:
+    explicit NoteWatch(QLabel* note) : QObject(note), note_(note)
+    {
+        note->installEventFilter(this);
+        note->parentWidget()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Hide)
+            return false;
+        if (watched == note_)
+            shrinkBack(note_);
+        else if (watched == note_->parentWidget() && !event->spontaneous())
+            note_->hide();
+        return false;
+    }
+
+private:
+    QLabel* note_;
+};
 
 // The box's note among its window's own children (made on the window, so that no box clips it).
 QLabel* noteOf(const QWidget* box, bool make)
@@ -47,6 +131,7 @@ QLabel* noteOf(const QWidget* box, bool make)
     note->setStyleSheet(QStringLiteral("QLabel { color: #c00000; background: #fff8dc; }"));
     note->setAttribute(Qt::WA_TransparentForMouseEvents);
     QObject::connect(box, &QObject::destroyed, note, &QObject::deleteLater);
+    new NoteWatch(note);
     // A note said in the box goes when the clerk moves on to another control of its window, whichever box
     // said it (a plain box, a combo's edit, a box of a kind): what it said was about the box left, and it
     // stood under it while the clerk pasted into the next. A message box, a list or another window taking
@@ -217,20 +302,179 @@ void hideAtTheNextMove(const QWidget* box, QLabel* note)
     });
 }
 
-} // namespace
-
-void Entry_SayInStatus(QWidget* box, const QString& why)
+// The refusal said on the main window's status line, read in the box or in the box the clerk went to; gone
+// when the clerk moves on from there (back into the box to correct it is no moving on).
+void sayInStatus(QWidget* box, const QString& why)
 {
-    prompter().beep(0);
     prompter().showStatus(why, std::nullopt, std::nullopt);
-    // Read in the box or in the box the clerk went to; gone when the clerk moves on from there (back into
-    // the box to correct it is no moving on).
     atEachMoveAfter(box, box, [box, why](QWidget* now) {
         if (now == box)
             return false;
         prompter().withdrawStatus(why);
         return true;
     });
+}
+
+// What a clerk reads or acts on, whatever focus it takes: a button, a box, a list or grid, a tab, a scroll
+// bar, the menu bar and the status line.
+bool isControl(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QTabBar*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QMenuBar*>(w) ||
+           qobject_cast<const QStatusBar*>(w) || qobject_cast<const QToolBar*>(w);
+}
+
+const QMdiSubWindow* screenWindowOf(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* s = qobject_cast<const QMdiSubWindow*>(w))
+            return s;
+    return nullptr;
+}
+
+// The part of `w` the widgets around it leave visible, in `top`'s coordinates.
+QRect visibleIn(const QWidget* w, const QWidget* top)
+{
+    QRect r = w->rect();
+    for (const QWidget* p = w; p != top && p->parentWidget(); p = p->parentWidget()) {
+        r.translate(p->pos());
+        r &= p->parentWidget()->rect();
+    }
+    return r;
+}
+
+// What a note of `box` leaves readable in its window: every visible control but the box and what holds
+// it (a combo, a spin box) — a control of the program's own is a widget taking the focus that holds none
+// —, and apart from those the other notes standing. A screen of the work area other than the box's own is
+// behind or beside it and not counted.
+struct Around {
+    QList<QRect> controls, notes;
+};
+
+Around aroundOf(const QWidget* box, const QWidget* top, const QLabel* note)
+{
+    Around around;
+    const QMdiSubWindow* own = screenWindowOf(box);
+    QList<const QWidget*> taking;
+    QSet<const QWidget*> holders;
+    for (const QWidget* w : top->findChildren<QWidget*>()) {
+        if (w == note || w->window() != top || !w->isVisible())
+            continue;
+        if (w->objectName() == QLatin1String(kNoteName) && w->parentWidget() == top) {
+            around.notes << w->geometry();
+            continue;
+        }
+        if (w == box || w->isAncestorOf(box) || box->isAncestorOf(w))
+            continue;
+        if (!isControl(w) && w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (const QMdiSubWindow* s = own ? screenWindowOf(w) : nullptr; s && s != own)
+            continue;
+        taking << w;
+        for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+            holders.insert(p);
+    }
+    for (const QWidget* w : taking)
+        if (isControl(w) || !holders.contains(w))
+            if (const QRect r = visibleIn(w, top); !r.isEmpty())
+                around.controls << r;
+    return around;
+}
+
+// The note's height at `width`, its text wrapped.
+int noteHeight(QLabel* note, int width)
+{
+    const int h = note->heightForWidth(width);
+    return h > 0 ? h : note->sizeHint().height();
+}
+
+const int kGap = 2;
+// A note beside a box is never narrower than this (or its one line).
+const int kNarrowest = 160;
+
+// A place for the note of `width` next to the box's rect `b` within `room` that covers none of `taken`:
+// under the box, else over it, else right of it, else left of it (beside the box narrower if need be).
+std::optional<QRect> freePlace(QLabel* note, const QRect& b, const QRect& room, int width,
+                               const QList<QRect>& taken)
+{
+    const auto free = [&](const QRect& r) {
+        if (!room.contains(r))
+            return false;
+        for (const QRect& t : taken)
+            if (t.intersects(r))
+                return false;
+        return true;
+    };
+    const auto inRoom = [&](int x, int w) {
+        return qBound(room.left(), x, qMax(room.left(), room.right() + 1 - w));
+    };
+    const int h = noteHeight(note, width);
+    for (const int y : {b.bottom() + 1 + kGap, b.top() - kGap - h})
+        for (const int x : {b.left(), b.right() + 1 - width})
+            if (const QRect r(inRoom(x, width), y, width, h); free(r))
+                return r;
+    const int narrowest = qMin(width, kNarrowest);
+    const int right = b.right() + 1 + kGap;
+    const int rightWidth = qMin(width, room.right() + 1 - right);
+    const int leftWidth = qMin(width, b.left() - kGap - room.left());
+    for (const auto& [x, w] :
+         {std::pair{right, rightWidth}, std::pair{b.left() - kGap - leftWidth, leftWidth}}) {
+        if (w < narrowest)
+            continue;
+        const int hw = noteHeight(note, w);
+        for (const int y : {b.top(), b.bottom() + 1 - hw})
+            if (const QRect r(x, qBound(room.top(), y, qMax(room.top(), room.bottom() + 1 - hw)), w, hw);
+                free(r))
+                return r;
+    }
+    return std::nullopt;
+}
+
+// The note's place: next to the box where it covers no control of the box's window (and, first, no other
+// note); else, in a window of its own other than the main window (a dialog) with room on the screen, in a
+// band the window grows by at its foot; else none, and the main window's status line says the refusal.
+std::optional<QRect> placeFor(QWidget* box, QLabel* note)
+{
+    QWidget* top = note->parentWidget();
+    shrinkBack(note);
+    note->setWordWrap(false);
+    const int oneLine = note->sizeHint().width();
+    note->setWordWrap(true);
+    const int width = std::min({qMax(box->width(), 320), top->width(), oneLine});
+    QRect b = visibleIn(box, top);
+    if (b.isEmpty())
+        b = QRect(box->mapTo(top, QPoint(0, 0)), box->size());
+    const Around around = aroundOf(box, top, note);
+    if (const auto r = freePlace(note, b, top->rect(), width, around.controls + around.notes))
+        return r;
+    if (const auto r = freePlace(note, b, top->rect(), width, around.controls))
+        return r;
+    if (!top->isWindow() || qobject_cast<QMainWindow*>(top))
+        return std::nullopt;
+    // One band at a time: a note that grew the window before goes.
+    for (QLabel* other : top->findChildren<QLabel*>(QLatin1String(kNoteName), Qt::FindDirectChildrenOnly))
+        if (other != note && other->property(kGrownProperty).toInt() > 0)
+            other->hide();
+    const int h = noteHeight(note, width);
+    const int band = h + 2 * kGap;
+    if (const QScreen* screen = top->screen();
+        screen && top->frameGeometry().bottom() + band > screen->availableGeometry().bottom())
+        return std::nullopt;
+    const int foot = top->height();
+    growFoot(top, band);
+    note->setProperty(kGrownProperty, band);
+    return QRect(qBound(0, b.left(), qMax(0, top->width() - width)), foot + kGap, width, h);
+}
+
+} // namespace
+
+void Entry_SayInStatus(QWidget* box, const QString& why)
+{
+    prompter().beep(0);
+    sayInStatus(box, why);
 }
 
 void Entry_HoldWhileRefusing(QWidget* box, std::function<bool()> refusing, std::function<void()> sayAgain)
@@ -247,13 +491,16 @@ void Entry_SayRefused(QWidget* box, const QString& why)
     QWidget* top = note->parentWidget();
     note->setProperty(kSaidInBoxProperty, box->hasFocus());
     note->setText(why);
-    note->setFixedWidth(qMin(qMax(box->width(), 320), top->width()));
+    const std::optional<QRect> at = placeFor(box, note);
+    if (!at) {
+        // No place in or at the window leaves its controls readable: the status line says it.
+        note->hide();
+        sayInStatus(box, why);
+        return;
+    }
+    note->setFixedWidth(at->width());
     note->adjustSize();
-    QPoint at = box->mapTo(top, QPoint(0, box->height() + 2));
-    if (at.y() + note->height() > top->height())
-        at.setY(box->mapTo(top, QPoint(0, 0)).y() - note->height() - 2);
-    at.setX(qBound(0, at.x(), qMax(0, top->width() - note->width())));
-    note->move(at);
+    note->move(at->topLeft());
     // Two notes drawn over each other read as neither: of the two, the note of the box the clerk is in
     // stands (a note said as another box was left comes after the refusal that put the clerk there), else
     // the newer.

@@ -26,8 +26,11 @@
 #include <QAbstractItemView>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -565,21 +568,27 @@ TEST_F(EntryControlsTest, ANoteSaidInABoxGoesWhenTheClerkMovesOn)
 // neither could be read. A note elsewhere in the window stays.
 TEST_F(EntryControlsTest, ANoteOverAnotherBoxsNoteTakesItsPlace)
 {
-    add<QLineEdit>(); // the window shown
+    // Two boxes side by side at the top of a narrow window: their notes find room only under them, where
+    // the one's lies over the other's.
+    QWidget* shown = add<QLineEdit>(); // the window shown
+    shown->hide();
+    other->hide();
     auto* upper = new QLineEdit(&window);
-    upper->setGeometry(10, 200, 150, 20);
+    upper->setGeometry(10, 5, 150, 20);
     auto* lower = new QLineEdit(&window);
-    lower->setGeometry(10, 206, 150, 20);
+    lower->setGeometry(170, 5, 150, 20);
     auto* apart = new QLineEdit(&window);
     apart->setGeometry(10, 400, 150, 20);
-    window.resize(600, 500);
+    window.resize(330, 500);
     upper->show();
     lower->show();
     apart->show();
+    const QString upperSaid = QStringLiteral("上の欄に入るのは 1・2・3・4 のどれか１字です｡");
+    const QString lowerSaid = QStringLiteral("下の欄に入るのは 1・2・3・4 のどれか１字です｡");
     Entry_SayRefused(apart, QStringLiteral("離れた欄"));
-    Entry_SayRefused(upper, QStringLiteral("上の欄"));
+    Entry_SayRefused(upper, upperSaid);
     ASSERT_TRUE(RefusalNote_Of(upper));
-    Entry_SayRefused(lower, QStringLiteral("下の欄"));
+    Entry_SayRefused(lower, lowerSaid);
     ASSERT_TRUE(RefusalNote_Of(lower));
     EXPECT_FALSE(RefusalNote_Of(upper)) << "two notes drawn over each other";
     EXPECT_TRUE(RefusalNote_Of(apart)) << "a note that lies elsewhere went";
@@ -587,10 +596,116 @@ TEST_F(EntryControlsTest, ANoteOverAnotherBoxsNoteTakesItsPlace)
     // The note of the box the clerk is in stands over one said later of a box left: the refused save put
     // the clerk in 依頼者〒 with its note, and the mail box's note said on leaving it hid that.
     focus(lower);
-    Entry_SayRefused(lower, QStringLiteral("下の欄"));
-    Entry_SayRefused(upper, QStringLiteral("上の欄"));
+    Entry_SayRefused(lower, lowerSaid);
+    Entry_SayRefused(upper, upperSaid);
     EXPECT_TRUE(RefusalNote_Of(lower)) << "the note of the box the clerk is in went";
     EXPECT_FALSE(RefusalNote_Of(upper));
+}
+
+// A note covers no other control of its window: it stands under the box, else over it, else beside it,
+// where it leaves every other control readable; a dialog without such a place grows at its foot for the
+// note, its controls staying where they stand, and takes its size again when the note goes; where no
+// place is left at all, the status line says the refusal (one beep). 「この欄はいっぱいです｡」 was drawn over
+// the small masters' OK and キャンセル.
+TEST_F(EntryControlsTest, ANoteCoversNoOtherControlOfItsWindow)
+{
+    const QString said = QStringLiteral("郵便番号は数字7桁を「176-0012」のように入れて下さい｡");
+    const auto noteAt = [](const QWidget* box) {
+        const QLabel* note = RefusalNote_Of(box);
+        return note ? QRect(note->mapTo(note->window(), QPoint(0, 0)), note->size()) : QRect();
+    };
+    const auto at = [](const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
+    add<QLineEdit>()->hide();
+    other->hide();
+    window.resize(700, 300);
+    const auto place = [this](QWidget* w, int x, int y, int width) {
+        w->setParent(&window);
+        w->setGeometry(x, y, width, 22);
+        w->show();
+        return w;
+    };
+    QWidget* box = place(new QLineEdit, 250, 100, 150);
+    QWidget* below = place(new QPushButton(QStringLiteral("登録")), 250, 126, 150);
+    Entry_SayRefused(box, said);
+    EXPECT_FALSE(noteAt(box).intersects(at(below))) << "over the button under the box";
+    EXPECT_LT(noteAt(box).bottom(), at(box).top()) << "over the box";
+    QWidget* above = place(new QLineEdit, 250, 74, 150);
+    Entry_SayRefused(box, said);
+    EXPECT_FALSE(noteAt(box).intersects(at(below)) || noteAt(box).intersects(at(above)));
+    EXPECT_GT(noteAt(box).left(), at(box).right()) << "beside the box";
+    QWidget* right = place(new QComboBox, 404, 100, 290);
+    Entry_SayRefused(box, said);
+    EXPECT_LT(noteAt(box).right(), at(box).left()) << "left of the box";
+    for (QWidget* w : {below, above, right})
+        EXPECT_FALSE(noteAt(box).intersects(at(w))) << w->metaObject()->className();
+    place(new QLineEdit, 4, 100, 242);
+    Entry_SayRefused(box, said);
+    ASSERT_TRUE(RefusalNote_Of(box)) << "a window of its own grows for the note";
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w != box && w->isVisible() && !qobject_cast<QLabel*>(w)) {
+            EXPECT_FALSE(noteAt(box).intersects(at(w))) << w->metaObject()->className();
+        }
+    }
+    RefusalNote_Hide(box);
+
+    // Hemmed in on every side in the main window, which does not grow: the status line.
+    QMainWindow main;
+    auto* screen = new QWidget;
+    main.setCentralWidget(screen);
+    main.resize(700, 300);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QWidget* hemmed = nullptr;
+    for (int row = 0; row < 12; ++row)
+        for (int column = 0; column < 4; ++column) {
+            auto* b = new QLineEdit(screen);
+            b->setGeometry(column * 175, row * 24, 170, 22);
+            b->show();
+            hemmed = row == 5 && column == 1 ? b : hemmed;
+        }
+    const int beeps = prompter.beeps;
+    Entry_SayRefused(hemmed, said);
+    EXPECT_FALSE(RefusalNote_Of(hemmed));
+    ASSERT_FALSE(prompter.statuses.empty());
+    EXPECT_EQ(prompter.statuses.back().text, said);
+    EXPECT_EQ(prompter.beeps, beeps + 1);
+    main.close();
+
+    // A dialog of a box and its buttons under it: the note in a band at its foot.
+    QDialog dialog(&window);
+    auto* rows = new QVBoxLayout(&dialog);
+    auto* name = new QLineEdit(&dialog);
+    rows->addWidget(name);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    rows->addWidget(ok);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect okAt = ok->geometry();
+    const int height = dialog.height();
+    name->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    Entry_SayRefused(name, said);
+    ASSERT_TRUE(RefusalNote_Of(name)) << prompter.statuses.back().text.toStdString();
+    QApplication::processEvents();
+    EXPECT_FALSE(noteAt(name).intersects(at(ok)));
+    EXPECT_FALSE(noteAt(name).intersects(at(name)));
+    EXPECT_TRUE(dialog.rect().contains(noteAt(name)));
+    EXPECT_EQ(ok->geometry(), okAt) << "the button moved under the mouse";
+    ok->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(RefusalNote_Of(name));
+    EXPECT_EQ(dialog.height(), height) << "the band stayed after the note went";
+    EXPECT_EQ(ok->geometry(), okAt);
+
+    // A note standing as its dialog closes does not stand again at its next opening.
+    name->setFocus(Qt::TabFocusReason);
+    Entry_SayRefused(name, said);
+    ASSERT_TRUE(RefusalNote_Of(name));
+    dialog.hide();
+    EXPECT_EQ(dialog.height(), height);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_FALSE(RefusalNote_Of(name)) << "the last opening's note stood again";
 }
 
 // A refusal a box says on the status line (a number out of its range, no time, a paste cut) is read where
