@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QTimeZone>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -225,11 +226,20 @@ bool wildcardMatches(QStringView name, QStringView pattern)
 
 } // namespace
 
-QStringList Folder_Files(const QString& dir, const QString& pattern)
+namespace
+{
+
+// Hands each file of `dir` whose name matches `pattern` to `take` until it answers false; whether it did.
+bool eachFolderFile(const QString& dir, const QString& pattern,
+                    const std::function<bool(const QString&)>& take)
 {
     // A bracket is a set in QDir's wildcards: such a pattern is left to QDir.
-    if (pattern.contains(u'['))
-        return QDir(dir).entryList({pattern}, QDir::Files, QDir::Unsorted);
+    if (pattern.contains(u'[')) {
+        for (const QString& name : QDir(dir).entryList({pattern}, QDir::Files, QDir::Unsorted))
+            if (!take(name))
+                return true;
+        return false;
+    }
     // The pattern's literal start, as the bytes of a name: a name that does not start so is passed over
     // before it is decoded (most of a large folder). Only letters without case beyond ASCII's are
     // compared so, ASCII's in either case.
@@ -240,11 +250,11 @@ QStringList Folder_Files(const QString& dir, const QString& pattern)
             break;
     }
     const QByteArray leadBytes = QFile::encodeName(pattern.left(leadSize));
-    QStringList names;
     const QByteArray folder = QFile::encodeName(dir);
     DIR* d = ::opendir(folder.constData());
     if (!d)
-        return names;
+        return false;
+    bool stopped = false;
     while (const dirent* e = ::readdir(d)) {
         if (e->d_name[0] == '.' || qstrnicmp(e->d_name, leadBytes.constData(), leadBytes.size()) != 0)
             continue;
@@ -257,11 +267,30 @@ QStringList Folder_Files(const QString& dir, const QString& pattern)
             struct stat st;
             file = ::stat((folder + '/' + e->d_name).constData(), &st) == 0 && S_ISREG(st.st_mode);
         }
-        if (file)
-            names << name;
+        if (file && !take(name)) {
+            stopped = true;
+            break;
+        }
     }
     ::closedir(d);
+    return stopped;
+}
+
+} // namespace
+
+QStringList Folder_Files(const QString& dir, const QString& pattern)
+{
+    QStringList names;
+    eachFolderFile(dir, pattern, [&names](const QString& name) {
+        names << name;
+        return true;
+    });
     return names;
+}
+
+bool Folder_HasFile(const QString& dir, const QString& pattern)
+{
+    return eachFolderFile(dir, pattern, [](const QString&) { return false; });
 }
 
 QString Picture_Path(const QString& dir, const QString& name)

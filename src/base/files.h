@@ -67,6 +67,8 @@ bool NetDrive_Map();
 // folder holds thousands of files, and a QDir listing by name filter costs as much as the rest of a
 // settings file's reading.
 QStringList Folder_Files(const QString& dir, const QString& pattern);
+// Whether `dir` holds such a file: the same match, the folder read only up to the first.
+bool Folder_HasFile(const QString& dir, const QString& pattern);
 
 // A picture file of the pictures folder, its name matched in any letter case (the shipped names and the
 // names the screens ask for may differ in case); empty when missing.

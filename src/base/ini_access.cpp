@@ -3,6 +3,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 
+#include <cmath>
 #include <limits>
 
 namespace lm
@@ -37,9 +38,12 @@ QString readText(const QString& section, const QString& key, const QString& def,
     return beforeTerminator(ini::GetPrivateProfileString(section, key, def, file, bufferBytes));
 }
 
-// A Double as the runtime writes it into text, so that the default converts back unchanged.
+// A Double as the runtime writes it into text, so that the default converts back unchanged. A whole
+// number short of 15 digits is its digits alone in that form (most defaults): written as an integer.
 QString doubleText(double value)
 {
+    if (value == std::trunc(value) && std::abs(value) < 1e15)
+        return QString::number(qint64(value));
     return QString::number(value, 'g', 15);
 }
 

@@ -347,8 +347,12 @@ bool MarkGlyphFont_Load()
     QStringList faces = {QGuiApplication::font().family(), QStringLiteral("IPAexGothic"),
                          QStringLiteral("IPAGothic"),      QStringLiteral("IPAPGothic"),
                          QStringLiteral("IPAexMincho"),    QStringLiteral("IPAMincho")};
+    // The mark family itself too: a face asked for by that name (the program's own face, where the mark
+    // font leads it) then resolves as one asked for by the alias it stands behind, its fallbacks asked
+    // with the request's style hint, not the typewriter hint of the mark font's one width.
+    faces << marks;
     for (const QString& face : faces)
-        if (!QFont::substitutes(face).contains(marks))
+        if (!QFont::substitutes(face).contains(marks, Qt::CaseInsensitive))
             QFont::insertSubstitution(face, marks);
     return true;
 }

@@ -65,7 +65,7 @@ void settleHotekiReportDir(Paths& p, LoadReport& report)
     const QString configured = registry::GetSetting(kPath, key);
     QString dir = localFolder(configured);
     if (configured.isEmpty()) {
-        const bool inDataDir = !Folder_Files(p.DataDir, pattern).isEmpty();
+        const bool inDataDir = Folder_HasFile(p.DataDir, pattern);
         p.HotekiReportDir = inDataDir ? p.DataDir : p.DataBaseDir;
         registry::SaveSetting(kPath, key, p.HotekiReportDir);
         return;

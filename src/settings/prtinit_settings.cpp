@@ -524,7 +524,7 @@ void countItems(PrtIniSettings& p, LoadReport& report)
     const QString pattern =
         QStringLiteral("記録簿(%1)*.txt")
             .arg(p.KirokuboVersion() > 1 ? QStringLiteral("二輪") : QStringLiteral("別表5"));
-    p.NirinLayoutExists = !Folder_Files(paths().PosDir, pattern).isEmpty();
+    p.NirinLayoutExists = Folder_HasFile(paths().PosDir, pattern);
 }
 
 } // namespace

@@ -236,7 +236,8 @@ TEST_F(FilesTest, AWholeFileReplacesTheOldOneOrNothingChanges)
 }
 
 // A folder's files by a wildcard name are the ones QDir's name filter lists (any letter case, no folders,
-// no hidden files, a link counted by what it names), from one pass over the folder.
+// no hidden files, a link counted by what it names), from one pass over the folder; a folder holds such a
+// file where that list is not empty.
 TEST_F(FilesTest, FolderFilesByAWildcardAreTheOnesQDirLists)
 {
     const QString dir = path(QStringLiteral("listed"));
@@ -249,15 +250,17 @@ TEST_F(FilesTest, FolderFilesByAWildcardAreTheOnesQDirLists)
     ASSERT_TRUE(QFile::link(dir + QStringLiteral("/a.mdb"), dir + QStringLiteral("/社内link.ini")));
     ASSERT_TRUE(QFile::link(dir + QStringLiteral("/gone"), dir + QStringLiteral("/社内gone.ini")));
     for (const char* pattern : {"社内*.ini", "記録簿(別表5)*.txt", "TcpCom.*", "Wsk*.log", "*.mdb", "a?", "*",
-                                "*b*", "社内?4.ini", "none*", "Ａ*.txt", "wsk*"}) {
+                                "*b*", "社内?4.ini", "none*", "Ａ*.txt", "wsk*", "社内folder*"}) {
         const QString p = QString::fromUtf8(pattern);
         QStringList listed = Folder_Files(dir, p);
         QStringList byQDir = QDir(dir).entryList({p}, QDir::Files);
         listed.sort();
         byQDir.sort();
         EXPECT_EQ(listed, byQDir) << pattern;
+        EXPECT_EQ(Folder_HasFile(dir, p), !byQDir.isEmpty()) << pattern;
     }
     EXPECT_TRUE(Folder_Files(path(QStringLiteral("missing")), QStringLiteral("*")).isEmpty());
+    EXPECT_FALSE(Folder_HasFile(path(QStringLiteral("missing")), QStringLiteral("*")));
 }
 
 } // namespace

@@ -74,6 +74,18 @@ TEST_F(IniAccessTest, DoubleRaisesOnTextThatIsNoNumber)
               vb::ErrTypeMismatch);
 }
 
+// A missing key reads as its default, whole or not.
+TEST_F(IniAccessTest, AMissingNumberIsItsDefaultExactly)
+{
+    store(QStringLiteral("a=1\r\n"));
+    for (const double def : {0.0, -0.0, 5.0, -7.0, 255.0, 1e14, 999999999999999.0, -999999999999999.0, 1e15,
+                             0.1, -2.5, 123456.75, 1e-5}) {
+        const double read = IniDbl_Get(section, QStringLiteral("missing"), def, file());
+        EXPECT_EQ(read, def) << def;
+        EXPECT_EQ(IniDblPos_Get(section, QStringLiteral("missing"), def, file()), def) << def;
+    }
+}
+
 TEST_F(IniAccessTest, TextKeepsLeadingBlanksOnlyWhenAsked)
 {
     const QString longValue(7999, QLatin1Char('x'));

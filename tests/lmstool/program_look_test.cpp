@@ -11,10 +11,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QWidget>
+#include <algorithm>
 
 namespace lm::test
 {
@@ -61,6 +67,62 @@ TEST_F(ProgramLook, TheMarkFontIsThereBeforeTheFirstScreen)
     // Qt keeps the substitutes' names in lower case.
     EXPECT_TRUE(QFont::substitutes(QApplication::font().family()).contains(marks, Qt::CaseInsensitive));
     EXPECT_TRUE(QFontMetrics(QApplication::font()).inFontUcs4(print::kFirstMarkGlyph));
+}
+
+// A text as a face lays it out: the face's metrics, and each run's font file, size, glyphs and places.
+QStringList laidOut(const QFont& font, const QString& text)
+{
+    const QFontMetricsF m(font);
+    QStringList out{QStringLiteral("ascent %1 descent %2 height %3 width %4")
+                        .arg(m.ascent())
+                        .arg(m.descent())
+                        .arg(m.height())
+                        .arg(m.horizontalAdvance(text))};
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        QString line = run.rawFont().familyName().toCaseFolded() + u' ' +
+                       QString::number(run.rawFont().pixelSize()) + u':';
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            line += QStringLiteral(" %1@%2,%3").arg(glyphs[i]).arg(at[i].x()).arg(at[i].y());
+        out << line;
+    }
+    std::sort(out.begin() + 1, out.end()); // the runs' order is the engines' order, not the text's
+    return out;
+}
+
+// Where the platform's face is an alias the font database holds no family for, the mark font leads it:
+// the program names that face directly, and every text keeps the metrics, glyphs and places the alias
+// gave it (the mark font's line height, the fallbacks of the alias's chain), plain and bold alike.
+TEST_F(ProgramLook, TheProgramsFaceLaysOutEveryTextAsThePlatformsFaceBehindTheMarkFont)
+{
+    Program_InstallLook(*qApp);
+    const QString marks = QString::fromUtf16(print::kMarkGlyphFamily);
+    QFont platform = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    ASSERT_FALSE(QFontDatabase::hasFamily(platform.family()))
+        << "the platform's face " << platform.family().toStdString() << " is a family of its own here";
+    QFont program = QApplication::font();
+    EXPECT_EQ(QFontInfo(platform).family(), marks);
+    EXPECT_EQ(QFontInfo(program).family(), marks);
+    const QString texts[] = {
+        QStringLiteral("進捗ボード 2027/01/01 12:34"),
+        QStringLiteral("自動車検査証入力"),
+        QStringLiteral("整備結果 \uE6DB\uE6DC\uE6E2 ○●◎★ 乗貨事"),
+        QStringLiteral("ｼﾞｮｳﾖｳ ｶﾞｯｺｳ ｱｲｳｴｵ"),
+        QStringLiteral("ＡＢＣ１２３ ABC abc xyz_-+()[]"),
+        QStringLiteral("品川 500 あ 12-34  ﾄﾖﾀ  １２，３４５円"),
+    };
+    for (const bool bold : {false, true}) {
+        platform.setBold(bold);
+        program.setBold(bold);
+        for (const QString& text : texts)
+            EXPECT_EQ(laidOut(program, text), laidOut(platform, text))
+                << text.toStdString() << " bold " << bold;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace lm::vb
@@ -85,6 +86,44 @@ TEST(VbConversion, TextIsReadAsANumberOrRaisesTypeMismatch)
     EXPECT_EQ(errorOf([] { CInt(QVariant(QStringLiteral("40000"))); }), ErrOverflow);
     EXPECT_TRUE(IsNumeric(QVariant(QStringLiteral("12.5"))));
     EXPECT_FALSE(IsNumeric(QVariant(QStringLiteral("12円"))));
+}
+
+// A number's text is the nearest double, as QString's own conversion reads the same plain text, to the
+// last bit; past the largest double, or a non-zero number that comes to zero, raises Overflow.
+TEST(VbConversion, TextIsTheNearestDoubleAndOutOfRangeRaisesOverflow)
+{
+    for (const char* text : {"0",
+                             "-0",
+                             "+5",
+                             "0.1",
+                             "0.30000000000000004",
+                             "9007199254740993",
+                             ".5",
+                             "5.",
+                             "00012.500",
+                             "-1.5e-3",
+                             "1.5D2",
+                             "1,234,567.125",
+                             "123456789012345678901234567890",
+                             "1e308",
+                             "1.7976931348623157e308",
+                             "1.7976931348623158e308",
+                             "4.9e-324",
+                             "2.5e-324",
+                             "1e-310",
+                             "0e999999",
+                             "0.0000e-999",
+                             "2.2250738585072011e-308"}) {
+        QString plain = QString::fromLatin1(text).remove(u',').replace(u'D', u'e');
+        bool ok = false;
+        const double expected = plain.toDouble(&ok);
+        ASSERT_TRUE(ok) << text;
+        const double read = CDbl(QVariant(QString::fromLatin1(text)));
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text << " read " << read;
+    }
+    EXPECT_EQ(CDbl(QVariant(QStringLiteral("１２.５"))), 12.5); // digits of any width
+    for (const char* text : {"1.7976931348623159e308", "1e400", "-1e400", "1e-400", "2.4e-324"})
+        EXPECT_EQ(errorOf([&] { CDbl(QVariant(QString::fromLatin1(text))); }), ErrOverflow) << text;
 }
 
 TEST(VbConversion, SingleRoundsThroughFloat)

@@ -4,6 +4,7 @@
 #include "print/marks.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -36,7 +37,18 @@ void Program_InstallLook(QApplication& app)
     Program_LoadTranslations();
     // The mark font before the first text is measured: registering a font empties Qt's font caches, and
     // every face and fallback resolved before it would be looked up again.
-    print::MarkGlyphFont_Load();
+    const bool marks = print::MarkGlyphFont_Load();
+    // A face the font database holds no family for (the platform's "Sans Serif" alias) leads with its
+    // first substitute, the mark font: every text is then measured by the mark font's metrics and drawn
+    // from that font's fallbacks. Named so directly, the same face is resolved without first asking for
+    // the alias's own fallbacks in every script.
+    const QString markFamily = QString::fromUtf16(print::kMarkGlyphFamily);
+    QFont look = QApplication::font();
+    if (marks && !QFontDatabase::hasFamily(look.family()) &&
+        QFont::substitutes(look.family()).value(0).compare(markFamily, Qt::CaseInsensitive) == 0) {
+        look.setFamily(markFamily);
+        QApplication::setFont(look);
+    }
     app.setWindowIcon(Program_Icon());
 }
 

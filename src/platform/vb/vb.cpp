@@ -2,7 +2,10 @@
 
 #include "platform/vb/vb_decimal.h"
 
+#include <QVarLengthArray>
+
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -80,50 +83,58 @@ std::optional<double> parseRadixLiteral(const QString& text)
 }
 
 // A decimal digit of any width ("１" as "1"), as the number parser reads it.
-QChar asciiDigit(QChar c)
+char asciiDigit(QChar c)
 {
-    return QChar(u'0' + c.digitValue());
+    return char('0' + c.digitValue());
 }
 
-// Strict decimal number: sign, digits with "," grouping, point, exponent (E or D).
+// Strict decimal number: sign, digits with "," grouping, point, exponent (E or D). The number is put
+// together in plain characters and converted by the library's exact conversion (the nearest double, as
+// QString's own gives it): a settings load converts hundreds of numbers.
 std::optional<double> parseDecimal(const QString& text)
 {
-    QString ascii;
+    QVarLengthArray<char, 64> ascii;
     int i = 0;
     const int n = text.size();
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        ascii += text[i++];
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        if (text[i] == QLatin1Char('-'))
+            ascii.append('-'); // the conversion takes no leading plus
+        ++i;
+    }
     bool digits = false;
     while (i < n && (text[i].isDigit() || text[i] == QLatin1Char(','))) {
         if (text[i] != QLatin1Char(','))
-            ascii += asciiDigit(text[i]), digits = true;
+            ascii.append(asciiDigit(text[i])), digits = true;
         else if (!digits)
             return std::nullopt;
         ++i;
     }
     if (i < n && text[i] == QLatin1Char('.')) {
-        ascii += text[i++];
+        ascii.append('.');
+        ++i;
         while (i < n && text[i].isDigit())
-            ascii += asciiDigit(text[i++]), digits = true;
+            ascii.append(asciiDigit(text[i++])), digits = true;
     }
     if (!digits)
         return std::nullopt;
     if (i < n && (text[i].toUpper() == QLatin1Char('E') || text[i].toUpper() == QLatin1Char('D'))) {
-        ascii += QLatin1Char('e');
+        ascii.append('e');
         ++i;
         if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-            ascii += text[i++];
+            ascii.append(char(text[i++].unicode()));
         bool expDigits = false;
         while (i < n && text[i].isDigit())
-            ascii += asciiDigit(text[i++]), expDigits = true;
+            ascii.append(asciiDigit(text[i++])), expDigits = true;
         if (!expDigits)
             return std::nullopt;
     }
     if (i != n)
         return std::nullopt;
-    bool ok = false;
-    const double v = ascii.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    double v = 0.0;
+    const char* end = ascii.constData() + ascii.size();
+    const std::from_chars_result r = std::from_chars(ascii.constData(), end, v);
+    // Out of range both ways (past the largest double, or a non-zero number that comes to zero).
+    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
         throw VbError(ErrOverflow);
     return v;
 }
