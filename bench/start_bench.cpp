@@ -1,14 +1,14 @@
-// The program's start, from the process start to the progress board ready (opened, its jobs loaded, the
-// events the start queued run), against a bare Qt MDI program (a main window holding an MDI area, with the
-// program's menus and a status bar built by plain Qt calls) started the same way up to its window shown
-// and its queued events run, in paired rounds (bench/paired_rounds.h), wall clock and the child's CPU
-// time, goal <= 1.3, with each step's share of the wall clock (the application, the program's
-// preparation, the main window built, the load up to the window shown, the rest of the start-up, the
-// board ready) side by side. Both sides are this program started again as a child
-// process, one running the program's own start (its preparation, the main window and the start-up sequence on
-// an installation), the other only the bare window; each child writes a line when its window is shown and one
-// when its start has ended. Usage: lm_start_bench <installation> (a folder with program/, data/ and db/, as
-// scripts/demo-install.sh lays it out). Not a test: run it through scripts/bench.sh.
+// The program's start, from the process start to the progress board ready (opened, its first activation
+// run and the board painted after it: its jobs and captions as the clerk sees them), against a bare Qt MDI
+// program (a main window holding an MDI area, with the program's menus and a status bar built by plain Qt
+// calls) started the same way up to its window shown and its queued events run, in paired rounds
+// (bench/paired_rounds.h), wall clock and the child's CPU time, goal <= 1.3, with each step's share of the
+// wall clock (the application, the program's preparation, the main window built, the load up to the window
+// shown, the rest of the start-up, the board ready) side by side. Both sides are this program started again
+// as a child process, one running the program's own start (its preparation, the main window and the start-up
+// sequence on an installation), the other only the bare window; each child writes a line when its window is
+// shown and one when its start has ended. Usage: lm_start_bench <installation> (a folder with program/, data/
+// and db/, as scripts/demo-install.sh lays it out). Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 
 #include "app/LmMDIForm.h"
@@ -16,6 +16,7 @@
 #include "app/main_entry.h"
 #include "app/menu_table.h"
 #include "controls/widget_prompter.h"
+#include "jobs/board/ui/ProgressForm.h"
 #include "platform/env/prompter.h"
 
 #include <QApplication>
@@ -64,6 +65,24 @@ private:
     bool shown_ = false;
 };
 
+// Done once the board has been painted after its first activation.
+struct BoardPaintProbe : public QObject {
+    lm::jobs::ProgressForm* board = nullptr;
+    bool done = false;
+    void watch(lm::jobs::ProgressForm* b)
+    {
+        board = b;
+        if (board)
+            board->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && board && board->refreshCount() > 0)
+            done = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void startEnded()
 {
     tell("started");
@@ -104,14 +123,17 @@ int oursChild(int argc, char** argv, const QString& root)
             code = *exitCode;
         startEnded();
         window.removeEventFilter(&probe);
-        // The board opens from the event loop once the start has ended: ready when it is there and the
-        // events queued meanwhile have run.
+        // The board opens from the event loop once the start has ended: ready when its first activation has
+        // run (its jobs loaded, its captions set) and it has been painted since, as the clerk sees it.
         QElapsedTimer waited;
         waited.start();
         auto* const area = window.findChild<QMdiArea*>();
-        while ((!area || area->subWindowList().isEmpty()) && waited.elapsed() < kChildWaitMs)
+        BoardPaintProbe painted;
+        while (!painted.done && waited.elapsed() < kChildWaitMs) {
+            if (!painted.board && area && !area->subWindowList().isEmpty())
+                painted.watch(qobject_cast<lm::jobs::ProgressForm*>(area->subWindowList().first()->widget()));
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::processEvents();
+        }
         tell("ready");
     }
     lm::setPrompter(nullptr);
