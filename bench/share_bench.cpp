@@ -55,6 +55,7 @@
 // their members and each read step's cell kind worked out once brought it to 1.22-1.25 (826c8ba5).
 #include "../tests/helpers/four_file_job.h"
 #include "paired_rounds.h"
+#include "share_bench_calls.h"
 
 #include "platform/dao/dao.h"
 #include "store/index_table.h"
@@ -65,11 +66,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdarg>
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <sqlite3.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -78,17 +81,17 @@ using namespace lm;
 
 // ---- The calls counted: byte-range locks and syncs, as they enter the C library ---------------------------
 // The program defines these for itself (the target exports them), so that SQLite's library and the store
-// reach them first; each passes the call on to the kernel unchanged.
+// reach them first; each passes the call on to the kernel unchanged. The other file calls are counted in
+// share_bench_calls.cpp.
 
 namespace
 {
-struct CallCounts {
-    long lock = 0, unlock = 0, test = 0, sync = 0;
-};
-CallCounts counts;
+using bench::FileCalls;
+using bench::fileCalls;
 
 void countLockCall(int cmd, const void* arg)
 {
+    FileCalls& counts = fileCalls();
     switch (cmd) {
     case F_SETLK:
     case F_SETLKW:
@@ -131,12 +134,12 @@ extern "C" int fcntl64(int fd, int cmd, ...)
 }
 extern "C" int fsync(int fd)
 {
-    ++counts.sync;
+    ++fileCalls().sync;
     return int(syscall(SYS_fsync, fd));
 }
 extern "C" int fdatasync(int fd)
 {
-    ++counts.sync;
+    ++fileCalls().sync;
     return int(syscall(SYS_fdatasync, fd));
 }
 
@@ -150,6 +153,82 @@ QString vehicle(int n)
 {
     return QStringLiteral("品川　　 %1 さ %2").arg(300 + n / 10000).arg(n % 10000, 4);
 }
+
+// ---- What reached the server: the client's own count of the requests it sent --------------------------
+// NFS: the operations of the mount that holds the folder (/proc/self/mountstats, its "per-op
+// statistics"); SMB: the cifs client's requests to its shares (/proc/fs/cifs/Stats, every share summed:
+// while the speed pair runs no other program uses the share). A local folder has no server: no count.
+using ServerOps = std::map<QString, long>;
+
+struct ServerCount {
+    enum Kind { None, Nfs, Cifs } kind = None;
+    QString mountPoint;
+
+    static ServerCount forFolder(const QString& folder)
+    {
+        ServerCount c;
+        QFile mounts(QStringLiteral("/proc/self/mounts"));
+        if (!mounts.open(QIODevice::ReadOnly))
+            return c;
+        const QString path = QFileInfo(folder).canonicalFilePath() + u'/';
+        for (const QByteArray& line : mounts.readAll().split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f.size() < 3)
+                continue;
+            const QString at = QString::fromUtf8(f[1]);
+            if (!path.startsWith(at == u'/' ? at : at + u'/') || at.size() < c.mountPoint.size())
+                continue;
+            c.mountPoint = at;
+            c.kind = f[2].startsWith("nfs") ? Nfs : f[2] == "cifs" || f[2] == "smb3" ? Cifs : None;
+        }
+        return c;
+    }
+    const char* what() const
+    {
+        return kind == Nfs ? "NFS operations of the mount" : "SMB requests of the cifs client";
+    }
+    ServerOps now() const
+    {
+        ServerOps ops;
+        if (kind == None)
+            return ops;
+        QFile f(kind == Nfs ? QStringLiteral("/proc/self/mountstats")
+                            : QStringLiteral("/proc/fs/cifs/Stats"));
+        if (!f.open(QIODevice::ReadOnly))
+            return ops;
+        bool in = false, perOp = false;
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            const QByteArray line = raw.trimmed();
+            if (kind == Nfs) {
+                if (raw.startsWith("device ")) {
+                    in = raw.contains(" mounted on " + mountPoint.toUtf8() + " with fstype nfs");
+                    perOp = false;
+                } else if (in && line == "per-op statistics") {
+                    perOp = true;
+                } else if (in && perOp) {
+                    const qsizetype colon = line.indexOf(':');
+                    if (colon > 0)
+                        ops[QString::fromLatin1(line.left(colon))] +=
+                            line.mid(colon + 1).trimmed().split(' ').value(0).toLong();
+                }
+                continue;
+            }
+            // cifs: a share's section starts "N) \\server\share"; its counts are "Name: N total|sent ...".
+            const qsizetype paren = line.indexOf(") ");
+            if (paren > 0 && line.left(paren).toInt() > 0) {
+                in = true;
+                continue;
+            }
+            const qsizetype colon = line.indexOf(": ");
+            if (!in || colon <= 0 || line.left(colon).contains(' '))
+                continue;
+            const QList<QByteArray> rest = line.mid(colon + 2).split(' ');
+            if (line.startsWith("SMBs") || (rest.size() > 1 && (rest[1] == "total" || rest[1] == "sent")))
+                ops[QString::fromLatin1(line.left(colon))] += rest[0].toLong();
+        }
+        return ops;
+    }
+};
 
 // ---- Accessor side ----------------------------------------------------------------------------------------
 
@@ -453,26 +532,73 @@ struct Figures {
     QByteArray rawVfs = "unix";
     bool met = true;
 
+    ServerCount server;
+
     // The calls of one side, summed over its rounds.
     struct Tally {
-        CallCounts calls;
+        FileCalls calls;
+        ServerOps atServer;
         long operations = 0;
-        void add(const CallCounts& before, int n)
+        void add(const FileCalls& before, const ServerOps& serverBefore, const ServerOps& serverAfter, int n)
         {
-            calls.lock += counts.lock - before.lock;
-            calls.unlock += counts.unlock - before.unlock;
-            calls.test += counts.test - before.test;
-            calls.sync += counts.sync - before.sync;
+            const FileCalls& now = fileCalls();
+            const auto sum = [](long& to, long after, long earlier) { to += after - earlier; };
+            sum(calls.lock, now.lock, before.lock);
+            sum(calls.unlock, now.unlock, before.unlock);
+            sum(calls.test, now.test, before.test);
+            sum(calls.sync, now.sync, before.sync);
+            sum(calls.open, now.open, before.open);
+            sum(calls.close, now.close, before.close);
+            sum(calls.stat, now.stat, before.stat);
+            sum(calls.statfs, now.statfs, before.statfs);
+            sum(calls.read, now.read, before.read);
+            sum(calls.write, now.write, before.write);
+            sum(calls.unlink, now.unlink, before.unlink);
+            sum(calls.truncate, now.truncate, before.truncate);
+            for (const auto& [op, count] : serverAfter) {
+                const auto was = serverBefore.find(op);
+                atServer[op] += count - (was == serverBefore.end() ? 0 : was->second);
+            }
             operations += n;
         }
+        double per(long count) const { return double(count) / double(std::max(1L, operations)); }
         QString perOperation() const
         {
-            const double n = double(std::max(1L, operations));
-            return QStringLiteral("lock %1, unlock %2, lock test %3, sync %4")
-                .arg(double(calls.lock) / n, 0, 'f', 1)
-                .arg(double(calls.unlock) / n, 0, 'f', 1)
-                .arg(double(calls.test) / n, 0, 'f', 1)
-                .arg(double(calls.sync) / n, 0, 'f', 1);
+            QString text = QStringLiteral("lock %1, unlock %2, lock test %3, sync %4")
+                               .arg(per(calls.lock), 0, 'f', 1)
+                               .arg(per(calls.unlock), 0, 'f', 1)
+                               .arg(per(calls.test), 0, 'f', 1)
+                               .arg(per(calls.sync), 0, 'f', 1);
+            const std::pair<const char*, long> others[] = {
+                {"open", calls.open},         {"close", calls.close},  {"stat", calls.stat},
+                {"statfs", calls.statfs},     {"read", calls.read},    {"write", calls.write},
+                {"truncate", calls.truncate}, {"unlink", calls.unlink}};
+            for (const auto& [name, count] : others)
+                text += QStringLiteral(", %1 %2").arg(QLatin1String(name)).arg(per(count), 0, 'f', 1);
+            return text;
+        }
+        // What reached the server an operation: every kind either side sent at least once in ten operations.
+        QString atServerPer(const Tally& other) const
+        {
+            long all = 0;
+            for (const auto& [op, count] : atServer)
+                all += op == u"SMBs" ? 0 : count;
+            const auto total = atServer.find(QStringLiteral("SMBs"));
+            QString text =
+                QStringLiteral("all %1").arg(per(total != atServer.end() ? total->second : all), 0, 'f', 1);
+            ServerOps kinds = atServer;
+            for (const auto& [op, count] : other.atServer)
+                kinds[op] += 0;
+            QStringList shown;
+            for (const auto& [op, unused] : kinds) {
+                const auto mine = atServer.find(op);
+                const long count = mine == atServer.end() ? 0 : mine->second;
+                const auto theirs = other.atServer.find(op);
+                const long theirCount = theirs == other.atServer.end() ? 0 : theirs->second;
+                if (op != u"SMBs" && (per(count) >= 0.1 || other.per(theirCount) >= 0.1))
+                    shown << QStringLiteral("%1 %2").arg(op).arg(per(count), 0, 'f', 1);
+            }
+            return text + QStringLiteral(" (") + shown.join(QStringLiteral(", ")) + u')';
         }
     };
 
@@ -502,13 +628,15 @@ struct Figures {
                                    [&, work](int round, int turn, int turns) {
                                        const auto [from, to] =
                                            bench::turnShare(int(picks.size()), turn, turns);
-                                       const CallCounts before = counts;
+                                       // The server's count read outside the times and calls counted.
+                                       const ServerOps serverBefore = server.now();
+                                       const FileCalls before = fileCalls();
                                        const bench::WallCpu m = bench::wallCpuMs([&] {
                                            for (int i = from; i < to; ++i)
                                                work(picks[size_t(i)].vehicle, picks[size_t(i)].value);
                                        });
                                        if (round >= 0)
-                                           tally.add(before, to - from);
+                                           tally.add(before, serverBefore, server.now(), to - from);
                                        return m;
                                    },
                                    [](int) {}};
@@ -521,11 +649,16 @@ struct Figures {
               met;
         std::printf("calls per %s, %d vehicles: accessors %s; raw %s\n", qPrintable(what), vehicles,
                     qPrintable(ourCalls.perOperation()), qPrintable(rawCalls.perOperation()));
+        if (server.kind != ServerCount::None)
+            std::printf("calls at the server per %s, %d vehicles (%s): accessors %s; raw %s\n",
+                        qPrintable(what), vehicles, server.what(), qPrintable(ourCalls.atServerPer(rawCalls)),
+                        qPrintable(rawCalls.atServerPer(ourCalls)));
         std::fflush(stdout);
     }
 
     bool size(const QString& share, const QString& local, int vehicles)
     {
+        server = ServerCount::forFolder(share);
         const QString ours = share + QStringLiteral("/ours-%1").arg(vehicles);
         const QString rawFolder = share + QStringLiteral("/raw-%1").arg(vehicles);
         if (!copyFolder(local, ours) || !copyFolder(local, rawFolder) || !useOurs(ours)) {
