@@ -3,8 +3,10 @@
 // share, in paired rounds (bench/paired_rounds.h) taken in turns of five operations, one side's turn and
 // then the other's, with the wall clock and the process's CPU time, at two sizes of the files (250
 // vehicles, a board, and "--history N", 10,000 by default) to show the cost flat.
-// On a share a save costs round trips: each side's byte-range lock and unlock calls and its syncs are
-// counted per save and per read (the calls the process makes, counted where they enter the C library).
+// On a share a command costs round trips: each side's file calls are counted per command where they enter
+// the C library (opens, closes, stats, reads, writes, byte-range locks and unlocks, syncs, unlinks;
+// share_bench_calls.cpp), and beside them what reached the server by the client's own count (the NFS
+// client's operations of the mount, the cifs client's SMB requests).
 //
 // A save is the job of tests/helpers/four_file_job.h: one transaction over インデックス, 各種データ,
 // 作業データ and 部品データ (every table in its own file, a multi-file commit with its super-journal) that
@@ -20,10 +22,11 @@
 // checks that it found the job. The saves and reads are of jobs on the board (the last 250 vehicles; the
 // files hold the others' customer, work and parts rows), both sides the same vehicles in the same order.
 // Both sides' files are grown to the size in a local folder first and copied onto the share. Then the same
-// save and read as commands that open the four files and close them again, as the program's flows do
-// (JobDbSession; the raw side opens its connection, attaches the files and prepares its statements for
-// each), and the board's list (the index file opened, every row and column read in the board's order, the
-// file closed; the raw side likewise through the C API).
+// save and read as commands that open the four files and close them again as the program's flows do
+// (JobDb_Open and JobDbSession: the files stay attached between commands holding nothing, and each command
+// takes its lock-file entries again and asks each file's identity; the raw side opens its connection,
+// attaches the files and prepares its statements for each), and the board's list (the index file opened,
+// every row and column read in the board's order, the file closed; the raw side likewise through the C API).
 //
 //   lm_share_bench [--folder DIR] [--rounds N] [--history N] [--saves N] [--raw-vfs NAME]
 // "--raw-vfs" names the SQLite VFS of the raw side ("unix" by default). On a cifs mount with its defaults
@@ -264,21 +267,28 @@ void ourRead(int n)
                      qPrintable(job.tokens.join(u'|')));
 }
 
-// The commands as the program runs them: each opens the job files it uses and closes them when it ends
-// (JobDbSession), the workspace kept.
+// The commands as the program runs them: each opens the job files it uses as the program's flows open
+// them (JobDb_Open: kept attached between commands holding nothing, each command taking its lock-file
+// entries again and asking each file's identity) and closes them when it ends (JobDbSession), the
+// workspace kept.
+bool openAsTheProgram()
+{
+    storeState().UseIndexDB = 0; // every table in its own file, as the figures with the files held open
+    int msg = 0;
+    return IndexDB_Open(msg) == 0 && KakushuDB_Open(msg) == 0 && SagyoDB_Open(msg) == 0 &&
+           BuhinDB_Open(msg) == 0;
+}
 void ourCommandSave(int n, quint32 token)
 {
     const JobDbSession flow;
-    int locked = 0;
-    if (!helpers::openJobDatabases(locked))
+    if (!openAsTheProgram())
         std::fprintf(stderr, "job files not opened\n");
     ourSave(n, token);
 }
 void ourCommandRead(int n)
 {
     const JobDbSession flow;
-    int locked = 0;
-    if (!helpers::openJobDatabases(locked))
+    if (!openAsTheProgram())
         std::fprintf(stderr, "job files not opened\n");
     ourRead(n);
 }
