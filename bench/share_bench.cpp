@@ -549,9 +549,9 @@ struct Figures {
         FileCalls calls;
         ServerOps atServer;
         long operations = 0;
-        void add(const FileCalls& before, const ServerOps& serverBefore, const ServerOps& serverAfter, int n)
+        void add(const FileCalls& before, const FileCalls& now, const ServerOps& serverBefore,
+                 const ServerOps& serverAfter, int n)
         {
-            const FileCalls& now = fileCalls();
             const auto sum = [](long& to, long after, long earlier) { to += after - earlier; };
             sum(calls.lock, now.lock, before.lock);
             sum(calls.unlock, now.unlock, before.unlock);
@@ -645,8 +645,9 @@ struct Figures {
                                            for (int i = from; i < to; ++i)
                                                work(picks[size_t(i)].vehicle, picks[size_t(i)].value);
                                        });
+                                       const FileCalls after = fileCalls();
                                        if (round >= 0)
-                                           tally.add(before, serverBefore, server.now(), to - from);
+                                           tally.add(before, after, serverBefore, server.now(), to - from);
                                        return m;
                                    },
                                    [](int) {}};
