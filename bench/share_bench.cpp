@@ -552,19 +552,8 @@ struct Figures {
         void add(const FileCalls& before, const FileCalls& now, const ServerOps& serverBefore,
                  const ServerOps& serverAfter, int n)
         {
-            const auto sum = [](long& to, long after, long earlier) { to += after - earlier; };
-            sum(calls.lock, now.lock, before.lock);
-            sum(calls.unlock, now.unlock, before.unlock);
-            sum(calls.test, now.test, before.test);
-            sum(calls.sync, now.sync, before.sync);
-            sum(calls.open, now.open, before.open);
-            sum(calls.close, now.close, before.close);
-            sum(calls.stat, now.stat, before.stat);
-            sum(calls.statfs, now.statfs, before.statfs);
-            sum(calls.read, now.read, before.read);
-            sum(calls.write, now.write, before.write);
-            sum(calls.unlink, now.unlink, before.unlink);
-            sum(calls.truncate, now.truncate, before.truncate);
+            for (const bench::FileCallKind& k : bench::kFileCallKinds)
+                calls.*k.count += now.*k.count - before.*k.count;
             for (const auto& [op, count] : serverAfter) {
                 const auto was = serverBefore.find(op);
                 atServer[op] += count - (was == serverBefore.end() ? 0 : was->second);
@@ -574,18 +563,11 @@ struct Figures {
         double per(long count) const { return double(count) / double(std::max(1L, operations)); }
         QString perOperation() const
         {
-            QString text = QStringLiteral("lock %1, unlock %2, lock test %3, sync %4")
-                               .arg(per(calls.lock), 0, 'f', 1)
-                               .arg(per(calls.unlock), 0, 'f', 1)
-                               .arg(per(calls.test), 0, 'f', 1)
-                               .arg(per(calls.sync), 0, 'f', 1);
-            const std::pair<const char*, long> others[] = {
-                {"open", calls.open},         {"close", calls.close},  {"stat", calls.stat},
-                {"statfs", calls.statfs},     {"read", calls.read},    {"write", calls.write},
-                {"truncate", calls.truncate}, {"unlink", calls.unlink}};
-            for (const auto& [name, count] : others)
-                text += QStringLiteral(", %1 %2").arg(QLatin1String(name)).arg(per(count), 0, 'f', 1);
-            return text;
+            QStringList text;
+            for (const bench::FileCallKind& k : bench::kFileCallKinds)
+                text
+                    << QStringLiteral("%1 %2").arg(QLatin1String(k.name)).arg(per(calls.*k.count), 0, 'f', 1);
+            return text.join(QStringLiteral(", "));
         }
         // What reached the server an operation: every kind either side sent at least once in ten operations.
         QString atServerPer(const Tally& other) const

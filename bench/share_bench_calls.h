@@ -11,6 +11,16 @@ struct FileCalls {
     long lock = 0, unlock = 0, test = 0, sync = 0;
     long open = 0, close = 0, stat = 0, statfs = 0, read = 0, write = 0, unlink = 0, truncate = 0;
 };
+// Each kind of call by its name in the bench's lines, in their order.
+struct FileCallKind {
+    const char* name;
+    long FileCalls::*count;
+};
+inline constexpr FileCallKind kFileCallKinds[] = {
+    {"lock", &FileCalls::lock},   {"unlock", &FileCalls::unlock},     {"lock test", &FileCalls::test},
+    {"sync", &FileCalls::sync},   {"open", &FileCalls::open},         {"close", &FileCalls::close},
+    {"stat", &FileCalls::stat},   {"statfs", &FileCalls::statfs},     {"read", &FileCalls::read},
+    {"write", &FileCalls::write}, {"truncate", &FileCalls::truncate}, {"unlink", &FileCalls::unlink}};
 // The calls this process made so far (one thread: the bench starts no other that makes file calls).
 FileCalls& fileCalls();
 } // namespace lm::bench
