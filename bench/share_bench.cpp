@@ -3,8 +3,10 @@
 // share, in paired rounds (bench/paired_rounds.h) taken in turns of five operations, one side's turn and
 // then the other's, with the wall clock and the process's CPU time, at two sizes of the files (250
 // vehicles, a board, and "--history N", 10,000 by default) to show the cost flat.
-// On a share a save costs round trips: each side's byte-range lock and unlock calls and its syncs are
-// counted per save and per read (the calls the process makes, counted where they enter the C library).
+// On a share a command costs round trips: each side's file calls are counted per command where they enter
+// the C library (opens, closes, stats, reads, writes, byte-range locks and unlocks, syncs, unlinks;
+// share_bench_calls.cpp), and beside them what reached the server by the client's own count (the NFS
+// client's operations of the mount, the cifs client's SMB requests).
 //
 // A save is the job of tests/helpers/four_file_job.h: one transaction over インデックス, 各種データ,
 // 作業データ and 部品データ (every table in its own file, a multi-file commit with its super-journal) that
@@ -20,10 +22,11 @@
 // checks that it found the job. The saves and reads are of jobs on the board (the last 250 vehicles; the
 // files hold the others' customer, work and parts rows), both sides the same vehicles in the same order.
 // Both sides' files are grown to the size in a local folder first and copied onto the share. Then the same
-// save and read as commands that open the four files and close them again, as the program's flows do
-// (JobDbSession; the raw side opens its connection, attaches the files and prepares its statements for
-// each), and the board's list (the index file opened, every row and column read in the board's order, the
-// file closed; the raw side likewise through the C API).
+// save and read as commands that open the four files and close them again as the program's flows do
+// (JobDb_Open and JobDbSession: the files stay attached between commands holding nothing, and each command
+// takes its lock-file entries again and asks each file's identity; the raw side opens its connection,
+// attaches the files and prepares its statements for each), and the board's list (the index file opened,
+// every row and column read in the board's order, the file closed; the raw side likewise through the C API).
 //
 //   lm_share_bench [--folder DIR] [--rounds N] [--history N] [--saves N] [--raw-vfs NAME]
 // "--raw-vfs" names the SQLite VFS of the raw side ("unix" by default). On a cifs mount with its defaults
@@ -55,6 +58,7 @@
 // their members and each read step's cell kind worked out once brought it to 1.22-1.25 (826c8ba5).
 #include "../tests/helpers/four_file_job.h"
 #include "paired_rounds.h"
+#include "share_bench_calls.h"
 
 #include "platform/dao/dao.h"
 #include "store/index_table.h"
@@ -65,11 +69,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdarg>
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <sqlite3.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -78,17 +84,17 @@ using namespace lm;
 
 // ---- The calls counted: byte-range locks and syncs, as they enter the C library ---------------------------
 // The program defines these for itself (the target exports them), so that SQLite's library and the store
-// reach them first; each passes the call on to the kernel unchanged.
+// reach them first; each passes the call on to the kernel unchanged. The other file calls are counted in
+// share_bench_calls.cpp.
 
 namespace
 {
-struct CallCounts {
-    long lock = 0, unlock = 0, test = 0, sync = 0;
-};
-CallCounts counts;
+using bench::FileCalls;
+using bench::fileCalls;
 
 void countLockCall(int cmd, const void* arg)
 {
+    FileCalls& counts = fileCalls();
     switch (cmd) {
     case F_SETLK:
     case F_SETLKW:
@@ -131,12 +137,12 @@ extern "C" int fcntl64(int fd, int cmd, ...)
 }
 extern "C" int fsync(int fd)
 {
-    ++counts.sync;
+    ++fileCalls().sync;
     return int(syscall(SYS_fsync, fd));
 }
 extern "C" int fdatasync(int fd)
 {
-    ++counts.sync;
+    ++fileCalls().sync;
     return int(syscall(SYS_fdatasync, fd));
 }
 
@@ -150,6 +156,82 @@ QString vehicle(int n)
 {
     return QStringLiteral("品川　　 %1 さ %2").arg(300 + n / 10000).arg(n % 10000, 4);
 }
+
+// ---- What reached the server: the client's own count of the requests it sent --------------------------
+// NFS: the operations of the mount that holds the folder (/proc/self/mountstats, its "per-op
+// statistics"); SMB: the cifs client's requests to its shares (/proc/fs/cifs/Stats, every share summed:
+// while the speed pair runs no other program uses the share). A local folder has no server: no count.
+using ServerOps = std::map<QString, long>;
+
+struct ServerCount {
+    enum Kind { None, Nfs, Cifs } kind = None;
+    QString mountPoint;
+
+    static ServerCount forFolder(const QString& folder)
+    {
+        ServerCount c;
+        QFile mounts(QStringLiteral("/proc/self/mounts"));
+        if (!mounts.open(QIODevice::ReadOnly))
+            return c;
+        const QString path = QFileInfo(folder).canonicalFilePath() + u'/';
+        for (const QByteArray& line : mounts.readAll().split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f.size() < 3)
+                continue;
+            const QString at = QString::fromUtf8(f[1]);
+            if (!path.startsWith(at == u'/' ? at : at + u'/') || at.size() < c.mountPoint.size())
+                continue;
+            c.mountPoint = at;
+            c.kind = f[2].startsWith("nfs") ? Nfs : f[2] == "cifs" || f[2] == "smb3" ? Cifs : None;
+        }
+        return c;
+    }
+    const char* what() const
+    {
+        return kind == Nfs ? "NFS operations of the mount" : "SMB requests of the cifs client";
+    }
+    ServerOps now() const
+    {
+        ServerOps ops;
+        if (kind == None)
+            return ops;
+        QFile f(kind == Nfs ? QStringLiteral("/proc/self/mountstats")
+                            : QStringLiteral("/proc/fs/cifs/Stats"));
+        if (!f.open(QIODevice::ReadOnly))
+            return ops;
+        bool in = false, perOp = false;
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            const QByteArray line = raw.trimmed();
+            if (kind == Nfs) {
+                if (raw.startsWith("device ")) {
+                    in = raw.contains(" mounted on " + mountPoint.toUtf8() + " with fstype nfs");
+                    perOp = false;
+                } else if (in && line == "per-op statistics") {
+                    perOp = true;
+                } else if (in && perOp) {
+                    const qsizetype colon = line.indexOf(':');
+                    if (colon > 0)
+                        ops[QString::fromLatin1(line.left(colon))] +=
+                            line.mid(colon + 1).trimmed().split(' ').value(0).toLong();
+                }
+                continue;
+            }
+            // cifs: a share's section starts "N) \\server\share"; its counts are "Name: N total|sent ...".
+            const qsizetype paren = line.indexOf(") ");
+            if (paren > 0 && line.left(paren).toInt() > 0) {
+                in = true;
+                continue;
+            }
+            const qsizetype colon = line.indexOf(": ");
+            if (!in || colon <= 0 || line.left(colon).contains(' '))
+                continue;
+            const QList<QByteArray> rest = line.mid(colon + 2).split(' ');
+            if (line.startsWith("SMBs") || (rest.size() > 1 && (rest[1] == "total" || rest[1] == "sent")))
+                ops[QString::fromLatin1(line.left(colon))] += rest[0].toLong();
+        }
+        return ops;
+    }
+};
 
 // ---- Accessor side ----------------------------------------------------------------------------------------
 
@@ -185,21 +267,28 @@ void ourRead(int n)
                      qPrintable(job.tokens.join(u'|')));
 }
 
-// The commands as the program runs them: each opens the job files it uses and closes them when it ends
-// (JobDbSession), the workspace kept.
+// The commands as the program runs them: each opens the job files it uses as the program's flows open
+// them (JobDb_Open: kept attached between commands holding nothing, each command taking its lock-file
+// entries again and asking each file's identity) and closes them when it ends (JobDbSession), the
+// workspace kept.
+bool openAsTheProgram()
+{
+    storeState().UseIndexDB = 0; // every table in its own file, as the figures with the files held open
+    int msg = 0;
+    return IndexDB_Open(msg) == 0 && KakushuDB_Open(msg) == 0 && SagyoDB_Open(msg) == 0 &&
+           BuhinDB_Open(msg) == 0;
+}
 void ourCommandSave(int n, quint32 token)
 {
     const JobDbSession flow;
-    int locked = 0;
-    if (!helpers::openJobDatabases(locked))
+    if (!openAsTheProgram())
         std::fprintf(stderr, "job files not opened\n");
     ourSave(n, token);
 }
 void ourCommandRead(int n)
 {
     const JobDbSession flow;
-    int locked = 0;
-    if (!helpers::openJobDatabases(locked))
+    if (!openAsTheProgram())
         std::fprintf(stderr, "job files not opened\n");
     ourRead(n);
 }
@@ -453,26 +542,55 @@ struct Figures {
     QByteArray rawVfs = "unix";
     bool met = true;
 
+    ServerCount server;
+
     // The calls of one side, summed over its rounds.
     struct Tally {
-        CallCounts calls;
+        FileCalls calls;
+        ServerOps atServer;
         long operations = 0;
-        void add(const CallCounts& before, int n)
+        void add(const FileCalls& before, const FileCalls& now, const ServerOps& serverBefore,
+                 const ServerOps& serverAfter, int n)
         {
-            calls.lock += counts.lock - before.lock;
-            calls.unlock += counts.unlock - before.unlock;
-            calls.test += counts.test - before.test;
-            calls.sync += counts.sync - before.sync;
+            for (const bench::FileCallKind& k : bench::kFileCallKinds)
+                calls.*k.count += now.*k.count - before.*k.count;
+            for (const auto& [op, count] : serverAfter) {
+                const auto was = serverBefore.find(op);
+                atServer[op] += count - (was == serverBefore.end() ? 0 : was->second);
+            }
             operations += n;
         }
+        double per(long count) const { return double(count) / double(std::max(1L, operations)); }
         QString perOperation() const
         {
-            const double n = double(std::max(1L, operations));
-            return QStringLiteral("lock %1, unlock %2, lock test %3, sync %4")
-                .arg(double(calls.lock) / n, 0, 'f', 1)
-                .arg(double(calls.unlock) / n, 0, 'f', 1)
-                .arg(double(calls.test) / n, 0, 'f', 1)
-                .arg(double(calls.sync) / n, 0, 'f', 1);
+            QStringList text;
+            for (const bench::FileCallKind& k : bench::kFileCallKinds)
+                text
+                    << QStringLiteral("%1 %2").arg(QLatin1String(k.name)).arg(per(calls.*k.count), 0, 'f', 1);
+            return text.join(QStringLiteral(", "));
+        }
+        // What reached the server an operation: every kind either side sent at least once in ten operations.
+        QString atServerPer(const Tally& other) const
+        {
+            long all = 0;
+            for (const auto& [op, count] : atServer)
+                all += op == u"SMBs" ? 0 : count;
+            const auto total = atServer.find(QStringLiteral("SMBs"));
+            QString text =
+                QStringLiteral("all %1").arg(per(total != atServer.end() ? total->second : all), 0, 'f', 1);
+            ServerOps kinds = atServer;
+            for (const auto& [op, count] : other.atServer)
+                kinds[op] += 0;
+            QStringList shown;
+            for (const auto& [op, unused] : kinds) {
+                const auto mine = atServer.find(op);
+                const long count = mine == atServer.end() ? 0 : mine->second;
+                const auto theirs = other.atServer.find(op);
+                const long theirCount = theirs == other.atServer.end() ? 0 : theirs->second;
+                if (op != u"SMBs" && (per(count) >= 0.1 || other.per(theirCount) >= 0.1))
+                    shown << QStringLiteral("%1 %2").arg(op).arg(per(count), 0, 'f', 1);
+            }
+            return text + QStringLiteral(" (") + shown.join(QStringLiteral(", ")) + u')';
         }
     };
 
@@ -502,13 +620,16 @@ struct Figures {
                                    [&, work](int round, int turn, int turns) {
                                        const auto [from, to] =
                                            bench::turnShare(int(picks.size()), turn, turns);
-                                       const CallCounts before = counts;
+                                       // The server's count read outside the times and calls counted.
+                                       const ServerOps serverBefore = server.now();
+                                       const FileCalls before = fileCalls();
                                        const bench::WallCpu m = bench::wallCpuMs([&] {
                                            for (int i = from; i < to; ++i)
                                                work(picks[size_t(i)].vehicle, picks[size_t(i)].value);
                                        });
+                                       const FileCalls after = fileCalls();
                                        if (round >= 0)
-                                           tally.add(before, to - from);
+                                           tally.add(before, after, serverBefore, server.now(), to - from);
                                        return m;
                                    },
                                    [](int) {}};
@@ -521,11 +642,16 @@ struct Figures {
               met;
         std::printf("calls per %s, %d vehicles: accessors %s; raw %s\n", qPrintable(what), vehicles,
                     qPrintable(ourCalls.perOperation()), qPrintable(rawCalls.perOperation()));
+        if (server.kind != ServerCount::None)
+            std::printf("calls at the server per %s, %d vehicles (%s): accessors %s; raw %s\n",
+                        qPrintable(what), vehicles, server.what(), qPrintable(ourCalls.atServerPer(rawCalls)),
+                        qPrintable(rawCalls.atServerPer(ourCalls)));
         std::fflush(stdout);
     }
 
     bool size(const QString& share, const QString& local, int vehicles)
     {
+        server = ServerCount::forFolder(share);
         const QString ours = share + QStringLiteral("/ours-%1").arg(vehicles);
         const QString rawFolder = share + QStringLiteral("/raw-%1").arg(vehicles);
         if (!copyFolder(local, ours) || !copyFolder(local, rawFolder) || !useOurs(ours)) {

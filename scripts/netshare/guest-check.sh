@@ -6,7 +6,7 @@
 # Run lengths come from the environment (defaults are the ones the check is judged by):
 #   LOAD_SECS=120 LOAD_VEHICLES=40 LOAD_MIN_COMMITS=3 (each worker) HANG_SECS=60 WAIT_MARGIN_MS=3000
 #   CRASH_KILLS=30 CRASH_MAX_SECS=2700 CRASH_VEHICLES=10 (the jobs the live workers read after each kill) VANISH_MAX_SECS=150
-#   VANISH_BOUND_SECS=100 (NFSv4; SMB: VANISH_BOUND_SMB=75) VANISH_AWAY_SECS=60 (NFSv3) BENCH_ROUNDS=10 BENCH_HISTORY=10000 CHECKS="dbmend size load crash vanish refuse speed"
+#   VANISH_BOUND_SECS=100 (NFSv4; SMB: VANISH_BOUND_SMB=75) VANISH_AWAY_SECS=60 (NFSv3) BENCH_ROUNDS=10 BENCH_SAVES=25 BENCH_HISTORY=10000 CHECKS="dbmend size load crash vanish refuse speed"
 # SMB_OPTS and NFS_OPTS: the client mount options every workstation's mount takes besides its defaults
 # (by default the ones the program requires); a mount without them is among the refused ones.
 set -u
@@ -443,7 +443,7 @@ check_speed() {
     # weighs the accessors against raw SQLite that locks as it must. (On NFS the raw side is SQLite's own
     # unix VFS, so that the pair weighs the store's VFS too.)
     local raw=unix; [ "$PROTO" = smb ] && raw=${SMB_RAW_VFS:-lm-share}
-    TMPDIR=/tmp timeout -s KILL 3600 $BENCH --folder $D --rounds $BENCH_ROUNDS --history $BENCH_HISTORY --raw-vfs $raw >$OUT/speed.txt 2>&1
+    TMPDIR=/tmp timeout -s KILL 3600 $BENCH --folder $D --rounds $BENCH_ROUNDS --saves ${BENCH_SAVES:-25} --history $BENCH_HISTORY --raw-vfs $raw >$OUT/speed.txt 2>&1
     local rc=$?
     grep -E '^(saves|reads|calls)' $OUT/speed.txt | while IFS= read -r l; do line "speed: $l"; done
     grep -E '^  (wall|CPU)' $OUT/speed.txt | sed 's/^  /      /' >&3

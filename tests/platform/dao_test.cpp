@@ -4,6 +4,7 @@
 #include "platform/dao/lock_file.h"
 #include "platform/env/prompter.h"
 
+#include "attribute_asks.h"
 #include "support/permissions.h"
 #include "support/sqlite_file_counter.h"
 #include "support/test_env.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <sqlite3.h>
@@ -2617,6 +2619,35 @@ TEST_F(DaoTest, TheTablesAnotherConnectionMakesOrDropsAreSeenAtTheNextQuestion)
     EXPECT_EQ(db->tableNames(), QStringList{"U"});
     Recordset rs = db->openRecordset(QStringLiteral("u"), dbReadOnly);
     EXPECT_EQ(rs.fieldCount(), 2);
+}
+
+// A database kept between commands (a job file on the workspace, a master's own connection) is taken again
+// by the next command with one ask of the file server for attributes: the forced look at its lock file's
+// name. The open that checks the file's identity asks the server for the name; the descriptors' device and
+// inode are the client's to tell.
+TEST_F(DaoTest, AKeptFileTakenAgainAsksTheServerOnlyForItsLockFilesName)
+{
+    const QString file = makeDb("a.mdb");
+    Workspace ws;
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<Database>()> open;
+    } cases[] = {{"a job file on the workspace", [&] { return ws.openKeptDatabase(file, "ka"); }},
+                 {"a master's connection", [&] { return Database::openKept(file); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto db = c.open();
+        ASSERT_TRUE(db);
+        db->close(); // the command's end: kept, holding nothing
+        const long asked = test::attributeAsks();
+        db = c.open();
+        ASSERT_TRUE(db);
+        EXPECT_EQ(test::attributeAsks() - asked, 1)
+            << "attributes asked beyond the look at the lock file's name";
+        EXPECT_GT(db->openRecordset(QStringLiteral("t"), dbReadOnly).fieldCount(), 0);
+        db->close();
+    }
+    Database::closeKeptFiles();
 }
 
 TEST_F(DaoTest, RollbackJournalNeverWal)

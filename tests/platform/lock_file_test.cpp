@@ -2,6 +2,7 @@
 #include "platform/env/file_lock.h"
 #include "platform/ini/write_lock.h"
 
+#include "attribute_asks.h"
 #include "support/test_env.h"
 #include "support/workstations.h"
 
@@ -10,13 +11,52 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+// The attribute asks of attribute_asks.h, counted here for the whole test program.
+namespace
+{
+std::atomic<long> attributeAsks{0};
+}
+long lm::test::attributeAsks()
+{
+    return ::attributeAsks;
+}
+extern "C" int fstat(int fd, struct stat* st) noexcept
+{
+    ++attributeAsks;
+    return int(syscall(SYS_fstat, fd, st));
+}
+extern "C" int stat(const char* path, struct stat* st) noexcept
+{
+    ++attributeAsks;
+    return int(syscall(SYS_newfstatat, AT_FDCWD, path, st, 0));
+}
+extern "C" int lstat(const char* path, struct stat* st) noexcept
+{
+    ++attributeAsks;
+    return int(syscall(SYS_newfstatat, AT_FDCWD, path, st, AT_SYMLINK_NOFOLLOW));
+}
+extern "C" int fstatat(int dir, const char* path, struct stat* st, int flags) noexcept
+{
+    ++attributeAsks;
+    return int(syscall(SYS_newfstatat, dir, path, st, flags));
+}
+extern "C" int statx(int dir, const char* path, int flags, unsigned mask, struct statx* st) noexcept
+{
+    if ((flags & AT_STATX_SYNC_TYPE) != AT_STATX_DONT_SYNC)
+        ++attributeAsks;
+    return int(syscall(SYS_statx, dir, path, flags, mask, st));
+}
 
 using namespace lm;
 using lm::dao::LockFileEntry;
@@ -259,6 +299,29 @@ TEST_F(LockFileTest, AnEntryGoesIntoTheFileOthersReadWhateverTheClientSawOfAFile
             EXPECT_FALSE(ini::WriteLock::take(settings, 0))
                 << "another writer took its turn at the same time";
         }
+    }
+}
+
+// An entry taken in a lock file (a database's, a settings writer's turn) asks the server for attributes once:
+// the forced look at the name. The descriptor's own device and inode are the client's to tell; asked with a
+// full stat right after the lock, they cost every command a round trip per file on NFS.
+TEST_F(LockFileTest, TakingAnEntryAsksTheServerOnlyWhatTheNameGives)
+{
+    const QString settings = path("SYSINIT.ini");
+    {
+        auto before = LockFileEntry::acquire(lockPath(), "PC09"); // the file as a workstation before left it
+    }
+    const struct {
+        const char* what;
+        std::function<bool()> take;
+    } cases[] = {
+        {"a database's lock file", [&] { return LockFileEntry::acquire(lockPath(), "PC01") != nullptr; }},
+        {"a settings file's turn", [&] { return ini::WriteLock::take(settings, 5000) != nullptr; }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long asked = attributeAsks;
+        ASSERT_TRUE(c.take());
+        EXPECT_EQ(attributeAsks - asked, 1) << "attributes asked beyond the look at the name";
     }
 }
 

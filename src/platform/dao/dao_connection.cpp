@@ -30,6 +30,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -1346,13 +1347,17 @@ std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path)
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return std::nullopt;
-    struct stat st {
+    // The open asked the server for the name; the file it gave is the client's to tell (its device and
+    // inode never change), so nothing more is asked.
+    struct statx st {
     };
-    const bool known = ::fstat(fd, &st) == 0;
+    const bool known =
+        ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_INO, &st) == 0 && (st.stx_mask & STATX_INO);
     ::close(fd);
     if (!known)
         return std::nullopt;
-    return std::pair<quint64, quint64>{quint64(st.st_dev), quint64(st.st_ino)};
+    return std::pair<quint64, quint64>{quint64(makedev(st.stx_dev_major, st.stx_dev_minor)),
+                                       quint64(st.stx_ino)};
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <fcntl.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace lm::env
@@ -48,20 +47,24 @@ bool FileLock_HeldByOther(int fd, off_t start, off_t length)
     return fl.l_type != F_UNLCK;
 }
 
-bool FileLock_StillNamed(int fd, const QByteArray& path, struct stat* held)
+bool FileLock_StillNamed(int fd, const QByteArray& path, mode_t* mode)
 {
-    // The descriptor's own file is the client's to tell (its identity never changes); whether the name
-    // still gives it, and whether it still has a name at all, only the server can.
-    struct stat own {
+    // The descriptor's own file is the client's to tell: its device and inode never change, so they are
+    // taken as the client holds them (a full stat of a file just locked asks the server again: NFS's client
+    // drops a file's attributes at every lock it takes). Whether the name still gives that file, and whether
+    // it still has a name at all, only the server can tell.
+    struct statx own {
     };
     struct statx named {
     };
-    if (fstat(fd, &own) != 0 || nameLook.load()(path.constData(), AT_STATX_FORCE_SYNC, &named) != 0)
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO | (mode ? STATX_MODE : 0),
+                &own) != 0 ||
+        !(own.stx_mask & STATX_INO) || nameLook.load()(path.constData(), AT_STATX_FORCE_SYNC, &named) != 0)
         return false;
-    if (held)
-        *held = own;
-    return named.stx_nlink > 0 && own.st_ino == named.stx_ino &&
-           own.st_dev == makedev(named.stx_dev_major, named.stx_dev_minor);
+    if (mode)
+        *mode = own.stx_mode;
+    return named.stx_nlink > 0 && own.stx_ino == named.stx_ino && own.stx_dev_major == named.stx_dev_major &&
+           own.stx_dev_minor == named.stx_dev_minor;
 }
 
 } // namespace lm::env

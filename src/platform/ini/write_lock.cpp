@@ -38,16 +38,15 @@ Try tryTake(const QByteArray& path, int& fdOut)
         ::close(fd);
         return error == EAGAIN || error == EACCES || error == EINTR ? Try::Busy : Try::Failed;
     }
-    struct stat held {
-    };
+    mode_t mode = 0;
     // A holder removes the file before it lets go: a waiter that opened it before the removal holds a lock
     // nobody else asks for and must open the name anew.
-    if (!env::FileLock_StillNamed(fd, path, &held)) {
+    if (!env::FileLock_StillNamed(fd, path, &mode)) {
         ::close(fd);
         return Try::Gone;
     }
     // Every workstation's user may take the file after this one (a folder shared by several accounts).
-    if ((held.st_mode & 0666) != 0666)
+    if ((mode & 0666) != 0666)
         (void)fchmod(fd, 0666);
     fdOut = fd;
     return Try::Taken;
