@@ -452,6 +452,46 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Columns,
          {Box::BodyShape},
          QStringLiteral("マスター > 車体形状 > 名称")},
+        // The OCR sheets' addressee office, right-aligned in its item of 16 columns at 10 points (陸運支局名
+        // on the registered sheets, 軽協名 on the light ones), set smaller down to the smallest size.
+        {QStringLiteral("ＯＣＲ申請書"),
+         QStringLiteral("陸運支局名・軽協名"),
+         20,
+         Count::Chars,
+         {Box::OcrOfficeName},
+         QStringLiteral("印字環境 > 継続検査関連 > 事業所名")},
+        // The DM addressee's honorific follows the name, after a full-width blank, on the name's lines: the
+        // label's two of 21 characters and the postcard's three of 16 keep for it what the widest name (25
+        // characters) leaves, the label's 16 the fewer.
+        {QStringLiteral("タックシール"),
+         QStringLiteral("宛名1・宛名2"),
+         16,
+         Count::Chars,
+         {Box::DmHonorific},
+         QStringLiteral("印字環境 > ＤＭ > 宛名末尾に敬称を付加")},
+        {QStringLiteral("ＤＭはがき"),
+         QStringLiteral("宛名1～宛名3"),
+         22,
+         Count::Chars,
+         {Box::DmHonorific},
+         QStringLiteral("印字環境 > ＤＭ > 宛名末尾に敬称を付加")},
+        // The car model's type: the record books split it over 型式2_1 and 型式2_2 at its dash (or after 8
+        // characters, 12 on layout 14) within its first 20 columns, the lines of the instruction sheet the
+        // same; a longer stored one goes to the second line whole, fitted there and named.
+        {QStringLiteral("記録簿・作業指示書"),
+         QStringLiteral("型式1・型式2_1・型式2_2"),
+         20,
+         Count::Columns,
+         {Box::CarModelType},
+         QStringLiteral("受付 > 型式, マスター > 車種 > 車両型式")},
+        // The common name: the chart's item of 24 columns at 9 points, set smaller down to the smallest size;
+        // the postcard's 車名 (with the model after it) and the estimate's (after the maker) hold more.
+        {QStringLiteral("カルテ"),
+         QStringLiteral("通称名"),
+         40,
+         Count::Columns,
+         {Box::CommonName},
+         QStringLiteral("受付 > 通称名, マスター > 車種 > 通称名, カルテ > 車両通称名")},
     };
     return kItems;
 }

@@ -64,6 +64,10 @@ enum class Box {
     JaCoopName,        // 印字設定 > 重量税・自賠責: JA共済組合名称
     CarName,           // マスター > 車名: 車名 (the maker the car model names)
     BodyShape,         // マスター > 車体形状: 車体形状
+    OcrOfficeName, // 印字環境 > 継続検査関連: ＯＣＲ申請書の事業所名 (the addressee office)
+    DmHonorific,  // 印字環境 > 重量税・自賠責・ＤＭ: ＤＭ宛名の敬称
+    CarModelType, // 受付 and マスター > 車種: 車両型式 (型式)
+    CommonName,   // 受付 and マスター > 車種: 通称名
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

@@ -138,7 +138,9 @@ void bodyShape(const RecordBookContext& ctx)
     const BookSettings& s = ctx.settings;
     const QString b = ctx.BodyShapeName;
     const QString bt = b.trimmed();
-    const QString b1 = b.left(10), b2 = chars(b, 11, 20).trimmed();
+    // (The second line takes all the rest, fitted to its item: a longer stored shape is never dropped
+    // without a word.)
+    const QString b1 = b.left(10), b2 = b.mid(10).trimmed();
     const auto circle = [&] {
         clip(QStringLiteral("車体形状(") + bt + QStringLiteral(")"), QStringLiteral("○"));
     };
@@ -200,13 +202,7 @@ void carName(const RecordBookContext& ctx)
             clip(QStringLiteral("車名2_2"), c.trimmed());
         }
     } else {
-        const QString c1 = c.left(8), c2 = chars(c, 9, 20).trimmed();
-        if (!c2.isEmpty()) {
-            clip(QStringLiteral("車名2_1"), c1);
-            clip(QStringLiteral("車名2_2"), c2);
-        } else {
-            clip(QStringLiteral("車名1"), c1);
-        }
+        printTwoLines(c, 8, QStringLiteral("車名1"), QStringLiteral("車名2_1"), QStringLiteral("車名2_2"));
     }
 }
 
@@ -305,10 +301,13 @@ void printDisplacement(const RecordBookContext& ctx)
 
 void printModelLines(const QString& model, int len)
 {
-    const QString p = model.leftJustified(20, u' ', true);
+    // The boxes take a model of 20 columns; a longer one an older database holds is not cut here: the
+    // second line takes all the rest, fitted to its item (set smaller, cut only at the smallest size and
+    // named), never dropped without a word.
+    const QString p = model.size() < 20 ? model.leftJustified(20, u' ') : model;
     const int dash = int(p.indexOf(u'-')) + 1;
     const int split = p.trimmed().size() > len && dash > 0 ? dash : len + 1;
-    const QString line1 = p.left(split - 1), line2 = chars(p, split, 20);
+    const QString line1 = p.left(split - 1), line2 = p.mid(split - 1);
     if (line2.trimmed().isEmpty()) {
         clip(QStringLiteral("型式1"), line1);
     } else {

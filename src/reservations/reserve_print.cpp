@@ -91,7 +91,9 @@ ReserveListLine ReserveList_Line(const ReserveRow& r, const QString& lightRule)
     l.mileage = vb::Format(double(r.走行距離), QStringLiteral("###### km"));
     l.modelNo = vb::Format(QVariant(r.型式指定), QStringLiteral("00000")) + u'-' + r.類別区分;
     l.carName = codeName(QStringLiteral("車名"), r.車名コード);
-    l.model = r.型式.left(20);
+    // The whole model: its cell fits it (set smaller, cut only at the smallest size and named); a longer
+    // one an older reservation holds is never cut to 20 without a word.
+    l.model = r.型式;
     l.work = codeName(QStringLiteral("予約検査"), r.検査);
     l.arrival = codeName(QStringLiteral("入庫方法"), r.入庫方法);
     l.loanCar = r.代車 == 0 ? QStringLiteral("不要") : QStringLiteral("要");

@@ -56,7 +56,8 @@ protected:
                        test::PaperWide(30), test::PaperWide(30), test::PaperWide(30)};
         cfg.examineeName = {test::PaperWide(25), test::PaperWide(25)};
         cfg.examineeAddress = {test::PaperWide(50), test::PaperWide(50)};
-        cfg.ocr.OfficeName = test::PaperWide(10);
+        // The addressee office at the most its settings box takes.
+        cfg.ocr.OfficeName = test::PaperWidest(print::Box::OcrOfficeName);
     }
     // Every box, panel and check of the opened sheet filled, every date set.
     static void fillEverything(OcrSheetState& st)
@@ -124,11 +125,15 @@ TEST_P(OcrPaper, TheSheetFitsTheLongestStoredNamesAndAddresses)
     test::OcrJob j = widestJob();
     j.user = j.owner = j.representative = test::PaperWide(test::kStoredLongestName);
     j.userAddress = j.ownerAddress = QStringLiteral("東京都") + test::PaperWide(test::kStoredLongestAddress);
+    // The office as an older settings file holds it (its box took 64 characters).
+    cfg.ocr.OfficeName = test::PaperDistinct(64, QStringLiteral("事業所"));
     addOcrJob(j);
     OcrSheetState st = open(c.traits());
     fillEverything(st);
     drawn(st);
     EXPECT_TRUE(test::PaperIsClean(rec, st.LayoutName + QStringLiteral(" stored longest")));
+    EXPECT_TRUE(test::ValuesWholeOrNamed(rec.pages(), {cfg.ocr.OfficeName},
+                                         st.LayoutName + QStringLiteral(" stored longest")));
 }
 
 // An address (and a name) longer than the first line holds goes over both lines; one longer than the second

@@ -407,8 +407,9 @@ TEST_F(DmOutputTest, TheListOnPaperAtItsWidestAndEmptiest)
     wide.mail = QString(50, u'w');
     wide.staff = PaperWide(10);
     wide.chassis = QString(20, u'W');
-    wide.model = QString(20, u'W');
-    wide.carName = PaperWide(20);
+    // The model and the common name at the most the car model master takes.
+    wide.model = PaperWidest(print::Box::CarModelType);
+    wide.carName = PaperWidest(print::Box::CommonName);
     wide.plannedPart1 = QDate(2024, 6, 20);
     wide.visits = {listDay(2024, 1, 10), listDay(2023, 1, 10), {}, {}, {}, {}};
     wide.km = {9999999, 1, 0, 0, 0, 0};

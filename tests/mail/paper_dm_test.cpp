@@ -38,8 +38,9 @@ protected:
         QVector<DmOutSlot> out = inspectionSlots();
         for (DmOutSlot& s : out) {
             s.row.person = full ? test::PaperWide(10) : QString();
-            s.vehicle.carName = full ? test::PaperWide(20) : QString();
-            s.vehicle.model = full ? QString(20, u'W') : QString();
+            // The common name and the model at the most the car model master takes.
+            s.vehicle.carName = full ? test::PaperWidest(print::Box::CommonName) : QString();
+            s.vehicle.model = full ? test::PaperWidest(print::Box::CarModelType) : QString();
             s.vehicle.dueDate = QDate(2028, 12, 1);
             if (full) {
                 s.parts.resize(30);
@@ -125,6 +126,11 @@ TEST_F(DmPaper, EveryPostcardSideAtItsWidestAndEmptiest)
                         test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
                                            layout + QStringLiteral(" DM%1 ").arg(kind) +
                                                (full ? QStringLiteral("widest") : QStringLiteral("empty"))));
+                    // The common name and the model after it, at the most the car model master takes.
+                    if (full && front) {
+                        EXPECT_TRUE(test::ValuesDrawnWhole(
+                            rec.finished(), {s[0].vehicle.carName + u' ' + s[0].vehicle.model}, layout));
+                    }
                     drawnOn[layout] += drawn.names();
                 }
     }
@@ -163,6 +169,54 @@ TEST_F(DmPaper, StoredLongestNamesAndAddressesKeepToTheirItems)
     labelSheet(s);
     EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(),
                                    QStringLiteral("タックシール stored longest")));
+}
+
+// The honorific follows the name on its lines: at the most its box takes, after the widest name, every
+// name line of the postcard and of the label holds its characters (nothing is listed as not fitting) and the
+// honorific prints whole; with a longer one an older settings file holds (its box took 64) the name's
+// lines do not fit (the print lists the vehicle before it prints), and the sheets stay clean.
+TEST_F(DmPaper, TheWidestHonorificAfterTheWidestNameKeepsToTheNameLines)
+{
+    const QString name = test::PaperWide(print::Box_Limit(print::Box::CustomerName).chars);
+    QVector<DmOutSlot> s = slots(true, name);
+    s.removeIf([&name](const DmOutSlot& slot) { return slot.vehicle.custName != name; });
+    ASSERT_EQ(s.size(), 1);
+    DmPrintSettings set;
+    set.honorificPrint = 1;
+    for (const bool stored : {false, true}) {
+        set.honorific = stored ? test::PaperDistinct(64, QStringLiteral("御中"))
+                               : test::PaperWidest(print::Box::DmHonorific);
+        const QString what =
+            stored ? QStringLiteral(" stored longest honorific") : QStringLiteral(" widest honorific");
+        // (The address's lines are another matter: the name's lines are checked here.)
+        const DmOutVehicle& v = s[0].vehicle;
+        EXPECT_EQ(DmLines_Fit(DmLabel_Lines(v, set).name, kDmLabelWidth), !stored)
+            << "labels" << what.toStdString();
+        EXPECT_EQ(DmLines_Fit(DmCard_Lines(v.custName, v.custAddr, true, set.honorific).name, 16), !stored)
+            << "postcard" << what.toStdString();
+        QVector<DmOutSlot> twelve;
+        for (int k = 0; k < kDmLabelsPerSheet; ++k)
+            twelve += s;
+        print::Layout_Load(QStringLiteral("タックシール"), false);
+        openOnPaper(203, 254);
+        ASSERT_TRUE(DmLabel_Print(twelve, 1, set));
+        EXPECT_TRUE(
+            test::PaperIsClean(rec.finished(), rec.paper().sizeMm(), QStringLiteral("タックシール") + what));
+        if (!stored) {
+            EXPECT_TRUE(test::ValuesDrawnWhole(rec.finished(), {set.honorific},
+                                               QStringLiteral("タックシール") + what));
+        }
+        const QString layout = QStringLiteral("DM表面(縦1列)");
+        print::Layout_Load(layout, false);
+        openOnPaper(127, 143.9);
+        DmCardRun r = run(true, 1, 0);
+        r.settings.honorific = set.honorific;
+        ASSERT_TRUE(DmCardFront_Print(r, s));
+        EXPECT_TRUE(test::PaperIsClean(rec.finished(), rec.paper().sizeMm(), layout + what));
+        if (!stored) {
+            EXPECT_TRUE(test::ValuesDrawnWhole(rec.finished(), {set.honorific}, layout + what));
+        }
+    }
 }
 
 TEST_F(DmPaper, TheLabelSheetAtItsWidestAndEmptiest)

@@ -15,6 +15,7 @@
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
+#include "support/gui/box_paste.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/screen_code_lists.h"
 #include "support/lists/scripted_code_lists.h"
@@ -645,6 +646,22 @@ TEST_F(CarMstFormTest, EveryArrayTheRulesNameIsAControlOfTheScreen)
 
 // What 変更 writes is what the screen took as the clerk typed it: the capacity is written although its box
 // shows another value by then, put there behind the screen's back.
+// The model's common name, its type and its engine model print (record books, instruction sheets, chart,
+// estimate, postcards): a paste keeps the head their printed items hold, says the cut, and a key at the
+// full box adds nothing.
+TEST_F(CarMstFormTest, ThePrintedBoxesTakeWhatTheirPrintedItemsHold)
+{
+    BoxPastes_HeldWithinTheirItems({{form->imText1[2], print::Box::CommonName},
+                                    {form->imText1[3], print::Box::CarModelType},
+                                    {form->imText1[6], print::Box::EngineModel}});
+    // A key at the full box adds nothing.
+    for (ImText* box : {form->imText1[2], form->imText1[3], form->imText1[6]}) {
+        const QString kept = box->text();
+        QTest::keyClicks(box, QStringLiteral("8"));
+        EXPECT_EQ(box->text(), kept) << box->objectName().toStdString();
+    }
+}
+
 TEST_F(CarMstFormTest, AChangeWritesTheTypedValueNotTheBoxReadBack)
 {
     form->ImNumber1[1]->setFocus();

@@ -3,6 +3,8 @@
 // offsets following the power of attorney's, the layout picker, and 登録 writing every key.
 #include "setup_fixture.h"
 
+#include "support/box_check.h"
+
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
@@ -17,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -127,6 +130,30 @@ TEST_F(OcrScreen, TheWorkshopCodeTakesDigitsOnly)
         EXPECT_EQ(RefusalNote_Of(box)->text(), QStringLiteral("この欄には数字だけが入ります｡"));
         QTest::keyClicks(box, QStringLiteral("2"));
         EXPECT_EQ(box->text(), QStringLiteral("12"));
+    }
+}
+
+// The office of each sheet kind prints at the OCR sheets' addressee office (陸運支局名, 軽協名): a paste
+// keeps the head that item holds, says the cut, and a key at the full box adds nothing.
+TEST_F(OcrScreen, TheOfficeTakesWhatTheSheetsAddresseeOfficePrints)
+{
+    PrtIniForm1A* f = openWith(QString());
+    ASSERT_TRUE(f);
+    for (QLineEdit* box : f->office) {
+        showTabOf(box);
+        ASSERT_TRUE(box->isVisible() && box->isEnabled()) << box->objectName().toStdString();
+        box->setFocus(Qt::TabFocusReason);
+        box->clear();
+        QApplication::clipboard()->setText(BoxOverlong());
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        const QString kept = box->text();
+        EXPECT_FALSE(kept.isEmpty());
+        EXPECT_TRUE(BoxHeldWithinItsItems(print::Box::OcrOfficeName, kept, "ImText5_0/ImText14_0"));
+        EXPECT_EQ(kept, print::Box_Head(print::Box::OcrOfficeName, BoxOverlong()));
+        EXPECT_TRUE(box->toolTip().contains(QStringLiteral("に入りきらないため切りました")))
+            << "the cut was not said";
+        QTest::keyClicks(box, QStringLiteral("X"));
+        EXPECT_EQ(box->text(), kept);
     }
 }
 

@@ -4,9 +4,12 @@
 // clicks through the rules, 登録 with the reload and the e-JIBAI menus, 中断 leaving the file as it was.
 #include "setup_fixture.h"
 
+#include "support/box_check.h"
+
 #include "controls/CSComboBox.h"
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
+#include "controls/refusal_note.h"
 #include "lmstool/menu_show.h"
 #include "platform/codepage/codepage.h"
 #include "settings/os_check.h"
@@ -19,6 +22,8 @@
 #include "setup/ui/PrtIniForm1C.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QGroupBox>
@@ -26,6 +31,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -513,6 +519,29 @@ TEST_F(PrtTaxScreen, ThePickerSetsTheFrontAndItsBackAndTheFormatRewritesThePaper
 
 // What 登録 writes is what the screen took as the clerk typed it: the weight-tax tool's address is written
 // although its box shows another text by then, put there behind the screen's back.
+// The DM honorific prints after the addressee's name on the postcard's and the label's name lines: a
+// paste keeps the head those lines leave it after the widest name, says the cut, and 登録 writes that head.
+TEST_F(PrtTaxScreen, TheDmHonorificTakesWhatTheNameLinesLeaveIt)
+{
+    auto* f = openWith(QStringLiteral("DM宛名敬称印字=1\n"));
+    ASSERT_TRUE(f);
+    QLineEdit* box = f->imText12_0;
+    showTabOf(box);
+    ASSERT_TRUE(box->isVisible() && box->isEnabled());
+    box->setFocus(Qt::TabFocusReason);
+    box->clear();
+    QApplication::clipboard()->setText(BoxOverlong());
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    const QString kept = box->text();
+    EXPECT_TRUE(BoxHeldWithinItsItems(print::Box::DmHonorific, kept, "imText12_0"));
+    EXPECT_EQ(kept, print::Box_Head(print::Box::DmHonorific, BoxOverlong()));
+    EXPECT_TRUE(box->toolTip().contains(QStringLiteral("に入りきらないため切りました")))
+        << "the cut was not said";
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_EQ(settings::prtIni().cond4.S[settings::prtinit::c4::kDmHonorific], kept);
+}
+
 TEST_F(PrtTaxScreen, RegisteringWritesTheTypedValueNotTheBoxReadBack)
 {
     auto* f = openWith(QString());

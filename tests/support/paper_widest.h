@@ -52,7 +52,7 @@ template <class Pages> QString PaperJoined(const Pages& pages)
 // The model's identity, sizes and weights at their widest.
 template <class Model> void PaperWidest_Model(Model& m)
 {
-    m.型式 = QString(20, u'W');
+    m.型式 = PaperWidest(print::Box::CarModelType);
     m.原動機型式 = PaperWidest(print::Box::EngineModel);
     m.型式指定 = QStringLiteral("88888");
     m.類別区分 = QStringLiteral("8888");

@@ -432,7 +432,9 @@ void fullRow(Texts& t, const RegisterRow& row, const RowFormat& f, bool chukoShi
         chassis(t, row, f);
     if (isDate(h.初度登録))
         t.left(QStringLiteral("年式"), modelYear(h));
-    t.left(QStringLiteral("車名"), h.車名.left(8));
+    // The whole name, fitted to its column (set smaller, cut only at the smallest size and named): a
+    // name of the car name master's 14 characters is never cut to the column's 8 without a word.
+    t.left(QStringLiteral("車名"), h.車名);
     t.left(QStringLiteral("型式"), h.型式.left(f.params.ModelCodeLen));
     fullName(t, h.整備依頼者名, requesterName(), f.params);
     fullName(t, h.整備依頼者住所, requesterAddress(), f.params);

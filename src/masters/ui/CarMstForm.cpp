@@ -264,7 +264,10 @@ void CarMstForm::buildEntryFrame()
         t->setFixedWidth(i == 7 ? 70 : 150);
         imText1[size_t(i)] = t;
     }
-    // The engine model prints on the record books: its box takes what their items hold.
+    // The common name, the model and the engine model print (record books, chart, estimate, postcards):
+    // each box takes what their items hold.
+    BoxEntry_Take(imText1[2], print::Box::CommonName);
+    BoxEntry_Take(imText1[3], print::Box::CarModelType);
     BoxEntry_Take(imText1[6], print::Box::EngineModel);
     imText1[1]->setToolTip(QStringLiteral(
         "【一覧】で選択された車名(メーカー)が表示されます。　「該当なし」以外は変更できません。"));

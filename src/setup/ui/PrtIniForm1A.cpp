@@ -146,7 +146,8 @@ QWidget* PrtIniForm1A::buildClass(int c)
                         QStringLiteral("桁"));
     cb[2]->addEntries({QStringLiteral("0;左詰め(頭0印字しない)"), QStringLiteral("1;右詰め(頭0印字しない)"),
                        QStringLiteral("2;左詰め(頭0印字する)"), QStringLiteral("3;右詰め(頭0印字する)")});
-    office[size_t(c)] = textBox(frame, QStringLiteral("ImText%1_0").arg(array), kSettingWordChars);
+    // The office prints on the OCR sheets at their addressee office's item: the box takes what it holds.
+    office[size_t(c)] = textBox(frame, QStringLiteral("ImText%1_0").arg(array), print::Box::OcrOfficeName);
     auto& ch = chassis[size_t(c)];
     ch[0] = choiceOf(frame, QStringLiteral("LvChoice%1_0").arg(array),
                      QStringLiteral("0;\"-\"から後の\n1;\"-\"の前も含む\n2;無加工"));

@@ -252,7 +252,8 @@ QWidget* PrtIniForm1C::buildDm(QWidget* parent)
     SSPanel12[1] = layoutPanel(f6, QStringLiteral("SSPanel12_1"), QStringLiteral("DM表"));
     SSPanel12[2] = layoutPanel(f6, QStringLiteral("SSPanel12_2"), QStringLiteral("DM裏"));
     LvChoice12[4] = choice(f6, QStringLiteral("LvChoice12"), 4, QStringLiteral("1;宛名末尾に敬称を付加"));
-    imText12_0 = textBox(f6, QStringLiteral("imText12_0"), kSettingWordChars);
+    // The honorific prints after the addressee's name on the postcard's and the label's name lines.
+    imText12_0 = textBox(f6, QStringLiteral("imText12_0"), print::Box::DmHonorific);
     LvChoice12[5] = choice(f6, QStringLiteral("LvChoice12"), 5, QStringLiteral("0;1列\r\n1;2列\r\n2;3列"));
     auto* panels = new QWidget(f6);
     auto* pg = new QGridLayout(panels);

@@ -68,7 +68,7 @@ protected:
                 h.整備依頼者名 = QStringLiteral("有限会社") + PaperWide(6); // 備考 on one line
             }
             h.整備依頼者住所 = i % 5 == 2 ? PaperWide(8) : PaperWide(50);
-            h.車名 = PaperWide(10);
+            h.車名 = PaperWidest(print::Box::CarName); // the car name master's name at its widest
             h.型式 = QString(20, u'W');
             h.証明書番号1 = QString(20, u'8');
             h.保険会社名1 = PaperWide(20);
@@ -138,6 +138,9 @@ TEST_P(RegisterPaper, EverySheetKeepsItsRowsInTheirColumns)
         QStringList whole;
         for (int i = 0; i < kRows; ++i)
             whole << QString::number(kFirst + i) << (withoutPlates(i) ? chassisOf(i) : plateOf(i));
+        // The car name at the most its master takes, where the layout prints it.
+        if (drawn.names().contains(QStringLiteral("車名")))
+            whole << PaperWidest(print::Box::CarName);
         EXPECT_TRUE(ValuesDrawnWhole(sheets.sheets, whole, QString::fromUtf8(layout)));
         // And so do the dates the layout prints with their year.
         const std::pair<const char16_t*, QDate> dated[] = {{u"車検満了日", QDate(2026, 12, 27)},
@@ -165,10 +168,16 @@ TEST_P(RegisterPaper, EverySheetFitsTheLongestStoredValues)
     DaichoSnapshot s = open();
     ASSERT_EQ(opened, stays());
     range(s, kFirst, kFirst + kRows - 1, 1);
+    DrawnItems drawn(sheets);
     Daicho_Command(s, 0);
     ASSERT_FALSE(sheets.sheets.isEmpty());
     EXPECT_TRUE(PaperIsClean(sheets.sheets, sheets.paper().sizeMm(),
                              QString::fromUtf8(layout) + QStringLiteral(" stored longest")));
+    // The stored longest car name: fitted to its column, and what it cannot hold named.
+    if (drawn.names().contains(QStringLiteral("車名"))) {
+        EXPECT_TRUE(ValuesWholeOrNamed(sheets.sheets, {PaperWide(40)},
+                                       QString::fromUtf8(layout) + QStringLiteral(" stored longest")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, RegisterPaper,

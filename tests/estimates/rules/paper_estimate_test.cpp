@@ -80,6 +80,11 @@ protected:
         d.person = test::PaperWide(10);
         for (QString& p : d.panel)
             p = QString(16, u'8');
+        // The model, and the maker with the common name after it (as the screen joins them), at the most
+        // their masters take.
+        d.panel[10] = test::PaperWidest(print::Box::CarModelType);
+        d.panel[11] = test::PaperWidest(print::Box::CarName) + QStringLiteral("  ") +
+                      test::PaperWidest(print::Box::CommonName);
         d.regNo = QStringLiteral("尾張小牧 330 あ 12-34");
         // The requester's name and address at what their boxes take, from the table of printed items.
         d.customer = test::PaperWide(print::Box_Limit(print::Box::CustomerName).chars);
@@ -120,7 +125,8 @@ TEST_F(EstimatePaper, EveryDocumentKindOnA4AtItsWidestAndEmptiest)
                 // The plate, the estimate's number, the total and the tax a reader takes from the paper
                 // (included in the total, or the expenses' and the maintenance's apart), drawn whole.
                 if (full) {
-                    QStringList whole = {d.regNo, d.estimateNo, QString::number(m.totals.grandTotal)};
+                    QStringList whole = {d.regNo, d.estimateNo, QString::number(m.totals.grandTotal),
+                                         d.panel[10], d.panel[11]};
                     if (taxMode == 0)
                         whole << QString::number(m.totals.includedTax);
                     else

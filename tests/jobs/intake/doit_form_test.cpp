@@ -55,14 +55,15 @@ TEST_F(DoitFormTest, NewJobOpensOnTheCertificatePictureWithTodayAndTheFirstInspe
     EXPECT_EQ(form->CSComboBox1[0]->itemText(0), QStringLiteral("該当なし"));
 }
 
-// The intake's boxes whose values print (車台番号, 原動機型式, the user's and the requester's names and
+// The intake's boxes whose values print (型式, 車台番号, 原動機型式, the user's and the requester's names and
 // addresses) take what their printed items hold (the table of printed items): a paste longer than any item
 // keeps what fits, counted as each item counts, full-width and half-width alike.
 TEST_F(DoitFormTest, TheBoxesTakeWhatTheirPapersPrint)
 {
     open();
     ASSERT_TRUE(form);
-    BoxPastes_HeldWithinTheirItems({{form->imText1[10], print::Box::Chassis},
+    BoxPastes_HeldWithinTheirItems({{form->imText1[9], print::Box::CarModelType},
+                                    {form->imText1[10], print::Box::Chassis},
                                     {form->imText1[11], print::Box::EngineModel},
                                     {form->imText1[14], print::Box::CustomerName},
                                     {form->imText1[16], print::Box::CustomerAddress},

@@ -51,13 +51,13 @@ protected:
         KartePrint p;
         KartePage& g = p.page;
         p.regNo = QStringLiteral("尾張小牧 330 あ 12-34");
-        g.imText1[8] = test::PaperWide(10); // maker (code list name)
-        g.imText1[9] = narrowText(20);      // model
+        g.imText1[8] = test::PaperWidest(print::Box::CarName); // maker (code list name)
+        g.imText1[9] = narrowText(20);                         // model
         g.imText1[13] = QStringLiteral("88888");
         g.imText1[21] = QStringLiteral("8888");
-        g.imText1[10] = narrowText(20);     // chassis
-        g.imText2[8] = test::PaperWide(10); // common name, 20 bytes
-        g.imText1[11] = narrowText(24);     // engine
+        g.imText1[10] = narrowText(20);                           // chassis
+        g.imText2[8] = test::PaperWidest(print::Box::CommonName); // common name
+        g.imText1[11] = narrowText(24);                           // engine
         g.imText1[20] = QStringLiteral("88.888");
         g.date1 = {QDate(2028, 12, 28), QDate(2028, 12, 1), QDate(2028, 12, 28)};
         g.imText1[17] = test::PaperWide(25); // user, 50 bytes
@@ -135,6 +135,8 @@ TEST_F(ChartPaper, EveryPageAtItsWidestAndEmptiestOnBothPapers)
         const QString paper = p.layout;
         DrawnItems drawn(rec);
         check(p, 0, nullptr, paper + QStringLiteral(" 1枚目 widest"));
+        // The maker and the common name at the most their masters take print whole.
+        EXPECT_TRUE(ValuesDrawnWhole(rec.finished(), {p.page.imText1[8], p.page.imText2[8]}, paper));
         const KarteVisitPage v = widestVisit();
         check(p, 1, &v, paper + QStringLiteral(" 2枚目 widest"));
         // The two pages at their widest draw every item of the chart's layout.
@@ -168,6 +170,7 @@ TEST_F(ChartPaper, EveryPageFitsTheLongestStoredValues)
         g.imText1[14] = g.imText1[17] = test::PaperDistinct(test::kStoredLongestName);
         g.imText1[16] = g.imText1[19] = test::PaperDistinct(test::kStoredLongestAddress);
         g.imText2[0] = g.imText2[8] = test::PaperWide(40);
+        g.imText1[8] = test::PaperDistinct(40, QStringLiteral("車名"));
         p.shop = p.receptionist = test::PaperWide(40);
         KarteVisitPage v = widestVisit();
         for (KarteGridRow& line : v.work)
@@ -177,7 +180,8 @@ TEST_F(ChartPaper, EveryPageFitsTheLongestStoredValues)
         const QString paper = p.layout + QStringLiteral(" stored longest");
         check(p, 0, nullptr, paper + QStringLiteral(" 1枚目"));
         EXPECT_TRUE(ValuesWholeOrNamed(
-            rec.finished(), {g.imText1[17], g.imText1[19], g.imText2[0], g.imText2[8], p.shop}, paper));
+            rec.finished(), {g.imText1[17], g.imText1[19], g.imText2[0], g.imText2[8], g.imText1[8], p.shop},
+            paper));
         check(p, 1, &v, paper + QStringLiteral(" 2枚目"));
         EXPECT_TRUE(ValuesWholeOrNamed(rec.finished(), {v.work[0].text}, paper));
     }
@@ -579,6 +583,16 @@ protected:
         // Without the job's own requests the form kind's request lines print.
         if (other)
             job.work.区分.fill(QString());
+        // The maker at the most its master takes, the model at the most its boxes take; an older master's
+        // longer ones in the stored-longest fill.
+        if (full) {
+            job.carName = test::PaperWidest(print::Box::CarName);
+            job.model.型式 = test::PaperWidest(print::Box::CarModelType);
+        }
+        if (fill == SheetFill::StoredLongest) {
+            job.carName = storedCarName();
+            job.model.型式 = storedModel();
+        }
         SijiInputs in = Siji_InitialInputs(job, SijiScreenSettings::current());
         if (full) {
             in.mileage = 9999999;
@@ -617,6 +631,8 @@ protected:
     {
         return test::PaperDistinct(test::kStoredLongestName, QStringLiteral("部品"));
     }
+    static QString storedCarName() { return test::PaperDistinct(40, QStringLiteral("車名")); }
+    static QString storedModel() { return QStringLiteral("ZYXWVUTSRQPONMLKJIHGFEDCBA98"); }
 
 private:
     bool jobAdded_ = false;
@@ -655,6 +671,21 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
         if (longest) {
             EXPECT_TRUE(ValuesWholeOrNamed(rec.finished(), {storedWorkName(), storedPartName()}, name));
         }
+        // The maker and the model where the sheet prints them: whole at their widest, fitted and named
+        // when longer.
+        const auto prints = [&](const QString& stem) {
+            return std::any_of(drawn.names().begin(), drawn.names().end(),
+                               [&](const QString& n) { return n.startsWith(stem); });
+        };
+        QStringList car;
+        if (prints(QStringLiteral("車名")))
+            car << (longest ? storedCarName() : test::PaperWidest(print::Box::CarName));
+        if (prints(QStringLiteral("型式1")) || prints(QStringLiteral("型式2")) ||
+            drawn.names().contains(QStringLiteral("型式")))
+            car << (longest ? storedModel() : test::PaperWidest(print::Box::CarModelType));
+        EXPECT_FALSE(car.isEmpty()) << name.toStdString();
+        EXPECT_TRUE(longest ? ValuesWholeOrNamed(rec.finished(), car, name)
+                            : ValuesDrawnWhole(rec.finished(), car, name));
     }
     // The chassis number and the mileage a reader takes from the sheet are drawn whole.
     if (full) {

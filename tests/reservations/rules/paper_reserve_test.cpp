@@ -9,6 +9,7 @@
 #include "reservations/reserve_print.h"
 #include "settings/sysinit_settings.h"
 #include "support/paper_check.h"
+#include "support/paper_items.h"
 
 namespace lm::test
 {
@@ -54,8 +55,9 @@ TEST_F(ReservePaper, TheListAtItsWidestAndEmptiest)
             l.firstReg = l.expiry = QStringLiteral("28年12月");
             l.mileage = QStringLiteral("9999999 km");
             l.modelNo = QStringLiteral("88888-8888");
-            l.carName = test::PaperWide(10);
-            l.model = QString(20, u'W');
+            // The maker and the model at the most their masters take.
+            l.carName = test::PaperWidest(print::Box::CarName);
+            l.model = test::PaperWidest(print::Box::CarModelType);
             l.work = QStringLiteral("ｻｸﾚﾑ");
             l.arrival = QStringLiteral("引取");
             l.loanCar = QStringLiteral("不要");
@@ -75,7 +77,26 @@ TEST_F(ReservePaper, TheListAtItsWidestAndEmptiest)
         ReserveList_Draw(run, page);
         EXPECT_TRUE(PaperIsClean(device, full ? QStringLiteral("入庫予定車両情報 widest")
                                               : QStringLiteral("入庫予定車両情報 empty")));
+        if (full) {
+            EXPECT_TRUE(test::ValuesDrawnWhole(device.pages(), {l.carName, l.model},
+                                               QStringLiteral("入庫予定車両情報 widest")));
+        }
     }
+    // A model an older reservation holds past its box: fitted to its cell and named, never over another.
+    ReserveListLine l;
+    l.model = QStringLiteral("ZYXWVUTSRQPONMLKJIHGFEDCBA98ZYXWVUTSRQ");
+    ReserveListRun run;
+    run.count = 1;
+    run.today = QDate(2028, 12, 28);
+    ASSERT_TRUE(print::Printer_Select(22, QStringLiteral("入庫予定車両情報"), 0, 0));
+    run.rowsPerPage = ReserveList_RowsPerPage(device.paper().sizeMm().height());
+    run.pageCount = run.pageNo = 1;
+    ReserveListPage page;
+    page.lines = {l};
+    ReserveList_Draw(run, page);
+    EXPECT_TRUE(PaperIsClean(device, QStringLiteral("入庫予定車両情報 stored longest model")));
+    EXPECT_TRUE(test::ValuesWholeOrNamed(device.pages(), {l.model},
+                                         QStringLiteral("入庫予定車両情報 stored longest model")));
 }
 
 TEST_F(ReservePaper, TheScheduleAtItsWidestAndEmptiest)

@@ -113,7 +113,9 @@ TEST_F(ReservePrint, TheCellsOfAReservation)
     r.入庫方法 = 1;
     r.代車 = 1;
     r.受付者 = QStringLiteral("受付担当者名前");
+    r.型式 = QStringLiteral("ZYXWVUTSRQPONMLKJIHGFEDCBA98"); // longer than its box takes now: kept whole
     ReserveListLine l = ReserveList_Line(r, rule);
+    EXPECT_EQ(l.model, r.型式);
     EXPECT_EQ(l.office, QStringLiteral("品川　　"));
     EXPECT_EQ(l.rest, QStringLiteral(" 580 あ   12"));
     EXPECT_EQ(l.day, QStringLiteral("06年06月04日"));
