@@ -106,8 +106,15 @@ bool ValueRule_Whole(ValueKind kind, const QString& text)
         return digits >= 5 && digit(t.back());
     }
     case ValueKind::MailAddress: {
+        // name@domain: neither part empty nor starting or ending with a dot, no two dots together, and a
+        // domain of at least two labels (「info@example.jp」; 「ab@.jp」 and 「ab@examplejp」 are typing
+        // slips).
         const qsizetype at = t.indexOf(u'@');
-        return at > 0 && at < t.size() - 1 && !t.endsWith(u'.');
+        if (at <= 0 || at >= t.size() - 1 || t.contains(QStringLiteral("..")))
+            return false;
+        const QStringView name = QStringView(t).left(at), domain = QStringView(t).mid(at + 1);
+        const auto dotted = [](QStringView part) { return part.startsWith(u'.') || part.endsWith(u'.'); };
+        return !dotted(name) && !dotted(domain) && domain.contains(u'.');
     }
     case ValueKind::Digits:
         return true;

@@ -215,6 +215,26 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Lines,
          {Box::BookCompany},
          QStringLiteral("印字設定 > 会社名")},
+        // The estimate's four company lines: 69 mm from x 130, set down to 8 pt (24 full-width characters).
+        {QStringLiteral("概算見積書"),
+         QStringLiteral("印字会社名0～3"),
+         24,
+         Count::Chars,
+         {Box::EstCompany},
+         QStringLiteral("見積設定 > 印字する事業者の名称")},
+        {QStringLiteral("概算見積書"),
+         QStringLiteral("印字会社名0～3"),
+         4,
+         Count::Lines,
+         {Box::EstCompany},
+         QStringLiteral("見積設定 > 印字する事業者の名称")},
+        // The certificate's and the register's five company lines (each line fitted to its item).
+        {QStringLiteral("保安基準適合証・保適交付簿"),
+         QStringLiteral("事業者名1～5"),
+         5,
+         Count::Lines,
+         {Box::HotekiCompany},
+         QStringLiteral("印字設定 > 保適関連 > 事業者の名称、事業場の名称と所在地")},
         {QStringLiteral("記録簿・作業指示書"),
          QStringLiteral("依頼欄1～15"),
          35,
@@ -552,6 +572,8 @@ bool Box_HoldsLines(Box box, const QString& text)
 
 QString Box_LinesRoom(Box box)
 {
+    if (Box_LimitBytes(box) <= 0)
+        return QStringLiteral("%1行").arg(Box_Limit(box).lines);
     return QStringLiteral("1行") + Box_Room(box) + QStringLiteral("・%1行").arg(Box_Limit(box).lines);
 }
 

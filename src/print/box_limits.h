@@ -68,6 +68,8 @@ enum class Box {
     DmHonorific,  // 印字環境 > 重量税・自賠責・ＤＭ: ＤＭ宛名の敬称
     CarModelType, // 受付 and マスター > 車種: 車両型式 (型式)
     CommonName,   // 受付 and マスター > 車種: 通称名
+    EstCompany,        // 見積設定: 印字する事業者の名称 (a line each)
+    HotekiCompany, // 印字設定 > 保適関連: 事業者の名称、事業場の名称と所在地 (a line each)
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,
@@ -108,7 +110,8 @@ QString Box_Room(Box box);
 // A box of several lines whose lines print one an item (the print settings' company, request and remark
 // lines): at most its `lines`, each line held by the box's characters and columns.
 bool Box_HoldsLines(Box box, const QString& text);
-// What such a box takes, as the clerk is told it: 「1行23文字・5行」.
+// What such a box takes, as the clerk is told it: 「1行23文字・5行」, or 「5行」 where only its lines bound
+// it.
 QString Box_LinesRoom(Box box);
 // The characters a print line of the DM message holds.
 inline constexpr int kDmLineChars = 24;

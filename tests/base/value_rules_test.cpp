@@ -60,16 +60,33 @@ TEST(ValueRules, AWholeValueOfEachKind)
         const char* text;
         bool whole;
     } cases[] = {
-        {ValueKind::PostCode, "", true},          {ValueKind::PostCode, "176", true},
-        {ValueKind::PostCode, "176-00", true},    {ValueKind::PostCode, "176-0012", true},
-        {ValueKind::PostCode, "1760012", true},   {ValueKind::PostCode, "１７６－００１２", true},
-        {ValueKind::PostCode, "140001", false},   {ValueKind::PostCode, "176-001", false},
-        {ValueKind::PostCode, "176-", false},     {ValueKind::PostCode, "17", false},
-        {ValueKind::PostCode, "14a-0001", false}, {ValueKind::Phone, "03-1234-5678", true},
-        {ValueKind::Phone, "1234-5678", true},    {ValueKind::Phone, "03-1234-", false},
-        {ValueKind::Phone, "03", false},          {ValueKind::MailAddress, "info@example.jp", true},
-        {ValueKind::MailAddress, "info@", false}, {ValueKind::MailAddress, "@example.jp", false},
+        {ValueKind::PostCode, "", true},
+        {ValueKind::PostCode, "176", true},
+        {ValueKind::PostCode, "176-00", true},
+        {ValueKind::PostCode, "176-0012", true},
+        {ValueKind::PostCode, "1760012", true},
+        {ValueKind::PostCode, "１７６－００１２", true},
+        {ValueKind::PostCode, "140001", false},
+        {ValueKind::PostCode, "176-001", false},
+        {ValueKind::PostCode, "176-", false},
+        {ValueKind::PostCode, "17", false},
+        {ValueKind::PostCode, "14a-0001", false},
+        {ValueKind::Phone, "03-1234-5678", true},
+        {ValueKind::Phone, "1234-5678", true},
+        {ValueKind::Phone, "03-1234-", false},
+        {ValueKind::Phone, "03", false},
+        {ValueKind::MailAddress, "info@example.jp", true},
+        {ValueKind::MailAddress, "info@", false},
+        {ValueKind::MailAddress, "@example.jp", false},
         {ValueKind::MailAddress, "info", false},
+        // A dot where no address has one, or a domain of one label: typing slips, not an address.
+        {ValueKind::MailAddress, "ab@.jp", false},
+        {ValueKind::MailAddress, "ab@example.", false},
+        {ValueKind::MailAddress, "ab@example..jp", false},
+        {ValueKind::MailAddress, ".ab@example.jp", false},
+        {ValueKind::MailAddress, "ab.@example.jp", false},
+        {ValueKind::MailAddress, "ab@examplejp", false},
+        {ValueKind::MailAddress, "a.b+c@mail.example.co.jp", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ValueRule_Whole(c.kind, QString::fromUtf8(c.text)), c.whole) << c.text;

@@ -6,6 +6,7 @@
 #include "support/pdf_text.h"
 
 #include <algorithm>
+#include <map>
 
 namespace lm::test
 {
@@ -151,7 +152,7 @@ TEST_F(EstFormTest, ReferenceCopyUnderANewNumberAndItsPrint)
     EXPECT_EQ(f->SSPanel1[0]->text(), QStringLiteral("0000002"));
     QTest::mouseClick(f->SSCommand1[0], Qt::LeftButton);
     ASSERT_TRUE(f->Picture1[4]->isVisible());
-    EXPECT_FALSE(f->SSCommand1[3]->isVisible()); // no 登録 while only looking
+    EXPECT_FALSE(f->SSCommand1[3]->isEnabled()); // no 登録 while only looking
     EXPECT_EQ(f->TDBGrid4->model()->rowCount(), 1);
     EXPECT_FALSE(f->SSOption1[3]->isEnabled());
     QTest::mouseClick(f->SSOption1[1], Qt::LeftButton);
@@ -161,7 +162,7 @@ TEST_F(EstFormTest, ReferenceCopyUnderANewNumberAndItsPrint)
     QTest::mouseClick(f->SSCommand3[8], Qt::LeftButton);
     EXPECT_FALSE(f->Picture1[4]->isVisible());
     EXPECT_EQ(f->screen().mode, 3);
-    EXPECT_TRUE(f->SSCommand1[3]->isVisible());
+    EXPECT_TRUE(f->SSCommand1[3]->isEnabled());
     EXPECT_EQ(f->SSPanel1[0]->text(), QStringLiteral("0000002"));
     EXPECT_EQ(f->TDBGrid1[0]->model()->rowCount(), 1);
     EXPECT_EQ(f->Combo1[1]->currentIndex(), 0);
@@ -186,6 +187,51 @@ TEST_F(EstFormTest, ReferenceCopyUnderANewNumberAndItsPrint)
     };
     EXPECT_TRUE(printed(QStringLiteral("18,900.-")));
     EXPECT_FALSE(printed(QStringLiteral("99,999.-")));
+}
+
+// An issued estimate only looked at (参照 → 参照のみ): every command button stands where it stood when the
+// screen opened, shown; those that cannot act then (登録, the line buttons) are disabled in their place, so
+// that a click aimed at 印字 or 中断 never hits a neighbour that moved into its place.
+TEST_F(EstFormTest, TheButtonsStandWhereTheyStoodWhileAnIssuedEstimateIsOnlyLookedAt)
+{
+    {
+        estimates::EstScreen first;
+        ASSERT_TRUE(open(first));
+        ASSERT_EQ(estimates::EstGroup_Click(first, 0, 0), estimates::EstGroupOpen::PickList);
+        ASSERT_GE(estimates::EstPick_Choose(first, 0), 0);
+        estimates::EstPick_End(first);
+        first.person = 0;
+        ASSERT_TRUE(estimates::EstScreen_Save(first));
+    }
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->filled());
+    // The buttons of the screen itself (a sub-window's own come and go with it).
+    const auto places = [f] {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        std::map<QString, QRect> out;
+        for (QPushButton* b : f->findChildren<QPushButton*>()) {
+            bool inWindow = false;
+            for (QWidget* p = b->parentWidget(); p && p != f; p = p->parentWidget())
+                inWindow =
+                    inWindow || std::find(f->Picture1.begin(), f->Picture1.end(), p) != f->Picture1.end();
+            if (!inWindow && b->isVisibleTo(f))
+                out[b->objectName() + b->text()] = QRect(b->mapTo(f, QPoint(0, 0)), b->size());
+        }
+        return out;
+    };
+    const std::map<QString, QRect> opened = places();
+    ASSERT_TRUE(opened.count(QStringLiteral("SSCommand1_3 登録")));
+    QTest::mouseClick(f->SSCommand1[0], Qt::LeftButton);
+    ASSERT_TRUE(f->Picture1[4]->isVisible());
+    EXPECT_EQ(places(), opened);
+    f->TDBGrid4->selectRow(0);
+    QTest::mouseClick(f->SSCommand3[8], Qt::LeftButton);
+    ASSERT_EQ(f->screen().mode, 1);
+    EXPECT_EQ(places(), opened);
+    EXPECT_FALSE(f->SSCommand1[3]->isEnabled());
+    EXPECT_TRUE(f->SSCommand1[2]->isEnabled());
+    EXPECT_TRUE(f->SSCommand1[4]->isEnabled());
 }
 
 // The screen hands its commands the prompter it was registered with: 参照 without issued estimates and

@@ -8,11 +8,14 @@
 #include "controls/Preview.h"
 #include "estimates/ui/MitsumoriSetForm.h"
 #include "estimates/ui/estimate_screens.h"
+#include "print/box_limits.h"
 #include "support/paper_tables.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace lm::test
 {
@@ -124,6 +127,35 @@ TEST_F(EstSetFormTest, SettingsSavedFromThePage)
     EXPECT_EQ(settings::mitsumoriIni().CompanyLines,
               (QStringList{QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
                            QStringLiteral("四")}));
+}
+
+// The company's lines print one an item on the estimate (four of them): lines pasted after the shown ones
+// keep the lines the estimate prints, each line's head, and the box says what it cut — never more lines
+// taken than the four the save writes.
+TEST_F(EstSetFormTest, TheCompanyLinesTakeWhatTheEstimatePrints)
+{
+    ASSERT_NE(form, nullptr);
+    form->SSTab1->setCurrentIndex(1);
+    const print::BoxLimit limit = print::Box_Limit(print::Box::EstCompany);
+    ASSERT_EQ(limit.lines, 4);
+    QPlainTextEdit* box = form->ImText1_1;
+    box->setPlainText(QStringLiteral("一行目\n二行目"));
+    box->setFocus(Qt::TabFocusReason);
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    box->setTextCursor(end);
+    const QString longLine(limit.chars + 6, QChar(0x3042));
+    QApplication::clipboard()->setText(u'\n' + QStringList(4, longLine).join(u'\n'));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    const QString kept = QStringList{QStringLiteral("一行目"), QStringLiteral("二行目"),
+                                     QString(limit.chars, QChar(0x3042)), QString(limit.chars, QChar(0x3042))}
+                             .join(u'\n');
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->toPlainText() == kept; }, 5000))
+        << box->toPlainText().split(u'\n').size() << " lines kept";
+    ASSERT_FALSE(prompter.statuses.isEmpty());
+    EXPECT_TRUE(prompter.statuses.last().text.contains(
+        QStringLiteral("この欄(1行%1文字・4行まで印字)").arg(limit.chars)))
+        << prompter.statuses.last().text.toStdString();
 }
 
 TEST_F(EstSetFormTest, ListPreviewAndPrint)

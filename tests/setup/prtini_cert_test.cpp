@@ -12,6 +12,7 @@
 #include "platform/dao/dao.h"
 #include "platform/ini/ini_file.h"
 #include "platform/printer/printer_papers.h"
+#include "print/box_limits.h"
 #include "print/kiroku_style.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/paths.h"
@@ -23,6 +24,8 @@
 #include "setup/ui/PrtIniForm1B.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -313,6 +316,31 @@ TEST(CertOptions, ItemsTheRecordBookLayoutLacksAreShownOffAndRefused)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(
         shown[0].text.startsWith(QStringLiteral("記録簿ポジション 『記録簿X』 に適合証データが無く")));
+}
+
+// The company's lines print one an item on the certificate and the register (five of them): a paste of
+// more lines keeps the five they print and says what it cut, never more lines taken than the save writes.
+TEST_F(CertScreen, TheCompanyLinesTakeTheFiveTheCertificatePrints)
+{
+    auto* f = openWith(QString());
+    ASSERT_TRUE(f);
+    QPlainTextEdit* box = f->ImText8[0];
+    for (int t = 0; t < f->SSTab1->count(); ++t)
+        if (f->SSTab1->widget(t)->isAncestorOf(box))
+            f->SSTab1->setCurrentIndex(t);
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_EQ(print::Box_Limit(print::Box::HotekiCompany).lines, 5);
+    box->setPlainText(QString());
+    box->setFocus(Qt::TabFocusReason);
+    prompter.statuses.clear();
+    QApplication::clipboard()->setText(QStringLiteral("一\n二\n三\n四\n五\n六\n七"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return box->toPlainText() == QStringLiteral("一\n二\n三\n四\n五"); }, 5000))
+        << box->toPlainText().split(u'\n').size() << " lines kept";
+    ASSERT_FALSE(prompter.statuses.isEmpty());
+    EXPECT_TRUE(prompter.statuses.last().text.contains(QStringLiteral("この欄(5行まで印字)")))
+        << prompter.statuses.last().text.toStdString();
 }
 
 TEST_F(CertScreen, AnUnsetTallyListTakesTheFirstCodeAndOpensWhenEntered)

@@ -188,14 +188,16 @@ void MitsumoriForm::apply()
     Combo1[1]->setEnabled(s_.listsEnabled);
     setButtonColour(SSCommand1[0], s_.modeColor[0]);
     setButtonColour(SSCommand1[1], s_.modeColor[1]);
-    SSCommand1[3]->setVisible(s_.registerShown);
+    // A button that cannot act in the mode (登録 and the line buttons while an issued estimate is only
+    // looked at) is disabled where it stands: hidden, the buttons beside it would move under the mouse.
+    SSCommand1[3]->setEnabled(s_.registerShown);
     for (int i = 0; i < 17; ++i) {
         QPushButton* b = SSCommand2[size_t(i)];
         if (!b)
             continue;
         setButtonColour(b, s_.groupColor[size_t(i)]);
         if (i >= 5)
-            b->setVisible(s_.editingShown);
+            b->setEnabled(s_.editingShown);
     }
     SSPanel2_1->setVisible(s_.editingShown);
     for (int i : {0, 1, 2, 3, 5, 6, 7, 8, 9})

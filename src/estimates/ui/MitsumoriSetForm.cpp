@@ -7,6 +7,7 @@
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
 #include "estimates/ui/est_widget_helpers.h"
+#include "lmstool/ui/box_entry.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/page_run.h"
 #include "lmstool/ui/screen_close.h"
@@ -255,6 +256,7 @@ QWidget* MitsumoriSetForm::buildSettings()
     ImText1_1 = new QPlainTextEdit(SSFrame1[5]);
     ImText1_1->setObjectName(QStringLiteral("ImText1_1"));
     Cp932Entry_Guard(ImText1_1);
+    BoxEntry_TakeLines(ImText1_1, print::Box::EstCompany);
     name->addWidget(ImText1_1);
     name->addWidget(new QLabel(QStringLiteral("※４行まで有効"), SSFrame1[5]));
     name->addWidget(new QLabel(QStringLiteral("(※社印を使用する場合は設定しないでください)"), SSFrame1[5]));
@@ -298,7 +300,11 @@ void MitsumoriSetForm::Form_Activate()
     ImNumber1[4]->setValue(double(e.currentNo));
     ImNumber1[5]->setValue(e.digits);
     SSCheck1[1]->setChecked(e.noLeadingZeros);
-    ImText1_1->setPlainText(QString(e.companyText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // The four stored lines, without the empty ones after the last: the box counts the lines it shows.
+    QString company = QString(e.companyText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    while (company.endsWith(u'\n'))
+        company.chop(1);
+    ImText1_1->setPlainText(company);
     Combo1->setCurrentIndex(0);
     set.EstSetFirst = false;
     SSTab1->setCurrentIndex(0);

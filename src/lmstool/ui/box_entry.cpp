@@ -7,6 +7,7 @@
 #include "platform/codepage/codepage.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QValidator>
 
 namespace lm
@@ -71,6 +72,16 @@ void BoxEntry_Take(ImText* box, print::Box which)
 void BoxEntry_TakeLine(QLineEdit* box, print::Box which)
 {
     box->setValidator(new BoxValidator(box, which));
+}
+
+void BoxEntry_TakeLines(QPlainTextEdit* box, print::Box which)
+{
+    PlainEntry_LimitLines(
+        box, [which](const QString& line) { return print::Box_Head(which, line); },
+        print::Box_Limit(which).lines,
+        [which] {
+            return QStringLiteral("この欄(") + print::Box_LinesRoom(which) + QStringLiteral("まで印字)");
+        });
 }
 
 } // namespace lm

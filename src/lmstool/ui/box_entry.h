@@ -6,6 +6,7 @@
 #include "print/box_limits.h"
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace lm
 {
@@ -18,5 +19,9 @@ void BoxEntry_Take(ImText* box, print::Box which);
 // refused. A text the program sets while the box has no focus (a stored name longer than the box) is shown
 // as it is.
 void BoxEntry_TakeLine(QLineEdit* box, print::Box which);
+// A box of several lines whose lines print one an item (a company's lines): what the clerk types or pastes
+// keeps the lines the items print, each to the head its item holds, and the box says what it cut
+// (PlainEntry_LimitLines) — never more lines than the paper prints, dropped unsaid at the save.
+void BoxEntry_TakeLines(QPlainTextEdit* box, print::Box which);
 
 } // namespace lm

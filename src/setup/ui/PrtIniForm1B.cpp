@@ -11,6 +11,7 @@
 #include "controls/cp932_entry.h"
 #include "controls/password_field.h"
 #include "controls/value_follow.h"
+#include "lmstool/ui/box_entry.h"
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
@@ -146,6 +147,7 @@ QWidget* PrtIniForm1B::buildCommon()
     ImText8[0] = new QPlainTextEdit(frame);
     ImText8[0]->setObjectName(QStringLiteral("ImText8_0"));
     Cp932Entry_Guard(ImText8[0]);
+    BoxEntry_TakeLines(ImText8[0], print::Box::HotekiCompany);
     ImText8[0]->setMaximumHeight(100);
     ImText8[0]->installEventFilter(this);
     LvChoice8[0] = choiceOf(frame, QStringLiteral("LvChoice8_0"), QStringLiteral("1;頭の空白も有効"));

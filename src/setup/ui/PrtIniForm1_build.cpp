@@ -283,19 +283,10 @@ void PrtIniForm1::build()
     companyText->setMaximumHeight(90);
     // The company, remark and request lines print a line an item on the record books and the instruction
     // sheet: each box takes the lines and the characters a line those items hold, and says what it cut.
-    const auto takeLines = [](QPlainTextEdit* box, print::Box printed) {
-        PlainEntry_LimitLines(
-            box, [printed](const QString& line) { return print::Box_Head(printed, line); },
-            print::Box_Limit(printed).lines,
-            [printed] {
-                return QStringLiteral("この欄(") + print::Box_LinesRoom(printed) +
-                       QStringLiteral("まで印字)");
-            });
-    };
-    takeLines(companyText, print::Box::BookCompany);
+    BoxEntry_TakeLines(companyText, print::Box::BookCompany);
     for (int i = 0; i < 10; ++i)
-        takeLines(ImText3[size_t(i)],
-                  i % 2 == 0 ? print::Box::BookRemarkLines : print::Box::BookRequestLines);
+        BoxEntry_TakeLines(ImText3[size_t(i)],
+                           i % 2 == 0 ? print::Box::BookRemarkLines : print::Box::BookRequestLines);
     runningTestText = new QPlainTextEdit(this);
     runningTestText->setObjectName(QStringLiteral("imText2_8"));
     Cp932Entry_Guard(runningTestText);

@@ -91,7 +91,8 @@ protected:
         d.address = test::PaperWide(print::Box_Limit(print::Box::CustomerAddress).chars);
         d.postal = QStringLiteral("888-8888");
         d.phone = QString(16, u'8');
-        d.company = {test::PaperWide(30), test::PaperWide(30), test::PaperWide(30), test::PaperWide(30)};
+        // The company's lines at what the settings' box takes.
+        d.company = test::PaperWidestLines(print::Box::EstCompany);
         return d;
     }
 };
@@ -135,6 +136,10 @@ TEST_F(EstimatePaper, EveryDocumentKindOnA4AtItsWidestAndEmptiest)
                                                  QStringLiteral("%1(A4) tax mode %2")
                                                      .arg(QString::fromUtf8(kinds[kind]))
                                                      .arg(taxMode)));
+                    // The company's lines at what their box takes, each whole.
+                    EXPECT_TRUE(ValuesDrawnWhole(
+                        pages, d.company,
+                        QStringLiteral("%1(A4) company").arg(QString::fromUtf8(kinds[kind]))));
                     // The requester and the address at what their boxes take: whole, or their cut named.
                     EXPECT_TRUE(ValuesWholeOrNamed(
                         pages, {d.customer, d.address},

@@ -10,6 +10,7 @@
 #include "controls/button_focus.h"
 #include "controls/cp932_entry.h"
 #include "forms/insurance/ui/picture_buttons.h"
+#include "lmstool/ui/box_entry.h"
 #include "lmstool/ui/form_dropdowns.h"
 #include "lmstool/ui/page_run.h"
 #include "lmstool/ui/screen_close.h"
@@ -276,13 +277,7 @@ QWidget* HokListForm::buildTotals()
     remarks->setTabChangesFocus(true);
     remarks->setFixedHeight(52);
     // The remarks print a line a slot of the sheet: the box takes the lines and the characters they hold.
-    PlainEntry_LimitLines(
-        remarks, [](const QString& line) { return print::Box_Head(print::Box::TallyRemarks, line); },
-        print::Box_Limit(print::Box::TallyRemarks).lines,
-        [] {
-            return QStringLiteral("この欄(") + print::Box_LinesRoom(print::Box::TallyRemarks) +
-                   QStringLiteral("まで印字)");
-        });
+    BoxEntry_TakeLines(remarks, print::Box::TallyRemarks);
     ImText1[0] = remarks;
     r->addWidget(remarks);
     rem->setMaximumWidth(250);
