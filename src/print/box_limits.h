@@ -68,7 +68,7 @@ enum class Box {
     DmHonorific,  // 印字環境 > 重量税・自賠責・ＤＭ: ＤＭ宛名の敬称
     CarModelType, // 受付 and マスター > 車種: 車両型式 (型式)
     CommonName,   // 受付 and マスター > 車種: 通称名
-    EstCompany,        // 見積設定: 印字する事業者の名称 (a line each)
+    EstCompany,   // 見積設定: 印字する事業者の名称 (a line each)
     HotekiCompany, // 印字設定 > 保適関連: 事業者の名称、事業場の名称と所在地 (a line each)
 };
 

@@ -128,8 +128,8 @@ protected:
     void sayInEveryBox(const QString& where, QWidget* root, NoteFindings& f)
     {
         // The texts of the notes: the full box's (one line) and the postal code's (two).
-        static const QString texts[] = {Entry_FullText(),
-                                        QStringLiteral("郵便番号は数字7桁を「176-0012」のように入れて下さい｡")};
+        static const QString texts[] = {
+            Entry_FullText(), QStringLiteral("郵便番号は数字7桁を「176-0012」のように入れて下さい｡")};
         for (QWidget* box : boxesOf(root)) {
             // Its page shown, in every tab control around it.
             bool turned = false;
@@ -144,7 +144,10 @@ protected:
                 QApplication::processEvents();
             if (!box->isVisible() || !box->isEnabled() || box->focusPolicy() == Qt::NoFocus)
                 continue;
-            const QString boxName = where + u'.' + (box->objectName().isEmpty() ? QString::fromUtf8(box->metaObject()->className()) : box->objectName());
+            const QString boxName =
+                where + u'.' +
+                (box->objectName().isEmpty() ? QString::fromUtf8(box->metaObject()->className())
+                                             : box->objectName());
             QWidget* top = box->window();
             const QMdiSubWindow* screenWindow = nullptr;
             for (QWidget* w = box; w && !screenWindow; w = w->parentWidget())
@@ -334,7 +337,8 @@ TEST_F(RefusalNotePlaces, NoBoxsNoteCoversAnotherControlOfItsWindowOnAnyScreenOr
 
     // Every dialog class of the sources is checked here, or holds no box to type into.
     const QSet<QString> withoutBoxes = {QStringLiteral("CustomMsgBoxForm"), QStringLiteral("CodeListDialog"),
-                                        QStringLiteral("RegulationChoiceDialog"), QStringLiteral("SelectForm")};
+                                        QStringLiteral("RegulationChoiceDialog"),
+                                        QStringLiteral("SelectForm")};
     QStringList unchecked;
     const QRegularExpression dialogClass(QStringLiteral(R"(class\s+(\w+)\s*:\s*public\s+QDialog\b)"));
     QDirIterator files(QStringLiteral(LM_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
