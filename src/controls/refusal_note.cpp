@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QVariant>
 #include <QWindow>
@@ -238,6 +239,30 @@ void Entry_HoldWhileRefusing(QWidget* box, std::function<bool()> refusing, std::
     new RefusalHold(box, std::move(refusing), std::move(sayAgain));
 }
 
+QPoint RefusalNote_Place(QWidget* box, QSize note)
+{
+    QWidget* top = box->window();
+    const QPoint boxAt = box->mapTo(top, QPoint(0, 0));
+    const int x = qBound(0, boxAt.x(), qMax(0, top->width() - note.width()));
+    const QPoint below(x, boxAt.y() + box->height() + 2);
+    const QPoint above(x, boxAt.y() - note.height() - 2);
+    const auto fits = [&](QPoint at) { return at.y() >= 0 && at.y() + note.height() <= top->height(); };
+    // A command button under the note could not be read, and a click meant for it would fall on the note.
+    const auto coversAButton = [&](QPoint at) {
+        const QRect r(at, note);
+        for (QPushButton* b : top->findChildren<QPushButton*>()) {
+            if (b->isVisibleTo(top) && QRect(b->mapTo(top, QPoint(0, 0)), b->size()).intersects(r))
+                return true;
+        }
+        return false;
+    };
+    for (QPoint at : {below, above}) {
+        if (fits(at) && !coversAButton(at))
+            return at;
+    }
+    return fits(below) ? below : above;
+}
+
 void Entry_SayRefused(QWidget* box, const QString& why)
 {
     prompter().beep(0);
@@ -249,11 +274,7 @@ void Entry_SayRefused(QWidget* box, const QString& why)
     note->setText(why);
     note->setFixedWidth(qMin(qMax(box->width(), 320), top->width()));
     note->adjustSize();
-    QPoint at = box->mapTo(top, QPoint(0, box->height() + 2));
-    if (at.y() + note->height() > top->height())
-        at.setY(box->mapTo(top, QPoint(0, 0)).y() - note->height() - 2);
-    at.setX(qBound(0, at.x(), qMax(0, top->width() - note->width())));
-    note->move(at);
+    note->move(RefusalNote_Place(box, note->size()));
     // Two notes drawn over each other read as neither: of the two, the note of the box the clerk is in
     // stands (a note said as another box was left comes after the refusal that put the clerk there), else
     // the newer.

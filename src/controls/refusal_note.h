@@ -4,6 +4,8 @@
 // the box takes an edit or is left, and with the box. The date box's refused date, a box of one kind of
 // value and a code box with a legend all say their refusal through it, with the beep.
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -17,6 +19,9 @@ namespace lm
 
 // The beep and the note under `box` saying `why`.
 void Entry_SayRefused(QWidget* box, const QString& why);
+// Where a note of that size stands in the box's window: under the box, or over it where under it would
+// leave the window or cover a command button (the window's buttons stay readable and within reach).
+QPoint RefusalNote_Place(QWidget* box, QSize note);
 // The beep and `why` on the main window's status line, said of `box` (a refusal the box says on being left,
 // a paste cut): it goes when the clerk moves on from the box the clerk is in when it is said, or, said on
 // leaving the box, from the box the clerk went to.
