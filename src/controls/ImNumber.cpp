@@ -338,6 +338,14 @@ void ImNumber::keyPressEvent(QKeyEvent* event)
         else if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
                  event->text().size() == 1 && event->text()[0].isPrint() && event->key() != Qt::Key_Space)
             put = event->text();
+        // Full-width digits, signs and points (typed with the input method's full-width mode, or pasted)
+        // are the same number: taken narrowed, as the calculator takes them.
+        const QString narrow = vb::StrConv(put, vb::vbNarrow);
+        if (!put.isEmpty() && narrow != put && takes(narrow)) {
+            RefusalNote_Hide(this);
+            insert(narrow);
+            return;
+        }
         if (!put.isEmpty() && !takes(put)) {
             const bool ranged = min_ > -1e15 && max_ < 1e15;
             Entry_SayRefused(this, ranged ? Entry_NumberRefusal(min_, max_, decimals_)

@@ -30,6 +30,13 @@ public:
     {
         if (owner_->assigning())
             return Acceptable;
+        const std::optional<QString> ruled = owner_->charRuled(input);
+        if (!ruled) {
+            owner_->noteRefused(owner_->charRefusal());
+            return Invalid;
+        }
+        // The rule replaces a character by one: the caret keeps its place.
+        input = *ruled;
         std::optional<QString> conformed = owner_->conformed(input);
         // What a CP932 file will hold, shown as it is typed (〜 becomes ～).
         if (conformed && owner_->Cp932Only())
@@ -142,6 +149,30 @@ void ImText::setFormat(const QString& format)
 std::optional<QString> ImText::conformed(const QString& typed) const
 {
     return conform_ ? conform_(typed) : ImText_Conform(format_, typed);
+}
+
+std::optional<QString> ImText::charRuled(const QString& input) const
+{
+    if (!charRule_)
+        return input;
+    // What was put in: the part between what the edit left of the text before it at its head and tail.
+    const QString& old = held_;
+    qsizetype head = 0;
+    while (head < old.size() && head < input.size() && old[head] == input[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < old.size() - head && tail < input.size() - head &&
+           old[old.size() - 1 - tail] == input[input.size() - 1 - tail])
+        ++tail;
+    const QString after = input.right(tail);
+    QString out = input.left(head);
+    for (QChar c : input.mid(head, input.size() - head - tail)) {
+        const std::optional<QChar> taken = charRule_(out + after, c);
+        if (!taken)
+            return std::nullopt;
+        out += *taken;
+    }
+    return out + after;
 }
 
 QString ImText::formatRefusal() const

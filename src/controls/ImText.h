@@ -33,6 +33,19 @@ public:
     using Conform = std::function<std::optional<QString>(const QString& typed)>;
     void setConform(Conform conform) { conform_ = std::move(conform); }
     std::optional<QString> conformed(const QString& typed) const;
+    // A screen's rule for each character put in, typed or pasted (a paste is judged as if typed character
+    // by character, so that a rule a screen keeps for its keys also holds what reaches the box otherwise):
+    // the character taken, maybe replaced, or nothing to refuse the whole edit with `refusal` said under the
+    // box. `before` is the text with what was put in so far.
+    using CharRule = std::function<std::optional<QChar>(const QString& before, QChar c)>;
+    void setCharRule(CharRule rule, const QString& refusal)
+    {
+        charRule_ = std::move(rule);
+        charRefusal_ = refusal;
+    }
+    // What the box takes of an edited text by its character rule (the text itself without one).
+    std::optional<QString> charRuled(const QString& input) const;
+    QString charRefusal() const { return charRefusal_; }
     // What the note under the box says when the rule (or the format) refuses an edit: what the box takes.
     // Empty: the format's own words, or for a screen's rule only the beep.
     void setRefusalText(const QString& text) { refusalText_ = text; }
@@ -95,6 +108,8 @@ private:
     int maxChars_ = 0;
     QString format_;
     Conform conform_;
+    CharRule charRule_;
+    QString charRefusal_;
     bool dropDownEnabled_ = true;
     bool cp932Only_ = true;
     bool assigning_ = false;

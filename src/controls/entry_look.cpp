@@ -97,10 +97,19 @@ public:
         // Not in the box is not the focus widget of its window: a box whose window is only inactive for a
         // while (a message box, a list over it) keeps its caret where the clerk types on.
         auto* box = qobject_cast<QLineEdit*>(receiver);
-        if (box && box->window()->focusWidget() != box && !box->hasSelectedText() &&
-            box->cursorPosition() != 0)
+        if (box && !clerkIn(box) && !box->hasSelectedText() && box->cursorPosition() != 0)
             box->setCursorPosition(0);
         return false;
+    }
+
+private:
+    // The box the clerk types in is its window's focus widget, or the control that holds the focus for it
+    // (a spin box or a combo box holds the focus and hands the keys to its own line edit: counted as left,
+    // its caret went back to the start at every key, and 「63440」 typed read 「04436」).
+    static bool clerkIn(const QLineEdit* box)
+    {
+        const QWidget* focused = box->window()->focusWidget();
+        return focused && (focused == box || box->focusProxy() == focused || focused->focusProxy() == box);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "controls/spin_entry.h"
 
 #include "controls/refusal_note.h"
+#include "platform/vb/vb.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -56,6 +57,14 @@ public:
         else if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
                  !key->text().isEmpty() && key->text()[0].isPrint())
             put = key->text();
+        // Full-width digits, signs and points are the same number: taken narrowed.
+        const QString narrow = vb::StrConv(put, vb::vbNarrow);
+        QLineEdit* e = edit();
+        if (e && !put.isEmpty() && narrow != put && takes(narrow)) {
+            RefusalNote_Hide(box_);
+            e->insert(narrow);
+            return true;
+        }
         if (put.isEmpty() || takes(put))
             return false;
         Entry_SayRefused(box_, spinRefusal(box_));

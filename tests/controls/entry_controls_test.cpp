@@ -494,6 +494,37 @@ TEST_F(EntryControlsTest, ABoxTheClerkIsNotInShowsTheStartOfItsText)
     }
 }
 
+// The line edit of a spin box or an editable combo box is the box the clerk types in while the spin box or
+// the combo holds the focus: its caret stays where the typing puts it (装備入力's 点検時走行距離 read
+// 「04436」 for a typed 63440, its lamp heights 056 for 650), and it shows its head once the clerk has left.
+TEST_F(EntryControlsTest, ASpinOrComboBoxTheClerkTypesInKeepsItsCaret)
+{
+    static const bool installed = (EntryLook_ShowHeadWhenLeft(*qApp), true);
+    (void)installed;
+    auto* spin = add<QDoubleSpinBox>();
+    spin->setRange(0, 9999999);
+    spin->setDecimals(0);
+    spin->setKeyboardTracking(false);
+    auto* combo = add<QComboBox>();
+    combo->setEditable(true);
+    for (QWidget* box : {static_cast<QWidget*>(spin), static_cast<QWidget*>(combo)}) {
+        SCOPED_TRACE(box->metaObject()->className());
+        QLineEdit* edit = box->findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        focus(box);
+        edit->selectAll();
+        for (QChar c : QStringLiteral("63440")) {
+            typeText(box, QString(c));
+            edit->grab(); // painted between the keys, as on the screen
+        }
+        EXPECT_EQ(edit->text(), QStringLiteral("63440"));
+        leave();
+        edit->grab();
+        EXPECT_EQ(edit->cursorPosition(), 0) << "left, the box shows its head";
+    }
+    EXPECT_DOUBLE_EQ(spin->value(), 63440);
+}
+
 // A paste over the box's whole text that ends as the text did keeps the head of the paste, not a head of it
 // joined to the old text's end: 「光軸測定不可のため目視で良好」 pasted over 「目視良好」 in a box of 10
 // columns kept 「光軸測良好」.
@@ -1042,6 +1073,73 @@ TEST_F(EntryControlsTest, ImNumberSaysWhatItTakesWhenItRefusesAKey)
     leave();
     EXPECT_FALSE(RefusalNote_Of(n));
     EXPECT_EQ(n->Value(), QVariant(12.4));
+}
+
+// A note said under a box never covers a command button of its window (依頼者TEL's note lay over the intake's
+// 印字, 登録 and 中断; a small master's over its dialog's OK and キャンセル): it stands over the box then,
+// and under it where nothing is in the way.
+TEST_F(EntryControlsTest, ARefusalNoteCoversNoButtonOfItsWindow)
+{
+    QWidget win;
+    win.resize(500, 300);
+    auto* low = new QLineEdit(&win);
+    low->setGeometry(300, 200, 100, 24);
+    auto* button = new QPushButton(QStringLiteral("登録"), &win);
+    button->setGeometry(240, 232, 120, 40);
+    auto* high = new QLineEdit(&win);
+    high->setGeometry(20, 20, 100, 24);
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+    const QRect buttonAt = button->geometry();
+    for (QLineEdit* box : {low, high}) {
+        box->setFocus();
+        QApplication::processEvents();
+        Entry_SayRefused(box,
+                         QStringLiteral("電話番号は数字11桁までを「03-1234-5678」のように入れて下さい｡"));
+        QLabel* note = RefusalNote_Of(box);
+        ASSERT_TRUE(note);
+        EXPECT_FALSE(note->geometry().intersects(buttonAt)) << "the note covers the button";
+        EXPECT_TRUE(QRect(QPoint(0, 0), win.size()).contains(note->geometry()));
+        if (box == high)
+            EXPECT_GT(note->y(), box->geometry().bottom()) << "under the box where nothing is in the way";
+        else
+            EXPECT_LT(note->geometry().bottom(), box->y()) << "over the box";
+    }
+}
+
+// Full-width digits, signs and points (the input method's full-width mode, a pasted 「７００」) are the same
+// number in every kind of number box: taken narrowed, not refused with 「この欄に入るのは 0～99,999
+// の数です｡」.
+TEST_F(EntryControlsTest, ANumberBoxTakesFullWidthDigitsTypedOrPastedNarrowed)
+{
+    auto* n = add<ImNumber>();
+    n->setRange(-999, 99999);
+    n->setFormatAndDecimals(QStringLiteral("##0.0"));
+    auto* spin = add<QDoubleSpinBox>();
+    spin->setRange(-999, 99999);
+    spin->setDecimals(1);
+    SpinEntry_SayRefusals(spin);
+    for (QWidget* box : {static_cast<QWidget*>(n), static_cast<QWidget*>(spin)}) {
+        SCOPED_TRACE(box->metaObject()->className());
+        QLineEdit* edit = box == n ? static_cast<QLineEdit*>(n) : spin->findChild<QLineEdit*>();
+        focus(box);
+        edit->selectAll();
+        typeText(box, QStringLiteral("１２００"));
+        EXPECT_EQ(edit->text(), QStringLiteral("1200")) << "typed";
+        EXPECT_FALSE(RefusalNote_Of(box)) << "refused with a note";
+        edit->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("－７．５"));
+        QTest::keySequence(box, QKeySequence::Paste);
+        EXPECT_EQ(edit->text(), QStringLiteral("-7.5")) << "pasted";
+        QApplication::clipboard()->setText(QStringLiteral("７ｋｇ"));
+        edit->selectAll();
+        QTest::keySequence(box, QKeySequence::Paste);
+        EXPECT_EQ(edit->text(), QStringLiteral("-7.5")) << "a letter is still refused";
+        EXPECT_TRUE(RefusalNote_Of(box));
+        leave();
+    }
+    EXPECT_EQ(n->Value(), QVariant(-7.5));
+    EXPECT_DOUBLE_EQ(spin->value(), -7.5);
 }
 
 // A number box that holds no value below nought (a mileage, a weight, a margin) refuses a minus as it is

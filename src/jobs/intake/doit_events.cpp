@@ -81,29 +81,60 @@ TextKeyRequest TextKey_Rule(const DoitFields& f, int group, int index, int key)
     return r;
 }
 
+namespace
+{
+
+int keyTaken(int group, int index, const QString& before, int ascii)
+{
+    if (group == 3)
+        return ImText3_KeyFilter(ascii);
+    return group == 1 ? imText1_KeyFilter(index, before, ascii) : imText2_KeyFilter(index, ascii);
+}
+
+} // namespace
+
+std::optional<QChar> TextChar_Take(int group, int index, const QString& before, QChar c)
+{
+    if (c.unicode() < 32)
+        return c;
+    int passed = keyTaken(group, index, before, c.unicode());
+    if (passed == 0) {
+        const QString narrow = vb::StrConv(QString(c), vb::vbNarrow);
+        if (narrow.size() == 1 && narrow[0] != c)
+            passed = keyTaken(group, index, before, narrow[0].unicode());
+    }
+    if (passed == 0)
+        return std::nullopt;
+    return QChar(passed);
+}
+
+QString TextChar_Refusal(int group, int index)
+{
+    if (group == 3)
+        return ImText3_KeyRefusal();
+    return group == 1 ? imText1_KeyRefusal(index) : imText2_KeyRefusal(index);
+}
+
 TypedKeyRequest TypedKey_Filter(const DoitFields& f, int group, int index, const QString& typed)
 {
     TypedKeyRequest r;
     if (typed.size() != 1 || typed[0].unicode() < 32)
         return r;
-    const int ascii = typed[0].unicode();
-    const int passed = group == 1 ? imText1_KeyFilter(index, fieldOf(f, group, index).Text, ascii)
-                                  : imText2_KeyFilter(index, ascii);
+    const std::optional<QChar> taken = TextChar_Take(group, index, fieldOf(f, group, index).Text, typed[0]);
     r.clearTag = group == 1 && index == 20;
-    if (passed == ascii)
+    if (taken == typed[0])
         return r;
     r.used = true;
-    if (passed != 0)
-        r.insert = QChar(passed);
+    if (taken)
+        r.insert = *taken;
     else
-        r.refusal = group == 1 ? imText1_KeyRefusal(index) : imText2_KeyRefusal(index);
+        r.refusal = TextChar_Refusal(group, index);
     return r;
 }
 
 QString CapacityKey_Refusal(const QString& typed)
 {
-    const bool refused =
-        typed.size() == 1 && typed[0].unicode() >= 32 && ImText3_KeyFilter(typed[0].unicode()) == 0;
+    const bool refused = typed.size() == 1 && typed[0].unicode() >= 32 && !TextChar_Take(3, 0, {}, typed[0]);
     return refused ? ImText3_KeyRefusal() : QString();
 }
 

@@ -78,6 +78,12 @@ struct TypedKeyRequest {
 TypedKeyRequest TypedKey_Filter(const DoitFields& f, int group, int index, const QString& typed);
 // The capacity field: a character it cannot hold is used up; the text says what it takes (empty: taken).
 QString CapacityKey_Refusal(const QString& typed);
+// What a text field takes of one character put in after `before`, typed or pasted: the character, its
+// replacement, or nothing. A full-width character the field's rule refuses is taken narrowed when the
+// narrow one passes (「１」 in a box of digits is 1). Group 3 is the capacity field.
+std::optional<QChar> TextChar_Take(int group, int index, const QString& before, QChar c);
+// What the field says when it refuses a character.
+QString TextChar_Refusal(int group, int index);
 
 // Enter in an empty 使用者 name copies the whole 依頼者 row (code, name, address) and asks for the focus
 // on the base location, or the expiry date when that is not shown; in an empty 使用者 address it copies

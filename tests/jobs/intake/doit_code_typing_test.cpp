@@ -11,6 +11,7 @@
 #include "support/gui/typing.h"
 #include "support/qstring_printer.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QTest>
 
@@ -192,6 +193,60 @@ TEST_F(DoitCodeTypingTest, AKeyTheScreenDiscardsIsSaidUnderTheBox)
         EXPECT_FALSE(RefusalNote_Of(c.w)) << "the note stayed after the box took a digit";
         c.w->setText(QString());
         if (c.w != form->imText1[21])
+            leave();
+    }
+}
+
+// A paste goes by the screen's key rules as typing does: a text with a character a box refuses is refused
+// whole and said under the box (「ab-1」 pasted into 類別区分番号 was taken, and leaving it made the model
+// code 90000 with every weight 0), and full-width digits are taken narrowed, pasted or typed (a pasted
+// 「１２３４５」 kept 「１２」 in 型式指定番号, which then read 00000; a typed 「１」 was refused).
+TEST_F(DoitCodeTypingTest, APasteGoesByTheScreensKeyRulesAndFullWidthDigitsAreTakenNarrowed)
+{
+    open();
+    ASSERT_TRUE(form);
+    struct Case {
+        const char* box;
+        ImText* w;
+        QString refused;
+        QString wide;
+        QString taken;
+    };
+    const Case cases[] = {
+        {"依頼者TEL", form->imText2[6], QStringLiteral("03a"), QStringLiteral("０３－１２"),
+         QStringLiteral("03-12")},
+        {"乗車定員", form->ImText3, QStringLiteral("5人"), QStringLiteral("５"), QStringLiteral("5")},
+        {"分類番号", form->imText1[1], QStringLiteral("F1"), QStringLiteral("３３０"), QStringLiteral("330")},
+        {"総排気量", form->imText1[20], QStringLiteral("1.5L"), QStringLiteral("１．５"),
+         QStringLiteral("1.5")},
+        {"所有者コード", form->imText1[15], QStringLiteral("1a"), QStringLiteral("１２"),
+         QStringLiteral("12")},
+        // The model code box last: leaving it runs the model check (類別区分番号 has the same rule).
+        {"型式指定番号", form->imText1[13], QStringLiteral("ab-1"), QStringLiteral("１２３４５"),
+         QStringLiteral("12345")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        c.w->setText(QString());
+        c.w->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        c.w->selectAll();
+        const QString before = c.w->text();
+        QApplication::clipboard()->setText(c.refused);
+        QTest::keyClick(c.w, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c.w->text(), before) << "the paste was taken";
+        QLabel* note = RefusalNote_Of(c.w);
+        ASSERT_TRUE(note) << "the paste was refused without a word";
+        EXPECT_EQ(note->text(), c.w->charRefusal());
+        c.w->selectAll();
+        QApplication::clipboard()->setText(c.wide);
+        QTest::keyClick(c.w, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c.w->text(), c.taken) << "pasted";
+        c.w->selectAll();
+        typeText(c.w, c.wide);
+        EXPECT_EQ(c.w->text(), c.taken) << "typed";
+        c.w->setText(QString());
+        if (c.w != form->imText1[13])
             leave();
     }
 }

@@ -783,7 +783,11 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
             // A key the rule used up goes no further (Enter does not move on).
             if (TextKey_Rule(snap_.f, text1 ? 1 : 2, index, key->key()).used || left == 0)
                 return true;
-            if (filterKey(static_cast<ImText*>(w), text1 ? 1 : 2, index, key->text()))
+            // A shortcut (Ctrl+V, Ctrl+C) is no typed character: what it puts in the box is judged by the
+            // box's own rule for each character.
+            const bool shortcut =
+                key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            if (!shortcut && filterKey(static_cast<ImText*>(w), text1 ? 1 : 2, index, key->text()))
                 return true;
         }
     } else if (name == QStringLiteral("CSComboBox1")) {
@@ -805,8 +809,10 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
         else if (type == QEvent::FocusOut)
             ImText3_LostFocus();
         else if (type == QEvent::KeyPress) {
-            if (const QString why = CapacityKey_Refusal(static_cast<QKeyEvent*>(event)->text());
-                !why.isEmpty()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool shortcut =
+                key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            if (const QString why = shortcut ? QString() : CapacityKey_Refusal(key->text()); !why.isEmpty()) {
                 Entry_SayRefused(ImText3, why);
                 return true;
             }

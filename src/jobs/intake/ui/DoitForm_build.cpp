@@ -226,6 +226,18 @@ void DoitForm::setUpFields()
     imText1[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (ImText3)
         ImText3->setMaxLength(20);
+    // The boxes the screen's key rules judge take a paste by the same rules, a character at a time.
+    const auto judge = [](ImText* box, int group, int index) {
+        if (box)
+            box->setCharRule([group, index](const QString& before,
+                                            QChar c) { return TextChar_Take(group, index, before, c); },
+                             TextChar_Refusal(group, index));
+    };
+    for (int i : {1, 9, 10, 11, 13, 15, 18, 20, 21})
+        judge(imText1[size_t(i)], 1, i);
+    for (int i : {5, 6})
+        judge(imText2[size_t(i)], 2, i);
+    judge(ImText3, 3, 0);
     // 郵便番号, 電話番号 and E-Mail take what their kinds take, as every screen's boxes of those kinds do.
     const std::tuple<size_t, ValueKind, const char16_t*> kinds[] = {{5, ValueKind::PostCode, u"郵便番号"},
                                                                     {6, ValueKind::Phone, u"電話番号"},
