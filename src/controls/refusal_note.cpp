@@ -391,7 +391,7 @@ int noteHeight(QLabel* note, int width)
     return h > 0 ? h : note->sizeHint().height();
 }
 
-const int kGap = 2;
+const int kNoteGap = 2;
 // A note beside a box is never narrower than this (or its one line).
 const int kNarrowest = 160;
 
@@ -412,16 +412,16 @@ std::optional<QRect> freePlace(QLabel* note, const QRect& b, const QRect& room, 
         return qBound(room.left(), x, qMax(room.left(), room.right() + 1 - w));
     };
     const int h = noteHeight(note, width);
-    for (const int y : {b.bottom() + 1 + kGap, b.top() - kGap - h})
+    for (const int y : {b.bottom() + 1 + kNoteGap, b.top() - kNoteGap - h})
         for (const int x : {b.left(), b.right() + 1 - width})
             if (const QRect r(inRoom(x, width), y, width, h); free(r))
                 return r;
     const int narrowest = qMin(width, kNarrowest);
-    const int right = b.right() + 1 + kGap;
+    const int right = b.right() + 1 + kNoteGap;
     const int rightWidth = qMin(width, room.right() + 1 - right);
-    const int leftWidth = qMin(width, b.left() - kGap - room.left());
+    const int leftWidth = qMin(width, b.left() - kNoteGap - room.left());
     for (const auto& [x, w] :
-         {std::pair{right, rightWidth}, std::pair{b.left() - kGap - leftWidth, leftWidth}}) {
+         {std::pair{right, rightWidth}, std::pair{b.left() - kNoteGap - leftWidth, leftWidth}}) {
         if (w < narrowest)
             continue;
         const int hw = noteHeight(note, w);
@@ -459,14 +459,14 @@ std::optional<QRect> placeFor(QWidget* box, QLabel* note)
         if (other != note && other->property(kGrownProperty).toInt() > 0)
             other->hide();
     const int h = noteHeight(note, width);
-    const int band = h + 2 * kGap;
+    const int band = h + 2 * kNoteGap;
     if (const QScreen* screen = top->screen();
         screen && top->frameGeometry().bottom() + band > screen->availableGeometry().bottom())
         return std::nullopt;
     const int foot = top->height();
     growFoot(top, band);
     note->setProperty(kGrownProperty, band);
-    return QRect(qBound(0, b.left(), qMax(0, top->width() - width)), foot + kGap, width, h);
+    return QRect(qBound(0, b.left(), qMax(0, top->width() - width)), foot + kNoteGap, width, h);
 }
 
 } // namespace
