@@ -91,6 +91,15 @@ protected:
         return QStringLiteral("記録簿(") + QString::fromUtf8(kUses[c.use]) + u')' +
                print::kirokuVariantWord(c.layout) + sheet + QString::fromUtf8(editions[c.version]);
     }
+    // The book of the case at its widest, opened on a new page; its layout's name.
+    QString openWidest(const BookCase& c)
+    {
+        choose(c, true);
+        const QString layout = layoutOf(c);
+        rec.abortDoc();
+        open(layout);
+        return layout;
+    }
     // The book of the case with every sheet ticked, and at its widest when `full`.
     void choose(const BookCase& c, bool full)
     {
@@ -738,11 +747,8 @@ TEST_F(BookPaper, AnAddressIsCutOnlyWithBothItsLinesAtTheSmallestSize)
     };
     int cutBooks = 0;
     for (const BookCase& c : everyBook()) {
-        choose(c, true);
-        const QString layout = layoutOf(c);
+        const QString layout = openWidest(c);
         int index = 0;
-        rec.abortDoc();
-        open(layout);
         if (!print::Layout_FindItem(items[0], index) || !print::Layout_FindItem(items[1], index) ||
             print::Layout_FindItem(QStringLiteral("使用者住所3"), index))
             continue;
@@ -789,11 +795,8 @@ TEST_F(BookPaper, AStoredOrderNumberPastItsItemIsFittedAndNamed)
     ASSERT_GT(order.size() * 2, print::Box_LimitBytes(print::Box::OrderNumber));
     int books = 0, cut = 0;
     for (const BookCase& c : everyBook()) {
-        choose(c, true);
-        const QString layout = layoutOf(c);
+        const QString layout = openWidest(c);
         int index = 0;
-        rec.abortDoc();
-        open(layout);
         // (Layout 1's own section prints none of the general layout's order number, though its layout
         // lays the item out.)
         if (!print::Layout_FindItem(QStringLiteral("オーダーNO"), index) || c.layout == 1)
