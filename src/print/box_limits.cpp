@@ -473,7 +473,8 @@ const QVector<PrintedItem>& PrintedItems()
          {Box::BodyShape},
          QStringLiteral("マスター > 車体形状 > 名称")},
         // The OCR sheets' addressee office, right-aligned in its item of 16 columns at 10 points (陸運支局名
-        // on the registered sheets, 軽協名 on the light ones), set smaller down to the smallest size.
+        // on the registered sheets, 軽協名 on the light ones), set smaller down to the smallest size: 20
+        // full-width characters print whole on every sheet, 24 are cut.
         {QStringLiteral("ＯＣＲ申請書"),
          QStringLiteral("陸運支局名・軽協名"),
          20,
@@ -504,10 +505,13 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Columns,
          {Box::CarModelType},
          QStringLiteral("受付 > 型式, マスター > 車種 > 車両型式")},
-        // The common name: the chart's item of 24 columns at 9 points, set smaller down to the smallest size;
-        // the postcard's 車名 (with the model after it) and the estimate's (after the maker) hold more.
-        {QStringLiteral("カルテ"),
-         QStringLiteral("通称名"),
+        // The common name: the estimate's 車名 prints it after the maker (at the most its master takes) in
+        // the vehicle block's 52 mm, set smaller down to the smallest size, and holds 40 columns of it there
+        // (48 are cut); the chart's 通称名, the postcard's 車名 (with the model after it) and the DM list
+        // hold
+        // more.
+        {QStringLiteral("見積書・請求書・納品書"),
+         QStringLiteral("車名 (the maker and the common name)"),
          40,
          Count::Columns,
          {Box::CommonName},

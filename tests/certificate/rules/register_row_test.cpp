@@ -220,7 +220,8 @@ TEST(RegisterRowTexts, ModelYearDatesAndSwitches)
     EXPECT_EQ(textAt(t, QStringLiteral("完成検査日(年)")), QStringLiteral("06"));
     EXPECT_EQ(textAt(t, QStringLiteral("完成検査日(月)")), QStringLiteral("06"));
     EXPECT_EQ(textAt(t, QStringLiteral("完成検査日(日)")), QStringLiteral("01"));
-    EXPECT_EQ(textAt(t, QStringLiteral("車名")), QStringLiteral("サンプルカーロン"));
+    // The whole car name: its column fits it when it prints (it was cut to 8 characters without a word).
+    EXPECT_EQ(textAt(t, QStringLiteral("車名")), QStringLiteral("サンプルカーロング"));
     EXPECT_EQ(textAt(t, QStringLiteral("型式")), QStringLiteral("ABC-DEF12345"));
     // The issue date, sticker date and expiry print only while their switch is 0.
     EXPECT_FALSE(has(t, QStringLiteral("適合証交付日(日)")));
@@ -395,7 +396,7 @@ TEST_F(RegisterRowPrintTest, RowPrintsAtItsItemsShiftedByItsOffset)
     EXPECT_EQ(texts[0].text, QStringLiteral("  123"));
     EXPECT_NEAR(texts[0].x1, 40, 0.01);
     EXPECT_NEAR(texts[0].y1, 50, 0.01);
-    EXPECT_EQ(texts[1].text, QStringLiteral("サンプルカーロン"));
+    EXPECT_EQ(texts[1].text, QStringLiteral("サンプルカーロング")); // whole, its column holds it
     EXPECT_NEAR(texts[1].y1, 50, 0.01);
     EXPECT_NEAR(texts[1].style.fontSize, 9, 0.01);
 }

@@ -91,6 +91,15 @@ protected:
         return QStringLiteral("記録簿(") + QString::fromUtf8(kUses[c.use]) + u')' +
                print::kirokuVariantWord(c.layout) + sheet + QString::fromUtf8(editions[c.version]);
     }
+    // The book of the case at its widest, opened on a new page; its layout's name.
+    QString openWidest(const BookCase& c)
+    {
+        choose(c, true);
+        const QString layout = layoutOf(c);
+        rec.abortDoc();
+        open(layout);
+        return layout;
+    }
     // The book of the case with every sheet ticked, and at its widest when `full`.
     void choose(const BookCase& c, bool full)
     {
@@ -685,6 +694,12 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
     // (The engine model in letters none of the other values print, so that a run of it is its own.)
     const QString engine = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX");
     ctx.carModel.原動機型式 = engine;
+    // The model, the maker and the body shape as an older master holds them past what their boxes take
+    // now (a model of 28 columns, names of 40 characters): their second lines take the whole rest.
+    const QString model = QStringLiteral("ZYXWVUTSRQPONMLKJIHGFEDCBA98");
+    ctx.carModel.型式 = model;
+    ctx.CarNameText = test::PaperDistinct(40, QStringLiteral("車名"));
+    ctx.BodyShapeName = test::PaperDistinct(40, QStringLiteral("形状"));
     rec.abortDoc();
     open(layout);
     Print_Nuke(ctx);
@@ -698,6 +713,12 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
         stored << engine;
     if (has(QStringLiteral("依頼事項1")))
         stored << ctx.sagyo.指示名[0];
+    if (has(QStringLiteral("型式1")) || has(QStringLiteral("型式")) || has(QStringLiteral("型式(中央)")))
+        stored << model;
+    if (has(QStringLiteral("車名1")) || has(QStringLiteral("車名")) || has(QStringLiteral("車名(中央)")))
+        stored << ctx.CarNameText;
+    if (has(QStringLiteral("車体形状1")) || has(QStringLiteral("車体形状")))
+        stored << ctx.BodyShapeName;
     if (has(QStringLiteral("備考欄1")))
         stored << ctx.settings.RemarkLines[0][0];
     if (has(QStringLiteral("アドバイス(1)項目名")))
@@ -726,11 +747,8 @@ TEST_F(BookPaper, AnAddressIsCutOnlyWithBothItsLinesAtTheSmallestSize)
     };
     int cutBooks = 0;
     for (const BookCase& c : everyBook()) {
-        choose(c, true);
-        const QString layout = layoutOf(c);
+        const QString layout = openWidest(c);
         int index = 0;
-        rec.abortDoc();
-        open(layout);
         if (!print::Layout_FindItem(items[0], index) || !print::Layout_FindItem(items[1], index) ||
             print::Layout_FindItem(QStringLiteral("使用者住所3"), index))
             continue;
@@ -766,6 +784,39 @@ TEST_F(BookPaper, AnAddressIsCutOnlyWithBothItsLinesAtTheSmallestSize)
             EXPECT_FALSE(items.contains(p.item)) << layout.toStdString();
     }
     EXPECT_GT(cutBooks, 0);
+}
+
+// An order number longer than the books' item holds, as an older database keeps it (the intake's box took 40
+// columns, twenty full-width characters): every book that prints the item fits it there, set smaller, and
+// what it still cannot hold is cut and named, never printed over another item or off the paper.
+TEST_F(BookPaper, AStoredOrderNumberPastItsItemIsFittedAndNamed)
+{
+    const QString order = QStringLiteral("１２３４５６７８９０ＡＢＣＤＥＦＧＨＩＪ");
+    ASSERT_GT(order.size() * 2, print::Box_LimitBytes(print::Box::OrderNumber));
+    int books = 0, cut = 0;
+    for (const BookCase& c : everyBook()) {
+        const QString layout = openWidest(c);
+        int index = 0;
+        // (Layout 1's own section prints none of the general layout's order number, though its layout
+        // lays the item out.)
+        if (!print::Layout_FindItem(QStringLiteral("オーダーNO"), index) || c.layout == 1)
+            continue;
+        ++books;
+        ctx.controls.SSFrame1_1Visible = true; // the order number's frame, shown with a link
+        ctx.controls.imText1_0 = order;
+        Print_Nuke(ctx);
+        const QString run = layout + QStringLiteral(" stored order number");
+        EXPECT_TRUE(test::PaperIsClean(rec, run));
+        EXPECT_TRUE(test::ValuesWholeOrNamed(rec.pages(), {order}, run));
+        for (const print::PrintCut& p : print::PrintCuts_Noted())
+            if (p.value == order) {
+                ++cut;
+                EXPECT_EQ(p.item, QStringLiteral("オーダーNO")) << run.toStdString();
+                EXPECT_TRUE(order.startsWith(p.printed) && !p.printed.isEmpty()) << run.toStdString();
+            }
+    }
+    EXPECT_GT(books, 0);
+    std::printf("order number: %d books print it, %d of them fitted it by a cut\n", books, cut);
 }
 
 // The tests that print a book's many fills: one case an edition and use class, each printing every layout

@@ -583,16 +583,6 @@ protected:
         // Without the job's own requests the form kind's request lines print.
         if (other)
             job.work.区分.fill(QString());
-        // The maker at the most its master takes, the model at the most its boxes take; an older master's
-        // longer ones in the stored-longest fill.
-        if (full) {
-            job.carName = test::PaperWidest(print::Box::CarName);
-            job.model.型式 = test::PaperWidest(print::Box::CarModelType);
-        }
-        if (fill == SheetFill::StoredLongest) {
-            job.carName = storedCarName();
-            job.model.型式 = storedModel();
-        }
         SijiInputs in = Siji_InitialInputs(job, SijiScreenSettings::current());
         if (full) {
             in.mileage = 9999999;
@@ -650,7 +640,14 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     const int kind = sheet.kind;
     const bool full = fill != SheetFill::Empty, other = fill == SheetFill::OtherItems;
     DrawnItems drawn(rec);
-    const QString layout = printSheet(sheet, fill);
+    // The maker at the most its master takes, the model at the most its boxes take; an older master's
+    // longer ones in the stored-longest fill.
+    const SheetAlter car = [fill](SijiJob& job, SijiInputs&, SijiPrintSettings&) {
+        const bool longest = fill == SheetFill::StoredLongest;
+        job.carName = longest ? storedCarName() : test::PaperWidest(print::Box::CarName);
+        job.model.型式 = longest ? storedModel() : test::PaperWidest(print::Box::CarModelType);
+    };
+    const QString layout = printSheet(sheet, fill, full ? car : SheetAlter{});
     ASSERT_FALSE(::testing::Test::HasFailure());
     const QString name = layout + (fill == SheetFill::Empty           ? QStringLiteral(" empty")
                                    : fill == SheetFill::Widest        ? QStringLiteral(" widest")
