@@ -64,6 +64,10 @@ enum class Box {
     JaCoopName,        // 印字設定 > 重量税・自賠責: JA共済組合名称
     CarName,           // マスター > 車名: 車名 (the maker the car model names)
     BodyShape,         // マスター > 車体形状: 車体形状
+    OfficeName, // マスター > 陸運支局名, 受付 and 予約: 支局名 (the registration number's office)
+    InsurerFormalName, // 損保マスター: 正式名称 (and マスター > 損保会社 (e-JIBAI), whose names it takes)
+    BaseLocation, // マスター > 本拠地, 損保関係 > 使用本拠地, 受付 and 自賠責: 使用の本拠地
+    SpecialUse, // マスター > 特種用途: 名称, the special uses the application lists
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,
