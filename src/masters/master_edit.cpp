@@ -155,6 +155,11 @@ MasterEditOk MasterEditFlow_Ok(const MasterEditRequest& r, const MasterEditTyped
         !(r.Operation == 1 && typed.name.trimmed() == storedName.trimmed()) &&
         !print::Box_Holds(*r.NameBox, typed.name.trimmed()))
         problem = QStringLiteral("名称が長すぎます！");
+    const QString storedExtra = r.Stored ? r.Stored->extra : r.MasterNo == 6 ? r.Address : r.ExtraCode;
+    if (problem.isEmpty() && r.ExtraBox && r.Operation != 2 &&
+        !(r.Operation == 1 && typed.extra.trimmed() == storedExtra.trimmed()) &&
+        !print::Box_Holds(*r.ExtraBox, typed.extra.trimmed()))
+        problem = MasterEdit_ExtraColumn(r.MasterNo) + QStringLiteral("が長すぎます！");
     if (!problem.isEmpty()) {
         Msg_Exclamation(problem, title);
         return {};

@@ -45,6 +45,8 @@ struct MasterEditRequest {
     // A name that prints: the box of the table of printed items it takes what its items hold from, in
     // place of `NameLength` (a stored name longer than the box is kept while it is left as it was).
     std::optional<print::Box> NameBox;
+    // The same for the extra column where it prints (the dealer's address).
+    std::optional<print::Box> ExtraBox;
     int Operation = 0; // 0 add, 1 change, 2 delete
     QString Name, Address, ExtraCode, CarNameList;
     std::optional<MasterEditShown> Stored;

@@ -71,7 +71,7 @@ SmKindLayout SmallMaster_Layout(int kind)
             l.fields << SmFieldPlace{.field = SmField::Text1_1,
                                      .top = 1440,
                                      .widthW = places.thirdW,
-                                     .maxLength = kind == 2 ? 0 : 100,
+                                     .maxLength = kind == 2 || k.extraBox ? 0 : 100,
                                      .height = kind == 2 ? 405 : 585};
         }
         break;
@@ -105,7 +105,7 @@ SmKindLayout SmallMaster_Layout(int kind)
         l.fields << SmFieldPlace{.field = SmField::Text1_1,
                                  .top = 900,
                                  .widthW = places.nameW,
-                                 .maxLength = k.nameLength,
+                                 .maxLength = k.nameBox ? 0 : k.nameLength,
                                  .height = 405};
         if (kind == 14) {
             l.labels << SmLabelPlace{2, QStringLiteral("ＪＡ　　　　　　　　　（省略可能）"), 270, 1530};

@@ -77,7 +77,9 @@ SmallMasterKind eLinkKind(int kind, const char* caption, int codeLength, int nam
 QVector<SmallMasterKind> buildKinds()
 {
     QVector<SmallMasterKind> kinds;
-    SmallMasterKind branch = numericKind(0, "陸運支局名", "M支局名", 0, 8, 3, "支局名");
+    // The office prints inside the registration number, which keeps its first characters only.
+    SmallMasterKind branch =
+        printedKind(numericKind(0, "陸運支局名", "M支局名", 0, 8, 3, "支局名"), print::Box::OfficeName);
     branch.textCode = true;
     branch.codeLength = 4;
     // The maker and the body print on the record books (from the car model's codes).
@@ -85,8 +87,12 @@ QVector<SmallMasterKind> buildKinds()
     SmallMasterKind shape = printedKind(numericKind(2, "車体形状", "M車体形状", 32767, 0, 5, "車体形状", 180),
                                         print::Box::BodyShape);
     shape.group = SmKindGroup::CodeNameExtra;
+    // A dealer's name and address are the owner's or user's an address code fills in (intake, chart,
+    // booking): they take what a customer's name and address boxes take.
     SmallMasterKind dealer =
-        numericKind(3, "ディーラー(所有者)", "Mﾃﾞｨｰﾗｰ", 99999, 50, 6, "ディーラー(所有者)", 0);
+        printedKind(numericKind(3, "ディーラー(所有者)", "Mﾃﾞｨｰﾗｰ", 99999, 50, 6, "ディーラー(所有者)", 0),
+                    print::Box::CustomerName);
+    dealer.extraBox = print::Box::CustomerAddress;
     dealer.group = SmKindGroup::CodeNameExtra;
     dealer.dialogTable = QStringLiteral("Mディーラー");
     kinds << shape << dealer;
@@ -107,8 +113,13 @@ QVector<SmallMasterKind> buildKinds()
                          print::Box::InspectorName)
           << printedKind(numericKind(11, "整備主任者", "M整備主任者", 32767, 0, 10, "整備主任者"),
                          print::Box::ChiefName);
-    kinds << eLinkKind(12, "損保車種", 3, 50, 11, true) << eLinkKind(13, "損保会社", 2, 50, 12, true)
-          << eLinkKind(14, "本拠地", 3, 30, 13, false, 180) << eLinkKind(15, "特種用途", 2, 50, 14, false);
+    // The e-JIBAI names: a vehicle class names the premium tab's code only (it never prints); an insurer's
+    // becomes the formal name the premium tally is addressed to; a base location and a special use print
+    // on the insurance application.
+    kinds << eLinkKind(12, "損保車種", 3, 50, 11, true)
+          << printedKind(eLinkKind(13, "損保会社", 2, 50, 12, true), print::Box::InsurerFormalName)
+          << printedKind(eLinkKind(14, "本拠地", 3, 30, 13, false, 180), print::Box::BaseLocation)
+          << printedKind(eLinkKind(15, "特種用途", 2, 50, 14, false), print::Box::SpecialUse);
     return kinds;
 }
 

@@ -35,6 +35,9 @@ struct SmallMasterKind {
     // The box of the table of printed items a name of the kind prints from: the entry dialog's name box
     // takes what its items hold (unset: the kind's name prints nowhere, `nameLength` characters).
     std::optional<print::Box> nameBox;
+    // The same for the third column where it prints (the dealer's address, the owner's an address code
+    // fills in).
+    std::optional<print::Box> extraBox;
     int raise = 0; // twips the lower area moves up
     // What the entry dialog is told.
     int masterNo = 0; // 0: the kind never reaches the dialog

@@ -516,6 +516,38 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Columns,
          {Box::CommonName},
          QStringLiteral("受付 > 通称名, マスター > 車種 > 通称名, カルテ > 車両通称名")},
+        // The office of the registration number: the vehicle ID keeps its first four characters (the
+        // plate's office, full-width), and every document prints the ID whole (保適, the record books, the
+        // OCR sheets' four office boxes, the insurance application, the weight-tax slip, the lists).
+        {QStringLiteral("登録番号を印字する帳票"),
+         QStringLiteral("登録番号(支局名)"),
+         4,
+         Count::Chars,
+         {Box::OfficeName},
+         QStringLiteral("マスター > 陸運支局名 > 名称")},
+        // The tally sheet's addressee, the insurer's formal name with 「  御中」 after it, bold from 14
+        // points down to 9 before the No. box at x 160: 40 full-width characters.
+        {QStringLiteral("保険料集計表"),
+         QStringLiteral("宛先"),
+         40,
+         Count::Chars,
+         {Box::InsurerFormalName},
+         QStringLiteral("損保マスター > 正式名称, マスター > 損保会社 > 名称")},
+        // The application's base location and special use: the form's box of 123 mm at 10 points, set
+        // smaller down to the smallest size there, holds 85 full-width characters.
+        {QStringLiteral("自賠責保険申込書・自賠責共済申込書"),
+         QStringLiteral("使用の本拠地"),
+         85,
+         Count::Chars,
+         {Box::BaseLocation},
+         QStringLiteral(
+             "マスター > 本拠地 > 名称, 損保関係 > 使用本拠地, 受付 > 使用本拠地, 自賠責 > 使用の本拠地")},
+        {QStringLiteral("自賠責保険申込書"),
+         QStringLiteral("特種車の用途"),
+         85,
+         Count::Chars,
+         {Box::SpecialUse},
+         QStringLiteral("マスター > 特種用途 > 名称")},
     };
     return kItems;
 }

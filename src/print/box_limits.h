@@ -70,6 +70,10 @@ enum class Box {
     CommonName,   // 受付 and マスター > 車種: 通称名
     EstCompany,   // 見積設定: 印字する事業者の名称 (a line each)
     HotekiCompany, // 印字設定 > 保適関連: 事業者の名称、事業場の名称と所在地 (a line each)
+    OfficeName, // マスター > 陸運支局名, 受付 and 予約: 支局名 (the registration number's office)
+    InsurerFormalName, // 損保マスター: 正式名称 (and マスター > 損保会社 (e-JIBAI), whose names it takes)
+    BaseLocation, // マスター > 本拠地, 損保関係 > 使用本拠地, 受付 and 自賠責: 使用の本拠地
+    SpecialUse, // マスター > 特種用途: 名称, the special uses the application lists
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

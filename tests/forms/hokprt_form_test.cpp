@@ -264,7 +264,8 @@ TEST_F(HokprtFormTest, TheBoxesTakeWhatTheApplicationPrints)
          {form->imText1[1], print::Box::InsuranceAddress},
          {form->imText1[2], print::Box::InsuranceKana},
          {form->imText1[3], print::Box::InsuranceName},
-         {form->imText1[8], print::Box::InsuranceRep}},
+         {form->imText1[8], print::Box::InsuranceRep},
+         {form->CSComboBox1[1]->lineEdit(), print::Box::BaseLocation}},
         [&](const std::string& where) {
             // And says what it cut.
             ASSERT_FALSE(prompter.statuses.isEmpty()) << where;

@@ -18,6 +18,8 @@
 #include "support/paper_items.h"
 #include "support/paper_widest.h"
 
+#include <algorithm>
+
 namespace lm::forms::paper_forms_test
 {
 namespace
@@ -222,7 +224,7 @@ ApplicationValues widestApplication(bool ja)
     v.class1 = v.class2 = test::PaperWide(9);
     v.periodText = QStringLiteral("37");
     v.periodValue = QStringLiteral("37");
-    v.base = test::PaperWide(12);
+    v.base = test::PaperWidest(print::Box::BaseLocation);
     v.jaCode = QStringLiteral("88");
     v.premium = 99999999;
     v.address = test::PaperWide(50);
@@ -234,7 +236,7 @@ ApplicationValues widestApplication(bool ja)
     v.jaBranch = v.jaChassisCode = v.promoter = QString(10, u'8');
     v.jaCoop = test::PaperWide(15);
     v.relation = 1;
-    v.specialUse = test::PaperWide(12);
+    v.specialUse = test::PaperWidest(print::Box::SpecialUse);
     v.fee = v.net = 99999999;
     v.agencyCodes = {QString(20, u'8'), QString(20, u'8'), QString(20, u'8'), QString(20, u'8')};
     return v;
@@ -263,24 +265,40 @@ TEST_F(FormsPaper, BothInsuranceApplicationsAtTheirWidestAndEmptiest)
 }
 
 // The longest name and address an older database holds are fitted to both applications' items: never over
-// another item, out of their boxes or off the paper.
+// another item, out of their boxes or off the paper. So are a base location and a special use stored longer
+// than their items hold (the screens' base boxes took any length): set smaller, cut at the smallest size and
+// named in the print's confirmation.
 TEST_F(FormsPaper, BothInsuranceApplicationsFitTheLongestStoredNameAndAddress)
 {
     for (const bool ja : {false, true}) {
         ApplicationValues v = widestApplication(ja);
         v.name = test::PaperWide(test::kStoredLongestName);
         v.address = test::PaperWide(test::kStoredLongestAddress);
+        v.base = test::PaperDistinct(test::kStoredLongestAddress);
+        v.specialUse = test::PaperDistinct(test::kStoredLongestAddress, QStringLiteral("特種"));
         const QString layout = ja ? QStringLiteral("自賠責(JA)") : QStringLiteral("自賠責(標準)");
         open(layout, 17);
         const QVector<ApplicationItem> items = Application_Items(v);
         ASSERT_TRUE(Application_Print(items));
         EXPECT_TRUE(test::PaperIsClean(rec, layout + QStringLiteral(" stored longest")));
+        QStringList named;
+        for (const print::PrintCut& c : print::PrintCuts_Noted())
+            if (c.value == v.base || c.value == v.specialUse)
+                named << c.item;
+        QStringList expected{QStringLiteral("使用の本拠地")};
+        if (!ja)
+            expected.prepend(QStringLiteral("特種車の用途"));
+        std::sort(named.begin(), named.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(named, expected) << layout.toStdString() << ": the cut base location and special use named";
         // The name's and the address's lines are set smaller together (so that they hold what they can),
-        // over no other item (PaperIsClean); the other values each inside its own box.
+        // over no other item (PaperIsClean), as are the cut base location and special use; the other
+        // values each inside its own box.
         QVector<std::pair<QString, QString>> printed;
         for (const ApplicationItem& i : items)
             if (!i.item.startsWith(QStringLiteral("保険契約者住所")) &&
-                !i.item.startsWith(QStringLiteral("保険契約者氏名")))
+                !i.item.startsWith(QStringLiteral("保険契約者氏名")) && i.text != v.base &&
+                i.text != v.specialUse)
                 printed.append({i.item, i.kind == ApplicationItem::Circle ? test::kFormBoxCircled : i.text});
         ASSERT_FALSE(rec.pages().isEmpty());
         EXPECT_TRUE(test::ValuesInTheirBoxes(rec.pages().first(), printed, print::insuranceFormBoxes(ja)))
@@ -343,7 +361,7 @@ TEST_F(FormsPaper, ThePremiumTallySheetAtItsWidest)
     TallyData t = tally({});
     TallyInsurer insurer;
     insurer.name = test::PaperWide(20);
-    insurer.addressee = test::PaperWide(40);
+    insurer.addressee = test::PaperWidest(print::Box::InsurerFormalName);
     insurer.agency = {test::PaperWide(20), test::PaperWide(20), QString(10, u'8'), QString(4, u'8')};
     TallySheet sheet;
     sheet.tally = &t;
@@ -364,6 +382,11 @@ TEST_F(FormsPaper, ThePremiumTallySheetAtItsWidest)
                            [](const print::PrintCut& c) { return c.item == QStringLiteral("備考"); });
     };
     EXPECT_FALSE(remarksCut());
+    // The formal name at what its boxes take is printed whole before 「  御中」 (PaperIsClean sees the
+    // addressee with its 「御中」, no widest value of its own).
+    for (const print::PrintCut& c : print::PrintCuts_Noted())
+        EXPECT_NE(c.item, QStringLiteral("宛先"))
+            << c.printed.toStdString() << " of " << c.value.toStdString();
     for (const QString& line : remarks)
         EXPECT_TRUE(test::PaperJoined(rec.finished()).contains(line));
     // The agency lines and the addressee at what the insurer master's boxes take, and at the longest an

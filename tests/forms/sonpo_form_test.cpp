@@ -11,6 +11,7 @@
 #include "support/gui/box_paste.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/typing.h"
+#include "support/paper_check.h"
 
 #include <QGroupBox>
 #include <QPointer>
@@ -170,6 +171,45 @@ TEST_F(SonpoFormTest, TheInsurersNameTakesWhatTheCertificatePrints)
     openForm(2);
     ASSERT_TRUE(form);
     BoxPastes_HeldWithinTheirItems({{form->ImText3[0], print::Box::InsurerName}});
+}
+
+// The insurer's formal name is the premium tally's addressee, a base location prints at the insurance
+// application's 使用の本拠地: each box takes what its item holds (the formal name took 40 characters, a base
+// location 14); a base location taken from the e-JIBAI list at what its master takes stays whole (the
+// list's 本拠地 names the e-JIBAI code the application's file sends; a head of it names none).
+TEST_F(SonpoFormTest, TheFormalNameAndTheBaseLocationsTakeWhatTheirPapersPrint)
+{
+    openForm(2);
+    ASSERT_TRUE(form);
+    BoxPastes_HeldWithinTheirItems({{form->ImText3[1], print::Box::InsurerFormalName}});
+    delete form.data();
+
+    const QString widest = PaperWidest(print::Box::BaseLocation);
+    withDb(QStringLiteral("自賠責(eJIBAI)"), [&](dao::Database& db) {
+        db.execute(QStringLiteral("INSERT INTO %1 (名称, コード, JAコード) VALUES (?, '777', '77')")
+                       .arg(db.qualified(QStringLiteral("本拠地"))),
+                   {widest});
+    });
+    openForm(1);
+    ASSERT_TRUE(form);
+    // The row after the one set (東京都) takes the pick.
+    ImText* base = form->imText2[1];
+    QTest::mouseClick(base, Qt::RightButton);
+    ASSERT_TRUE(form->SSFrame2[1]->isVisible());
+    QAbstractItemModel* list = form->TDBGrid2->model();
+    int row = -1;
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->index(r, 0).data().toString() == widest)
+            row = r;
+    ASSERT_GE(row, 0);
+    form->TDBGrid2->selectionModel()->select(list->index(row, 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    form->TDBGrid2->setCurrentIndex(list->index(row, 0));
+    form->SSCommand2[5]->click();
+    QApplication::processEvents();
+    EXPECT_EQ(base->Text(), widest) << "the base location taken from the list is kept whole";
+    BoxPastes_HeldWithinTheirItems(
+        {{form->imText2[0], print::Box::BaseLocation}, {form->imText2[29], print::Box::BaseLocation}});
 }
 
 // Each tab's entries count until its own 登録: a base location and an insurer's name typed ask at Esc and at

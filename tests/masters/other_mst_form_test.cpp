@@ -510,7 +510,8 @@ TEST_F(OtherMstFormTest, AKindHeldElsewhereLeavesTheListWhichStandsOnTheKindShow
 
 // Each kind shows its own fields, each taking what the kind takes, under its own captions: the code of the
 // kind, the name, a third field where the kind has one; the weight-tax key is shown only, and its amounts
-// are bounded; 削除 and 追加 only where rows are added and removed.
+// are bounded; 削除 and 追加 only where rows are added and removed. A name or address that prints takes what
+// its items hold through its rule, not a length of characters (the printed-name test checks those).
 TEST_F(OtherMstFormTest, EachKindShowsItsFieldsTakingWhatItTakesUnderItsCaptions)
 {
     settings::prtIni().cond4.I[settings::prtinit::c4::kEJibaiLink] = 1;
@@ -526,11 +527,10 @@ TEST_F(OtherMstFormTest, EachKindShowsItsFieldsTakingWhatItTakesUnderItsCaptions
         bool addAndDelete;
     };
     const SmallMasterKind& branch = SmallMaster_Kind(0);
-    const SmallMasterKind& dealer = SmallMaster_Kind(3);
     const SmallMasterKind& home = SmallMaster_Kind(14);
     const Case cases[] = {
         {0,
-         {{"imText2", branch.codeLength, false}, {"imText1_0", branch.nameLength, false}},
+         {{"imText2", branch.codeLength, false}, {"imText1_0", 32767, false}},
          {QStringLiteral("コード"), QStringLiteral("名称")},
          true},
         {2,
@@ -538,7 +538,7 @@ TEST_F(OtherMstFormTest, EachKindShowsItsFieldsTakingWhatItTakesUnderItsCaptions
          {QStringLiteral("コード"), QStringLiteral("名称"), QStringLiteral("種類")},
          true},
         {3,
-         {{"ImNumber1_0", 32767, false}, {"imText1_0", dealer.nameLength, false}, {"imText1_1", 100, false}},
+         {{"ImNumber1_0", 32767, false}, {"imText1_0", 32767, false}, {"imText1_1", 32767, false}},
          {QStringLiteral("コード"), QStringLiteral("名称"), QStringLiteral("住所")},
          true},
         {5,
@@ -546,9 +546,7 @@ TEST_F(OtherMstFormTest, EachKindShowsItsFieldsTakingWhatItTakesUnderItsCaptions
          {QStringLiteral("車種"), QStringLiteral("自家用"), QStringLiteral("営業用"), QStringLiteral("金額")},
          false},
         {14,
-         {{"imText1_0", home.codeLength, false},
-          {"imText1_1", home.nameLength, false},
-          {"imText1_2", 2, false}},
+         {{"imText1_0", home.codeLength, false}, {"imText1_1", 32767, false}, {"imText1_2", 2, false}},
          {QStringLiteral("コード"), QStringLiteral("名称"),
           QStringLiteral("ＪＡ　　　　　　　　　（省略可能）")},
          true},
@@ -664,63 +662,111 @@ TEST_F(OtherMstFormTest, ItsFrameGoesWhenItCloses)
 }
 
 // The names that print (the maker and the body of the record books, the shop and the staff of the lists and
-// the books) take what their items hold: a paste into the entry dialog's name keeps the head that fits and
-// says the cut, and a name stored longer than that (an older master) is shown and kept whole while it is
-// left as it was.
+// the books, the office of the registration number, a dealer's name as the owner's, the e-JIBAI insurer as
+// the tally's addressee, the base location and the special use of the insurance application) take what
+// their items hold: a paste into the entry dialog's name keeps the head that fits and says the cut, and a
+// name stored longer than that (an older master) is shown and kept whole while it is left as it was.
 TEST_F(OtherMstFormTest, APrintedNameTakesWhatItsItemsHoldAndAStoredLongerOneIsKept)
 {
     static const bool installed = (Entry_WatchLengthCuts(*qApp), true);
     (void)installed;
+    settings::prtIni().cond4.I[settings::prtinit::c4::kEJibaiLink] = 1;
+    const QString various = QStringLiteral("各種マスター.mdb"), eJibai = QStringLiteral("自賠責(eJIBAI).mdb");
     const struct {
         int kind;
         const char* table;
         print::Box box;
-    } kinds[] = {{1, "M車名", print::Box::CarName},          {2, "M車体形状", print::Box::BodyShape},
-                 {8, "M受付店舗", print::Box::ShopName},     {9, "M受付者", print::Box::ClerkName},
-                 {10, "M検査員", print::Box::InspectorName}, {11, "M整備主任者", print::Box::ChiefName}};
-    const QString stored(40, u'長');
+        bool eLink; // an e-JIBAI table: a text code, the name in the window's second field
+    } kinds[] = {{0, "M支局名", print::Box::OfficeName, false},
+                 {1, "M車名", print::Box::CarName, false},
+                 {2, "M車体形状", print::Box::BodyShape, false},
+                 {3, "Mディーラー", print::Box::CustomerName, false},
+                 {8, "M受付店舗", print::Box::ShopName, false},
+                 {9, "M受付者", print::Box::ClerkName, false},
+                 {10, "M検査員", print::Box::InspectorName, false},
+                 {11, "M整備主任者", print::Box::ChiefName, false},
+                 {13, "損保会社", print::Box::InsurerFormalName, true},
+                 {14, "本拠地", print::Box::BaseLocation, true},
+                 {15, "特種用途", print::Box::SpecialUse, true}};
+    const QString stored(60, u'長');
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.table);
         const QString table = QString::fromUtf8(k.table);
-        const auto name = [&](int code) {
-            return values(QStringLiteral("各種マスター.mdb"),
-                          QStringLiteral("SELECT 名称 FROM %1 WHERE コード = ?").arg(table), {code});
+        const QString& db = k.eLink ? eJibai : various;
+        // A numeric code, or a text one of two (the shipped rows use none of these).
+        const QVariant code = k.kind == 0 || k.eLink ? QVariant(QStringLiteral("Z9")) : QVariant(777);
+        const QString added = k.kind == 0 || k.eLink ? QStringLiteral("Z8") : QStringLiteral("778");
+        const auto name = [&](const QVariant& c) {
+            return values(db, QStringLiteral("SELECT 名称 FROM %1 WHERE コード = ?").arg(table), {c});
         };
-        run(QStringLiteral("各種マスター.mdb"),
-            QStringLiteral("INSERT INTO %1 (コード, 名称) VALUES (777, ?)").arg(table), {stored});
+        run(db, QStringLiteral("INSERT INTO %1 (コード, 名称) VALUES (?, ?)").arg(table), {code, stored});
         open(k.kind);
-        const int row = rowOf(QStringLiteral("777"));
+        const int row = rowOf(code.toString());
         ASSERT_GE(row, 0);
         select(row);
-        EXPECT_EQ(form->imText1[0]->text(), stored) << "the window shows the stored name whole";
+        QLineEdit* nameBox = form->imText1[k.eLink ? 1 : 0];
+        EXPECT_EQ(nameBox->text(), stored) << "the window shows the stored name whole";
         // 変更 with the name left as stored: written as it was, no refusal.
         const qsizetype asked = prompter.asked.size();
         QString shown;
         withDialog(0, [&](MasterEditDialog& d) { shown = d.nameEdit->text(); });
         EXPECT_EQ(shown, stored) << "the dialog shows the stored name whole";
         EXPECT_EQ(prompter.asked.size(), asked) << prompter.last().text.toStdString();
-        EXPECT_EQ(name(777), QVariantList{stored});
+        EXPECT_EQ(name(code), QVariantList{stored});
+
+        // The window's own name box takes what the items hold: a paste keeps the head, the cut said.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        nameBox->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        nameBox->clear();
+        QApplication::clipboard()->setText(BoxOverlong());
+        QTest::keyClick(nameBox, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(BoxHeldWithinItsItems(k.box, nameBox->text(), "the window's 名称"));
+        if (k.kind == 3) {
+            QLineEdit* addressBox = form->imText1[1];
+            addressBox->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            addressBox->clear();
+            QTest::keyClick(addressBox, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_TRUE(
+                BoxHeldWithinItsItems(print::Box::CustomerAddress, addressBox->text(), "the window's 住所"));
+        }
 
         // 追加 with a paste longer than the box: the head that fits, the cut said, and the head stored.
-        QString held;
+        QString held, address;
         qsizetype said = 0;
         withDialog(2, [&](MasterEditDialog& d) {
             d.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-            d.codeEdit->setText(QStringLiteral("778"));
+            d.codeEdit->setText(added);
             d.nameEdit->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             said = prompter.statuses.size();
             QApplication::clipboard()->setText(BoxOverlong());
             QTest::keyClick(d.nameEdit, Qt::Key_V, Qt::ControlModifier);
             held = d.nameEdit->text();
+            ASSERT_GT(prompter.statuses.size(), said) << "the cut went without a word";
+            EXPECT_TRUE(prompter.statusTexts().last().startsWith(QStringLiteral("入力した文字のうち後ろの")))
+                << prompter.statusTexts().last().toStdString();
+            if (k.kind == 3) {
+                // The dealer's address is the owner's address the code fills in.
+                d.extraEdit->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                QTest::keyClick(d.extraEdit, Qt::Key_V, Qt::ControlModifier);
+                address = d.extraEdit->text();
+            }
         });
         EXPECT_FALSE(held.isEmpty());
         EXPECT_TRUE(BoxHeldWithinItsItems(k.box, held, "名称"));
-        ASSERT_GT(prompter.statuses.size(), said) << "the cut went without a word";
-        EXPECT_TRUE(prompter.statusTexts().last().startsWith(QStringLiteral("入力した文字のうち後ろの")))
-            << prompter.statusTexts().last().toStdString();
-        EXPECT_EQ(name(778), QVariantList{held});
+        const QVariant addedCode = k.kind == 0 || k.eLink ? QVariant(added) : QVariant(added.toInt());
+        EXPECT_EQ(name(addedCode), QVariantList{held});
+        if (k.kind == 3) {
+            EXPECT_TRUE(BoxHeldWithinItsItems(print::Box::CustomerAddress, address, "住所"));
+            EXPECT_EQ(
+                values(db, QStringLiteral("SELECT 住所 FROM Mディーラー WHERE コード = ?"), {addedCode}),
+                QVariantList{address});
+        }
         form.reset();
     }
 }

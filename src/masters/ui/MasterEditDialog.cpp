@@ -69,6 +69,11 @@ void MasterEditDialog::Show(int style)
     extraLabel->setVisible(!extra.isEmpty());
     extraEdit->setVisible(!extra.isEmpty());
     extraLabel->setText(extra);
+    delete extraEdit->validator();
+    if (ExtraBox)
+        BoxEntry_TakeLine(extraEdit, *ExtraBox);
+    else
+        Cp932Entry_Guard(extraEdit);
     extraEdit->setText(Operation == 0 ? QString() : (MasterNo == 6 ? Address : ExtraCode));
     extraEdit->setReadOnly(Operation == 2);
     if (ParentWidth > 0)
@@ -95,6 +100,7 @@ void MasterEditDialog::ok()
     r.CodeMaxValue = CodeMaxValue;
     r.NameLength = NameLength;
     r.NameBox = NameBox;
+    r.ExtraBox = ExtraBox;
     r.Operation = Operation;
     r.Name = Name;
     r.Address = Address;

@@ -30,6 +30,8 @@ public:
     int NameLength = 0;
     // A name that prints takes what its items hold (in place of NameLength).
     std::optional<print::Box> NameBox;
+    // An extra column that prints (the dealer's address) takes what its items hold.
+    std::optional<print::Box> ExtraBox;
     QString NameCaption, NameField;
     bool MaintenanceMode = false;
     int Operation = 0;

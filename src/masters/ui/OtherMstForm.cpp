@@ -335,9 +335,12 @@ void OtherMstForm::layoutFor(int kind)
     }
     // A name that prints takes what its items hold (the entry dialog starts from what this field shows); a
     // stored name longer than that is shown whole.
-    delete imText1[0]->validator();
+    for (QLineEdit* e : imText1)
+        delete e->validator();
     if (k.nameBox)
-        BoxEntry_TakeLine(imText1[0], *k.nameBox);
+        BoxEntry_TakeLine(field(layout.nameField), *k.nameBox);
+    if (k.extraBox)
+        BoxEntry_TakeLine(field(SmField::Text1_1), *k.extraBox);
     for (QLabel* l : Label1)
         l->setVisible(false);
     for (const SmLabelPlace& p : layout.labels) {
@@ -522,6 +525,7 @@ void OtherMstForm::runDialog(int operation)
     d.CodeMaxValue = k.textCode ? QVariant() : QVariant(k.codeMax);
     d.NameLength = k.nameLength;
     d.NameBox = k.nameBox;
+    d.ExtraBox = k.extraBox;
     d.Code = operation == 0 ? QString() : before;
     const auto shown = [this](SmField f) { return snap_.fields[size_t(f)].toString(); };
     d.Name = operation == 0 ? QString() : shown(SmallMaster_Layout(k.kind).nameField);

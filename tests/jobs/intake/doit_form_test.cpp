@@ -14,6 +14,7 @@
 #include "lmstool/ui/CodeListDialog.h"
 #include "support/gui/box_paste.h"
 #include "support/gui/leave_cases.h"
+#include "support/paper_check.h"
 #include "support/qstring_printer.h"
 #include "vehicle/vehicle_id.h"
 
@@ -68,7 +69,15 @@ TEST_F(DoitFormTest, TheBoxesTakeWhatTheirPapersPrint)
                                     {form->imText1[14], print::Box::CustomerName},
                                     {form->imText1[16], print::Box::CustomerAddress},
                                     {form->imText1[17], print::Box::CustomerName},
-                                    {form->imText1[19], print::Box::CustomerAddress}});
+                                    {form->imText1[19], print::Box::CustomerAddress},
+                                    {form->CSComboBox1[0]->lineEdit(), print::Box::BaseLocation}});
+    // The plate's office goes into the registration number: its vehicle ID keeps what the office's box
+    // takes whole.
+    const QString widest = PaperWidest(print::Box::OfficeName);
+    EXPECT_EQ(CarID_Parts(
+                  CarID_Make(widest, QStringLiteral("330"), QStringLiteral("あ"), QStringLiteral("1234")))[0],
+              widest)
+        << "the table's office is what the vehicle ID keeps";
 }
 
 // The number boxes of the reception area (依頼者〒, 依頼者TEL) show as many characters as they take,

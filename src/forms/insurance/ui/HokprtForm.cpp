@@ -319,7 +319,8 @@ QWidget* HokprtForm::buildBody()
     }
     CSComboBox1[0]->setColumnWidths({0, 0, 20});
     CSComboBox1[1]->setEditable(true);
-    Cp932Entry_Guard(CSComboBox1[1]->lineEdit()); // its text goes into the e-JIBAI file
+    // Its text goes into the e-JIBAI file and prints at 使用の本拠地: what the file and the item hold.
+    BoxEntry_TakeLine(CSComboBox1[1]->lineEdit(), print::Box::BaseLocation);
     CSComboBox1[3]->setColumnWidths({16, 24});
     CSComboBox1[4]->setColumnWidths({20, 0});
     CSComboBox1[5]->setColumnWidths({0, 10});

@@ -301,7 +301,10 @@ QWidget* SonpoMstForm::buildBaseTab()
         for (int r = 0; r < 10; ++r) {
             const int n = block * 10 + r;
             g->addWidget(new QLabel(QString::number(n + 1)), r + 1, block * 4);
-            imText2[size_t(n)] = sonpoTextField(QStringLiteral("imText2_%1").arg(n), 14);
+            // A base location prints on the insurance application: the box takes what its item holds, so
+            // that a name taken from the list stays whole (the e-JIBAI code is found by it).
+            imText2[size_t(n)] = sonpoTextField(QStringLiteral("imText2_%1").arg(n), 32767);
+            BoxEntry_Take(imText2[size_t(n)], print::Box::BaseLocation);
             imText2[size_t(n)]->setToolTip(
                 QStringLiteral("ここを右クリックすると【使用の本拠地】リストが表示されます。"));
             imText2[size_t(n + 30)] = sonpoTextField(QStringLiteral("imText2_%1").arg(n + 30), 3);
@@ -352,8 +355,10 @@ QWidget* SonpoMstForm::buildInsurerTab()
         ImText3[size_t(i)] = sonpoTextField(QStringLiteral("ImText3_%1").arg(i), limits[i]);
         ImText3[size_t(i)]->setMinimumWidth(widths[i]);
     }
-    // The insurer's name prints on the certificate's insurance rows: the box takes what they hold.
+    // The insurer's name prints on the certificate's insurance rows, its formal name on the premium tally:
+    // each box takes what its items hold.
     BoxEntry_Take(ImText3[0], print::Box::InsurerName);
+    BoxEntry_Take(ImText3[1], print::Box::InsurerFormalName);
     ImText3[6]->setToolTip(
         QStringLiteral("ここを右クリックすると【e-JIBAI対応損保会社名】リストが表示されます。"));
     const char16_t* labels[8] = {

@@ -264,7 +264,8 @@ void DoitForm::setUpFields()
     ImNumber3->setRange(0, 999);
     ImNumber3->setToolTip(QStringLiteral("車検証記載値に5dBを加算した値"));
     CSComboBox1[0]->setEditable(true);
-    Cp932Entry_Guard(CSComboBox1[0]->lineEdit()); // its text reaches the line and e-JIBAI files
+    // Its text reaches the line and e-JIBAI files and prints at the application's 使用の本拠地.
+    BoxEntry_TakeLine(CSComboBox1[0]->lineEdit(), print::Box::BaseLocation);
     CSComboBox1[1]->setEditable(false);
 
     // Tooltips of the certificate fields and the command buttons.
