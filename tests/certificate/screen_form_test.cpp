@@ -19,6 +19,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
+#include "controls/refusal_note.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -68,6 +69,31 @@ TEST_F(ScreenFormTest, OpensFilledForTheBoardsJob)
     form->adjustSize();
     EXPECT_LE(form->sizeHint().width(), 1024);
     EXPECT_LE(form->sizeHint().height(), 665);
+}
+
+// The certificate's number boxes (number, capacity, loads, weights, mileages) hold no value below nought: a
+// minus typed is refused with the box's note, not taken and turned round when the box is left (「-5」 in
+// 最大積載量 became 5 without a word).
+TEST_F(ScreenFormTest, EveryNumberBoxRefusesAMinusWithAWord)
+{
+    open();
+    QStringList taken;
+    int boxes = 0;
+    for (ImNumber* box : form->findChildren<ImNumber*>()) {
+        if (!box->isVisibleTo(form) || !box->isEnabled() || box->isReadOnly())
+            continue;
+        ++boxes;
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("-"));
+        const bool said = RefusalNote_Of(box) != nullptr;
+        QTest::keyClicks(box, QStringLiteral("5"));
+        if (box->text().contains(u'-') || !said)
+            taken << box->objectName() + u' ' + box->text();
+    }
+    EXPECT_EQ(taken, QStringList{});
+    EXPECT_GT(boxes, 5);
 }
 
 // A car model whose master does not know the loads and gross weights: the screen shows them empty and

@@ -4,6 +4,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
+#include "controls/refusal_note.h"
 #include "masters/term_apply.h"
 #include "masters/term_rules.h"
 #include "masters/ui/BuhinTermForm.h"
@@ -187,6 +188,28 @@ protected:
     }
     QPointer<BuhinTermForm> form;
 };
+
+// The intervals (months, km) and the wear thicknesses hold no value below nought: a minus typed is refused
+// with the box's note, not taken and turned round by the screen's rule.
+TEST_F(TermScreen, AnIntervalOrAThicknessRefusesATypedMinusWithAWord)
+{
+    open(1);
+    form->show();
+    QStringList taken;
+    for (int i = 0; i < 6; ++i) {
+        for (ImNumber* box : {form->ImNumber1[size_t(i)], form->imNumber2[size_t(i)]}) {
+            if (!box->isEnabled())
+                continue;
+            box->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("-"));
+            if (box->text().contains(u'-') || !RefusalNote_Of(box))
+                taken << box->objectName() + u' ' + box->text();
+        }
+    }
+    EXPECT_EQ(taken, QStringList{});
+}
 
 TEST_F(TermScreen, OkStoresTheIntervalsAndThenTheThicknesses)
 {

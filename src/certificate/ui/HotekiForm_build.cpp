@@ -212,9 +212,9 @@ QGroupBox* HotekiForm::buildCertificateFrame()
         imText1[size_t(5 + 2 * n)]->setMaxLength(print::Box_LimitBytes(print::Box::CertificateNumber));
     for (int i = 0; i < 10; ++i) {
         ImNumber1[size_t(i)] = named(new ImNumber, QStringLiteral("ImNumber1"), i);
-        // A minus typed is taken, then turned positive by the field's rule rather than refused.
+        // A number, a capacity, a load or a weight has no sign: a minus is refused with the box's note.
         const int most = i == 0 ? 99999999 : 999999;
-        ImNumber1[size_t(i)]->setRange(-most, most);
+        ImNumber1[size_t(i)]->setRange(0, most);
         ImNumber1[size_t(i)]->setMaximumWidth(i == 0 ? 8 * kCharWidth : 6 * kCharWidth);
     }
     // The first capacity is typed into ImText5 (it may be a formula): its number box has no place on the

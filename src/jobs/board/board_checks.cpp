@@ -86,15 +86,15 @@ bool Check_PasswordNotice(bool& givenThisStart, const BoardHost& host)
 }
 
 bool Check_Sticker(bool& stickerUnconfirmed, bool& stickerAskArmed, NoticeAnswered& answered,
-                   const QString& job)
+                   const QString& stickerJobs)
 {
     if (!stickerUnconfirmed || !stickerAskArmed)
         return false;
-    if (answered.holdsFor(job)) {
+    if (answered.holdsFor(stickerJobs)) {
         stickerAskArmed = false;
         return false;
     }
-    answered.note(job);
+    answered.note(stickerJobs);
     int buttons = 4 + 256;
     const bool yes =
         Msg_Question(QStringLiteral("電子保適の標章を印字した車両があります。") + QStringLiteral("\r\n") +

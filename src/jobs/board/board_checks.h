@@ -20,10 +20,11 @@ bool Check_TallyPeriod(const BoardSettings& s, const BoardHost& host);
 bool Check_PasswordNotice(bool& givenThisStart, const BoardHost& host);
 
 // Check 3: asks when a job's sticker is unconfirmed and the question is armed (once per load or
-// deactivation of the board), and not again while the work stays on the job it was answered in. True when
+// deactivation of the board), and not again in this start while the jobs with an unconfirmed sticker
+// (`stickerJobs`, one key) are those it was answered for: a sticker printed since asks again. True when
 // the user confirmed (the caller reloads the rows, which clears the bits).
 bool Check_Sticker(bool& stickerUnconfirmed, bool& stickerAskArmed, NoticeAnswered& answered,
-                   const QString& job);
+                   const QString& stickerJobs);
 
 // Check 4. True when the tally settings are missing and the program closes for the tally program
 // (the refresh ends at once).

@@ -122,6 +122,8 @@ GridLoadFinish BoardFlow_Load(BoardSnapshot& s)
         return done;
     done.loaded = true;
     s.StickerUnconfirmed = out.stickerUnconfirmed;
+    s.StickerJobs = out.stickerJobs;
+    s.StickerJobs.sort(); // the same jobs whatever the board's order
     if (s.settings.LineDouble == 1)
         done.caption = out.caption;
     return done;

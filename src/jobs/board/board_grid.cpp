@@ -126,8 +126,10 @@ void fillRow(BoardRow& row, int number, const IndexListRow& job, const GridLoadI
     const print::ProgressMarks marks = print::Progress_Mark(f1, f2, s.marks);
     for (int c = 2; c <= 17; ++c)
         row[size_t(c)] = marks.cell(c);
-    if (marks.stickerUnconfirmed)
+    if (marks.stickerUnconfirmed) {
         out.stickerUnconfirmed = true;
+        out.stickerJobs << idDisp;
+    }
     if (marks.reserved)
         ++(marks.line2 ? out.line2Reserve : out.line1Reserve);
     const QDateTime& planned = job.完成予定;
@@ -221,6 +223,7 @@ GridLoadOutcome Grid_Load(BoardTable& table, const GridLoadInput& in, const Boar
         if (shared.StickerConfirmNow) {
             shared.StickerConfirmNow = false;
             out.stickerUnconfirmed = false;
+            out.stickerJobs.clear();
         }
         fresh->rowCount = count;
         table = std::move(*fresh);

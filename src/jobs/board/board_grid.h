@@ -7,6 +7,7 @@
 #include "jobs/board/board_settings.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <optional>
@@ -40,7 +41,7 @@ struct BoardShared {
     // The factory-password notice, once per start of the program.
     bool PwdNoticeGiven = false;
     // The sticker question, once per load of the board; the board is loaded anew each time a work screen
-    // closes, and once answered it is not asked again while the work stays on the same job.
+    // closes, and once answered it is not asked again in this start for the same stickered jobs.
     NoticeAnswered StickerQuestion;
     // The grid's position before a work form opened: first visible row, row within the view, column.
     bool SavedPosSet = false;
@@ -74,7 +75,8 @@ struct GridLoadOutcome {
     bool endProgram = false; // the user chose to end the program at a missing index database
     int line1Reserve = 0, line2Reserve = 0;
     bool stickerUnconfirmed = false;
-    QString caption; // with two lines: the caption with the reservation counts
+    QStringList stickerJobs; // the jobs whose sticker is unconfirmed, in the board's order
+    QString caption;         // with two lines: the caption with the reservation counts
 };
 
 // The ORDER BY clause of a sort choice (values outside 0 to 4 sort as 0).

@@ -22,6 +22,7 @@ struct BoardSnapshot {
     bool BoardFirstActivate = true;
     bool firstMailFetch = false; // the first activation fetches the mail once the board is built
     bool StickerUnconfirmed = false, StickerAskArmed = true;
+    QStringList StickerJobs; // the jobs of the last load whose sticker is unconfirmed
     int SelWorkItem = 0, PrevWorkItem = 0;
     int BoardSelRow = 0;
     QString returnTo;              // the job to select once the first load has read the rows

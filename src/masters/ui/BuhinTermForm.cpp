@@ -119,7 +119,8 @@ void BuhinTermForm::build()
     for (int i = 0; i < 6; ++i) {
         auto* n = new ImNumber(SSFrame1[1]);
         n->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
-        n->setRange(-99999999, 99999999);
+        // A number of months or kilometres has no sign: a minus is refused with the box's note.
+        n->setRange(0, 99999999);
         n->setInputDecimals(0);
         n->setDisplayFormat(QStringLiteral("#####0"));
         n->setCaption(i % 2 == 0 ? QStringLiteral("ヶ月  または") : QStringLiteral("km"));
@@ -158,7 +159,7 @@ void BuhinTermForm::build()
             row->addWidget(new QLabel(k == 0 ? QStringLiteral("新品") : QStringLiteral("使用限界"), this));
             auto* n = new ImNumber(this);
             n->setObjectName(QStringLiteral("imNumber2_%1").arg(i));
-            n->setRange(-99.9, 99.9);
+            n->setRange(0, 99.9); // a thickness has no sign
             n->setInputDecimals(1);
             n->setDisplayFormat(QStringLiteral("#0.0"));
             n->setCaption(QStringLiteral("㎜"));

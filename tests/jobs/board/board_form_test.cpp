@@ -535,9 +535,10 @@ TEST_F(BoardForm, PasswordScreenOpenedFromNoticeAOpensOnce)
 }
 
 // The e-certificate sticker question: once per load (or deactivation) of the board while a job's sticker
-// is unconfirmed, and, once answered, not again after each work screen of the same job; another job's
-// work asks again.
-TEST_F(BoardForm, StickerQuestionIsAnsweredOncePerJobsWork)
+// is unconfirmed, and, once answered, not again in the start for the same stickered jobs, whichever job
+// the clerk works on next (another job's work asked it again after every screen); a sticker printed on
+// another job since asks again.
+TEST_F(BoardForm, StickerQuestionIsAnsweredOnceForTheSameStickeredJobs)
 {
     addJob(job(CarA, 0x1 | 0x5000000, 0x2800000 | 0x8000000), 1); // issued electronically, sticker printed
     addJob(job(CarB), 2);
@@ -560,8 +561,17 @@ TEST_F(BoardForm, StickerQuestionIsAnsweredOncePerJobsWork)
     }
     EXPECT_EQ(stickerQuestions(), 1);
     const QString other = form->currentCarIdDisp() == CarA ? CarB : CarA;
+    for (int screen = 0; screen < 2; ++screen) {
+        form.reset();
+        main.lastJob = VehicleRef{other};
+        open();
+    }
+    EXPECT_EQ(stickerQuestions(), 1) << "asked again for the same sticker as the work moved to another job";
+    // A sticker printed on the other job.
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況1 = ?, 進捗状況2 = ? WHERE 車両ID = ?"),
+         {qint64(int32_t(0x1 | 0x5000000)), qint64(int32_t(0x2800000 | 0x8000000)), RegNo_Convert(CarB, 1)});
     form.reset();
-    main.lastJob = VehicleRef{other};
     open();
     EXPECT_EQ(stickerQuestions(), 2);
 }

@@ -178,14 +178,12 @@ void ProgressForm::Form_Activate()
             return;
         }
     }
-    // The job being worked on: the board's selected row, the one its work screens open on and come back to.
     BoardShared& notices = boardShared();
-    const int sel = snap_.BoardSelRow;
-    const QString job =
-        sel >= 0 && sel < snap_.table.rowCount ? BoardRow_CarId(snap_.table.rows[size_t(sel)]) : QString();
     if (Check_PasswordNotice(notices.PwdNoticeGiven, boardHost()))
         rereadGrid();
-    if (Check_Sticker(snap_.StickerUnconfirmed, snap_.StickerAskArmed, notices.StickerQuestion, job)) {
+    // The sticker question is about the vehicles whose sticker is unconfirmed, whichever row is selected.
+    if (Check_Sticker(snap_.StickerUnconfirmed, snap_.StickerAskArmed, notices.StickerQuestion,
+                      snap_.StickerJobs.join(u'\n'))) {
         Grid_Update();
     }
     rereadGrid();
