@@ -86,6 +86,44 @@ TEST_F(EstFormTest, PickListAmountInputAndTheGuardOfTheCommands)
     EXPECT_EQ(f->screen().groupBtn, -1);
 }
 
+// The tax box takes a one-yen correction by Enter; typed and left by Tab it is entered the same way (taken
+// into the total, or refused with the message and put back), never left standing in the box while the
+// totals, and the paper, go by the computed tax.
+TEST_F(EstFormTest, ATaxTypedAndLeftByTabIsEnteredAsEnterEntersIt)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->filled());
+    QTest::mouseClick(f->SSCommand2[0], Qt::LeftButton);
+    f->TDBGrid3->selectRow(2); // 検査代行料 10,000
+    QTest::mouseClick(f->SSCommand3[0], Qt::LeftButton);
+    QTest::mouseClick(f->SSCommand3[1], Qt::LeftButton);
+    ImNumber* tax = f->ImNumber1[10];
+    ASSERT_EQ(tax->Value().toInt(), 500);
+    ASSERT_EQ(f->Label2[9]->text(), QStringLiteral("10,500  "));
+    const auto typeAndLeave = [&](const QString& text) {
+        tax->setFocus(Qt::MouseFocusReason);
+        tax->selectAll();
+        typeText(tax, text);
+        QTest::keyClick(tax, Qt::Key_Tab);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_FALSE(tax->hasFocus());
+    };
+    // One yen more: the included tax taken into the totals as Enter takes it (the maintenance block and the
+    // grand total move with it).
+    typeAndLeave(QStringLiteral("501"));
+    EXPECT_EQ(tax->Value().toInt(), 501);
+    EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("10,501  "));
+    // Off by more than a yen: the message, and the tax the totals hold put back.
+    prompter.asked.clear();
+    typeAndLeave(QStringLiteral("-5"));
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("消費税調整額入力"));
+    EXPECT_EQ(tax->Value().toInt(), 501);
+    EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("10,501  "));
+}
+
 TEST_F(EstFormTest, MaintenanceWindowAndRegistrationThroughTheButtons)
 {
     MitsumoriForm* f = loadForm();

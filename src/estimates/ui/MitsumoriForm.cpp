@@ -22,6 +22,7 @@
 #include "settings/prtinit_settings.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -564,10 +565,32 @@ bool MitsumoriForm::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                taxEnterPending_ = true;
                 ImNumber1[size_t(field)]->clearFocus();
-                QTimer::singleShot(0, this, [this, field] { ImNumber1_Enter(field); });
+                QTimer::singleShot(0, this, [this, field] {
+                    taxEnterPending_ = false;
+                    ImNumber1_Enter(field);
+                });
                 return true;
             }
+        }
+        // A tax typed and left by Tab or a click is entered as Enter enters it (taken, or refused with its
+        // message and put back), never left standing in the box while the totals ignore it. A window in
+        // front (a message, a list) is no leaving.
+        if (event->type() == QEvent::FocusOut && !taxEnterPending_) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+                QTimer::singleShot(0, this, [this, field] {
+                    const QVariant v = ImNumber1[size_t(field)]->Value();
+                    const int64_t typed = v.isNull() ? 0 : vb::CLng(v.toDouble());
+                    const int64_t shown =
+                        field == 4 ? s_.model.shown.maintTaxField : s_.model.shown.includedTaxField;
+                    if (typed == shown)
+                        return;
+                    // The focus stays where the clerk moved it.
+                    TaxField_Enter(s_.model, field, int32_t(typed));
+                    apply();
+                });
         }
     }
     if (watched == ImNumber3_6 && event->type() == QEvent::KeyPress) {

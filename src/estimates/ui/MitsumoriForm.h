@@ -128,6 +128,8 @@ private:
     void closeScreen();
 
     EstScreen s_;
+    // A tax box's Enter is on its way: its leaving is that Enter's, not a second entry.
+    bool taxEnterPending_ = false;
     QHBoxLayout* plate_ = nullptr;
     std::array<EstGridModel*, 11> grids_{};
     EstGridModel* pickModel_ = nullptr;
