@@ -65,20 +65,19 @@ private:
     bool shown_ = false;
 };
 
-// Done once the board has been painted after its first activation.
+// Done once the board has been painted after its first activation. Watched from the application, as the
+// board may open, activate and be painted inside one round of events; a widget of the board is painted with
+// it (the board itself gets no paint event where its children cover all of it).
 struct BoardPaintProbe : public QObject {
-    lm::jobs::ProgressForm* board = nullptr;
     bool done = false;
-    void watch(lm::jobs::ProgressForm* b)
-    {
-        board = b;
-        if (board)
-            board->installEventFilter(this);
-    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && board && board->refreshCount() > 0)
-            done = true;
+        if (event->type() == QEvent::Paint && !done)
+            for (QObject* o = watched; o; o = o->parent())
+                if (const auto* board = qobject_cast<const lm::jobs::ProgressForm*>(o)) {
+                    done = board->refreshCount() > 0;
+                    break;
+                }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -127,13 +126,11 @@ int oursChild(int argc, char** argv, const QString& root)
         // run (its jobs loaded, its captions set) and it has been painted since, as the clerk sees it.
         QElapsedTimer waited;
         waited.start();
-        auto* const area = window.findChild<QMdiArea*>();
         BoardPaintProbe painted;
-        while (!painted.done && waited.elapsed() < kChildWaitMs) {
-            if (!painted.board && area && !area->subWindowList().isEmpty())
-                painted.watch(qobject_cast<lm::jobs::ProgressForm*>(area->subWindowList().first()->widget()));
+        app.installEventFilter(&painted);
+        while (!painted.done && waited.elapsed() < kChildWaitMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        app.removeEventFilter(&painted);
         tell("ready");
     }
     lm::setPrompter(nullptr);

@@ -23,12 +23,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
 
 namespace lm::test::board_form_test
 {
@@ -64,6 +69,48 @@ TEST_F(BoardForm, DisplayWordShowsReceptionDateReceptionistAndLampTypes)
     EXPECT_EQ(form->panel1(18)->text(), QStringLiteral("受付日"));
     EXPECT_EQ(form->panel1(20)->text(), QStringLiteral("受付者"));
     EXPECT_EQ(form->grid()->model()->index(0, 21).data().toString(), QStringLiteral("佐藤"));
+}
+
+// The board is first painted as its first activation leaves it (its captions, its jobs), not as built: a
+// paint of the design captions and the empty grid before it is work the clerk never gets to see.
+TEST_F(BoardForm, TheBoardIsFirstPaintedAsItsFirstActivationLeavesIt)
+{
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("274"));
+    addJob(job(CarA, 0x1, 0, QString(), QStringLiteral("2024-06-01 00:00:00"), QStringLiteral("店"),
+               QStringLiteral("佐藤")),
+           1);
+    // What a widget showed at its first paint.
+    struct FirstPaint : QObject {
+        std::function<QString()> shown;
+        std::optional<QString> seen;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !seen)
+                seen = shown();
+            return QObject::eventFilter(watched, event);
+        }
+    };
+    make();
+    FirstPaint caption, cell;
+    caption.shown = [this] { return form->panel1(18)->text(); };
+    cell.shown = [this] { return form->grid()->model()->index(0, 21).data().toString(); };
+    form->panel1(18)->installEventFilter(&caption);
+    form->grid()->viewport()->installEventFilter(&cell);
+    // As at the start: the main window's work area is shown but not yet painted when the board opens in it
+    // from the event loop.
+    QMdiArea area;
+    area.resize(1600, 700);
+    area.show();
+    QTimer::singleShot(0, &area, [&] {
+        QMdiSubWindow* sub = area.addSubWindow(form.get());
+        form->Form_Load();
+        sub->show();
+    });
+    for (int i = 0; i < 20 && !(caption.seen && cell.seen); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    form->setParent(nullptr);
+    EXPECT_EQ(caption.seen, std::optional<QString>(QStringLiteral("受付日")));
+    EXPECT_EQ(cell.seen, std::optional<QString>(QStringLiteral("佐藤")));
 }
 
 // The record sheet names the board's steps as the board shows them: each step panel's caption as it

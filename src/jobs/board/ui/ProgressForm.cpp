@@ -34,6 +34,9 @@ ProgressForm::ProgressForm(BoardHost host) : BoardScreen(ScreenId::ProgressForm)
 {
     setWindowTitle(QStringLiteral("作業進捗"));
     keepBoard = true;
+    // Not painted until its activation runs: shown, the board would first be drawn as built (the design
+    // captions, an empty grid, lamps the settings hide) and at once again as activated.
+    setUpdatesEnabled(false);
     // The home screen: its load switches the menus on (Form_Load) and never off, and its closing leaves them
     // as the work screen that closed it set them. Each switch lays the menu bar out again.
     togglesMenus = false;
@@ -125,6 +128,7 @@ void ProgressForm::Form_Activate()
         return;
     activating_ = true;
     ++snap_.refreshCount;
+    setUpdatesEnabled(true); // painted from the next event on: a question below has the board behind it
     Timer1.stop();
     Timer2.stop();
     while (QApplication::overrideCursor())
