@@ -1,5 +1,6 @@
 #include "controls/refusal_note.h"
 
+#include "controls/window_helpers.h"
 #include "platform/env/prompter.h"
 
 #include <QAbstractButton>
@@ -335,17 +336,6 @@ const QMdiSubWindow* screenWindowOf(const QWidget* w)
     return nullptr;
 }
 
-// The part of `w` the widgets around it leave visible, in `top`'s coordinates.
-QRect visibleIn(const QWidget* w, const QWidget* top)
-{
-    QRect r = w->rect();
-    for (const QWidget* p = w; p != top && p->parentWidget(); p = p->parentWidget()) {
-        r.translate(p->pos());
-        r &= p->parentWidget()->rect();
-    }
-    return r;
-}
-
 // What a note of `box` leaves readable in its window: every visible control but the box and what holds
 // it (a combo, a spin box) — a control of the program's own is a widget taking the focus that holds none
 // —, and apart from those the other notes standing. A screen of the work area other than the box's own is
@@ -379,7 +369,7 @@ Around aroundOf(const QWidget* box, const QWidget* top, const QLabel* note)
     }
     for (const QWidget* w : taking)
         if (isControl(w) || !holders.contains(w))
-            if (const QRect r = visibleIn(w, top); !r.isEmpty())
+            if (const QRect r = Widget_VisibleRectIn(w, top); !r.isEmpty())
                 around.controls << r;
     return around;
 }
@@ -393,7 +383,7 @@ int noteHeight(QLabel* note, int width)
 
 const int kNoteGap = 2;
 // A note beside a box is never narrower than this (or its one line).
-const int kNarrowest = 160;
+const int kNoteNarrowest = 160;
 
 // A place for the note of `width` next to the box's rect `b` within `room` that covers none of `taken`:
 // under the box, else over it, else right of it, else left of it (beside the box narrower if need be).
@@ -416,7 +406,7 @@ std::optional<QRect> freePlace(QLabel* note, const QRect& b, const QRect& room, 
         for (const int x : {b.left(), b.right() + 1 - width})
             if (const QRect r(inRoom(x, width), y, width, h); free(r))
                 return r;
-    const int narrowest = qMin(width, kNarrowest);
+    const int narrowest = qMin(width, kNoteNarrowest);
     const int right = b.right() + 1 + kNoteGap;
     const int rightWidth = qMin(width, room.right() + 1 - right);
     const int leftWidth = qMin(width, b.left() - kNoteGap - room.left());
@@ -444,7 +434,7 @@ std::optional<QRect> placeFor(QWidget* box, QLabel* note)
     const int oneLine = note->sizeHint().width();
     note->setWordWrap(true);
     const int width = std::min({qMax(box->width(), 320), top->width(), oneLine});
-    QRect b = visibleIn(box, top);
+    QRect b = Widget_VisibleRectIn(box, top);
     if (b.isEmpty())
         b = QRect(box->mapTo(top, QPoint(0, 0)), box->size());
     const Around around = aroundOf(box, top, note);

@@ -1,7 +1,11 @@
 #pragma once
-// The note that says under a box why it refused what the clerk typed or pasted: red on pale yellow, below
-// the box (above it where the window ends first), inside the box's window. One note a box; it goes when
-// the box takes an edit or is left, and with the box. The date box's refused date, a box of one kind of
+// The note that says under a box why it refused what the clerk typed or pasted: red on pale yellow, inside
+// the box's window where it covers no other visible control of it (and no other note): below the box, else
+// above, else right or left of it. A window of its own other than the main window (a dialog) with no such
+// place grows at its foot by a band for the note, its controls staying where they stand, and takes its
+// size again when the note goes; in the main window the status line says the refusal then
+// (`Entry_SayInStatus` without a second beep). One note a box; it goes when the box takes an edit or is
+// left, with its window's hiding, and with the box. The date box's refused date, a box of one kind of
 // value and a code box with a legend all say their refusal through it, with the beep.
 
 #include <QString>
@@ -15,7 +19,7 @@ class QWidget;
 namespace lm
 {
 
-// The beep and the note under `box` saying `why`.
+// The beep and the note by `box` saying `why` (or the status line, as above).
 void Entry_SayRefused(QWidget* box, const QString& why);
 // The beep and `why` on the main window's status line, said of `box` (a refusal the box says on being left,
 // a paste cut): it goes when the clerk moves on from the box the clerk is in when it is said, or, said on

@@ -172,4 +172,14 @@ void Window_ReturnActivationOnClose()
     qApp->installEventFilter(new ReturnActivation());
 }
 
+QRect Widget_VisibleRectIn(const QWidget* w, const QWidget* top)
+{
+    QRect r = w->rect();
+    for (const QWidget* p = w; p != top && p->parentWidget(); p = p->parentWidget()) {
+        r.translate(p->pos());
+        r &= p->parentWidget()->rect();
+    }
+    return r;
+}
+
 } // namespace lm

@@ -18,6 +18,9 @@ void Window_NoTopMost(QWidget* window);
 // The work-area window of a screen (its QMdiSubWindow) without minimise and maximise buttons, at the same
 // place and size; nothing for a screen outside a work area.
 void Window_NoMinMax(QWidget* screen);
+// The part of `w` the widgets around it leave visible (a box scrolled out of its area is none), in the
+// coordinates of `top`, one of the widgets holding it.
+QRect Widget_VisibleRectIn(const QWidget* w, const QWidget* top);
 // Where a window of `size` stands centred over `over`, kept inside `room` (the screen's free area).
 QPoint Window_CentredPos(const QRect& over, const QSize& size, const QRect& room);
 // From now on every window without a parent that the program opens without placing it (dialogs, the

@@ -17,6 +17,8 @@
 #include "store/schema.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QTimer>
 #include <memory>
@@ -68,6 +70,26 @@ protected:
         storeState().reset();
         setPrompter(nullptr);
         SettingsTest::TearDown();
+    }
+
+    void closeAll()
+    {
+        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+            delete w;
+        QApplication::processEvents();
+    }
+    // Opens the screen in its first mode on the demo's job, as a menu row without a mode does; false when
+    // the main window refused it or it threw while loading.
+    bool openById(ScreenId id)
+    {
+        try {
+            const bool loaded = main->loadForm(Screen_OpeningFor(id, {.vehicle = VehicleRef{kJob}}));
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            return loaded;
+        } catch (const std::exception&) {
+            return false;
+        }
     }
 
     // The job of the demo that the work screens open on.

@@ -7,6 +7,7 @@
 #include "base/screen_id.h"
 #include "controls/cp932_entry.h"
 #include "controls/refusal_note.h"
+#include "controls/window_helpers.h"
 #include "lmstool/ui/CodeEntryDialog.h"
 #include "lmstool/ui/FreeEntryDialog.h"
 #include "lmstool/ui/IdPasswordApproval.h"
@@ -49,17 +50,6 @@ namespace lm::test
 {
 namespace
 {
-
-// The part of `w` left visible by the widgets around it, in `top`'s coordinates.
-QRect visibleIn(const QWidget* w, const QWidget* top)
-{
-    QRect r = w->rect();
-    for (const QWidget* p = w; p != top && p->parentWidget(); p = p->parentWidget()) {
-        r.translate(p->pos());
-        r &= p->parentWidget()->rect();
-    }
-    return r;
-}
 
 // What a clerk reads or acts on: a button (a check box and an option among them), a box, a list or grid,
 // a tab.
@@ -105,24 +95,6 @@ struct NoteFindings {
 class RefusalNotePlaces : public DemoWindowTest
 {
 protected:
-    void closeAll()
-    {
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
-            delete w;
-        QApplication::processEvents();
-    }
-    bool openById(ScreenId id)
-    {
-        try {
-            const bool loaded = main->loadForm(Screen_OpeningFor(id, {.vehicle = VehicleRef{kJob}}));
-            for (int i = 0; i < 5; ++i)
-                QApplication::processEvents();
-            return loaded;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-
     // Has every box of `root` (a screen or a dialog) say a note, each of the texts, and checks where it
     // stands among the other controls of the box's window.
     void sayInEveryBox(const QString& where, QWidget* root, NoteFindings& f)
@@ -169,7 +141,7 @@ protected:
                 f.places.insert(boxName);
                 if (!top->rect().contains(at))
                     f.outside << boxName;
-                if (visibleIn(box, top).intersects(at))
+                if (Widget_VisibleRectIn(box, top).intersects(at))
                     f.overOwnBox << boxName;
                 QStringList buttons, others;
                 for (QWidget* c : top->findChildren<QWidget*>()) {
@@ -182,7 +154,7 @@ protected:
                         other = qobject_cast<QMdiSubWindow*>(w);
                     if (screenWindow && other && other != screenWindow)
                         continue;
-                    if (!visibleIn(c, top).intersects(at))
+                    if (!Widget_VisibleRectIn(c, top).intersects(at))
                         continue;
                     const QString name = c->objectName().isEmpty()
                                              ? QString::fromUtf8(c->metaObject()->className())
@@ -263,25 +235,20 @@ TEST_F(RefusalNotePlaces, NoBoxsNoteCoversAnotherControlOfItsWindowOnAnyScreenOr
         dialog("MasterEditDialog", [&] { smallMasters->SSCommand1_Click(0); });
     }
     closeAll();
-    dialog("MasterEntryDialog", [&] {
-        MasterEntryDialog d(main.get());
-        MasterEntry::Request r;
-        r.kind = 1;
-        r.title = QStringLiteral("交換部品");
-        r.nameCaption = QStringLiteral("部品名");
-        r.priceCaption = QStringLiteral("単価");
-        r.priceColumn = QStringLiteral("単価");
-        r.nameBox = print::Box::PartName;
-        d.run(r);
-    });
-    dialog("MasterEntryDialog", [&] {
-        MasterEntryDialog d(main.get());
-        MasterEntry::Request r;
-        r.kind = 15;
-        r.title = QStringLiteral("目視点検項目");
-        r.nameCaption = QStringLiteral("項目名");
-        d.run(r);
-    });
+    // The master screen's entry dialog, of a priced part and of a visual item with its ticks.
+    for (const int kind : {1, 15})
+        dialog("MasterEntryDialog", [&] {
+            MasterEntryDialog d(main.get());
+            MasterEntry::Request r;
+            r.kind = kind;
+            r.title = kind == 1 ? QStringLiteral("交換部品") : QStringLiteral("目視点検項目");
+            r.nameCaption = kind == 1 ? QStringLiteral("部品名") : QStringLiteral("項目名");
+            if (kind == 1) {
+                r.priceCaption = r.priceColumn = QStringLiteral("単価");
+                r.nameBox = print::Box::PartName;
+            }
+            d.run(r);
+        });
     dialog("FreeEntryDialog", [&] {
         FreeEntryDialog d(main.get());
         FreeEntry::Request r;

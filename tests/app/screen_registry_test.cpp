@@ -45,25 +45,6 @@ protected:
                 ++n;
         return n;
     }
-    void closeAll()
-    {
-        for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
-            delete w;
-        QApplication::processEvents();
-    }
-    // Opens the screen in its first mode on the demo's job, as a menu row without a mode does; false when
-    // the main window refused it or it threw while loading.
-    bool openById(ScreenId id)
-    {
-        try {
-            const bool loaded = main->loadForm(Screen_OpeningFor(id, {.vehicle = VehicleRef{kJob}}));
-            for (int i = 0; i < 5; ++i)
-                QApplication::processEvents();
-            return loaded;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
     // The main window active and the focus in `box`, as a clerk's click gives it; false when it cannot be.
     bool focusInActiveWindow(QWidget* box)
     {

@@ -3,6 +3,7 @@
 // in use is refused, a weight-tax amount is changed, and the reserved rows keep their buttons off.
 #include "controls/ImNumber.h"
 #include "controls/cp932_entry.h"
+#include "controls/refusal_note.h"
 #include "masters/ui/MasterEditDialog.h"
 #include "masters/ui/OtherMstForm.h"
 #include "masters_fixture.h"
@@ -506,6 +507,42 @@ TEST_F(OtherMstFormTest, AKindHeldElsewhereLeavesTheListWhichStandsOnTheKindShow
     form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), 9));
     EXPECT_EQ(form->shown().kind, 9);
     EXPECT_EQ(form->Combo1->currentData().toInt(), 9);
+}
+
+// The entry dialog's printed name, full, says so under the box and leaves the dialog's OK and キャンセル
+// readable; the next edit the box takes puts the note away (it stood on while the clerk typed on).
+TEST_F(OtherMstFormTest, TheEntryDialogsFullNameSaysSoAndTheNextEditPutsItAway)
+{
+    int kind = 0;
+    while (kind < 16 && !SmallMaster_Kind(kind).nameBox)
+        ++kind;
+    ASSERT_LT(kind, 16);
+    open(kind);
+    bool seen = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        MasterEditDialog& d = *form->MstEditor;
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.nameEdit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(d.nameEdit, QString(60, u'A'));
+        const QLabel* note = RefusalNote_Of(d.nameEdit);
+        EXPECT_TRUE(note) << "the full box said nothing";
+        if (note) {
+            seen = true;
+            EXPECT_EQ(note->text(), Entry_FullText());
+            const QRect at(note->mapTo(&d, QPoint(0, 0)), note->size());
+            for (QPushButton* b : d.findChildren<QPushButton*>())
+                EXPECT_FALSE(at.intersects(QRect(b->mapTo(&d, QPoint(0, 0)), b->size())))
+                    << b->text().toStdString();
+        }
+        QTest::keyClick(d.nameEdit, Qt::Key_Backspace);
+        QTest::keyClicks(d.nameEdit, QStringLiteral("B"));
+        EXPECT_TRUE(d.nameEdit->text().endsWith(u'B'));
+        EXPECT_FALSE(RefusalNote_Of(d.nameEdit)) << "the note stood after an edit the box took";
+        d.reject();
+    });
+    form->SSCommand1_Click(0);
+    EXPECT_TRUE(seen);
 }
 
 // Each kind shows its own fields, each taking what the kind takes, under its own captions: the code of the

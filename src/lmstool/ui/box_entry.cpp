@@ -37,8 +37,12 @@ public:
             Entry_SayRefused(box_, Cp932_RefusalText());
             return Invalid;
         }
-        if (print::Box_Holds(which_, input))
+        if (print::Box_Holds(which_, input)) {
+            // An edit taken puts away what the box said of the one it refused.
+            if (input != held_)
+                RefusalNote_Hide(box_);
             return Acceptable;
+        }
         const auto holds = [this](const QString& text) { return print::Box_Holds(which_, text); };
         const std::optional<EntryFit> fit = Entry_FitPut(held_, input, holds, pos);
         if (!fit) {
