@@ -56,6 +56,15 @@
 // instructions); it now opens without them, as the store opens its own, and the read pair rose by 0.1 to
 // 0.2 (NFSv4.2's read CPU 1.32 at 10,000 on commit b40ccfba). The read path's texts decoded straight into
 // their members and each read step's cell kind worked out once brought it to 1.22-1.25 (826c8ba5).
+//
+// What the runs of 2027-01-01 showed (README, "The shop's shared folder"). The commands with their opens had
+// been timed with the files attached and detached at every command (the test helpers' open), a shape the
+// program does not run: NFSv4.2's read with its opens was 1.36 then; opened as the program opens them
+// (kept between commands) it is 0.38-0.40 and reaches the server 39 times against raw's 113. A full stat of
+// a lock file just locked is a round trip on NFS (its client drops the attributes at every lock): the store
+// takes a descriptor's device and inode from the client. NFS's client sent a lock-file entry's name and the
+// blank that ends it as one write at the close (4 writes a read command for 8 entry writes): the entry is
+// now written out before it counts (sync_file_range; nothing on a local disk).
 #include "../tests/helpers/four_file_job.h"
 #include "paired_rounds.h"
 #include "share_bench_calls.h"

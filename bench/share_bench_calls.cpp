@@ -57,23 +57,7 @@ int open(const char* path, int flags, ...)
     va_end(ap);
     return openAt(kAtFdCwd, path, flags, mode);
 }
-int open64(const char* path, int flags, ...)
-{
-    va_list ap;
-    va_start(ap, flags);
-    const unsigned mode = modeOf(flags, ap);
-    va_end(ap);
-    return openAt(kAtFdCwd, path, flags, mode);
-}
 int openat(int dir, const char* path, int flags, ...)
-{
-    va_list ap;
-    va_start(ap, flags);
-    const unsigned mode = modeOf(flags, ap);
-    va_end(ap);
-    return openAt(dir, path, flags, mode);
-}
-int openat64(int dir, const char* path, int flags, ...)
 {
     va_list ap;
     va_start(ap, flags);
@@ -86,15 +70,7 @@ int __open_2(const char* path, int flags)
 {
     return openAt(kAtFdCwd, path, flags, 0);
 }
-int __open64_2(const char* path, int flags)
-{
-    return openAt(kAtFdCwd, path, flags, 0);
-}
 int __openat_2(int dir, const char* path, int flags)
-{
-    return openAt(dir, path, flags, 0);
-}
-int __openat64_2(int dir, const char* path, int flags)
 {
     return openAt(dir, path, flags, 0);
 }
@@ -108,15 +84,7 @@ int stat(const char* path, void* st)
 {
     return statAt(kAtFdCwd, path, st, 0);
 }
-int stat64(const char* path, void* st)
-{
-    return statAt(kAtFdCwd, path, st, 0);
-}
 int lstat(const char* path, void* st)
-{
-    return statAt(kAtFdCwd, path, st, kNoFollow);
-}
-int lstat64(const char* path, void* st)
 {
     return statAt(kAtFdCwd, path, st, kNoFollow);
 }
@@ -124,16 +92,7 @@ int fstatat(int dir, const char* path, void* st, int flags)
 {
     return statAt(dir, path, st, flags);
 }
-int fstatat64(int dir, const char* path, void* st, int flags)
-{
-    return statAt(dir, path, st, flags);
-}
 int fstat(int fd, void* st)
-{
-    ++fileCalls().stat;
-    return int(syscall(SYS_fstat, fd, st));
-}
-int fstat64(int fd, void* st)
 {
     ++fileCalls().stat;
     return int(syscall(SYS_fstat, fd, st));
@@ -159,17 +118,7 @@ int statfs(const char* path, void* st)
     ++fileCalls().statfs;
     return int(syscall(SYS_statfs, path, st));
 }
-int statfs64(const char* path, void* st)
-{
-    ++fileCalls().statfs;
-    return int(syscall(SYS_statfs, path, st));
-}
 int fstatfs(int fd, void* st)
-{
-    ++fileCalls().statfs;
-    return int(syscall(SYS_fstatfs, fd, st));
-}
-int fstatfs64(int fd, void* st)
 {
     ++fileCalls().statfs;
     return int(syscall(SYS_fstatfs, fd, st));
@@ -185,11 +134,6 @@ SSize pread(int fd, void* buf, Size n, long at)
     ++fileCalls().read;
     return syscall(SYS_pread64, fd, buf, n, at);
 }
-SSize pread64(int fd, void* buf, Size n, long at)
-{
-    ++fileCalls().read;
-    return syscall(SYS_pread64, fd, buf, n, at);
-}
 SSize write(int fd, const void* buf, Size n)
 {
     ++fileCalls().write;
@@ -200,17 +144,7 @@ SSize pwrite(int fd, const void* buf, Size n, long at)
     ++fileCalls().write;
     return syscall(SYS_pwrite64, fd, buf, n, at);
 }
-SSize pwrite64(int fd, const void* buf, Size n, long at)
-{
-    ++fileCalls().write;
-    return syscall(SYS_pwrite64, fd, buf, n, at);
-}
 int ftruncate(int fd, long size)
-{
-    ++fileCalls().truncate;
-    return int(syscall(SYS_ftruncate, fd, size));
-}
-int ftruncate64(int fd, long size)
 {
     ++fileCalls().truncate;
     return int(syscall(SYS_ftruncate, fd, size));
@@ -225,4 +159,19 @@ int unlinkat(int dir, const char* path, int flags)
     ++fileCalls().unlink;
     return int(syscall(SYS_unlinkat, dir, path, flags));
 }
+
+// The "64" twins: the same calls on x86-64.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+int openat64(int dir, const char* path, int flags, ...) __attribute__((alias("openat")));
+int __open64_2(const char* path, int flags) __attribute__((alias("__open_2")));
+int __openat64_2(int dir, const char* path, int flags) __attribute__((alias("__openat_2")));
+int stat64(const char* path, void* st) __attribute__((alias("stat")));
+int lstat64(const char* path, void* st) __attribute__((alias("lstat")));
+int fstatat64(int dir, const char* path, void* st, int flags) __attribute__((alias("fstatat")));
+int fstat64(int fd, void* st) __attribute__((alias("fstat")));
+int statfs64(const char* path, void* st) __attribute__((alias("statfs")));
+int fstatfs64(int fd, void* st) __attribute__((alias("fstatfs")));
+SSize pread64(int fd, void* buf, Size n, long at) __attribute__((alias("pread")));
+SSize pwrite64(int fd, const void* buf, Size n, long at) __attribute__((alias("pwrite")));
+int ftruncate64(int fd, long size) __attribute__((alias("ftruncate")));
 }

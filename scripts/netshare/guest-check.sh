@@ -445,7 +445,7 @@ check_speed() {
     local raw=unix; [ "$PROTO" = smb ] && raw=${SMB_RAW_VFS:-lm-share}
     TMPDIR=/tmp timeout -s KILL 3600 $BENCH --folder $D --rounds $BENCH_ROUNDS --saves ${BENCH_SAVES:-25} --history $BENCH_HISTORY --raw-vfs $raw >$OUT/speed.txt 2>&1
     local rc=$?
-    grep -E '^(saves|reads|calls)' $OUT/speed.txt | while IFS= read -r l; do line "speed: $l"; done
+    grep -E '^(saves|reads|board|calls)' $OUT/speed.txt | while IFS= read -r l; do line "speed: $l"; done
     grep -E '^  (wall|CPU)' $OUT/speed.txt | sed 's/^  /      /' >&3
     [ $rc = 0 ] && line "speed pair: PASS" || line "speed pair: FAIL exit $rc $(grep -i -E 'fail|error|locked' $OUT/speed.txt | head -2 | tr '\n' ' ' | cut -c1-200)"
 }

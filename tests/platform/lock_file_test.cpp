@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <vector>
 
 // The attribute asks of attribute_asks.h, counted here for the whole test program.
 namespace
@@ -323,6 +324,55 @@ TEST_F(LockFileTest, TakingAnEntryAsksTheServerOnlyWhatTheNameGives)
         ASSERT_TRUE(c.take());
         EXPECT_EQ(attributeAsks - asked, 1) << "attributes asked beyond the look at the name";
     }
+}
+
+// A network client's writes as NFS's client keeps them: in its cache until pushed (or the file closed), the
+// file on the server (the file itself here) unchanged meanwhile.
+struct CachingClient {
+    struct Held {
+        int fd;
+        off_t at;
+        QByteArray bytes;
+    };
+    static inline std::vector<Held> held;
+    static ssize_t write(int fd, const void* buf, size_t size, off_t at)
+    {
+        held.push_back({fd, at, QByteArray(static_cast<const char*>(buf), qsizetype(size))});
+        return ssize_t(size);
+    }
+    static int push(int fd, off_t at, off_t size)
+    {
+        for (auto it = held.begin(); it != held.end();) {
+            if (it->fd != fd || it->at < at || it->at >= at + size) {
+                ++it;
+                continue;
+            }
+            if (::pwrite(fd, it->bytes.constData(), size_t(it->bytes.size()), it->at) != it->bytes.size())
+                return -1;
+            it = held.erase(it);
+        }
+        return 0;
+    }
+};
+
+// An entry taken through a client that keeps writes until the file is closed (NFS's) is on the server while
+// it is held: the other workstations read its name. (The name and the blank that ends the entry reached the
+// server as one write at the close: no other workstation ever saw a command's entry.)
+TEST_F(LockFileTest, AnEntryHeldIsOnTheServerForTheOtherWorkstationsToRead)
+{
+    const auto restore = qScopeGuard([] {
+        dao::LockFile_SetWriteCall(nullptr);
+        dao::LockFile_SetPushCall(nullptr);
+        CachingClient::held.clear();
+    });
+    dao::LockFile_SetWriteCall(&CachingClient::write);
+    dao::LockFile_SetPushCall(&CachingClient::push);
+    auto own = LockFileEntry::acquire(lockPath(), "PC01");
+    ASSERT_TRUE(own);
+    const QVector<dao::LockEntry> entries = dao::LockFile_Read(lockPath());
+    ASSERT_EQ(entries.size(), 1) << "the other workstations read no entry of this one";
+    EXPECT_EQ(entries[0].computer, "PC01");
+    EXPECT_TRUE(entries[0].live);
 }
 
 } // namespace

@@ -32,6 +32,25 @@ constexpr off_t kSlotLockSize = kLockEntrySize - kLockNameSize;
 
 std::atomic<LockFileReadCall> lockFileRead{&LockFile_SystemRead};
 
+ssize_t systemWrite(int fd, const void* buf, size_t size, off_t at)
+{
+    return ::pwrite(fd, buf, size, at);
+}
+// The range's dirty pages written out to the file server (not synced to its disk): another workstation reads
+// them from there. A file system on a disk of this computer (a block device: a network one has none) is read
+// by every process through one page cache, and needs nothing written out.
+int systemPush(int fd, off_t at, off_t size)
+{
+    struct statx st {
+    };
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE, &st) == 0 && st.stx_dev_major != 0)
+        return 0;
+    return ::sync_file_range(
+        fd, at, size, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+}
+std::atomic<LockFileWriteCall> lockFileWrite{&systemWrite};
+std::atomic<LockFilePushCall> lockFilePush{&systemPush};
+
 // Tries an open-file-description lock on one slot.
 bool tryLockSlot(int fd, int slot, short type)
 {
@@ -153,6 +172,16 @@ LockFileReadCall LockFile_SetReadCall(LockFileReadCall call)
     return lockFileRead.exchange(call ? call : &LockFile_SystemRead);
 }
 
+LockFileWriteCall LockFile_SetWriteCall(LockFileWriteCall call)
+{
+    return lockFileWrite.exchange(call ? call : &systemWrite);
+}
+
+LockFilePushCall LockFile_SetPushCall(LockFilePushCall call)
+{
+    return lockFilePush.exchange(call ? call : &systemPush);
+}
+
 QString LockFile_PathFor(const QString& databasePath)
 {
     const QFileInfo fi(databasePath);
@@ -234,8 +263,12 @@ std::unique_ptr<LockFileEntry> LockFileEntry::take(const QString& lockPath, cons
             const QByteArray full = cp932::encodeEscaped(computer);
             const QByteArray name = full.left(cp932::wholeBytes(full, kLockNameSize - 1));
             entry.replace(0, name.size(), name);
-            if (::pwrite(fd, entry.constData(), kLockEntrySize, off_t(s) * kLockEntrySize) !=
-                kLockEntrySize) {
+            // The entry stands for the other workstations only once it is on the file server: a network
+            // client keeps the write until the file is closed (NFS's client sent the entry and the blank
+            // that ends it as one write at the close, so the name never reached the server while held).
+            const off_t at = off_t(s) * kLockEntrySize;
+            if (lockFileWrite.load()(fd, entry.constData(), kLockEntrySize, at) != kLockEntrySize ||
+                lockFilePush.load()(fd, at, kLockEntrySize) != 0) {
                 ::close(fd);
                 return nullptr;
             }
@@ -257,7 +290,7 @@ LockFileEntry::~LockFileEntry()
     // making the file and removing it again on every open and close cost more than the read it guards.
     // An unheld file lists nobody; the program removes the unheld files of its folders at start and end.
     const QByteArray blank(kLockEntrySize, '\0');
-    (void)!::pwrite(fd_, blank.constData(), kLockEntrySize, off_t(slot_) * kLockEntrySize);
+    (void)!lockFileWrite.load()(fd_, blank.constData(), kLockEntrySize, off_t(slot_) * kLockEntrySize);
     ::close(fd_);
 }
 

@@ -33,6 +33,15 @@ struct LockEntry {
 using LockFileReadCall = ssize_t (*)(int fd, void* buf, size_t size, off_t at);
 LockFileReadCall LockFile_SetReadCall(LockFileReadCall call);
 ssize_t LockFile_SystemRead(int fd, void* buf, size_t size, off_t at);
+// The write of an entry's bytes (pwrite's result and errno) and the push of `size` bytes from `at` to the
+// file server (0, or -1 and errno): a network client keeps a write in its cache until the file is synced,
+// locked again or closed, and another workstation reads an entry only once it is on the server. A test
+// puts its own in place (to hold writes as such a client does) and gets the one before back; nullptr puts
+// the system's back.
+using LockFileWriteCall = ssize_t (*)(int fd, const void* buf, size_t size, off_t at);
+using LockFilePushCall = int (*)(int fd, off_t at, off_t size);
+LockFileWriteCall LockFile_SetWriteCall(LockFileWriteCall call);
+LockFilePushCall LockFile_SetPushCall(LockFilePushCall call);
 
 // "<folder>/<name>.ldb" for "<folder>/<name>.mdb" (any extension).
 QString LockFile_PathFor(const QString& databasePath);
