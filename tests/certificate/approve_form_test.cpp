@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUuid>
+#include <map>
 
 namespace lm::certificate
 {
@@ -221,7 +222,29 @@ TEST_F(ApproveForm, EditingAPrintedCertificateOpensTheElectronicChoices)
     c.申請結果 = 0;
     writeCertificate(c);
     setSteps(0x1000000 | 0x4000000, 0x800000 | 0x1000000 | 0x2000000 | 0x4000000);
+    // The command row as it stands behind the locked notice: no button moves once it is answered (編集
+    // came after it and moved 中断 to where 印字 then stood).
+    std::map<QString, QPoint> behindNotice;
+    prompter.onAsk = [&](const MessageRequest&) {
+        for (QWidget* w : QApplication::allWidgets()) {
+            auto* screen = qobject_cast<HotekiForm*>(w);
+            if (!screen || !behindNotice.empty())
+                continue;
+            for (QPushButton* b : screen->SSCommand1)
+                if (b && b->isVisible())
+                    behindNotice[b->objectName()] = b->mapTo(screen, QPoint(0, 0));
+        }
+    };
     ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(screens, dbDir, form));
+    prompter.onAsk = nullptr;
+    ASSERT_FALSE(behindNotice.empty()) << "no notice over the laid-out screen";
+    for (QPushButton* b : form->SSCommand1) {
+        if (!b || !b->isVisible())
+            continue;
+        const auto at = behindNotice.find(b->objectName());
+        EXPECT_TRUE(at != behindNotice.end() && at->second == b->mapTo(form, QPoint(0, 0)))
+            << b->objectName().toStdString() << " " << b->text().toStdString() << " came or moved";
+    }
     ASSERT_TRUE(form->SSCheck4[0]->isChecked());
     ASSERT_FALSE(form->SSCommand1[0]->isEnabled()); // locked
     ASSERT_TRUE(form->SSCommand1[6]->isEnabled());

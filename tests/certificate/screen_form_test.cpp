@@ -58,7 +58,9 @@ TEST_F(ScreenFormTest, OpensFilledForTheBoardsJob)
     EXPECT_EQ(form->CSComboBox1[4]->Text(), QStringLiteral("2;普通乗用"));
     EXPECT_EQ(form->CSComboBox1[1]->count(), 5); // four sample insurers and the empty item
     EXPECT_FALSE(form->SSCheck4[0]->isEnabled());
-    EXPECT_TRUE(form->SSCommand1[6]->isHidden()); // 編集 is for a locked electronic certificate
+    // 編集 is for a locked electronic certificate: it stands disabled in its place.
+    EXPECT_TRUE(form->SSCommand1[6]->isVisible());
+    EXPECT_FALSE(form->SSCommand1[6]->isEnabled());
     EXPECT_TRUE(prompter.asked.isEmpty());
     // The snapshot holds what the controls show.
     const HotekiSnapshot snap = form->snapshot();

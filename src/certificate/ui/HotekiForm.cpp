@@ -191,6 +191,9 @@ void HotekiForm::showFields(const HotekiFields& shown)
         for (size_t i = 0; i < 8; ++i)
             buttonPlaced_[i] = f.SSCommand1[i].Visible;
         buttonPlaced_[3] = true;
+        // 編集 comes with the notice of a locked electronic certificate, which the opening asks over the
+        // laid-out screen: it keeps its place from the start, disabled until it can act.
+        buttonPlaced_[6] = true;
         buttonPlaced_[7] = buttonPlaced_[7] || set_.OssLinkKind > 0;
     }
     for (size_t i = 0; i < 8; ++i) {
