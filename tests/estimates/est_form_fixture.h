@@ -85,6 +85,17 @@ protected:
             QApplication::processEvents();
         return form.data();
     }
+    // An issued estimate of CarA: one basic fee from the pick list.
+    void issueOneEstimate()
+    {
+        estimates::EstScreen first;
+        ASSERT_TRUE(open(first));
+        ASSERT_EQ(estimates::EstGroup_Click(first, 0, 0), estimates::EstGroupOpen::PickList);
+        ASSERT_GE(estimates::EstPick_Choose(first, 0), 0);
+        estimates::EstPick_End(first);
+        first.person = 0;
+        ASSERT_TRUE(estimates::EstScreen_Save(first));
+    }
     static void doubleClick(QTableView* t, int row, int column)
     {
         const QModelIndex i = t->model()->index(row, column);

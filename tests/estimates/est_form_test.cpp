@@ -174,16 +174,7 @@ TEST_F(EstFormTest, MaintenanceWindowAndRegistrationThroughTheButtons)
 
 TEST_F(EstFormTest, ReferenceCopyUnderANewNumberAndItsPrint)
 {
-    // An issued estimate of CarA: one basic fee.
-    {
-        estimates::EstScreen first;
-        ASSERT_TRUE(open(first));
-        ASSERT_EQ(estimates::EstGroup_Click(first, 0, 0), estimates::EstGroupOpen::PickList);
-        ASSERT_GE(estimates::EstPick_Choose(first, 0), 0);
-        estimates::EstPick_End(first);
-        first.person = 0;
-        ASSERT_TRUE(estimates::EstScreen_Save(first));
-    }
+    ASSERT_NO_FATAL_FAILURE(issueOneEstimate());
     MitsumoriForm* f = loadForm();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->filled());
@@ -232,15 +223,7 @@ TEST_F(EstFormTest, ReferenceCopyUnderANewNumberAndItsPrint)
 // that a click aimed at 印字 or 中断 never hits a neighbour that moved into its place.
 TEST_F(EstFormTest, TheButtonsStandWhereTheyStoodWhileAnIssuedEstimateIsOnlyLookedAt)
 {
-    {
-        estimates::EstScreen first;
-        ASSERT_TRUE(open(first));
-        ASSERT_EQ(estimates::EstGroup_Click(first, 0, 0), estimates::EstGroupOpen::PickList);
-        ASSERT_GE(estimates::EstPick_Choose(first, 0), 0);
-        estimates::EstPick_End(first);
-        first.person = 0;
-        ASSERT_TRUE(estimates::EstScreen_Save(first));
-    }
+    ASSERT_NO_FATAL_FAILURE(issueOneEstimate());
     MitsumoriForm* f = loadForm();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->filled());
