@@ -371,6 +371,13 @@ Around aroundOf(const QWidget* box, const QWidget* top, const QLabel* note)
         if (isControl(w) || !holders.contains(w))
             if (const QRect r = Widget_VisibleRectIn(w, top); !r.isEmpty())
                 around.controls << r;
+    // The title bar of the box's screen, with its buttons (drawn by its window, no widgets of their own).
+    if (const QWidget* screen = own ? own->widget() : nullptr) {
+        QRect bar = Widget_VisibleRectIn(own, top);
+        bar.setHeight(qMax(0, screen->y()));
+        if (!bar.isEmpty())
+            around.controls << bar;
+    }
     return around;
 }
 

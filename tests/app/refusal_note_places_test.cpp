@@ -162,6 +162,13 @@ protected:
                     const auto* button = qobject_cast<const QAbstractButton*>(c);
                     (button ? buttons : others) << (button ? name + u'「' + button->text() + u'」' : name);
                 }
+                // The title bar of the box's screen, with its buttons.
+                if (const QWidget* screen = screenWindow ? screenWindow->widget() : nullptr) {
+                    QRect bar = Widget_VisibleRectIn(screenWindow, top);
+                    bar.setHeight(screen->y());
+                    if (bar.intersects(at))
+                        buttons << QStringLiteral("the screen's title bar");
+                }
                 if (!buttons.isEmpty())
                     f.overButtons << boxName + QStringLiteral(" over ") + buttons.join(u',');
                 else if (!others.isEmpty())
