@@ -115,8 +115,10 @@ ReserveForm::ReserveForm() : Screen(ScreenId::ReserveForm)
     const int bytes[21] = {8, 3, 2, 4, 20, 12, 60, 12, 80, 8, 20, 60, 12, 80, 5, 30, 20, 20, 80, 60, 4};
     for (int i = 0; i < 21; ++i)
         imText1[size_t(i)]->setMaxLength(bytes[i]);
-    // The names and addresses go to the job's customer at its intake and print from there.
-    for (const auto& [i, box] : {std::pair{kReqName, print::Box::CustomerName},
+    // The names and addresses go to the job's customer at its intake and print from there; the office goes
+    // into the registration number.
+    for (const auto& [i, box] : {std::pair{kOffice, print::Box::OfficeName},
+                                 {kReqName, print::Box::CustomerName},
                                  {kUserName, print::Box::CustomerName},
                                  {kReqAddr, print::Box::CustomerAddress},
                                  {kUserAddr, print::Box::CustomerAddress}})

@@ -71,8 +71,22 @@ TEST_F(DoitFormTest, TheBoxesTakeWhatTheirPapersPrint)
                                     {form->imText1[17], print::Box::CustomerName},
                                     {form->imText1[19], print::Box::CustomerAddress},
                                     {form->CSComboBox1[0]->lineEdit(), print::Box::BaseLocation}});
-    // The plate's office goes into the registration number: its vehicle ID keeps what the office's box
-    // takes whole.
+    // The plate's office (no digits) goes into the registration number, whose vehicle ID keeps what the
+    // box takes whole: a paste of letters keeps that, full-width and half-width.
+    for (const QString& paste : {BoxOverlong(), QString(130, u'W')}) {
+        ImText* office = form->imText1[0];
+        lists.cancel(QStringLiteral("支局名")); // the office's list opens as the box takes the focus
+        office->setFocus();
+        office->clear();
+        office->insert(paste);
+        EXPECT_FALSE(office->text().isEmpty());
+        EXPECT_TRUE(BoxHeldWithinItsItems(print::Box::OfficeName, office->text(), "支局名"));
+        const QString id =
+            CarID_Make(office->text(), QStringLiteral("330"), QStringLiteral("あ"), QStringLiteral("1234"));
+        EXPECT_EQ(CarID_Parts(id)[0], office->text()) << "the vehicle ID keeps the office whole";
+        office->clear();
+        form->imText1[1]->setFocus();
+    }
     const QString widest = PaperWidest(print::Box::OfficeName);
     EXPECT_EQ(CarID_Parts(
                   CarID_Make(widest, QStringLiteral("330"), QStringLiteral("あ"), QStringLiteral("1234")))[0],

@@ -209,9 +209,9 @@ void DoitForm::setUpFields()
             imText1[i]->setMaxLength(kText1Length[i]);
     // The boxes whose values print take what their printed items hold.
     const std::pair<size_t, print::Box> printed[] = {
-        {9, print::Box::CarModelType},    {10, print::Box::Chassis},         {11, print::Box::EngineModel},
-        {14, print::Box::CustomerName},   {16, print::Box::CustomerAddress}, {17, print::Box::CustomerName},
-        {19, print::Box::CustomerAddress}};
+        {0, print::Box::OfficeName},    {9, print::Box::CarModelType},    {10, print::Box::Chassis},
+        {11, print::Box::EngineModel},  {14, print::Box::CustomerName},   {16, print::Box::CustomerAddress},
+        {17, print::Box::CustomerName}, {19, print::Box::CustomerAddress}};
     for (const auto& [i, box] : printed)
         BoxEntry_Take(imText1[i], box);
     for (size_t i = 0; i < imText2.size(); ++i)
