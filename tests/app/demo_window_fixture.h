@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // The program's main window over the demo's databases (every job and master database with the sample
 // masters and jobs) and the settings as the program loads them at its start, with every screen of the
 // program registered and the scripted prompter answering.
@@ -89,6 +91,20 @@ protected:
             return loaded;
         } catch (const std::exception&) {
             return false;
+        }
+    }
+
+    // Opens every registered screen in turn as `openById` does and hands each one that showed, under its
+    // name, to `seen`; closes them after each.
+    void eachOpenedScreen(const std::function<void(const QString& name, QWidget* screen)>& seen)
+    {
+        for (const ScreenId id : Screen_RegisteredIds(screens)) {
+            const QString name = ScreenId_Name(id);
+            const bool loaded = openById(id);
+            for (QMdiSubWindow* w : loaded ? main->mdiArea()->subWindowList() : QList<QMdiSubWindow*>{})
+                if (QWidget* screen = w->widget(); screen && screen->objectName() == name)
+                    seen(name, screen);
+            closeAll();
         }
     }
 

@@ -212,16 +212,10 @@ TEST_F(RefusalNotePlaces, NoBoxsNoteCoversAnotherControlOfItsWindowOnAnyScreenOr
 {
     NoteFindings f;
     int screensSeen = 0;
-    for (const ScreenId id : Screen_RegisteredIds(screens)) {
-        const QString name = ScreenId_Name(id);
-        const bool loaded = openById(id);
-        for (QMdiSubWindow* w : loaded ? main->mdiArea()->subWindowList() : QList<QMdiSubWindow*>{})
-            if (QWidget* screen = w->widget(); screen && screen->objectName() == name) {
-                ++screensSeen;
-                sayInEveryBox(name, screen, f);
-            }
-        closeAll();
-    }
+    eachOpenedScreen([&](const QString& name, QWidget* screen) {
+        ++screensSeen;
+        sayInEveryBox(name, screen, f);
+    });
 
     // The dialogs, their boxes filled as their callers fill them; the screen's dismissal of a dialog that
     // opens while a screen loads is stopped meanwhile.

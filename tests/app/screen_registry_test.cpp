@@ -299,36 +299,28 @@ TEST_F(ProgramScreenRegistry, AnEntryTakenInTheDropDownOfEveryScreensComboBoxMov
 {
     QStringList stuck;
     int boxes = 0;
-    for (const ScreenId id : Screen_RegisteredIds(screens)) {
-        const QString name = ScreenId_Name(id);
-        const bool loaded = openById(id);
-        for (QMdiSubWindow* w : loaded ? main->mdiArea()->subWindowList() : QList<QMdiSubWindow*>{}) {
-            QWidget* screen = w->widget();
-            if (!screen || screen->objectName() != name)
+    eachOpenedScreen([&](const QString& name, QWidget* screen) {
+        for (QComboBox* box : screen->findChildren<QComboBox*>()) {
+            if (!box->isVisibleTo(screen) || !box->isEnabled() || box->focusPolicy() == Qt::NoFocus ||
+                box->count() == 0 || inGrid(box, screen))
                 continue;
-            for (QComboBox* box : screen->findChildren<QComboBox*>()) {
-                if (!box->isVisibleTo(screen) || !box->isEnabled() || box->focusPolicy() == Qt::NoFocus ||
-                    box->count() == 0 || inGrid(box, screen))
-                    continue;
-                QObject::disconnect(box, nullptr, screen, nullptr);
-                box->setFocus(Qt::TabFocusReason);
-                QApplication::processEvents();
-                if (screen->focusWidget() != box)
-                    continue; // the screen sends the focus past it
-                box->showPopup();
-                QAbstractItemView* list = box->view();
-                if (!QTest::qWaitFor([list] { return list->isVisible(); }))
-                    continue;
-                QTest::keyClick(list, Qt::Key_Return);
-                EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); })) << name.toStdString();
-                QApplication::processEvents();
-                ++boxes;
-                if (screen->focusWidget() == box)
-                    stuck << name + u'.' + box->objectName();
-            }
+            QObject::disconnect(box, nullptr, screen, nullptr);
+            box->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            if (screen->focusWidget() != box)
+                continue; // the screen sends the focus past it
+            box->showPopup();
+            QAbstractItemView* list = box->view();
+            if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+                continue;
+            QTest::keyClick(list, Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); })) << name.toStdString();
+            QApplication::processEvents();
+            ++boxes;
+            if (screen->focusWidget() == box)
+                stuck << name + u'.' + box->objectName();
         }
-        closeAll();
-    }
+    });
     EXPECT_EQ(stuck, QStringList{});
     EXPECT_GT(boxes, 0);
 }
