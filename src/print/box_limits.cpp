@@ -548,6 +548,33 @@ const QVector<PrintedItem>& PrintedItems()
          Count::Chars,
          {Box::SpecialUse},
          QStringLiteral("マスター > 特種用途 > 名称")},
+        // Boxes of lines whose lines the print fits to their items one by one (naming a cut): bound by
+        // the lines the paper has. The weight-tax slip prints four company lines (重量税会社名1～4), the
+        // OCR application's own sheet seven, its examinee's name and address two each.
+        {QStringLiteral("重量税納付書"),
+         QStringLiteral("重量税会社名1～4"),
+         4,
+         Count::Lines,
+         {Box::WeightTaxAgent},
+         QStringLiteral("印字環境 > 重量税・自賠責 > 備考欄または代理人名称")},
+        {QStringLiteral("ＯＣＲ申請書（専用様式）"),
+         QStringLiteral("事業者名1～7"),
+         7,
+         Count::Lines,
+         {Box::OcrCompanyLines},
+         QStringLiteral("印字環境 > 継続検査関連 > ＯＣＲ申請書の文字データ")},
+        {QStringLiteral("ＯＣＲ申請書"),
+         QStringLiteral("受検者氏名1・2"),
+         2,
+         Count::Lines,
+         {Box::OcrExamineeName},
+         QStringLiteral("印字環境 > 継続検査関連 > 氏名または名称")},
+        {QStringLiteral("ＯＣＲ申請書"),
+         QStringLiteral("受検者住所1・2"),
+         2,
+         Count::Lines,
+         {Box::OcrExamineeAddress},
+         QStringLiteral("印字環境 > 継続検査関連 > 住所")},
     };
     return kItems;
 }

@@ -74,6 +74,10 @@ enum class Box {
     InsurerFormalName, // 損保マスター: 正式名称 (and マスター > 損保会社 (e-JIBAI), whose names it takes)
     BaseLocation, // マスター > 本拠地, 損保関係 > 使用本拠地, 受付 and 自賠責: 使用の本拠地
     SpecialUse, // マスター > 特種用途: 名称, the special uses the application lists
+    WeightTaxAgent, // 印字環境 > 重量税・自賠責・ＤＭ: 備考欄または代理人名称 (a line each)
+    OcrCompanyLines, // 印字環境 > 継続検査関連: ＯＣＲ申請書の事業者の文字 (a line each)
+    OcrExamineeName,    // 印字環境 > 継続検査関連: 受検者の氏名または名称 (a line each)
+    OcrExamineeAddress, // 印字環境 > 継続検査関連: 受検者の住所 (a line each)
 };
 
 // How an item counts what it holds: characters, half-width columns (a full-width character counts two,

@@ -10,6 +10,7 @@
 #include "mail/ui/MailIniForm.h"
 #include "platform/ini/ini_file.h"
 #include "settings/secrets.h"
+#include "support/gui/box_paste.h"
 #include "support/gui/typing.h"
 #include "support/permissions.h"
 
@@ -133,6 +134,21 @@ TEST_F(MailIniFormTest, ReservationModeKeepsSixLinesAndPutsThePasswordInTheKeych
     EXPECT_EQ(settings::keychainRead(mail::MailIni_PasswordEntry()).value, QStringLiteral("s3cret"));
     EXPECT_EQ(settings::mailIni().Password.value(), QStringLiteral("s3cret"));
     EXPECT_EQ(settings::mailIni().OkText.size(), 6);
+}
+
+// Each text of the mail carries six lines: a paste of ten keeps six and says what it cut.
+TEST_F(MailIniFormTest, EachTextTakesTheSixLinesTheMailCarries)
+{
+    MailIniForm* f = openMode(1);
+    ASSERT_TRUE(f);
+    f->LvCheck1->setValue(QStringLiteral("1"));
+    for (QPlainTextEdit* box : f->ImText1Lines) {
+        prompter.statuses.clear();
+        EXPECT_TRUE(BoxLines_PasteKeeps(box, NumberedLines(10), NumberedLines(6)));
+        ASSERT_FALSE(prompter.statuses.isEmpty()) << box->objectName().toStdString();
+        EXPECT_TRUE(prompter.statuses.last().text.contains(QStringLiteral("この欄(6行)")))
+            << prompter.statuses.last().text.toStdString();
+    }
 }
 
 TEST_F(MailIniFormTest, CancelWritesNothingAndAFailedWriteKeepsTheOldFile)

@@ -4,6 +4,7 @@
 #include "setup_fixture.h"
 
 #include "support/box_check.h"
+#include "support/gui/box_paste.h"
 
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
@@ -154,6 +155,26 @@ TEST_F(OcrScreen, TheOfficeTakesWhatTheSheetsAddresseeOfficePrints)
             << "the cut was not said";
         QTest::keyClicks(box, QStringLiteral("X"));
         EXPECT_EQ(box->text(), kept);
+    }
+}
+
+// The application's own sheet prints seven company lines, and the examinee's name and address two each:
+// a paste of ten lines into each box keeps the lines it prints and says what it cut.
+TEST_F(OcrScreen, EachBoxOfLinesTakesTheLinesTheApplicationPrints)
+{
+    PrtIniForm1A* f = openWith(QString());
+    ASSERT_TRUE(f);
+    const struct {
+        QPlainTextEdit* box;
+        int lines;
+    } cases[] = {{f->ImText4[0], 7}, {f->ImText4[1], 2}, {f->ImText4[2], 2}};
+    for (const auto& c : cases) {
+        prompter.statuses.clear();
+        EXPECT_TRUE(BoxLines_PasteKeeps(c.box, NumberedLines(10), NumberedLines(c.lines)));
+        ASSERT_FALSE(prompter.statuses.isEmpty()) << c.box->objectName().toStdString();
+        EXPECT_TRUE(
+            prompter.statuses.last().text.contains(QStringLiteral("この欄(%1行まで印字)").arg(c.lines)))
+            << prompter.statuses.last().text.toStdString();
     }
 }
 

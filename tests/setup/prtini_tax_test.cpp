@@ -5,6 +5,7 @@
 #include "setup_fixture.h"
 
 #include "support/box_check.h"
+#include "support/gui/box_paste.h"
 
 #include "controls/CSComboBox.h"
 #include "controls/LvChoice.h"
@@ -540,6 +541,19 @@ TEST_F(PrtTaxScreen, TheDmHonorificTakesWhatTheNameLinesLeaveIt)
     f->SSCommand1[0]->click();
     settle();
     EXPECT_EQ(settings::prtIni().cond4.S[settings::prtinit::c4::kDmHonorific], kept);
+}
+
+// The agent's lines print one an item on the weight-tax slip (four of them): a paste of ten keeps the four
+// it prints and says what it cut.
+TEST_F(PrtTaxScreen, TheAgentLinesTakeTheFourTheSlipPrints)
+{
+    auto* f = openWith(QString());
+    ASSERT_TRUE(f);
+    prompter.statuses.clear();
+    EXPECT_TRUE(BoxLines_PasteKeeps(f->ImText7_0, NumberedLines(10), NumberedLines(4)));
+    ASSERT_FALSE(prompter.statuses.isEmpty());
+    EXPECT_TRUE(prompter.statuses.last().text.contains(QStringLiteral("この欄(4行まで印字)")))
+        << prompter.statuses.last().text.toStdString();
 }
 
 TEST_F(PrtTaxScreen, RegisteringWritesTheTypedValueNotTheBoxReadBack)

@@ -47,6 +47,9 @@ QPlainTextEdit* linesField(QWidget* parent, int index)
     Cp932Entry_Guard(t);
     t->setTabChangesFocus(true);
     t->setFixedHeight(t->fontMetrics().lineSpacing() * 6 + 12);
+    // The mail carries six lines of each text (the label says so): what is put past them is cut and said.
+    PlainEntry_LimitLines(
+        t, [](const QString& line) { return line; }, 6, [] { return QStringLiteral("この欄(6行)"); });
     return t;
 }
 

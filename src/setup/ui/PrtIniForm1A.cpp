@@ -8,6 +8,7 @@
 #include "controls/refusal_note.h"
 #include "controls/value_entry.h"
 #include "controls/value_follow.h"
+#include "lmstool/ui/box_entry.h"
 #include "settings/sysinit_settings.h"
 #include "setup/prtini_common.h"
 #include "setup/ui/LayoutPicker.h"
@@ -79,6 +80,9 @@ QWidget* PrtIniForm1A::buildCommon()
     ImText4[0] = multiLineBox(frame, QStringLiteral("ImText4_0"), 120);
     ImText4[1] = multiLineBox(frame, QStringLiteral("ImText4_1"), 50);
     ImText4[2] = multiLineBox(frame, QStringLiteral("ImText4_2"), 50);
+    BoxEntry_TakeLines(ImText4[0], print::Box::OcrCompanyLines);
+    BoxEntry_TakeLines(ImText4[1], print::Box::OcrExamineeName);
+    BoxEntry_TakeLines(ImText4[2], print::Box::OcrExamineeAddress);
     for (int i = 0; i < 14; ++i) {
         LvChoice4[size_t(i)] =
             choiceOf(frame, QStringLiteral("LvChoice4_%1").arg(i), QString::fromUtf16(kForms[i % 7]));

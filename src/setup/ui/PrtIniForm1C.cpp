@@ -5,6 +5,7 @@
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
 #include "controls/value_follow.h"
+#include "lmstool/ui/box_entry.h"
 #include "settings/os_check.h"
 #include "setup/ui/LayoutPicker.h"
 #include "setup/ui/setup_widgets.h"
@@ -122,6 +123,7 @@ QWidget* PrtIniForm1C::buildTax()
     auto* top = frame(this, QStringLiteral("SSFrame7_0"), QStringLiteral("【 重量税納付書 】"));
     auto* g = new QGridLayout(top);
     ImText7_0 = multiLineBox(top, QStringLiteral("ImText7_0"), 90);
+    BoxEntry_TakeLines(ImText7_0, print::Box::WeightTaxAgent);
     g->addWidget(groupOf(top, QStringLiteral("備考欄または代理人名称"),
                          {ImText7_0, new QLabel(QStringLiteral("※４行まで有効"), top)}),
                  0, 0);

@@ -5,7 +5,13 @@
 
 #include "support/box_check.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTest>
 #include <functional>
 #include <string>
 #include <utility>
@@ -33,6 +39,42 @@ inline void BoxPastes_HeldWithinTheirItems(const std::vector<std::pair<QLineEdit
                 after(where);
         }
     }
+}
+
+// The text of `count` numbered lines, 「１行目」 to 「Ｎ行目」 (full-width digits), a line feed between.
+inline QString NumberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i) {
+        QString n = QString::number(i);
+        for (QChar& c : n)
+            c = QChar(c.unicode() - u'0' + u'０');
+        lines << n + QStringLiteral("行目");
+    }
+    return lines.join(u'\n');
+}
+
+// Pastes `pasted` into an emptied box of lines as a clerk does (its tabs brought forward, the focus given,
+// Ctrl+V) and waits, bounded, for the box to hold `kept`; false (the box's text said) when it does not.
+inline ::testing::AssertionResult BoxLines_PasteKeeps(QPlainTextEdit* box, const QString& pasted,
+                                                      const QString& kept)
+{
+    for (QWidget* w = box->parentWidget(); w; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            for (int t = 0; t < tabs->count(); ++t)
+                if (tabs->widget(t)->isAncestorOf(box))
+                    tabs->setCurrentIndex(t);
+    if (!box->isVisible())
+        return ::testing::AssertionFailure() << box->objectName().toStdString() << " not shown";
+    box->setPlainText(QString());
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    if (QTest::qWaitFor([&] { return box->toPlainText() == kept; }, 5000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << box->objectName().toStdString() << " kept " << box->toPlainText().split(u'\n').size()
+           << " lines: " << box->toPlainText().toStdString();
 }
 
 } // namespace lm::test
