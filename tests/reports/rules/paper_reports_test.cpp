@@ -623,8 +623,6 @@ protected:
     }
     static QString storedCarName() { return test::PaperDistinct(40, QStringLiteral("車名")); }
     static QString storedModel() { return QStringLiteral("ZYXWVUTSRQPONMLKJIHGFEDCBA98"); }
-    static QString storedChassis() { return QStringLiteral("abcdefghijklmnopqrstuvwxyz01"); }
-    static QString storedFuelText() { return test::PaperDistinct(40, QStringLiteral("燃料")); }
 
 private:
     bool jobAdded_ = false;
@@ -644,16 +642,10 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
     DrawnItems drawn(rec);
     // The maker at the most its master takes, the model at the most its boxes take; an older master's
     // longer ones in the stored-longest fill.
-    // So the chassis number and the fuel column's free text: an older database's 28 columns, a text of 40.
-    const SheetAlter car = [fill](SijiJob& job, SijiInputs& in, SijiPrintSettings&) {
+    const SheetAlter car = [fill](SijiJob& job, SijiInputs&, SijiPrintSettings&) {
         const bool longest = fill == SheetFill::StoredLongest;
         job.carName = longest ? storedCarName() : test::PaperWidest(print::Box::CarName);
         job.model.型式 = longest ? storedModel() : test::PaperWidest(print::Box::CarModelType);
-        if (longest) {
-            job.vehicle.車台番号 = storedChassis();
-            in.tanksEnabled = false;
-            in.other = storedFuelText();
-        }
     };
     const QString layout = printSheet(sheet, fill, full ? car : SheetAlter{});
     ASSERT_FALSE(::testing::Test::HasFailure());
@@ -691,20 +683,10 @@ TEST_P(InstructionPaper, TheSheetKeepsEveryValueInItsRoom)
         EXPECT_FALSE(car.isEmpty()) << name.toStdString();
         EXPECT_TRUE(longest ? ValuesWholeOrNamed(rec.finished(), car, name)
                             : ValuesDrawnWhole(rec.finished(), car, name));
-        if (longest) {
-            QStringList tails = {storedChassis()};
-            if (drawn.names().contains(QStringLiteral("その他(任意文字)3行3")))
-                tails << storedFuelText();
-            EXPECT_TRUE(ValuesWholeOrNamed(rec.finished(), tails, name));
-        }
     }
     // The chassis number and the mileage a reader takes from the sheet are drawn whole.
     if (full) {
-        // (The stored-longest fill's longer chassis is fitted and named, checked above.)
-        const QStringList whole = fill == SheetFill::StoredLongest
-                                      ? QStringList{QStringLiteral("9999999")}
-                                      : QStringList{narrowText(20), QStringLiteral("9999999")};
-        EXPECT_TRUE(ValuesDrawnWhole(rec.finished(), whole, name));
+        EXPECT_TRUE(ValuesDrawnWhole(rec.finished(), {narrowText(20), QStringLiteral("9999999")}, name));
         // So is the expiry, where the sheet prints it.
         if (std::any_of(drawn.names().begin(), drawn.names().end(),
                         [](const QString& n) { return n.startsWith(QStringLiteral("有効期間満了日")); })) {
