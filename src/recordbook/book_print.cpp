@@ -120,6 +120,27 @@ QString chars(const QString& text, int from, int to)
     return text.mid(from - 1, to - from + 1);
 }
 
+TwoLines chassisLines(const QString& v, int len)
+{
+    if (const qsizetype dash = v.indexOf(u'-'); dash >= 0)
+        return {v.left(dash).trimmed(), v.mid(dash).trimmed()};
+    if (v.mid(len).trimmed().isEmpty())
+        return {v, {}};
+    return {v.left(len), v.mid(len)};
+}
+
+QStringList textLines(const QString& text, int width, int lines)
+{
+    QStringList out;
+    for (int i = 0; i < lines; ++i) {
+        const bool last = i == lines - 1 || text.size() <= qsizetype(width) * (i + 1);
+        out << (last ? text.mid(qsizetype(width) * i) : text.mid(qsizetype(width) * i, width));
+        if (last)
+            break;
+    }
+    return out;
+}
+
 int tripleBlankAt(const QString& text)
 {
     const auto blank = [&](qsizetype i) { return text.at(i) == u' ' || text.at(i) == QChar(0x3000); };

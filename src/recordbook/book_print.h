@@ -50,6 +50,16 @@ QString naLine(const BookSettings& s, int n);
 
 // Characters `from` (1-based) to `to` of a text; empty past its end.
 QString chars(const QString& text, int from, int to);
+// A stored value over two lines: split at its dash, else after `len` characters; the second line takes the
+// whole rest, which its item fits (set smaller, cut only at the smallest size and named): a slice of its own
+// would drop a longer stored value's tail without a word. `second` is empty when the first line holds it.
+struct TwoLines {
+    QString first, second;
+};
+TwoLines chassisLines(const QString& v, int len);
+// A free text over as many lines of `width` characters as it needs, at most `lines`; the last takes the
+// whole rest (fitted by its item, never dropped).
+QStringList textLines(const QString& text, int width, int lines);
 // The position (1-based) of the first run of three blanks (half- or full-width in any mix); 0 when none.
 int tripleBlankAt(const QString& text);
 

@@ -380,6 +380,14 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
     return unfilledItems(layout, use, version, false);
 }
 
+QString BookLayout_UnprintedReason(int layout, int use, int version, const QString& item)
+{
+    for (const print::LayoutUnfilledItem& u : unfilledItems(layout, use, version, false))
+        if (u.item == item)
+            return u.reason;
+    return {};
+}
+
 QVector<print::LayoutUnfilledItem> PeriodicLayout_UnfilledItems(int layout, int use, int version,
                                                                 bool statutory)
 {

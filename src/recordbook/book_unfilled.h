@@ -18,5 +18,8 @@ QVector<print::LayoutUnfilledItem> BookLayout_UnfilledItems(int layout, int use,
 // statutory sheet, whose parts column has no limit.
 QVector<print::LayoutUnfilledItem> PeriodicLayout_UnfilledItems(int layout, int use, int version,
                                                                 bool statutory);
+// Why no print of that book fills `item` (its entry of BookLayout_UnfilledItems); empty where one may: a
+// box feeding an item its layout never prints is not offered there.
+QString BookLayout_UnprintedReason(int layout, int use, int version, const QString& item);
 
 } // namespace lm::recordbook

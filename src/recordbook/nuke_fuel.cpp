@@ -203,17 +203,13 @@ void Nuke1_FuelTanksOrOther(const RecordBookContext& ctx)
     const QString t = c.imText2;
     const QString none = vb::StrConv(QStringLiteral("-").repeated(10), vb::vbWide);
     if (c.SSFrame2Enabled && t != none) {
-        // The screen's field takes 30 characters: a longer text (from elsewhere) prints nothing.
-        const int n = int(t.size());
-        if (n <= 10) {
+        // The screen's field takes 30 characters; a longer stored text is fitted on the last line.
+        const QStringList lines = textLines(t, 10, 3);
+        if (lines.size() == 1) {
             clip(QStringLiteral("その他(任意文字)1行"), t);
-        } else if (n <= 20) {
-            clip(QStringLiteral("その他(任意文字)2行1"), chars(t, 1, 10));
-            clip(QStringLiteral("その他(任意文字)2行2"), chars(t, 11, 20));
-        } else if (n <= 30) {
-            clip(QStringLiteral("その他(任意文字)3行1"), chars(t, 1, 10));
-            clip(QStringLiteral("その他(任意文字)3行2"), chars(t, 11, 20));
-            clip(QStringLiteral("その他(任意文字)3行3"), chars(t, 21, 30));
+        } else {
+            for (int i = 0; i < int(lines.size()); ++i)
+                clip(QStringLiteral("その他(任意文字)%1行%2").arg(lines.size()).arg(i + 1), lines[i]);
         }
     } else if (ctx.settings.OtherColumn == 1) {
         clip(QStringLiteral("その他"), naText(ctx.settings));

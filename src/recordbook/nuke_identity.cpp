@@ -118,12 +118,10 @@ void chassisNumber(const RecordBookContext& ctx)
     if (layout == 7) {
         if (v.trimmed().size() <= 15 && hasItem(QStringLiteral("車台番号"))) {
             clip(QStringLiteral("車台番号"), v);
-        } else if (dash > 0) {
-            chassisFirst(v.left(dash - 1).trimmed());
-            chassisSecond(v.mid(dash - 1).trimmed(), true);
         } else {
-            chassisFirst(chars(v, 1, 15));
-            chassisSecond(chars(v, 16, 20), true);
+            const TwoLines l = chassisLines(v, 15);
+            chassisFirst(l.first);
+            chassisSecond(l.second, true);
         }
         return;
     }
@@ -135,15 +133,10 @@ void chassisNumber(const RecordBookContext& ctx)
     }
     static const QList<int> kRightWithDash = {0, 3, 8, 9, 10, 11, 13};
     static const QList<int> kRightWithout = {0, 3, 7, 8, 9, 10, 11, 13};
-    if (dash > 0) {
-        chassisFirst(v.left(dash - 1).trimmed());
-        chassisSecond(v.mid(dash - 1).trimmed(), kRightWithDash.contains(layout));
-    } else if (chars(v, 13, 20).trimmed().isEmpty()) {
-        chassisFirst(v);
-    } else {
-        chassisFirst(chars(v, 1, 12));
-        chassisSecond(chars(v, 13, 20), kRightWithout.contains(layout));
-    }
+    const TwoLines l = chassisLines(v, 12);
+    chassisFirst(l.first);
+    if (!l.second.isEmpty())
+        chassisSecond(l.second, (dash > 0 ? kRightWithDash : kRightWithout).contains(layout));
 }
 
 void firstRegistration(const RecordBookContext& ctx)

@@ -43,15 +43,10 @@ void firstHalf(const RecordBookContext& ctx)
                                          : s.UsedNewPlateLine != 0 ? naLine(s, 21)
                                                                    : QString());
     const QString v = ctx.sharyo.車台番号;
-    if (const int dash = int(v.indexOf(u'-')) + 1; dash > 0) {
-        clip(QStringLiteral("車台番号1"), v.left(dash - 1).trimmed());
-        clip(QStringLiteral("車台番号2"), v.mid(dash - 1).trimmed());
-    } else if (chars(v, 13, 20).trimmed().isEmpty()) {
-        clip(QStringLiteral("車台番号1"), v);
-    } else {
-        clip(QStringLiteral("車台番号1"), chars(v, 1, 12));
-        clip(QStringLiteral("車台番号2"), chars(v, 13, 20));
-    }
+    const TwoLines chassis = chassisLines(v, 12);
+    clip(QStringLiteral("車台番号1"), chassis.first);
+    if (!chassis.second.isEmpty())
+        clip(QStringLiteral("車台番号2"), chassis.second);
     clip(QStringLiteral("車名(中央)"), ctx.CarNameText);
     clip(QStringLiteral("型式(中央)"), ctx.carModel.型式);
     clip(QStringLiteral("原動機型式(中央)"), ctx.BodyShapeClass == 1 ? naText(s) : ctx.carModel.原動機型式);

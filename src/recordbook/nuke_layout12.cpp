@@ -31,15 +31,10 @@ void layout12Address(const QString& a)
 void chassis(const QString& v)
 {
     clip(QStringLiteral("車台番号"), v);
-    if (const int dash = int(v.indexOf(u'-')) + 1; dash > 0) {
-        clip(QStringLiteral("車台番号1"), v.left(dash - 1).trimmed());
-        right(QStringLiteral("車台番号2"), v.mid(dash - 1).trimmed());
-    } else if (chars(v, 13, 20).trimmed().isEmpty()) {
-        clip(QStringLiteral("車台番号1"), v);
-    } else {
-        clip(QStringLiteral("車台番号1"), chars(v, 1, 12));
-        right(QStringLiteral("車台番号2"), chars(v, 13, 20));
-    }
+    const TwoLines l = chassisLines(v, 12);
+    clip(QStringLiteral("車台番号1"), l.first);
+    if (!l.second.isEmpty())
+        right(QStringLiteral("車台番号2"), l.second);
 }
 
 void layout12FirstRegistration(const RecordBookContext& ctx)

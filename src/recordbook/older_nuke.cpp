@@ -118,16 +118,8 @@ QString regNo(const OlderBook& b, int dashRun, bool alwaysDashes)
 void chassis(const OlderBook& b, bool secondRight)
 {
     const QString v = b.ctx.sharyo.車台番号;
-    QString one, two;
-    if (const int dash = int(v.indexOf(u'-')) + 1; dash > 0) {
-        one = v.left(dash - 1).trimmed();
-        two = v.mid(dash - 1).trimmed();
-    } else if (chars(v, 13, 20).trimmed().isEmpty()) {
-        one = v;
-    } else {
-        one = chars(v, 1, 12);
-        two = chars(v, 13, 20);
-    }
+    const TwoLines l = chassisLines(v, 12);
+    const QString &one = l.first, &two = l.second;
     text(QStringLiteral("車台番号1"), one);
     if (secondRight)
         right(QStringLiteral("車台番号2"), two);

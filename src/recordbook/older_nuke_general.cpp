@@ -298,16 +298,12 @@ void tanksOrOther(const OlderBook& b)
     }
     const QString& t = k.imText2;
     if (k.SSFrame2Enabled && t != QString(10, QChar(0xFF0D))) {
-        const int n = int(t.size());
-        if (n <= 10) {
+        const QStringList lines = textLines(t, 10, 3);
+        if (lines.size() == 1) {
             rules::text(QStringLiteral("その他(任意文字)1行"), t);
-        } else if (n <= 20) {
-            rules::text(QStringLiteral("その他(任意文字)2行1"), t.left(10));
-            rules::text(QStringLiteral("その他(任意文字)2行2"), t.mid(10, 10));
-        } else if (n <= 30) {
-            rules::text(QStringLiteral("その他(任意文字)3行1"), t.left(10));
-            rules::text(QStringLiteral("その他(任意文字)3行2"), t.mid(10, 10));
-            rules::text(QStringLiteral("その他(任意文字)3行3"), t.mid(20, 10));
+        } else {
+            for (int i = 0; i < int(lines.size()); ++i)
+                rules::text(QStringLiteral("その他(任意文字)%1行%2").arg(lines.size()).arg(i + 1), lines[i]);
         }
         return;
     }

@@ -7,6 +7,7 @@
 #include "print/layout_items.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
+#include "recordbook/book_print.h"
 
 #include <functional>
 
@@ -92,12 +93,14 @@ void preprintedHead(const SlipHead& h)
     }
     clipSlip(QStringLiteral("型式"), h.model, 0);
     clipSlip(QStringLiteral("車名"), h.CarNameText, 0);
-    clipSlip(QStringLiteral("使用者氏名1"), h.user.mid(0, 21), 0);
-    clipSlip(QStringLiteral("使用者氏名2"), h.user.mid(21, 21), 0);
+    // The last line of the name and of the address takes the whole rest, fitted to its item.
+    const QStringList user = textLines(h.user, 21, 2), address = textLines(h.address, 21, 3);
+    for (int p = 0; p < 2; ++p)
+        clipSlip(QStringLiteral("使用者氏名") + QString::number(p + 1), user.value(p), 0);
     clipSlip(QStringLiteral("原動機の型式"), h.engine, 0);
     clipSlip(QStringLiteral("車台番号"), h.chassis, 0);
     for (int p = 0; p < 3; ++p)
-        clipSlip(QStringLiteral("使用者住所") + QString::number(p + 1), h.address.mid(21 * p, 21), 0);
+        clipSlip(QStringLiteral("使用者住所") + QString::number(p + 1), address.value(p), 0);
 }
 
 // "平成20年" and, where they apply, "3月" and "5日".

@@ -4,6 +4,7 @@
 #include "platform/vb/vb.h"
 #include "print/kiroku_entries.h"
 #include "print/layout_file.h"
+#include "recordbook/book_unfilled.h"
 #include "recordbook/completion_common.h"
 #include "recordbook/record_book_context.h"
 #include "settings/key_values.h"
@@ -88,7 +89,7 @@ void brakeLocks(SelectionState& s, const SelectionInputs& in, bool ticked)
 
 void vehicleBox(SelectionState& s, const SelectionInputs& in, bool ticked)
 {
-    s.orderNo = ticked;
+    s.orderNo = ticked && in.orderNoUnprinted.isEmpty();
     s.dateEnabled[1] = ticked && in.expiryMode != 3;
     if (in.mileageTiming == 0)
         s.mileageCheck = ticked;
@@ -195,6 +196,8 @@ SelectionInputs SelectionInputs_From(const RecordBookContext& ctx, const QString
     // The frames are offered only where the layout's print fills their items.
     in.hasNrItem = item(QStringLiteral("NR装置(有)")) && Completion_PrintsNrRecall(in.layout);
     in.hasRecallItem = item(QStringLiteral("リコール*")) && Completion_PrintsNrRecall(in.layout);
+    in.orderNoUnprinted =
+        BookLayout_UnprintedReason(in.layout, in.bookKind, st.KirokuboVersion, QStringLiteral("オーダーNO"));
     return in;
 }
 

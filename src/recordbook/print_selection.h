@@ -58,6 +58,7 @@ struct SelectionInputs {
     bool hasDumpItem = false;   // 荷台容積比*
     bool hasNrItem = false;     // NR装置(有)
     bool hasRecallItem = false; // リコール*
+    QString orderNoUnprinted;   // why the layout never prints オーダーNO; empty where it does
 };
 
 // The part of the screen the boxes govern.

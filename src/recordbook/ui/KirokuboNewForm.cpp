@@ -355,6 +355,7 @@ void KirokuboNewForm::showSelection()
                                                                    : QVariant());
     }
     setOn(imText1_[0], s.orderNo && s_.in.orderNoUnlinked == 1);
+    imText1_[0]->setToolTip(s_.in.orderNoUnprinted);
     setOn(SSFrame1_[7], s.chief);
     setOn(SSFrame1_[11], s.inspectors);
     setOn(ImNumber1_[0], s.mileageCheck);

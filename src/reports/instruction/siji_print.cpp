@@ -24,7 +24,6 @@ namespace lm::reports
 namespace
 {
 
-using recordbook::chars;
 using recordbook::clip;
 using recordbook::right;
 
@@ -84,14 +83,11 @@ void chassisNumber(const QString& c, const recordbook::BookSettings& b)
 {
     if (b.ChassisOneLine == 1) {
         clip(QStringLiteral("車台番号"), c);
-    } else if (const qsizetype dash = c.indexOf(u'-'); dash >= 0) {
-        clip(QStringLiteral("車台番号1"), c.left(dash).trimmed());
-        right(QStringLiteral("車台番号2"), c.mid(dash).trimmed());
-    } else if (c.size() <= 12) {
-        clip(QStringLiteral("車台番号1"), c);
     } else {
-        clip(QStringLiteral("車台番号1"), c.left(12));
-        right(QStringLiteral("車台番号2"), chars(c, 13, 20));
+        const recordbook::TwoLines l = recordbook::chassisLines(c, 12);
+        clip(QStringLiteral("車台番号1"), l.first);
+        if (!l.second.isEmpty())
+            right(QStringLiteral("車台番号2"), l.second);
     }
 }
 

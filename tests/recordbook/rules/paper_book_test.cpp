@@ -16,6 +16,7 @@
 #include "recordbook/parts_list.h"
 #include "recordbook/parts_slip.h"
 #include "recordbook/periodic_sheet.h"
+#include "recordbook/print_selection.h"
 #include "recordbook/vehicle_sections.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paper_sizes.h"
@@ -700,6 +701,15 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
     ctx.carModel.型式 = model;
     ctx.CarNameText = test::PaperDistinct(40, QStringLiteral("車名"));
     ctx.BodyShapeName = test::PaperDistinct(40, QStringLiteral("形状"));
+    // A chassis number without a dash and the fuel column's free text past what their boxes take (an
+    // older database's 28 columns, a text of 40): their last lines take the whole rest.
+    const QString chassis = QStringLiteral("abcdefghijklmnopqrstuvwxyz01");
+    ctx.sharyo.車台番号 = chassis;
+    ctx.settings.ChassisOneLine = 0;
+    const QString fuelText = test::PaperDistinct(40, QStringLiteral("燃料"));
+    ctx.controls.SSFrame1_19Enabled = false;
+    ctx.controls.SSFrame2Enabled = true;
+    ctx.controls.imText2 = fuelText;
     rec.abortDoc();
     open(layout);
     Print_Nuke(ctx);
@@ -723,6 +733,10 @@ TEST_P(BookPaper, TheBookKeepsEveryValueInItsRoom)
         stored << ctx.settings.RemarkLines[0][0];
     if (has(QStringLiteral("アドバイス(1)項目名")))
         stored << ctx.kensa.アドバイス[0];
+    if (has(QStringLiteral("車台番号1")) || has(QStringLiteral("車台番号")))
+        stored << chassis;
+    if (has(QStringLiteral("その他(任意文字)3行3")))
+        stored << fuelText;
     EXPECT_TRUE(
         test::ValuesWholeOrNamed(rec.pages(), stored, layout + QStringLiteral(" stored longest lines")));
 }
@@ -788,7 +802,9 @@ TEST_F(BookPaper, AnAddressIsCutOnlyWithBothItsLinesAtTheSmallestSize)
 
 // An order number longer than the books' item holds, as an older database keeps it (the intake's box took 40
 // columns, twenty full-width characters): every book that prints the item fits it there, set smaller, and
-// what it still cannot hold is cut and named, never printed over another item or off the paper.
+// what it still cannot hold is cut and named, never printed over another item or off the paper. The print
+// screen offers the order-number box exactly on the books that print it (layout 1's own section prints
+// none of the general layout's order number, though its layout lays the item out).
 TEST_F(BookPaper, AStoredOrderNumberPastItsItemIsFittedAndNamed)
 {
     const QString order = QStringLiteral("１２３４５６７８９０ＡＢＣＤＥＦＧＨＩＪ");
@@ -797,15 +813,22 @@ TEST_F(BookPaper, AStoredOrderNumberPastItsItemIsFittedAndNamed)
     for (const BookCase& c : everyBook()) {
         const QString layout = openWidest(c);
         int index = 0;
-        // (Layout 1's own section prints none of the general layout's order number, though its layout
-        // lays the item out.)
-        if (!print::Layout_FindItem(QStringLiteral("オーダーNO"), index) || c.layout == 1)
+        if (!print::Layout_FindItem(QStringLiteral("オーダーNO"), index))
             continue;
-        ++books;
+        SelectionState screen;
+        const SelectionInputs in = SelectionInputs_From(ctx, QString());
+        SSCheck0_Click(screen, in, 0, true);
         ctx.controls.SSFrame1_1Visible = true; // the order number's frame, shown with a link
         ctx.controls.imText1_0 = order;
+        test::DrawnItems drawn(rec);
         Print_Nuke(ctx);
         const QString run = layout + QStringLiteral(" stored order number");
+        const bool printed = drawn.names().contains(QStringLiteral("オーダーNO"));
+        EXPECT_EQ(screen.orderNo, printed) << run.toStdString();
+        EXPECT_EQ(in.orderNoUnprinted.isEmpty(), printed) << run.toStdString();
+        if (!printed)
+            continue;
+        ++books;
         EXPECT_TRUE(test::PaperIsClean(rec, run));
         EXPECT_TRUE(test::ValuesWholeOrNamed(rec.pages(), {order}, run));
         for (const print::PrintCut& p : print::PrintCuts_Noted())
@@ -1411,6 +1434,22 @@ TEST_F(SlipPaper, BothSlipsAtTheirWidestAndEmptiest)
             if (full) {
                 EXPECT_TRUE(test::EveryItemDrawn(drawn.names(), slip));
             }
+            if (!full)
+                continue;
+            // The longest name and address an older database holds: their last lines take the whole
+            // rest, fitted to the item and named where cut, never dropped.
+            h.user = test::PaperDistinct(test::kStoredLongestName, QStringLiteral("使用者"));
+            h.address = test::PaperDistinct(test::kStoredLongestAddress);
+            rec.abortDoc();
+            print::usePreviewTarget(rec);
+            ASSERT_TRUE(print::Printer_Select(3, QStringLiteral("部品票"), 0, 0));
+            if (a4)
+                Print_PartsSlipA4(list, 0, h);
+            else
+                Print_PartsSlip(list, 0, h);
+            const QString stored = slip + QStringLiteral(" stored longest name and address");
+            EXPECT_TRUE(test::PaperIsClean(rec, stored));
+            EXPECT_TRUE(test::ValuesWholeOrNamed(rec.pages(), {h.user, h.address}, stored));
         }
 }
 
