@@ -152,4 +152,15 @@ QString ValueRule_DigitsRefusal()
     return QStringLiteral("この欄には数字だけが入ります｡");
 }
 
+QString ValueRule_DisplacementRefusal()
+{
+    return QStringLiteral("総排気量は数字と小数点１つか､ ロータリーエンジンの「６５３ｘ２」のように"
+                          "ローター数の記号ｘ１つで入れて下さい｡");
+}
+
+QString ValueRule_CapacityRefusal()
+{
+    return QStringLiteral("乗車定員は数字か､ 数字と + / . ( ) の計算式で入れて下さい｡");
+}
+
 } // namespace lm

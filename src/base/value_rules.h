@@ -35,5 +35,9 @@ std::optional<QString> ValueRule_Code(QStringView legend, const QString& text);
 QString ValueRule_CodeRefusal(QStringView legend);
 // What a box of digits only says when it refuses another character: "この欄には数字だけが入ります｡".
 QString ValueRule_DigitsRefusal();
+// What a displacement box says when it refuses a character (a number with one point, or a rotary's "653x2").
+QString ValueRule_DisplacementRefusal();
+// What a riding-capacity box says when it refuses a character (a number or a formula of + / . ( )).
+QString ValueRule_CapacityRefusal();
 
 } // namespace lm

@@ -125,5 +125,8 @@ private:
 // Typed text in the form a format asks for: full-width digits and letters narrowed for "9" and "9A",
 // letters capitalised for "9A", everything widened for "Ｚ". Nothing when a character is not allowed.
 std::optional<QString> ImText_Conform(const QString& format, const QString& typed);
+// A screen's key rule as a box's character rule: a full-width character the rule refuses is taken narrowed
+// when the narrow one passes (full-width digits typed or pasted into a box of digits), typed or pasted.
+ImText::CharRule ImText_NarrowingRule(ImText::CharRule rule);
 
 } // namespace lm

@@ -1,6 +1,7 @@
 #include "masters/car_model_rules.h"
 
 #include "base/messages.h"
+#include "base/value_rules.h"
 #include "lmstool/code_list.h"
 #include "platform/vb/vb.h"
 #include "vehicle/capacity.h"
@@ -393,43 +394,88 @@ void LvChoice1_GotFocus(CmSnapshot& s)
     s.f.LvChoice1Back = CmBack::Focus;
 }
 
-std::optional<QChar> imText1_KeyPress(CmSnapshot& s, int index, QChar c)
+namespace
 {
-    if (index == 3 || index == 6)
-        return c >= u'a' && c <= u'z' ? c.toUpper() : c;
-    if (index != 7)
-        return c;
-    // The displacement: a number with at most one point, optionally one "x" and more digits (0.654x2).
-    CmText& d = s.f.imText1[7];
-    const QString& t = d.Text;
-    if (c >= u'a' && c <= u'z') {
-        if (c == u'x' && !t.isEmpty() && !t.contains(u'x') && !t.endsWith(u'.'))
-            return c;
-        return std::nullopt;
-    }
-    d.Tag.clear(); // the next loss of focus takes the text as the new entry
-    const bool listed = c.isDigit() || c == QChar(8) || c == QChar(9) || c == QChar(13);
-    if (!listed && c != u'X' && c != u'*' && c != u'.')
-        return std::nullopt;
+
+bool asciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+QChar upper(QChar c)
+{
+    return c >= u'a' && c <= u'z' ? c.toUpper() : c;
+}
+
+// The displacement: a number with at most one point, optionally one "x" and more digits (0.654x2).
+std::optional<QChar> displacementTakes(const QString& t, QChar c)
+{
     if (c == u'X' || c == u'*')
         c = u'x';
-    if (c == u'x' || c == u'.') {
-        if (!t.isEmpty()) {
-            if (t.endsWith(u'.') || t.contains(u'x') || (c == u'.' && t.contains(u'.')))
-                return std::nullopt;
-        } else if (c == u'x') {
+    if (c == u'x') {
+        if (t.isEmpty() || t.contains(u'x') || t.endsWith(u'.'))
             return std::nullopt;
-        }
+        return c;
     }
-    return c;
+    if (c == u'.') {
+        if (t.isEmpty())
+            return c;
+        if (t.endsWith(u'.') || t.contains(u'x') || t.contains(u'.'))
+            return std::nullopt;
+        return c;
+    }
+    if (asciiDigit(c))
+        return c;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QChar> CarText_Take(CmControl control, int index, const QString& before, QChar c)
+{
+    if (c.unicode() < 32)
+        return c;
+    switch (control) {
+    case CmControl::imText1:
+        if (index == 3 || index == 6)
+            return upper(c);
+        if (index == 7)
+            return displacementTakes(before, c);
+        return c;
+    case CmControl::imText2:
+        if (asciiDigit(c) || c == u'+' || c == u'/' || c == u'.' || c == u'(' || c == u')')
+            return c;
+        return std::nullopt;
+    case CmControl::ImText3:
+        if (index == 2 || index == 3)
+            return upper(c);
+        if (index == 0 || index == 1)
+            return asciiDigit(c) ? std::optional<QChar>(c) : std::nullopt;
+        return c;
+    default:
+        return c;
+    }
+}
+
+QString CarText_Refusal(CmControl control, int index)
+{
+    if (control == CmControl::imText1 && index == 7)
+        return ValueRule_DisplacementRefusal();
+    if (control == CmControl::imText2)
+        return ValueRule_CapacityRefusal();
+    return ValueRule_DigitsRefusal();
+}
+
+std::optional<QChar> imText1_KeyPress(CmSnapshot& s, int index, QChar c)
+{
+    if (index == 7 && !(c >= u'a' && c <= u'z'))
+        s.f.imText1[7].Tag.clear(); // the next loss of focus takes the text as the new entry
+    return CarText_Take(CmControl::imText1, index, s.f.imText1[size_t(index)].Text, c);
 }
 
 std::optional<QChar> imText2_KeyPress(QChar c)
 {
-    if (c == QChar(13) || c.isDigit() || c == u'+' || c == u'/' || c == u'.' || c == u'(' || c == u')' ||
-        c == QChar(8) || c == QChar(9))
-        return c;
-    return std::nullopt;
+    return CarText_Take(CmControl::imText2, 0, {}, c);
 }
 
 std::optional<QChar> ImText3_KeyPress(CmSnapshot& s, int index, QChar c)
@@ -438,13 +484,7 @@ std::optional<QChar> ImText3_KeyPress(CmSnapshot& s, int index, QChar c)
         focusTo(s, CmField{CmControl::SSCommand3, 0});
         return c;
     }
-    if (index == 2 || index == 3)
-        return c >= u'a' && c <= u'z' ? c.toUpper() : c;
-    if (index == 4)
-        return c;
-    if (c.isDigit() || c == QChar(8) || c == QChar(9))
-        return c;
-    return std::nullopt;
+    return CarText_Take(CmControl::ImText3, index, {}, c);
 }
 
 void imText1_KeyDown(CmSnapshot& s, const CmEnv& env, int index, int keyCode, int shift)

@@ -55,7 +55,13 @@ void ImText3_GotFocus(CmSnapshot& s, int index);
 void ImNumber1_GotFocus(CmSnapshot& s, int index);
 void ImNumber1_LostFocus(CmSnapshot& s, int index);
 void LvChoice1_GotFocus(CmSnapshot& s);
-// The character as the field takes it, or nothing when it is dropped.
+// What a box with a key rule takes of a character put in, typed or pasted, judged against the text
+// `before` it: the character (capitalised in the code boxes), or nothing when it is refused; the boxes
+// without a rule take every character.
+std::optional<QChar> CarText_Take(CmControl control, int index, const QString& before, QChar c);
+// What the note under such a box says when it refuses a character.
+QString CarText_Refusal(CmControl control, int index);
+// The character as the field takes it, or nothing when it is refused.
 std::optional<QChar> imText1_KeyPress(CmSnapshot& s, int index, QChar c);
 std::optional<QChar> imText2_KeyPress(QChar c);
 std::optional<QChar> ImText3_KeyPress(CmSnapshot& s, int index, QChar c);

@@ -15,6 +15,7 @@
 #include "lmstool/ui/CodeListDialog.h"
 #include "platform/env/env.h"
 #include "settings/prtinit_settings.h"
+#include "support/gui/char_rule_paste.h"
 #include "support/gui/hand_on_entering.h"
 #include "support/gui/leave_cases.h"
 #include "support/lists/scripted_code_lists.h"
@@ -247,6 +248,15 @@ TEST_F(ScreenWiringTest, FieldsAreConvertedAsTheyAreEnteredAndLeft)
     enterDate(0, QDate(2024, 5, 30));
     tab();
     EXPECT_EQ(form->imDate1[8]->Value().toDate(), QDate(2024, 5, 30));
+}
+
+// The capacity judges a paste as typed keys: a refused one is said, full-width digits come in narrowed.
+TEST_F(ScreenWiringTest, ACapacityPasteGoesByItsRuleAndFullWidthDigitsAreTakenNarrowed)
+{
+    writeVehicle();
+    openActive();
+    test::CharRulePastes_Hold({{"乗車定員", form->ImText5, QStringLiteral("5人"), QStringLiteral("２＋３"),
+                                QStringLiteral("2+3")}});
 }
 
 TEST_F(ScreenWiringTest, KeysListsAndBeepsTheRulesAskFor)

@@ -16,6 +16,7 @@
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "support/gui/box_paste.h"
+#include "support/gui/char_rule_paste.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/screen_code_lists.h"
 #include "support/lists/scripted_code_lists.h"
@@ -120,6 +121,24 @@ TEST_F(CarMstFormTest, EnterInEachOfTheFourCombosMovesTheFocusOn)
         QTest::keyClick(combo, Qt::Key_Return);
         EXPECT_FALSE(combo->hasFocus()) << "combo " << i;
     }
+}
+
+// The boxes with key rules (総排気量, 乗車定員, the search panel's 型式指定 and 類別区分) judge a paste by
+// the same rules as typed keys, say a refusal, and take full-width digits narrowed.
+TEST_F(CarMstFormTest, APasteGoesByTheKeyRulesAndFullWidthDigitsAreTakenNarrowed)
+{
+    CharRulePastes_Hold({
+        {"総排気量", form->imText1[7], QStringLiteral("1.5L"), QStringLiteral("１．５"),
+         QStringLiteral("1.5")},
+        {"乗車定員", form->imText2, QStringLiteral("5人"), QStringLiteral("５"), QStringLiteral("5")},
+    });
+    QTest::mouseClick(form->SSCommand1[3], Qt::LeftButton);
+    ASSERT_TRUE(form->Picture2->isVisible());
+    CharRulePastes_Hold({
+        {"型式指定番号", form->ImText3[0], QStringLiteral("12a"), QStringLiteral("１２３"),
+         QStringLiteral("123")},
+        {"類別区分番号", form->ImText3[1], QStringLiteral("x7"), QStringLiteral("７"), QStringLiteral("7")},
+    });
 }
 
 TEST_F(CarMstFormTest, TheGridRowShowsInTheFieldsAndANumberSearchThatMissesSaysSo)

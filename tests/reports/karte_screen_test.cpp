@@ -19,6 +19,7 @@
 #include "settings/prtinit_keys.h"
 #include "store/dealer_tables.h"
 #include "store/hoken_table.h"
+#include "support/gui/char_rule_paste.h"
 #include "support/gui/leave_cases.h"
 #include "support/gui/typing.h"
 
@@ -391,6 +392,20 @@ TEST_F(KarteScreenTest, ALetterInACodeBoxIsSaidUnderIt)
         ASSERT_TRUE(RefusalNote_Of(t)) << "the letter was dropped without a word";
         EXPECT_EQ(RefusalNote_Of(t)->text(), QStringLiteral("この欄には数字だけが入ります｡"));
     }
+}
+
+// The code boxes judge a paste as typed keys: a letter refused and said, full-width digits narrowed.
+TEST_F(KarteScreenTest, APasteIntoACodeBoxGoesByItsRuleAndFullWidthDigitsAreTakenNarrowed)
+{
+    addVisits(1);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    CharRulePastes_Hold({
+        {"依頼者コード", chart->imText1[15], QStringLiteral("1a"), QStringLiteral("１２"),
+         QStringLiteral("12")},
+        {"使用者コード", chart->imText1[18], QStringLiteral("A"), QStringLiteral("３４"),
+         QStringLiteral("34")},
+    });
 }
 
 TEST_F(KarteScreenTest, TheRequestersPostcodePhoneAndMailTakeTheRuleOfTheirKind)

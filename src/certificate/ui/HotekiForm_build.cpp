@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "base/value_rules.h"
 #include "certificate/electronic/approvals.h"
 #include "certificate/print/ui/ecopy_picture.h"
 #include "certificate/print/ui/preview_buttons.h"
@@ -235,6 +236,14 @@ QGroupBox* HotekiForm::buildCertificateFrame()
     imNumber2[0]->setToolTip(QStringLiteral("検査時の走行距離を入力して下さい｡"));
     imNumber2[1]->setToolTip(QStringLiteral("この値を印字します｡必要に応じて訂正して下さい｡"));
     ImText5 = named(new ImText, QStringLiteral("ImText5"));
+    // The capacity takes a number or a formula, typed or pasted (full-width digits narrowed); another
+    // character is said under the box.
+    ImText5->setCharRule(ImText_NarrowingRule([](const QString&, QChar c) -> std::optional<QChar> {
+                             if (c.unicode() < 32 || Capacity_KeyAllowed(c.unicode()))
+                                 return c;
+                             return std::nullopt;
+                         }),
+                         ValueRule_CapacityRefusal());
 
     // Left: the certificate as it prints.
     int r = 0;

@@ -249,8 +249,6 @@ bool HotekiForm::controlEvent(QWidget* w, QEvent* event)
             runRule([](HotekiSnapshot& snap) { ImText5_GotFocus(snap.f); }, true);
         else if (focusOut)
             runRule([](HotekiSnapshot& snap) { Capacity_LostFocus(snap); }, true);
-        else if (key && key->text().size() == 1 && key->text()[0].unicode() >= 32)
-            return !Capacity_KeyAllowed(key->text()[0].unicode());
     } else if (name == QLatin1String("ImNumber1")) {
         if (focusOut && index == 0)
             QMetaObject::invokeMethod(

@@ -103,8 +103,7 @@ QString imText1_KeyRefusal(int index)
     case 1:
         return QStringLiteral("分類番号の頭に入る英字は A～E です｡");
     case 20:
-        return QStringLiteral("総排気量は数字と小数点１つか､ ロータリーエンジンの「６５３ｘ２」のように"
-                              "ローター数の記号ｘ１つで入れて下さい｡");
+        return ValueRule_DisplacementRefusal();
     default:
         return ValueRule_DigitsRefusal();
     }
@@ -117,7 +116,7 @@ QString imText2_KeyRefusal(int index)
 
 QString ImText3_KeyRefusal()
 {
-    return QStringLiteral("乗車定員は数字か､ 数字と + / . ( ) の計算式で入れて下さい｡");
+    return ValueRule_CapacityRefusal();
 }
 
 QString Kana_Normalize(const QString& text)

@@ -559,6 +559,19 @@ void CarMstForm::connectEvents()
                 if (!applying_ && now.row() != before.row())
                     TDBGrid1_RowColChange();
             });
+    // The boxes with key rules take a paste by the same rules, a character at a time, and say a refusal;
+    // full-width digits are taken narrowed.
+    const auto judge = [](ImText* box, CmControl control, int index) {
+        box->setCharRule(ImText_NarrowingRule([control, index](const QString& before, QChar c) {
+                             return CarText_Take(control, index, before, c);
+                         }),
+                         CarText_Refusal(control, index));
+    };
+    for (int i : {3, 6, 7})
+        judge(imText1[size_t(i)], CmControl::imText1, i);
+    judge(imText2, CmControl::imText2, 0);
+    for (int i = 0; i < 4; ++i)
+        judge(ImText3[size_t(i)], CmControl::ImText3, i);
     // Focus, keys and mouse of the entry fields and the panel inputs.
     for (int i = 1; i <= 14; ++i)
         imText1[size_t(i)]->installEventFilter(this);
@@ -988,7 +1001,7 @@ bool CarMstForm::keyEvent(QWidget* w, QKeyEvent* k)
     else
         return false;
     if (!c)
-        return true; // the field does not take the character
+        return false; // the box's own rule refuses it and says what the box takes
     if (*c != typed.at(0)) {
         QKeyEvent changed(QEvent::KeyPress, 0, k->modifiers(), QString(*c));
         QApplication::sendEvent(w, &changed);

@@ -8,6 +8,7 @@
 #include "controls/LvChoice.h"
 #include "controls/refusal_note.h"
 #include "jobs/intake/field_rules.h"
+#include "support/gui/char_rule_paste.h"
 #include "support/gui/typing.h"
 #include "support/qstring_printer.h"
 
@@ -205,14 +206,8 @@ TEST_F(DoitCodeTypingTest, APasteGoesByTheScreensKeyRulesAndFullWidthDigitsAreTa
 {
     open();
     ASSERT_TRUE(form);
-    struct Case {
-        const char* box;
-        ImText* w;
-        QString refused;
-        QString wide;
-        QString taken;
-    };
-    const Case cases[] = {
+    // The model code box last: leaving it runs the model check (類別区分番号 has the same rule).
+    CharRulePastes_Hold({
         {"依頼者TEL", form->imText2[6], QStringLiteral("03a"), QStringLiteral("０３－１２"),
          QStringLiteral("03-12")},
         {"乗車定員", form->ImText3, QStringLiteral("5人"), QStringLiteral("５"), QStringLiteral("5")},
@@ -221,34 +216,9 @@ TEST_F(DoitCodeTypingTest, APasteGoesByTheScreensKeyRulesAndFullWidthDigitsAreTa
          QStringLiteral("1.5")},
         {"所有者コード", form->imText1[15], QStringLiteral("1a"), QStringLiteral("１２"),
          QStringLiteral("12")},
-        // The model code box last: leaving it runs the model check (類別区分番号 has the same rule).
         {"型式指定番号", form->imText1[13], QStringLiteral("ab-1"), QStringLiteral("１２３４５"),
          QStringLiteral("12345")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.box);
-        c.w->setText(QString());
-        c.w->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        c.w->selectAll();
-        const QString before = c.w->text();
-        QApplication::clipboard()->setText(c.refused);
-        QTest::keyClick(c.w, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(c.w->text(), before) << "the paste was taken";
-        QLabel* note = RefusalNote_Of(c.w);
-        ASSERT_TRUE(note) << "the paste was refused without a word";
-        EXPECT_EQ(note->text(), c.w->charRefusal());
-        c.w->selectAll();
-        QApplication::clipboard()->setText(c.wide);
-        QTest::keyClick(c.w, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(c.w->text(), c.taken) << "pasted";
-        c.w->selectAll();
-        typeText(c.w, c.wide);
-        EXPECT_EQ(c.w->text(), c.taken) << "typed";
-        c.w->setText(QString());
-        if (c.w != form->imText1[13])
-            leave();
-    }
+    });
 }
 
 // A mileage past what the box holds, typed in a new job and left by Tab, is told: it is neither dropped

@@ -1,5 +1,6 @@
 #include "reports/chart/ui/KarteForm.h"
 
+#include "base/value_rules.h"
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
@@ -258,6 +259,16 @@ QWidget* KarteForm::buildCustomerPage()
         t->setMaxLength(lengths[i - 14]);
         t->installEventFilter(this);
     }
+    // The code fields take digits only, typed or pasted (full-width ones narrowed); another character is
+    // said.
+    for (int i : {15, 18})
+        imText1[size_t(i)]->setCharRule(
+            ImText_NarrowingRule([](const QString&, QChar c) -> std::optional<QChar> {
+                if (c.unicode() < 32 || (c >= u'0' && c <= u'9'))
+                    return c;
+                return std::nullopt;
+            }),
+            ValueRule_DigitsRefusal());
     // The history, the editable contact fields, the insurance and certificate fields.
     auto* below = new QWidget(page);
     below->setObjectName(QStringLiteral("Frame2"));

@@ -1,10 +1,8 @@
 #include "reports/chart/ui/KarteForm.h"
 
 #include "base/focus_passing.h"
-#include "base/value_rules.h"
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
-#include "controls/refusal_note.h"
 #include "lmstool/code_list.h"
 #include "lmstool/ui/PostalLookupDialog.h"
 #include "reports/chart/karte_flow.h"
@@ -120,17 +118,7 @@ bool KarteForm::eventFilter(QObject* watched, QEvent* event)
             if (!Focus_Passing(static_cast<QFocusEvent*>(event)->reason()))
                 imText1_LostFocus(i);
         } else if (type == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(event);
-            if (i == 15 || i == 18) {
-                // The code fields take digits only (and the editing keys); another character is said.
-                const QString typed = k->text();
-                if (!typed.isEmpty() && typed.at(0).isPrint() &&
-                    !QStringLiteral("0123456789").contains(typed.at(0))) {
-                    Entry_SayRefused(imText1[size_t(i)], ValueRule_DigitsRefusal());
-                    return true;
-                }
-            }
-            if (imText1_KeyDown(i, k->key()))
+            if (imText1_KeyDown(i, static_cast<QKeyEvent*>(event)->key()))
                 return true;
         }
     }
