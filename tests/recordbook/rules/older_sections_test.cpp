@@ -207,7 +207,8 @@ TEST_F(OlderSectionsTest, FreeOtherTextByLengthAndTheRequestColumnBlanks)
                                QStringLiteral("依頼欄1"), QStringLiteral("依頼欄2"),
                                QStringLiteral("依頼欄3")};
     nuke(items);
-    EXPECT_EQ(textAt(QStringLiteral("その他(任意文字)3行1")), QString());
+    // (A stored text past the screen's 30 takes its rest on the last line, never dropped.)
+    EXPECT_EQ(textAt(QStringLiteral("その他(任意文字)3行1")), QString(10, u'あ'));
     EXPECT_EQ(textAt(QStringLiteral("その他")), QString());
     EXPECT_EQ(textAt(QStringLiteral("依頼欄1")), QStringLiteral("　　点検整備一式"));
     EXPECT_EQ(textAt(QStringLiteral("依頼欄2")), QString());

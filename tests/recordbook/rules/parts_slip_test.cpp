@@ -138,7 +138,7 @@ TEST_F(PartsSlipTest, HeadOfThePreprintedSlip)
     EXPECT_EQ(textAt(QStringLiteral("初度登録(月)")), QString());
     EXPECT_EQ(textAt(QStringLiteral("使用者氏名1")), h.user.left(21));
     EXPECT_EQ(textAt(QStringLiteral("使用者氏名2")), h.user.mid(21));
-    EXPECT_EQ(textAt(QStringLiteral("使用者住所3")), h.address.mid(42, 21));
+    EXPECT_EQ(textAt(QStringLiteral("使用者住所3")), h.address.mid(42));
 }
 
 TEST_F(PartsSlipTest, RemainingPartsStartAtTheReplacedRow)

@@ -125,7 +125,7 @@ TEST_F(VehicleData, ModelSplitsAtItsDashAndBracketedCapacityGoesFirstWithTheChec
     EXPECT_NEAR(rightEnd(QStringLiteral("乗車定員2_2")), itemX(QStringLiteral("乗車定員2_2")), 0.05);
 }
 
-TEST_F(VehicleData, AnOtherTextOfMoreThanThirtyCharactersPrintsNothingAndNoStrike)
+TEST_F(VehicleData, AnOtherTextOfMoreThanThirtyCharactersTakesItsRestOnTheLastLineAndNoStrike)
 {
     ctx.controls.SSFrame2Enabled = true;
     ctx.settings.OtherColumn = 1;
@@ -135,9 +135,11 @@ TEST_F(VehicleData, AnOtherTextOfMoreThanThirtyCharactersPrintsNothingAndNoStrik
     EXPECT_EQ(textAt(QStringLiteral("その他(任意文字)3行3")), QString(5, u'あ'));
 
     rec.abortDoc();
+    // A longer stored text: the last line takes the whole rest, never dropped.
     ctx.controls.imText2 = QString(31, u'あ');
     printOn(0);
-    EXPECT_EQ(textAt(QStringLiteral("その他(任意文字)3行1")), QString());
+    EXPECT_EQ(textAt(QStringLiteral("その他(任意文字)3行1")), QString(10, u'あ'));
+    EXPECT_EQ(textAt(QStringLiteral("その他(任意文字)3行3")), QString(11, u'あ'));
     EXPECT_EQ(textAt(QStringLiteral("その他")), QString());
 
     // The frame disabled: the strike in place of the text.
