@@ -54,18 +54,6 @@ protected:
         box->setFocus(Qt::TabFocusReason);
         return box->hasFocus();
     }
-    // Opens every registered screen in turn and hands each one that opened, with its form name, to `check`.
-    void forEachOpenedScreen(const std::function<void(const QString&, QWidget*)>& check)
-    {
-        for (const ScreenId id : Screen_RegisteredIds(screens)) {
-            const QString name = ScreenId_Name(id);
-            const bool loaded = openById(id);
-            for (QMdiSubWindow* w : loaded ? main->mdiArea()->subWindowList() : QList<QMdiSubWindow*>{})
-                if (QWidget* screen = w->widget(); screen && screen->objectName() == name)
-                    check(name, screen);
-            closeAll();
-        }
-    }
 };
 
 TEST_F(ProgramScreenRegistry, EveryScreenIdIsBuiltInAndMadeUnderItsOwnFormName)
@@ -139,7 +127,7 @@ TEST_F(ProgramScreenRegistry, EnterOnTheFocusedButtonOfEveryScreenPressesIt)
 {
     QStringList deaf;
     int buttons = 0;
-    forEachOpenedScreen([&](const QString& name, QWidget* screen) {
+    eachOpenedScreen([&](const QString& name, QWidget* screen) {
         for (QPushButton* b : screen->findChildren<QPushButton*>()) {
             if (!b->isVisibleTo(screen) || !b->isEnabled() || b->focusPolicy() == Qt::NoFocus)
                 continue;
@@ -163,7 +151,7 @@ TEST_F(ProgramScreenRegistry, TabInEveryScreensMultiLineBoxMovesOnAndTypesNothin
 {
     QStringList kept;
     int boxes = 0;
-    forEachOpenedScreen([&](const QString& name, QWidget* screen) {
+    eachOpenedScreen([&](const QString& name, QWidget* screen) {
         QList<QAbstractScrollArea*> texts;
         for (QPlainTextEdit* t : screen->findChildren<QPlainTextEdit*>())
             if (!t->isReadOnly())
@@ -201,7 +189,7 @@ TEST_F(ProgramScreenRegistry, EverySettingsScreensTextBoxTakesWhatItsValueIsAndS
     const QString overlong(300, QChar(0x3042));
     QStringList silent;
     QSet<QString> screensChecked;
-    forEachOpenedScreen([&](const QString& name, QWidget* screen) {
+    eachOpenedScreen([&](const QString& name, QWidget* screen) {
         if (!name.startsWith(QStringLiteral("PrtIniForm")) &&
             !name.startsWith(QStringLiteral("MeasIniForm")) && name != QStringLiteral("SysIniForm"))
             return;
@@ -266,7 +254,7 @@ TEST_F(ProgramScreenRegistry, EveryScreensNumberBoxTakesAMinusOnlyForAQuantityWi
     };
     QStringList signedBoxes;
     int boxes = 0;
-    forEachOpenedScreen([&](const QString& name, QWidget* screen) {
+    eachOpenedScreen([&](const QString& name, QWidget* screen) {
         for (const ImNumber* box : screen->findChildren<ImNumber*>()) {
             if (box->isReadOnly() || box->focusPolicy() == Qt::NoFocus)
                 continue; // a read-out the clerk types nothing into
