@@ -449,4 +449,14 @@ QString Text_RoomWords(int chars, int bytes)
     return QStringLiteral("全角%1文字(半角%2文字)").arg(bytes / 2).arg(bytes);
 }
 
+std::optional<QChar> Char_TakenOrNarrowed(QChar c, const std::function<std::optional<QChar>(QChar)>& take)
+{
+    if (std::optional<QChar> taken = take(c))
+        return taken;
+    const QString narrow = vb::StrConv(QString(c), vb::vbNarrow);
+    if (narrow.size() == 1 && narrow[0] != c)
+        return take(narrow[0]);
+    return std::nullopt;
+}
+
 } // namespace lm

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace lm::ini
 {
@@ -100,6 +102,9 @@ QString Text_JoinLines(const QStringList& lines, int16_t count, int16_t first = 
 bool Text_HasAnyChar(const QString& text, const QString& chars);
 // StrConv with each given code in turn (0 = not given).
 QString Text_StrConv(const QString& text, int conv1, int conv2 = 0, int conv3 = 0);
+// What a character rule takes of `c`: its answer for `c`, else, for a full-width character whose narrow form
+// is one character, its answer for that (a full-width digit typed or pasted is taken narrowed).
+std::optional<QChar> Char_TakenOrNarrowed(QChar c, const std::function<std::optional<QChar>(QChar)>& take);
 // Leading "0" characters become blanks; at the first other character the text is trimmed of blanks.
 // The caller's text is changed as well as returned.
 QString Text_StripLeadingZeros(QString& text);

@@ -153,13 +153,8 @@ std::optional<QString> ImText::conformed(const QString& typed) const
 
 ImText::CharRule ImText_NarrowingRule(ImText::CharRule rule)
 {
-    return [rule = std::move(rule)](const QString& before, QChar c) -> std::optional<QChar> {
-        if (std::optional<QChar> taken = rule(before, c))
-            return taken;
-        const QString narrow = vb::StrConv(QString(c), vb::vbNarrow);
-        if (narrow.size() == 1 && narrow[0] != c)
-            return rule(before, narrow[0]);
-        return std::nullopt;
+    return [rule = std::move(rule)](const QString& before, QChar c) {
+        return Char_TakenOrNarrowed(c, [&](QChar k) { return rule(before, k); });
     };
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/focus_passing.h"
 #include "base/messages.h"
+#include "base/text_helpers.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/field_rules.h"
@@ -97,15 +98,10 @@ std::optional<QChar> TextChar_Take(int group, int index, const QString& before, 
 {
     if (c.unicode() < 32)
         return c;
-    int passed = keyTaken(group, index, before, c.unicode());
-    if (passed == 0) {
-        const QString narrow = vb::StrConv(QString(c), vb::vbNarrow);
-        if (narrow.size() == 1 && narrow[0] != c)
-            passed = keyTaken(group, index, before, narrow[0].unicode());
-    }
-    if (passed == 0)
-        return std::nullopt;
-    return QChar(passed);
+    return Char_TakenOrNarrowed(c, [&](QChar k) -> std::optional<QChar> {
+        const int passed = keyTaken(group, index, before, k.unicode());
+        return passed == 0 ? std::nullopt : std::optional<QChar>(QChar(passed));
+    });
 }
 
 QString TextChar_Refusal(int group, int index)
